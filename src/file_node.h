@@ -1,0 +1,44 @@
+#pragma once
+// One node of the scanned tree. Immutable once sealed and shared by reference-counted handle
+// between the tree, the views, the delete list and the search results; handles may cross threads.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "file_category.h"
+
+struct FileNode;
+using FileNodePtr = std::shared_ptr<const FileNode>;
+
+struct FileNode {
+    std::uint64_t id = next_id();    // unique within the process; never 0
+    std::string name;                // valid UTF-8 (repaired when the disk name is not)
+    std::string path;                // display path: parent's path joined with name
+    std::int64_t size = 0;           // bytes on disk (allocated blocks * 512), children included
+    bool is_directory = false;
+    std::vector<FileNodePtr> children;   // sorted by size, largest first
+    std::int64_t file_count = 0;
+    std::int64_t modified = 0;       // newest mtime below (folders) or the file's mtime
+    std::int64_t created = 0;        // ctime
+    FileCategory category = FileCategory::Other;
+    bool is_junk = false;
+    bool is_aggregate = false;       // collapsed "Small files" group or the map's overflow tile
+    bool is_denied = false;          // unreadable folder or skipped mount point
+    bool is_timeout = false;         // skipped mount point (always with is_denied)
+    bool is_readonly = false;
+    // The name of this entry or of one of its folders was not valid UTF-8 and was repaired for
+    // display, so `path` does not name the entry on disk (it might even name a real sibling whose
+    // name holds U+FFFD). Cleanup refuses such nodes: they cannot be marked, trashed, deleted or
+    // packed.
+    bool path_repaired = false;
+    std::int64_t reclaimable = 0;    // junk bytes inside; set by seal()
+
+    const std::vector<FileNodePtr>& sorted_children() const { return children; }
+    // A folder that can be zoomed into: not a group, not denied, with at least one child.
+    bool can_enter() const { return is_directory && !is_aggregate && !is_denied && !children.empty(); }
+    // Sets `reclaimable`; the last step of building any node.
+    void seal();
+    // Process-wide atomic counter starting at 1; safe from any thread.
+    static std::uint64_t next_id();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Display paths (what the user sees, host terms) versus scan paths (what this process opens,
+// which differ inside a snap with the host window). All functions are safe on any thread.
+#include <string>
+
+std::string real_home();
+// The configuration folder, created (0700) if missing; "." when no HOME is known.
+std::string config_dir();
+bool running_in_snap();      // cached once per process
+bool running_in_flatpak();   // cached once per process
+bool hostfs_available();     // cached once per process; false outside a snap
+std::string to_scan_path(const std::string& display_path);
+std::string to_display_path(const std::string& scan_path);
+bool is_writable_location(const std::string& display_path);

@@ -1,0 +1,68 @@
+#pragma once
+// The parallel scanner: a pool of workers reads folders breadth-first into a private tree, then
+// the calling thread builds the immutable FileNode tree (hard links once, small files collapsed).
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "file_node.h"
+
+// Live counters and cancel flag of one scan, shared by the scan threads (writers) and the main
+// thread (reader). Byte/file counters and the current path are guarded by m_mutex; the cancel
+// flag and the folder counters are atomics.
+class ScanProgress {
+public:
+    struct Snapshot {
+        std::int64_t bytes = 0;
+        std::int64_t files = 0;
+        std::string current;
+    };
+
+    void add(std::int64_t bytes, std::int64_t files) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bytes += bytes;
+        m_files += files;
+    }
+    void add_denied() { m_denied.fetch_add(1, std::memory_order_relaxed); }
+    void add_skipped() { m_skipped.fetch_add(1, std::memory_order_relaxed); }
+    void set_current(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_current = path;
+    }
+    void cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
+    bool is_cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+    std::int32_t denied_count() const { return m_denied.load(std::memory_order_relaxed); }
+    std::int32_t skipped_count() const { return m_skipped.load(std::memory_order_relaxed); }
+    Snapshot snapshot() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return Snapshot{m_bytes, m_files, m_current};
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::int64_t m_bytes = 0;
+    std::int64_t m_files = 0;
+    std::string m_current;
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<std::int32_t> m_denied{0};
+    std::atomic<std::int32_t> m_skipped{0};
+};
+
+namespace scanner {
+
+struct Options {
+    bool dedupe_hard_links = true;   // a file with several links is counted once
+    bool one_filesystem = false;     // do not descend into other mounted file systems
+};
+
+constexpr std::int64_t COLLAPSE_THRESHOLD = 262144;
+
+// Scans `root_path` (a display path); blocks until the tree is built. Never returns null.
+FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options);
+// Threads that read directories (the calling thread included).
+int worker_count();
+// Processor cores reported to the user: those the process may run on, at least 2.
+int total_core_count();
+
+}  // namespace scanner

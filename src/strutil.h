@@ -1,0 +1,26 @@
+#pragma once
+// Byte-string helpers for POSIX paths and UTF-8 text. Pure functions, safe on any thread.
+#include <cstddef>
+#include <string>
+
+namespace su {
+
+std::string lower_ascii(std::string s);
+bool starts_with(const std::string& s, const std::string& prefix);
+bool ends_with(const std::string& s, const std::string& suffix);
+// Last component, trailing slashes ignored: "/a/b/" -> "b", "/" -> "/", "" -> "".
+std::string basename_of(const std::string& path);
+// Folder holding the last component: "/a/b" -> "/a", "/a" -> "/", "a" -> "", "/" -> "".
+std::string parent_of(const std::string& path);
+// Folder and name joined by exactly the slashes needed; callers pass bare names.
+std::string join_path(const std::string& folder, const std::string& name);
+// Lower-cased text after the last dot of a bare file name; "" for dot files and "file.".
+std::string extension_of(const std::string& name);
+// Longest prefix of at most max_bytes that does not end inside a multi-byte character.
+std::string truncate_utf8(const std::string& s, std::size_t max_bytes);
+// Structural UTF-8 check: whole sequences only (overlong forms and surrogates pass).
+bool is_valid_utf8(const std::string& s);
+// `s` when valid; otherwise each offending byte becomes U+FFFD and scanning resynchronises.
+std::string sanitize_utf8(const std::string& s);
+
+}  // namespace su

@@ -1,0 +1,41 @@
+#pragma once
+// Squarified treemap of one folder level, with a strip for tiles too small to be seen and an
+// overflow tile for what does not fit even there. Pure: no state between calls.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "file_node.h"
+
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+
+    float min_x() const { return x; }
+    float min_y() const { return y; }
+    float max_x() const { return x + w; }
+    float max_y() const { return y + h; }
+    float mid_x() const { return x + w / 2; }
+    float mid_y() const { return y + h / 2; }
+    // Half-open: left and top edges belong to the rectangle, right and bottom do not.
+    bool contains(double px, double py) const { return x <= px && px < x + w && y <= py && py < y + h; }
+    RectF inset(float dx, float dy) const { return RectF{x + dx, y + dy, w - 2 * dx, h - 2 * dy}; }
+};
+
+struct TreemapTile {
+    FileNodePtr node;
+    RectF rect;
+};
+
+namespace treemap {
+
+constexpr double MIN_TILE_AREA = 5000.0;
+
+using FoldLabel = std::function<std::string(std::size_t)>;
+
+std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const RectF& rect,
+                                const FoldLabel& fold_label);
+double min_side();
+double required_area(std::size_t count);
+
+}  // namespace treemap

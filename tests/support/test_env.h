@@ -1,0 +1,94 @@
+#pragma once
+// Shared test harness: isolation of HOME and the configuration folder, virtual X displays,
+// private D-Bus session buses and freshly executed child processes.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testenv {
+
+// The temporary folder that HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME point to
+// for this test process (made fresh by the test main before any test runs).
+const std::string& sandbox_home();
+
+// A fresh, empty temporary folder below the sandbox (removed by the test main at exit).
+std::string make_temp_dir(const std::string& tag = "t");
+
+// Result of running a command or a child process.
+struct RunResult {
+    int status = -1;      // exit status, or 128 + signal number when killed by a signal
+    std::string output;   // standard output and standard error, interleaved
+};
+
+// Runs argv (searched on PATH) with extra environment entries; an entry with an empty value is
+// removed from the child's environment. Blocks until the command ends.
+RunResult run(const std::vector<std::string>& argv,
+              const std::map<std::string, std::string>& env = {});
+
+// Runs one test of the current test binary in a freshly executed child process
+// (/proc/self/exe --gtest_filter=NAME). The child sees KELVORA_TEST_CHILD=1, so a test named
+// DISABLED_... can check `in_child()` and run its body only there. `env` as for run().
+RunResult run_child_test(const std::string& full_test_name,
+                         const std::map<std::string, std::string>& env = {});
+bool in_child();
+
+// True when the process runs as root.
+bool is_root();
+
+// In a child: drops to uid/gid 65534 (nobody) when running as root. Returns false on failure.
+bool drop_to_nobody();
+
+// A virtual X display (Xvfb -displayfd) for one test; DISPLAY is set while it lives.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(int width = 1600, int height = 1200);
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    bool ok() const { return m_pid > 0 && !m_display.empty(); }
+    const std::string& display() const { return m_display; }   // ":N"
+private:
+    int m_pid = -1;
+    std::string m_display;
+    std::string m_old_display;
+};
+
+// A private D-Bus session bus (dbus-daemon --session); DBUS_SESSION_BUS_ADDRESS is set while it
+// lives, and restored afterwards.
+class PrivateBus {
+public:
+    PrivateBus();
+    ~PrivateBus();
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+    bool ok() const { return m_pid > 0 && !m_address.empty(); }
+    const std::string& address() const { return m_address; }
+private:
+    int m_pid = -1;
+    std::string m_address;
+    std::string m_old_address;
+};
+
+// X11 helpers for window tests (display must be set).
+// Finds a top-level window whose WM_NAME equals `title`, waiting up to `timeout_ms`; 0 if none.
+unsigned long find_window(const std::string& title, int timeout_ms = 10000);
+// Size of a window (xwininfo-like); false when it cannot be read.
+bool window_size(unsigned long win, int& width, int& height);
+// Sends WM_DELETE_WINDOW as a window manager does when the user closes the window.
+bool send_wm_delete(unsigned long win);
+// Takes a screenshot of the window with `import -window ID` into `png_path`.
+bool screenshot(unsigned long win, const std::string& png_path);
+
+// A child process that keeps running (for the real binary under a display).
+struct Process {
+    int pid = -1;
+    std::string log_path;   // its standard output and error go here
+    // Waits for it to end, up to timeout_ms; returns the exit status (128 + signal when killed),
+    // or -1 on time-out (the process is then killed).
+    int wait(int timeout_ms);
+    std::string log() const;
+};
+Process spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
+
+}  // namespace testenv
