@@ -1,0 +1,14 @@
+#pragma once
+// The single authority on whether a path may be marked, trashed or deleted, and if not, why.
+// Safe on any thread (tables are built once).
+#include <string>
+
+namespace deletion_guard {
+
+bool is_protected(const std::string& path);
+// "Protected system location", "Read-only location", "Another user's home directory" (keys for
+// tr), or null when the path is not protected.
+const char* reason_key(const std::string& path);
+const char* classify(const std::string& path);
+
+}  // namespace deletion_guard
