@@ -205,6 +205,9 @@ public:
     RectF draw_button(double x, double y, const std::string& label, bool prominent, bool enabled,
                       const std::string& glyph = "");
     void add_target(const RectF& rect, Act act, int index = 0, FileNodePtr node = nullptr);
+    std::string denied_banner_text() const;   // the texts the banners and the search bar show
+    std::string freed_banner_text() const;
+    std::string search_count_text() const;
 
     // ---- Map view (app_render_map.cpp) ----
     void draw_map();
@@ -214,6 +217,15 @@ public:
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
     void draw_tooltip(const FileNodePtr& node, double x, double y);
     void draw_nothing_found();
+    // Where a tile's text goes inside its body; `text` false when the body has no room for any.
+    struct TileLabelLayout {
+        bool text = false;
+        bool size_line = false;
+        double inset_x = 0, inset_y = 0, text_w = 0, line_h = 0;
+    };
+    TileLabelLayout tile_label_layout(const RectF& body) const;
+    std::vector<std::string> tooltip_lines(const FileNode& node) const;
+    RectF tooltip_rect(const std::vector<std::string>& lines, double x, double y) const;
 
     // ---- Tree view (app_render_tree.cpp) ----
     void draw_tree();
@@ -346,6 +358,13 @@ public:
     // ---- Generation and polling (app_scan.cpp) ----
     std::uint32_t m_scan_generation = 0;     // bumped by every start and cancel; stale results dropped
     guint m_poll_source = 0;                 // the 120 ms progress timer; 0 when none
+    // Idle sources that scan threads attached to carry their results home and that have not run
+    // yet (each holds one reference). Appended by the scan thread and removed by the idle callback,
+    // both under m_result_mutex; ~App destroys what is left, so no callback outlives the App.
+    std::vector<GSource*> m_scan_idles;
+
+    // ---- Lifecycle (app.cpp) ----
+    bool m_watching_theme = false;           // run registered a desktop_theme::watch callback
 
     // ---- Menu bar (app_menu_bar.cpp) ----
     GtkAccelGroup* m_accel_group = nullptr;  // created on the first build, attached to the window once
@@ -354,6 +373,10 @@ public:
 // Strips a leading pictograph (U+1F300..U+1FAFF, or U+2600..U+27BF except the gear U+2699) and
 // the spaces after it.
 std::string strip_emoji(const std::string& text);
+
+// GTK's mnemonic form of a menu label written with the program's marker: every "&" becomes "_"
+// (all of them; GTK takes the first as the mnemonic), every other byte is kept (app_menu_bar.cpp).
+std::string mnemonic(const std::string& label);
 
 // Appends the reclaimable junk folders below `node` (depth first, junk not descended into).
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out);

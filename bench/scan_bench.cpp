@@ -1,0 +1,63 @@
+// Runs the scanner once over PATH with the settings' default options and reports what it found:
+//
+//   scan_bench PATH
+//   -> files=N bytes=N nodes=N seconds=S peak_rss_kib=K workers=W
+//
+// peak_rss_kib is the process's high-water mark of resident memory (VmHWM), which includes the
+// finished tree as well as the walk's private tree.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "scanner.h"
+#include "settings.h"
+
+namespace {
+
+long peak_rss_kib() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    struct rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_maxrss;
+}
+
+long count_nodes(const FileNodePtr& root) {
+    long n = 0;
+    std::vector<const FileNode*> stack{root.get()};
+    while (!stack.empty()) {
+        const FileNode* f = stack.back();
+        stack.pop_back();
+        ++n;
+        for (const auto& c : f->children) stack.push_back(c.get());
+    }
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: scan_bench PATH\n");
+        return 2;
+    }
+    const Settings defaults;
+    scanner::Options options;
+    options.dedupe_hard_links = defaults.dedupe_hard_links;
+    options.one_filesystem = defaults.one_filesystem;
+    ScanProgress progress;
+    auto t0 = std::chrono::steady_clock::now();
+    FileNodePtr root = scanner::scan(argv[1], progress, options);
+    auto t1 = std::chrono::steady_clock::now();
+    double seconds = std::chrono::duration<double>(t1 - t0).count();
+    std::printf("files=%lld bytes=%lld nodes=%ld seconds=%.3f peak_rss_kib=%ld workers=%d denied=%d\n",
+                static_cast<long long>(root->file_count), static_cast<long long>(root->size),
+                count_nodes(root), seconds, peak_rss_kib(), scanner::worker_count(), progress.denied_count());
+    return 0;
+}

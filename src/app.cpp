@@ -1,0 +1,252 @@
+// Construction, the main window, the colour theme and the orderly shutdown of the one App.
+#include "app.h"
+
+#include <clocale>
+
+#include "desktop_theme.h"
+#include "i18n.h"
+#include "icon_data.h"
+#include "settings.h"
+#include "window_manager.h"
+
+namespace {
+
+SortField sort_field_from(const std::string& word) {
+    if (word == "name") return SortField::Name;
+    if (word == "files") return SortField::Files;
+    if (word == "created") return SortField::Created;
+    if (word == "modified") return SortField::Modified;
+    return SortField::Size;
+}
+
+// Decodes the built-in PNG; null when it cannot be decoded (the icon name alone then stays).
+GdkPixbuf* decode_builtin_icon() {
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GdkPixbuf* pixbuf = nullptr;
+    const bool written = gdk_pixbuf_loader_write(loader, icon_data::PNG, icon_data::PNG_SIZE, nullptr);
+    // The loader must be closed even after a failed write, or releasing it complains.
+    const bool closed = gdk_pixbuf_loader_close(loader, nullptr);
+    if (written && closed) {
+        pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+        if (pixbuf) g_object_ref(pixbuf);
+    }
+    g_object_unref(loader);
+    return pixbuf;
+}
+
+// The window is gone (closed by the user, or destroyed by ~App): forget the widget handles so
+// that nothing queues a redraw on, or reparents into, freed widgets afterwards.
+void on_window_destroyed(GtkWidget*, gpointer self) {
+    auto* app = static_cast<App*>(self);
+    app->m_window = nullptr;
+    app->m_canvas = nullptr;
+    app->m_menu_bar = nullptr;
+    app->m_menu_container = nullptr;
+}
+
+// gtk_main_quit outside a running main loop is a programming error to GTK; the Exit and close
+// paths are also driven directly (tests, a close before the loop starts).
+void quit_main_loop() {
+    if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+}  // namespace
+
+App::App() {
+    SettingsStore& store = SettingsStore::instance();
+    store.load();
+    const Settings& s = store.get();
+    I18n::instance().set_language(s.language);
+    m_color_mode = s.color_mode == "category" ? ColorMode::Category : ColorMode::Heat;
+    m_view_mode = s.view_mode == "tree" ? ViewMode::Tree : ViewMode::Map;
+    m_sort.field = sort_field_from(s.sort_field);
+    m_sort.ascending = s.sort_ascending;
+}
+
+App::~App() {
+    // 1. No scan thread may outlive the App; its late result is dropped by the generation bump.
+    cancel_scan();
+    // 2. Timers that carry the App's address.
+    if (m_compress_tick) {
+        g_source_remove(m_compress_tick);
+        m_compress_tick = 0;
+    }
+    if (m_search_pulse_source) {
+        g_source_remove(m_search_pulse_source);
+        m_search_pulse_source = 0;
+    }
+    // 3./4. A deletion or packing job is never interrupted: the process waits for it.
+    if (m_delete_thread.joinable()) m_delete_thread.join();
+    if (m_compress_thread.joinable()) m_compress_thread.join();
+
+    // Result messages of scan threads that the main loop has not dispatched yet hold this App's
+    // address. Every scan thread has been joined, so the list is complete; destroying the sources
+    // frees their records without running them.
+    std::vector<GSource*> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        pending.swap(m_scan_idles);
+    }
+    for (GSource* src : pending) {
+        g_source_destroy(src);
+        g_source_unref(src);
+    }
+    // The desktop watch callback captures this App; leave a harmless one behind.
+    if (m_watching_theme) desktop_theme::watch([] {});
+
+    // 5. Resources created by this App.
+    discard_treemap_cache();
+    if (m_about_icon) {
+        g_object_unref(m_about_icon);
+        m_about_icon = nullptr;
+    }
+    if (m_pango) {
+        g_object_unref(m_pango);
+        m_pango = nullptr;
+    }
+    // A window that is still open (the App was destroyed without the window being closed) must
+    // not call back into the destroyed object.
+    if (m_window) {
+        GtkWidget* window = m_window;
+        gtk_widget_destroy(window);   // on_window_destroyed clears the handles
+    }
+    if (m_accel_group) {
+        g_object_unref(m_accel_group);
+        m_accel_group = nullptr;
+    }
+}
+
+int App::run(int argc, char** argv) {
+    gtk_init(&argc, &argv);
+    // GTK's initialisation takes the locale from the environment again; numbers stay "C".
+    std::setlocale(LC_NUMERIC, "C");
+    reload_theme();
+    desktop_theme::watch([this] {
+        if (SettingsStore::instance().get().theme == "auto") reload_theme();
+    });
+    m_watching_theme = true;
+    build_window();
+    // The one command-line argument: a folder to scan. Anything starting with "-" is an option
+    // GTK did not consume and is ignored.
+    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') start_scan(argv[1]);
+    gtk_main();
+    return 0;
+}
+
+void App::build_window() {
+    if (m_window) return;   // built once
+    m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* window = GTK_WINDOW(m_window);
+    gtk_window_set_title(window, "Kelvora");
+    gtk_window_set_icon_name(window, "kelvora");
+    if (GdkPixbuf* icon = decode_builtin_icon()) {
+        gtk_window_set_icon(window, icon);
+        g_object_unref(icon);
+    }
+
+    const WindowGeometry geometry = WindowManager::instance().load();
+    if (geometry.valid) {
+        gtk_window_set_default_size(window, geometry.width, geometry.height);
+    } else {
+        gtk_window_set_default_size(window, WindowManager::DEFAULT_WIDTH, WindowManager::DEFAULT_HEIGHT);
+    }
+    GdkGeometry hints{};
+    hints.min_width = WindowManager::MIN_WIDTH;
+    hints.min_height = WindowManager::MIN_HEIGHT;
+    gtk_window_set_geometry_hints(window, nullptr, &hints, GDK_HINT_MIN_SIZE);
+    if (geometry.valid && geometry.maximized) {
+        gtk_window_maximize(window);
+    } else {
+        gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+    }
+
+    m_menu_container = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_container_add(GTK_CONTAINER(m_window), m_menu_container);
+
+    build_menu_bar();
+
+    m_canvas = gtk_drawing_area_new();
+    gtk_widget_set_can_focus(m_canvas, TRUE);
+    gtk_widget_add_events(m_canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                        GDK_KEY_PRESS_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK |
+                                        GDK_SMOOTH_SCROLL_MASK);
+    gtk_box_pack_start(GTK_BOX(m_menu_container), m_canvas, TRUE, TRUE, 0);
+
+    g_signal_connect(m_canvas, "draw", G_CALLBACK(on_draw_cb), this);
+    g_signal_connect(m_canvas, "button-press-event", G_CALLBACK(on_button_press_cb), this);
+    g_signal_connect(m_canvas, "motion-notify-event", G_CALLBACK(on_motion_cb), this);
+    g_signal_connect(m_canvas, "leave-notify-event", G_CALLBACK(on_leave_cb), this);
+    g_signal_connect(m_canvas, "scroll-event", G_CALLBACK(on_scroll_cb), this);
+    g_signal_connect(m_window, "key-press-event", G_CALLBACK(on_key_cb), this);
+    g_signal_connect(m_window, "configure-event", G_CALLBACK(on_configure_cb), this);
+    g_signal_connect(m_window, "window-state-event", G_CALLBACK(on_window_state_cb), this);
+    g_signal_connect(m_window, "delete-event", G_CALLBACK(on_delete_cb), this);
+    g_signal_connect(m_window, "destroy", G_CALLBACK(on_window_destroyed), this);
+
+    gtk_widget_show_all(m_window);
+    gtk_widget_grab_focus(m_canvas);
+}
+
+bool App::resolve_dark() const {
+    const std::string& theme = SettingsStore::instance().get().theme;
+    if (theme == "dark") return true;
+    if (theme == "light") return false;
+    return desktop_theme::prefers_dark();
+}
+
+void App::reload_theme() {
+    m_dark = resolve_dark();
+    m_palette = m_dark ? Palette::dark_() : Palette::light();
+    // The menu bar and the native dialogs follow through GTK's own preference.
+    if (GtkSettings* settings = gtk_settings_get_default()) {
+        g_object_set(settings, "gtk-application-prefer-dark-theme", static_cast<gboolean>(m_dark), nullptr);
+    }
+    discard_treemap_cache();
+    request_repaint();
+}
+
+void App::save_geometry() {
+    if (!m_window) return;
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(GTK_WINDOW(m_window), &width, &height);
+    bool maximized = false;
+    if (GdkWindow* gdk_window = gtk_widget_get_window(m_window)) {
+        maximized = (gdk_window_get_state(gdk_window) & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+    }
+    WindowManager::instance().save(width, height, maximized);
+}
+
+void App::request_repaint() {
+    if (m_canvas) gtk_widget_queue_draw(m_canvas);
+}
+
+gboolean App::on_draw_cb(GtkWidget* widget, cairo_t* cr, gpointer self) {
+    auto* app = static_cast<App*>(self);
+    app->m_width = gtk_widget_get_allocated_width(widget);
+    app->m_height = gtk_widget_get_allocated_height(widget);
+    app->draw_all(cr);
+    return TRUE;
+}
+
+gboolean App::on_configure_cb(GtkWidget*, GdkEventConfigure*, gpointer self) {
+    // Only the layout is invalidated; the geometry is stored when the window closes.
+    auto* app = static_cast<App*>(self);
+    app->discard_treemap_cache();
+    app->m_tiles_node_id = 0;
+    return FALSE;
+}
+
+gboolean App::on_window_state_cb(GtkWidget*, GdkEventWindowState*, gpointer) {
+    // The maximised state is read from the GDK window when the geometry is saved.
+    return FALSE;
+}
+
+gboolean App::on_delete_cb(GtkWidget*, GdkEvent*, gpointer self) {
+    auto* app = static_cast<App*>(self);
+    app->save_geometry();
+    app->save_view_settings();
+    app->cancel_scan();
+    quit_main_loop();
+    return FALSE;   // GTK goes on and destroys the window
+}

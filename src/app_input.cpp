@@ -1,0 +1,332 @@
+// Pointer and keyboard input: events resolved against the hit targets of the last painted frame.
+#include <gdk/gdkkeysyms.h>
+
+#include "app.h"
+#include "build_config.h"
+#include "format.h"
+#include "i18n.h"
+#include "shell_ops.h"
+
+namespace {
+
+bool is_return(guint keyval) { return keyval == GDK_KEY_Return || keyval == GDK_KEY_KP_Enter; }
+
+}  // namespace
+
+const App::HitTarget* App::target_at(double x, double y) const {
+    for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it)
+        if (it->rect.contains(x, y)) return &*it;
+    return nullptr;
+}
+
+gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpointer self) {
+    auto* app = static_cast<App*>(self);
+    gtk_widget_grab_focus(widget);
+    if (event->type == GDK_BUTTON_PRESS && (event->button == 1 || event->button == 3)) {
+        app->on_click(event->x, event->y, event->button == 3);
+    } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1) {
+        FileNodePtr node = app->m_hovered;   // a copy: activation may clear the hover
+        app->activate(node);
+    }
+    return TRUE;
+}
+
+gboolean App::on_motion_cb(GtkWidget*, GdkEventMotion* event, gpointer self) {
+    static_cast<App*>(self)->on_motion(event->x, event->y);
+    return TRUE;
+}
+
+gboolean App::on_leave_cb(GtkWidget*, GdkEventCrossing*, gpointer self) {
+    static_cast<App*>(self)->on_leave();
+    return TRUE;
+}
+
+gboolean App::on_key_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
+    auto* app = static_cast<App*>(self);
+    const guint keyval = event->keyval;
+    const auto state = static_cast<GdkModifierType>(event->state);
+    const bool alt = (state & GDK_MOD1_MASK) != 0;
+    // F5, Alt+Up and Alt+Down are also menu accelerators. The canvas handles them itself from the
+    // current state (the menu's sensitivity is only refreshed when the pointer enters the bar), so
+    // when it acts on one of them the event stops here and the accelerator does not fire again.
+    const bool accel_key = keyval == GDK_KEY_F5 || (alt && (keyval == GDK_KEY_Up || keyval == GDK_KEY_Down));
+    const bool overlay_open = app->m_overlay != Overlay::None;
+    app->on_key(keyval, state);
+    return (accel_key && !overlay_open) ? TRUE : FALSE;
+}
+
+void App::on_motion(double x, double y) {
+    m_hover_x = x;
+    m_hover_y = y;
+    if (m_overlay == Overlay::Menu) {
+        int hover = -1;
+        for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
+            if (it->act == Act::MenuItem && it->rect.contains(x, y)) {
+                hover = it->index;
+                break;
+            }
+        }
+        if (hover != m_menu_hover) {
+            m_menu_hover = hover;
+            request_repaint();
+        }
+        return;
+    }
+    if (m_overlay != Overlay::None) return;
+    FileNodePtr candidate;
+    for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
+        if ((it->act == Act::Tile || it->act == Act::TreeRow) && it->rect.contains(x, y)) {
+            candidate = it->node;
+            break;
+        }
+    }
+    const bool same = (candidate && m_hovered && candidate->id == m_hovered->id) || (!candidate && !m_hovered);
+    if (!same) {
+        m_hovered = candidate;
+        request_repaint();
+    } else if (candidate) {
+        request_repaint();   // the tooltip follows the pointer
+    }
+}
+
+void App::on_leave() {
+    if (m_hovered || m_menu_hover != -1) {
+        m_hovered.reset();
+        m_menu_hover = -1;
+        request_repaint();
+    }
+}
+
+void App::open_delete_confirmation() {
+    if (m_basket.empty()) {
+        show_dialog(tr("Delete list"), tr("The delete list is empty."), {DialogButton{602, "OK", false, true}});
+        return;
+    }
+    std::string message = I18n::instance().trf("Move %s item(s) · %s to Trash?",
+                                                fmt::count((std::int64_t)m_basket.size()).c_str(),
+                                                fmt::bytes(basket_total_bytes()).c_str());
+    show_dialog(tr("Move to Trash"), message,
+                {DialogButton{600, tr("Cancel"), false, true}, DialogButton{601, tr("Move to Trash"), true, false}});
+}
+
+void App::on_click(double x, double y, bool right) {
+    const HitTarget* hit = target_at(x, y);
+    if (!hit) {
+        if (m_overlay == Overlay::Menu || m_overlay == Overlay::About || m_overlay == Overlay::Settings)
+            close_overlay();
+        else if (m_overlay == Overlay::Dialog && !m_dialog_buttons.empty())
+            close_overlay();
+        return;
+    }
+    // Copy the target: the actions below may repaint or rebuild the target list.
+    const HitTarget t = *hit;
+
+    switch (m_overlay) {
+    case Overlay::Menu:
+        if (t.act == Act::MenuItem) handle_menu_command(t.index);
+        else close_overlay();
+        return;
+    case Overlay::Dialog:
+        if (t.act == Act::DialogButton) handle_dialog_command(t.index);
+        else if (!m_dialog_buttons.empty()) close_overlay();
+        return;
+    case Overlay::About:
+    case Overlay::Settings:
+        switch (t.act) {
+        case Act::SettingsTheme: apply_theme_choice(t.index); break;
+        case Act::SettingsLang: apply_language_choice(t.index); break;
+        case Act::SettingsDedupe: toggle_hard_link_dedupe(); break;
+        case Act::SettingsOneFs: toggle_one_filesystem(); break;
+        case Act::LinkWebsite: shell_ops::open_url(KELVORA_WEBSITE); break;
+        default: close_overlay(); break;
+        }
+        return;
+    case Overlay::None: break;
+    }
+
+    switch (t.act) {
+    case Act::ChooseFolder: {
+        std::string path = shell_ops::pick_folder(m_window ? GTK_WINDOW(m_window) : nullptr);
+        if (!path.empty()) start_scan(path);
+        break;
+    }
+    case Act::QuickPick: open_quick_pick_menu(t.rect); break;
+    case Act::Up:
+        if (can_zoom_out()) zoom_out();
+        break;
+    case Act::Down: zoom_into_largest(); break;
+    case Act::ModeCategory:
+        if (m_color_mode != ColorMode::Category) set_color_mode(ColorMode::Category);
+        break;
+    case Act::ModeHeat:
+        if (m_color_mode != ColorMode::Heat) set_color_mode(ColorMode::Heat);
+        break;
+    case Act::Rescan:
+        if (!m_scan_root.empty()) start_scan(m_scan_root);
+        break;
+    case Act::CancelScan: cancel_scan(); break;
+    case Act::AppMenu:
+        m_overlay = Overlay::Settings;
+        request_repaint();
+        break;
+    case Act::Breadcrumb: zoom_to(t.index); break;
+    case Act::ScanAncestor: scan_ancestor(t.index); break;
+    case Act::CrumbMore: open_crumb_menu(t.rect); break;
+    case Act::RevealCurrent:
+        if (FileNodePtr cur = current()) shell_ops::reveal_in_file_manager(cur->path);
+        break;
+    case Act::DismissDenied:
+        m_denied_folders = 0;
+        m_skipped_folders = 0;
+        request_repaint();
+        break;
+    case Act::DismissFreed:
+        m_last_freed = 0;
+        m_delete_error.clear();
+        request_repaint();
+        break;
+    case Act::BasketClear:
+        m_basket.clear();
+        request_repaint();
+        break;
+    case Act::BasketDelete: open_delete_confirmation(); break;
+    case Act::BasketRemove: remove_from_basket(t.node); break;
+    case Act::StatusReveal:
+        if (m_selected) shell_ops::reveal_in_file_manager(m_selected->path);
+        break;
+    case Act::StatusToggleBasket:
+        if (m_selected) toggle_basket(m_selected);
+        break;
+    case Act::MarkReclaimable: add_reclaimable_to_basket(); break;
+    case Act::Tile:
+    case Act::TreeRow:
+        if (right) open_tile_menu(t.node, x, y);
+        else select(t.node);
+        break;
+    case Act::ViewMap:
+        if (m_view_mode != ViewMode::Map) set_view_mode(ViewMode::Map);
+        break;
+    case Act::ViewTree:
+        if (m_view_mode != ViewMode::Tree) set_view_mode(ViewMode::Tree);
+        break;
+    case Act::SortColumn:
+        m_sort.select(static_cast<SortField>(t.index));
+        save_view_settings();
+        request_repaint();
+        break;
+    case Act::TreeDisclosure:
+        if (t.node) {
+            auto it = m_expanded.find(t.node->id);
+            if (it != m_expanded.end()) m_expanded.erase(it);
+            else m_expanded.insert(t.node->id);
+            request_repaint();
+        }
+        break;
+    case Act::SearchClose: close_search(); break;
+    case Act::SearchNext: search_jump_next(); break;
+    default: break;
+    }
+}
+
+void App::on_key(guint keyval, GdkModifierType state) {
+    const bool ctrl = (state & GDK_CONTROL_MASK) != 0;
+    const bool alt = (state & GDK_MOD1_MASK) != 0;
+
+    // 1. Ctrl+F opens the search bar over anything.
+    if (ctrl && (keyval == GDK_KEY_f || keyval == GDK_KEY_F)) {
+        if (m_overlay != Overlay::None) close_overlay();
+        m_search_open = true;
+        update_search();
+        request_repaint();
+        return;
+    }
+
+    // 2. The search bar takes typed characters while no overlay is open.
+    if (m_search_open && m_overlay == Overlay::None) {
+        if (keyval == GDK_KEY_Escape) {
+            close_search();
+            return;
+        }
+        if (is_return(keyval)) {
+            search_jump_next();
+            return;
+        }
+        if (keyval == GDK_KEY_BackSpace) {
+            if (!m_search_query.empty()) {
+                const char* begin = m_search_query.c_str();
+                const char* prev = g_utf8_find_prev_char(begin, begin + m_search_query.size());
+                m_search_query.resize(prev ? (std::size_t)(prev - begin) : 0);
+                update_search();
+            }
+            return;
+        }
+        gunichar ch = gdk_keyval_to_unicode(keyval);
+        if (ch > 31 && ch != 127 && !ctrl) {
+            char buf[8];
+            int n = g_unichar_to_utf8(ch, buf);
+            m_search_query.append(buf, (std::size_t)n);
+            update_search();
+            return;
+        }
+        // Arrows, paging, F5, Delete … fall through to the normal keys.
+    }
+
+    // 3. An open overlay takes Escape and Return and swallows everything else.
+    if (m_overlay != Overlay::None) {
+        if (keyval == GDK_KEY_Escape) {
+            close_overlay();
+        } else if (is_return(keyval)) {
+            for (const auto& b : m_dialog_buttons) {
+                if (!b.cancel) {
+                    handle_dialog_command(b.id);
+                    break;
+                }
+            }
+        }
+        return;
+    }
+
+    // 4. Normal keys.
+    const double page = 0.9 * m_r_content.h;
+    switch (keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: {
+        FileNodePtr node = m_selected ? m_selected : m_hovered;
+        activate(node);
+        break;
+    }
+    case GDK_KEY_Escape:
+        if (m_scanning) cancel_scan();
+        else if (can_zoom_out()) zoom_out();
+        break;
+    case GDK_KEY_BackSpace:
+        if (can_zoom_out()) zoom_out();
+        break;
+    case GDK_KEY_Up:
+        if (alt) {
+            if (can_zoom_out()) zoom_out();
+        } else {
+            scroll_by(-60);
+        }
+        break;
+    case GDK_KEY_Down:
+        if (alt) zoom_into_largest();
+        else scroll_by(60);
+        break;
+    case GDK_KEY_Page_Up: scroll_by(-page); break;
+    case GDK_KEY_Page_Down: scroll_by(page); break;
+    case GDK_KEY_Home:
+        m_scroll = 0;
+        request_repaint();
+        break;
+    case GDK_KEY_F5:
+        if (!m_scan_root.empty() && !m_scanning) start_scan(m_scan_root);
+        break;
+    case GDK_KEY_Delete: {
+        FileNodePtr node = m_selected ? m_selected : m_hovered;
+        if (node) toggle_basket(node);
+        break;
+    }
+    default: break;
+    }
+}

@@ -1,0 +1,636 @@
+// The frame and its chrome: the per-frame layout of bars and content, the toolbar, the path bar,
+// the banners and the search bar, plus the small painting toolkit (fonts, text measurement,
+// truncation, wrapping, shapes, labels, buttons, hit targets) that every painter uses.
+//
+// Everything here runs on the GTK main thread between the start and the end of draw_all; the
+// primitives paint into m_cr and never change the model.
+#include <glib.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "format.h"
+#include "i18n.h"
+#include "paths.h"
+#include "theme.h"
+#include "tile_color.h"
+#include "treemap.h"
+
+namespace {
+
+constexpr const char* CAPTION_WHITE = "#FFFFFF";   // captions on accent-filled buttons and segments
+constexpr const char* ELLIPSIS = "\u2026";
+
+// Frame geometry.
+constexpr double TOOLBAR_H = 38;
+constexpr double PATHBAR_H = 26;
+constexpr double SEARCH_H = 30;
+constexpr double BANNER_H = 28;
+constexpr double BASKET_H = 34;
+constexpr double LEGEND_H = 28;
+constexpr double STATUS_H = 30;
+constexpr double BUTTON_H = 26;
+constexpr double SEGMENT_H = 24;
+constexpr double CRUMB_MAX_W = 220;
+constexpr double CRUMB_GAP = 14;
+constexpr double MAP_INSET = 3;
+constexpr double LAYOUT_SLACK = 0.5;   // content-size changes below this keep the layout
+
+struct FontSpec {
+    bool mono;
+    int px;
+    bool bold;
+};
+
+FontSpec font_spec(App::Font f) {
+    switch (f) {
+    case App::Font::Body: return {false, 13, false};
+    case App::Font::BodyBold: return {false, 13, true};
+    case App::Font::Caption: return {false, 11, false};
+    case App::Font::CaptionBold: return {false, 11, true};
+    case App::Font::Title: return {false, 17, true};
+    case App::Font::Mono: return {true, 11, false};
+    }
+    return {false, 13, false};
+}
+
+// A context for measurements made before the first frame created m_pango (nothing paints then,
+// but input code may measure). It shares the default cairo font map, so sizes agree with frames.
+PangoContext* fallback_context() {
+    static PangoContext* ctx = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    return ctx;
+}
+
+bool set_source_hex(cairo_t* cr, const std::string& hex, double alpha) {
+    Rgb c;
+    if (!cr || !hex_to_rgb(hex, c)) return false;
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+    return true;
+}
+
+// Byte offset of the `chars`-th UTF-8 character of `s` (the text is valid UTF-8 by contract).
+std::size_t utf8_offset(const std::string& s, glong chars) {
+    return (std::size_t)(g_utf8_offset_to_pointer(s.c_str(), chars) - s.c_str());
+}
+
+glong utf8_length(const std::string& s) { return g_utf8_strlen(s.c_str(), (gssize)s.size()); }
+
+RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Text
+
+PangoLayout* App::layout_for(const std::string& text, Font font) const {
+    PangoLayout* layout = pango_layout_new(m_pango ? m_pango : fallback_context());
+    pango_layout_set_text(layout, text.c_str(), (int)text.size());
+    FontSpec spec = font_spec(font);
+    PangoFontDescription* desc = pango_font_description_new();
+    I18n& i18n = I18n::instance();
+    pango_font_description_set_family(desc, spec.mono ? i18n.mono_font_family() : i18n.ui_font_family());
+    pango_font_description_set_absolute_size(desc, (double)spec.px * PANGO_SCALE);
+    pango_font_description_set_weight(desc, spec.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    return layout;
+}
+
+double App::measure_text(const std::string& text, Font font) const {
+    PangoLayout* layout = layout_for(text, font);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    g_object_unref(layout);
+    return w;
+}
+
+double App::font_height(Font font) const {
+    PangoLayout* layout = layout_for("Ag", font);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    g_object_unref(layout);
+    return h;
+}
+
+std::string App::truncate_to_width(const std::string& text, Font font, double max_width) const {
+    if (max_width <= 0) return {};
+    if (measure_text(text, font) <= max_width) return text;
+    for (glong k = utf8_length(text) - 1; k >= 1; --k) {
+        std::string candidate = text.substr(0, utf8_offset(text, k)) + ELLIPSIS;
+        if (measure_text(candidate, font) <= max_width) return candidate;
+    }
+    return ELLIPSIS;
+}
+
+// The cut starts at half of the text rather than one character short of it: for paths the head
+// and the tail carry the meaning, and a balanced cut is found after few measurements.
+std::string App::truncate_path_middle(const std::string& text, Font font, double max_width) const {
+    if (max_width <= 0) return {};
+    if (measure_text(text, font) <= max_width) return text;
+    glong len = utf8_length(text);
+    if (len > 3) {
+        for (glong keep = len / 2; keep >= 2; --keep) {
+            glong tail = keep / 2;
+            glong head = keep - tail;
+            std::string candidate = text.substr(0, utf8_offset(text, head)) + ELLIPSIS +
+                                    text.substr(utf8_offset(text, len - tail));
+            if (measure_text(candidate, font) <= max_width) return candidate;
+        }
+    }
+    return truncate_to_width(text, font, max_width);
+}
+
+std::vector<std::string> App::wrap_text(const std::string& text, Font font, double max_width) const {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    PangoLayout* layout = layout_for(text, font);
+    pango_layout_set_width(layout, std::max(0, (int)(max_width * PANGO_SCALE)));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    // Lines refer to byte ranges of the layout's own copy of the text, which equals `text`.
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        auto* line = static_cast<PangoLayoutLine*>(l->data);
+        std::size_t start = (std::size_t)line->start_index;
+        std::size_t length = (std::size_t)line->length;
+        if (start > text.size()) break;
+        lines.push_back(text.substr(start, std::min(length, text.size() - start)));
+    }
+    g_object_unref(layout);
+    return lines;
+}
+
+std::string strip_emoji(const std::string& text) {
+    if (text.empty()) return text;
+    gunichar c = g_utf8_get_char_validated(text.c_str(), (gssize)text.size());
+    if (c == (gunichar)-1 || c == (gunichar)-2) return text;
+    bool pictograph = (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF && c != 0x2699);
+    if (!pictograph) return text;
+    std::size_t pos = (std::size_t)(g_utf8_next_char(text.c_str()) - text.c_str());
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    return text.substr(pos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shapes
+
+void App::fill_rect(const RectF& r, const std::string& hex, double alpha) {
+    if (!set_source_hex(m_cr, hex, alpha)) return;
+    cairo_rectangle(m_cr, r.x, r.y, r.w, r.h);
+    cairo_fill(m_cr);
+}
+
+void App::fill_rgb(const RectF& r, const Rgb& rgb, double alpha) {
+    if (!m_cr) return;
+    cairo_set_source_rgba(m_cr, rgb.r, rgb.g, rgb.b, alpha);
+    cairo_rectangle(m_cr, r.x, r.y, r.w, r.h);
+    cairo_fill(m_cr);
+}
+
+void App::round_rect_path(const RectF& r, double radius) {
+    if (!m_cr) return;
+    double x = r.x, y = r.y, w = r.w, h = r.h;
+    double rad = std::min(radius, std::min(w, h) / 2);
+    if (rad <= 0.5) {
+        cairo_rectangle(m_cr, x, y, w, h);
+        return;
+    }
+    cairo_new_sub_path(m_cr);
+    cairo_arc(m_cr, x + w - rad, y + rad, rad, -M_PI / 2, 0);
+    cairo_arc(m_cr, x + w - rad, y + h - rad, rad, 0, M_PI / 2);
+    cairo_arc(m_cr, x + rad, y + h - rad, rad, M_PI / 2, M_PI);
+    cairo_arc(m_cr, x + rad, y + rad, rad, M_PI, 3 * M_PI / 2);
+    cairo_close_path(m_cr);
+}
+
+void App::fill_round_rect(const RectF& r, double radius, const std::string& hex, double alpha) {
+    if (!set_source_hex(m_cr, hex, alpha)) return;
+    round_rect_path(r, radius);
+    cairo_fill(m_cr);
+}
+
+// Thin outlines are moved onto pixel centres so that a one-pixel line covers exactly the pixels
+// just inside the rectangle instead of blurring over two.
+void App::stroke_round_rect(const RectF& r, double radius, const std::string& hex, double width, double alpha) {
+    if (!set_source_hex(m_cr, hex, alpha)) return;
+    cairo_set_line_width(m_cr, width);
+    RectF shape = width <= 1.5 ? RectF{r.x + 0.5f, r.y + 0.5f, r.w - 1, r.h - 1} : r;
+    round_rect_path(shape, radius);
+    cairo_stroke(m_cr);
+}
+
+void App::draw_hairline(double y, double x0, double x1) {
+    if (!set_source_hex(m_cr, m_palette.divider, 1.0)) return;
+    double py = std::floor(y) + 0.5;
+    cairo_set_line_width(m_cr, 1);
+    cairo_move_to(m_cr, x0, py);
+    cairo_line_to(m_cr, x1, py);
+    cairo_stroke(m_cr);
+}
+
+double App::draw_label(const std::string& text, Font font, const RectF& r, const std::string& hex, double alpha) {
+    Rgb c;
+    if (text.empty() || !hex_to_rgb(hex, c)) return 0;
+    return draw_label_rgb(text, font, r, c, alpha);
+}
+
+double App::draw_label_rgb(const std::string& text, Font font, const RectF& r, const Rgb& rgb, double alpha) {
+    if (text.empty() || !m_cr) return 0;
+    PangoLayout* layout = layout_for(text, font);
+    int tw = 0, th = 0;
+    pango_layout_get_pixel_size(layout, &tw, &th);
+    cairo_set_source_rgba(m_cr, rgb.r, rgb.g, rgb.b, alpha);
+    cairo_move_to(m_cr, r.x, r.y + (r.h - th) * 0.5);
+    pango_cairo_show_layout(m_cr, layout);
+    g_object_unref(layout);
+    return tw;
+}
+
+RectF App::draw_button(double x, double y, const std::string& label, bool prominent, bool enabled,
+                       const std::string& glyph) {
+    std::string text = strip_emoji(label);
+    std::string g = strip_emoji(glyph);
+    std::string caption = (!g.empty() && !text.empty()) ? g + "  " + text : (g.empty() ? text : g);
+    double tw = caption.empty() ? 0 : measure_text(caption, Font::Body);
+    RectF r = rect(x, y, tw + 22, BUTTON_H);
+    double alpha = enabled ? 1.0 : 0.45;
+    if (prominent) {
+        fill_round_rect(r, 5, m_palette.accent, alpha);
+        draw_label(caption, Font::Body, rect(x + 11, y, tw, BUTTON_H), CAPTION_WHITE, alpha);
+    } else {
+        fill_round_rect(r, 5, m_palette.control, alpha);
+        stroke_round_rect(r, 5, m_palette.control_edge, 1, alpha);
+        draw_label(caption, Font::Body, rect(x + 11, y, tw, BUTTON_H), m_palette.text, alpha);
+    }
+    return r;
+}
+
+void App::add_target(const RectF& r, Act act, int index, FileNodePtr node) {
+    m_targets.push_back(HitTarget{r, act, index, std::move(node)});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+// Layers from back to front; hit targets are recorded in the same order, so the overlay's,
+// recorded last, win over everything beneath.
+void App::draw_all(cairo_t* cr) {
+    m_cr = cr;
+    if (!m_pango) m_pango = pango_cairo_create_context(cr);
+    m_targets.clear();
+    compute_layout();
+
+    fill_rect(rect(0, 0, m_width, m_height), m_palette.window);
+    draw_toolbar();
+    if (m_r_pathbar.h > 0) draw_path_bar();
+    if (m_r_search.h > 0) draw_search_bar();
+    draw_banners();
+
+    if (m_scanning) {
+        draw_scanning();
+    } else if (!m_root) {
+        draw_empty_state();
+    } else if (m_view_mode == ViewMode::Tree) {
+        draw_tree();
+    } else {
+        draw_map();
+    }
+
+    if (m_r_basket.h > 0) draw_basket_bar();
+    if (m_r_legend.h > 0) draw_legend();
+    draw_status_bar();
+
+    if (m_overlay != Overlay::None) draw_overlay();
+    m_cr = nullptr;
+}
+
+// Must run first in every frame: the painters and pointer input rely on the rectangles, and the
+// treemap layout is refreshed here (only) when the shown folder or the content area changed.
+void App::compute_layout() {
+    const double w = m_width;
+    m_r_toolbar = rect(0, 0, w, TOOLBAR_H);
+    double top = TOOLBAR_H;
+    m_r_pathbar = RectF{};
+    if (m_root) {
+        m_r_pathbar = rect(0, top, w, PATHBAR_H);
+        top += PATHBAR_H;
+    }
+    m_r_search = RectF{};
+    if (m_search_open) {
+        m_r_search = rect(0, top, w, SEARCH_H);
+        top += SEARCH_H;
+    }
+    m_r_denied = RectF{};
+    if (m_denied_folders > 0 || m_skipped_folders > 0) {
+        m_r_denied = rect(0, top, w, BANNER_H);
+        top += BANNER_H;
+    }
+
+    double bottom = m_height - STATUS_H;
+    m_r_status = rect(0, bottom, w, STATUS_H);
+    m_r_legend = RectF{};
+    if (m_root && m_view_mode == ViewMode::Map) {
+        m_r_legend = rect(0, bottom - LEGEND_H, w, LEGEND_H);
+        bottom -= LEGEND_H;
+    }
+    m_r_basket = RectF{};
+    if (!m_basket.empty()) {
+        m_r_basket = rect(0, bottom - BASKET_H, w, BASKET_H);
+        bottom -= BASKET_H;
+    }
+    m_r_freed = RectF{};
+    if (m_last_freed > 0) {
+        m_r_freed = rect(0, bottom - BANNER_H, w, BANNER_H);
+        bottom -= BANNER_H;
+    }
+    m_r_content = rect(0, top, w, std::max(bottom - top, 0.0));
+
+    const RectF& c = m_r_content;
+    const RectF& t = m_tiles_rect;
+    bool changed = std::fabs(c.x - t.x) > LAYOUT_SLACK || std::fabs(c.y - t.y) > LAYOUT_SLACK ||
+                   std::fabs(c.w - t.w) > LAYOUT_SLACK || std::fabs(c.h - t.h) > LAYOUT_SLACK;
+    FileNodePtr cur = current();
+    if (!cur) {
+        if (!m_tiles.empty()) {
+            m_tiles.clear();
+            m_tiles_node_id = 0;
+            discard_treemap_cache();
+        }
+    } else if (m_view_mode == ViewMode::Map && (changed || cur->id != m_tiles_node_id)) {
+        auto fold_label = [](std::size_t n) {
+            return I18n::instance().trf("%s more items", fmt::count((std::int64_t)n).c_str());
+        };
+        m_tiles = treemap::layout(cur->children, c.inset((float)MAP_INSET, (float)MAP_INSET), fold_label);
+        m_tiles_rect = c;
+        m_tiles_node_id = cur->id;
+        discard_treemap_cache();
+    }
+    if (m_view_mode == ViewMode::Map) m_content_height = c.h;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Toolbar
+
+double App::draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
+                           Act right_act) {
+    double wl = measure_text(left, Font::Body) + 24;
+    double wr = measure_text(right, Font::Body) + 24;
+    double top = (TOOLBAR_H - SEGMENT_H) / 2;
+    fill_round_rect(rect(x, top, wl + wr, SEGMENT_H), 5, m_palette.track);
+    RectF lr = rect(x, top, wl, SEGMENT_H);
+    RectF rr = rect(x + wl, top, wr, SEGMENT_H);
+    fill_round_rect(left_selected ? lr : rr, 5, m_palette.accent);
+    draw_label(left, Font::Body, rect(x + 12, top, wl - 24, SEGMENT_H),
+               left_selected ? CAPTION_WHITE : m_palette.text);
+    draw_label(right, Font::Body, rect(x + wl + 12, top, wr - 24, SEGMENT_H),
+               left_selected ? m_palette.text : CAPTION_WHITE);
+    add_target(lr, left_act);
+    add_target(rr, right_act);
+    return x + wl + wr + 14;
+}
+
+void App::draw_toolbar() {
+    const RectF& bar = m_r_toolbar;
+    fill_rect(bar, m_palette.bar);
+    // On the bar's own last pixel row, so that the bar below, painted later, does not cover it.
+    draw_hairline(bar.y + bar.h - 1, 0, m_width);
+
+    const double top = (TOOLBAR_H - BUTTON_H) / 2;
+    RectF r = draw_button(12, top, tr("Choose folder"), true, true);
+    add_target(r, Act::ChooseFolder);
+    r = draw_button(r.max_x() + 6, top, "", true, true, "\u25BE");
+    add_target(r, Act::QuickPick);
+
+    bool up = !m_path.empty();
+    r = draw_button(r.max_x() + 14, top, "", up, up, "\u2191");
+    if (up) add_target(r, Act::Up);
+    bool down = can_zoom_in();
+    r = draw_button(r.max_x() + 4, top, "", down, down, "\u2193");
+    if (down) add_target(r, Act::Down);
+
+    double x = r.max_x() + 14;
+    x = draw_segmented(x, tr(tile_color::mode_label_key(ColorMode::Category)),
+                       tr(tile_color::mode_label_key(ColorMode::Heat)), m_color_mode == ColorMode::Category,
+                       Act::ModeCategory, Act::ModeHeat);
+    draw_segmented(x, tr("Map"), tr("Tree"), m_view_mode == ViewMode::Map, Act::ViewMap, Act::ViewTree);
+
+    RectF menu = rect(m_width - 42, top, 30, BUTTON_H);
+    fill_round_rect(menu, 5, m_palette.control);
+    stroke_round_rect(menu, 5, m_palette.control_edge, 1);
+    draw_label("\u2699", Font::Body, rect(menu.x + 9, top, 12, BUTTON_H), m_palette.text);
+    add_target(menu, Act::AppMenu);
+
+    const char* action_label = nullptr;
+    Act action = Act::None;
+    if (m_scanning) {
+        action_label = tr("Cancel scan");
+        action = Act::CancelScan;
+    } else if (!m_scan_root.empty()) {
+        action_label = tr("Rescan");
+        action = Act::Rescan;
+    }
+    if (action_label) {
+        double bw = measure_text(action_label, Font::Body) + 22;
+        r = draw_button(m_width - 48 - bw, top, action_label, false, true);
+        add_target(r, action);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Path bar
+
+void App::draw_path_bar() {
+    const RectF& bar = m_r_pathbar;
+    fill_rect(bar, m_palette.bar);
+    draw_hairline(bar.y + bar.h - 1, 0, m_width);
+    m_crumbs_hidden.clear();
+    if (!m_root) return;
+
+    // The crumbs: the scan root's ancestors (a click rescans there), the scan root, the entered
+    // folders below it.
+    std::vector<Crumb> crumbs;
+    std::string p = m_root->path;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();   // "/home/ann/" names /home/ann
+    if (p == "/" || p.empty()) {
+        crumbs.push_back(Crumb{"/", Act::Breadcrumb, -1});
+    } else {
+        crumbs.push_back(Crumb{"/", Act::ScanAncestor, 1});
+        std::size_t prev = 0;
+        for (std::size_t pos = p.find('/', 1); pos != std::string::npos; pos = p.find('/', pos + 1)) {
+            std::string part = p.substr(prev + 1, pos - prev - 1);
+            if (!part.empty()) crumbs.push_back(Crumb{part, Act::ScanAncestor, (int)pos});
+            prev = pos;
+        }
+        crumbs.push_back(Crumb{p.substr(prev + 1), Act::Breadcrumb, -1});
+    }
+    for (std::size_t i = 0; i < m_path.size(); ++i) {
+        crumbs.push_back(Crumb{m_path[i] ? m_path[i]->name : std::string(), Act::Breadcrumb, (int)i});
+    }
+
+    // Fitting: the leading crumbs fold into "…" until the rest fits; the shown folder stays.
+    const double avail = m_width - 24 - 90;
+    std::vector<std::string> labels;
+    std::vector<double> widths;
+    for (const Crumb& c : crumbs) {
+        labels.push_back(truncate_to_width(c.label, Font::Caption, CRUMB_MAX_W));
+        widths.push_back(measure_text(labels.back(), Font::Caption));
+    }
+    const double more_w = measure_text(ELLIPSIS, Font::Caption);
+    std::size_t first = 0;
+    auto total_from = [&](std::size_t f) {
+        double t = 0;
+        for (std::size_t i = f; i < crumbs.size(); ++i) t += widths[i] + (i > f ? CRUMB_GAP : 0);
+        if (f > 0) t += more_w + CRUMB_GAP;
+        return t;
+    };
+    while (12 + total_from(first) > avail && crumbs.size() - first > 1) ++first;
+    m_crumbs_hidden.assign(crumbs.begin(), crumbs.begin() + (std::ptrdiff_t)first);
+
+    const double y = bar.y, h = bar.h;
+    double x = 12;
+    if (first > 0) {
+        draw_label(ELLIPSIS, Font::Caption, rect(x, y, more_w, h), m_palette.accent);
+        add_target(rect(x, y, more_w, h), Act::CrumbMore);
+        draw_label("\u203A", Font::Caption, rect(x + more_w + 4, y, 10, h), m_palette.secondary);
+        x += more_w + CRUMB_GAP;
+    }
+    for (std::size_t i = first; i < crumbs.size(); ++i) {
+        double cw = widths[i];
+        if (x + cw > avail) break;
+        if (i + 1 == crumbs.size()) {
+            draw_label(labels[i], Font::Caption, rect(x, y, cw, h), m_palette.text);
+        } else {
+            draw_label(labels[i], Font::Caption, rect(x, y, cw, h), m_palette.accent);
+            add_target(rect(x, y, cw, h), crumbs[i].act, crumbs[i].index);
+            draw_label("\u203A", Font::Caption, rect(x + cw + 4, y, 10, h), m_palette.secondary);
+        }
+        x += cw + CRUMB_GAP;
+    }
+
+    const char* reveal = tr("In file manager");
+    double rw = measure_text(reveal, Font::Caption);
+    RectF rr = rect(m_width - 12 - rw, y, rw, h);
+    draw_label(reveal, Font::Caption, rr, m_palette.accent);
+    add_target(rr, Act::RevealCurrent);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Banners
+
+std::string App::denied_banner_text() const {
+    std::string text;
+    I18n& i18n = I18n::instance();
+    if (m_denied_folders > 0) {
+        text = i18n.trf("%s folders skipped (no access)", fmt::count(m_denied_folders).c_str());
+    }
+    if (m_skipped_folders > 0) {
+        if (!text.empty()) text += " \u00B7 ";
+        text += i18n.trf("%s folders skipped (remote or FUSE mount)", fmt::count(m_skipped_folders).c_str());
+    }
+    if (running_in_snap() && !hostfs_available()) {
+        text += " \u2014 ";
+        text += tr("System folders are not visible in this sandbox.");
+    }
+    return text;
+}
+
+std::string App::freed_banner_text() const {
+    if (!m_delete_error.empty()) return m_delete_error;
+    return I18n::instance().trf("Moved %s to Trash \u2014 space freed.", fmt::bytes(m_last_freed).c_str());
+}
+
+void App::draw_banners() {
+    auto close_mark = [&](const RectF& banner, const std::string& hex, Act act) {
+        RectF box = rect(m_width - 26, banner.y, 18, banner.h);
+        double mw = measure_text("\u2715", Font::Caption);
+        draw_label("\u2715", Font::Caption, rect(box.x + (box.w - mw) / 2, box.y, mw, box.h), hex, 0.8);
+        add_target(box, act);
+    };
+
+    if (m_r_denied.h > 0) {
+        const RectF& b = m_r_denied;
+        fill_rect(b, m_palette.warn_bg);
+        draw_hairline(b.y + b.h - 1, 0, m_width);
+        std::string text = denied_banner_text();
+        double box_w = m_width - 60;
+        draw_label(truncate_to_width(text, Font::Caption, box_w), Font::Caption, rect(12, b.y, box_w, b.h),
+                   m_palette.warn_fg);
+        close_mark(b, m_palette.warn_fg, Act::DismissDenied);
+    }
+
+    if (m_r_freed.h > 0) {
+        const RectF& b = m_r_freed;
+        bool error = !m_delete_error.empty();
+        const std::string& bg = error ? m_palette.danger_bg : m_palette.ok_bg;
+        const std::string& fg = error ? m_palette.danger_fg : m_palette.ok_fg;
+        fill_rect(b, bg);
+        draw_hairline(b.y, 0, m_width);
+        std::string text = freed_banner_text();
+        double box_w = m_width - 60;
+        draw_label(truncate_to_width(text, Font::Caption, box_w), Font::Caption, rect(12, b.y, box_w, b.h), fg);
+        close_mark(b, fg, Act::DismissFreed);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search bar
+
+// Empty while the query is empty: the bar then shows only the placeholder.
+std::string App::search_count_text() const {
+    if (m_search_query.empty()) return {};
+    if (m_search_hits.empty()) return tr("No matches");
+    if (m_search_hits.size() == 1) return tr("1 match");
+    return I18n::instance().trf("%s matches", fmt::count((std::int64_t)m_search_hits.size()).c_str());
+}
+
+void App::draw_search_bar() {
+    const RectF& bar = m_r_search;
+    fill_rect(bar, m_palette.bar);
+    draw_hairline(bar.y + bar.h - 1, 0, m_width);
+
+    const char* heading = tr("Search");
+    double hw = measure_text(heading, Font::CaptionBold);
+    draw_label(heading, Font::CaptionBold, rect(12, bar.y, hw, bar.h), m_palette.secondary);
+
+    const double fx = 12 + hw + 10;
+    const double fw = std::min(0.4 * m_width, 360.0);
+    const double fy = bar.y + 4, fh = bar.h - 8;
+    RectF field = rect(fx, fy, fw, fh);
+    fill_round_rect(field, 4, m_palette.control);
+    stroke_round_rect(field, 4, m_palette.accent, 1);
+
+    // The close mark sits at the right whatever else the bar shows.
+    RectF close_box = rect(m_width - 26, bar.y, 18, bar.h);
+    double mw = measure_text("\u2715", Font::Caption);
+    draw_label("\u2715", Font::Caption, rect(close_box.x + (close_box.w - mw) / 2, bar.y, mw, bar.h),
+               m_palette.secondary);
+    add_target(close_box, Act::SearchClose);
+
+    RectF text_box = rect(fx + 8, fy, fw - 16, fh);
+    if (m_search_query.empty()) {
+        draw_label(truncate_to_width(tr("Type to search"), Font::Body, fw - 16), Font::Body, text_box,
+                   m_palette.secondary);
+        return;
+    }
+
+    draw_label(truncate_to_width(m_search_query, Font::Body, fw - 16), Font::Body, text_box, m_palette.text);
+    double qw = measure_text(m_search_query, Font::Body);
+    double caret_x = std::min(fx + fw - 6, fx + 8 + qw + 2);
+    fill_rect(rect(caret_x, fy + 4, 1.5, fh - 8), m_palette.text, 0.7);
+
+    double cx = fx + fw + 12;
+    const std::string& color = m_search_hits.empty() ? m_palette.danger_fg : m_palette.secondary;
+    double cw = draw_label(search_count_text(), Font::Caption, rect(cx, bar.y, 0, bar.h), color);
+
+    if (m_search_hits.size() >= 2) {
+        const char* next = tr("Next");
+        double bw = measure_text(next, Font::Caption) + 18;
+        RectF nb = rect(cx + cw + 12, fy, bw, fh);
+        fill_round_rect(nb, 4, m_palette.control);
+        stroke_round_rect(nb, 4, m_palette.control_edge, 1);
+        draw_label(next, Font::Caption, rect(nb.x + 9, fy, bw - 18, fh), m_palette.text);
+        add_target(nb, Act::SearchNext);
+    }
+}

@@ -1,0 +1,147 @@
+// The three bars along the bottom: the delete list, the legend and the status bar.
+#include <algorithm>
+
+#include "app.h"
+#include "deletion_guard.h"
+#include "file_category.h"
+#include "format.h"
+#include "i18n.h"
+
+namespace {
+
+constexpr const char* JUNK_YELLOW = "#E8B830";        // junk outlines and the reclaimable pill
+constexpr const char* JUNK_TEXT_LIGHT = "#8A6A00";    // pill text on the light palette
+constexpr const char* WHITE = "#FFFFFF";
+
+}  // namespace
+
+void App::draw_basket_bar() {
+    const RectF bar = m_r_basket;
+    fill_rect(bar, m_palette.danger_bg);
+    draw_hairline(bar.y, 0, m_width);
+
+    const std::string title = I18n::instance().trf("Delete list: %s · %s", fmt::count((std::int64_t)m_basket.size()).c_str(),
+                                                   fmt::bytes(basket_total_bytes()).c_str());
+    const double title_w = draw_label(title, Font::CaptionBold, RectF{12, bar.y, (float)(m_width - 24), bar.h},
+                                      m_palette.danger_fg);
+    const double chips_x0 = 12 + title_w + 14;
+
+    const std::string move = tr("Move to Trash");
+    const double move_w = measure_text(move, Font::Caption) + 20;
+    const RectF move_r{(float)(m_width - 12 - move_w), bar.y + (bar.h - 22) / 2, (float)move_w, 22};
+    fill_round_rect(move_r, 4, m_palette.danger_fg, m_deleting ? 0.5 : 1.0);
+    draw_label(move, Font::Caption, RectF{move_r.x + 10, move_r.y, move_r.w - 10, move_r.h}, WHITE);
+    if (!m_deleting) add_target(move_r, Act::BasketDelete);
+
+    const std::string clear = tr("Clear");
+    const double clear_w = measure_text(clear, Font::Caption) + 20;
+    const RectF clear_r{(float)(move_r.x - 6 - clear_w), move_r.y, (float)clear_w, 22};
+    stroke_round_rect(clear_r, 4, m_palette.danger_fg, 1);
+    draw_label(clear, Font::Caption, RectF{clear_r.x + 10, clear_r.y, clear_r.w - 10, clear_r.h}, m_palette.danger_fg);
+    add_target(clear_r, Act::BasketClear);
+
+    const double limit = clear_r.x - 10;
+    double x = chips_x0;
+    for (std::size_t i = 0; i < m_basket.size(); ++i) {
+        const FileNodePtr& item = m_basket[i];
+        const std::string text = item->name + "  ✕";
+        const double w = measure_text(text, Font::Caption) + 16;
+        if (x + w > limit) {
+            const std::string more =
+                I18n::instance().trf("%s more items", fmt::count((std::int64_t)(m_basket.size() - i)).c_str());
+            draw_label(more, Font::Caption, RectF{(float)x, bar.y, (float)std::max(0.0, limit - x), bar.h},
+                       m_palette.danger_fg, 0.8);
+            break;
+        }
+        const RectF chip{(float)x, bar.y + (bar.h - 20) / 2, (float)w, 20};
+        fill_round_rect(chip, 10, m_palette.danger_fg, 0.16);
+        draw_label(text, Font::Caption, RectF{chip.x + 8, chip.y, chip.w - 8, chip.h}, m_palette.danger_fg);
+        add_target(chip, Act::BasketRemove, 0, item);
+        x += w + 6;
+    }
+}
+
+void App::draw_legend() {
+    const RectF bar = m_r_legend;
+    fill_rect(bar, m_palette.bar);
+    draw_hairline(bar.y, 0, m_width);
+    const float stop_y = bar.y + bar.h / 2 - 5;
+
+    if (m_color_mode == ColorMode::Heat) {
+        const double older_w = draw_label(tr("older"), Font::Caption, RectF{12, bar.y, 200, bar.h}, m_palette.secondary);
+        const double x0 = 12 + older_w + 8;
+        for (int i = 0; i < 5; ++i)
+            fill_rgb(RectF{(float)(x0 + 38 * i), stop_y, 38, 10}, tile_color::heat_stop(i));
+        draw_label(tr("newer"), Font::Caption, RectF{(float)(x0 + 198), bar.y, 200, bar.h}, m_palette.secondary);
+    } else {
+        double x = 12;
+        for (FileCategory c : category::legend_order()) {
+            const std::string label = tr(category::label_key(c));
+            const double lw = measure_text(label, Font::Caption);
+            if (x + lw + 22 > m_width - 12) break;
+            fill_rgb(RectF{(float)x, stop_y, 10, 10}, tile_color::swatch(c));
+            draw_label(label, Font::Caption, RectF{(float)(x + 14), bar.y, (float)lw, bar.h}, m_palette.secondary);
+            x += 14 + lw + 14;
+        }
+    }
+
+    if (m_reclaimable > 0) {
+        const std::string text = I18n::instance().trf("%s reclaimable", fmt::bytes(m_reclaimable).c_str());
+        const double tw = measure_text(text, Font::CaptionBold);
+        const RectF pill{(float)(m_width - 12 - (tw + 20)), bar.y + (bar.h - 20) / 2, (float)(tw + 20), 20};
+        fill_round_rect(pill, 10, JUNK_YELLOW, 0.22);
+        stroke_round_rect(pill, 10, JUNK_YELLOW, 1);
+        draw_label(text, Font::CaptionBold, RectF{pill.x + 10, pill.y, (float)tw, pill.h},
+                   m_dark ? JUNK_YELLOW : JUNK_TEXT_LIGHT);
+        add_target(pill, Act::MarkReclaimable);
+    }
+}
+
+void App::draw_status_bar() {
+    const RectF bar = m_r_status;
+    fill_rect(bar, m_palette.bar);
+    draw_hairline(bar.y, 0, m_width);
+
+    if (m_selected) {
+        const FileNode& n = *m_selected;
+        double x = 12;
+        const std::string name = truncate_to_width(n.name, Font::CaptionBold, 0.3 * m_width);
+        x += draw_label(name, Font::CaptionBold, RectF{(float)x, bar.y, (float)(0.3 * m_width), bar.h}, m_palette.text) + 10;
+        const std::string figures = fmt::bytes(n.size) + "  ·  " + fmt::files(n.file_count);
+        x += draw_label(figures, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary) + 14;
+        const std::string reveal = tr("In file manager");
+        const double rw = draw_label(reveal, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.accent);
+        add_target(RectF{(float)x, bar.y, (float)rw, bar.h}, Act::StatusReveal);
+        x += rw + 12;
+        const std::string mark = is_in_basket(m_selected) ? tr("Remove from delete list") : tr("Mark for deletion");
+        const bool refused =
+            n.is_readonly || n.is_aggregate || n.path_repaired || deletion_guard::is_protected(n.path);
+        if (refused) {
+            draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6);
+        } else {
+            const double mw = draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.danger_fg);
+            add_target(RectF{(float)x, bar.y, (float)mw, bar.h}, Act::StatusToggleBasket);
+        }
+    } else if (m_volume_total >= 1) {
+        std::string text;
+        if (!m_volume_name.empty()) text = m_volume_name + ":  ";
+        text += I18n::instance().trf("%s used · %s free of %s", fmt::bytes(m_volume_used).c_str(),
+                                     fmt::bytes(m_volume_free).c_str(), fmt::bytes(m_volume_total).c_str());
+        const double tw = draw_label(text, Font::Caption, RectF{12, bar.y, (float)(m_width - 24), bar.h}, m_palette.secondary);
+        if (m_width - 200 > 120 + tw + 24) {
+            const float cy = bar.y + bar.h / 2;
+            const RectF track{(float)(12 + tw + 12), cy - 4, 120, 8};
+            fill_round_rect(track, 4, m_palette.track);
+            const double used = std::min(1.0, std::max(0.0, (double)m_volume_used / (double)m_volume_total));
+            const RectF fill{track.x, track.y, (float)std::max(2.0, used * 120), 8};
+            fill_round_rect(fill, 4, used > 0.9 ? m_palette.danger_fg : m_palette.accent, 0.9);
+        }
+    }
+
+    if (m_root && !m_scanning) {
+        const std::string text = I18n::instance().trf("Scan complete: %s files", fmt::count(m_root->file_count).c_str()) +
+                                 "  ·  " + fmt::seconds(m_scan_duration);
+        const double tw = measure_text(text, Font::Caption);
+        draw_label(text, Font::Caption, RectF{(float)(m_width - 12 - tw), bar.y, (float)tw, bar.h}, m_palette.secondary);
+    }
+}

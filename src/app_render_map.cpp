@@ -1,0 +1,305 @@
+// The Map view. Tiles are painted once into an off-screen picture (the treemap cache) that every
+// frame copies; what changes with the pointer or the delete list (hover, selection, marks, search
+// highlights, tooltip) is drawn over the copy, so moving the pointer over a folder of thousands of
+// tiles costs one surface copy and one pass over the tiles without any text work.
+#include <glib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "app.h"
+#include "format.h"
+#include "i18n.h"
+#include "paths.h"
+#include "theme.h"
+#include "tile_color.h"
+
+namespace {
+
+constexpr const char* JUNK_YELLOW = "#E8B830";     // outline of reclaimable junk
+constexpr const char* HOVER_ON_DARK = "#FFFFFF";   // hover outline on the dark palette
+constexpr const char* HOVER_ON_LIGHT = "#000000";  // hover outline on the light palette
+constexpr Rgb LABEL_LIGHT{1.0, 1.0, 1.0};          // tile text on dark tiles
+constexpr Rgb LABEL_DARK{0.08, 0.08, 0.08};        // tile text on light tiles
+constexpr double TILE_GAP = 1.5;                   // inset of a tile's body on each side
+constexpr double HATCH_STEP = 7;
+constexpr double MARK_RADIUS = 4;
+constexpr const char* SNAP_CONNECT_COMMAND = "snap connect kelvora:system-backup";
+
+RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+
+std::unordered_set<std::uint64_t> ids_of(const std::vector<FileNodePtr>& nodes) {
+    std::unordered_set<std::uint64_t> ids;
+    ids.reserve(nodes.size());
+    for (const FileNodePtr& n : nodes) {
+        if (n) ids.insert(n->id);
+    }
+    return ids;
+}
+
+}  // namespace
+
+void App::discard_treemap_cache() {
+    if (m_treemap_cache) cairo_surface_destroy(m_treemap_cache);
+    m_treemap_cache = nullptr;
+    m_treemap_dirty = true;
+}
+
+void App::draw_map() {
+    if (m_tiles.empty()) {
+        draw_nothing_found();
+        return;
+    }
+    if (!m_treemap_cache || m_treemap_dirty) draw_treemap_into_cache();
+
+    const RectF& content = m_r_content;
+    if (m_treemap_cache) {
+        cairo_save(m_cr);
+        cairo_rectangle(m_cr, content.x, content.y, content.w, content.h);
+        cairo_clip(m_cr);
+        cairo_set_source_surface(m_cr, m_treemap_cache, m_tiles_rect.x, m_tiles_rect.y);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+    }
+
+    m_targets.reserve(m_targets.size() + m_tiles.size());
+    for (const TreemapTile& tile : m_tiles) {
+        if (tile.rect.max_y() > content.min_y() && tile.rect.min_y() < content.max_y()) {
+            add_target(tile.rect, Act::Tile, 0, tile.node);
+        }
+    }
+
+    cairo_save(m_cr);
+    cairo_rectangle(m_cr, content.x, content.y, content.w, content.h);
+    cairo_clip(m_cr);
+
+    if (!m_search_hits.empty()) {
+        std::unordered_set<std::uint64_t> hits = ids_of(m_search_hits);
+        double width = 2.5, alpha = 0.9;
+        if (m_search_hits.size() == 1) {
+            double p = search_pulse();
+            width = 2.5 + 2.5 * p;
+            alpha = 0.55 + 0.45 * p;
+        }
+        for (const TreemapTile& tile : m_tiles) {
+            if (tile.node && hits.count(tile.node->id)) {
+                stroke_round_rect(tile.rect, MARK_RADIUS, m_palette.accent, width, alpha);
+            }
+        }
+    }
+
+    // One rule per tile, the first that applies: selection, then hover, then delete-list mark.
+    std::unordered_set<std::uint64_t> marked = ids_of(m_basket);
+    const std::uint64_t selected = m_selected ? m_selected->id : 0;
+    const std::uint64_t hovered = m_hovered ? m_hovered->id : 0;
+    for (const TreemapTile& tile : m_tiles) {
+        if (!tile.node) continue;
+        const std::uint64_t id = tile.node->id;
+        bool in_basket = !marked.empty() && marked.count(id);
+        if (id == selected) {
+            stroke_round_rect(tile.rect, MARK_RADIUS, in_basket ? m_palette.danger_fg : m_palette.accent, 2.5);
+        } else if (id == hovered) {
+            if (in_basket) {
+                stroke_round_rect(tile.rect, MARK_RADIUS, m_palette.danger_fg, 2.5);
+            } else {
+                stroke_round_rect(tile.rect, MARK_RADIUS, m_palette.dark ? HOVER_ON_DARK : HOVER_ON_LIGHT, 1.5,
+                                  0.45);
+            }
+        } else if (in_basket) {
+            stroke_round_rect(tile.rect, MARK_RADIUS, m_palette.danger_fg, 2.5);
+        }
+    }
+    cairo_restore(m_cr);
+
+    if (m_hovered && m_overlay == Overlay::None) draw_tooltip(m_hovered, m_hover_x, m_hover_y);
+}
+
+// Leaves the picture dirty (and absent) when it cannot be made, so the next frame tries again.
+void App::draw_treemap_into_cache() {
+    discard_treemap_cache();
+    const RectF& area = m_tiles_rect;
+    if (area.w < 1 || area.h < 1 || !m_cr) return;
+
+    cairo_surface_t* surface = cairo_surface_create_similar(cairo_get_target(m_cr), CAIRO_CONTENT_COLOR_ALPHA,
+                                                            (int)std::ceil(area.w), (int)std::ceil(area.h));
+    if (!surface) return;
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return;
+    }
+    cairo_t* cr = cairo_create(surface);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        return;
+    }
+    cairo_t* frame_cr = m_cr;
+    m_cr = cr;
+    cairo_translate(cr, -area.x, -area.y);
+
+    std::int64_t max_size = 0;
+    for (const TreemapTile& tile : m_tiles) {
+        if (tile.node) max_size = std::max(max_size, tile.node->size);
+    }
+    for (const TreemapTile& tile : m_tiles) draw_tile(tile, max_size);
+
+    cairo_destroy(cr);
+    m_cr = frame_cr;
+    m_treemap_cache = surface;
+    m_treemap_dirty = false;
+}
+
+void App::draw_tile(const TreemapTile& tile, std::int64_t max_size) {
+    if (!tile.node || tile.rect.w < 2 || tile.rect.h < 2) return;
+    const FileNode& node = *tile.node;
+    double prominence = max_size < 1 ? 0.0 : (double)node.size / (double)max_size;
+    Rgb color = tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
+
+    RectF body = tile.rect.inset((float)TILE_GAP, (float)TILE_GAP);
+    double radius = std::min(0.18 * std::min(body.w, body.h), 10.0);
+    cairo_set_source_rgb(m_cr, color.r, color.g, color.b);
+    round_rect_path(body, radius);
+    cairo_fill(m_cr);
+
+    if (node.is_denied) {
+        cairo_save(m_cr);
+        round_rect_path(body, radius);
+        cairo_clip(m_cr);
+        cairo_set_source_rgba(m_cr, 0, 0, 0, m_palette.dark ? 0.28 : 0.18);
+        cairo_set_line_width(m_cr, 1);
+        for (double d = -body.h; d < body.w; d += HATCH_STEP) {
+            cairo_move_to(m_cr, body.x + d, body.y);
+            cairo_line_to(m_cr, body.x + d + body.h, body.y + body.h);
+        }
+        cairo_stroke(m_cr);
+        cairo_restore(m_cr);
+    }
+
+    if (node.is_junk && !node.is_readonly) stroke_round_rect(body, radius, JUNK_YELLOW, 2, 0.95);
+
+    draw_tile_label(node, body, prominence);
+}
+
+App::TileLabelLayout App::tile_label_layout(const RectF& body) const {
+    TileLabelLayout out;
+    const bool narrow = body.w < 80;
+    const double margin = narrow ? 6 : 10;
+    out.inset_x = out.inset_y = narrow ? 3 : 5;
+    out.text_w = body.w - margin;
+    out.line_h = font_height(Font::Caption);
+    const double lh = out.line_h;
+    if (margin + lh > body.h) {
+        // A low tile: one line centred vertically, with the same inset at the left.
+        out.inset_x = out.inset_y = std::max(1.0, (body.h - lh) / 2);
+    }
+    out.text = out.text_w >= 12 && body.h >= lh + 2;
+    // The size goes below the name when a second line fits above the bottom inset.
+    double second_top = body.y + out.inset_y + lh + 1;
+    out.size_line = out.text && body.y + body.h - out.inset_y >= second_top + lh;
+    return out;
+}
+
+void App::draw_tile_label(const FileNode& node, const RectF& body, double prominence) {
+    const TileLabelLayout box = tile_label_layout(body);
+    if (!box.text) return;
+
+    Rgb fill = tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
+    double luminance = 0.2126 * fill.r + 0.7152 * fill.g + 0.0722 * fill.b;
+    const Rgb& ink = luminance <= 0.55 ? LABEL_LIGHT : LABEL_DARK;
+
+    const double x = body.x + box.inset_x, lh = box.line_h, text_w = box.text_w;
+    double y = body.y + box.inset_y;
+    std::string name = truncate_to_width(node.name, Font::Caption, text_w);
+    draw_label_rgb(name, Font::Caption, rect(x, y, text_w, lh), ink, 1.0);
+    if (!name.empty()) y += lh + 1;
+
+    if (body.y + body.h - box.inset_y < y + lh) return;
+    std::string full = fmt::bytes(node.size);
+    if (node.is_directory) full += " \u00B7 " + fmt::count(node.file_count);
+    std::string size_text;
+    if (measure_text(full, Font::Caption) <= text_w) {
+        size_text = full;
+    } else if (std::string b = fmt::bytes(node.size); measure_text(b, Font::Caption) <= text_w) {
+        size_text = b;
+    } else {
+        size_text = truncate_to_width(fmt::bytes_short(node.size), Font::Caption, text_w);
+    }
+    draw_label_rgb(size_text, Font::Caption, rect(x, y, text_w, lh), ink, 0.85);
+}
+
+std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
+    std::vector<std::string> lines;
+    lines.push_back(node.name);
+    lines.push_back(fmt::bytes(node.size) + "  \u00B7  " + fmt::files(node.file_count));
+    if (node.modified > 0) lines.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
+    if (node.is_denied) {
+        lines.push_back(node.is_timeout ? tr("Read error (skipped mount)") : tr("No access \u2013 size unknown"));
+    }
+    if (node.is_junk) lines.push_back(tr("Detected junk \u2013 usually safe to remove"));
+    if (node.is_readonly) lines.push_back(tr("Read-only location"));
+    return lines;
+}
+
+// Below and right of the pointer; flipped to the other side of it where the window ends, and
+// never closer than 4 pixels to the top or left edge.
+RectF App::tooltip_rect(const std::vector<std::string>& lines, double x, double y) const {
+    double widest = 0;
+    for (const std::string& l : lines) widest = std::max(widest, measure_text(l, Font::Caption));
+    const double bw = std::min(widest + 16, 420.0);
+    const double lh = font_height(Font::Caption) + 2;
+    const double bh = (double)lines.size() * lh + 16;
+    double bx = x + 16, by = y + 18;
+    if (bx + bw > m_width - 4) bx = x - bw - 12;
+    if (by + bh > m_height - 4) by = y - bh - 12;
+    return rect(std::max(bx, 4.0), std::max(by, 4.0), bw, bh);
+}
+
+void App::draw_tooltip(const FileNodePtr& node, double x, double y) {
+    if (!node) return;
+    std::vector<std::string> lines = tooltip_lines(*node);
+    const RectF box = tooltip_rect(lines, x, y);
+    const double lh = font_height(Font::Caption) + 2;
+    fill_round_rect(box, 6, m_palette.bar, 0.98);
+    stroke_round_rect(box, 6, m_palette.control_edge, 1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        RectF line = rect(box.x + 8, box.y + 8 + (double)i * lh, box.w - 16, lh);
+        draw_label(truncate_to_width(lines[i], Font::Caption, box.w - 16), Font::Caption, line,
+                   i == 0 ? m_palette.text : m_palette.secondary);
+    }
+}
+
+void App::draw_nothing_found() {
+    if (!m_root || m_scanning) return;
+    struct Line {
+        std::string text;
+        Font font;
+        const std::string* color;
+    };
+    std::vector<Line> lines;
+    if (running_in_snap() && !hostfs_available()) {
+        lines.push_back({tr("System folders are not visible in this sandbox."), Font::Body, &m_palette.secondary});
+        lines.push_back({tr("Run this once in a terminal, then start the app again:"), Font::Caption,
+                         &m_palette.secondary});
+        lines.push_back({SNAP_CONNECT_COMMAND, Font::Mono, &m_palette.accent});
+    } else {
+        lines.push_back({tr("Nothing to show here."), Font::Body, &m_palette.secondary});
+    }
+
+    std::vector<double> heights;
+    double total = 0;
+    for (const Line& l : lines) {
+        heights.push_back(font_height(l.font) + 8);
+        total += heights.back();
+    }
+    const RectF& c = m_r_content;
+    double y = c.y + (c.h - total) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        double tw = measure_text(lines[i].text, lines[i].font);
+        draw_label(lines[i].text, lines[i].font, rect(c.x + (c.w - tw) / 2, y, tw, heights[i]),
+                   *lines[i].color);
+        y += heights[i];
+    }
+}

@@ -1,0 +1,427 @@
+// What replaces or covers the views: the empty state, the scanning screen, and the overlays
+// (pop-up menu, dialog with the packing progress, settings panel, about box) over a dimmed canvas.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gdk/gdk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app.h"
+#include "build_config.h"
+#include "format.h"
+#include "i18n.h"
+#include "icon_data.h"
+#include "paths.h"
+#include "settings.h"
+
+namespace {
+
+constexpr const char* WHITE = "#FFFFFF";
+constexpr const char* DIM = "#000000";
+constexpr const char* ELLIPSIS = "\u2026";
+
+RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+
+GdkPixbuf* decode_icon() {
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GdkPixbuf* pix = nullptr;
+    if (gdk_pixbuf_loader_write(loader, icon_data::PNG, icon_data::PNG_SIZE, nullptr) &&
+        gdk_pixbuf_loader_close(loader, nullptr)) {
+        pix = gdk_pixbuf_loader_get_pixbuf(loader);
+        if (pix) g_object_ref(pix);
+    } else {
+        gdk_pixbuf_loader_close(loader, nullptr);
+    }
+    g_object_unref(loader);
+    return pix;
+}
+
+}  // namespace
+
+void App::draw_empty_state() {
+    const RectF c = m_r_content;
+    double y = c.y + c.h / 2 - 60;
+    const std::string title = tr("Kelvora");
+    const double tw = measure_text(title, Font::Title);
+    const double th = font_height(Font::Title);
+    draw_label(title, Font::Title, rect(c.x + (c.w - tw) / 2, y, tw, th), m_palette.text);
+    y += th + 14;
+
+    const std::string text = tr("Choose a folder or volume to see\nwhere your space is being used.");
+    const double bh = font_height(Font::Body);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t nl = text.find('\n', start);
+        const std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        const double lw = measure_text(line, Font::Body);
+        draw_label(line, Font::Body, rect(c.x + (c.w - lw) / 2, y, lw, bh), m_palette.secondary);
+        y += bh + 3;
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    y += 18;
+    const std::string label = tr("Choose folder");
+    const double lw = measure_text(label, Font::Body);
+    const RectF b = draw_button(c.x + (c.w - (lw + 46)) / 2, y, label, true, true);
+    add_target(b, Act::ChooseFolder);
+}
+
+void App::draw_scanning() {
+    const RectF c = m_r_content;
+    double y = c.y + c.h / 2 - 50;
+    auto centred = [&](const std::string& text, Font font, const std::string& hex) {
+        const double w = measure_text(text, font);
+        const double h = font_height(font);
+        draw_label(text, font, rect(c.x + (c.w - w) / 2, y, w, h), hex);
+        return h;
+    };
+    const std::string head = I18n::instance().trf("Scanning … on %s of %s CPU cores",
+                                                  fmt::count(scanner::worker_count()).c_str(),
+                                                  fmt::count(scanner::total_core_count()).c_str());
+    y += centred(head, Font::BodyBold, m_palette.text) + 10;
+    const std::string counts = fmt::bytes(m_scanned_bytes) + "  ·  " +
+                               I18n::instance().trf("%s files scanned", fmt::count(m_scanned_files).c_str());
+    y += centred(counts, Font::Body, m_palette.text) + 8;
+
+    // The folder being read: its start is dropped first, so the end of the path stays visible.
+    const std::string path = to_display_path(m_current_path);
+    const double max_w = 0.8 * c.w;
+    std::string shown = path;
+    if (measure_text(path, Font::Caption) > max_w) {
+        const char* p = path.c_str();
+        const char* q = g_utf8_next_char(p);
+        while (*q) {
+            std::string candidate = std::string(ELLIPSIS) + q;
+            if (measure_text(candidate, Font::Caption) <= max_w) {
+                shown = candidate;
+                break;
+            }
+            q = g_utf8_next_char(q);
+        }
+    }
+    y += centred(shown, Font::Caption, m_palette.secondary) + 18;
+
+    const std::string cancel = tr("Cancel scan");
+    const double cw = measure_text(cancel, Font::Body) + 22;
+    const RectF b = draw_button(c.x + (c.w - cw) / 2, y, cancel, false, true);
+    add_target(b, Act::CancelScan);
+}
+
+void App::draw_overlay() {
+    fill_rect(rect(0, 0, m_width, m_height), DIM, 0.35);
+    switch (m_overlay) {
+    case Overlay::Settings: draw_settings(); break;
+    case Overlay::About: draw_about(); break;
+    case Overlay::Menu: draw_menu(); break;
+    case Overlay::Dialog: draw_dialog(); break;
+    case Overlay::None: break;
+    }
+}
+
+void App::draw_menu() {
+    double width = 180;
+    for (const auto& e : m_menu) width = std::max(width, measure_text(strip_emoji(e.label), Font::Body) + 34);
+    width = std::min(width, m_width - 20);
+    double height = 8;
+    for (const auto& e : m_menu) height += e.separator ? 9 : 26;
+
+    const RectF a = m_menu_rect;
+    double x = a.x;
+    if (x + width > m_width - 8) x = m_width - width - 8;
+    double y = a.y + a.h + 4;
+    if (y + height > m_height - 8) y = a.y - height - 4;
+    x = std::max(x, 8.0);
+    y = std::max(y, 8.0);
+
+    const RectF box = rect(x, y, width, height);
+    fill_round_rect(box, 8, m_palette.bar);
+    stroke_round_rect(box, 8, m_palette.control_edge, 1);
+
+    double row_y = y + 4;
+    for (const auto& e : m_menu) {
+        if (e.separator) {
+            draw_hairline(row_y + 4, x + 8, x + width - 8);
+            row_y += 9;
+            continue;
+        }
+        const RectF row = rect(x + 3, row_y, width - 6, 26);
+        const bool choosable = e.enabled && e.id != 0;
+        if (choosable && e.id == m_menu_hover) fill_round_rect(row, 5, m_palette.accent, 0.16);
+        const double alpha = e.enabled || e.id == 0 ? 1.0 : 0.4;
+        const std::string label = strip_emoji(e.label);
+        const RectF text_box = rect(x + 14, row_y, width - 28, 26);
+        if (e.id == 0) draw_label(label, Font::CaptionBold, text_box, m_palette.secondary, alpha);
+        else draw_label(label, Font::Body, text_box, m_palette.text, alpha);
+        if (choosable) add_target(row, Act::MenuItem, e.id);
+        row_y += 26;
+    }
+}
+
+void App::draw_dialog() {
+    const double dw = std::min(m_width - 60, 460.0);
+    const double tw = dw - 40;
+    const std::vector<std::string> lines = wrap_text(m_dialog_message, Font::Body, tw);
+    const double lh = font_height(Font::Body) + 3;
+    const double title_h = font_height(Font::Title);
+    const double file_block = m_dialog_file.empty()
+                                  ? 0
+                                  : font_height(Font::BodyBold) + 4 + font_height(Font::Caption) + 14;
+    const double progress_block = m_compressing ? font_height(Font::Caption) + 26 : 0;
+    const double height = 20 + title_h + 12 + file_block + (double)lines.size() * lh + progress_block + 20 +
+                          (m_dialog_buttons.empty() ? 0 : 36);
+
+    const RectF box = rect((m_width - dw) / 2, (m_height - height) / 2, dw, height);
+    m_dialog_rect = box;
+    fill_round_rect(box, 10, m_palette.bar);
+    stroke_round_rect(box, 10, m_palette.control_edge, 1);
+
+    const double left = box.x + 20;
+    double y = box.y + 20;
+    draw_label(truncate_to_width(m_dialog_title, Font::Title, tw), Font::Title, rect(left, y, tw, title_h), m_palette.text);
+    y += title_h + 12;
+
+    if (!m_dialog_file.empty()) {
+        const double bh = font_height(Font::BodyBold);
+        const double sw = measure_text(m_dialog_file_size, Font::Body);
+        draw_label(m_dialog_file_size, Font::Body, rect(box.x + dw - 20 - sw, y, sw, bh), m_palette.secondary);
+        draw_label(truncate_to_width(m_dialog_file, Font::BodyBold, tw - sw - 12), Font::BodyBold,
+                   rect(left, y, tw - sw - 12, bh), m_palette.text);
+        y += bh + 4;
+        const double ch = font_height(Font::Caption);
+        draw_label(truncate_path_middle(m_dialog_path, Font::Caption, tw), Font::Caption, rect(left, y, tw, ch),
+                   m_palette.secondary);
+        y += ch + 14;
+    }
+
+    for (const auto& line : lines) {
+        draw_label(line, Font::Body, rect(left, y, tw, lh), m_palette.secondary);
+        y += lh;
+    }
+
+    if (m_compressing) {
+        const std::int64_t done = m_compress_done.load();
+        const double f = m_compress_total > 0 ? std::min((double)done / (double)m_compress_total, 1.0) : 0.0;
+        fill_round_rect(rect(left, y + 8, tw, 10), 5, m_palette.control);
+        if (f > 0) fill_round_rect(rect(left, y + 8, std::max(tw * f, 10.0), 10), 5, m_palette.accent);
+        std::string text = fmt::bytes(done);
+        if (m_compress_total > 0)
+            text += " / " + fmt::bytes(m_compress_total) + "  ·  " + std::to_string((int)(f * 100 + 0.5)) + " %";
+        draw_label(text, Font::Caption, rect(left, y + 26, tw, font_height(Font::Caption)), m_palette.secondary);
+        y += font_height(Font::Caption) + 34;
+    }
+
+    if (!m_dialog_buttons.empty()) {
+        double right = box.x + dw - 20;
+        const double by = y + 8;
+        for (auto it = m_dialog_buttons.rbegin(); it != m_dialog_buttons.rend(); ++it) {
+            const double bw = measure_text(it->label, Font::Body) + 24;
+            const RectF b = rect(right - bw, by, bw, 28);
+            if (it->destructive) {
+                fill_round_rect(b, 5, m_palette.danger_fg);
+            } else if (it->cancel) {
+                fill_round_rect(b, 5, m_palette.control);
+                stroke_round_rect(b, 5, m_palette.control_edge, 1);
+            } else {
+                fill_round_rect(b, 5, m_palette.accent);
+            }
+            draw_label(it->label, Font::Body, rect(b.x + 12, b.y, bw - 12, 28),
+                       it->cancel && !it->destructive ? m_palette.text : WHITE);
+            add_target(b, Act::DialogButton, it->id);
+            right = b.x - 8;
+        }
+    }
+}
+
+void App::draw_settings() {
+    const Settings& s = SettingsStore::instance().get();
+    const std::vector<LanguageInfo> langs = I18n::instance().available();
+    const double pw = std::min(m_width - 60, 560.0);
+    const double x0_off = 20;
+    const double title_h = font_height(Font::Title);
+    const double head_h = font_height(Font::CaptionBold);
+    const double cap_h = font_height(Font::Caption);
+    const int cells = (int)langs.size() + 1;
+    const double grid_rows = std::floor((double)langs.size() / 4) + 1;   // 22 languages: 6 rows
+    const double sections = title_h + 16 +                       // title
+                            head_h + 6 + 44 +                    // theme
+                            head_h + 6 + 26 * grid_rows + 16 +   // language
+                            head_h + 6 + 2 * (24 + 18) +         // scan options
+                            cap_h + 8;                           // note
+    const double height = 20 + sections + 20 + 40;
+    const double px = (m_width - pw) / 2;
+    const double py = std::max(20.0, (m_height - height) / 2);
+    const RectF panel = rect(px, py, pw, height);
+    fill_round_rect(panel, 10, m_palette.bar);
+    stroke_round_rect(panel, 10, m_palette.control_edge, 1);
+
+    const double x0 = px + x0_off;
+    double y = py + 20;
+    draw_label(tr("Settings"), Font::Title, rect(x0, y, pw - 40, title_h), m_palette.text);
+    y += title_h + 16;
+
+    // Theme
+    draw_label(tr("Theme"), Font::CaptionBold, rect(x0, y, 200, head_h), m_palette.secondary);
+    y += head_h + 6;
+    {
+        const char* labels[3] = {"Automatic", "Light", "Dark"};
+        const char* values[3] = {"auto", "light", "dark"};
+        double x = x0;
+        for (int i = 0; i < 3; ++i) {
+            const std::string label = tr(labels[i]);
+            const double bw = measure_text(label, Font::Body) + 24;
+            const RectF b = rect(x, y, bw, 26);
+            const bool selected = s.theme == values[i];
+            if (selected) {
+                fill_round_rect(b, 5, m_palette.accent);
+            } else {
+                fill_round_rect(b, 5, m_palette.control);
+                stroke_round_rect(b, 5, m_palette.control_edge, 1);
+            }
+            draw_label(label, Font::Body, rect(x + 12, y, bw - 12, 26), selected ? WHITE : m_palette.text);
+            add_target(b, Act::SettingsTheme, 300 + i);
+            x += bw + 8;
+        }
+    }
+    y += 44;
+
+    // Language
+    draw_label(tr("Language"), Font::CaptionBold, rect(x0, y, 200, head_h), m_palette.secondary);
+    y += head_h + 6;
+    const double cw = (pw - 40) / 4;
+    for (int c = 0; c < cells; ++c) {
+        const RectF cell = rect(x0 + (c % 4) * cw, y + (c / 4) * 26, cw - 4, 23);
+        std::string label;
+        bool selected;
+        int index;
+        if (c == 0) {
+            label = tr("Automatic");
+            selected = s.language == "auto";
+            index = 200;
+        } else {
+            label = langs[(std::size_t)c - 1].native_name;
+            selected = s.language == langs[(std::size_t)c - 1].code;
+            index = 201 + c - 1;
+        }
+        if (selected) fill_round_rect(cell, 4, m_palette.accent, 0.18);
+        draw_label(truncate_to_width(label, Font::Caption, cw - 16), Font::Caption,
+                   rect(cell.x + 8, cell.y, cw - 16, cell.h), selected ? m_palette.accent : m_palette.text);
+        add_target(cell, Act::SettingsLang, index);
+    }
+    y += 26 * grid_rows + 16;
+
+    // Scan options
+    draw_label(tr("Scan"), Font::CaptionBold, rect(x0, y, 200, head_h), m_palette.secondary);
+    y += head_h + 6;
+    struct CheckRow {
+        const char* label;
+        const char* note;
+        bool on;
+        Act act;
+    };
+    const CheckRow rows[2] = {
+        {"Count hard links only once",
+         "Files under several names count once — otherwise the total exceeds the space in use.", s.dedupe_hard_links,
+         Act::SettingsDedupe},
+        {"Stay on one filesystem", "Otherwise everything mounted below the chosen folder is included.", s.one_filesystem,
+         Act::SettingsOneFs},
+    };
+    for (const auto& r : rows) {
+        const RectF box = rect(x0, y + 4, 15, 15);
+        if (r.on) {
+            fill_round_rect(box, 3, m_palette.accent);
+            draw_label("\u2713", Font::Caption, rect(box.x + 3, box.y, 12, 15), WHITE);
+        } else {
+            fill_round_rect(box, 3, m_palette.control);
+            stroke_round_rect(box, 3, m_palette.control_edge, 1);
+        }
+        draw_label(tr(r.label), Font::Body, rect(x0 + 24, y, pw - 64, 22), m_palette.text);
+        add_target(rect(x0, y, pw - 40, 22), r.act);
+        y += 24;
+        draw_label(truncate_to_width(tr(r.note), Font::Caption, pw - 64), Font::Caption, rect(x0 + 24, y, pw - 64, cap_h),
+                   m_palette.secondary);
+        y += 18;
+    }
+
+    draw_label(tr("Sizes show the space actually occupied on disk."), Font::Caption, rect(x0, y, pw - 40, cap_h),
+               m_palette.secondary, 0.8);
+
+    const std::string close = tr("Close");
+    const double bw = measure_text(close, Font::Body) + 28;
+    const RectF b = rect(px + pw - 20 - bw, py + height - 20 - 28, bw, 28);
+    fill_round_rect(b, 5, m_palette.accent);
+    draw_label(close, Font::Body, rect(b.x + 14, b.y, bw - 14, 28), WHITE);
+    add_target(b, Act::DialogButton, 602);
+}
+
+void App::draw_about() {
+    const double aw = std::min(m_width - 60, 460.0);
+    const double text_w = aw - 44;
+    const double title_h = font_height(Font::Title);
+    const double cap_h = font_height(Font::Caption);
+    const double bold_h = font_height(Font::BodyBold);
+    const double head_h = font_height(Font::CaptionBold);
+    const std::vector<std::string> disclaimer =
+        wrap_text(tr("This software is provided \"as is\", without warranty of any kind, express or implied. Use at "
+                     "your own risk. The author shall not be liable for any damages arising from the use of this "
+                     "software."),
+                  Font::Caption, text_w);
+    const double height = title_h + 104 + 4 * cap_h + bold_h + 34 + head_h + 4 +
+                          (double)disclaimer.size() * (cap_h + 2) + 66;
+    const double ax = (m_width - aw) / 2;
+    const double ay = std::max(20.0, (m_height - height) / 2);
+    const RectF box = rect(ax, ay, aw, height);
+    fill_round_rect(box, 10, m_palette.bar);
+    stroke_round_rect(box, 10, m_palette.control_edge, 1);
+
+    auto centred = [&](const std::string& text, Font font, double y, const std::string& hex, double h) {
+        const double w = measure_text(text, font);
+        const RectF r = rect(ax + (aw - w) / 2, y, w, h);
+        draw_label(text, font, r, hex);
+        return r;
+    };
+
+    double y = ay + 22;
+    if (!m_about_icon) m_about_icon = decode_icon();   // tried again next time when it fails
+    if (m_about_icon && m_cr) {
+        const double iw = gdk_pixbuf_get_width(m_about_icon);
+        const double ih = gdk_pixbuf_get_height(m_about_icon);
+        cairo_save(m_cr);
+        cairo_translate(m_cr, ax + (aw - 64) / 2, y);
+        cairo_scale(m_cr, 64 / iw, 64 / ih);
+        gdk_cairo_set_source_pixbuf(m_cr, m_about_icon, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_BEST);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+    }
+    y += 76;
+    centred("Kelvora", Font::Title, y, m_palette.text, title_h);
+    y += title_h + 6;
+    std::string version = std::string("Version ") + KELVORA_VERSION + " (Build " + KELVORA_BUILD + ")";
+    const char* rev = std::getenv("SNAP_REVISION");
+    if (rev && *rev) version += std::string("  ·  Snap ") + rev;
+    centred(version, Font::Caption, y, m_palette.secondary, cap_h);
+    y += cap_h + 2 + 8;
+    centred(tr("Developed by"), Font::Caption, y, m_palette.secondary, cap_h);
+    y += cap_h + 2;
+    centred(KELVORA_DEVELOPER, Font::BodyBold, y, m_palette.text, bold_h);
+    y += bold_h + 2;
+    centred(KELVORA_RIGHTS, Font::Caption, y, m_palette.secondary, cap_h);
+    y += cap_h + 2 + 6;
+    const RectF link = centred(KELVORA_WEBSITE, Font::Caption, y, m_palette.accent, cap_h);
+    add_target(link, Act::LinkWebsite);
+    y += cap_h + 2 + 18;
+    draw_label(tr("Disclaimer"), Font::CaptionBold, rect(ax + 22, y, text_w, head_h), m_palette.secondary);
+    y += head_h + 4;
+    for (const auto& line : disclaimer) {
+        draw_label(line, Font::Caption, rect(ax + 22, y, text_w, cap_h), m_palette.secondary, 0.85);
+        y += cap_h + 2;
+    }
+    y += 16;
+    const std::string close = tr("Close");
+    const double bw = measure_text(close, Font::Body) + 28;
+    const RectF b = rect(ax + aw - 22 - bw, y, bw, 28);
+    fill_round_rect(b, 5, m_palette.accent);
+    draw_label(close, Font::Body, rect(b.x + 14, b.y, bw - 14, 28), WHITE);
+    add_target(b, Act::DialogButton, 602);
+}

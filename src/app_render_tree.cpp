@@ -1,0 +1,153 @@
+// The Tree view: a table of the current folder's children with exact figures, expandable in place,
+// sortable by its headings. Every visible row is painted each frame; rows outside the view are
+// only laid out (their heights make m_content_height and the scroll range).
+#include <algorithm>
+
+#include "app.h"
+#include "format.h"
+#include "i18n.h"
+
+namespace {
+
+constexpr double ROW_H = 24;
+constexpr double HEADER_H = 26;
+constexpr double INDENT = 16;
+constexpr double COL_SIZE = 110;
+constexpr double COL_FILES = 90;
+constexpr double COL_DATE = 104;
+constexpr double COL_SHARE = 70;
+constexpr double SHARE_BAR_W = 60;
+constexpr const char* JUNK_YELLOW = "#E8B830";
+
+RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+
+struct Columns {
+    double xs, xd, xf, xz;   // left edges of Share, Date, Files, Size
+};
+
+Columns columns_of(const RectF& content) {
+    Columns c;
+    const double right = content.x + content.w;
+    c.xs = right - 12 - COL_SHARE;
+    c.xd = c.xs - COL_DATE;
+    c.xf = c.xd - COL_FILES;
+    c.xz = c.xf - COL_SIZE;
+    return c;
+}
+
+bool expandable(const FileNode& n) { return n.can_enter(); }
+
+}  // namespace
+
+void App::draw_tree() {
+    const RectF c = m_r_content;
+    draw_tree_header(rect(c.x, c.y, c.w, HEADER_H));
+    FileNodePtr cur = current();
+    if (!cur || cur->children.empty()) {
+        m_content_height = 0;
+        draw_nothing_found();
+        return;
+    }
+    cairo_save(m_cr);
+    cairo_rectangle(m_cr, c.x, c.y + HEADER_H, c.w, std::max(0.0, (double)c.h - HEADER_H));
+    cairo_clip(m_cr);
+    const double y0 = c.y + HEADER_H - m_scroll;
+    const double end = draw_tree_rows(sorted(cur->children), y0, 0, cur->size);
+    m_content_height = end - y0;
+    cairo_restore(m_cr);
+
+    const double visible = c.h - HEADER_H;
+    if (m_content_height > 1 + visible && visible > 0) {
+        const double t = std::max(visible * visible / m_content_height, 30.0);
+        const double y = c.y + HEADER_H + (visible - t) * m_scroll / (m_content_height - visible);
+        fill_round_rect(rect(c.x + c.w - 8, y, 5, t), 2.5, m_palette.secondary, 0.45);
+    }
+}
+
+void App::draw_tree_header(const RectF& r) {
+    fill_rect(r, m_palette.bar);
+    draw_hairline(r.y + r.h, r.x, r.x + r.w);
+    const Columns col = columns_of(m_r_content);
+    struct Heading {
+        const char* key;
+        SortField field;
+        double left, width;
+        bool left_aligned;
+    };
+    const Heading headings[4] = {
+        {"Name", SortField::Name, 12, col.xz - 12, true},
+        {"Size", SortField::Size, col.xz, COL_SIZE, false},
+        {"Files", SortField::Files, col.xf, COL_FILES, false},
+        {"Modified", SortField::Modified, col.xd, COL_DATE, false},
+    };
+    for (const auto& h : headings) {
+        std::string text = tr(h.key);
+        const bool active = m_sort.field == h.field;
+        if (active) text += m_sort.ascending ? " \u25B2" : " \u25BC";
+        const std::string& hex = active ? m_palette.accent : m_palette.secondary;
+        const double tw = measure_text(text, Font::CaptionBold);
+        const double x = h.left_aligned ? h.left : h.left + h.width - 8 - tw;
+        draw_label(text, Font::CaptionBold, rect(x, r.y, tw, r.h), hex);
+        add_target(rect(h.left, r.y, h.width, HEADER_H), Act::SortColumn, (int)h.field);
+    }
+    draw_label(tr("Share"), Font::CaptionBold, rect(col.xs, r.y, COL_SHARE, r.h), m_palette.secondary);
+}
+
+double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size) {
+    const RectF c = m_r_content;
+    const Columns col = columns_of(c);
+    const bool one_hit = m_search_hits.size() == 1;
+    const double pulse = one_hit ? search_pulse() : 0.0;
+    for (const auto& node : nodes) {
+        const FileNode& n = *node;
+        const bool visible = y + ROW_H >= c.y + HEADER_H && y <= c.y + c.h;
+        const bool can_expand = expandable(n);
+        const bool expanded = can_expand && m_expanded.count(n.id) != 0;
+        if (visible) {
+            const RectF row = rect(c.x, y, c.w, ROW_H);
+            const bool hit = std::any_of(m_search_hits.begin(), m_search_hits.end(),
+                                         [&](const FileNodePtr& h) { return h->id == n.id; });
+            if (hit) {
+                fill_rect(row, m_palette.accent, one_hit ? 0.2 + 0.25 * pulse : 0.2);
+                stroke_round_rect(rect(c.x + 1, y, c.w - 2, ROW_H), 3, m_palette.accent, 1.5, 0.7 + 0.3 * pulse);
+            } else if (m_selected && m_selected->id == n.id) {
+                fill_rect(row, m_palette.accent, 0.18);
+            } else if (is_in_basket(node)) {
+                fill_rect(row, m_palette.danger_fg, 0.12);
+            } else if (m_hovered && m_hovered->id == n.id) {
+                fill_rect(row, m_palette.text, 0.05);
+            }
+
+            const double xi = depth * INDENT + 12;
+            if (can_expand)
+                draw_label(expanded ? "\u25BE" : "\u25B8", Font::Caption, rect(xi, y, 14, ROW_H), m_palette.secondary);
+            const double prominence = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
+            fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_color::color(n, m_color_mode, m_scan_start_time, prominence));
+            const double name_w = col.xz - (xi + 32) - 8;
+            draw_label(truncate_to_width(n.name, Font::Caption, name_w), Font::Caption,
+                       rect(xi + 32, y, std::max(0.0, name_w), ROW_H), n.is_denied ? m_palette.secondary : m_palette.text);
+
+            auto right_aligned = [&](const std::string& text, double col_left, double col_w) {
+                const double tw = measure_text(text, Font::Caption);
+                draw_label(text, Font::Caption, rect(col_left + col_w - 8 - tw, y, tw, ROW_H), m_palette.secondary);
+            };
+            right_aligned(fmt::bytes(n.size), col.xz, COL_SIZE);
+            right_aligned(fmt::count(n.file_count), col.xf, COL_FILES);
+            right_aligned(fmt::date(n.modified), col.xd, COL_DATE);
+
+            fill_round_rect(rect(col.xs, y + 8, SHARE_BAR_W, 8), 4, m_palette.track);
+            const double share = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
+            if (share > 0) {
+                const double w = share >= 1 ? SHARE_BAR_W : std::max(2.0, SHARE_BAR_W * share);
+                fill_round_rect(rect(col.xs, y + 8, w, 8), 4, m_palette.accent, 0.85);
+            }
+            if (n.is_junk) stroke_round_rect(rect(c.x + 1, y, c.w - 2, ROW_H), 3, JUNK_YELLOW, 1, 0.8);
+
+            add_target(row, Act::TreeRow, 0, node);
+            if (can_expand) add_target(rect(xi, y, 14, ROW_H), Act::TreeDisclosure, 0, node);
+        }
+        y += ROW_H;
+        if (expanded) y = draw_tree_rows(sorted(n.children), y, depth + 1, n.size);
+    }
+    return y;
+}

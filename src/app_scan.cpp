@@ -1,0 +1,194 @@
+// Scan control: one scan thread at a time, a 120 ms progress timer, and the hand-over of the
+// finished tree to the main thread through an idle callback checked against the generation.
+#include <ctime>
+#include <utility>
+
+#include "app.h"
+#include "debug_log.h"
+#include "settings.h"
+#include "shell_ops.h"
+
+namespace {
+
+// The message a scan thread posts home. Allocated on the main thread by start_scan before the
+// thread starts and only read on the main thread, so its fields need no lock of their own.
+struct ScanIdle {
+    App* app;
+    std::uint32_t generation;
+};
+
+void free_scan_idle(gpointer data) { delete static_cast<ScanIdle*>(data); }
+
+// Runs once on the main thread. The record is freed by free_scan_idle when GLib drops the
+// source after this returns (or when ~App destroys a source that never ran).
+gboolean on_scan_idle(gpointer data) {
+    const auto* rec = static_cast<const ScanIdle*>(data);
+    App* app = rec->app;
+    GSource* self = g_main_current_source();
+    bool listed = false;
+    {
+        std::lock_guard<std::mutex> lock(app->m_result_mutex);
+        for (auto it = app->m_scan_idles.begin(); it != app->m_scan_idles.end(); ++it) {
+            if (*it == self) {
+                app->m_scan_idles.erase(it);
+                listed = true;
+                break;
+            }
+        }
+    }
+    if (listed) g_source_unref(self);   // the list's reference; GLib holds its own while dispatching
+    if (rec->generation == app->m_scan_generation) app->finish_scan();
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+void App::start_scan(const std::string& path_in) {
+    // `path_in` may alias m_scan_root or a node's path that is cleared below.
+    const std::string path = path_in;
+    cancel_scan();
+
+    m_progress = std::make_unique<ScanProgress>();
+    m_scanning = true;
+    m_scanned_bytes = 0;
+    m_scanned_files = 0;
+    m_current_path = path;
+    m_scan_root = path;
+
+    m_root.reset();
+    m_path.clear();
+    m_hovered.reset();
+    m_selected.reset();
+    m_basket.clear();
+    m_last_freed = 0;
+    m_reclaimable = 0;
+    m_denied_folders = 0;
+    m_skipped_folders = 0;
+    m_tiles.clear();
+    m_tiles_node_id = 0;
+
+    m_scan_start_time = static_cast<std::int64_t>(std::time(nullptr));
+    m_scan_start_us = g_get_monotonic_time();
+
+    const shell_ops::VolumeInfo volume = shell_ops::volume_info(path);
+    m_volume_total = volume.total;
+    m_volume_free = volume.free;
+    m_volume_used = volume.used;
+    m_volume_name = volume.name;
+
+    const std::uint32_t generation = ++m_scan_generation;
+    const Settings& settings = SettingsStore::instance().get();
+    scanner::Options options;
+    options.dedupe_hard_links = settings.dedupe_hard_links;
+    options.one_filesystem = settings.one_filesystem;
+
+    debug_log::line("start_scan %s (generation %u)", path.c_str(), generation);
+
+    auto* message = new ScanIdle{this, generation};
+    ScanProgress* progress = m_progress.get();
+    m_scan_thread = std::thread([this, path, progress, options, message] {
+        FileNodePtr result = scanner::scan(path, *progress, options);
+        GSource* source = g_idle_source_new();
+        g_source_set_callback(source, on_scan_idle, message, free_scan_idle);
+        FileNodePtr replaced;
+        {
+            std::lock_guard<std::mutex> lock(m_result_mutex);
+            replaced = std::move(m_scan_result);
+            m_scan_result = std::move(result);
+            m_scan_idles.push_back(source);   // keeps the creation reference
+            // Attached under the lock so that everything the attach allocates is ordered before
+            // the main thread's next look at the list (ThreadSanitizer does not see GLib's locks).
+            g_source_attach(source, nullptr);
+        }
+        // A stale tree of a cancelled scan is freed here, outside the lock.
+    });
+
+    if (m_poll_source) g_source_remove(m_poll_source);
+    m_poll_source = g_timeout_add(120, on_poll_cb, this);
+    request_repaint();
+}
+
+void App::cancel_scan() {
+    if (m_progress) m_progress->cancel();
+    // Blocks the main loop until every worker has noticed the flag and the thread has posted.
+    if (m_scan_thread.joinable()) m_scan_thread.join();
+    if (m_poll_source) {
+        g_source_remove(m_poll_source);
+        m_poll_source = 0;
+    }
+    ++m_scan_generation;   // whatever the joined thread posted is now stale
+    m_scanning = false;
+    request_repaint();
+}
+
+gboolean App::on_poll_cb(gpointer self) {
+    static_cast<App*>(self)->on_poll();
+    return G_SOURCE_CONTINUE;
+}
+
+void App::on_poll() {
+    if (!m_scanning) return;
+    if (m_progress) {
+        ScanProgress::Snapshot snap = m_progress->snapshot();
+        m_scanned_bytes = snap.bytes;
+        m_scanned_files = snap.files;
+        m_current_path = std::move(snap.current);
+    }
+    request_repaint();
+}
+
+void App::finish_scan() {
+    if (m_poll_source) {
+        g_source_remove(m_poll_source);
+        m_poll_source = 0;
+    }
+    // The thread has posted its result already, so this returns at once.
+    if (m_scan_thread.joinable()) m_scan_thread.join();
+
+    FileNodePtr result;
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        result = std::move(m_scan_result);
+        m_scan_result.reset();
+    }
+
+    m_scanning = false;
+    m_scan_duration = static_cast<double>(g_get_monotonic_time() - m_scan_start_us) / 1000000.0;
+    if (m_progress) {
+        m_denied_folders = m_progress->denied_count();
+        m_skipped_folders = m_progress->skipped_count();
+    } else {
+        m_denied_folders = 0;
+        m_skipped_folders = 0;
+    }
+    m_root = std::move(result);
+    m_path.clear();
+    recompute_reclaimable();
+    m_tiles_node_id = 0;
+    discard_treemap_cache();
+    request_repaint();
+}
+
+void App::scan_ancestor(int length) {
+    if (!m_root || m_scanning) return;
+    if (length <= 0) length = 1;
+    const std::string& root_path = m_root->path;
+    if (static_cast<std::size_t>(length) > root_path.size()) return;
+    start_scan(root_path.substr(0, static_cast<std::size_t>(length)));
+}
+
+void App::toggle_hard_link_dedupe() {
+    SettingsStore& store = SettingsStore::instance();
+    store.mutable_get().dedupe_hard_links = !store.get().dedupe_hard_links;
+    store.save();
+    if (!m_scan_root.empty()) start_scan(m_scan_root);
+    request_repaint();
+}
+
+void App::toggle_one_filesystem() {
+    SettingsStore& store = SettingsStore::instance();
+    store.mutable_get().one_filesystem = !store.get().one_filesystem;
+    store.save();
+    if (!m_scan_root.empty()) start_scan(m_scan_root);
+    request_repaint();
+}

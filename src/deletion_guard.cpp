@@ -1,0 +1,156 @@
+#include "deletion_guard.h"
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "mounts.h"
+#include "paths.h"
+#include "strutil.h"
+
+namespace deletion_guard {
+namespace {
+
+const char* const PROTECTED_SYSTEM = "Protected system location";
+const char* const READ_ONLY = "Read-only location";
+const char* const OTHER_USERS_HOME = "Another user's home directory";
+
+// Collapses runs of "/" and drops trailing ones (but "/" stays "/"). "." and ".." are kept.
+std::string normalize(const std::string& path) {
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out.push_back(c);
+    }
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
+// The canonical path (links, "." and ".." resolved), or the path unchanged when it cannot be
+// resolved (for instance because it does not exist).
+std::string resolve(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real) return path;
+    return normalize(real.get());
+}
+
+bool is_symlink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool is_inside(const std::string& path, const std::string& tree) {
+    if (tree.empty()) return false;
+    if (tree == "/") return true;
+    if (path == tree) return true;
+    return path.size() > tree.size() && su::starts_with(path, tree) && path[tree.size()] == '/';
+}
+
+bool is_direct_child(const std::string& path, const std::string& parent) {
+    if (parent.empty() || path.size() <= parent.size() + 1) return false;
+    if (!su::starts_with(path, parent) || path[parent.size()] != '/') return false;
+    return path.find('/', parent.size() + 1) == std::string::npos;
+}
+
+bool is_mount_point(const std::string& path) {
+    for (const mounts::Mount& m : mounts::all())
+        if (normalize(m.point) == path) return true;
+    return false;
+}
+
+// The home folder in the same normal form as the paths it is compared with, so that a HOME
+// written with a trailing or doubled "/" still protects what it names.
+std::string normalized_home() {
+    std::string h = real_home();
+    return h.empty() ? h : normalize(h);
+}
+
+const std::vector<std::string>& protected_trees() {
+    static const std::vector<std::string> trees = {
+        "/boot", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32", "/usr",
+        "/etc",  "/proc", "/sys", "/dev", "/run",   "/snap",  "/var/lib/snapd"};
+    return trees;
+}
+
+// Folders named in the user's user-dirs.dirs file. Each counting line is KEY=VALUE with an
+// optionally quoted value that is "$HOME/..." or absolute; anything else is ignored.
+void add_user_dirs(const std::string& home, std::unordered_set<std::string>& out) {
+    std::ifstream in(home + "/.config/user-dirs.dirs");
+    if (!in) return;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string value = line.substr(eq + 1);
+        if (value.size() > 1 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        // Both forms are normalised like every path compared against the set; otherwise a
+        // value written as "$HOME/Books/" would never match and would protect nothing.
+        if (su::starts_with(value, "$HOME/")) out.insert(normalize(home + value.substr(5)));
+        else if (su::starts_with(value, "/")) out.insert(normalize(value));
+    }
+}
+
+const std::unordered_set<std::string>& protected_exact() {
+    static const std::unordered_set<std::string> exact = [] {
+        std::unordered_set<std::string> s = {"/",    "/home", "/root", "/var", "/opt",
+                                             "/srv", "/tmp",  "/media", "/mnt"};
+        const std::string home = normalized_home();
+        if (!home.empty()) {
+            s.insert(home);
+            for (const char* name :
+                 {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos", "Templates",
+                  "Public", ".config", ".local", ".local/share", ".cache", ".ssh", ".gnupg", ".var",
+                  "snap"})
+                s.insert(normalize(home + "/" + name));
+            add_user_dirs(home, s);
+        }
+        return s;
+    }();
+    return exact;
+}
+
+bool in_protected_tree(const std::string& p) {
+    for (const std::string& t : protected_trees())
+        if (is_inside(p, t)) return true;
+    return false;
+}
+
+}  // namespace
+
+const char* classify(const std::string& raw) {
+    const std::string p = normalize(raw);
+    if (p.empty() || p[0] != '/') return PROTECTED_SYSTEM;
+    if (is_mount_point(p)) return PROTECTED_SYSTEM;
+    if (!is_writable_location(p)) return READ_ONLY;
+    const auto& exact = protected_exact();
+    if (exact.count(p) != 0) return PROTECTED_SYSTEM;
+    if (in_protected_tree(p)) return PROTECTED_SYSTEM;
+    if (is_direct_child(p, "/home")) return OTHER_USERS_HOME;
+    // A proper ancestor of the home folder (for /data/users/ann: /data and /data/users).
+    const std::string home = normalized_home();
+    if (!home.empty() && p != home && is_inside(home, p)) return PROTECTED_SYSTEM;
+    // Removing a link removes only the link; where it points does not matter.
+    if (is_symlink(p)) return nullptr;
+    const std::string r = resolve(p);
+    if (r == p) return nullptr;
+    // A linked parent folder leads somewhere else: judge the place actually reached.
+    if (exact.count(r) != 0) return PROTECTED_SYSTEM;
+    if (in_protected_tree(r)) return PROTECTED_SYSTEM;
+    if (is_direct_child(r, "/home")) return OTHER_USERS_HOME;
+    if (is_mount_point(r)) return PROTECTED_SYSTEM;
+    return nullptr;
+}
+
+const char* reason_key(const std::string& path) { return classify(path); }
+
+bool is_protected(const std::string& path) { return classify(path) != nullptr; }
+
+}  // namespace deletion_guard

@@ -1,0 +1,104 @@
+#include "file_category.h"
+
+#include <cstring>
+#include <unordered_map>
+
+namespace category {
+namespace {
+
+struct Row {
+    FileCategory category;
+    const char* extensions;   // separated by single spaces
+};
+
+// Filled row by row; an extension already present keeps its first category, which settles the
+// three names that could belong to two rows ("ts" Video, "csv" Document, "appimage" Archive).
+constexpr Row kRows[] = {
+    {FileCategory::Image,
+     "jpg jpeg png gif heic heif tiff tif bmp webp raw cr2 nef arw dng psd svg ico xcf ppm pgm xpm"},
+    {FileCategory::Video, "mov mp4 m4v avi mkv wmv flv webm mpg mpeg hevc prores ts m2ts ogv"},
+    {FileCategory::Audio, "mp3 aac wav flac aiff aif m4a ogg wma alac caf opus mid"},
+    {FileCategory::Document,
+     "pdf doc docx pages txt rtf md xls xlsx numbers ppt pptx key epub csv odt ods odp djvu ps tex"},
+    {FileCategory::Archive,
+     "zip rar 7z tar gz bz2 xz dmg pkg iso tgz zst lz4 cab wim vhd vhdx deb rpm appimage flatpak snap "
+     "squashfs img tbz txz lz lzma ar cpio"},
+    {FileCategory::Code,
+     "swift c cpp cc cxx h hpp m mm java kt js tsx jsx py rb go rs json xml yml yaml sql db sqlite "
+     "sqlite3 html css scss sh bash zsh fish pl php lua cs vb toml ini cfg conf patch diff cmake gradle "
+     "makefile mk po pot"},
+    {FileCategory::App, "so a o elf bin run exe dll jar war pyc pyo class wasm ko"},
+    {FileCategory::System,
+     "sys drv cat inf mui winmd etl evtx dmp swp core log journal pid lock cache index tmp"},
+};
+
+using Table = std::unordered_map<std::string, FileCategory>;
+
+const Table& table() {
+    static const Table t = [] {
+        Table m;
+        m.reserve(256);
+        for (const Row& row : kRows) {
+            const char* p = row.extensions;
+            while (*p) {
+                const char* end = std::strchr(p, ' ');
+                if (!end) end = p + std::strlen(p);
+                m.emplace(std::string(p, end), row.category);   // keeps an earlier entry
+                p = *end ? end + 1 : end;
+            }
+        }
+        return m;
+    }();
+    return t;
+}
+
+struct Info {
+    const char* label;
+    double hue;
+    double saturation;
+};
+
+constexpr Info kInfo[] = {
+    {"Folders", 0.58, 0.62},   {"Images", 0.83, 0.62},       {"Video", 0.02, 0.62},
+    {"Audio", 0.11, 0.62},     {"Documents", 0.33, 0.62},    {"Archives", 0.13, 0.62},
+    {"Code/Data", 0.5, 0.62},  {"Applications", 0.72, 0.62}, {"System", 0.0, 0.05},
+    {"Other", 0.6, 0.18},
+};
+constexpr Info kBeyond = {"Other", 0.6, 0.62};
+
+const Info& info(FileCategory c) {
+    auto i = static_cast<std::int32_t>(c);
+    if (i < 0 || i >= static_cast<std::int32_t>(FileCategory::COUNT)) return kBeyond;
+    return kInfo[i];
+}
+
+}  // namespace
+
+FileCategory from_extension(const std::string& ext) {
+    if (ext.empty()) return FileCategory::Other;
+    const Table& t = table();
+    auto it = t.find(ext);
+    return it == t.end() ? FileCategory::Other : it->second;
+}
+
+FileCategory from_name_and_mode(const std::string& name, std::uint32_t mode) {
+    if (name.find(".so.") != std::string::npos) return FileCategory::App;   // libz.so.1.2.13
+    if (name.size() >= 3 && name.compare(name.size() - 3, 3, ".so") == 0) return FileCategory::App;
+    if (mode & 0111) return FileCategory::App;   // any execute bit
+    return FileCategory::Other;
+}
+
+const char* label_key(FileCategory c) { return info(c).label; }
+double base_hue(FileCategory c) { return info(c).hue; }
+double base_saturation(FileCategory c) { return info(c).saturation; }
+
+const std::vector<FileCategory>& legend_order() {
+    static const std::vector<FileCategory> order = {
+        FileCategory::Image,   FileCategory::Video, FileCategory::Audio,  FileCategory::Document,
+        FileCategory::Archive, FileCategory::Code,  FileCategory::App,    FileCategory::System,
+        FileCategory::Folder,  FileCategory::Other,
+    };
+    return order;
+}
+
+}  // namespace category

@@ -1,0 +1,194 @@
+#include "mounts.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string_view>
+#include <unordered_set>
+
+#include "paths.h"
+#include "strutil.h"
+
+namespace mounts {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::vector<std::string_view> split_blanks(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && is_blank(line[i])) ++i;
+        std::size_t start = i;
+        while (i < line.size() && !is_blank(line[i])) ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+bool is_octal(char c) { return c >= '0' && c <= '7'; }
+
+// The installed table. Tables are never freed, so that pointers and references handed out by
+// all() and for_path() stay valid for the whole run, even across set_table_for_testing().
+std::mutex g_table_mutex;
+std::atomic<const std::vector<Mount>*> g_table{nullptr};
+
+const std::vector<Mount>* install(std::vector<Mount> table) {
+    // Owned for the process lifetime (reachable, so leak checkers stay quiet).
+    static auto* keep = new std::vector<std::unique_ptr<const std::vector<Mount>>>();
+    keep->push_back(std::make_unique<const std::vector<Mount>>(std::move(table)));
+    const std::vector<Mount>* t = keep->back().get();
+    g_table.store(t, std::memory_order_release);
+    return t;
+}
+
+std::string read_mountinfo() {
+    std::ifstream in("/proc/self/mountinfo", std::ios::binary);
+    if (!in) return {};
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Under-or-equal test used by the scan-root rules: `point` is `place` or lies below it.
+bool lies_under(const std::string& point, const std::string& place) {
+    return point == place || su::starts_with(point, place + "/");
+}
+
+// The mount holding `path` by the longest point; the later entry wins a tie (it is stacked on
+// top). Null only for an empty table.
+const Mount* lookup(const std::string& path) {
+    const Mount* best = nullptr;
+    for (const Mount& m : all()) {
+        bool candidate = m.point == "/" || m.point == path || su::starts_with(path, m.point + "/");
+        if (candidate && (best == nullptr || m.point.size() >= best->point.size())) best = &m;
+    }
+    return best;
+}
+
+// A match that is more than the catch-all root mount, in host terms.
+bool specific(const Mount* m) { return m != nullptr && to_display_path(m->point) != "/"; }
+
+}  // namespace
+
+std::string unescape(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        // The kernel writes one byte as three octal digits; a first digit above 3 would not fit
+        // in a byte, so such a sequence is not an escape and is kept as it stands.
+        if (s[i] == '\\' && i + 3 < s.size() && is_octal(s[i + 1]) && is_octal(s[i + 2]) &&
+            is_octal(s[i + 3]) && s[i + 1] <= '3') {
+            out.push_back(static_cast<char>(((s[i + 1] - '0') << 6) | ((s[i + 2] - '0') << 3) |
+                                            (s[i + 3] - '0')));
+            i += 3;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+std::vector<Mount> parse_mountinfo(const std::string& text) {
+    std::vector<Mount> table;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string_view line(text.data() + pos, nl - pos);
+        pos = nl + 1;
+
+        std::vector<std::string_view> tokens = split_blanks(line);
+        std::size_t dash = 0;
+        while (dash < tokens.size() && tokens[dash] != "-") ++dash;
+        if (dash == tokens.size()) continue;                 // no separator
+        if (dash < 6 || tokens.size() - dash - 1 < 2) continue;   // too few fields on a side
+
+        Mount m;
+        m.point = unescape(std::string(tokens[4]));
+        m.fs_type = std::string(tokens[dash + 1]);
+        m.source = unescape(std::string(tokens[dash + 2]));
+        std::string_view opts = tokens[5];
+        m.read_only = opts == "ro" || opts.substr(0, 3) == "ro,";
+        table.push_back(std::move(m));
+    }
+    return table;
+}
+
+const std::vector<Mount>& all() {
+    if (const auto* t = g_table.load(std::memory_order_acquire)) return *t;
+    std::lock_guard<std::mutex> lock(g_table_mutex);
+    if (const auto* t = g_table.load(std::memory_order_relaxed)) return *t;
+    return *install(parse_mountinfo(read_mountinfo()));
+}
+
+void set_table_for_testing(const std::string& mountinfo_text) {
+    // For tests only: the real table is read once and never replaced in the application. A
+    // replaced table stays allocated, so earlier references remain valid.
+    std::lock_guard<std::mutex> lock(g_table_mutex);
+    install(parse_mountinfo(mountinfo_text));
+}
+
+const Mount* for_path(const std::string& path) {
+    const Mount* m = lookup(path);
+    if (specific(m)) return m;
+    // Inside a snap the same place has a host form and a host-window form; either may be the
+    // one written in the table.
+    for (const std::string& other : {to_scan_path(path), to_display_path(path)}) {
+        if (other == path) continue;
+        const Mount* alt = lookup(other);
+        if (specific(alt)) return alt;
+    }
+    return m;
+}
+
+bool is_pseudo_fs(const std::string& fs_type) {
+    static const std::unordered_set<std::string> pseudo = {
+        "proc",     "sysfs",     "devtmpfs",    "devpts",     "cgroup",    "cgroup2",
+        "pstore",   "bpf",       "tracefs",     "debugfs",    "securityfs", "configfs",
+        "fusectl",  "hugetlbfs", "mqueue",      "efivarfs",   "binfmt_misc", "autofs",
+        "rpc_pipefs", "nsfs",    "selinuxfs",   "ramfs",      "swap"};
+    return pseudo.count(fs_type) != 0;
+}
+
+bool is_risky_fs(const std::string& fs_type) {
+    static const std::unordered_set<std::string> risky = {
+        "nfs", "nfs4", "cifs", "smb3", "smbfs", "afs", "ceph",
+        "glusterfs", "9p", "sshfs", "davfs", "ftpfs", "curlftpfs"};
+    // Every FUSE flavour: "fuse", "fuseblk" and "fuse.<subtype>".
+    return risky.count(fs_type) != 0 || su::starts_with(fs_type, "fuse");
+}
+
+bool is_image_fs(const std::string& fs_type) {
+    return fs_type == "squashfs" || fs_type == "erofs" || fs_type == "iso9660";
+}
+
+std::vector<Mount> scannable_roots() { return scannable_roots_of(all()); }
+
+std::vector<Mount> scannable_roots_of(const std::vector<Mount>& table) {
+    static const char* const SYSTEM_PLACES[] = {"/run", "/usr", "/etc", "/dev",
+                                                "/proc", "/sys", "/boot", "/var"};
+    std::vector<Mount> roots;
+    std::unordered_set<std::string> seen_points;
+    std::unordered_set<std::string> kept_sources;
+    for (const Mount& m : table) {
+        if (is_pseudo_fs(m.fs_type) || m.fs_type == "tmpfs") continue;
+        if (lies_under(m.point, "/snap")) continue;
+        if (m.fs_type == "squashfs") continue;
+        if (lies_under(m.point, "/var/lib/snapd") || lies_under(m.point, "/var/snap")) continue;
+        if (!lies_under(m.point, "/run/media")) {
+            bool system = false;
+            for (const char* place : SYSTEM_PLACES) system = system || lies_under(m.point, place);
+            if (system) continue;
+        }
+        // A point is remembered once it gets this far, even when its device is a duplicate.
+        if (!seen_points.insert(m.point).second) continue;
+        // A device mounted at several places (bind mounts) is offered at its first place only.
+        if (su::starts_with(m.source, "/dev/") && !kept_sources.insert(m.source).second) continue;
+        roots.push_back(m);
+    }
+    return roots;
+}
+
+}  // namespace mounts

@@ -1,0 +1,121 @@
+#include "paths.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "strutil.h"
+
+namespace {
+
+// The snap's window onto the host's root file system.
+const std::string HOSTFS = "/var/lib/snapd/hostfs";
+
+// An environment variable, or null when it is unset or empty (the two mean the same here).
+const char* env_or_null(const char* name) {
+    const char* v = std::getenv(name);
+    if (v == nullptr || *v == '\0') return nullptr;
+    return v;
+}
+
+// Home folder of the real user id from the password database; empty when there is no entry.
+std::string passwd_home() {
+    long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::size_t size = hint > 0 ? static_cast<std::size_t>(hint) : 16384;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        std::vector<char> buf(size);
+        struct passwd pw {};
+        struct passwd* found = nullptr;
+        int rc = ::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found);
+        if (rc == ERANGE) {
+            size *= 4;
+            continue;
+        }
+        if (rc != 0 || found == nullptr || found->pw_dir == nullptr) return {};
+        return found->pw_dir;
+    }
+    return {};
+}
+
+// Inside a snap, the places the snap sees at their host paths without the host window: the
+// real home folder and the removable-media folders. Byte-wise prefix tests only.
+bool reachable_directly(const std::string& p) {
+    const std::string home = real_home();
+    if (!home.empty() && (p == home || su::starts_with(p, home + "/"))) return true;
+    for (const char* prefix : {"/media/", "/mnt/", "/run/media/"})
+        if (su::starts_with(p, prefix)) return true;
+    return p == "/media" || p == "/mnt" || p == "/run/media";
+}
+
+}  // namespace
+
+std::string real_home() {
+    if (const char* v = env_or_null("SNAP_REAL_HOME")) return v;
+    if (const char* v = env_or_null("HOME")) return v;
+    return passwd_home();
+}
+
+std::string config_dir() {
+    std::string base;
+    if (const char* xdg = env_or_null("XDG_CONFIG_HOME")) base = xdg;
+    else if (const char* home = env_or_null("HOME")) base = std::string(home) + "/.config";
+    else return ".";
+    const std::string dir = base + "/Kelvora";
+    // Errors (already there, unwritable parent) are left to the callers' file operations, which
+    // then fail quietly.
+    ::mkdir(base.c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
+bool running_in_snap() {
+    static const bool in_snap = env_or_null("SNAP") != nullptr && env_or_null("SNAP_NAME") != nullptr;
+    return in_snap;
+}
+
+bool running_in_flatpak() {
+    static const bool in_flatpak = [] {
+        struct stat st {};
+        return ::stat("/.flatpak-info", &st) == 0;
+    }();
+    return in_flatpak;
+}
+
+bool hostfs_available() {
+    static const bool available = [] {
+        if (!running_in_snap()) return false;
+        int fd = ::open(HOSTFS.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        ::close(fd);
+        return true;
+    }();
+    return available;
+}
+
+std::string to_scan_path(const std::string& display_path) {
+    if (!hostfs_available()) return display_path;
+    if (display_path.empty() || display_path[0] != '/') return display_path;
+    if (reachable_directly(display_path)) return display_path;
+    if (display_path == HOSTFS || su::starts_with(display_path, HOSTFS + "/")) return display_path;
+    return HOSTFS + display_path;
+}
+
+std::string to_display_path(const std::string& scan_path) {
+    // Only a snap ever produces host-window paths. On a host with snapd installed the window is
+    // an ordinary (empty) folder, which must keep its own name. The prefix must end at a
+    // component boundary so that a sibling such as "/var/lib/snapd/hostfs-old" stays intact.
+    if (!running_in_snap()) return scan_path;
+    if (scan_path == HOSTFS) return "/";
+    if (su::starts_with(scan_path, HOSTFS + "/")) return scan_path.substr(HOSTFS.size());
+    return scan_path;
+}
+
+bool is_writable_location(const std::string& display_path) {
+    if (!running_in_snap()) return true;
+    return reachable_directly(display_path);
+}

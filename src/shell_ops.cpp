@@ -1,0 +1,114 @@
+// Desktop services of shell_ops: folder chooser, file manager, web addresses, volume figures and
+// the places offered for scanning. The file operations of the namespace live in
+// shell_ops_files.cpp.
+#include "shell_ops.h"
+
+#include <gio/gio.h>
+#include <gtk/gtk.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include "i18n.h"
+#include "mounts.h"
+#include "paths.h"
+#include "strutil.h"
+
+namespace shell_ops {
+namespace {
+
+constexpr const char* FILE_MANAGER_NAME = "org.freedesktop.FileManager1";
+constexpr const char* FILE_MANAGER_PATH = "/org/freedesktop/FileManager1";
+constexpr const char* FILE_MANAGER_IFACE = "org.freedesktop.FileManager1";
+constexpr int FILE_MANAGER_TIMEOUT_MS = 2000;
+
+// Opens `uri` with the desktop's default handler; failures are ignored. Without a display GTK
+// cannot make a launch context, so GIO launches the handler directly.
+void show_uri(const char* uri) {
+    if (gdk_display_get_default()) {
+        gtk_show_uri_on_window(nullptr, uri, GDK_CURRENT_TIME, nullptr);
+        return;
+    }
+    g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+}
+
+// Asks the FileManager1 service to run `method` on `uri`; true when it answered.
+bool call_file_manager(const char* method, const char* uri) {
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!bus) return false;
+    const gchar* uris[] = {uri, nullptr};
+    GVariant* reply = g_dbus_connection_call_sync(bus, FILE_MANAGER_NAME, FILE_MANAGER_PATH,
+                                                  FILE_MANAGER_IFACE, method,
+                                                  g_variant_new("(^ass)", uris, ""), nullptr,
+                                                  G_DBUS_CALL_FLAGS_NONE, FILE_MANAGER_TIMEOUT_MS,
+                                                  nullptr, nullptr);
+    g_object_unref(bus);
+    if (!reply) return false;
+    g_variant_unref(reply);
+    return true;
+}
+
+}  // namespace
+
+std::string pick_folder(GtkWindow* parent) {
+    GtkFileChooserNative* chooser =
+        gtk_file_chooser_native_new(tr("Choose folder"), parent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+                                    tr("Choose"), tr("Cancel"));
+    std::string result;
+    if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
+        // A chosen location without a local path (a remote place) cannot be scanned.
+        if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) {
+            result = name;
+            g_free(name);
+        }
+    }
+    g_object_unref(chooser);
+    return result;
+}
+
+void reveal_in_file_manager(const std::string& path) {
+    // A folder is opened; anything else, including a path that is gone, is shown selected in its
+    // folder, and that folder is what the fallback opens.
+    struct stat st;
+    const bool is_folder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const char* method = is_folder ? "ShowFolders" : "ShowItems";
+    const std::string fallback = is_folder ? path : su::parent_of(path);
+
+    bool shown = false;
+    if (gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr)) {
+        shown = call_file_manager(method, uri);
+        g_free(uri);
+    }
+    if (shown || fallback.empty()) return;
+    if (gchar* uri = g_filename_to_uri(fallback.c_str(), nullptr, nullptr)) {
+        show_uri(uri);
+        g_free(uri);
+    }
+}
+
+void open_url(const std::string& url) { show_uri(url.c_str()); }
+
+VolumeInfo volume_info(const std::string& path) {
+    VolumeInfo info;
+    // A confined snap without the host window cannot see the host's volumes.
+    if (running_in_snap() && !hostfs_available() && !is_writable_location(path)) return info;
+    struct statvfs vfs;
+    // Without figures the whole record stays empty, the name included: a volume that cannot be
+    // measured is not named either.
+    if (::statvfs(to_scan_path(path).c_str(), &vfs) != 0) return info;
+    const auto frsize = static_cast<std::int64_t>(vfs.f_frsize);
+    info.total = static_cast<std::int64_t>(vfs.f_blocks) * frsize;
+    info.used = static_cast<std::int64_t>(vfs.f_blocks - vfs.f_bfree) * frsize;
+    info.free = static_cast<std::int64_t>(vfs.f_bavail) * frsize;
+    if (const mounts::Mount* m = mounts::for_path(path)) info.name = m->point;
+    return info;
+}
+
+std::string home_directory() { return real_home(); }
+
+std::vector<std::string> quick_pick_roots() {
+    std::vector<std::string> points;
+    for (const mounts::Mount& m : mounts::scannable_roots()) points.push_back(m.point);
+    return points;
+}
+
+}  // namespace shell_ops

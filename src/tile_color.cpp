@@ -1,0 +1,59 @@
+#include "tile_color.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tile_color {
+namespace {
+
+// Stable per-name value in [0, 1): 64-bit FNV-1a of the name bytes, modulo 10000.
+double hash01(const std::string& name) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (char ch : name) {
+        h ^= static_cast<unsigned char>(ch);
+        h *= 1099511628211ULL;
+    }
+    return static_cast<double>(h % 10000) / 10000.0;
+}
+
+// log10(731): two years of days, plus one so that "modified now" maps to 0.
+constexpr double LOG10_731 = 2.8639173769578603;
+
+double heat_hue(std::int64_t modified, std::int64_t now) {
+    if (modified >= now) return 0.02;
+    // In doubles: the difference of two arbitrary 64-bit times can overflow an integer.
+    const double days = (static_cast<double>(now) - static_cast<double>(modified)) / SECONDS_PER_DAY;
+    const double x = std::log10(days + 1.0) / LOG10_731;
+    return x < 1.0 ? 0.66 - (1.0 - x) * 0.64 : 0.66;
+}
+
+}  // namespace
+
+Rgb color(const FileNode& node, ColorMode mode, std::int64_t now, double prominence) {
+    // NaN prominence (a zero reference divided by zero upstream) reads as "not prominent".
+    const double p = prominence >= 0.0 ? std::min(prominence, 1.0) : 0.0;
+    const double k = std::pow(p, 0.45);
+    const double brightness = 0.97 - 0.5 * k;
+    const double sat = 0.45 + 0.5 * k;
+    if (mode == ColorMode::Heat) {
+        return hsb(heat_hue(node.modified, now), std::min(1.0, sat * 0.45 + 0.55), brightness);
+    }
+    const double j = hash01(node.name);
+    const double hue = category::base_hue(node.category) + (j - 0.5) * 0.04;
+    const double saturation = std::min(1.0, sat * category::base_saturation(node.category) / 0.62);
+    return hsb(hue, saturation, brightness);
+}
+
+Rgb swatch(FileCategory c) {
+    return hsb(category::base_hue(c), std::min(1.0, category::base_saturation(c) / 0.62 * 0.85), 0.82);
+}
+
+Rgb heat_stop(int index) {
+    static constexpr double HUES[5] = {0.66, 0.5, 0.33, 0.16, 0.02};
+    return hsb(HUES[std::clamp(index, 0, 4)], 0.72, 0.92);
+}
+
+const char* mode_label_key(ColorMode mode) { return mode == ColorMode::Heat ? "Age" : "Type"; }
+
+}  // namespace tile_color

@@ -1,0 +1,85 @@
+#include "window_manager.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "paths.h"
+
+namespace {
+
+std::string geometry_path() { return config_dir() + "/geometry.json"; }
+
+// The integer after the first quoted `key` and the next ':' (leading white space skipped, digits
+// up to the first other byte), or `fallback` when the key, the colon or the digits are missing or
+// the number does not fit in 32 bits.
+int scan_int(const std::string& text, const char* key, int fallback) {
+    const std::string quoted = std::string("\"") + key + "\"";
+    std::size_t at = text.find(quoted);
+    if (at == std::string::npos) return fallback;
+    std::size_t colon = text.find(':', at + quoted.size());
+    if (colon == std::string::npos) return fallback;
+    const char* start = text.c_str() + colon + 1;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(start, &end, 10);
+    if (end == start || errno == ERANGE) return fallback;
+    if (v < INT32_MIN || v > INT32_MAX) return fallback;
+    return static_cast<int>(v);
+}
+
+// Same replacement discipline as the settings file: write and flush path + ".tmp", close, then
+// rename over the old file; a failed write keeps the old file, a failed rename drops the copy.
+void replace_file(const std::string& path, const std::string& text) {
+    const std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "we");
+    if (!f) return;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) return;
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) ::unlink(tmp.c_str());
+}
+
+}  // namespace
+
+WindowManager& WindowManager::instance() {
+    static WindowManager manager;
+    return manager;
+}
+
+WindowGeometry WindowManager::load() const {
+    WindowGeometry g;
+    std::ifstream in(geometry_path(), std::ios::binary);
+    if (!in) return g;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    const std::string text = buf.str();
+    g.width = scan_int(text, "width", DEFAULT_WIDTH);
+    g.height = scan_int(text, "height", DEFAULT_HEIGHT);
+    // Only the exact form this program writes counts as maximised.
+    g.maximized = text.find("\"maximized\": true") != std::string::npos;
+    if (g.width < MIN_WIDTH) g.width = DEFAULT_WIDTH;
+    if (g.height < MIN_HEIGHT) g.height = DEFAULT_HEIGHT;
+    g.valid = true;
+    return g;
+}
+
+void WindowManager::save(int width, int height, bool maximized) const {
+    // A window shrunk below the minimum is not remembered; a maximised one always is, with the
+    // size the toolkit reports for it.
+    if ((width < MIN_WIDTH || height < MIN_HEIGHT) && !maximized) return;
+    std::string text;
+    text += "{\n";
+    text += "  \"width\": " + std::to_string(width) + ",\n";
+    text += "  \"height\": " + std::to_string(height) + ",\n";
+    text += std::string("  \"maximized\": ") + (maximized ? "true" : "false") + "\n";
+    text += "}\n";
+    replace_file(geometry_path(), text);
+}

@@ -1,0 +1,385 @@
+// Mount table: the parser on fixture text, the longest-match lookup through the test seam, the
+// file-system classes, the scan-root rules, and the real table of this process.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "mounts.h"
+#include "paths.h"
+#include "test_env.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> points_of(const std::vector<mounts::Mount>& table) {
+    std::vector<std::string> out;
+    for (const auto& m : table) out.push_back(m.point);
+    return out;
+}
+
+// ---- Decoding ----
+
+TEST(Mounts, Unescape) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"/plain/path", "/plain/path"},
+        {"/My\\040Disk", "/My Disk"},
+        {"a\\011b", "a\tb"},
+        {"back\\134slash", "back\\slash"},
+        {"nl\\012", "nl\n"},
+        {"\\0408", " 8"},            // exactly three digits are taken
+        {"\\04", "\\04"},            // too short: kept
+        {"x\\", "x\\"},              // trailing backslash
+        {"\\08x", "\\08x"},          // 8 is not an octal digit
+        {"\\\\040", "\\ "},          // the first backslash is not followed by digits
+        {"\\400", "\\400"},          // would not fit in one byte: kept
+        {"\\377", "\xff"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mounts::unescape(c.in), c.out) << c.in;
+}
+
+// ---- Parsing ----
+
+TEST(Mounts, ParseFixture) {
+    const std::string text =
+        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda2 rw,errors=remount-ro\n"
+        "\n"
+        "   \t  \n"
+        "23 22 8:17 / /media/ann/My\\040Disk ro,nosuid master:4 shared:9 - vfat /dev/sdb\\0111 rw\n"
+        "24 22 0:5 / /proc rw - proc proc rw\n"
+        "25 22 0:6 / /no/separator rw ext4 /dev/sda9 rw\n"               // no "-": skipped
+        "26 22 0:7 / /short - ext4 /dev/sda8 rw\n"                       // 5 before "-": skipped
+        "27 22 0:8 / /onlytype rw - ext4\n"                              // 1 after "-": skipped
+        "28\t22\t0:9\t/\t/tabs\tro\t-\txfs\t/dev/sdc1\trw\n"             // tabs separate too
+        "29 22 0:10 / /roman romantic - ext4 /dev/sdd1 ro\n"             // "romantic" is not ro
+        "30 22 0:11 / /dashsrc rw - tmpfs - rw\n"                        // a second "-" is data
+        "31 22 0:12 / /last rw - btrfs /dev/sde1 rw";                    // no final newline
+    const auto table = mounts::parse_mountinfo(text);
+    struct Want {
+        const char* point;
+        const char* fs_type;
+        const char* source;
+        bool read_only;
+    };
+    const Want want[] = {
+        {"/", "ext4", "/dev/sda2", false},
+        {"/media/ann/My Disk", "vfat", "/dev/sdb\t1", true},
+        {"/proc", "proc", "proc", false},
+        {"/tabs", "xfs", "/dev/sdc1", true},
+        {"/roman", "ext4", "/dev/sdd1", false},
+        {"/dashsrc", "tmpfs", "-", false},
+        {"/last", "btrfs", "/dev/sde1", false},
+    };
+    ASSERT_EQ(table.size(), std::size(want));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].point, want[i].point) << i;
+        EXPECT_EQ(table[i].fs_type, want[i].fs_type) << i;
+        EXPECT_EQ(table[i].source, want[i].source) << i;
+        EXPECT_EQ(table[i].read_only, want[i].read_only) << i;
+    }
+}
+
+TEST(Mounts, FsTypeIsNotDecoded) {
+    const auto table = mounts::parse_mountinfo("1 0 0:1 / /x rw - fuse.odd\\040name src rw\n");
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].fs_type, "fuse.odd\\040name");
+}
+
+TEST(Mounts, ParseEmptyAndGarbage) {
+    EXPECT_TRUE(mounts::parse_mountinfo("").empty());
+    EXPECT_TRUE(mounts::parse_mountinfo("\n\n\n").empty());
+    EXPECT_TRUE(mounts::parse_mountinfo("- - - - - - - -\n").empty());   // "-" is the 1st token
+    // An embedded NUL byte is ordinary data inside a token.
+    const char raw[] = "a b c d e f\0 - x y";
+    const auto table = mounts::parse_mountinfo(std::string(raw, sizeof raw - 1));
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].point, "e");
+    EXPECT_EQ(table[0].source, "y");
+}
+
+// ---- Lookup through the test seam ----
+
+const char* const LOOKUP_TABLE =
+    "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+    "2 1 8:2 / /home rw - ext4 /dev/sda2 rw\n"
+    "3 2 8:3 / /home/user rw - btrfs /dev/sda3 rw\n"
+    "4 1 8:4 / /media/ann/My\\040Disk rw - vfat /dev/sdb1 rw\n"
+    "5 4 7:0 / /media/ann/My\\040Disk ro - squashfs /dev/loop0 ro\n"   // stacked on top
+    "6 1 8:5 / /srv rw - xfs /dev/sdc1 rw\n";
+
+TEST(Mounts, ForPathLongestMatch) {
+    mounts::set_table_for_testing(LOOKUP_TABLE);
+    struct Case {
+        const char* path;
+        const char* point;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"/", "/", "/dev/sda1"},
+        {"/etc/passwd", "/", "/dev/sda1"},
+        {"/home", "/home", "/dev/sda2"},                       // equal to a mount point
+        {"/home/", "/home", "/dev/sda2"},
+        {"/home/user", "/home/user", "/dev/sda3"},
+        {"/home/user/docs/a.txt", "/home/user", "/dev/sda3"},
+        {"/home/username", "/home", "/dev/sda2"},              // not inside /home/user
+        {"/home/username/x", "/home", "/dev/sda2"},
+        {"/media/ann/My Disk/photo.jpg", "/media/ann/My Disk", "/dev/loop0"},   // later wins
+        {"/media/ann/My Disk", "/media/ann/My Disk", "/dev/loop0"},
+        {"/media/ann/My", "/", "/dev/sda1"},
+        {"/srvx", "/", "/dev/sda1"},
+        {"", "/", "/dev/sda1"},
+    };
+    for (const Case& c : cases) {
+        const mounts::Mount* m = mounts::for_path(c.path);
+        ASSERT_NE(m, nullptr) << c.path;
+        EXPECT_EQ(m->point, c.point) << c.path;
+        EXPECT_EQ(m->source, c.source) << c.path;
+    }
+    const mounts::Mount* top = mounts::for_path("/media/ann/My Disk/x");
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->read_only);
+    EXPECT_EQ(top->fs_type, "squashfs");
+}
+
+TEST(Mounts, EmptyTable) {
+    mounts::set_table_for_testing("");
+    EXPECT_TRUE(mounts::all().empty());
+    EXPECT_EQ(mounts::for_path("/"), nullptr);
+    EXPECT_EQ(mounts::for_path("/home/user"), nullptr);
+    EXPECT_TRUE(mounts::scannable_roots().empty());
+}
+
+TEST(Mounts, NoRootMountOnlySpecificMatches) {
+    mounts::set_table_for_testing("2 1 8:2 / /home rw - ext4 /dev/sda2 rw\n");
+    EXPECT_EQ(mounts::for_path("/usr"), nullptr);
+    ASSERT_NE(mounts::for_path("/home/x"), nullptr);
+}
+
+TEST(Mounts, ReferencesSurviveTableSwap) {
+    mounts::set_table_for_testing(LOOKUP_TABLE);
+    const mounts::Mount* old = mounts::for_path("/home/user");
+    ASSERT_NE(old, nullptr);
+    mounts::set_table_for_testing("");
+    EXPECT_EQ(old->point, "/home/user");   // still readable (ASan would flag a freed table)
+}
+
+TEST(Mounts, ConcurrentReadersDuringSwap) {
+    mounts::set_table_for_testing(LOOKUP_TABLE);
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&] {
+            while (!stop.load()) {
+                const auto& t = mounts::all();
+                if (t.size() != 6 && t.size() != 1) bad++;
+                const mounts::Mount* m = mounts::for_path("/home/user/x");
+                if (m == nullptr) bad++;
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i)
+        mounts::set_table_for_testing(i % 2 ? LOOKUP_TABLE : "1 0 8:1 / / rw - ext4 /dev/x rw\n");
+    stop = true;
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(bad.load(), 0);
+}
+
+// ---- File-system classes ----
+
+TEST(Mounts, Classes) {
+    struct Case {
+        const char* type;
+        bool pseudo, risky, image;
+    };
+    const Case cases[] = {
+        {"proc", true, false, false},       {"sysfs", true, false, false},
+        {"cgroup2", true, false, false},    {"fusectl", true, true, false},
+        {"swap", true, false, false},       {"ramfs", true, false, false},
+        {"autofs", true, false, false},     {"binfmt_misc", true, false, false},
+        {"tmpfs", false, false, false},     {"ext4", false, false, false},
+        {"btrfs", false, false, false},     {"xfs", false, false, false},
+        {"vfat", false, false, false},      {"fuse", false, true, false},
+        {"fuseblk", false, true, false},    {"fuse.sshfs", false, true, false},
+        {"fuse.gvfsd-fuse", false, true, false},
+        {"nfs", false, true, false},        {"nfs4", false, true, false},
+        {"cifs", false, true, false},       {"smb3", false, true, false},
+        {"9p", false, true, false},         {"sshfs", false, true, false},
+        {"curlftpfs", false, true, false},  {"squashfs", false, false, true},
+        {"erofs", false, false, true},      {"iso9660", false, false, true},
+        {"Proc", false, false, false},      {"NFS", false, false, false},
+        {"", false, false, false},          {"squash", false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mounts::is_pseudo_fs(c.type), c.pseudo) << c.type;
+        EXPECT_EQ(mounts::is_risky_fs(c.type), c.risky) << c.type;
+        EXPECT_EQ(mounts::is_image_fs(c.type), c.image) << c.type;
+    }
+}
+
+// ---- Scan roots ----
+
+const char* const ROOTS_TABLE =
+    "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+    "23 22 8:3 / /home rw - ext4 /dev/sda3 rw\n"
+    "24 22 8:1 / /boot rw - ext4 /dev/sda1 rw\n"
+    "25 24 8:5 / /boot/efi rw - vfat /dev/sda5 rw\n"
+    "26 22 0:5 / /proc rw - proc proc rw\n"
+    "27 22 0:6 / /tmp rw - tmpfs tmpfs rw\n"
+    "28 22 7:0 / /snap/core/123 ro - squashfs /dev/loop0 ro\n"
+    "29 22 7:1 / /opt/image ro - squashfs /dev/loop1 ro\n"
+    "30 22 8:2 /var/lib/docker /var/lib/docker rw - ext4 /dev/sda2 rw\n"
+    "31 22 8:6 / /var/snap/x rw - ext4 /dev/sdb9 rw\n"
+    "32 22 8:3 /data /srv/data rw - ext4 /dev/sda3 rw\n"          // second place of /dev/sda3
+    "33 22 8:17 / /run/media/ann/USB\\040Stick rw - vfat /dev/sdb1 rw\n"
+    "34 22 0:44 / /run/user/1000/doc rw - fuse.portal portal rw\n"
+    "35 22 0:40 / /mnt/nas rw - nfs4 server:/export rw\n"
+    "36 23 8:3 / /home rw - ext4 /dev/sda3 rw\n"                   // stacked on /home
+    "37 22 8:33 / /srv/data rw - xfs /dev/sdc1 rw\n"               // point already seen
+    "38 22 8:49 / /media/ann/Disk ro - ext4 /dev/sdd1 ro\n"
+    "39 22 8:65 / /var/lib/snapd/hostfs rw - ext4 /dev/sde1 rw\n"
+    "40 22 8:81 / /usr rw - ext4 /dev/sdf1 rw\n"
+    "41 22 8:97 / /runner rw - ext4 /dev/sdg1 rw\n"
+    "42 22 8:113 / /snapshots rw - btrfs /dev/sdh1 rw\n"
+    "43 23 0:45 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n"
+    "44 22 8:129 / /run/media rw - ext4 /dev/sdi1 rw\n"
+    "45 22 0:46 / /srv/share rw - cifs //nas/share rw\n"
+    "46 22 0:47 / /srv/share2 rw - cifs //nas/share rw\n";        // not a /dev/ source: kept
+
+TEST(Mounts, ScannableRoots) {
+    const auto roots = mounts::scannable_roots_of(mounts::parse_mountinfo(ROOTS_TABLE));
+    const std::vector<std::string> want = {
+        "/", "/home", "/run/media/ann/USB Stick", "/mnt/nas", "/media/ann/Disk", "/runner",
+        "/snapshots", "/run/media", "/srv/share", "/srv/share2"};
+    EXPECT_EQ(points_of(roots), want);
+    ASSERT_GE(roots.size(), 5u);
+    EXPECT_EQ(roots[1].source, "/dev/sda3");   // the first /home line, not the stacked one
+    EXPECT_TRUE(roots[4].read_only);
+    EXPECT_EQ(roots[4].fs_type, "ext4");
+}
+
+TEST(Mounts, ScannableRootsUseInstalledTable) {
+    mounts::set_table_for_testing(ROOTS_TABLE);
+    EXPECT_EQ(points_of(mounts::scannable_roots()),
+              points_of(mounts::scannable_roots_of(mounts::all())));
+    EXPECT_EQ(mounts::scannable_roots().size(), 10u);
+}
+
+// ---- The real table of this process ----
+
+TEST(Mounts, RealMountinfoParses) {
+    const auto table = mounts::parse_mountinfo(read_file("/proc/self/mountinfo"));
+    ASSERT_FALSE(table.empty());
+    bool has_root = false;
+    for (const auto& m : table) {
+        EXPECT_FALSE(m.point.empty());
+        EXPECT_FALSE(m.fs_type.empty());
+        has_root = has_root || m.point == "/";
+    }
+    EXPECT_TRUE(has_root);
+}
+
+TEST(Mounts, RealTableInFreshProcess) {
+    auto r = testenv::run_child_test("Mounts.DISABLED_RealTableChild");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+TEST(Mounts, DISABLED_RealTableChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    // First use from several threads at once.
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> sizes(6, 0);
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        threads.emplace_back([i, &sizes] { sizes[i] = mounts::all().size(); });
+    for (auto& t : threads) t.join();
+    ASSERT_GT(sizes[0], 0u);
+    for (std::size_t s : sizes) EXPECT_EQ(s, sizes[0]);
+
+    const mounts::Mount* root = mounts::for_path("/");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->point, "/");
+    const mounts::Mount* proc = mounts::for_path("/proc/self");
+    ASSERT_NE(proc, nullptr);
+    EXPECT_EQ(proc->point, "/proc");
+    EXPECT_TRUE(mounts::is_pseudo_fs(proc->fs_type));
+    const auto roots = mounts::scannable_roots();
+    ASSERT_FALSE(roots.empty());
+    EXPECT_EQ(roots[0].point, "/");
+}
+
+// ---- The two path forms inside a snap with the host window ----
+
+bool mount_namespaces_usable() {
+    return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0;
+}
+
+std::string self_exe() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+TEST(MountsSnap, ForPathTriesBothForms) {
+    if (!mount_namespaces_usable())
+        GTEST_SKIP() << "needs root and unshare -m to make /var/lib/snapd/hostfs in a private "
+                        "mount namespace";
+    // A private tmpfs decides that the host window exists, whatever this machine has.
+    const std::string setup =
+        "set -e; if [ -d /var/lib/snapd ]; then t=/var/lib/snapd; else t=/var/lib; fi; "
+        "mount -t tmpfs kelvora-test \"$t\"; mkdir -p /var/lib/snapd/hostfs; exec \"$0\" \"$@\"";
+    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup,
+                           self_exe(), "--gtest_filter=MountsSnap.DISABLED_ForPathTriesBothFormsChild",
+                           "--gtest_also_run_disabled_tests"},
+                          {{"KELVORA_TEST_CHILD", "1"},
+                           {"SNAP", "/snap/kelvora/x1"},
+                           {"SNAP_NAME", "kelvora"},
+                           {"SNAP_REAL_HOME", "/home/user"}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+TEST(MountsSnap, DISABLED_ForPathTriesBothFormsChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    ASSERT_TRUE(hostfs_available());
+    mounts::set_table_for_testing(
+        "1 0 8:1 / / rw - ext4 /dev/vda rw\n"
+        "2 1 8:2 / /var/lib/snapd/hostfs rw - ext4 /dev/sda1 rw\n"
+        "3 2 8:3 / /var/lib/snapd/hostfs/data rw - ext4 /dev/sdb1 rw\n"
+        "4 1 8:4 / /media/usb rw - vfat /dev/sdc1 rw\n");
+    struct Case {
+        const char* path;
+        const char* point;
+    };
+    const Case cases[] = {
+        {"/data/x", "/var/lib/snapd/hostfs/data"},               // found through the scan form
+        {"/data", "/var/lib/snapd/hostfs/data"},
+        {"/var/lib/snapd/hostfs/media/usb/f", "/media/usb"},     // found through the display form
+        {"/media/usb/f", "/media/usb"},
+        {"/usr", "/"},                                           // only catch-all mounts: root
+        {"/var/lib/snapd/hostfs/usr", "/var/lib/snapd/hostfs"},
+    };
+    for (const Case& c : cases) {
+        const mounts::Mount* m = mounts::for_path(c.path);
+        ASSERT_NE(m, nullptr) << c.path;
+        EXPECT_EQ(m->point, c.point) << c.path;
+    }
+}
+
+}  // namespace
