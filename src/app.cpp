@@ -3,6 +3,7 @@
 
 #include <clocale>
 
+#include "debug_log.h"
 #include "desktop_theme.h"
 #include "i18n.h"
 #include "icon_data.h"
@@ -129,7 +130,9 @@ int App::run(int argc, char** argv) {
     // The one command-line argument: a folder to scan. Anything starting with "-" is an option
     // GTK did not consume and is ignored.
     if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') start_scan(argv[1]);
+    debug_log::line("main loop starts");
     gtk_main();
+    debug_log::line("main loop ended");
     return 0;
 }
 
@@ -218,6 +221,7 @@ void App::save_geometry() {
 }
 
 void App::request_repaint() {
+    ++m_repaint_requests;
     if (m_canvas) gtk_widget_queue_draw(m_canvas);
 }
 

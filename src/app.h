@@ -263,6 +263,7 @@ public:
     GdkPixbuf* m_about_icon = nullptr;       // decoded on first use by draw_about; released in ~App
     Palette m_palette = Palette::light();    // installed by reload_theme
     bool m_dark = false;                     // set by reload_theme
+    std::uint64_t m_repaint_requests = 0;    // calls of request_repaint (observed by tests)
 
     // ---- Tree and view state (app_nav.cpp) ----
     FileNodePtr m_root;                      // set by finish_scan and apply_deletion; cleared by start_scan
@@ -352,7 +353,7 @@ public:
     std::string m_dialog_title, m_dialog_message;
     std::vector<DialogButton> m_dialog_buttons;
     std::string m_dialog_file, m_dialog_file_size, m_dialog_path, m_dialog_reveal;
-    RectF m_dialog_rect;
+    RectF m_dialog_rect;                     // box of the overlay painted last; empty when none
     FileNodePtr m_menu_node;                 // node the open tile menu acts on
 
     // ---- Generation and polling (app_scan.cpp) ----
@@ -373,6 +374,12 @@ public:
 // Strips a leading pictograph (U+1F300..U+1FAFF, or U+2600..U+27BF except the gear U+2699) and
 // the spaces after it.
 std::string strip_emoji(const std::string& text);
+
+// The line under the packing progress bar: "<done> / <total>  ·  <percent> %" while the total
+// is known (positive), otherwise the bytes done alone (app_render_overlays.cpp).
+std::string compress_progress_text(std::int64_t done, std::int64_t total);
+// The version line of the about box, with the snap revision when SNAP_REVISION is set.
+std::string about_version_text();
 
 // GTK's mnemonic form of a menu label written with the program's marker: every "&" becomes "_"
 // (all of them; GTK takes the first as the mnemonic), every other byte is kept (app_menu_bar.cpp).

@@ -21,10 +21,13 @@ const App::HitTarget* App::target_at(double x, double y) const {
 
 gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpointer self) {
     auto* app = static_cast<App*>(self);
-    gtk_widget_grab_focus(widget);
+    if (widget) gtk_widget_grab_focus(widget);
     if (event->type == GDK_BUTTON_PRESS && (event->button == 1 || event->button == 3)) {
         app->on_click(event->x, event->y, event->button == 3);
-    } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1) {
+    } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1 && app->m_overlay == Overlay::None) {
+        // Nothing behind an overlay is activated. The hover is refreshed from the press first:
+        // when the first press closed an overlay, no motion has updated it since it opened.
+        app->on_motion(event->x, event->y);
         FileNodePtr node = app->m_hovered;   // a copy: activation may clear the hover
         app->activate(node);
     }
@@ -111,11 +114,18 @@ void App::open_delete_confirmation() {
 
 void App::on_click(double x, double y, bool right) {
     const HitTarget* hit = target_at(x, y);
+    // A click on an overlay's own box that hits none of its controls (a heading, a disabled row,
+    // the text of a dialog) leaves the overlay open; only clicks outside the box dismiss it.
+    const bool in_box = m_overlay != Overlay::None && m_dialog_rect.contains(x, y);
+    // Closes the overlay for a click that chose nothing: a dialog without buttons (a progress
+    // notice) stays.
+    auto dismiss = [&] {
+        if (in_box) return;
+        if (m_overlay == Overlay::Dialog && m_dialog_buttons.empty()) return;
+        close_overlay();
+    };
     if (!hit) {
-        if (m_overlay == Overlay::Menu || m_overlay == Overlay::About || m_overlay == Overlay::Settings)
-            close_overlay();
-        else if (m_overlay == Overlay::Dialog && !m_dialog_buttons.empty())
-            close_overlay();
+        if (m_overlay != Overlay::None) dismiss();
         return;
     }
     // Copy the target: the actions below may repaint or rebuild the target list.
@@ -124,11 +134,11 @@ void App::on_click(double x, double y, bool right) {
     switch (m_overlay) {
     case Overlay::Menu:
         if (t.act == Act::MenuItem) handle_menu_command(t.index);
-        else close_overlay();
+        else dismiss();
         return;
     case Overlay::Dialog:
         if (t.act == Act::DialogButton) handle_dialog_command(t.index);
-        else if (!m_dialog_buttons.empty()) close_overlay();
+        else dismiss();
         return;
     case Overlay::About:
     case Overlay::Settings:
@@ -138,7 +148,8 @@ void App::on_click(double x, double y, bool right) {
         case Act::SettingsDedupe: toggle_hard_link_dedupe(); break;
         case Act::SettingsOneFs: toggle_one_filesystem(); break;
         case Act::LinkWebsite: shell_ops::open_url(KELVORA_WEBSITE); break;
-        default: close_overlay(); break;
+        case Act::DialogButton: close_overlay(); break;   // "Close"
+        default: dismiss(); break;
         }
         return;
     case Overlay::None: break;
@@ -260,8 +271,10 @@ void App::on_key(guint keyval, GdkModifierType state) {
             }
             return;
         }
+        // Characters typed with Ctrl or Alt held are shortcuts (Ctrl+Q, the menu mnemonics),
+        // not text for the query.
         gunichar ch = gdk_keyval_to_unicode(keyval);
-        if (ch > 31 && ch != 127 && !ctrl) {
+        if (ch > 31 && ch != 127 && !ctrl && !alt) {
             char buf[8];
             int n = g_unichar_to_utf8(ch, buf);
             m_search_query.append(buf, (std::size_t)n);

@@ -10,6 +10,7 @@ namespace {
 void begin_menu(App& app, const RectF& anchor) {
     app.m_menu_rect = anchor;
     app.m_menu_hover = -1;
+    app.m_dialog_rect = RectF{};   // the painter records the new box
     app.m_overlay = App::Overlay::Menu;
     app.request_repaint();
 }
@@ -81,6 +82,7 @@ void App::close_overlay() {
     m_menu_node.reset();
     m_menu_hover = -1;
     m_dialog_buttons.clear();
+    m_dialog_rect = RectF{};
     request_repaint();
 }
 
@@ -93,7 +95,9 @@ void App::show_dialog(const std::string& title, const std::string& message, std:
     m_dialog_path.clear();
     m_dialog_reveal.clear();
     m_menu.clear();
+    m_menu_node.reset();
     m_menu_hover = -1;
+    m_dialog_rect = RectF{};
     m_overlay = Overlay::Dialog;
     request_repaint();
 }

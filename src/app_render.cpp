@@ -280,6 +280,7 @@ void App::draw_all(cairo_t* cr) {
     m_cr = cr;
     if (!m_pango) m_pango = pango_cairo_create_context(cr);
     m_targets.clear();
+    m_crumbs_hidden.clear();
     compute_layout();
 
     fill_rect(rect(0, 0, m_width, m_height), m_palette.window);
@@ -445,7 +446,6 @@ void App::draw_path_bar() {
     const RectF& bar = m_r_pathbar;
     fill_rect(bar, m_palette.bar);
     draw_hairline(bar.y + bar.h - 1, 0, m_width);
-    m_crumbs_hidden.clear();
     if (!m_root) return;
 
     // The crumbs: the scan root's ancestors (a click rescans there), the scan root, the entered

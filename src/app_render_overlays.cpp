@@ -39,6 +39,20 @@ GdkPixbuf* decode_icon() {
 
 }  // namespace
 
+std::string compress_progress_text(std::int64_t done, std::int64_t total) {
+    std::string text = fmt::bytes(done);
+    if (total <= 0) return text;
+    const double f = std::clamp((double)done / (double)total, 0.0, 1.0);
+    return text + " / " + fmt::bytes(total) + "  \u00B7  " + std::to_string((int)(f * 100 + 0.5)) + " %";
+}
+
+std::string about_version_text() {
+    std::string version = std::string("Version ") + KELVORA_VERSION + " (Build " + KELVORA_BUILD + ")";
+    const char* rev = std::getenv("SNAP_REVISION");
+    if (rev && *rev) version += std::string("  \u00B7  Snap ") + rev;
+    return version;
+}
+
 void App::draw_empty_state() {
     const RectF c = m_r_content;
     double y = c.y + c.h / 2 - 60;
@@ -110,6 +124,7 @@ void App::draw_scanning() {
 
 void App::draw_overlay() {
     fill_rect(rect(0, 0, m_width, m_height), DIM, 0.35);
+    m_dialog_rect = RectF{};   // each painter records its box: clicks inside it do not dismiss
     switch (m_overlay) {
     case Overlay::Settings: draw_settings(); break;
     case Overlay::About: draw_about(); break;
@@ -135,6 +150,7 @@ void App::draw_menu() {
     y = std::max(y, 8.0);
 
     const RectF box = rect(x, y, width, height);
+    m_dialog_rect = box;
     fill_round_rect(box, 8, m_palette.bar);
     stroke_round_rect(box, 8, m_palette.control_edge, 1);
 
@@ -148,7 +164,7 @@ void App::draw_menu() {
         const RectF row = rect(x + 3, row_y, width - 6, 26);
         const bool choosable = e.enabled && e.id != 0;
         if (choosable && e.id == m_menu_hover) fill_round_rect(row, 5, m_palette.accent, 0.16);
-        const double alpha = e.enabled || e.id == 0 ? 1.0 : 0.4;
+        const double alpha = e.enabled ? 1.0 : 0.4;
         const std::string label = strip_emoji(e.label);
         const RectF text_box = rect(x + 14, row_y, width - 28, 26);
         if (e.id == 0) draw_label(label, Font::CaptionBold, text_box, m_palette.secondary, alpha);
@@ -201,13 +217,12 @@ void App::draw_dialog() {
 
     if (m_compressing) {
         const std::int64_t done = m_compress_done.load();
-        const double f = m_compress_total > 0 ? std::min((double)done / (double)m_compress_total, 1.0) : 0.0;
+        const double f =
+            m_compress_total > 0 ? std::clamp((double)done / (double)m_compress_total, 0.0, 1.0) : 0.0;
         fill_round_rect(rect(left, y + 8, tw, 10), 5, m_palette.control);
         if (f > 0) fill_round_rect(rect(left, y + 8, std::max(tw * f, 10.0), 10), 5, m_palette.accent);
-        std::string text = fmt::bytes(done);
-        if (m_compress_total > 0)
-            text += " / " + fmt::bytes(m_compress_total) + "  ·  " + std::to_string((int)(f * 100 + 0.5)) + " %";
-        draw_label(text, Font::Caption, rect(left, y + 26, tw, font_height(Font::Caption)), m_palette.secondary);
+        draw_label(compress_progress_text(done, m_compress_total), Font::Caption,
+                   rect(left, y + 26, tw, font_height(Font::Caption)), m_palette.secondary);
         y += font_height(Font::Caption) + 34;
     }
 
@@ -252,6 +267,7 @@ void App::draw_settings() {
     const double px = (m_width - pw) / 2;
     const double py = std::max(20.0, (m_height - height) / 2);
     const RectF panel = rect(px, py, pw, height);
+    m_dialog_rect = panel;
     fill_round_rect(panel, 10, m_palette.bar);
     stroke_round_rect(panel, 10, m_palette.control_edge, 1);
 
@@ -335,7 +351,8 @@ void App::draw_settings() {
             fill_round_rect(box, 3, m_palette.control);
             stroke_round_rect(box, 3, m_palette.control_edge, 1);
         }
-        draw_label(tr(r.label), Font::Body, rect(x0 + 24, y, pw - 64, 22), m_palette.text);
+        draw_label(truncate_to_width(tr(r.label), Font::Body, pw - 64), Font::Body, rect(x0 + 24, y, pw - 64, 22),
+                   m_palette.text);
         add_target(rect(x0, y, pw - 40, 22), r.act);
         y += 24;
         draw_label(truncate_to_width(tr(r.note), Font::Caption, pw - 64), Font::Caption, rect(x0 + 24, y, pw - 64, cap_h),
@@ -371,6 +388,7 @@ void App::draw_about() {
     const double ax = (m_width - aw) / 2;
     const double ay = std::max(20.0, (m_height - height) / 2);
     const RectF box = rect(ax, ay, aw, height);
+    m_dialog_rect = box;
     fill_round_rect(box, 10, m_palette.bar);
     stroke_round_rect(box, 10, m_palette.control_edge, 1);
 
@@ -397,10 +415,7 @@ void App::draw_about() {
     y += 76;
     centred("Kelvora", Font::Title, y, m_palette.text, title_h);
     y += title_h + 6;
-    std::string version = std::string("Version ") + KELVORA_VERSION + " (Build " + KELVORA_BUILD + ")";
-    const char* rev = std::getenv("SNAP_REVISION");
-    if (rev && *rev) version += std::string("  ·  Snap ") + rev;
-    centred(version, Font::Caption, y, m_palette.secondary, cap_h);
+    centred(about_version_text(), Font::Caption, y, m_palette.secondary, cap_h);
     y += cap_h + 2 + 8;
     centred(tr("Developed by"), Font::Caption, y, m_palette.secondary, cap_h);
     y += cap_h + 2;

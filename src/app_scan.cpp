@@ -163,6 +163,7 @@ void App::finish_scan() {
     }
     m_root = std::move(result);
     m_path.clear();
+    debug_log::line("scan finished %s", m_root ? m_root->path.c_str() : "");
     recompute_reclaimable();
     m_tiles_node_id = 0;
     discard_treemap_cache();

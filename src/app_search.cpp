@@ -20,28 +20,22 @@ std::string fold(const std::string& s) {
 }
 
 // Depth-first pre-order over at most five levels; a level that went past the cap stops, and its
-// caller resumes with its own next child, so a few more than MAX_HITS can be held.
+// caller resumes with its own next child, so a few more than MAX_HITS can be held. With
+// `expanded`, every folder on the way from the starting folder (included) down to a hit
+// (excluded) is recorded there; `way` holds the ids of the folders above the current child.
 void collect_hits(const FileNodePtr& node, const std::string& folded_query, std::vector<FileNodePtr>& out,
-                  int depth) {
+                  int depth, std::vector<std::uint64_t>& way, std::set<std::uint64_t>* expanded) {
     if (depth == MAX_DEPTH || !node) return;
+    way.push_back(node->id);
     for (const auto& child : node->children) {
-        if (std::strstr(fold(child->name).c_str(), folded_query.c_str()) != nullptr) out.push_back(child);
-        if (out.size() > MAX_HITS) return;
-        collect_hits(child, folded_query, out, depth + 1);
-    }
-}
-
-// Records the folders on the way from `from` (included) down to `target` (excluded) into
-// `expanded`. Returns whether `target` was found below `from`.
-bool expand_path_to(const FileNodePtr& from, std::uint64_t target, std::set<std::uint64_t>& expanded, int depth) {
-    if (!from || depth > MAX_DEPTH) return false;
-    for (const auto& child : from->children) {
-        if (child->id == target || expand_path_to(child, target, expanded, depth + 1)) {
-            expanded.insert(from->id);
-            return true;
+        if (std::strstr(fold(child->name).c_str(), folded_query.c_str()) != nullptr) {
+            out.push_back(child);
+            if (expanded) expanded->insert(way.begin(), way.end());
         }
+        if (out.size() > MAX_HITS) break;
+        collect_hits(child, folded_query, out, depth + 1, way, expanded);
     }
-    return false;
+    way.pop_back();
 }
 
 gboolean on_pulse_tick(gpointer self) {
@@ -71,7 +65,13 @@ void App::update_search() {
     m_search_hits.clear();
     m_search_index = 0;
     FileNodePtr cur = current();
-    if (cur && !m_search_query.empty()) collect_hits(cur, fold(m_search_query), m_search_hits, 0);
+    if (cur && !m_search_query.empty()) {
+        // In the Tree view every hit is made visible: the folders above it are expanded (and stay
+        // so; nothing is ever collapsed here).
+        std::vector<std::uint64_t> way;
+        collect_hits(cur, fold(m_search_query), m_search_hits, 0, way,
+                     m_view_mode == ViewMode::Tree ? &m_expanded : nullptr);
+    }
 
     if (m_search_hits.size() == 1 && m_search_pulse_source == 0) {
         m_search_pulse_start = g_get_monotonic_time();
@@ -81,9 +81,6 @@ void App::update_search() {
         m_search_pulse_source = 0;
     }
 
-    if (m_view_mode == ViewMode::Tree && cur) {
-        for (const auto& hit : m_search_hits) expand_path_to(cur, hit->id, m_expanded, 0);
-    }
     discard_treemap_cache();
     request_repaint();
 }

@@ -28,20 +28,16 @@ struct NumberConvention {
 
 // U+202F NARROW NO-BREAK SPACE: the group separator of the languages that group with a space,
 // so that a number never breaks across lines.
-#define KELVORA_NNBSP "\xE2\x80\xAF"
+constexpr const char* NNBSP = "\xE2\x80\xAF";
 
 constexpr NumberConvention NUMBER_CONVENTIONS[] = {
-    {"de", ",", "."},           {"en", ".", ","},           {"fr", ",", KELVORA_NNBSP},
-    {"es", ",", "."},           {"it", ",", "."},           {"pt", ",", ""},
-    {"nl", ",", "."},           {"pl", ",", KELVORA_NNBSP}, {"cs", ",", KELVORA_NNBSP},
-    {"hu", ",", "."},           {"ro", ",", "."},           {"sv", ",", KELVORA_NNBSP},
-    {"da", ",", "."},           {"fi", ",", KELVORA_NNBSP}, {"el", ",", "."},
-    {"tr", ",", "."},           {"ru", ",", KELVORA_NNBSP}, {"ja", ".", ","},
-    {"zh", ".", ","},           {"ko", ".", ","},           {"ar", ".", ","},
-    {"he", ".", ","},
+    {"de", ",", "."},    {"en", ".", ","},    {"fr", ",", NNBSP},  {"es", ",", "."},
+    {"it", ",", "."},    {"pt", ",", ""},     {"nl", ",", "."},    {"pl", ",", NNBSP},
+    {"cs", ",", NNBSP},  {"hu", ",", "."},    {"ro", ",", "."},    {"sv", ",", NNBSP},
+    {"da", ",", "."},    {"fi", ",", NNBSP},  {"el", ",", "."},    {"tr", ",", "."},
+    {"ru", ",", NNBSP},  {"ja", ".", ","},    {"zh", ".", ","},    {"ko", ".", ","},
+    {"ar", ".", ","},    {"he", ".", ","},
 };
-
-#undef KELVORA_NNBSP
 
 struct DateConvention {
     const char* code;

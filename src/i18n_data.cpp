@@ -333,166 +333,166 @@ const char* const VALUES_en[KEY_COUNT] = {
 };
 
 const char* const VALUES_ar[KEY_COUNT] = {
-    "%s files",  // 0
-    "%s files scanned",  // 1
-    "%s folders skipped (no access)",  // 2
-    "%s folders skipped (remote or FUSE mount)",  // 3
-    "%s item(s) could not be moved to Trash.",  // 4
-    "%s matches",  // 5
-    "%s more items",  // 6
-    "%s moved to Trash.",  // 7
-    "%s problem(s) while scanning or deleting",  // 8
-    "%s problem(s) · %s expected, skipped",  // 9
-    "%s reclaimable",  // 10
-    "%s used · %s free of %s",  // 11
-    "&File",  // 12
-    "&Help",  // 13
-    "&Tools",  // 14
-    "&View",  // 15
-    "1 file",  // 16
-    "1 match",  // 17
-    "About %s",  // 18
-    "Age",  // 19
-    "Another user",  // 20
-    "Another user's home directory",  // 21
-    "Applications",  // 22
-    "Archives",  // 23
-    "Audio",  // 24
-    "Automatic",  // 25
-    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 26
-    "Cancel",  // 27
-    "Cancel scan",  // 28
-    "Choose",  // 29
-    "Choose a folder or volume to see\nwhere your space is being used.",  // 30
-    "Choose folder",  // 31
-    "Clear",  // 32
-    "Close",  // 33
-    "Code/Data",  // 34
-    "Color: by file type or by age (heat map)",  // 35
-    "Compressing “%s” …",  // 36
-    "Copy",  // 37
-    "Could not write the trash record",  // 38
-    "Count hard links only once",  // 39
-    "Created",  // 40
-    "Dark",  // 41
-    "Del Mark for deletion",  // 42
-    "Del Remove from delete list",  // 43
-    "Delete",  // 44
-    "Delete %s item(s) permanently instead? This cannot be undone.",  // 45
-    "Delete error",  // 46
-    "Delete list",  // 47
-    "Delete list – Largest first",  // 48
-    "Delete list: %s · %s",  // 49
-    "Delete permanently",  // 50
-    "Deleted",  // 51
-    "Deletion failed",  // 52
-    "Deselect",  // 53
-    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 54
-    "Detected junk – usually safe to remove",  // 55
-    "Developed by",  // 56
-    "Disclaimer",  // 57
-    "Dismiss notice",  // 58
-    "Documents",  // 59
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 60
-    "E&xit",  // 61
-    "Entire system (/)",  // 62
-    "Expected, skipped",  // 63
-    "File",  // 64
-    "Files",  // 65
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 66
-    "Folder packed",  // 67
-    "Folders",  // 68
-    "Frees up: %s",  // 69
-    "Hide",  // 70
-    "Home Folder",  // 71
-    "Images",  // 72
-    "In file manager",  // 73
-    "Into the largest subfolder",  // 74
-    "Into the largest subfolder (Alt+↓)",  // 75
-    "Items go to the Trash and can be restored from there.",  // 76
+    "الملفات: %s",  // 0
+    "الملفات المفحوصة: %s",  // 1
+    "المجلدات المتخطاة (لا صلاحية وصول): %s",  // 2
+    "المجلدات المتخطاة (وصل بعيد أو FUSE): %s",  // 3
+    "العناصر التي تعذّر نقلها إلى المهملات: %s.",  // 4
+    "النتائج المطابقة: %s",  // 5
+    "عناصر أخرى: %s",  // 6
+    "نُقل %s إلى المهملات.",  // 7
+    "المشكلات أثناء الفحص أو الحذف: %s",  // 8
+    "المشكلات: %s · متوقعة ومتخطاة: %s",  // 9
+    "يمكن تحرير %s",  // 10
+    "مستخدَم %s · متاح %s من %s",  // 11
+    "&ملف",  // 12
+    "&مساعدة",  // 13
+    "&أدوات",  // 14
+    "&عرض",  // 15
+    "ملف واحد",  // 16
+    "نتيجة واحدة",  // 17
+    "عن %s",  // 18
+    "العمر",  // 19
+    "مستخدم آخر",  // 20
+    "مجلد المنزل لمستخدم آخر",  // 21
+    "التطبيقات",  // 22
+    "الأرشيفات",  // 23
+    "الصوت",  // 24
+    "تلقائي",  // 25
+    "الخبيئات وnode_modules والمجلدات المؤقتة والمهملات وغيرها — محاطة بالأصفر",  // 26
+    "ألغِ",  // 27
+    "ألغِ الفحص",  // 28
+    "اختر",  // 29
+    "اختر مجلدًا أو وحدة تخزين لترى\nأين تُستهلك مساحتك.",  // 30
+    "اختر مجلدًا",  // 31
+    "أفرغ",  // 32
+    "أغلق",  // 33
+    "شفرة/بيانات",  // 34
+    "اللون: حسب نوع الملف أو حسب العمر (خريطة حرارية)",  // 35
+    "يجري ضغط «%s» …",  // 36
+    "انسخ",  // 37
+    "تعذّرت كتابة سجل المهملات",  // 38
+    "احسب الروابط الصلبة مرة واحدة فقط",  // 39
+    "أُنشئ",  // 40
+    "داكن",  // 41
+    "Del علّم للحذف",  // 42
+    "Del أزل من قائمة الحذف",  // 43
+    "احذف",  // 44
+    "أتريد حذف العناصر نهائيًا بدلًا من ذلك (%s)؟ لا يمكن التراجع عن هذا.",  // 45
+    "خطأ في الحذف",  // 46
+    "قائمة الحذف",  // 47
+    "قائمة الحذف – الأكبر أولًا",  // 48
+    "قائمة الحذف: %s · %s",  // 49
+    "احذف نهائيًا",  // 50
+    "حُذف",  // 51
+    "فشل الحذف",  // 52
+    "ألغِ التحديد",  // 53
+    "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 54
+    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 55
+    "من تطوير",  // 56
+    "إخلاء المسؤولية",  // 57
+    "تجاهل الإشعار",  // 58
+    "المستندات",  // 59
+    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 60
+    "&خروج",  // 61
+    "النظام بأكمله (/)",  // 62
+    "متوقعة، متخطاة",  // 63
+    "ملف",  // 64
+    "الملفات",  // 65
+    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 66
+    "ضُغط المجلد",  // 67
+    "المجلدات",  // 68
+    "يحرّر: %s",  // 69
+    "أخفِ",  // 70
+    "مجلد المنزل",  // 71
+    "الصور",  // 72
+    "في مدير الملفات",  // 73
+    "إلى أكبر مجلد فرعي",  // 74
+    "إلى أكبر مجلد فرعي (Alt+↓)",  // 75
+    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 76
     "Kelvora",  // 77
-    "Language",  // 78
-    "Light",  // 79
-    "Log",  // 80
-    "Log (%s)",  // 81
-    "Map",  // 82
-    "Mark for deletion",  // 83
-    "Marked",  // 84
-    "Modified",  // 85
-    "Mount points",  // 86
-    "Move %s item(s) · %s to Trash?",  // 87
-    "Move to Trash",  // 88
-    "Moved %s to Trash — space freed.",  // 89
-    "Name",  // 90
-    "Next",  // 91
-    "No access",  // 92
-    "No access – size unknown",  // 93
-    "No matches",  // 94
-    "No problems.",  // 95
-    "No real problems.",  // 96
-    "No trash folder is available for this location",  // 97
-    "Nothing to show here.",  // 98
-    "Open",  // 99
-    "Open current folder in file manager",  // 100
-    "Open in file manager",  // 101
-    "Other",  // 102
-    "Other apps' private data",  // 103
-    "Otherwise everything mounted below the chosen folder is included.",  // 104
-    "Packing failed",  // 105
-    "Permission denied",  // 106
-    "Protected",  // 107
-    "Protected system location",  // 108
-    "Quick Pick",  // 109
-    "Read error (no access)",  // 110
-    "Read error (skipped mount)",  // 111
-    "Read-only location",  // 112
-    "Remove from delete list",  // 113
-    "Reopen the last scanned folder",  // 114
-    "Rescan",  // 115
-    "Run this once in a terminal, then start the app again:",  // 116
-    "Scan",  // 117
-    "Scan complete: %s files",  // 118
-    "Scan started",  // 119
-    "Scanning … on %s of %s CPU cores",  // 120
-    "Search",  // 121
-    "Settings",  // 122
-    "Share",  // 123
-    "Show",  // 124
-    "Show all",  // 125
-    "Show log",  // 126
-    "Size",  // 127
-    "Sizes show the space actually occupied on disk.",  // 128
-    "Small files",  // 129
-    "Stay on one filesystem",  // 130
-    "System",  // 131
-    "System areas (owned by root)",  // 132
-    "System folders are not visible in this sandbox.",  // 133
-    "The archive could not be created.",  // 134
-    "The archive is placed next to the folder, and that location is write-protected.",  // 135
-    "The delete list is empty.",  // 136
-    "The item could not be moved",  // 137
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 138
-    "The scan does not know about the new archive yet",  // 139
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 140
-    "The trash already holds too many files of that name",  // 141
-    "Theme",  // 142
-    "This can take a while for large folders.",  // 143
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 144
-    "Tree",  // 145
-    "Type",  // 146
-    "Type to search",  // 147
-    "Up one level",  // 148
-    "Up one level (Alt+↑)",  // 149
-    "Video",  // 150
-    "View: colored map or expandable tree with exact figures",  // 151
-    "Zoom in",  // 152
-    "newer",  // 153
-    "older",  // 154
-    "s",  // 155
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 156
-    "“%s” is protected and cannot be moved to Trash.",  // 157
-    "📦 Compress folder (tar.gz)",  // 158
-    "🗑 Mark for deletion",  // 159
+    "اللغة",  // 78
+    "فاتح",  // 79
+    "السجل",  // 80
+    "السجل (%s)",  // 81
+    "خريطة",  // 82
+    "علّم للحذف",  // 83
+    "معلَّم",  // 84
+    "عُدّل",  // 85
+    "نقاط الوصل",  // 86
+    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 87
+    "انقل إلى المهملات",  // 88
+    "نُقل %s إلى المهملات — حُرّرت المساحة.",  // 89
+    "الاسم",  // 90
+    "التالي",  // 91
+    "لا صلاحية وصول",  // 92
+    "لا صلاحية وصول – الحجم مجهول",  // 93
+    "لا نتائج مطابقة",  // 94
+    "لا مشكلات.",  // 95
+    "لا مشكلات حقيقية.",  // 96
+    "لا توجد مهملات متاحة لهذا المكان",  // 97
+    "لا شيء لعرضه هنا.",  // 98
+    "افتح",  // 99
+    "افتح المجلد الحالي في مدير الملفات",  // 100
+    "افتح في مدير الملفات",  // 101
+    "أخرى",  // 102
+    "البيانات الخاصة بتطبيقات أخرى",  // 103
+    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 104
+    "فشل الضغط",  // 105
+    "رُفض الإذن",  // 106
+    "محمي",  // 107
+    "مكان نظام محمي",  // 108
+    "اختيار سريع",  // 109
+    "خطأ في القراءة (لا صلاحية وصول)",  // 110
+    "خطأ في القراءة (وصل متخطى)",  // 111
+    "مكان للقراءة فقط",  // 112
+    "أزل من قائمة الحذف",  // 113
+    "أعد فتح آخر مجلد مفحوص",  // 114
+    "أعد الفحص",  // 115
+    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 116
+    "الفحص",  // 117
+    "اكتمل الفحص، الملفات: %s",  // 118
+    "بدأ الفحص",  // 119
+    "يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 120
+    "ابحث",  // 121
+    "الإعدادات",  // 122
+    "الحصة",  // 123
+    "أظهر",  // 124
+    "أظهر الكل",  // 125
+    "أظهر السجل",  // 126
+    "الحجم",  // 127
+    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 128
+    "ملفات صغيرة",  // 129
+    "ابقَ ضمن نظام ملفات واحد",  // 130
+    "النظام",  // 131
+    "مناطق النظام (يملكها الجذر)",  // 132
+    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 133
+    "تعذّر إنشاء الأرشيف.",  // 134
+    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 135
+    "قائمة الحذف فارغة.",  // 136
+    "تعذّر نقل العنصر",  // 137
+    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 138
+    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 139
+    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 140
+    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 141
+    "السمة",  // 142
+    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 143
+    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 144
+    "شجرة",  // 145
+    "النوع",  // 146
+    "اكتب للبحث",  // 147
+    "مستوى واحد لأعلى",  // 148
+    "مستوى واحد لأعلى (Alt+↑)",  // 149
+    "الفيديو",  // 150
+    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 151
+    "قرّب",  // 152
+    "أحدث",  // 153
+    "أقدم",  // 154
+    "ث",  // 155
+    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 156
+    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 157
+    "📦 اضغط المجلد (tar.gz)",  // 158
+    "🗑 علّم للحذف",  // 159
 };
 
 const char* const VALUES_cs[KEY_COUNT] = {
@@ -889,7 +889,7 @@ const char* const VALUES_de[KEY_COUNT] = {
     "Datei",  // 64
     "Dateien",  // 65
     "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe den belegten Speicherplatz.",  // 66
-    "Ordner gepackt",  // 67
+    "Ordner komprimiert",  // 67
     "Ordner",  // 68
     "Gibt frei: %s",  // 69
     "Ausblenden",  // 70
@@ -927,7 +927,7 @@ const char* const VALUES_de[KEY_COUNT] = {
     "Sonstiges",  // 102
     "Private Daten anderer Apps",  // 103
     "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 104
-    "Packen fehlgeschlagen",  // 105
+    "Komprimieren fehlgeschlagen",  // 105
     "Zugriff verweigert",  // 106
     "Geschützt",  // 107
     "Geschützter Systemort",  // 108
@@ -1215,7 +1215,7 @@ const char* const VALUES_es[KEY_COUNT] = {
     "Archivo",  // 64
     "Archivos",  // 65
     "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 66
-    "Carpeta empaquetada",  // 67
+    "Carpeta comprimida",  // 67
     "Carpetas",  // 68
     "Libera: %s",  // 69
     "Ocultar",  // 70
@@ -1253,7 +1253,7 @@ const char* const VALUES_es[KEY_COUNT] = {
     "Otros",  // 102
     "Datos privados de otras aplicaciones",  // 103
     "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 104
-    "Falló el empaquetado",  // 105
+    "Falló la compresión",  // 105
     "Permiso denegado",  // 106
     "Protegido",  // 107
     "Ubicación protegida del sistema",  // 108
@@ -1637,166 +1637,166 @@ const char* const VALUES_fr[KEY_COUNT] = {
 };
 
 const char* const VALUES_he[KEY_COUNT] = {
-    "%s files",  // 0
-    "%s files scanned",  // 1
-    "%s folders skipped (no access)",  // 2
-    "%s folders skipped (remote or FUSE mount)",  // 3
-    "%s item(s) could not be moved to Trash.",  // 4
-    "%s matches",  // 5
-    "%s more items",  // 6
-    "%s moved to Trash.",  // 7
-    "%s problem(s) while scanning or deleting",  // 8
-    "%s problem(s) · %s expected, skipped",  // 9
-    "%s reclaimable",  // 10
-    "%s used · %s free of %s",  // 11
-    "&File",  // 12
-    "&Help",  // 13
-    "&Tools",  // 14
-    "&View",  // 15
-    "1 file",  // 16
-    "1 match",  // 17
-    "About %s",  // 18
-    "Age",  // 19
-    "Another user",  // 20
-    "Another user's home directory",  // 21
-    "Applications",  // 22
-    "Archives",  // 23
-    "Audio",  // 24
-    "Automatic",  // 25
-    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 26
-    "Cancel",  // 27
-    "Cancel scan",  // 28
-    "Choose",  // 29
-    "Choose a folder or volume to see\nwhere your space is being used.",  // 30
-    "Choose folder",  // 31
-    "Clear",  // 32
-    "Close",  // 33
-    "Code/Data",  // 34
-    "Color: by file type or by age (heat map)",  // 35
-    "Compressing “%s” …",  // 36
-    "Copy",  // 37
-    "Could not write the trash record",  // 38
-    "Count hard links only once",  // 39
-    "Created",  // 40
-    "Dark",  // 41
-    "Del Mark for deletion",  // 42
-    "Del Remove from delete list",  // 43
-    "Delete",  // 44
-    "Delete %s item(s) permanently instead? This cannot be undone.",  // 45
-    "Delete error",  // 46
-    "Delete list",  // 47
-    "Delete list – Largest first",  // 48
-    "Delete list: %s · %s",  // 49
-    "Delete permanently",  // 50
-    "Deleted",  // 51
-    "Deletion failed",  // 52
-    "Deselect",  // 53
-    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 54
-    "Detected junk – usually safe to remove",  // 55
-    "Developed by",  // 56
-    "Disclaimer",  // 57
-    "Dismiss notice",  // 58
-    "Documents",  // 59
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 60
-    "E&xit",  // 61
-    "Entire system (/)",  // 62
-    "Expected, skipped",  // 63
-    "File",  // 64
-    "Files",  // 65
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 66
-    "Folder packed",  // 67
-    "Folders",  // 68
-    "Frees up: %s",  // 69
-    "Hide",  // 70
-    "Home Folder",  // 71
-    "Images",  // 72
-    "In file manager",  // 73
-    "Into the largest subfolder",  // 74
-    "Into the largest subfolder (Alt+↓)",  // 75
-    "Items go to the Trash and can be restored from there.",  // 76
+    "קבצים: %s",  // 0
+    "קבצים שנסרקו: %s",  // 1
+    "תיקיות שדולגו (אין גישה): %s",  // 2
+    "תיקיות שדולגו (עיגון מרוחק או FUSE): %s",  // 3
+    "פריטים שלא ניתן היה להעביר לאשפה: %s.",  // 4
+    "התאמות: %s",  // 5
+    "פריטים נוספים: %s",  // 6
+    "%s הועבר לאשפה.",  // 7
+    "בעיות במהלך הסריקה או המחיקה: %s",  // 8
+    "בעיות: %s · צפויות, דולגו: %s",  // 9
+    "ניתן לפנות %s",  // 10
+    "בשימוש %s · פנוי %s מתוך %s",  // 11
+    "&קובץ",  // 12
+    "&עזרה",  // 13
+    "&כלים",  // 14
+    "&תצוגה",  // 15
+    "קובץ אחד",  // 16
+    "התאמה אחת",  // 17
+    "על אודות %s",  // 18
+    "גיל",  // 19
+    "משתמש אחר",  // 20
+    "תיקיית הבית של משתמש אחר",  // 21
+    "יישומים",  // 22
+    "ארכיונים",  // 23
+    "שמע",  // 24
+    "אוטומטי",  // 25
+    "מטמונים, node_modules, תיקיות זמניות, אשפה וכו׳ — מוקפים בצהוב",  // 26
+    "ביטול",  // 27
+    "ביטול הסריקה",  // 28
+    "בחירה",  // 29
+    "יש לבחור תיקייה או כרך כדי לראות\nעל מה מנוצל המקום שלך.",  // 30
+    "בחירת תיקייה",  // 31
+    "ניקוי",  // 32
+    "סגירה",  // 33
+    "קוד/נתונים",  // 34
+    "צבע: לפי סוג קובץ או לפי גיל (מפת חום)",  // 35
+    "„%s” נדחס…",  // 36
+    "העתקה",  // 37
+    "לא ניתן לכתוב את רשומת האשפה",  // 38
+    "ספירת קישורים קשיחים פעם אחת בלבד",  // 39
+    "נוצר",  // 40
+    "כהה",  // 41
+    "Del סימון למחיקה",  // 42
+    "Del הסרה מרשימת המחיקה",  // 43
+    "מחיקה",  // 44
+    "למחוק במקום זאת לצמיתות את הפריטים (%s)? לא ניתן לבטל פעולה זו.",  // 45
+    "שגיאת מחיקה",  // 46
+    "רשימת מחיקה",  // 47
+    "רשימת מחיקה – הגדולים תחילה",  // 48
+    "רשימת מחיקה: %s · %s",  // 49
+    "מחיקה לצמיתות",  // 50
+    "נמחק",  // 51
+    "המחיקה נכשלה",  // 52
+    "ביטול הבחירה",  // 53
+    "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 54
+    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 55
+    "פותח על ידי",  // 56
+    "כתב ויתור",  // 57
+    "סגירת ההודעה",  // 58
+    "מסמכים",  // 59
+    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 60
+    "&יציאה",  // 61
+    "כל המערכת (/)",  // 62
+    "צפויות, דולגו",  // 63
+    "קובץ",  // 64
+    "קבצים",  // 65
+    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 66
+    "התיקייה נדחסה",  // 67
+    "תיקיות",  // 68
+    "משחרר: %s",  // 69
+    "הסתרה",  // 70
+    "תיקיית הבית",  // 71
+    "תמונות",  // 72
+    "במנהל הקבצים",  // 73
+    "אל תת־התיקייה הגדולה ביותר",  // 74
+    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 75
+    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 76
     "Kelvora",  // 77
-    "Language",  // 78
-    "Light",  // 79
-    "Log",  // 80
-    "Log (%s)",  // 81
-    "Map",  // 82
-    "Mark for deletion",  // 83
-    "Marked",  // 84
-    "Modified",  // 85
-    "Mount points",  // 86
-    "Move %s item(s) · %s to Trash?",  // 87
-    "Move to Trash",  // 88
-    "Moved %s to Trash — space freed.",  // 89
-    "Name",  // 90
-    "Next",  // 91
-    "No access",  // 92
-    "No access – size unknown",  // 93
-    "No matches",  // 94
-    "No problems.",  // 95
-    "No real problems.",  // 96
-    "No trash folder is available for this location",  // 97
-    "Nothing to show here.",  // 98
-    "Open",  // 99
-    "Open current folder in file manager",  // 100
-    "Open in file manager",  // 101
-    "Other",  // 102
-    "Other apps' private data",  // 103
-    "Otherwise everything mounted below the chosen folder is included.",  // 104
-    "Packing failed",  // 105
-    "Permission denied",  // 106
-    "Protected",  // 107
-    "Protected system location",  // 108
-    "Quick Pick",  // 109
-    "Read error (no access)",  // 110
-    "Read error (skipped mount)",  // 111
-    "Read-only location",  // 112
-    "Remove from delete list",  // 113
-    "Reopen the last scanned folder",  // 114
-    "Rescan",  // 115
-    "Run this once in a terminal, then start the app again:",  // 116
-    "Scan",  // 117
-    "Scan complete: %s files",  // 118
-    "Scan started",  // 119
-    "Scanning … on %s of %s CPU cores",  // 120
-    "Search",  // 121
-    "Settings",  // 122
-    "Share",  // 123
-    "Show",  // 124
-    "Show all",  // 125
-    "Show log",  // 126
-    "Size",  // 127
-    "Sizes show the space actually occupied on disk.",  // 128
-    "Small files",  // 129
-    "Stay on one filesystem",  // 130
-    "System",  // 131
-    "System areas (owned by root)",  // 132
-    "System folders are not visible in this sandbox.",  // 133
-    "The archive could not be created.",  // 134
-    "The archive is placed next to the folder, and that location is write-protected.",  // 135
-    "The delete list is empty.",  // 136
-    "The item could not be moved",  // 137
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 138
-    "The scan does not know about the new archive yet",  // 139
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 140
-    "The trash already holds too many files of that name",  // 141
-    "Theme",  // 142
-    "This can take a while for large folders.",  // 143
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 144
-    "Tree",  // 145
-    "Type",  // 146
-    "Type to search",  // 147
-    "Up one level",  // 148
-    "Up one level (Alt+↑)",  // 149
-    "Video",  // 150
-    "View: colored map or expandable tree with exact figures",  // 151
-    "Zoom in",  // 152
-    "newer",  // 153
-    "older",  // 154
-    "s",  // 155
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 156
-    "“%s” is protected and cannot be moved to Trash.",  // 157
-    "📦 Compress folder (tar.gz)",  // 158
-    "🗑 Mark for deletion",  // 159
+    "שפה",  // 78
+    "בהיר",  // 79
+    "יומן",  // 80
+    "יומן (%s)",  // 81
+    "מפה",  // 82
+    "סימון למחיקה",  // 83
+    "מסומן",  // 84
+    "שונה",  // 85
+    "נקודות עיגון",  // 86
+    "להעביר את הפריטים (%s · %s) לאשפה?",  // 87
+    "העברה לאשפה",  // 88
+    "%s הועבר לאשפה — המקום התפנה.",  // 89
+    "שם",  // 90
+    "הבא",  // 91
+    "אין גישה",  // 92
+    "אין גישה – הגודל אינו ידוע",  // 93
+    "אין התאמות",  // 94
+    "אין בעיות.",  // 95
+    "אין בעיות של ממש.",  // 96
+    "אין אשפה זמינה עבור מיקום זה",  // 97
+    "אין כאן מה להציג.",  // 98
+    "פתיחה",  // 99
+    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 100
+    "פתיחה במנהל הקבצים",  // 101
+    "אחר",  // 102
+    "נתונים פרטיים של יישומים אחרים",  // 103
+    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 104
+    "הדחיסה נכשלה",  // 105
+    "ההרשאה נדחתה",  // 106
+    "מוגן",  // 107
+    "מיקום מערכת מוגן",  // 108
+    "בחירה מהירה",  // 109
+    "שגיאת קריאה (אין גישה)",  // 110
+    "שגיאת קריאה (עיגון שדולג)",  // 111
+    "מיקום לקריאה בלבד",  // 112
+    "הסרה מרשימת המחיקה",  // 113
+    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 114
+    "סריקה מחדש",  // 115
+    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 116
+    "סריקה",  // 117
+    "הסריקה הושלמה, קבצים: %s",  // 118
+    "הסריקה החלה",  // 119
+    "סורק … על %s מתוך %s ליבות מעבד",  // 120
+    "חיפוש",  // 121
+    "הגדרות",  // 122
+    "חלק",  // 123
+    "הצגה",  // 124
+    "הצגת הכול",  // 125
+    "הצגת היומן",  // 126
+    "גודל",  // 127
+    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 128
+    "קבצים קטנים",  // 129
+    "להישאר במערכת קבצים אחת",  // 130
+    "מערכת",  // 131
+    "אזורי מערכת (בבעלות root)",  // 132
+    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 133
+    "לא ניתן היה ליצור את הארכיון.",  // 134
+    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 135
+    "רשימת המחיקה ריקה.",  // 136
+    "לא ניתן היה להעביר את הפריט",  // 137
+    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 138
+    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 139
+    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 140
+    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 141
+    "ערכת נושא",  // 142
+    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 143
+    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 144
+    "עץ",  // 145
+    "סוג",  // 146
+    "יש להקליד לחיפוש",  // 147
+    "רמה אחת למעלה",  // 148
+    "רמה אחת למעלה (Alt+↑)",  // 149
+    "וידאו",  // 150
+    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 151
+    "התקרבות",  // 152
+    "חדש יותר",  // 153
+    "ישן יותר",  // 154
+    "שנ׳",  // 155
+    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 156
+    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 157
+    "📦 דחיסת התיקייה (tar.gz)",  // 158
+    "🗑 סימון למחיקה",  // 159
 };
 
 const char* const VALUES_hu[KEY_COUNT] = {
@@ -2289,166 +2289,166 @@ const char* const VALUES_ja[KEY_COUNT] = {
 };
 
 const char* const VALUES_ko[KEY_COUNT] = {
-    "%s files",  // 0
-    "%s files scanned",  // 1
-    "%s folders skipped (no access)",  // 2
-    "%s folders skipped (remote or FUSE mount)",  // 3
-    "%s item(s) could not be moved to Trash.",  // 4
-    "%s matches",  // 5
-    "%s more items",  // 6
-    "%s moved to Trash.",  // 7
-    "%s problem(s) while scanning or deleting",  // 8
-    "%s problem(s) · %s expected, skipped",  // 9
-    "%s reclaimable",  // 10
-    "%s used · %s free of %s",  // 11
-    "&File",  // 12
-    "&Help",  // 13
-    "&Tools",  // 14
-    "&View",  // 15
-    "1 file",  // 16
-    "1 match",  // 17
-    "About %s",  // 18
-    "Age",  // 19
-    "Another user",  // 20
-    "Another user's home directory",  // 21
-    "Applications",  // 22
-    "Archives",  // 23
-    "Audio",  // 24
-    "Automatic",  // 25
-    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 26
-    "Cancel",  // 27
-    "Cancel scan",  // 28
-    "Choose",  // 29
-    "Choose a folder or volume to see\nwhere your space is being used.",  // 30
-    "Choose folder",  // 31
-    "Clear",  // 32
-    "Close",  // 33
-    "Code/Data",  // 34
-    "Color: by file type or by age (heat map)",  // 35
-    "Compressing “%s” …",  // 36
-    "Copy",  // 37
-    "Could not write the trash record",  // 38
-    "Count hard links only once",  // 39
-    "Created",  // 40
-    "Dark",  // 41
-    "Del Mark for deletion",  // 42
-    "Del Remove from delete list",  // 43
-    "Delete",  // 44
-    "Delete %s item(s) permanently instead? This cannot be undone.",  // 45
-    "Delete error",  // 46
-    "Delete list",  // 47
-    "Delete list – Largest first",  // 48
-    "Delete list: %s · %s",  // 49
-    "Delete permanently",  // 50
-    "Deleted",  // 51
-    "Deletion failed",  // 52
-    "Deselect",  // 53
-    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 54
-    "Detected junk – usually safe to remove",  // 55
-    "Developed by",  // 56
-    "Disclaimer",  // 57
-    "Dismiss notice",  // 58
-    "Documents",  // 59
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 60
-    "E&xit",  // 61
-    "Entire system (/)",  // 62
-    "Expected, skipped",  // 63
-    "File",  // 64
-    "Files",  // 65
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 66
-    "Folder packed",  // 67
-    "Folders",  // 68
-    "Frees up: %s",  // 69
-    "Hide",  // 70
-    "Home Folder",  // 71
-    "Images",  // 72
-    "In file manager",  // 73
-    "Into the largest subfolder",  // 74
-    "Into the largest subfolder (Alt+↓)",  // 75
-    "Items go to the Trash and can be restored from there.",  // 76
+    "파일 %s개",  // 0
+    "파일 %s개 검사함",  // 1
+    "폴더 %s개 건너뜀 (접근 권한 없음)",  // 2
+    "폴더 %s개 건너뜀 (원격 또는 FUSE 마운트)",  // 3
+    "항목 %s개를 휴지통으로 옮기지 못했습니다.",  // 4
+    "일치 항목 %s개",  // 5
+    "항목 %s개 더 있음",  // 6
+    "%s을(를) 휴지통으로 옮겼습니다.",  // 7
+    "검사 또는 삭제 중 문제 %s개",  // 8
+    "문제 %s개 · 예상된 항목 %s개 건너뜀",  // 9
+    "%s 확보 가능",  // 10
+    "%s 사용 중 · %s 남음 (전체 %s)",  // 11
+    "파일(&F)",  // 12
+    "도움말(&H)",  // 13
+    "도구(&T)",  // 14
+    "보기(&V)",  // 15
+    "파일 1개",  // 16
+    "일치 항목 1개",  // 17
+    "%s 정보",  // 18
+    "기간",  // 19
+    "다른 사용자",  // 20
+    "다른 사용자의 홈 폴더",  // 21
+    "응용 프로그램",  // 22
+    "압축 파일",  // 23
+    "오디오",  // 24
+    "자동",  // 25
+    "캐시, node_modules, 임시 폴더, 휴지통 등 — 노란색 테두리로 표시",  // 26
+    "취소",  // 27
+    "검사 취소",  // 28
+    "선택",  // 29
+    "폴더나 볼륨을 선택하면\n공간이 어디에 쓰이는지 볼 수 있습니다.",  // 30
+    "폴더 선택",  // 31
+    "비우기",  // 32
+    "닫기",  // 33
+    "코드/데이터",  // 34
+    "색상: 파일 형식별 또는 기간별 (히트맵)",  // 35
+    "“%s” 압축 중…",  // 36
+    "복사",  // 37
+    "휴지통 기록을 쓸 수 없습니다",  // 38
+    "하드 링크는 한 번만 세기",  // 39
+    "만든 날짜",  // 40
+    "어둡게",  // 41
+    "Del 삭제 대상으로 표시",  // 42
+    "Del 삭제 목록에서 제거",  // 43
+    "삭제",  // 44
+    "대신 항목 %s개를 영구 삭제할까요? 이 작업은 되돌릴 수 없습니다.",  // 45
+    "삭제 오류",  // 46
+    "삭제 목록",  // 47
+    "삭제 목록 – 큰 항목부터",  // 48
+    "삭제 목록: %s · %s",  // 49
+    "영구 삭제",  // 50
+    "삭제됨",  // 51
+    "삭제 실패",  // 52
+    "선택 해제",  // 53
+    "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 54
+    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 55
+    "개발",  // 56
+    "면책 조항",  // 57
+    "알림 닫기",  // 58
+    "문서",  // 59
+    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 60
+    "끝내기(&X)",  // 61
+    "전체 시스템 (/)",  // 62
+    "예상됨, 건너뜀",  // 63
+    "파일",  // 64
+    "파일 수",  // 65
+    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 66
+    "폴더 압축됨",  // 67
+    "폴더",  // 68
+    "확보되는 공간: %s",  // 69
+    "숨기기",  // 70
+    "홈 폴더",  // 71
+    "이미지",  // 72
+    "파일 관리자에서 보기",  // 73
+    "가장 큰 하위 폴더로",  // 74
+    "가장 큰 하위 폴더로 (Alt+↓)",  // 75
+    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 76
     "Kelvora",  // 77
-    "Language",  // 78
-    "Light",  // 79
-    "Log",  // 80
-    "Log (%s)",  // 81
-    "Map",  // 82
-    "Mark for deletion",  // 83
-    "Marked",  // 84
-    "Modified",  // 85
-    "Mount points",  // 86
-    "Move %s item(s) · %s to Trash?",  // 87
-    "Move to Trash",  // 88
-    "Moved %s to Trash — space freed.",  // 89
-    "Name",  // 90
-    "Next",  // 91
-    "No access",  // 92
-    "No access – size unknown",  // 93
-    "No matches",  // 94
-    "No problems.",  // 95
-    "No real problems.",  // 96
-    "No trash folder is available for this location",  // 97
-    "Nothing to show here.",  // 98
-    "Open",  // 99
-    "Open current folder in file manager",  // 100
-    "Open in file manager",  // 101
-    "Other",  // 102
-    "Other apps' private data",  // 103
-    "Otherwise everything mounted below the chosen folder is included.",  // 104
-    "Packing failed",  // 105
-    "Permission denied",  // 106
-    "Protected",  // 107
-    "Protected system location",  // 108
-    "Quick Pick",  // 109
-    "Read error (no access)",  // 110
-    "Read error (skipped mount)",  // 111
-    "Read-only location",  // 112
-    "Remove from delete list",  // 113
-    "Reopen the last scanned folder",  // 114
-    "Rescan",  // 115
-    "Run this once in a terminal, then start the app again:",  // 116
-    "Scan",  // 117
-    "Scan complete: %s files",  // 118
-    "Scan started",  // 119
-    "Scanning … on %s of %s CPU cores",  // 120
-    "Search",  // 121
-    "Settings",  // 122
-    "Share",  // 123
-    "Show",  // 124
-    "Show all",  // 125
-    "Show log",  // 126
-    "Size",  // 127
-    "Sizes show the space actually occupied on disk.",  // 128
-    "Small files",  // 129
-    "Stay on one filesystem",  // 130
-    "System",  // 131
-    "System areas (owned by root)",  // 132
-    "System folders are not visible in this sandbox.",  // 133
-    "The archive could not be created.",  // 134
-    "The archive is placed next to the folder, and that location is write-protected.",  // 135
-    "The delete list is empty.",  // 136
-    "The item could not be moved",  // 137
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 138
-    "The scan does not know about the new archive yet",  // 139
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 140
-    "The trash already holds too many files of that name",  // 141
-    "Theme",  // 142
-    "This can take a while for large folders.",  // 143
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 144
-    "Tree",  // 145
-    "Type",  // 146
-    "Type to search",  // 147
-    "Up one level",  // 148
-    "Up one level (Alt+↑)",  // 149
-    "Video",  // 150
-    "View: colored map or expandable tree with exact figures",  // 151
-    "Zoom in",  // 152
-    "newer",  // 153
-    "older",  // 154
-    "s",  // 155
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 156
-    "“%s” is protected and cannot be moved to Trash.",  // 157
-    "📦 Compress folder (tar.gz)",  // 158
-    "🗑 Mark for deletion",  // 159
+    "언어",  // 78
+    "밝게",  // 79
+    "로그",  // 80
+    "로그 (%s)",  // 81
+    "맵",  // 82
+    "삭제 대상으로 표시",  // 83
+    "표시됨",  // 84
+    "수정한 날짜",  // 85
+    "마운트 지점",  // 86
+    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 87
+    "휴지통으로 이동",  // 88
+    "%s을(를) 휴지통으로 옮겼습니다 — 공간이 확보되었습니다.",  // 89
+    "이름",  // 90
+    "다음",  // 91
+    "접근 권한 없음",  // 92
+    "접근 권한 없음 – 크기 알 수 없음",  // 93
+    "일치 항목 없음",  // 94
+    "문제가 없습니다.",  // 95
+    "실제 문제는 없습니다.",  // 96
+    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 97
+    "여기에 표시할 항목이 없습니다.",  // 98
+    "열기",  // 99
+    "현재 폴더를 파일 관리자에서 열기",  // 100
+    "파일 관리자에서 열기",  // 101
+    "기타",  // 102
+    "다른 앱의 개인 데이터",  // 103
+    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 104
+    "압축 실패",  // 105
+    "권한이 거부되었습니다",  // 106
+    "보호됨",  // 107
+    "보호된 시스템 위치",  // 108
+    "빠른 선택",  // 109
+    "읽기 오류 (접근 권한 없음)",  // 110
+    "읽기 오류 (마운트 건너뜀)",  // 111
+    "읽기 전용 위치",  // 112
+    "삭제 목록에서 제거",  // 113
+    "마지막으로 검사한 폴더 다시 열기",  // 114
+    "다시 검사",  // 115
+    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 116
+    "검사",  // 117
+    "검사 완료: 파일 %s개",  // 118
+    "검사 시작됨",  // 119
+    "검사 중… CPU 코어 %s/%s개 사용",  // 120
+    "검색",  // 121
+    "설정",  // 122
+    "비율",  // 123
+    "보기",  // 124
+    "모두 보기",  // 125
+    "로그 보기",  // 126
+    "크기",  // 127
+    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 128
+    "작은 파일",  // 129
+    "한 파일 시스템 안에서만 검사",  // 130
+    "시스템",  // 131
+    "시스템 영역 (root 소유)",  // 132
+    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 133
+    "압축 파일을 만들 수 없습니다.",  // 134
+    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 135
+    "삭제 목록이 비어 있습니다.",  // 136
+    "항목을 옮길 수 없습니다",  // 137
+    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 138
+    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 139
+    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 140
+    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 141
+    "테마",  // 142
+    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 143
+    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 144
+    "트리",  // 145
+    "형식",  // 146
+    "입력하여 검색",  // 147
+    "한 단계 위로",  // 148
+    "한 단계 위로 (Alt+↑)",  // 149
+    "비디오",  // 150
+    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 151
+    "확대",  // 152
+    "최근",  // 153
+    "오래됨",  // 154
+    "초",  // 155
+    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 156
+    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 157
+    "📦 폴더 압축 (tar.gz)",  // 158
+    "🗑 삭제 대상으로 표시",  // 159
 };
 
 const char* const VALUES_nl[KEY_COUNT] = {
@@ -3501,7 +3501,7 @@ const char* const VALUES_tr[KEY_COUNT] = {
     "Klasörler",  // 68
     "Boşaltır: %s",  // 69
     "Gizle",  // 70
-    "Ev Klasörü",  // 71
+    "Ev klasörü",  // 71
     "Resimler",  // 72
     "Dosya yöneticisinde",  // 73
     "En büyük alt klasöre",  // 74
@@ -3539,7 +3539,7 @@ const char* const VALUES_tr[KEY_COUNT] = {
     "İzin reddedildi",  // 106
     "Korumalı",  // 107
     "Korumalı sistem konumu",  // 108
-    "Hızlı Seçim",  // 109
+    "Hızlı seçim",  // 109
     "Okuma hatası (erişim yok)",  // 110
     "Okuma hatası (atlanan bağlama)",  // 111
     "Salt okunur konum",  // 112
@@ -3593,166 +3593,166 @@ const char* const VALUES_tr[KEY_COUNT] = {
 };
 
 const char* const VALUES_zh[KEY_COUNT] = {
-    "%s files",  // 0
-    "%s files scanned",  // 1
-    "%s folders skipped (no access)",  // 2
-    "%s folders skipped (remote or FUSE mount)",  // 3
-    "%s item(s) could not be moved to Trash.",  // 4
-    "%s matches",  // 5
-    "%s more items",  // 6
-    "%s moved to Trash.",  // 7
-    "%s problem(s) while scanning or deleting",  // 8
-    "%s problem(s) · %s expected, skipped",  // 9
-    "%s reclaimable",  // 10
-    "%s used · %s free of %s",  // 11
-    "&File",  // 12
-    "&Help",  // 13
-    "&Tools",  // 14
-    "&View",  // 15
-    "1 file",  // 16
-    "1 match",  // 17
-    "About %s",  // 18
-    "Age",  // 19
-    "Another user",  // 20
-    "Another user's home directory",  // 21
-    "Applications",  // 22
-    "Archives",  // 23
-    "Audio",  // 24
-    "Automatic",  // 25
-    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 26
-    "Cancel",  // 27
-    "Cancel scan",  // 28
-    "Choose",  // 29
-    "Choose a folder or volume to see\nwhere your space is being used.",  // 30
-    "Choose folder",  // 31
-    "Clear",  // 32
-    "Close",  // 33
-    "Code/Data",  // 34
-    "Color: by file type or by age (heat map)",  // 35
-    "Compressing “%s” …",  // 36
-    "Copy",  // 37
-    "Could not write the trash record",  // 38
-    "Count hard links only once",  // 39
-    "Created",  // 40
-    "Dark",  // 41
-    "Del Mark for deletion",  // 42
-    "Del Remove from delete list",  // 43
-    "Delete",  // 44
-    "Delete %s item(s) permanently instead? This cannot be undone.",  // 45
-    "Delete error",  // 46
-    "Delete list",  // 47
-    "Delete list – Largest first",  // 48
-    "Delete list: %s · %s",  // 49
-    "Delete permanently",  // 50
-    "Deleted",  // 51
-    "Deletion failed",  // 52
-    "Deselect",  // 53
-    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 54
-    "Detected junk – usually safe to remove",  // 55
-    "Developed by",  // 56
-    "Disclaimer",  // 57
-    "Dismiss notice",  // 58
-    "Documents",  // 59
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 60
-    "E&xit",  // 61
-    "Entire system (/)",  // 62
-    "Expected, skipped",  // 63
-    "File",  // 64
-    "Files",  // 65
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 66
-    "Folder packed",  // 67
-    "Folders",  // 68
-    "Frees up: %s",  // 69
-    "Hide",  // 70
-    "Home Folder",  // 71
-    "Images",  // 72
-    "In file manager",  // 73
-    "Into the largest subfolder",  // 74
-    "Into the largest subfolder (Alt+↓)",  // 75
-    "Items go to the Trash and can be restored from there.",  // 76
+    "%s 个文件",  // 0
+    "已扫描 %s 个文件",  // 1
+    "已跳过 %s 个文件夹（无访问权限）",  // 2
+    "已跳过 %s 个文件夹（远程或 FUSE 挂载）",  // 3
+    "%s 个项目无法移到回收站。",  // 4
+    "%s 个匹配项",  // 5
+    "还有 %s 个项目",  // 6
+    "%s 已移到回收站。",  // 7
+    "扫描或删除时出现 %s 个问题",  // 8
+    "%s 个问题 · %s 个预期内，已跳过",  // 9
+    "%s 可回收",  // 10
+    "已用 %s · 可用 %s，共 %s",  // 11
+    "文件(&F)",  // 12
+    "帮助(&H)",  // 13
+    "工具(&T)",  // 14
+    "查看(&V)",  // 15
+    "1 个文件",  // 16
+    "1 个匹配项",  // 17
+    "关于 %s",  // 18
+    "新旧",  // 19
+    "其他用户",  // 20
+    "其他用户的主文件夹",  // 21
+    "应用程序",  // 22
+    "归档文件",  // 23
+    "音频",  // 24
+    "自动",  // 25
+    "缓存、node_modules、临时文件夹、回收站等 — 以黄色边框标出",  // 26
+    "取消",  // 27
+    "取消扫描",  // 28
+    "选择",  // 29
+    "选择一个文件夹或卷，\n查看空间都用在了哪里。",  // 30
+    "选择文件夹",  // 31
+    "清空",  // 32
+    "关闭",  // 33
+    "代码/数据",  // 34
+    "颜色：按文件类型或按新旧（热图）",  // 35
+    "正在压缩“%s”…",  // 36
+    "复制",  // 37
+    "无法写入回收站记录",  // 38
+    "硬链接只计算一次",  // 39
+    "创建时间",  // 40
+    "深色",  // 41
+    "Del 标记为删除",  // 42
+    "Del 从删除列表移除",  // 43
+    "删除",  // 44
+    "改为永久删除 %s 个项目？此操作无法撤销。",  // 45
+    "删除错误",  // 46
+    "删除列表",  // 47
+    "删除列表 – 从大到小",  // 48
+    "删除列表：%s · %s",  // 49
+    "永久删除",  // 50
+    "已删除",  // 51
+    "删除失败",  // 52
+    "取消选择",  // 53
+    "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 54
+    "检测到的垃圾文件 – 通常可安全删除",  // 55
+    "开发者",  // 56
+    "免责声明",  // 57
+    "关闭通知",  // 58
+    "文档",  // 59
+    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 60
+    "退出(&X)",  // 61
+    "整个系统 (/)",  // 62
+    "预期内，已跳过",  // 63
+    "文件",  // 64
+    "文件数",  // 65
+    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 66
+    "文件夹已压缩",  // 67
+    "文件夹",  // 68
+    "可释放：%s",  // 69
+    "隐藏",  // 70
+    "主文件夹",  // 71
+    "图像",  // 72
+    "在文件管理器中显示",  // 73
+    "进入最大的子文件夹",  // 74
+    "进入最大的子文件夹 (Alt+↓)",  // 75
+    "项目会移到回收站，并可从那里还原。",  // 76
     "Kelvora",  // 77
-    "Language",  // 78
-    "Light",  // 79
-    "Log",  // 80
-    "Log (%s)",  // 81
-    "Map",  // 82
-    "Mark for deletion",  // 83
-    "Marked",  // 84
-    "Modified",  // 85
-    "Mount points",  // 86
-    "Move %s item(s) · %s to Trash?",  // 87
-    "Move to Trash",  // 88
-    "Moved %s to Trash — space freed.",  // 89
-    "Name",  // 90
-    "Next",  // 91
-    "No access",  // 92
-    "No access – size unknown",  // 93
-    "No matches",  // 94
-    "No problems.",  // 95
-    "No real problems.",  // 96
-    "No trash folder is available for this location",  // 97
-    "Nothing to show here.",  // 98
-    "Open",  // 99
-    "Open current folder in file manager",  // 100
-    "Open in file manager",  // 101
-    "Other",  // 102
-    "Other apps' private data",  // 103
-    "Otherwise everything mounted below the chosen folder is included.",  // 104
-    "Packing failed",  // 105
-    "Permission denied",  // 106
-    "Protected",  // 107
-    "Protected system location",  // 108
-    "Quick Pick",  // 109
-    "Read error (no access)",  // 110
-    "Read error (skipped mount)",  // 111
-    "Read-only location",  // 112
-    "Remove from delete list",  // 113
-    "Reopen the last scanned folder",  // 114
-    "Rescan",  // 115
-    "Run this once in a terminal, then start the app again:",  // 116
-    "Scan",  // 117
-    "Scan complete: %s files",  // 118
-    "Scan started",  // 119
-    "Scanning … on %s of %s CPU cores",  // 120
-    "Search",  // 121
-    "Settings",  // 122
-    "Share",  // 123
-    "Show",  // 124
-    "Show all",  // 125
-    "Show log",  // 126
-    "Size",  // 127
-    "Sizes show the space actually occupied on disk.",  // 128
-    "Small files",  // 129
-    "Stay on one filesystem",  // 130
-    "System",  // 131
-    "System areas (owned by root)",  // 132
-    "System folders are not visible in this sandbox.",  // 133
-    "The archive could not be created.",  // 134
-    "The archive is placed next to the folder, and that location is write-protected.",  // 135
-    "The delete list is empty.",  // 136
-    "The item could not be moved",  // 137
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 138
-    "The scan does not know about the new archive yet",  // 139
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 140
-    "The trash already holds too many files of that name",  // 141
-    "Theme",  // 142
-    "This can take a while for large folders.",  // 143
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 144
-    "Tree",  // 145
-    "Type",  // 146
-    "Type to search",  // 147
-    "Up one level",  // 148
-    "Up one level (Alt+↑)",  // 149
-    "Video",  // 150
-    "View: colored map or expandable tree with exact figures",  // 151
-    "Zoom in",  // 152
-    "newer",  // 153
-    "older",  // 154
-    "s",  // 155
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 156
-    "“%s” is protected and cannot be moved to Trash.",  // 157
-    "📦 Compress folder (tar.gz)",  // 158
-    "🗑 Mark for deletion",  // 159
+    "语言",  // 78
+    "浅色",  // 79
+    "日志",  // 80
+    "日志（%s）",  // 81
+    "图块",  // 82
+    "标记为删除",  // 83
+    "已标记",  // 84
+    "修改时间",  // 85
+    "挂载点",  // 86
+    "将 %s 个项目 · %s 移到回收站？",  // 87
+    "移到回收站",  // 88
+    "已将 %s 移到回收站 — 空间已释放。",  // 89
+    "名称",  // 90
+    "下一个",  // 91
+    "无访问权限",  // 92
+    "无访问权限 – 大小未知",  // 93
+    "无匹配项",  // 94
+    "没有问题。",  // 95
+    "没有实际问题。",  // 96
+    "此位置没有可用的回收站",  // 97
+    "此处没有可显示的内容。",  // 98
+    "打开",  // 99
+    "在文件管理器中打开当前文件夹",  // 100
+    "在文件管理器中打开",  // 101
+    "其他",  // 102
+    "其他应用的私有数据",  // 103
+    "否则将包括挂载在所选文件夹下的所有内容。",  // 104
+    "压缩失败",  // 105
+    "权限被拒绝",  // 106
+    "受保护",  // 107
+    "受保护的系统位置",  // 108
+    "快速选择",  // 109
+    "读取错误（无访问权限）",  // 110
+    "读取错误（已跳过挂载）",  // 111
+    "只读位置",  // 112
+    "从删除列表移除",  // 113
+    "重新打开上次扫描的文件夹",  // 114
+    "重新扫描",  // 115
+    "请在终端中运行一次以下命令，然后重新启动应用：",  // 116
+    "扫描",  // 117
+    "扫描完成：%s 个文件",  // 118
+    "扫描已开始",  // 119
+    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 120
+    "搜索",  // 121
+    "设置",  // 122
+    "占比",  // 123
+    "显示",  // 124
+    "全部显示",  // 125
+    "显示日志",  // 126
+    "大小",  // 127
+    "大小显示的是在磁盘上实际占用的空间。",  // 128
+    "小文件",  // 129
+    "限制在同一文件系统内",  // 130
+    "系统",  // 131
+    "系统区域（归 root 所有）",  // 132
+    "在此沙盒中看不到系统文件夹。",  // 133
+    "无法创建归档文件。",  // 134
+    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 135
+    "删除列表为空。",  // 136
+    "无法移动该项目",  // 137
+    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 138
+    "扫描结果尚未包含新的归档文件",  // 139
+    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 140
+    "回收站中同名文件已过多",  // 141
+    "主题",  // 142
+    "对于大文件夹，这可能需要一些时间。",  // 143
+    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 144
+    "树状",  // 145
+    "类型",  // 146
+    "输入以搜索",  // 147
+    "上一级",  // 148
+    "上一级 (Alt+↑)",  // 149
+    "视频",  // 150
+    "视图：彩色图块或带精确数值的可展开树",  // 151
+    "放大",  // 152
+    "较新",  // 153
+    "较旧",  // 154
+    "秒",  // 155
+    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 156
+    "“%s”受保护，无法移到回收站。",  // 157
+    "📦 压缩文件夹 (tar.gz)",  // 158
+    "🗑 标记为删除",  // 159
 };
 
 const LangEntry LANGS[LANG_COUNT] = {

@@ -62,21 +62,49 @@ bool has_cache_component(std::string_view text, std::size_t from) {
     return false;
 }
 
+// Fragments grouped by the byte that follows their leading slash, so that one pass over the
+// slashes of the path tests only the few fragments that can start there.
+struct FragmentIndex {
+    std::vector<std::string_view> by_second[256];
+};
+
+const FragmentIndex& fragment_index() {
+    static const FragmentIndex index = [] {
+        FragmentIndex ix;
+        for (std::string_view f : fragments()) ix.by_second[static_cast<unsigned char>(f[1])].push_back(f);
+        return ix;
+    }();
+    return index;
+}
+
+// The shortest and longest names of names(): a cheap filter before hashing.
+constexpr std::size_t kMinName = 3, kMaxName = 13;
+
 }  // namespace
 
 bool is_junk(const std::string& name, const std::string& path) {
-    if (names().count(std::string_view(name))) return true;
+    if (name.size() >= kMinName && name.size() <= kMaxName && names().count(std::string_view(name)))
+        return true;
     // The appended slash lets a fragment match the folder it names itself (/var/tmp). The buffer
     // is per thread so that the scanner's workers do not allocate once per entry.
     thread_local std::string p;
     p.assign(path);
     p.push_back('/');
     const std::string_view text(p);
-    for (std::string_view f : fragments()) {
-        std::size_t at = text.find(f);
-        if (at == std::string_view::npos) continue;
-        if (!needs_cache_suffix(f)) return true;
-        if (has_cache_component(text, at + f.size())) return true;
+    const FragmentIndex& ix = fragment_index();
+    // The answer is whether any fragment counts; a fragment that needs a cache component counts
+    // only by its first occurrence, and first occurrences are met first in this left-to-right pass.
+    bool first_seen_var = false, first_seen_snap = false;
+    for (std::size_t at = text.find('/'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('/', at + 1)) {
+        for (std::string_view f : ix.by_second[static_cast<unsigned char>(text[at + 1])]) {
+            if (text.compare(at, f.size(), f) != 0) continue;
+            if (!needs_cache_suffix(f)) return true;
+            bool& seen = f[1] == '.' ? first_seen_var : first_seen_snap;
+            if (seen) continue;
+            seen = true;
+            if (has_cache_component(text, at + f.size())) return true;
+        }
     }
     return false;
 }

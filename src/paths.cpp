@@ -13,8 +13,10 @@
 
 namespace {
 
-// The snap's window onto the host's root file system.
-const std::string HOSTFS = "/var/lib/snapd/hostfs";
+// The snap's window onto the host's root file system (a literal, so that it is usable even
+// during other units' static initialisation).
+constexpr const char HOSTFS[] = "/var/lib/snapd/hostfs";
+constexpr std::size_t HOSTFS_LEN = sizeof HOSTFS - 1;
 
 // An environment variable, or null when it is unset or empty (the two mean the same here).
 const char* env_or_null(const char* name) {
@@ -74,7 +76,8 @@ std::string config_dir() {
 }
 
 bool running_in_snap() {
-    static const bool in_snap = env_or_null("SNAP") != nullptr && env_or_null("SNAP_NAME") != nullptr;
+    static const bool in_snap =
+        env_or_null("SNAP") != nullptr && env_or_null("SNAP_NAME") != nullptr;
     return in_snap;
 }
 
@@ -89,7 +92,7 @@ bool running_in_flatpak() {
 bool hostfs_available() {
     static const bool available = [] {
         if (!running_in_snap()) return false;
-        int fd = ::open(HOSTFS.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int fd = ::open(HOSTFS, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return false;
         ::close(fd);
         return true;
@@ -101,8 +104,9 @@ std::string to_scan_path(const std::string& display_path) {
     if (!hostfs_available()) return display_path;
     if (display_path.empty() || display_path[0] != '/') return display_path;
     if (reachable_directly(display_path)) return display_path;
-    if (display_path == HOSTFS || su::starts_with(display_path, HOSTFS + "/")) return display_path;
-    return HOSTFS + display_path;
+    if (display_path == HOSTFS || su::starts_with(display_path, std::string(HOSTFS) + "/"))
+        return display_path;
+    return std::string(HOSTFS) + display_path;
 }
 
 std::string to_display_path(const std::string& scan_path) {
@@ -111,7 +115,7 @@ std::string to_display_path(const std::string& scan_path) {
     // component boundary so that a sibling such as "/var/lib/snapd/hostfs-old" stays intact.
     if (!running_in_snap()) return scan_path;
     if (scan_path == HOSTFS) return "/";
-    if (su::starts_with(scan_path, HOSTFS + "/")) return scan_path.substr(HOSTFS.size());
+    if (su::starts_with(scan_path, std::string(HOSTFS) + "/")) return scan_path.substr(HOSTFS_LEN);
     return scan_path;
 }
 

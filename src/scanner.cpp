@@ -88,6 +88,7 @@ struct ScanNode {
     std::string disk_name;    // the name as read when it differs from `name` (not valid UTF-8)
     std::string path;         // display path
     ScanNode* parent = nullptr;
+    const mounts::Mount* mount = nullptr;   // the mount holding `path` (entry of mounts::all())
     int fd = -1;              // opened by the parent's worker, or -1
     int open_error = 0;       // errno of that open when it failed for good
     bool fd_counted = false;  // `fd` is charged to the scan's descriptor budget
@@ -103,17 +104,18 @@ struct ScanNode {
     std::string names;        // arena of the leaves' display names
     std::vector<FileId> link_ids;   // ids of the leaves with `linked`, in order
     std::vector<std::unique_ptr<ScanNode>> subdirs;
+    // The files' part of the folder once `leaves` are turned into nodes (collect_files).
+    bool files_built = false;
+    std::vector<FileNodePtr> file_nodes;
+    std::int64_t files_size = 0;
+    std::int64_t files_count = 0;
+    std::int64_t files_newest = 0;
 
     const std::string& on_disk() const { return disk_name.empty() ? name : disk_name; }
 };
 
 std::string root_display_name(const std::string& path) {
     return path == "/" ? std::string("/") : su::basename_of(path);
-}
-
-bool mount_read_only(const std::string& path) {
-    const mounts::Mount* m = mounts::for_path(path);
-    return m && m->read_only;
 }
 
 void append_join(std::string& out, const std::string& folder, const std::string& name) {
@@ -158,6 +160,69 @@ int open_no_links(int dirfd, const std::string& rel) {
     return cur;
 }
 
+FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
+    auto f = std::make_shared<FileNode>();
+    f->name.assign(node.names, leaf.name_at, leaf.name_len);
+    f->path = su::join_path(node.path, f->name);
+    f->size = leaf.size;
+    f->file_count = 1;
+    f->modified = leaf.modified;
+    f->created = leaf.created;
+    f->category = static_cast<FileCategory>(leaf.category);
+    f->is_junk = leaf.is_junk;
+    f->is_readonly = node.read_only;
+    f->path_repaired = node.repaired || leaf.repaired;
+    f->seal();
+    return f;
+}
+
+// Turns a folder's file records into its file children: the files of at least
+// COLLAPSE_THRESHOLD on their own, the smaller ones as one "Small files" group when there are
+// two or more. With `seen`, a file with several links that was already counted is dropped. The
+// records are freed afterwards.
+void collect_files(ScanNode& node, SeenSet* seen, const std::string& small_name, std::vector<const Leaf*>& small) {
+    small.clear();
+    node.file_nodes.reserve(node.file_nodes.size() + 1);
+    std::size_t link_at = 0;
+    for (const Leaf& leaf : node.leaves) {
+        if (leaf.linked) {
+            const FileId& id = node.link_ids[link_at++];
+            if (seen && !seen->insert(id).second) continue;   // a later link to a counted file
+        }
+        node.files_size += leaf.size;
+        node.files_count += 1;
+        node.files_newest = std::max(node.files_newest, leaf.modified);
+        if (leaf.size >= COLLAPSE_THRESHOLD) node.file_nodes.push_back(make_leaf(node, leaf));
+        else small.push_back(&leaf);
+    }
+    if (small.size() == 1) {
+        node.file_nodes.push_back(make_leaf(node, *small[0]));
+    } else if (small.size() >= 2) {
+        auto g = std::make_shared<FileNode>();
+        g->name = small_name;
+        g->path = node.path;
+        g->modified = node.modified;
+        g->created = node.created;
+        g->category = FileCategory::Other;
+        g->is_aggregate = true;
+        g->is_readonly = node.read_only;
+        g->path_repaired = node.repaired;
+        for (const Leaf* l : small) {
+            g->size += l->size;
+            g->file_count += 1;
+            g->modified = std::max(g->modified, l->modified);
+            if (l->repaired) g->path_repaired = true;
+        }
+        g->seal();
+        node.file_nodes.push_back(std::move(g));
+    }
+    small.clear();
+    std::vector<Leaf>().swap(node.leaves);
+    std::string().swap(node.names);
+    std::vector<FileId>().swap(node.link_ids);
+    node.files_built = true;
+}
+
 class Pool {
 public:
     Pool(ScanProgress& progress, const Options& options, dev_t root_dev, int root_fd)
@@ -170,6 +235,15 @@ public:
         // for the few descriptors each worker holds while it reads and reopens folders.
         long budget = soft / 2 - 8L * worker_count() - 32;
         m_fd_budget = static_cast<int>(std::clamp(budget, 0L, 16384L));
+        // The mount holding a folder is its parent's unless the folder is itself a mount point:
+        // a longer matching point would have to equal the folder's path. Only mount points (in
+        // both forms of a path) need a lookup, except in a snap, where the mapping between the
+        // forms depends on more than the mount table.
+        for (const mounts::Mount& m : mounts::all()) {
+            m_mount_points.insert(m.point);
+            m_mount_points.insert(to_display_path(m.point));
+        }
+        m_always_lookup = running_in_snap();
     }
 
     void push(ScanNode* node) {
@@ -180,6 +254,18 @@ public:
         m_cv.notify_one();
     }
 
+    // Queues a worker's batch of new folders under one lock.
+    void push_all(std::vector<ScanNode*>& nodes) {
+        if (nodes.empty()) return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.insert(m_queue.end(), nodes.begin(), nodes.end());
+        }
+        if (nodes.size() == 1) m_cv.notify_one();
+        else m_cv.notify_all();
+        nodes.clear();
+    }
+
     void run();
 
 private:
@@ -187,7 +273,10 @@ private:
         std::vector<char> dents;   // the folder's directory entries, as getdents64 returns them
         std::string raw;           // the entry's name as read
         std::string shown;         // the entry's name made valid UTF-8
-        std::string child_path;
+        std::string child_path;    // the folder's path and a slash, then the entry's name
+        std::size_t prefix_len = 0;
+        std::vector<ScanNode*> found;   // new folders not yet queued
+        std::vector<const Leaf*> small;
     };
 
     void process(ScanNode& folder, Worker& w);
@@ -195,7 +284,8 @@ private:
     int open_folder(ScanNode& folder);
     int reopen_by_chain(const ScanNode& folder);
     void close_fd(ScanNode& folder);
-    bool may_descend(dev_t dev, const std::string& child_path) const;
+    bool may_descend(dev_t dev, const mounts::Mount* mount) const;
+    const mounts::Mount* mount_of(const std::string& child_path, const mounts::Mount* parent_mount) const;
     void add_file(ScanNode& folder, Worker& w, const struct stat& st, bool repaired);
     void add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct stat& st, bool valid);
 
@@ -205,6 +295,9 @@ private:
     const int m_root_fd;
     int m_fd_budget = 0;
     std::atomic<int> m_fds_in_queue{0};   // descriptors opened ahead and not yet closed
+    std::unordered_set<std::string> m_mount_points;
+    const std::string m_small_name = tr("Small files");
+    bool m_always_lookup = false;
 
     std::mutex m_mutex;   // guards m_queue, m_active, m_done
     std::condition_variable m_cv;
@@ -288,10 +381,15 @@ int Pool::open_folder(ScanNode& folder) {
     }
 }
 
-bool Pool::may_descend(dev_t dev, const std::string& child_path) const {
+const mounts::Mount* Pool::mount_of(const std::string& child_path, const mounts::Mount* parent_mount) const {
+    if (!m_always_lookup && !m_mount_points.count(child_path) && !su::starts_with(child_path, "/var/lib/snapd/hostfs"))
+        return parent_mount;
+    return mounts::for_path(child_path);
+}
+
+bool Pool::may_descend(dev_t dev, const mounts::Mount* m) const {
     if (dev == m_root_dev) return true;
     if (m_options.one_filesystem) return false;
-    const mounts::Mount* m = mounts::for_path(child_path);
     if (m && (mounts::is_pseudo_fs(m->fs_type) || mounts::is_risky_fs(m->fs_type) ||
               mounts::is_image_fs(m->fs_type)))
         return false;
@@ -301,7 +399,7 @@ bool Pool::may_descend(dev_t dev, const std::string& child_path) const {
 bool Pool::read_entries(int fd, Worker& w, std::size_t& used) {
     used = 0;
     for (;;) {
-        if (w.dents.size() < used + DENTS_CHUNK) w.dents.resize(used + DENTS_CHUNK);
+        if (w.dents.size() < used + DENTS_CHUNK) w.dents.resize(std::max(w.dents.size() * 2, used + DENTS_CHUNK));
         long n = ::syscall(SYS_getdents64, fd, w.dents.data() + used, w.dents.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -331,7 +429,8 @@ void Pool::add_file(ScanNode& folder, Worker& w, const struct stat& st, bool rep
     FileCategory c = category::from_extension(su::extension_of(w.shown));
     if (c == FileCategory::Other) c = category::from_name_and_mode(w.shown, st.st_mode);
     leaf.category = static_cast<std::uint8_t>(c);
-    append_join(w.child_path, folder.path, w.shown);
+    w.child_path.resize(w.prefix_len);
+    w.child_path.append(w.shown);
     leaf.is_junk = junk::is_junk(w.shown, w.child_path) ? 1 : 0;
     leaf.linked = st.st_nlink > 1 ? 1 : 0;
     leaf.repaired = repaired ? 1 : 0;
@@ -350,14 +449,15 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct s
     c.created = st.st_ctime;
     c.is_junk = junk::is_junk(c.name, c.path);
     c.repaired = folder.repaired || !valid;
-    if (!may_descend(st.st_dev, c.path)) {
+    c.mount = mount_of(c.path, folder.mount);
+    if (!may_descend(st.st_dev, c.mount)) {
         c.skipped = true;
         folder.subdirs.push_back(std::move(child));
         m_progress.add_skipped();
         return;
     }
     c.own_size = occupied_bytes(st);
-    c.read_only = folder.read_only || mount_read_only(c.path);
+    c.read_only = folder.read_only || (c.mount && c.mount->read_only);
     if (m_fds_in_queue.load(std::memory_order_relaxed) < m_fd_budget) {
         int fd = ::openat(folder_fd, w.raw.c_str(), DIR_OPEN_FLAGS);
         if (fd >= 0) {
@@ -369,7 +469,10 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct s
         }
     }
     folder.subdirs.push_back(std::move(child));
-    push(&c);
+    // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
+    // wide folder still reaches idle workers early.
+    w.found.push_back(&c);
+    if (w.found.size() >= 16) push_all(w.found);
 }
 
 void Pool::process(ScanNode& folder, Worker& w) {
@@ -393,6 +496,10 @@ void Pool::process(ScanNode& folder, Worker& w) {
         at += d->d_reclen;
         ++count;
     }
+    w.child_path.assign(folder.path);
+    if (w.child_path.empty() || w.child_path.back() != '/') w.child_path.push_back('/');
+    w.prefix_len = w.child_path.size();
+    folder.names.reserve(count * 16);
     std::int64_t bytes = 0, files = 0;
     for (std::size_t at = 0; at < used;) {
         if (m_progress.is_cancelled()) break;
@@ -418,8 +525,14 @@ void Pool::process(ScanNode& folder, Worker& w) {
         ++files;
     }
     close_fd(folder);
-    if (folder.leaves.capacity() > folder.leaves.size() + folder.leaves.size() / 4 + 4)
+    push_all(w.found);
+    // Unless a file has several links (the first link in the build's order keeps its node), the
+    // files' part of the folder does not depend on other folders: build it here, in parallel.
+    if (!m_options.dedupe_hard_links || folder.link_ids.empty()) {
+        collect_files(folder, nullptr, m_small_name, w.small);
+    } else if (folder.leaves.capacity() > folder.leaves.size() + folder.leaves.size() / 4 + 4) {
         folder.leaves.shrink_to_fit();
+    }
     if (files > 0) m_progress.add(bytes, files);
 }
 
@@ -442,22 +555,6 @@ FileCategory dominant_category(const std::vector<FileNodePtr>& children) {
     return static_cast<FileCategory>(best);
 }
 
-FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
-    auto f = std::make_shared<FileNode>();
-    f->name.assign(node.names, leaf.name_at, leaf.name_len);
-    f->path = su::join_path(node.path, f->name);
-    f->size = leaf.size;
-    f->file_count = 1;
-    f->modified = leaf.modified;
-    f->created = leaf.created;
-    f->category = static_cast<FileCategory>(leaf.category);
-    f->is_junk = leaf.is_junk;
-    f->is_readonly = node.read_only;
-    f->path_repaired = node.repaired || leaf.repaired;
-    f->seal();
-    return f;
-}
-
 // One folder being built: its own files are taken on entry, its sub-folders one after another.
 struct Frame {
     ScanNode* node = nullptr;
@@ -471,47 +568,12 @@ struct Frame {
 void enter(Frame& fr, SeenSet& seen, bool dedupe, const std::string& small_name,
            std::vector<const Leaf*>& small) {
     ScanNode& node = *fr.node;
-    fr.total = node.own_size;
-    fr.newest = node.modified;
-    fr.children.reserve(node.leaves.size() + node.subdirs.size() + 1);
-    small.clear();
-    std::size_t link_at = 0;
-    for (const Leaf& leaf : node.leaves) {
-        if (leaf.linked) {
-            const FileId& id = node.link_ids[link_at++];
-            if (dedupe && !seen.insert(id).second) continue;   // a later link to a counted file
-        }
-        fr.total += leaf.size;
-        fr.files += 1;
-        fr.newest = std::max(fr.newest, leaf.modified);
-        if (leaf.size >= COLLAPSE_THRESHOLD) fr.children.push_back(make_leaf(node, leaf));
-        else small.push_back(&leaf);
-    }
-    if (small.size() == 1) {
-        fr.children.push_back(make_leaf(node, *small[0]));
-    } else if (small.size() >= 2) {
-        auto g = std::make_shared<FileNode>();
-        g->name = small_name;
-        g->path = node.path;
-        g->modified = node.modified;
-        g->created = node.created;
-        g->category = FileCategory::Other;
-        g->is_aggregate = true;
-        g->is_readonly = node.read_only;
-        g->path_repaired = node.repaired;
-        for (const Leaf* l : small) {
-            g->size += l->size;
-            g->file_count += 1;
-            g->modified = std::max(g->modified, l->modified);
-            if (l->repaired) g->path_repaired = true;
-        }
-        g->seal();
-        fr.children.push_back(std::move(g));
-    }
-    // The files are all accounted for; free their records before the deeper folders are built.
-    std::vector<Leaf>().swap(node.leaves);
-    std::string().swap(node.names);
-    std::vector<FileId>().swap(node.link_ids);
+    if (!node.files_built) collect_files(node, dedupe ? &seen : nullptr, small_name, small);
+    fr.children = std::move(node.file_nodes);
+    fr.children.reserve(fr.children.size() + node.subdirs.size());
+    fr.total = node.own_size + node.files_size;
+    fr.files = node.files_count;
+    fr.newest = std::max(node.modified, node.files_newest);
 }
 
 FileNodePtr finish(Frame& fr) {
@@ -636,7 +698,8 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
     root.own_size = occupied_bytes(st);
     root.modified = st.st_mtime;
     root.created = st.st_ctime;
-    root.read_only = !is_writable_location(display) || mount_read_only(display);
+    root.mount = mounts::for_path(display);
+    root.read_only = !is_writable_location(display) || (root.mount && root.mount->read_only);
     int err = 0;
     const int root_fd = open_root(scan_path, progress, err);
     root.fd = root_fd;
@@ -656,10 +719,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
 
     SeenSet seen;
     seen.reserve(4096);
-    auto TMP_t0 = std::chrono::steady_clock::now();
-    auto TMP_r = build(root, seen, options.dedupe_hard_links);
-    if (getenv("TMP_TIMING")) fprintf(stderr, "build %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - TMP_t0).count());
-    return TMP_r;
+    return build(root, seen, options.dedupe_hard_links);
 }
 
 }  // namespace scanner

@@ -108,13 +108,23 @@ std::string normalize_top(std::string p) {
     return p;
 }
 
+// The folder whose device tells where the home trash will live: the trash itself, else the data
+// folder, else the nearest folder above it that exists. A user without a data folder yet still
+// gets a home trash (created below) instead of being sent to the root volume's trash.
+std::string home_trash_probe(const std::string& home_trash, const std::string& data) {
+    if (is_dir(home_trash)) return home_trash;
+    std::string p = data;
+    while (!p.empty() && !is_dir(p)) p = su::parent_of(p);
+    return p;
+}
+
 std::string trash_dir_for(const std::string& path) {
     const std::string data = xdg_data_home();
     const dev_t d = device_of(path);
-    if (!data.empty()) {
+    if (!data.empty() && data[0] == '/') {
         const std::string home = data + "/Trash";
-        const std::string probe = is_dir(home) ? home : data;
-        if (is_dir(probe) && device_of(probe) == d) {
+        const std::string probe = home_trash_probe(home, data);
+        if (!probe.empty() && device_of(probe) == d) {
             if (make_dirs(home + "/files") && make_dirs(home + "/info")) return home;
         }
     }
@@ -163,7 +173,14 @@ PortalOutcome trash_via_portal(const std::string& path) {
         g_object_unref(bus);
         return PortalOutcome::NotHandled;
     }
-    int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW;
+    // Only files and folders are handed over: opening a fifo would wait for a writer and opening a
+    // device node can act on the device. Everything else (symbolic links included) goes the local
+    // route, so a link is never resolved for the portal.
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        g_object_unref(bus);
+        return PortalOutcome::NotHandled;
+    }
+    int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     if (S_ISDIR(st.st_mode)) flags |= O_DIRECTORY;
     int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
@@ -258,18 +275,36 @@ bool remove_recursive(int parent_fd, const char* name) {
     return ::unlinkat(parent_fd, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
-void exec_child(const std::vector<std::string>& argv) {
-    std::vector<char*> av;
-    av.reserve(argv.size() + 1);
-    for (const auto& a : argv) av.push_back(const_cast<char*>(a.c_str()));
-    av.push_back(nullptr);
-    ::execvp(av[0], av.data());
+// argv as the exec call wants it. Built before fork: between fork and exec the child of a
+// multi-threaded process may only make async-signal-safe calls, so no allocation there.
+struct ExecArgs {
+    explicit ExecArgs(const std::vector<std::string>& argv) {
+        ptrs.reserve(argv.size() + 1);
+        for (const auto& a : argv) ptrs.push_back(const_cast<char*>(a.c_str()));
+        ptrs.push_back(nullptr);
+    }
+    std::vector<char*> ptrs;
+};
+
+[[noreturn]] void exec_child(const ExecArgs& args) {
+    ::execvp(args.ptrs[0], args.ptrs.data());
     ::_exit(127);
 }
 
-void run(const std::vector<std::string>& argv) {
+// The child's wait status, or -1 when it could not be started.
+int wait_child(pid_t pid) {
+    int st = 0;
+    while (::waitpid(pid, &st, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return st;
+}
+
+int run(const std::vector<std::string>& argv) {
+    if (argv.empty()) return -1;
+    const ExecArgs args(argv);
     pid_t pid = ::fork();
-    if (pid < 0) return;
+    if (pid < 0) return -1;
     if (pid == 0) {
         int devnull = ::open("/dev/null", O_RDWR);
         if (devnull >= 0) {
@@ -277,32 +312,34 @@ void run(const std::vector<std::string>& argv) {
             ::dup2(devnull, 2);
             if (devnull > 2) ::close(devnull);
         }
-        exec_child(argv);
+        exec_child(args);
     }
-    int st;
-    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
+    return wait_child(pid);
 }
 
-void run_watching_stderr(const std::vector<std::string>& argv, const std::function<void(const std::string&)>& on_line) {
+// Runs argv with its standard error delivered to on_line, one line at a time (without the line
+// feed; a last line without one is delivered too). Standard output goes to /dev/null.
+int run_watching_stderr(const std::vector<std::string>& argv, const std::function<void(const std::string&)>& on_line) {
+    if (argv.empty()) return -1;
+    const ExecArgs args(argv);
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return;
+    if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
     pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
-        return;
+        return -1;
     }
     if (pid == 0) {
         ::close(fds[0]);
-        ::dup2(fds[1], 2);
+        ::dup2(fds[1], 2);   // dup2 clears close-on-exec on the copy
         if (fds[1] > 2) ::close(fds[1]);
         int devnull = ::open("/dev/null", O_RDWR);
         if (devnull >= 0) {
             ::dup2(devnull, 1);
             if (devnull > 2) ::close(devnull);
         }
-        exec_child(argv);
+        exec_child(args);
     }
     ::close(fds[1]);
     std::string buf;
@@ -312,17 +349,35 @@ void run_watching_stderr(const std::vector<std::string>& argv, const std::functi
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         buf.append(chunk, (std::size_t)n);
-        std::size_t nl;
-        while ((nl = buf.find('\n')) != std::string::npos) {
-            on_line(buf.substr(0, nl));
-            buf.erase(0, nl + 1);
+        std::size_t from = 0, nl;
+        while ((nl = buf.find('\n', from)) != std::string::npos) {
+            on_line(buf.substr(from, nl - from));
+            from = nl + 1;
         }
+        buf.erase(0, from);
     }
     ::close(fds[0]);
     if (!buf.empty()) on_line(buf);
-    int st;
-    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
+    return wait_child(pid);
+}
+
+// tar's verdict on an archive it wrote: 0 is success and 1 means that some files changed while
+// they were read (the archive is complete). Anything else, a fatal error (2), no tar at all
+// (127) or death by a signal, leaves an archive that must not be taken for a copy of the folder.
+bool tar_succeeded(int wait_status) {
+    if (wait_status < 0 || !WIFEXITED(wait_status)) return false;
+    const int code = WEXITSTATUS(wait_status);
+    return code == 0 || code == 1;
+}
+
+// Bytes packed so far according to one line of tar's standard error, or -1 when the line is no
+// progress line (no marker, or a count below 1).
+std::int64_t checkpoint_bytes(const std::string& line) {
+    std::size_t at = line.find(CHECKPOINT_MARKER);
+    if (at == std::string::npos) return -1;
+    long long n = std::strtoll(line.c_str() + at + std::strlen(CHECKPOINT_MARKER), nullptr, 10);
+    if (n < 1) return -1;
+    return (std::int64_t)n * TAR_BYTES_PER_BLOCK;
 }
 
 }  // namespace
@@ -370,7 +425,7 @@ TrashResult delete_permanently(const std::vector<std::string>& paths) {
         }
         bool ok = remove_recursive(fd, name.c_str());
         ::close(fd);
-        if (ok && !exists_l(p)) r.trashed.push_back(p);
+        if (ok && !exists_l(to_scan_path(p))) r.trashed.push_back(p);
         else fail(MSG_NOT_MOVED);
     }
     return r;
@@ -403,20 +458,21 @@ std::string compress_folder(const std::string& folder, const std::function<void(
         argv.push_back(std::string("--checkpoint-action=echo=") + CHECKPOINT_MARKER + " %u");
     }
     argv.insert(argv.end(), {"-czf", to_scan_path(archive), "-C", to_scan_path(parent), "--", name});
+    int status = -1;
     if (on_progress) {
-        run_watching_stderr(argv, [&](const std::string& line) {
-            std::size_t at = line.find(CHECKPOINT_MARKER);
-            if (at == std::string::npos) return;
-            long long n = std::strtoll(line.c_str() + at + std::strlen(CHECKPOINT_MARKER), nullptr, 10);
-            if (n >= 1) on_progress((std::int64_t)n * TAR_BYTES_PER_BLOCK);
+        status = run_watching_stderr(argv, [&](const std::string& line) {
+            const std::int64_t bytes = checkpoint_bytes(line);
+            if (bytes > 0) on_progress(bytes);
         });
     } else {
-        run(argv);
+        status = run(argv);
     }
     struct stat st;
     const std::string scan = to_scan_path(archive);
-    if (::stat(scan.c_str(), &st) != 0 || st.st_size < 1) {
-        ::unlink(scan.c_str());
+    const bool have_archive = ::lstat(scan.c_str(), &st) == 0;
+    if (!have_archive || !S_ISREG(st.st_mode) || st.st_size < 1 || !tar_succeeded(status)) {
+        // The name was free before tar ran, so whatever lies there now is tar's unfinished work.
+        if (have_archive && !S_ISDIR(st.st_mode)) ::unlink(scan.c_str());
         return {};
     }
     return archive;

@@ -153,25 +153,31 @@ std::vector<double> allocate(const std::vector<FileNodePtr>& small, double strip
     return area;
 }
 
-// The synthetic node that stands for the folded tail of the small list (never empty).
-FileNodePtr make_overflow(const std::vector<const FileNodePtr*>& folded, const FoldLabel& fold_label) {
-    auto node = std::make_shared<FileNode>();
-    node->name = fold_label ? fold_label(folded.size()) : std::string("\u2026");
-    const FileNode& head = **folded.front();
-    node->path = head.path;
-    node->created = head.created;
+// Running totals of the small children that fold into the overflow tile.
+struct Folded {
+    std::size_t count = 0;
+    const FileNode* first = nullptr;
     std::int64_t size = 0;
-    std::int64_t files = 0;
-    std::int64_t newest = 0;
-    for (const FileNodePtr* p : folded) {
-        const FileNode& f = **p;
-        size += f.size;
-        files += f.file_count;
-        newest = std::max(newest, f.modified);
+    std::int64_t file_count = 0;
+    std::int64_t newest = 0;   // starts at 0: the tile's time is never before the epoch
+
+    void add(const FileNode& n) {
+        if (count++ == 0) first = &n;
+        size += n.size;
+        file_count += n.file_count;
+        newest = std::max(newest, n.modified);
     }
-    node->size = size;
-    node->file_count = std::max<std::int64_t>(files, 1);
-    node->modified = newest;
+};
+
+// The synthetic node that stands for the folded tail of the small list (never empty).
+FileNodePtr make_overflow(const Folded& folded, const FoldLabel& fold_label) {
+    auto node = std::make_shared<FileNode>();
+    node->name = fold_label ? fold_label(folded.count) : std::string("\u2026");
+    node->path = folded.first->path;
+    node->created = folded.first->created;
+    node->size = folded.size;
+    node->file_count = std::max<std::int64_t>(folded.file_count, 1);
+    node->modified = folded.newest;
     node->is_directory = false;
     node->category = FileCategory::Other;
     node->is_aggregate = true;
@@ -196,46 +202,59 @@ std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const Rec
     const double equal_share = A / static_cast<double>(nodes.size());
     auto area_of = [&](const FileNode& n) { return total > 0 ? weight_of(n) / total * A : equal_share; };
 
-    // Pointers into `nodes` keep the split free of reference-count traffic, which matters for
-    // folders of a hundred thousand entries of which only a few hundred are shown.
-    std::vector<const FileNodePtr*> large;
-    std::vector<const FileNodePtr*> small;
-    for (const auto& n : nodes) {
-        if (area_of(*n) >= MIN_TILE_AREA)
-            large.push_back(&n);
-        else
-            small.push_back(&n);
-    }
-
-    if (small.empty()) {
-        std::vector<Item> items;
-        items.reserve(large.size());
-        for (const FileNodePtr* p : large) items.push_back(Item{*p, area_of(**p)});
-        squarify(std::move(items), rect, out);
-        return out;
-    }
-
     // Folding: at most as many small tiles as half the rectangle holds at the minimum area; the
-    // smallest (the end of the size-ordered list) share one overflow tile.
+    // smallest (the end of the size-ordered list) share one overflow tile. Capacity depends on
+    // the rectangle only, so the split below keeps just the small children that can be shown
+    // and sums the rest as it goes: a folder of a hundred thousand entries costs no per-entry
+    // memory, which would otherwise dominate (fresh pages on every layout).
     const double cap_d = std::floor((A * 0.5) / MIN_TILE_AREA);
     const std::size_t capacity =
         cap_d >= static_cast<double>(std::numeric_limits<std::size_t>::max())
             ? std::numeric_limits<std::size_t>::max()
             : static_cast<std::size_t>(cap_d);
-    const std::size_t s0 = small.size();
-    std::size_t keep = s0;
-    if (capacity > 1 && capacity < s0)
+    // Position in the small list from which children fold, should folding happen at all.
+    const std::size_t fold_from = capacity > 1 ? capacity - 1 : 0;
+    // Enough small children to show them all when they do not overflow.
+    const std::size_t show_max = std::max<std::size_t>(capacity, 1);
+
+    std::vector<std::size_t> large;
+    std::vector<std::size_t> small;   // the first show_max small children
+    std::size_t small_count = 0;
+    Folded folded;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const FileNode& n = *nodes[i];
+        if (area_of(n) >= MIN_TILE_AREA) {
+            large.push_back(i);
+            continue;
+        }
+        if (small_count < show_max) small.push_back(i);
+        if (small_count >= fold_from) folded.add(n);
+        ++small_count;
+    }
+
+    if (small_count == 0) {
+        std::vector<Item> items;
+        items.reserve(large.size());
+        for (std::size_t i : large) items.push_back(Item{nodes[i], area_of(*nodes[i])});
+        squarify(std::move(items), rect, out);
+        return out;
+    }
+
+    std::size_t keep = small_count;
+    if (capacity > 1 && capacity < small_count)
         keep = capacity - 1;
-    else if (capacity <= 1 && s0 >= 2)
+    else if (capacity <= 1 && small_count >= 2)
         keep = 0;
 
     std::vector<FileNodePtr> strip_nodes;
     strip_nodes.reserve(keep + 1);
-    for (std::size_t k = 0; k < keep; ++k) strip_nodes.push_back(*small[k]);
     double want = 0;
-    for (std::size_t k = 0; k < keep; ++k) want += area_of(**small[k]);
-    if (keep < s0) {
-        std::vector<const FileNodePtr*> folded(small.begin() + static_cast<std::ptrdiff_t>(keep), small.end());
+    for (std::size_t k = 0; k < keep; ++k) {
+        strip_nodes.push_back(nodes[small[k]]);
+        want += area_of(*nodes[small[k]]);
+    }
+    if (keep < small_count) {
+        // keep == fold_from here, so `folded` holds exactly the children after the kept ones.
         FileNodePtr overflow = make_overflow(folded, fold_label);
         want += area_of(*overflow);
         strip_nodes.push_back(std::move(overflow));
@@ -263,12 +282,12 @@ std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const Rec
 
         if (main_rect.w > 1 && main_rect.h > 1) {
             double large_sum = 0;
-            for (const FileNodePtr* p : large) large_sum += area_of(**p);
+            for (std::size_t i : large) large_sum += area_of(*nodes[i]);
             const double main_area = static_cast<double>(main_rect.w) * static_cast<double>(main_rect.h);
             const double scale = large_sum > 0 ? main_area / large_sum : 0.0;
             std::vector<Item> items;
             items.reserve(large.size());
-            for (const FileNodePtr* p : large) items.push_back(Item{*p, area_of(**p) * scale});
+            for (std::size_t i : large) items.push_back(Item{nodes[i], area_of(*nodes[i]) * scale});
             squarify(std::move(items), main_rect, out);
         }
     }

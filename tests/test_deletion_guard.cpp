@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -175,7 +174,9 @@ TEST(DeletionGuard, FakeHome) {
     tree.symlink(tree.path("users"), "users/ann/up");
     expect_child_passed(testenv::run_child_test(
         "DeletionGuard.DISABLED_FakeHomeChild",
-        {{"HOME", home}, {"XDG_CONFIG_HOME", tree.path("xdg")}, {"KELVORA_GUARD_ROOT", tree.root()}}));
+        {{"HOME", home},
+         {"XDG_CONFIG_HOME", tree.path("xdg")},
+         {"KELVORA_GUARD_ROOT", tree.root()}}));
 }
 
 TEST(DeletionGuard, DISABLED_FakeHomeChild) {

@@ -1,13 +1,11 @@
 // Mount table: the parser on fixture text, the longest-match lookup through the test seam, the
 // file-system classes, the scan-root rules, and the real table of this process.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -345,7 +343,8 @@ TEST(MountsSnap, ForPathTriesBothForms) {
         "set -e; if [ -d /var/lib/snapd ]; then t=/var/lib/snapd; else t=/var/lib; fi; "
         "mount -t tmpfs kelvora-test \"$t\"; mkdir -p /var/lib/snapd/hostfs; exec \"$0\" \"$@\"";
     auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup,
-                           self_exe(), "--gtest_filter=MountsSnap.DISABLED_ForPathTriesBothFormsChild",
+                           self_exe(),
+                           "--gtest_filter=MountsSnap.DISABLED_ForPathTriesBothFormsChild",
                            "--gtest_also_run_disabled_tests"},
                           {{"KELVORA_TEST_CHILD", "1"},
                            {"SNAP", "/snap/kelvora/x1"},

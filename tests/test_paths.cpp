@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "paths.h"
-#include "temp_tree.h"
 #include "test_env.h"
 
 namespace {

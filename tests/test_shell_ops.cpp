@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -285,9 +286,17 @@ gboolean drive_chooser(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
+// Fontconfig keeps its caches until exit by design, and the chooser is the first thing here that
+// lays out text; under LeakSanitizer those caches, and nothing else, are excused.
+std::map<std::string, std::string> fontconfig_leaks_excused() {
+    std::string supp = testenv::make_temp_dir("lsan") + "/fontconfig.supp";
+    write_file(supp, "leak:libfontconfig.so\n");
+    return {{"LSAN_OPTIONS", "suppressions=" + supp + ":print_suppressions=0"}};
+}
+
 TEST(ShellOps, PickFolder) {
-    expect_child_passes("DISABLED_PickFolderAccepts");
-    expect_child_passes("DISABLED_PickFolderCancelled");
+    expect_child_passes("DISABLED_PickFolderAccepts", fontconfig_leaks_excused());
+    expect_child_passes("DISABLED_PickFolderCancelled", fontconfig_leaks_excused());
 }
 
 TEST(ShellOpsChild, DISABLED_PickFolderAccepts) {

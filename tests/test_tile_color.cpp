@@ -2,6 +2,7 @@
 // computed with an independent HSV conversion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -1,0 +1,540 @@
+// The Map view painted into image surfaces: tiles and their targets, the cached picture, marks
+// over it, tile labels, the tooltip and the empty-folder message.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "app_fixture.h"
+#include "paths.h"
+#include "test_env.h"
+
+using fixture::Canvas;
+using Act = App::Act;
+using Font = App::Font;
+
+namespace {
+
+class MapView : public ::testing::Test {
+protected:
+    App app;
+
+    const TreemapTile& tile_of(const FileNodePtr& node) {
+        for (const TreemapTile& t : app.m_tiles) {
+            if (t.node && t.node->id == node->id) return t;
+        }
+        ADD_FAILURE() << "no tile for " << node->name;
+        return app.m_tiles.front();
+    }
+};
+
+// A home folder with folders and files of several kinds, junk, a denied and a read-only folder.
+FileNodePtr mixed_home() {
+    using fixture::file;
+    using fixture::folder;
+    const std::string h = "/home/ann";
+    auto kind = [](FileCategory c, std::int64_t age_days) {
+        return [c, age_days](FileNode& n) {
+            n.category = c;
+            n.modified = fixture::DEFAULT_MTIME - age_days * 86400;
+        };
+    };
+    std::vector<FileNodePtr> videos;
+    for (int i = 0; i < 6; ++i) {
+        videos.push_back(file(h + "/Videos", "holiday-" + std::to_string(2018 + i) + ".mkv",
+                              (std::int64_t)(9 - i) * 700'000'000, kind(FileCategory::Video, 100 * i)));
+    }
+    std::vector<FileNodePtr> photos;
+    for (int i = 0; i < 40; ++i) {
+        photos.push_back(file(h + "/Pictures", "IMG_" + std::to_string(4000 + i) + ".jpg",
+                              (std::int64_t)(60 - i) * 3'000'000, kind(FileCategory::Image, i * 20)));
+    }
+    std::vector<FileNodePtr> code;
+    for (int i = 0; i < 25; ++i) {
+        code.push_back(file(h + "/src", "module_" + std::to_string(i) + ".cpp", (std::int64_t)(30 - i) * 40'000,
+                            kind(FileCategory::Code, i)));
+    }
+    std::vector<FileNodePtr> kids = {
+        folder(h + "/Videos", videos),
+        folder(h + "/Pictures", photos),
+        folder(h + "/.cache", {file(h + "/.cache", "thumbnails.db", 1'400'000'000, kind(FileCategory::System, 2))},
+               [](FileNode& n) { n.is_junk = true; }),
+        folder(h + "/node_modules", {file(h + "/node_modules", "bundle.js", 600'000'000, kind(FileCategory::Code, 40))},
+               [](FileNode& n) { n.is_junk = true; }),
+        folder(h + "/src", code),
+        folder(h + "/private", {}, [](FileNode& n) {
+            n.is_denied = true;
+            n.size = 900'000'000;
+        }),
+        file(h, "backup-2021.tar.gz", 2'200'000'000, kind(FileCategory::Archive, 800)),
+        file(h, "thesis.pdf", 80'000'000, kind(FileCategory::Document, 300)),
+        file(h, "podcast.mp3", 120'000'000, kind(FileCategory::Audio, 30)),
+        file(h, "setup.bin", 300'000'000, kind(FileCategory::App, 500)),
+    };
+    for (int i = 0; i < 150; ++i) {
+        kids.push_back(file(h, "note-" + std::to_string(i) + ".txt", 4096 + i * 100, kind(FileCategory::Document, i)));
+    }
+    return folder(h, std::move(kids));
+}
+
+// Puts a magenta dot into the top-left corner of the cached picture (the layout's 3-pixel margin,
+// which tiles never cover). A repainted picture is a new surface without it.
+constexpr std::uint32_t SENTINEL = 0xFFFF00FFu;
+void mark_picture(App& app) {
+    ASSERT_NE(app.m_treemap_cache, nullptr);
+    cairo_surface_flush(app.m_treemap_cache);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(app.m_treemap_cache));
+    data[0] = SENTINEL;
+    cairo_surface_mark_dirty(app.m_treemap_cache);
+}
+bool picture_kept(const App& app, const Canvas& frame) {
+    return frame.pixel((int)app.m_tiles_rect.x, (int)app.m_tiles_rect.y) == SENTINEL;
+}
+
+bool is_yellowish(std::uint32_t pixel) {
+    fixture::Rgba8 c = fixture::unpack(pixel);
+    return c.r > 190 && c.g > 140 && c.g < 215 && c.b < 110;
+}
+
+}  // namespace
+
+TEST_F(MapView, EveryTileHasATargetWithItsNode) {
+    fixture::install_root(app, fixture::flat_folder("/data", 300));
+    fixture::paint(app, 1100, 720);
+    ASSERT_FALSE(app.m_tiles.empty());
+    std::vector<const App::HitTarget*> tiles = fixture::targets(app, Act::Tile);
+    ASSERT_EQ(tiles.size(), app.m_tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i]->node->id, app.m_tiles[i].node->id);
+        EXPECT_FLOAT_EQ(tiles[i]->rect.x, app.m_tiles[i].rect.x);
+        EXPECT_FLOAT_EQ(tiles[i]->rect.w, app.m_tiles[i].rect.w);
+        EXPECT_EQ(tiles[i]->index, 0);
+    }
+    // 300 children do not all fit: the smallest fold into one overflow tile named by count.
+    std::size_t overflow = 0;
+    for (const TreemapTile& t : app.m_tiles) {
+        if (!t.node->is_aggregate) continue;
+        ++overflow;
+        EXPECT_NE(t.node->name.find("more items"), std::string::npos) << t.node->name;
+    }
+    EXPECT_EQ(overflow, 1u);
+}
+
+TEST_F(MapView, PictureIsMadeOnceAtTheContentSizeRoundedUp) {
+    fixture::install_root(app, fixture::flat_folder("/data", 20));
+    fixture::paint(app, 1000.4, 700);
+    ASSERT_NE(app.m_treemap_cache, nullptr);
+    EXPECT_FALSE(app.m_treemap_dirty);
+    EXPECT_EQ(cairo_surface_get_content(app.m_treemap_cache), CAIRO_CONTENT_COLOR_ALPHA);
+    EXPECT_EQ(cairo_image_surface_get_width(app.m_treemap_cache), (int)std::ceil(app.m_tiles_rect.w));
+    EXPECT_EQ(cairo_image_surface_get_width(app.m_treemap_cache), 1001);
+    EXPECT_EQ(cairo_image_surface_get_height(app.m_treemap_cache), (int)std::ceil(app.m_tiles_rect.h));
+
+    app.discard_treemap_cache();
+    EXPECT_EQ(app.m_treemap_cache, nullptr);
+    EXPECT_TRUE(app.m_treemap_dirty);
+    fixture::paint(app, 1000.4, 700);
+    EXPECT_NE(app.m_treemap_cache, nullptr);
+    EXPECT_FALSE(app.m_treemap_dirty);
+}
+
+TEST_F(MapView, MarksAreDrawnOverThePictureWithoutRepaintingIt) {
+    FileNodePtr root = fixture::flat_folder("/data", 30);
+    fixture::install_root(app, root);
+    // A listed item from the start, so that the delete-list bar does not change the layout.
+    app.m_basket.push_back(root->children.back());
+    auto frame = fixture::paint(app, 1100, 720);
+    cairo_surface_t* picture = app.m_treemap_cache;
+    ASSERT_NE(picture, nullptr);
+    mark_picture(app);
+    const TreemapTile first = app.m_tiles[0];
+    const TreemapTile second = app.m_tiles[1];
+    const int ex = (int)first.rect.x, ey = (int)first.rect.mid_y();   // on the tile's left edge
+    const std::uint32_t unmarked = frame->pixel(ex, ey);
+
+    // Hover: a faint outline (black at 0.45 on the light palette).
+    app.m_hovered = first.node;
+    app.m_hover_x = first.rect.max_x() - 10;
+    app.m_hover_y = first.rect.y + 10;
+    frame = fixture::paint(app, 1100, 720);
+    EXPECT_EQ(app.m_treemap_cache, picture);
+    EXPECT_FALSE(app.m_treemap_dirty);
+    EXPECT_TRUE(picture_kept(app, *frame));
+    EXPECT_NE(frame->pixel(ex, ey), unmarked);
+    EXPECT_FALSE(fixture::near_color(frame->pixel(ex, ey), app.m_palette.danger_fg, 10));
+
+    // Marking the hovered tile for deletion turns the outline red at once.
+    app.m_basket.push_back(first.node);
+    frame = fixture::paint(app, 1100, 720);
+    EXPECT_EQ(app.m_treemap_cache, picture);
+    EXPECT_TRUE(picture_kept(app, *frame));
+    EXPECT_TRUE(fixture::near_color(frame->pixel(ex, ey), app.m_palette.danger_fg, 3));
+
+    // Selection wins: accent for an unmarked tile, red for a marked one.
+    app.m_selected = second.node;
+    frame = fixture::paint(app, 1100, 720);
+    EXPECT_EQ(app.m_treemap_cache, picture);
+    EXPECT_TRUE(fixture::near_color(frame->pixel((int)second.rect.x, (int)second.rect.mid_y()), app.m_palette.accent, 3));
+    app.m_basket.push_back(second.node);
+    frame = fixture::paint(app, 1100, 720);
+    EXPECT_TRUE(fixture::near_color(frame->pixel((int)second.rect.x, (int)second.rect.mid_y()), app.m_palette.danger_fg, 3));
+
+    // Unmarking restores the plain picture under the mark.
+    app.m_basket.resize(1);
+    app.m_selected.reset();
+    app.m_hovered.reset();
+    frame = fixture::paint(app, 1100, 720);
+    EXPECT_EQ(app.m_treemap_cache, picture);
+    EXPECT_FALSE(app.m_treemap_dirty);
+    EXPECT_TRUE(picture_kept(app, *frame));
+    EXPECT_EQ(frame->pixel(ex, ey), unmarked);
+}
+
+TEST_F(MapView, SearchHighlightsAreDrawnOverThePicture) {
+    fixture::install_root(app, fixture::flat_folder("/data", 30));
+    fixture::paint(app, 1100, 720);
+    cairo_surface_t* picture = app.m_treemap_cache;
+    const TreemapTile t = app.m_tiles[2];
+    for (std::size_t hits : {1u, 2u}) {
+        app.m_search_open = true;
+        app.m_search_query = "file";
+        std::vector<FileNodePtr> nodes;
+        for (std::size_t i = 0; i < hits; ++i) nodes.push_back(app.m_tiles[2 + i].node);
+        app.m_search_hits = nodes;
+        auto frame = fixture::paint(app, 1100, 720);
+        // The search bar moves the content down: a new layout, a new picture; after that the
+        // highlight needs none.
+        picture = app.m_treemap_cache;
+        mark_picture(app);
+        frame = fixture::paint(app, 1100, 720);
+        EXPECT_EQ(app.m_treemap_cache, picture);
+        EXPECT_TRUE(picture_kept(app, *frame));
+        const TreemapTile& now = tile_of(t.node);
+        fixture::Rgba8 c = fixture::unpack(frame->pixel((int)now.rect.x, (int)now.rect.mid_y()));
+        fixture::Rgba8 accent = fixture::unpack(0xFF3578F7u);
+        EXPECT_NEAR(c.b, accent.b, 60) << hits;
+        EXPECT_GT(c.b, c.r) << hits;
+    }
+}
+
+TEST_F(MapView, TileLabelLayoutRules) {
+    fixture::paint(app, 400, 300);
+    const double lh = app.font_height(Font::Caption);
+    ASSERT_GT(lh, 8);
+    struct Case {
+        const char* what;
+        RectF body;
+        bool text, size_line;
+        double inset_x, inset_y, text_w;
+    } cases[] = {
+        {"60-pixel tile", RectF{0, 0, 57, 100}, true, true, 3, 3, 51},
+        {"wide tile", RectF{0, 0, 300, 200}, true, true, 5, 5, 290},
+        {"79 wide", RectF{0, 0, 79, 100}, true, true, 3, 3, 73},
+        {"80 wide", RectF{0, 0, 80, 100}, true, true, 5, 5, 70},
+        {"4 x 50 tile", RectF{0, 0, 1, 47}, false, false, 3, 3, -5},
+        {"too narrow for text", RectF{0, 0, 17, 100}, false, false, 3, 3, 11},
+        {"one line, centred", RectF{0, 0, 300, (float)(lh + 4)}, true, false, 2, 2, 290},
+        {"low: inset at least 1", RectF{0, 0, 300, (float)(lh + 2)}, true, false, 1, 1, 290},
+        {"lower than a line", RectF{0, 0, 300, (float)(lh + 1)}, false, false, 1, 1, 290},
+        {"just below two lines", RectF{0, 0, 300, (float)(lh + 9)}, true, false, 4.5, 4.5, 290},
+    };
+    for (const Case& c : cases) {
+        App::TileLabelLayout got = app.tile_label_layout(c.body);
+        EXPECT_EQ(got.text, c.text) << c.what;
+        EXPECT_EQ(got.size_line, c.size_line) << c.what;
+        EXPECT_NEAR(got.inset_x, c.inset_x, 1e-4) << c.what;
+        EXPECT_NEAR(got.inset_y, c.inset_y, 1e-4) << c.what;
+        EXPECT_NEAR(got.text_w, c.text_w, 1e-4) << c.what;
+        EXPECT_DOUBLE_EQ(got.line_h, lh);
+    }
+}
+
+TEST_F(MapView, SliverTilesArePaintedThinOrNotAtAllButKeepTargets) {
+    FileNodePtr root = fixture::flat_folder("/data", 3);
+    fixture::install_root(app, root);
+    fixture::paint(app, 800, 600);
+    // Replace the layout with hand-made tiles (the layout is kept while folder and size stay).
+    const float y = app.m_r_content.y + 20;
+    app.m_tiles = {
+        TreemapTile{root->children[0], RectF{10, y, 4, 50}},
+        TreemapTile{root->children[1], RectF{30, y, 1, 50}},
+        TreemapTile{root->children[2], RectF{60, y, 200, 200}},
+    };
+    app.discard_treemap_cache();
+    auto frame = fixture::paint(app, 800, 600);
+    ASSERT_EQ(fixture::targets(app, Act::Tile).size(), 3u);
+    EXPECT_NE(fixture::target_for(app, Act::Tile, root->children[1]), nullptr);
+
+    const std::string& bg = app.m_palette.window;
+    const int mid = (int)(y + 25);
+    // 4 x 50: a body 1 pixel wide from x = 11.5, so columns 11 and 12 are half covered.
+    EXPECT_FALSE(fixture::near_color(frame->pixel(11, mid), bg));
+    EXPECT_FALSE(fixture::near_color(frame->pixel(12, mid), bg));
+    EXPECT_TRUE(fixture::near_color(frame->pixel(10, mid), bg));
+    EXPECT_TRUE(fixture::near_color(frame->pixel(13, mid), bg));
+    // 1 pixel wide: nothing painted.
+    EXPECT_TRUE(fixture::near_color(frame->pixel(30, mid), bg));
+    // The large tile is filled, with a gap of 1.5 pixels at its edge.
+    EXPECT_FALSE(fixture::near_color(frame->pixel(160, (int)(y + 100)), bg));
+    EXPECT_TRUE(fixture::near_color(frame->pixel(60, (int)(y + 100)), bg));
+}
+
+TEST_F(MapView, JunkIsOutlinedUnlessReadOnlyAndDeniedFoldersAreHatched) {
+    const std::string r = "/data";
+    auto junk = [](bool readonly, bool denied) {
+        return [=](FileNode& n) {
+            n.is_junk = true;
+            n.is_readonly = readonly;
+            n.is_denied = denied;
+        };
+    };
+    FileNodePtr plain = fixture::folder(r + "/plain", {fixture::file(r + "/plain", "x", 1'000'000)});
+    FileNodePtr cache = fixture::folder(r + "/cache", {fixture::file(r + "/cache", "x", 1'000'001)}, junk(false, false));
+    FileNodePtr ro = fixture::folder(r + "/ro", {fixture::file(r + "/ro", "x", 1'000'002)}, junk(true, false));
+    FileNodePtr denied = fixture::folder(r + "/denied", {}, [](FileNode& n) {
+        n.is_junk = true;
+        n.is_denied = true;
+        n.size = 1'000'003;
+    });
+    fixture::install_root(app, fixture::folder(r, {plain, cache, ro, denied}));
+    auto frame = fixture::paint(app, 1100, 720);
+    ASSERT_EQ(app.m_tiles.size(), 4u);
+
+    auto edge = [&](const FileNodePtr& n) {
+        const TreemapTile& t = tile_of(n);
+        return frame->pixel((int)std::floor(t.rect.x + 1.5), (int)t.rect.mid_y());
+    };
+    EXPECT_TRUE(is_yellowish(edge(cache)));
+    EXPECT_TRUE(is_yellowish(edge(denied)));
+    EXPECT_FALSE(is_yellowish(edge(ro)));
+    EXPECT_FALSE(is_yellowish(edge(plain)));
+
+    // Hatching: along a row inside the denied body the colour changes every few pixels; the
+    // plain folder's body (same category, similar size) is flat.
+    auto distinct_along = [&](const FileNodePtr& n) {
+        const TreemapTile& t = tile_of(n);
+        int y = (int)(t.rect.y + t.rect.h * 0.75);
+        std::set<std::uint32_t> seen;
+        for (int x = (int)t.rect.x + 20; x < (int)t.rect.x + 60; ++x) seen.insert(frame->pixel(x, y));
+        return seen.size();
+    };
+    EXPECT_GT(distinct_along(denied), 2u);
+    EXPECT_LE(distinct_along(plain), 2u);
+}
+
+TEST_F(MapView, TooltipLines) {
+    fixture::paint(app, 400, 300);
+    FileNodePtr f = fixture::folder("/data/.cache", {fixture::file("/data/.cache", "a", 2048)}, [](FileNode& n) {
+        n.is_junk = true;
+        n.is_readonly = true;
+    });
+    std::vector<std::string> lines = app.tooltip_lines(*f);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], ".cache");
+    EXPECT_NE(lines[1].find("1 file"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2].rfind("Modified: ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3], "Detected junk \u2013 usually safe to remove");
+    EXPECT_EQ(lines[4], "Read-only location");
+
+    struct Case {
+        bool timeout;
+        const char* line;
+    } cases[] = {{false, "No access \u2013 size unknown"}, {true, "Read error (skipped mount)"}};
+    for (const Case& c : cases) {
+        FileNodePtr d = fixture::folder("/data/x", {}, [&](FileNode& n) {
+            n.is_denied = true;
+            n.is_timeout = c.timeout;
+            n.modified = 0;   // unknown: no date line
+        });
+        std::vector<std::string> l = app.tooltip_lines(*d);
+        ASSERT_EQ(l.size(), 3u);
+        EXPECT_EQ(l[2], c.line);
+    }
+}
+
+TEST_F(MapView, TooltipStaysInsideTheWindow) {
+    fixture::install_root(app, fixture::flat_folder("/data", 5));
+    fixture::paint(app, 1100, 720);
+    std::vector<std::string> lines = app.tooltip_lines(*app.m_tiles[0].node);
+
+    RectF normal = app.tooltip_rect(lines, 100, 100);
+    EXPECT_FLOAT_EQ(normal.x, 116);
+    EXPECT_FLOAT_EQ(normal.y, 118);
+    EXPECT_LE(normal.w, 420);
+    EXPECT_FLOAT_EQ(normal.h, (float)(lines.size() * (app.font_height(Font::Caption) + 2) + 16));
+
+    // Near the bottom-right corner: above and to the left of the pointer.
+    RectF corner = app.tooltip_rect(lines, 1095, 715);
+    EXPECT_FLOAT_EQ(corner.x, 1095 - corner.w - 12);
+    EXPECT_FLOAT_EQ(corner.y, 715 - corner.h - 12);
+    EXPECT_LE(corner.max_x(), 1100 - 4);
+    EXPECT_LE(corner.max_y(), 720 - 4);
+
+    // A long name in a small window flips to the left edge and is held 4 pixels from it.
+    app.m_width = 200;
+    app.m_height = 120;
+    std::vector<std::string> wide = {std::string(200, 'm'), "2 MB", "x", "y", "z"};
+    RectF held = app.tooltip_rect(wide, 20, 20);
+    EXPECT_FLOAT_EQ(held.w, 420);
+    EXPECT_FLOAT_EQ(held.x, 4);
+    EXPECT_FLOAT_EQ(held.y, 4);
+
+    // Painted: the hovered tile's tooltip is drawn only without an overlay.
+    app.m_hovered = app.m_tiles[0].node;
+    app.m_hover_x = 1095;
+    app.m_hover_y = 600;
+    auto frame = fixture::paint(app, 1100, 720);
+    RectF box = app.tooltip_rect(lines, 1095, 600);
+    EXPECT_TRUE(fixture::near_color(frame->pixel((int)box.x + 3, (int)box.max_y() - 3), app.m_palette.bar, 6));
+}
+
+TEST_F(MapView, EmptyFolderShowsTheMessageAndNoTiles) {
+    FileNodePtr empty = fixture::folder("/data/empty", {});
+    fixture::install_root(app, fixture::folder("/data", {empty, fixture::file("/data", "a", 100)}));
+    app.m_path.push_back(empty);
+    auto frame = fixture::paint(app, 1100, 720);
+    EXPECT_TRUE(app.m_tiles.empty());
+    EXPECT_TRUE(fixture::targets(app, Act::Tile).empty());
+    EXPECT_EQ(app.m_treemap_cache, nullptr);
+
+    // Ink around the middle of the content area, none near its left edge.
+    const RectF& c = app.m_r_content;
+    auto inked = [&](int x0, int x1) {
+        for (int y = (int)c.mid_y() - 8; y < (int)c.mid_y() + 8; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (!fixture::near_color(frame->pixel(x, y), app.m_palette.window, 8)) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inked((int)c.mid_x() - 40, (int)c.mid_x() + 40));
+    EXPECT_FALSE(inked(0, 300));
+}
+
+TEST_F(MapView, DarkPaletteAndTypeColoursPaintTheSameTiles) {
+    fixture::install_root(app, mixed_home());
+    fixture::paint(app, 1100, 720);
+    std::size_t tiles = app.m_tiles.size();
+
+    // A palette or colour-mode change repaints the picture (the caller discards it), the layout stays.
+    app.m_palette = Palette::dark_();
+    app.m_dark = true;
+    app.m_color_mode = ColorMode::Category;
+    app.discard_treemap_cache();
+    app.m_hovered = app.m_tiles[0].node;
+    app.m_hover_x = app.m_tiles[0].rect.mid_x();
+    app.m_hover_y = app.m_tiles[0].rect.mid_y();
+    auto frame = fixture::paint(app, 1100, 720);
+    EXPECT_EQ(app.m_tiles.size(), tiles);
+    EXPECT_FALSE(app.m_treemap_dirty);
+    // The hover outline is white on the dark palette.
+    fixture::Rgba8 edge = fixture::unpack(frame->pixel((int)app.m_tiles[0].rect.x, (int)app.m_tiles[0].rect.mid_y()));
+    fixture::Rgba8 inside =
+        fixture::unpack(frame->pixel((int)app.m_tiles[0].rect.x + 6, (int)app.m_tiles[0].rect.mid_y()));
+    EXPECT_GT(edge.r + edge.g + edge.b, inside.r + inside.g + inside.b);
+    EXPECT_GT(edge.r, 100);
+}
+
+namespace {
+
+// Rows of the content area, around its middle, that hold anything but the window colour.
+int inked_rows(const App& app, const Canvas& frame, int from, int to) {
+    int rows = 0;
+    const RectF& c = app.m_r_content;
+    for (int y = (int)c.mid_y() + from; y < (int)c.mid_y() + to; ++y) {
+        for (int x = (int)c.x; x < (int)c.max_x(); x += 1) {
+            if (!fixture::near_color(frame.pixel(x, y), app.m_palette.window, 8)) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(MapViewSnap, NothingFoundInASnapWithoutHostAccess) {
+    auto r = testenv::run_child_test("MapViewSnap.DISABLED_Child",
+                                     {{"SNAP", "/snap/kelvora/x1"}, {"SNAP_NAME", "kelvora"}});
+    if (r.output.find("SKIPPED") != std::string::npos) GTEST_SKIP() << "this machine has a snap host file system";
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+TEST(MapViewSnap, DISABLED_Child) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child process";
+    ASSERT_TRUE(running_in_snap());
+    if (hostfs_available()) GTEST_SKIP() << "SKIPPED: the host file system is reachable here";
+    App app;
+    FileNodePtr empty = fixture::folder("/data/empty", {});
+    fixture::install_root(app, fixture::folder("/data", {empty}));
+    app.m_denied_folders = 1;
+    EXPECT_EQ(app.denied_banner_text(),
+              "1 folders skipped (no access) \u2014 System folders are not visible in this sandbox.");
+    app.m_path.push_back(empty);
+    auto frame = fixture::paint(app, 1100, 720);
+    // Three lines: ink well above and well below the middle, where one line would not reach.
+    EXPECT_GT(inked_rows(app, *frame, -40, -14), 0);
+    EXPECT_GT(inked_rows(app, *frame, 14, 40), 0);
+}
+
+TEST_F(MapView, NothingFoundIsOneLineOutsideASnap) {
+    if (running_in_snap()) GTEST_SKIP() << "the tests run inside a snap";
+    FileNodePtr empty = fixture::folder("/data/empty", {});
+    fixture::install_root(app, fixture::folder("/data", {empty}));
+    app.m_path.push_back(empty);
+    auto frame = fixture::paint(app, 1100, 720);
+    EXPECT_GT(inked_rows(app, *frame, -8, 8), 0);
+    EXPECT_EQ(inked_rows(app, *frame, -40, -14), 0);
+    EXPECT_EQ(inked_rows(app, *frame, 14, 40), 0);
+}
+
+// Writes the frames a person would look at when KELVORA_SHOTS_DIR names a folder; otherwise
+// paints them into a temporary folder, which still exercises every palette and colour mode.
+TEST_F(MapView, ScreenshotsInBothPalettesAndModes) {
+    const char* env = std::getenv("KELVORA_SHOTS_DIR");
+    std::string dir = env && *env ? env : testenv::make_temp_dir("shots");
+    FileNodePtr root = mixed_home();
+    struct Shot {
+        const char* name;
+        bool dark;
+        ColorMode mode;
+    } shots[] = {
+        {"map-light-age", false, ColorMode::Heat},
+        {"map-light-type", false, ColorMode::Category},
+        {"map-dark-age", true, ColorMode::Heat},
+        {"map-dark-type", true, ColorMode::Category},
+    };
+    for (const Shot& s : shots) {
+        App a;
+        fixture::install_root(a, root);
+        a.m_palette = s.dark ? Palette::dark_() : Palette::light();
+        a.m_dark = s.dark;
+        a.m_color_mode = s.mode;
+        a.m_search_open = s.mode == ColorMode::Category;
+        a.m_search_query = "holiday";
+        a.m_denied_folders = 1;
+        fixture::paint(a, 1100, 720);
+        if (a.m_search_open) a.m_search_hits = {root->children[0]->children[0], root->children[0]->children[1]};
+        a.m_basket.push_back(root->children[1]);
+        a.m_selected = a.m_tiles[2].node;
+        a.m_hovered = a.m_tiles[0].node;
+        a.m_hover_x = a.m_tiles[0].rect.mid_x();
+        a.m_hover_y = a.m_tiles[0].rect.mid_y();
+        auto frame = fixture::paint(a, 1100, 720);
+        EXPECT_TRUE(frame->write_png(dir + "/" + s.name + ".png")) << dir;
+
+        // Inside a subfolder in the smallest window the application allows.
+        a.m_path = {root->children[1]};
+        a.m_hovered.reset();
+        frame = fixture::paint(a, 720, 480);
+        EXPECT_TRUE(frame->write_png(dir + "/" + s.name + "-small.png")) << dir;
+    }
+}

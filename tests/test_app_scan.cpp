@@ -1,0 +1,328 @@
+// Scan control in-process: real scans of small trees on the background thread, results carried
+// home through the GLib main loop, generations, cancellation, ancestors and the two options.
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <chrono>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app.h"
+#include "app_fixture.h"
+#include "paths.h"
+#include "settings.h"
+#include "temp_tree.h"
+#include "test_env.h"
+
+namespace {
+
+// Iterates the default main context until `done` holds or a generous bound passes.
+bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    return true;
+}
+
+// Runs everything that is ready now (stale result messages included).
+void drain() {
+    for (int i = 0; i < 100 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
+}
+
+std::size_t pending_messages(App& app) {
+    std::lock_guard<std::mutex> lock(app.m_result_mutex);
+    return app.m_scan_idles.size();
+}
+
+bool has_child(const FileNodePtr& node, const std::string& name) {
+    if (!node) return false;
+    for (const FileNodePtr& c : node->children) {
+        if (c->name == name) return true;
+    }
+    return false;
+}
+
+std::string settings_file() {
+    std::ifstream f(config_dir() + "/settings.json");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+class AppScan : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = SettingsStore::instance().get();
+        m_a.file("one.bin", 300 << 10);
+        m_a.file("sub/two.bin", 400 << 10);
+        m_a.file("sub/deeper/three.bin", 500 << 10);
+        m_b.file("other.bin", 350 << 10);
+        m_b.dir("empty");
+    }
+    void TearDown() override {
+        SettingsStore::instance().mutable_get() = m_saved;
+        SettingsStore::instance().save();
+    }
+    Settings m_saved;
+    testenv::TempTree m_a;
+    testenv::TempTree m_b;
+};
+
+TEST_F(AppScan, ScanInstallsItsRootThroughTheMainLoop) {
+    App app;
+    app.start_scan(m_a.root());
+    EXPECT_TRUE(app.m_scanning);
+    EXPECT_EQ(app.m_scan_root, m_a.root());
+    EXPECT_EQ(app.m_current_path, m_a.root());
+    EXPECT_NE(app.m_poll_source, 0u);
+    EXPECT_FALSE(app.m_root);
+    EXPECT_GT(app.m_volume_total, 0);
+
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    ASSERT_TRUE(app.m_root);
+    EXPECT_EQ(app.m_root->path, m_a.root());
+    EXPECT_TRUE(has_child(app.m_root, "one.bin"));
+    EXPECT_TRUE(has_child(app.m_root, "sub"));
+    EXPECT_EQ(app.m_root->file_count, 3);
+    EXPECT_GE(app.m_root->size, m_a.occupied("one.bin") + m_a.occupied("sub/two.bin") +
+                                     m_a.occupied("sub/deeper/three.bin"));
+    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_EQ(app.m_poll_source, 0u);
+    EXPECT_FALSE(app.m_scan_thread.joinable());
+    EXPECT_GE(app.m_scan_duration, 0.0);
+    EXPECT_EQ(app.m_denied_folders, 0);
+    {
+        std::lock_guard<std::mutex> lock(app.m_result_mutex);
+        EXPECT_FALSE(app.m_scan_result);
+        EXPECT_TRUE(app.m_scan_idles.empty());
+    }
+}
+
+TEST_F(AppScan, StartingClearsTheViewAndTheDeleteListEvenForTheSameFolder) {
+    App app;
+    app.start_scan(m_a.root());
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    ASSERT_TRUE(app.m_root);
+    FileNodePtr sub;
+    for (const auto& c : app.m_root->children) {
+        if (c->name == "sub") sub = c;
+    }
+    ASSERT_TRUE(sub);
+    app.m_path.push_back(sub);
+    app.m_selected = sub;
+    app.m_hovered = sub;
+    app.m_basket.push_back(sub);
+    app.m_last_freed = 123;
+    app.m_denied_folders = 4;
+    app.m_scroll = 42;
+
+    app.start_scan(m_a.root());
+    EXPECT_TRUE(app.m_scanning);
+    EXPECT_FALSE(app.m_root);
+    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_FALSE(app.m_selected);
+    EXPECT_FALSE(app.m_hovered);
+    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_EQ(app.m_last_freed, 0);
+    EXPECT_EQ(app.m_denied_folders, 0);
+    EXPECT_EQ(app.m_tiles_node_id, 0u);
+    EXPECT_EQ(app.m_scroll, 42);   // the scroll offset is left alone
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    EXPECT_TRUE(app.m_root);
+}
+
+TEST_F(AppScan, SecondStartWhileTheFirstRunsInstallsOnlyTheSecondResult) {
+    App app;
+    app.start_scan(m_a.root());
+    const std::uint32_t first = app.m_scan_generation;
+    app.start_scan(m_b.root());
+    EXPECT_GT(app.m_scan_generation, first + 1);   // the cancel and the start both advance it
+    // The first thread was joined by the second start, so its message is already pending.
+    EXPECT_GE(pending_messages(app), 1u);
+
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    drain();
+    ASSERT_TRUE(app.m_root);
+    EXPECT_EQ(app.m_root->path, m_b.root());
+    EXPECT_TRUE(has_child(app.m_root, "other.bin"));
+    EXPECT_EQ(pending_messages(app), 0u);
+}
+
+TEST_F(AppScan, CancelLeavesTheEmptyStateAndDropsTheLateResult) {
+    App app;
+    app.start_scan(m_a.root());
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    ASSERT_TRUE(app.m_root);
+
+    app.start_scan(m_b.root());
+    app.cancel_scan();
+    EXPECT_FALSE(app.m_scanning);
+    EXPECT_FALSE(app.m_root);   // the previous tree is not restored
+    EXPECT_EQ(app.m_poll_source, 0u);
+    EXPECT_FALSE(app.m_scan_thread.joinable());
+    drain();
+    EXPECT_FALSE(app.m_root);
+    EXPECT_FALSE(app.m_scanning);
+    EXPECT_EQ(pending_messages(app), 0u);
+    EXPECT_EQ(app.m_scan_root, m_b.root());   // a rescan would scan the cancelled folder again
+
+    // Cancelling with nothing running only advances the generation.
+    const std::uint32_t before = app.m_scan_generation;
+    app.cancel_scan();
+    EXPECT_EQ(app.m_scan_generation, before + 1);
+}
+
+TEST_F(AppScan, ScanAncestorTakesAPrefixOfTheRootPath) {
+    struct Case {
+        int length;
+        const char* expected;   // nullptr: nothing happens
+    };
+    const Case cases[] = {
+        {1, "/"}, {0, "/"}, {-3, "/"}, {5, "/home"}, {10, "/home/user"}, {15, "/home/user/docs"}, {16, nullptr},
+        {400, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        App app;
+        fixture::install_root(app, fixture::folder("/home/user/docs", {fixture::file("/home/user/docs", "a.txt", 4096)}));
+        app.scan_ancestor(c.length);
+        if (c.expected) {
+            EXPECT_TRUE(app.m_scanning);
+            EXPECT_EQ(app.m_scan_root, c.expected);
+        } else {
+            EXPECT_FALSE(app.m_scanning);
+            EXPECT_EQ(app.m_scan_root, "/home/user/docs");
+            EXPECT_TRUE(app.m_root);
+        }
+        app.cancel_scan();   // never scan all of "/" in a test
+        drain();
+    }
+}
+
+TEST_F(AppScan, ScanAncestorDoesNothingWithoutARootOrWhileScanning) {
+    App app;
+    app.scan_ancestor(1);
+    EXPECT_FALSE(app.m_scanning);
+    EXPECT_TRUE(app.m_scan_root.empty());
+
+    fixture::install_root(app, fixture::folder(m_a.root(), {}));
+    app.start_scan(m_b.root());
+    app.m_root = fixture::folder("/home/user/docs", {});   // as if a root were shown meanwhile
+    app.scan_ancestor(1);
+    EXPECT_EQ(app.m_scan_root, m_b.root());
+    app.cancel_scan();
+    drain();
+}
+
+TEST_F(AppScan, TogglesStoreTheOptionAndRescanTheSameRoot) {
+    struct Toggle {
+        const char* name;
+        void (App::*toggle)();
+        bool Settings::*field;
+        const char* key;
+    };
+    const Toggle toggles[] = {
+        {"dedupe", &App::toggle_hard_link_dedupe, &Settings::dedupe_hard_links, "\"dedupe_hard_links\""},
+        {"one_fs", &App::toggle_one_filesystem, &Settings::one_filesystem, "\"one_filesystem\""},
+    };
+    for (const Toggle& t : toggles) {
+        SCOPED_TRACE(t.name);
+        // Nothing scanned yet: only the option is stored.
+        {
+            App app;
+            const bool before = SettingsStore::instance().get().*t.field;
+            (app.*t.toggle)();
+            EXPECT_EQ(SettingsStore::instance().get().*t.field, !before);
+            EXPECT_FALSE(app.m_scanning);
+            const std::string file = settings_file();
+            const std::string expected = std::string(t.key) + ": \"" + (!before ? "yes" : "no") + "\"";
+            EXPECT_NE(file.find(expected), std::string::npos) << file;
+        }
+        // A tree shown: the same root is scanned again with the new option.
+        {
+            App app;
+            app.start_scan(m_a.root());
+            ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+            const bool before = SettingsStore::instance().get().*t.field;
+            (app.*t.toggle)();
+            EXPECT_EQ(SettingsStore::instance().get().*t.field, !before);
+            EXPECT_TRUE(app.m_scanning);
+            EXPECT_EQ(app.m_scan_root, m_a.root());
+            ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+            ASSERT_TRUE(app.m_root);
+            EXPECT_EQ(app.m_root->path, m_a.root());
+        }
+        // While a scan runs the toggle restarts it.
+        {
+            App app;
+            app.start_scan(m_b.root());
+            (app.*t.toggle)();
+            EXPECT_TRUE(app.m_scanning);
+            ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+            drain();
+            ASSERT_TRUE(app.m_root);
+            EXPECT_EQ(app.m_root->path, m_b.root());
+        }
+    }
+}
+
+TEST_F(AppScan, HardLinkOptionReachesTheScanner) {
+    m_a.hardlink("sub/two.bin", "twin.bin");
+    SettingsStore::instance().mutable_get().dedupe_hard_links = true;
+    App app;
+    app.start_scan(m_a.root());
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    ASSERT_TRUE(app.m_root);
+    const std::int64_t once = app.m_root->size;
+    app.toggle_hard_link_dedupe();   // now counted every time
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    ASSERT_TRUE(app.m_root);
+    EXPECT_EQ(app.m_root->size, once + m_a.occupied("twin.bin"));
+}
+
+// Apps created and destroyed in one process while the loop runs: a result message still pending
+// when its App goes away must never run.
+TEST_F(AppScan, DestroyedAppIsNotReachedByItsPendingResult) {
+    for (int round = 0; round < 20; ++round) {
+        {
+            App app;
+            app.start_scan(round % 2 ? m_a.root() : m_b.root());
+            if (round % 3 == 0) {
+                // Wait until the thread has posted, so a message is certainly pending.
+                ASSERT_TRUE(iterate_until([&] { return pending_messages(app) > 0 || !app.m_scanning; }));
+            }
+        }
+        drain();   // with a pending message left behind, this would touch the destroyed App
+    }
+    // A normal scan afterwards still works.
+    App app;
+    app.start_scan(m_a.root());
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    EXPECT_TRUE(app.m_root);
+}
+
+TEST_F(AppScan, PollCopiesTheLiveCountersOnlyWhileScanning) {
+    App app;
+    app.on_poll();   // nothing runs: nothing changes
+    EXPECT_EQ(app.m_scanned_files, 0);
+    app.start_scan(m_a.root());
+    app.m_progress->add(1000, 7);
+    app.m_progress->set_current("/somewhere");
+    app.on_poll();
+    // The scan thread adds its own counts concurrently, so only lower bounds are certain.
+    EXPECT_GE(app.m_scanned_files, 7);
+    EXPECT_GE(app.m_scanned_bytes, 1000);
+    EXPECT_FALSE(app.m_current_path.empty());
+    app.cancel_scan();
+    const std::int64_t files = app.m_scanned_files;
+    app.on_poll();
+    EXPECT_EQ(app.m_scanned_files, files);
+    drain();
+}
+
+}  // namespace

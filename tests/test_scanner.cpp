@@ -1,0 +1,705 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "i18n.h"
+#include "scanner.h"
+#include "strutil.h"
+#include "temp_tree.h"
+#include "test_env.h"
+
+namespace {
+
+using testenv::TempTree;
+
+FileNodePtr scan(const std::string& path, bool dedupe = true, bool one_fs = false, ScanProgress* progress = nullptr) {
+    ScanProgress local;
+    scanner::Options o;
+    o.dedupe_hard_links = dedupe;
+    o.one_filesystem = one_fs;
+    return scanner::scan(path, progress ? *progress : local, o);
+}
+
+const FileNode* child(const FileNodePtr& n, const std::string& name) {
+    for (const auto& c : n->children)
+        if (c->name == name) return c.get();
+    return nullptr;
+}
+
+// Walks the whole tree, checking the invariants every node must keep.
+void check_invariants(const FileNode& n, int& bad) {
+    if (!n.is_directory) {
+        if (!n.children.empty()) ++bad;
+        return;
+    }
+    std::int64_t sum = 0, files = 0;
+    for (std::size_t i = 0; i < n.children.size(); ++i) {
+        const FileNode& c = *n.children[i];
+        if (i > 0 && n.children[i - 1]->size < c.size) ++bad;   // largest first
+        if (c.modified > n.modified) ++bad;
+        if (c.size <= 0 && !c.is_directory) ++bad;              // no empty files in the tree
+        if (c.is_aggregate && (c.is_directory || c.is_junk || c.reclaimable != 0 || c.can_enter())) ++bad;
+        if (c.is_timeout && !c.is_denied) ++bad;
+        if (n.path_repaired && !c.path_repaired) ++bad;
+        if (c.id == 0) ++bad;
+        sum += c.size;
+        files += c.file_count;
+        check_invariants(c, bad);
+    }
+    if (n.size < sum || n.file_count != files) ++bad;
+}
+
+int invariant_errors(const FileNodePtr& root) {
+    int bad = 0;
+    check_invariants(*root, bad);
+    return bad;
+}
+
+// Fast file creation for bigger trees (TempTree::file syncs every file).
+void write_bytes(const std::string& path, std::int64_t bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path;
+    std::string buf(static_cast<std::size_t>(std::min<std::int64_t>(bytes, 1 << 16)), 'z');
+    while (bytes > 0) {
+        ssize_t w = ::write(fd, buf.data(), static_cast<std::size_t>(std::min<std::int64_t>(bytes, (std::int64_t)buf.size())));
+        ASSERT_GT(w, 0);
+        bytes -= w;
+    }
+    ::close(fd);
+}
+
+// A deterministic tree of the test preset (at most 20,000 files): nested folders with small and
+// large files, empty and sparse files, hard links within and across folders and symlinks.
+struct GeneratedTree {
+    std::string root;
+    std::int64_t files = 0;   // files occupying space, every link counted
+};
+
+const GeneratedTree& generated_tree() {
+    static GeneratedTree g = [] {
+        GeneratedTree t;
+        t.root = testenv::make_temp_dir("gen");
+        std::uint64_t s = 12345;
+        auto rnd = [&s](std::uint64_t n) {
+            s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+            return (s >> 33) % n;
+        };
+        std::vector<std::string> dirs = {t.root};
+        for (int i = 1; i < 400; ++i) {
+            std::string d = dirs[rnd(dirs.size())] + "/d" + std::to_string(i);
+            ::mkdir(d.c_str(), 0755);
+            dirs.push_back(d);
+        }
+        std::vector<std::string> made;
+        auto count_if_occupying = [&t](const std::string& p) {
+            struct stat st;
+            if (::lstat(p.c_str(), &st) == 0 && st.st_blocks > 0) ++t.files;   // long symlinks too
+        };
+        for (int i = 0; i < 8000; ++i) {
+            std::string p = dirs[rnd(dirs.size())] + "/f" + std::to_string(i) + (i % 3 ? ".txt" : ".bin");
+            std::uint64_t kind = rnd(100);
+            if (kind < 8) {
+                write_bytes(p, 0);
+            } else if (kind < 10) {
+                int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+                if (fd >= 0 && ::ftruncate(fd, 1 << 24) == 0) {}
+                if (fd >= 0) ::close(fd);
+            } else if (kind < 14 && !made.empty()) {
+                if (::link(made[rnd(made.size())].c_str(), p.c_str()) != 0) continue;
+            } else if (kind < 16 && !made.empty()) {
+                if (::symlink(made[rnd(made.size())].c_str(), p.c_str()) != 0) continue;
+            } else {
+                std::int64_t bytes = kind < 97 ? 1 + (std::int64_t)rnd(9000) : 262144 + (std::int64_t)rnd(300000);
+                write_bytes(p, bytes);
+                made.push_back(p);
+            }
+            count_if_occupying(p);
+        }
+        if (::symlink(dirs[1].c_str(), (t.root + "/link_to_dir").c_str()) == 0) count_if_occupying(t.root + "/link_to_dir");
+        return t;
+    }();
+    return g;
+}
+
+// ---- Totals against du ----
+
+TEST(Scanner, GeneratedTreeMatchesDu) {
+    const GeneratedTree& g = generated_tree();
+    ScanProgress progress;
+    FileNodePtr root = scan(g.root, true, false, &progress);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->size, testenv::du_bytes(g.root));
+    EXPECT_EQ(invariant_errors(root), 0);
+    EXPECT_EQ(progress.denied_count(), 0);
+    // The walk counts every link; the tree counts each file once.
+    EXPECT_EQ(progress.snapshot().files, g.files);
+    EXPECT_LE(root->file_count, g.files);
+
+    FileNodePtr all_links = scan(g.root, false);
+    EXPECT_EQ(all_links->size, testenv::du_bytes(g.root, true));
+    EXPECT_EQ(all_links->file_count, g.files);
+}
+
+// ---- Hard links ----
+
+TEST(Scanner, HardLinksCountedOnceWhenDeduplicated) {
+    TempTree t;
+    t.file("big.bin", 1 << 20);
+    t.hardlink("big.bin", "a/link1.bin");
+    t.hardlink("big.bin", "b/link2.bin");
+    t.file("a/other.bin", 300000);
+    const std::int64_t big = t.occupied("big.bin");
+
+    FileNodePtr once = scan(t.root());
+    EXPECT_EQ(once->size, testenv::du_bytes(t.root()));
+    // The folder's own files come before its sub-folders, so the root's link is the one kept.
+    EXPECT_NE(child(once, "big.bin"), nullptr);
+    const FileNode* a = child(once, "a");
+    const FileNode* b = child(once, "b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(child(FileNodePtr(once, a), "link1.bin"), nullptr);
+    EXPECT_EQ(b->file_count, 0);
+    EXPECT_EQ(once->file_count, 2);
+
+    FileNodePtr both = scan(t.root(), false);
+    EXPECT_EQ(both->size, once->size + 2 * big);
+    EXPECT_EQ(both->size, testenv::du_bytes(t.root(), true));
+    EXPECT_EQ(both->file_count, 4);
+    EXPECT_NE(child(FileNodePtr(both, child(both, "b")), "link2.bin"), nullptr);
+}
+
+TEST(Scanner, HardLinksInTwoSubfoldersKeepOneNode) {
+    TempTree t;
+    t.file("x/orig.bin", 400000);
+    t.hardlink("x/orig.bin", "y/copy.bin");
+    FileNodePtr root = scan(t.root());
+    const FileNode* x = child(root, "x");
+    const FileNode* y = child(root, "y");
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(x->file_count + y->file_count, 1);
+    EXPECT_EQ(root->size, testenv::du_bytes(t.root()));
+}
+
+// ---- Sizes, collapsing, empty files ----
+
+TEST(Scanner, ThresholdAndSmallFiles) {
+    TempTree t;
+    t.file("alone/exact.bin", 262144);
+    t.file("alone/below.bin", 258048);
+    t.file("alone/tiny.txt", 100);
+    t.file("two/a.txt", 1000);
+    t.file("two/b.txt", 5000);
+    t.file("one/only.txt", 3000);
+    if (t.occupied("alone/exact.bin") != 262144 || t.occupied("alone/below.bin") != 258048)
+        GTEST_SKIP() << "this file system does not allocate in 4 KiB steps (got "
+                     << t.occupied("alone/exact.bin") << " and " << t.occupied("alone/below.bin") << ")";
+    FileNodePtr root = scan(t.root());
+    EXPECT_EQ(invariant_errors(root), 0);
+    FileNodePtr alone(root, child(root, "alone"));
+    ASSERT_TRUE(alone);
+    ASSERT_EQ(alone->children.size(), 2u);
+    EXPECT_EQ(alone->children[0]->name, "exact.bin");
+    EXPECT_EQ(alone->children[0]->size, 262144);
+    const FileNode& group = *alone->children[1];
+    EXPECT_TRUE(group.is_aggregate);
+    EXPECT_EQ(group.name, tr("Small files"));
+    EXPECT_EQ(group.path, alone->path);
+    EXPECT_EQ(group.file_count, 2);
+    EXPECT_EQ(group.size, 258048 + t.occupied("alone/tiny.txt"));
+    EXPECT_EQ(group.category, FileCategory::Other);
+
+    FileNodePtr two(root, child(root, "two"));
+    ASSERT_EQ(two->children.size(), 1u);
+    EXPECT_TRUE(two->children[0]->is_aggregate);
+    EXPECT_EQ(two->children[0]->size, t.occupied("two/a.txt") + t.occupied("two/b.txt"));
+
+    FileNodePtr one(root, child(root, "one"));
+    ASSERT_EQ(one->children.size(), 1u);
+    EXPECT_EQ(one->children[0]->name, "only.txt");
+    EXPECT_FALSE(one->children[0]->is_aggregate);
+    EXPECT_EQ(one->children[0]->path, t.path("one/only.txt"));
+    EXPECT_EQ(one->children[0]->category, FileCategory::Document);
+    EXPECT_EQ(root->size, testenv::du_bytes(t.root()));
+}
+
+TEST(Scanner, EmptyFilesAppearNowhere) {
+    TempTree t;
+    t.dir("empties");
+    for (int i = 0; i < 5; ++i) t.file("empties/e" + std::to_string(i), 0);
+    t.sparse("empties/sparse.img", 1LL << 30);
+    FileNodePtr root = scan(t.root());
+    FileNodePtr e(root, child(root, "empties"));
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->children.empty());
+    EXPECT_EQ(e->file_count, 0);
+    struct stat st;
+    ASSERT_EQ(::lstat(t.path("empties").c_str(), &st), 0);
+    EXPECT_EQ(e->size, (std::int64_t)st.st_blocks * 512 + t.occupied("empties/sparse.img"));
+    EXPECT_FALSE(e->can_enter() && t.occupied("empties/sparse.img") == 0);
+}
+
+TEST(Scanner, SortedChildrenAndDominantCategory) {
+    TempTree t;
+    t.file("media/movie.mp4", 2 << 20);
+    t.file("media/song.mp3", 400000);
+    t.file("media/notes.txt", 300000);
+    t.file("code/main.cpp", 600000);
+    t.dir("nothing");
+    FileNodePtr root = scan(t.root());
+    EXPECT_EQ(invariant_errors(root), 0);
+    FileNodePtr media(root, child(root, "media"));
+    ASSERT_EQ(media->children.size(), 3u);
+    EXPECT_EQ(media->children[0]->name, "movie.mp4");
+    EXPECT_EQ(media->category, FileCategory::Video);
+    EXPECT_EQ(child(root, "code")->category, FileCategory::Code);
+    EXPECT_EQ(child(root, "nothing")->category, FileCategory::Folder);
+    EXPECT_EQ(root->category, FileCategory::Video);   // the media folder weighs most
+    EXPECT_EQ(root->children[0]->name, "media");
+    EXPECT_TRUE(root->is_directory);
+    EXPECT_EQ(root->file_count, 4);
+}
+
+TEST(Scanner, JunkFlagsAndReclaimable) {
+    TempTree t;
+    t.file("proj/node_modules/pkg/index.js", 300000);
+    t.file("proj/src/main.c", 300000);
+    t.file("proj/cache", 300000);   // a file named like junk is junk too
+    FileNodePtr root = scan(t.root());
+    FileNodePtr proj(root, child(root, "proj"));
+    const FileNode* nm = child(proj, "node_modules");
+    ASSERT_TRUE(nm);
+    EXPECT_TRUE(nm->is_junk);
+    EXPECT_EQ(nm->reclaimable, nm->size);
+    EXPECT_FALSE(child(proj, "src")->is_junk);
+    EXPECT_TRUE(child(proj, "cache")->is_junk);
+    EXPECT_EQ(proj->reclaimable, nm->size + child(proj, "cache")->size);
+}
+
+// ---- Links, FIFOs, roots ----
+
+TEST(Scanner, SymlinkToLargeFolderAddsOnlyTheLink) {
+    TempTree outside;
+    outside.file("big/data.bin", 4 << 20);
+    TempTree t;
+    t.file("plain.bin", 300000);
+    t.symlink(outside.path("big"), "link");
+    FileNodePtr root = scan(t.root());
+    EXPECT_EQ(root->size, testenv::du_bytes(t.root()));
+    EXPECT_LT(root->size, 4 << 20);
+    const FileNode* link = child(root, "link");
+    if (link) {
+        EXPECT_FALSE(link->is_directory);
+        EXPECT_EQ(link->size, t.occupied("link"));
+    }
+}
+
+TEST(Scanner, FifoDoesNotBlock) {
+    TempTree t;
+    t.fifo("pipe");
+    t.file("x.bin", 300000);
+    FileNodePtr root = scan(t.root());   // would hang if the pipe were opened
+    EXPECT_EQ(child(root, "pipe"), nullptr);
+    EXPECT_EQ(root->file_count, 1);
+    EXPECT_EQ(root->size, testenv::du_bytes(t.root()));
+}
+
+TEST(Scanner, TrailingSlashGivesTheSameTree) {
+    TempTree t;
+    t.file("user/a.bin", 300000);
+    t.file("user/sub/b.txt", 1000);
+    FileNodePtr plain = scan(t.path("user"));
+    FileNodePtr slashed = scan(t.path("user") + "//");
+    EXPECT_EQ(slashed->name, "user");
+    EXPECT_EQ(slashed->path, t.path("user"));
+    EXPECT_EQ(slashed->size, plain->size);
+    EXPECT_EQ(slashed->file_count, plain->file_count);
+    EXPECT_EQ(slashed->children.size(), plain->children.size());
+    EXPECT_EQ(child(slashed, "a.bin")->path, t.path("user/a.bin"));
+}
+
+TEST(Scanner, RootThatIsAFileOrMissing) {
+    TempTree t;
+    t.file("photo.JPG", 5000);
+    FileNodePtr f = scan(t.path("photo.JPG"));
+    EXPECT_FALSE(f->is_directory);
+    EXPECT_EQ(f->name, "photo.JPG");
+    EXPECT_EQ(f->size, t.occupied("photo.JPG"));
+    EXPECT_EQ(f->file_count, 1);
+    EXPECT_EQ(f->category, FileCategory::Image);
+    EXPECT_GT(f->modified, 0);
+
+    FileNodePtr missing = scan(t.path("no/such/thing.txt"));
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->is_directory);
+    EXPECT_EQ(missing->name, "thing.txt");
+    EXPECT_EQ(missing->size, 0);
+    EXPECT_EQ(missing->modified, 0);
+    EXPECT_EQ(missing->file_count, 1);
+
+    // A link given as the root is followed.
+    t.file("real/inside.bin", 300000);
+    t.symlink(t.path("real"), "alias");
+    FileNodePtr alias = scan(t.path("alias"));
+    EXPECT_TRUE(alias->is_directory);
+    EXPECT_EQ(alias->name, "alias");
+    ASSERT_NE(child(alias, "inside.bin"), nullptr);
+    EXPECT_EQ(child(alias, "inside.bin")->path, t.path("alias/inside.bin"));
+}
+
+TEST(Scanner, InvalidUtf8NamesAreScannedAndMarked) {
+    TempTree t;
+    const std::string bad = "bad\xff\xfe";
+    t.file(bad + "/inner/deep.bin", 300000);
+    t.file(bad + "/one.txt", 3000);
+    t.file(bad + "/two.txt", 3000);
+    t.file("good/ok.bin", 300000);
+    t.file("odd\xc3.bin", 300000);
+    ScanProgress progress;
+    FileNodePtr root = scan(t.root(), true, false, &progress);
+    EXPECT_EQ(progress.denied_count(), 0);
+    EXPECT_EQ(root->size, testenv::du_bytes(t.root()));
+    EXPECT_EQ(invariant_errors(root), 0);
+    const std::string shown = su::sanitize_utf8(bad);
+    FileNodePtr folder(root, child(root, shown));
+    ASSERT_TRUE(folder) << "repaired folder name missing";
+    EXPECT_FALSE(folder->is_denied);
+    EXPECT_TRUE(folder->path_repaired);
+    EXPECT_EQ(folder->path, t.path(shown));
+    EXPECT_EQ(folder->file_count, 3);
+    FileNodePtr inner(folder, child(folder, "inner"));
+    ASSERT_TRUE(inner);
+    EXPECT_TRUE(inner->path_repaired);
+    ASSERT_EQ(inner->children.size(), 1u);
+    EXPECT_TRUE(inner->children[0]->path_repaired);
+    for (const auto& c : folder->children) EXPECT_TRUE(c->path_repaired) << c->name;
+    const FileNode* odd = child(root, su::sanitize_utf8("odd\xc3.bin"));
+    ASSERT_TRUE(odd);
+    EXPECT_TRUE(odd->path_repaired);
+    EXPECT_TRUE(su::is_valid_utf8(odd->name));
+    EXPECT_FALSE(child(root, "good")->path_repaired);
+    EXPECT_FALSE(root->path_repaired);
+}
+
+// ---- Deep trees and descriptor pressure ----
+
+// A chain of folders nested deeper than PATH_MAX, built and removed relative to descriptors.
+struct DeepChain {
+    std::string root;
+    int levels = 0;
+    std::string name;
+    DeepChain(const std::string& base, int n) : root(base), levels(n), name(std::string(200, 'd')) {
+        int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int i = 0; i < levels && fd >= 0; ++i) {
+            ::mkdirat(fd, name.c_str(), 0755);
+            int f = ::openat(fd, ("f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (f >= 0) {
+                std::string data(3000 + 100 * i, 'q');
+                if (::write(f, data.data(), data.size()) < 0) {}
+                ::close(f);
+            }
+            int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(fd);
+            fd = next;
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    ~DeepChain() {
+        std::vector<int> fds{::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        for (int i = 0; i < levels && fds.back() >= 0; ++i)
+            fds.push_back(::openat(fds.back(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        for (int i = static_cast<int>(fds.size()) - 1; i >= 0; --i) {
+            if (fds[i] < 0) continue;
+            ::unlinkat(fds[i], ("f" + std::to_string(i)).c_str(), 0);
+            if (i + 1 < static_cast<int>(fds.size())) ::unlinkat(fds[i], name.c_str(), AT_REMOVEDIR);
+            ::close(fds[i]);
+        }
+    }
+};
+
+int depth_of(const FileNodePtr& root, const std::string& name, std::size_t& longest_path) {
+    int depth = 0;
+    const FileNode* n = root.get();
+    longest_path = n->path.size();
+    while (const FileNode* c = child(FileNodePtr(root, n), name)) {
+        n = c;
+        longest_path = n->path.size();
+        ++depth;
+    }
+    return depth;
+}
+
+TEST(Scanner, TreeDeeperThanPathMaxIsCountedCompletely) {
+    TempTree t;
+    DeepChain chain(t.root(), 30);   // about 6,000 bytes of path
+    ScanProgress progress;
+    FileNodePtr root = scan(t.root(), true, false, &progress);
+    EXPECT_EQ(progress.denied_count(), 0);
+    EXPECT_EQ(root->file_count, 30);
+    EXPECT_EQ(root->size, testenv::du_bytes(t.root()));
+    std::size_t longest = 0;
+    EXPECT_EQ(depth_of(root, chain.name, longest), 30);
+    EXPECT_GT(longest, static_cast<std::size_t>(PATH_MAX));
+    EXPECT_EQ(invariant_errors(root), 0);
+}
+
+// With almost no descriptors to spare, every folder is reopened through its chain of names
+// from the root; nothing may be reported as unreadable and the totals stay exact.
+TEST(Scanner, LowDescriptorLimitStillCountsEverything) {
+    TempTree t;
+    DeepChain chain(t.root(), 25);
+    const GeneratedTree& g = generated_tree();
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    struct rlimit low = old;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    ScanProgress p1, p2;
+    FileNodePtr deep = scan(t.root(), true, false, &p1);
+    FileNodePtr wide = scan(g.root, true, false, &p2);
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_EQ(p1.denied_count(), 0);
+    EXPECT_EQ(p2.denied_count(), 0);
+    EXPECT_EQ(deep->size, testenv::du_bytes(t.root()));
+    EXPECT_EQ(deep->file_count, 25);
+    EXPECT_EQ(wide->size, testenv::du_bytes(g.root));
+}
+
+// ---- Permissions ----
+
+void check_denied_scan(const std::string& root_path) {
+    ScanProgress progress;
+    FileNodePtr root = scan(root_path, true, false, &progress);
+    EXPECT_EQ(progress.denied_count(), 1);
+    const FileNode* locked = child(root, "locked");
+    ASSERT_TRUE(locked);
+    EXPECT_TRUE(locked->is_denied);
+    EXPECT_FALSE(locked->is_timeout);
+    EXPECT_TRUE(locked->children.empty());
+    EXPECT_FALSE(locked->can_enter());
+    struct stat st;
+    ASSERT_EQ(::lstat((root_path + "/locked").c_str(), &st), 0);
+    EXPECT_EQ(locked->size, (std::int64_t)st.st_blocks * 512);
+    const FileNode* open = child(root, "open");
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(open->is_denied);
+    EXPECT_EQ(open->file_count, 1);
+    EXPECT_EQ(root->file_count, 1);
+    ASSERT_EQ(::lstat(root_path.c_str(), &st), 0);
+    EXPECT_EQ(root->size, (std::int64_t)st.st_blocks * 512 + locked->size + open->size);
+}
+
+TEST(Scanner, DISABLED_UnreadableFolderChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in the child process";
+    const char* root = std::getenv("KELVORA_SCAN_DENIED_ROOT");
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(testenv::drop_to_nobody());
+    check_denied_scan(root);
+}
+
+TEST(Scanner, UnreadableFolderIsDenied) {
+    TempTree t;
+    t.file("open/visible.bin", 300000);
+    t.file("locked/secret.bin", 300000);
+    t.chmod("locked", 0);
+    if (!testenv::is_root()) {
+        check_denied_scan(t.root());
+        return;
+    }
+    // Root reads everything: scan as nobody, with the way to the tree opened to others.
+    for (std::string p = t.root(); p.size() > 1; p = su::parent_of(p)) {
+        struct stat st;
+        if (::stat(p.c_str(), &st) == 0 && (st.st_mode & 0005) != 0005) ::chmod(p.c_str(), (st.st_mode & 07777) | 0755);
+        if (p == "/tmp") break;
+    }
+    auto r = testenv::run_child_test("Scanner.DISABLED_UnreadableFolderChild", {{"KELVORA_SCAN_DENIED_ROOT", t.root()}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+// ---- Cancellation ----
+
+TEST(Scanner, CancelDuringScanReturnsPartialTree) {
+    const GeneratedTree& g = generated_tree();
+    ScanProgress progress;
+    std::atomic<bool> saw_files{false};
+    std::thread canceller([&] {
+        while (progress.snapshot().files == 0) std::this_thread::yield();
+        saw_files = true;
+        progress.cancel();
+    });
+    FileNodePtr root = scan(g.root, true, false, &progress);
+    canceller.join();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(saw_files);
+    EXPECT_TRUE(progress.is_cancelled());
+    EXPECT_TRUE(root->is_directory);
+    EXPECT_LE(root->size, testenv::du_bytes(g.root));
+    EXPECT_LE(root->file_count, g.files);
+    EXPECT_EQ(invariant_errors(root), 0);
+    EXPECT_EQ(progress.denied_count(), 0);   // cancelled folders are left empty, not denied
+}
+
+TEST(Scanner, CancelledBeforeStartReadsNothing) {
+    const GeneratedTree& g = generated_tree();
+    ScanProgress progress;
+    progress.cancel();
+    FileNodePtr root = scan(g.root, true, false, &progress);
+    EXPECT_TRUE(root->is_directory);
+    EXPECT_EQ(root->file_count, 0);
+    EXPECT_TRUE(root->children.empty());
+}
+
+// ---- Live progress ----
+
+TEST(Scanner, ProgressCountsFilesAndCurrentFolder) {
+    TempTree t;
+    t.file("a/x.bin", 300000);
+    t.file("a/y.bin", 5000);
+    t.file("b/z.bin", 0);
+    ScanProgress progress;
+    FileNodePtr root = scan(t.root(), true, false, &progress);
+    ScanProgress::Snapshot s = progress.snapshot();
+    EXPECT_EQ(s.files, 2);
+    EXPECT_EQ(s.bytes, t.occupied("a/x.bin") + t.occupied("a/y.bin"));
+    EXPECT_TRUE(su::starts_with(s.current, t.root()));
+    EXPECT_EQ(progress.skipped_count(), 0);
+}
+
+// ---- Thread counts ----
+
+int allowed() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+int expected_workers(int n) {
+    if (n <= 2) return 2;
+    if (n <= 11) return std::max(2, n - 2);
+    return std::max(2, n - n / 4);
+}
+
+TEST(Scanner, ThreadCountsFollowAffinity) {
+    EXPECT_EQ(scanner::total_core_count(), std::max(2, allowed()));
+    EXPECT_EQ(scanner::worker_count(), expected_workers(allowed()));
+    struct Case {
+        int n, workers;
+    };
+    const Case cases[] = {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {8, 6}, {11, 9}, {12, 9}, {16, 12}, {64, 48}};
+    for (const auto& c : cases) EXPECT_EQ(expected_workers(c.n), c.workers) << c.n;
+}
+
+TEST(Scanner, DISABLED_TwoCoresChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in the child process";
+    EXPECT_EQ(scanner::total_core_count(), 2);
+    EXPECT_EQ(scanner::worker_count(), 2);
+}
+
+TEST(Scanner, TwoCoresUnderTaskset) {
+    if (allowed() < 2) GTEST_SKIP() << "fewer than two processors available";
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    ASSERT_EQ(::sched_getaffinity(0, sizeof set, &set), 0);
+    std::vector<int> cpus;
+    for (int i = 0; i < CPU_SETSIZE && cpus.size() < 2; ++i)
+        if (CPU_ISSET(i, &set)) cpus.push_back(i);
+    auto r = testenv::run({"taskset", "-c", std::to_string(cpus[0]) + "," + std::to_string(cpus[1]), self,
+                           "--gtest_filter=Scanner.DISABLED_TwoCoresChild", "--gtest_also_run_disabled_tests"},
+                          {{"KELVORA_TEST_CHILD", "1"}});
+    if (r.status == 127) GTEST_SKIP() << "taskset is not installed";
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+// ---- Mount rules (private mount namespace) ----
+
+TEST(Scanner, DISABLED_MountRulesChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in the child process";
+    TempTree t;
+    t.file("disk/plain.bin", 300000);
+    t.dir("tmp_mount");
+    t.dir("proc_mount");
+    t.dir("ro_mount");
+    // Mounted before anything reads the mount table, which is read once per process.
+    ASSERT_EQ(::mount("kelvora-test", t.path("tmp_mount").c_str(), "tmpfs", 0, "size=16m"), 0) << errno;
+    ASSERT_EQ(::mount("proc", t.path("proc_mount").c_str(), "proc", 0, nullptr), 0) << errno;
+    ASSERT_EQ(::mount("kelvora-ro", t.path("ro_mount").c_str(), "tmpfs", 0, "size=16m"), 0) << errno;
+    t.file("tmp_mount/inside.bin", 400000);
+    t.file("tmp_mount/sub/more.bin", 300000);
+    t.file("ro_mount/sealed.bin", 300000);
+    ASSERT_EQ(::mount(nullptr, t.path("ro_mount").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=16m"), 0) << errno;
+
+    {
+        ScanProgress progress;
+        FileNodePtr root = scan(t.root(), true, false, &progress);
+        const FileNode* tmp = child(root, "tmp_mount");
+        ASSERT_TRUE(tmp);
+        EXPECT_FALSE(tmp->is_denied);
+        EXPECT_EQ(tmp->file_count, 2);
+        const FileNode* proc = child(root, "proc_mount");
+        ASSERT_TRUE(proc);
+        EXPECT_TRUE(proc->is_denied);
+        EXPECT_TRUE(proc->is_timeout);
+        EXPECT_EQ(proc->size, 0);
+        EXPECT_EQ(progress.skipped_count(), 1);
+        EXPECT_EQ(progress.denied_count(), 0);
+        FileNodePtr ro(root, child(root, "ro_mount"));
+        ASSERT_TRUE(ro);
+        EXPECT_TRUE(ro->is_readonly);
+        ASSERT_EQ(ro->children.size(), 1u);
+        EXPECT_TRUE(ro->children[0]->is_readonly);
+        EXPECT_FALSE(child(root, "disk")->is_readonly);
+        EXPECT_FALSE(tmp->is_readonly);
+        EXPECT_EQ(invariant_errors(root), 0);
+    }
+    {
+        ScanProgress progress;
+        FileNodePtr root = scan(t.root(), true, true, &progress);
+        const FileNode* tmp = child(root, "tmp_mount");
+        ASSERT_TRUE(tmp);
+        EXPECT_TRUE(tmp->is_denied);
+        EXPECT_TRUE(tmp->is_timeout);
+        EXPECT_EQ(tmp->size, 0);
+        EXPECT_EQ(tmp->file_count, 0);
+        EXPECT_EQ(progress.skipped_count(), 3);   // tmpfs, proc and the read-only tmpfs
+        EXPECT_EQ(child(root, "disk")->file_count, 1);
+    }
+    ::umount2(t.path("tmp_mount").c_str(), MNT_DETACH);
+    ::umount2(t.path("proc_mount").c_str(), MNT_DETACH);
+    ::umount2(t.path("ro_mount").c_str(), MNT_DETACH);
+}
+
+TEST(Scanner, MountRulesInPrivateNamespace) {
+    if (!testenv::is_root()) GTEST_SKIP() << "needs root to make a private mount namespace";
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self,
+                           "--gtest_filter=Scanner.DISABLED_MountRulesChild", "--gtest_also_run_disabled_tests"},
+                          {{"KELVORA_TEST_CHILD", "1"}});
+    if (r.status == 127) GTEST_SKIP() << "unshare is not installed";
+    if (r.output.find("unshare failed") != std::string::npos)
+        GTEST_SKIP() << "mount namespaces are not available here: " << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+}  // namespace
