@@ -92,6 +92,10 @@ App::~App() {
         g_source_destroy(src);
         g_source_unref(src);
     }
+    // The deletion and packing jobs post their completion with this App as the idle data; both
+    // threads are joined, so whatever is still queued can be dropped without running it.
+    while (g_idle_remove_by_data(this)) {
+    }
     // The desktop watch callback captures this App; leave a harmless one behind.
     if (m_watching_theme) desktop_theme::watch([] {});
 

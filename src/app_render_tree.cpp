@@ -2,6 +2,10 @@
 // sortable by its headings. Every visible row is painted each frame; rows outside the view are
 // only laid out (their heights make m_content_height and the scroll range).
 #include <algorithm>
+#include <cstdint>
+#include <set>
+#include <span>
+#include <vector>
 
 #include "app.h"
 #include "format.h"
@@ -37,6 +41,23 @@ Columns columns_of(const RectF& content) {
 
 bool expandable(const FileNode& n) { return n.can_enter(); }
 
+// The part of `r` between the heights `top` and `bottom` (empty when none).
+RectF visible_part(const RectF& r, double top, double bottom) {
+    const double y0 = std::max((double)r.y, top);
+    const double y1 = std::min((double)r.y + r.h, bottom);
+    return rect(r.x, y0, r.w, std::max(0.0, y1 - y0));
+}
+
+// Rows that `nodes` occupy in the table: one each, plus the rows of every expanded folder below.
+// The order of the rows does not change their number, so nothing is sorted here.
+std::size_t rows_of(std::span<const FileNodePtr> nodes, const std::set<std::uint64_t>& expanded) {
+    std::size_t rows = nodes.size();
+    for (const FileNodePtr& node : nodes) {
+        if (expandable(*node) && expanded.count(node->id) != 0) rows += rows_of(node->children, expanded);
+    }
+    return rows;
+}
+
 }  // namespace
 
 void App::draw_tree() {
@@ -59,14 +80,17 @@ void App::draw_tree() {
     const double visible = c.h - HEADER_H;
     if (m_content_height > 1 + visible && visible > 0) {
         const double t = std::max(visible * visible / m_content_height, 30.0);
-        const double y = c.y + HEADER_H + (visible - t) * m_scroll / (m_content_height - visible);
+        // The offset can be left beyond the rows for a frame (a folder just collapsed while
+        // scrolled down); the thumb still stays on its track.
+        const double offset = std::clamp(m_scroll, 0.0, m_content_height - visible);
+        const double y = c.y + HEADER_H + (visible - t) * offset / (m_content_height - visible);
         fill_round_rect(rect(c.x + c.w - 8, y, 5, t), 2.5, m_palette.secondary, 0.45);
     }
 }
 
 void App::draw_tree_header(const RectF& r) {
     fill_rect(r, m_palette.bar);
-    draw_hairline(r.y + r.h, r.x, r.x + r.w);
+    draw_hairline(r.y + r.h - 1, r.x, r.x + r.w);   // the heading's last pixel row, as the bars do
     const Columns col = columns_of(m_r_content);
     struct Heading {
         const char* key;
@@ -75,7 +99,7 @@ void App::draw_tree_header(const RectF& r) {
         bool left_aligned;
     };
     const Heading headings[4] = {
-        {"Name", SortField::Name, 12, col.xz - 12, true},
+        {"Name", SortField::Name, m_r_content.x + 12, col.xz - (m_r_content.x + 12), true},
         {"Size", SortField::Size, col.xz, COL_SIZE, false},
         {"Files", SortField::Files, col.xf, COL_FILES, false},
         {"Modified", SortField::Modified, col.xd, COL_DATE, false},
@@ -93,14 +117,26 @@ void App::draw_tree_header(const RectF& r) {
     draw_label(tr("Share"), Font::CaptionBold, rect(col.xs, r.y, COL_SHARE, r.h), m_palette.secondary);
 }
 
+// Rows are only painted where they meet the area below the heading. A run of rows that lies
+// wholly outside it only advances y by its number of rows (24 pixels each): a subtree above the
+// view is neither sorted nor walked row by row, and everything after the bottom edge is counted.
+// The result, the targets and the pixels are the same as when every row is laid out in order,
+// but a frame costs what its visible rows cost plus a count of the expanded rows.
 double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size) {
     const RectF c = m_r_content;
     const Columns col = columns_of(c);
+    const double top = c.y + HEADER_H;
+    const double bottom = c.y + c.h;
     const bool one_hit = m_search_hits.size() == 1;
     const double pulse = one_hit ? search_pulse() : 0.0;
-    for (const auto& node : nodes) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (y > bottom) {
+            // This row and all after it lie below the view.
+            return y + ROW_H * (double)rows_of(std::span<const FileNodePtr>(nodes).subspan(i), m_expanded);
+        }
+        const FileNodePtr& node = nodes[i];
         const FileNode& n = *node;
-        const bool visible = y + ROW_H >= c.y + HEADER_H && y <= c.y + c.h;
+        const bool visible = y + ROW_H >= top && y <= bottom;
         const bool can_expand = expandable(n);
         const bool expanded = can_expand && m_expanded.count(n.id) != 0;
         if (visible) {
@@ -118,9 +154,12 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
                 fill_rect(row, m_palette.text, 0.05);
             }
 
-            const double xi = depth * INDENT + 12;
-            if (can_expand)
-                draw_label(expanded ? "\u25BE" : "\u25B8", Font::Caption, rect(xi, y, 14, ROW_H), m_palette.secondary);
+            const double xi = c.x + depth * INDENT + 12;
+            if (can_expand) {
+                const char* glyph = expanded ? "\u25BE" : "\u25B8";
+                const double gw = measure_text(glyph, Font::Caption);
+                draw_label(glyph, Font::Caption, rect(xi + std::max(0.0, (14 - gw) / 2), y, gw, ROW_H), m_palette.secondary);
+            }
             const double prominence = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
             fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_color::color(n, m_color_mode, m_scan_start_time, prominence));
             const double name_w = col.xz - (xi + 32) - 8;
@@ -143,11 +182,25 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
             }
             if (n.is_junk) stroke_round_rect(rect(c.x + 1, y, c.w - 2, ROW_H), 3, JUNK_YELLOW, 1, 0.8);
 
-            add_target(row, Act::TreeRow, 0, node);
-            if (can_expand) add_target(rect(xi, y, 14, ROW_H), Act::TreeDisclosure, 0, node);
+            // The targets cover only the part of the row that is shown: a row half under the
+            // heading must not take the heading's clicks (targets added later win).
+            const RectF shown = visible_part(row, top, bottom);
+            if (shown.h > 0) {
+                add_target(shown, Act::TreeRow, 0, node);
+                if (can_expand) add_target(visible_part(rect(xi, y, 14, ROW_H), top, bottom), Act::TreeDisclosure, 0, node);
+            }
         }
         y += ROW_H;
-        if (expanded) y = draw_tree_rows(sorted(n.children), y, depth + 1, n.size);
+        if (!expanded) continue;
+        if (y + ROW_H < top) {
+            // The children start above the view; skip them when the last one ends above it too.
+            const double below = y + ROW_H * (double)rows_of(n.children, m_expanded);
+            if (below < top) {
+                y = below;
+                continue;
+            }
+        }
+        y = draw_tree_rows(sorted(n.children), y, depth + 1, n.size);
     }
     return y;
 }

@@ -80,6 +80,10 @@ const char* CrashHandler::report_path() {
 }
 
 void CrashHandler::install() {
+    // The first backtrace() loads the unwinder, which allocates; do it now rather than in a
+    // process whose heap may be what broke.
+    void* warm[1];
+    (void)backtrace(warm, 1);
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGTRAP}) {
         struct sigaction sa;
         std::memset(&sa, 0, sizeof sa);
@@ -151,6 +155,11 @@ void crashHandler(int sig) {
     pid_t pid = fork();
     if (pid == 0) {
         setsid();   // the dialog outlives the crashed program
+        // The crashing signal is blocked while its handler runs, and exec keeps the mask: give the
+        // report script an ordinary one.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         const char* argv[] = {"/bin/bash", "-c", REPORT_SCRIPT, "kelvora-crash-report", title, ok, cancel,
                               path, subject, KELVORA_SUPPORT_EMAIL, nullptr};
         execv("/bin/bash", const_cast<char* const*>(argv));

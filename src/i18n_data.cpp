@@ -888,7 +888,7 @@ const char* const VALUES_de[KEY_COUNT] = {
     "Erwartet, übersprungen",  // 63
     "Datei",  // 64
     "Dateien",  // 65
-    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe den belegten Speicherplatz.",  // 66
+    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 66
     "Ordner komprimiert",  // 67
     "Ordner",  // 68
     "Gibt frei: %s",  // 69
@@ -1013,7 +1013,7 @@ const char* const VALUES_el[KEY_COUNT] = {
     "Αυτόματο",  // 25
     "Κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα κ.λπ. — με κίτρινο περίγραμμα",  // 26
     "Ακύρωση",  // 27
-    "Ακύρωση σάρωσης",  // 28
+    "Διακοπή",  // 28
     "Επιλογή",  // 29
     "Επιλέξτε φάκελο ή τόμο για να δείτε\nπού χρησιμοποιείται ο χώρος σας.",  // 30
     "Επιλογή φακέλου",  // 31
@@ -1051,14 +1051,14 @@ const char* const VALUES_el[KEY_COUNT] = {
     "Αναμενόμενα, παραλείφθηκαν",  // 63
     "Αρχείο",  // 64
     "Αρχεία",  // 65
-    "Τα αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο υπερβαίνει τον χώρο σε χρήση.",  // 66
+    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 66
     "Ο φάκελος συμπιέστηκε",  // 67
     "Φάκελοι",  // 68
     "Ελευθερώνει: %s",  // 69
     "Απόκρυψη",  // 70
     "Προσωπικός φάκελος",  // 71
     "Εικόνες",  // 72
-    "Στη διαχείριση αρχείων",  // 73
+    "Άνοιγμα φακέλου",  // 73
     "Στον μεγαλύτερο υποφάκελο",  // 74
     "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 75
     "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 76
@@ -1221,7 +1221,7 @@ const char* const VALUES_es[KEY_COUNT] = {
     "Ocultar",  // 70
     "Carpeta personal",  // 71
     "Imágenes",  // 72
-    "En el gestor de archivos",  // 73
+    "Mostrar en carpeta",  // 73
     "A la subcarpeta más grande",  // 74
     "A la subcarpeta más grande (Alt+↓)",  // 75
     "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 76
@@ -1384,7 +1384,7 @@ const char* const VALUES_fi[KEY_COUNT] = {
     "Piilota",  // 70
     "Kotikansio",  // 71
     "Kuvat",  // 72
-    "Tiedostonhallinnassa",  // 73
+    "Näytä kansiossa",  // 73
     "Suurimpaan alikansioon",  // 74
     "Suurimpaan alikansioon (Alt+↓)",  // 75
     "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 76
@@ -1540,14 +1540,14 @@ const char* const VALUES_fr[KEY_COUNT] = {
     "Attendus, ignorés",  // 63
     "Fichier",  // 64
     "Fichiers",  // 65
-    "Les fichiers présents sous plusieurs noms comptent une fois — sinon le total dépasse l’espace utilisé.",  // 66
+    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 66
     "Dossier compressé",  // 67
     "Dossiers",  // 68
     "Libère : %s",  // 69
     "Masquer",  // 70
     "Dossier personnel",  // 71
     "Images",  // 72
-    "Dans le gestionnaire de fichiers",  // 73
+    "Afficher le dossier",  // 73
     "Dans le plus grand sous-dossier",  // 74
     "Dans le plus grand sous-dossier (Alt+↓)",  // 75
     "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 76
@@ -1866,7 +1866,7 @@ const char* const VALUES_hu[KEY_COUNT] = {
     "Várt, kihagyva",  // 63
     "Fájl",  // 64
     "Fájlok",  // 65
-    "A több néven elérhető fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 66
+    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 66
     "Mappa tömörítve",  // 67
     "Mappák",  // 68
     "Felszabadít: %s",  // 69
@@ -2199,7 +2199,7 @@ const char* const VALUES_ja[KEY_COUNT] = {
     "隠す",  // 70
     "ホームフォルダー",  // 71
     "画像",  // 72
-    "ファイルマネージャーで表示",  // 73
+    "フォルダーを開く",  // 73
     "最大のサブフォルダーへ",  // 74
     "最大のサブフォルダーへ (Alt+↓)",  // 75
     "項目はゴミ箱に移動され、そこから元に戻せます。",  // 76
@@ -2518,14 +2518,14 @@ const char* const VALUES_nl[KEY_COUNT] = {
     "Verwacht, overgeslagen",  // 63
     "Bestand",  // 64
     "Bestanden",  // 65
-    "Bestanden met meerdere namen tellen één keer — anders is het totaal groter dan de gebruikte ruimte.",  // 66
+    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 66
     "Map gecomprimeerd",  // 67
     "Mappen",  // 68
     "Maakt vrij: %s",  // 69
     "Verbergen",  // 70
     "Persoonlijke map",  // 71
     "Afbeeldingen",  // 72
-    "In bestandsbeheerder",  // 73
+    "Tonen in map",  // 73
     "Naar de grootste submap",  // 74
     "Naar de grootste submap (Alt+↓)",  // 75
     "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 76
@@ -2688,7 +2688,7 @@ const char* const VALUES_pl[KEY_COUNT] = {
     "Ukryj",  // 70
     "Katalog domowy",  // 71
     "Obrazy",  // 72
-    "W menedżerze plików",  // 73
+    "Pokaż w katalogu",  // 73
     "Do największego podkatalogu",  // 74
     "Do największego podkatalogu (Alt+↓)",  // 75
     "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 76
@@ -2700,7 +2700,7 @@ const char* const VALUES_pl[KEY_COUNT] = {
     "Mapa",  // 82
     "Oznacz do usunięcia",  // 83
     "Oznaczone",  // 84
-    "Zmodyfikowano",  // 85
+    "Zmieniono",  // 85
     "Punkty montowania",  // 86
     "Przenieść do kosza elementy: %s · %s?",  // 87
     "Przenieś do kosza",  // 88
@@ -2719,7 +2719,7 @@ const char* const VALUES_pl[KEY_COUNT] = {
     "Otwórz w menedżerze plików",  // 101
     "Inne",  // 102
     "Prywatne dane innych programów",  // 103
-    "W przeciwnym razie uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 104
+    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 104
     "Kompresowanie się nie powiodło",  // 105
     "Odmowa dostępu",  // 106
     "Chronione",  // 107
@@ -2851,7 +2851,7 @@ const char* const VALUES_pt[KEY_COUNT] = {
     "Ocultar",  // 70
     "Pasta pessoal",  // 71
     "Imagens",  // 72
-    "No gestor de ficheiros",  // 73
+    "Mostrar na pasta",  // 73
     "Para a maior subpasta",  // 74
     "Para a maior subpasta (Alt+↓)",  // 75
     "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 76
@@ -3014,7 +3014,7 @@ const char* const VALUES_ro[KEY_COUNT] = {
     "Ascunde",  // 70
     "Dosar personal",  // 71
     "Imagini",  // 72
-    "În managerul de fișiere",  // 73
+    "Arată în dosar",  // 73
     "În cel mai mare subdosar",  // 74
     "În cel mai mare subdosar (Alt+↓)",  // 75
     "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 76
@@ -3132,7 +3132,7 @@ const char* const VALUES_ru[KEY_COUNT] = {
     "Автоматически",  // 25
     "Кэши, node_modules, временные папки, корзина и т. п. — обведены жёлтым",  // 26
     "Отмена",  // 27
-    "Отменить сканирование",  // 28
+    "Прервать",  // 28
     "Выбрать",  // 29
     "Выберите папку или том, чтобы увидеть,\nна что расходуется место.",  // 30
     "Выбрать папку",  // 31
@@ -3170,14 +3170,14 @@ const char* const VALUES_ru[KEY_COUNT] = {
     "Ожидаемые, пропущенные",  // 63
     "Файл",  // 64
     "Файлы",  // 65
-    "Файлы с несколькими именами учитываются один раз — иначе сумма превысит занятое место.",  // 66
+    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 66
     "Папка сжата",  // 67
     "Папки",  // 68
     "Освободит: %s",  // 69
     "Скрыть",  // 70
     "Домашняя папка",  // 71
     "Изображения",  // 72
-    "В файловом менеджере",  // 73
+    "Показать в папке",  // 73
     "В самую большую подпапку",  // 74
     "В самую большую подпапку (Alt+↓)",  // 75
     "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 76
@@ -3503,7 +3503,7 @@ const char* const VALUES_tr[KEY_COUNT] = {
     "Gizle",  // 70
     "Ev klasörü",  // 71
     "Resimler",  // 72
-    "Dosya yöneticisinde",  // 73
+    "Klasörde göster",  // 73
     "En büyük alt klasöre",  // 74
     "En büyük alt klasöre (Alt+↓)",  // 75
     "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 76

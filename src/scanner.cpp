@@ -37,8 +37,10 @@
 //   So neither the length of a path nor descriptor pressure makes a folder unreadable.
 // - Entries are read with getdents64 into a per-worker buffer and examined with fstatat relative
 //   to the folder's descriptor.
-// - Files are kept as compact records during the walk; FileNodes are made in the build only for
-//   the files that stay visible (the others end in a "Small files" group).
+// - Files are kept as compact records while a folder is read. FileNodes are made only for the
+//   files that stay visible (the others end in a "Small files" group): by the worker right away
+//   when no file of the folder has several links, otherwise in the build, which sees all links
+//   in order.
 
 namespace scanner {
 namespace {
@@ -501,6 +503,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
     w.prefix_len = w.child_path.size();
     folder.names.reserve(count * 16);
     std::int64_t bytes = 0, files = 0;
+    bool unsearchable = false;
     for (std::size_t at = 0; at < used;) {
         if (m_progress.is_cancelled()) break;
         const auto* d = reinterpret_cast<const Dirent64*>(w.dents.data() + at);
@@ -508,7 +511,13 @@ void Pool::process(ScanNode& folder, Worker& w) {
         const char* nm = d->d_name;
         if (nm[0] == '.' && (nm[1] == 0 || (nm[1] == '.' && nm[2] == 0))) continue;
         struct stat st;
-        if (::fstatat(fd, nm, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) continue;
+        if (::fstatat(fd, nm, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
+            // A folder that may be listed but not searched (read without execute permission)
+            // gives names without sizes: its contents are unknown, not empty.
+            if (errno == EACCES) unsearchable = true;
+            if (unsearchable) break;
+            continue;   // the entry vanished meanwhile
+        }
         w.raw.assign(nm);
         bool valid = su::is_valid_utf8(w.raw);
         if (valid) w.shown.assign(w.raw);
@@ -526,6 +535,13 @@ void Pool::process(ScanNode& folder, Worker& w) {
     }
     close_fd(folder);
     push_all(w.found);
+    if (unsearchable) {
+        folder.denied = true;
+        m_progress.add_denied();
+        folder.leaves.clear();
+        folder.link_ids.clear();
+        bytes = files = 0;
+    }
     // Unless a file has several links (the first link in the build's order keeps its node), the
     // files' part of the folder does not depend on other folders: build it here, in parallel.
     if (!m_options.dedupe_hard_links || folder.link_ids.empty()) {

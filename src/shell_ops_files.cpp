@@ -216,6 +216,10 @@ PortalOutcome trash_via_portal(const std::string& path) {
 // Empty on success, else the failure message (translated).
 std::string trash_one(const std::string& path) {
     if (deletion_guard::is_protected(path)) return tr(deletion_guard::reason_key(path));
+    // An item that is gone has nothing to move. Without this its device would read as 0, no home
+    // trash would match and a trash would be created on the root volume for nothing.
+    struct stat item;
+    if (::lstat(path.c_str(), &item) != 0) return std::strerror(errno);
     if (running_in_snap() || running_in_flatpak()) {
         PortalOutcome o = trash_via_portal(path);
         if (o == PortalOutcome::Moved) return {};

@@ -9,6 +9,7 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "settings.h"
 #include "temp_tree.h"
 #include "test_env.h"
 
@@ -67,7 +68,15 @@ gboolean press_key(App& app, guint keyval, GdkModifierType state = NO_MODS) {
 
 class AppInput : public ::testing::Test {
 protected:
-    void SetUp() override { fixture::install_root(app, t.root); }
+    void SetUp() override {
+        // Choices saved by an earlier test (the view mode) must not leak into this one.
+        app.m_view_mode = ViewMode::Map;
+        fixture::install_root(app, t.root);
+    }
+    void TearDown() override {
+        SettingsStore::instance().mutable_get() = Settings{};
+        SettingsStore::instance().save();
+    }
     void frame(double w = W, double h = H) { fixture::paint(app, w, h); }
     // Centre of the tile of `node` in the last frame (fails the test when it has none).
     Point tile_centre(const FileNodePtr& node) {

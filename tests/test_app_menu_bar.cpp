@@ -23,11 +23,11 @@
 
 namespace {
 
-// One display and one GTK for the whole process: GTK cannot be initialised twice, and it must
-// not outlive the X server it talks to while tests still run.
+// One display and one GTK for the whole process: GTK cannot be initialised twice, so the X server
+// lives until the process exits (its static destructor stops it after the last test).
 testenv::VirtualDisplay& display() {
-    static testenv::VirtualDisplay* d = new testenv::VirtualDisplay();
-    return *d;
+    static testenv::VirtualDisplay d;
+    return d;
 }
 
 bool gtk_ready() {

@@ -482,7 +482,13 @@ TEST(Scanner, LowDescriptorLimitStillCountsEverything) {
 void check_denied_scan(const std::string& root_path) {
     ScanProgress progress;
     FileNodePtr root = scan(root_path, true, false, &progress);
-    EXPECT_EQ(progress.denied_count(), 1);
+    EXPECT_EQ(progress.denied_count(), 2);
+    // Readable but not searchable: names without sizes are unknown contents, not an empty folder.
+    const FileNode* listed = child(root, "listed");
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->is_denied);
+    EXPECT_TRUE(listed->children.empty());
+    EXPECT_EQ(listed->file_count, 0);
     const FileNode* locked = child(root, "locked");
     ASSERT_TRUE(locked);
     EXPECT_TRUE(locked->is_denied);
@@ -498,7 +504,7 @@ void check_denied_scan(const std::string& root_path) {
     EXPECT_EQ(open->file_count, 1);
     EXPECT_EQ(root->file_count, 1);
     ASSERT_EQ(::lstat(root_path.c_str(), &st), 0);
-    EXPECT_EQ(root->size, (std::int64_t)st.st_blocks * 512 + locked->size + open->size);
+    EXPECT_EQ(root->size, (std::int64_t)st.st_blocks * 512 + locked->size + open->size + listed->size);
 }
 
 TEST(Scanner, DISABLED_UnreadableFolderChild) {
@@ -514,6 +520,8 @@ TEST(Scanner, UnreadableFolderIsDenied) {
     t.file("open/visible.bin", 300000);
     t.file("locked/secret.bin", 300000);
     t.chmod("locked", 0);
+    t.file("listed/hidden.bin", 300000);
+    t.chmod("listed", 0644);
     if (!testenv::is_root()) {
         check_denied_scan(t.root());
         return;

@@ -1,6 +1,12 @@
 #include "fake_desktop.h"
 
+#include <fcntl.h>
+#include <gio/gunixfdlist.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 
 namespace testenv {
 namespace {
@@ -33,6 +39,12 @@ constexpr const char* INTROSPECTION = R"XML(
       <arg type="v" name="value"/>
     </signal>
   </interface>
+  <interface name="org.freedesktop.portal.Trash">
+    <method name="TrashFile">
+      <arg type="h" name="fd" direction="in"/>
+      <arg type="u" name="result" direction="out"/>
+    </method>
+  </interface>
 </node>
 )XML";
 
@@ -41,6 +53,7 @@ constexpr const char* FM_PATH = "/org/freedesktop/FileManager1";
 constexpr const char* PORTAL_NAME = "org.freedesktop.portal.Desktop";
 constexpr const char* PORTAL_PATH = "/org/freedesktop/portal/desktop";
 constexpr const char* SETTINGS_IFACE = "org.freedesktop.portal.Settings";
+constexpr const char* TRASH_IFACE = "org.freedesktop.portal.Trash";
 
 bool request_name(GDBusConnection* conn, const char* name) {
     GVariant* r = g_dbus_connection_call_sync(conn, "org.freedesktop.DBus", "/org/freedesktop/DBus",
@@ -104,16 +117,20 @@ void FakeDesktop::run(bool file_manager, bool portal) {
             const char* name;
             const char* path;
             const char* iface;
+            const char* second_iface;   // another interface on the same object, or null
         };
-        const Service services[] = {{file_manager, FM_NAME, FM_PATH, "org.freedesktop.FileManager1"},
-                                    {portal, PORTAL_NAME, PORTAL_PATH, SETTINGS_IFACE}};
+        const Service services[] = {{file_manager, FM_NAME, FM_PATH, "org.freedesktop.FileManager1", nullptr},
+                                    {portal, PORTAL_NAME, PORTAL_PATH, SETTINGS_IFACE, TRASH_IFACE}};
         for (const Service& s : services) {
             if (!s.wanted) continue;
-            guint id = g_dbus_connection_register_object(
-                m_conn, s.path, g_dbus_node_info_lookup_interface(node, s.iface), &vtable, this,
-                nullptr, nullptr);
-            if (id == 0) ok = false;
-            else registrations.push_back(id);
+            for (const char* iface : {s.iface, s.second_iface}) {
+                if (!iface) continue;
+                guint id = g_dbus_connection_register_object(
+                    m_conn, s.path, g_dbus_node_info_lookup_interface(node, iface), &vtable, this,
+                    nullptr, nullptr);
+                if (id == 0) ok = false;
+                else registrations.push_back(id);
+            }
             // Registered before the name is owned, so a caller never finds the name without
             // the object.
             if (ok && !request_name(m_conn, s.name)) ok = false;
@@ -155,6 +172,10 @@ void FakeDesktop::on_method_call(GDBusConnection*, const char*, const char*, con
 
 void FakeDesktop::handle(const char* interface_name, const char* method_name, GVariant* parameters,
                          GDBusMethodInvocation* invocation) {
+    if (g_strcmp0(interface_name, TRASH_IFACE) == 0) {
+        handle_trash(parameters, invocation);
+        return;
+    }
     std::unique_lock<std::mutex> lock(m_mutex);
     if (g_strcmp0(interface_name, SETTINGS_IFACE) == 0) {
         ++m_reads;
@@ -201,6 +222,58 @@ void FakeDesktop::handle(const char* interface_name, const char* method_name, GV
     }
     lock.unlock();
     g_dbus_method_invocation_return_value(invocation, nullptr);
+}
+
+void FakeDesktop::handle_trash(GVariant* parameters, GDBusMethodInvocation* invocation) {
+    TrashCall call;
+    gint32 index = -1;
+    g_variant_get(parameters, "(h)", &index);
+    GUnixFDList* list = g_dbus_message_get_unix_fd_list(g_dbus_method_invocation_get_message(invocation));
+    int fd = -1;
+    if (list && index >= 0 && index < g_unix_fd_list_get_length(list)) fd = g_unix_fd_list_get(list, index, nullptr);
+    if (fd >= 0) {
+        call.got_fd = true;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0) {
+            call.is_directory = S_ISDIR(st.st_mode);
+            call.is_symlink = S_ISLNK(st.st_mode);
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        call.opened_as_directory = flags >= 0 && (flags & O_DIRECTORY) != 0;
+        char link[4096];
+        const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+        ssize_t n = ::readlink(proc.c_str(), link, sizeof link - 1);
+        if (n > 0) call.path.assign(link, static_cast<std::size_t>(n));
+        ::close(fd);
+    }
+    std::string folder;
+    std::uint32_t reply = 0;
+    bool move = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        folder = m_trash_folder;
+        reply = m_trash_reply;
+        move = m_trash_move;
+        m_trash_calls.push_back(call);
+    }
+    if (move && !call.path.empty() && !folder.empty()) {
+        const std::size_t slash = call.path.find_last_of('/');
+        const std::string name = slash == std::string::npos ? call.path : call.path.substr(slash + 1);
+        std::rename(call.path.c_str(), (folder + "/" + name).c_str());
+    }
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", reply));
+}
+
+void FakeDesktop::set_trash(const std::string& trash_folder, std::uint32_t reply, bool move) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_trash_folder = trash_folder;
+    m_trash_reply = reply;
+    m_trash_move = move;
+}
+
+std::vector<FakeDesktop::TrashCall> FakeDesktop::trash_calls() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_trash_calls;
 }
 
 void FakeDesktop::set_color_scheme(Answer answer, std::uint32_t value) {

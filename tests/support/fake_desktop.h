@@ -51,6 +51,20 @@ public:
     // Emits SettingChanged(ns, key, <u value>) from the portal's object; false on failure.
     bool emit_setting_changed(const std::string& ns, const std::string& key, std::uint32_t value);
 
+    // ---- The portal's Trash service (owned together with Settings) ----
+    // One TrashFile call as the service saw it.
+    struct TrashCall {
+        bool got_fd = false;               // the message carried a descriptor at the given index
+        std::string path;                  // what /proc/self/fd named for that descriptor
+        bool is_directory = false;         // fstat of the descriptor
+        bool opened_as_directory = false;  // O_DIRECTORY in the descriptor's status flags
+        bool is_symlink = false;           // the descriptor itself refers to a symbolic link
+    };
+    // What TrashFile does: with `move`, renames the object it received into `trash_folder`
+    // (keeping its name), then replies `reply`. Until this is called it replies 0 and moves nothing.
+    void set_trash(const std::string& trash_folder, std::uint32_t reply = 1, bool move = true);
+    std::vector<TrashCall> trash_calls() const;
+
 private:
     static void on_method_call(GDBusConnection*, const char* sender, const char* object_path,
                                const char* interface_name, const char* method_name,
@@ -58,6 +72,7 @@ private:
     void run(bool file_manager, bool portal);
     void handle(const char* interface_name, const char* method_name, GVariant* parameters,
                 GDBusMethodInvocation* invocation);
+    void handle_trash(GVariant* parameters, GDBusMethodInvocation* invocation);
 
     mutable std::mutex m_mutex;          // guards everything below it, written on both threads
     std::condition_variable m_ready_cv;
@@ -69,6 +84,10 @@ private:
     std::vector<Call> m_calls;
     int m_reads = 0;
     std::vector<GDBusMethodInvocation*> m_held;   // unanswered invocations, released at the end
+    std::string m_trash_folder;
+    std::uint32_t m_trash_reply = 0;
+    bool m_trash_move = false;
+    std::vector<TrashCall> m_trash_calls;
 
     GMainContext* m_context = nullptr;   // the service thread's context
     GMainLoop* m_loop = nullptr;
