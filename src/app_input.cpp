@@ -176,10 +176,7 @@ void App::on_click(double x, double y, bool right) {
         if (!m_scan_root.empty()) start_scan(m_scan_root);
         break;
     case Act::CancelScan: cancel_scan(); break;
-    case Act::AppMenu:
-        m_overlay = Overlay::Settings;
-        request_repaint();
-        break;
+    case Act::AppMenu: open_settings(); break;
     case Act::Breadcrumb: zoom_to(t.index); break;
     case Act::ScanAncestor: scan_ancestor(t.index); break;
     case Act::CrumbMore: open_crumb_menu(t.rect); break;
@@ -288,7 +285,9 @@ void App::on_key(guint keyval, GdkModifierType state) {
     if (m_overlay != Overlay::None) {
         if (keyval == GDK_KEY_Escape) {
             close_overlay();
-        } else if (is_return(keyval)) {
+        } else if (is_return(keyval) && m_overlay == Overlay::Dialog) {
+            // Only a dialog has buttons to press: the about and settings overlays may have
+            // replaced one whose buttons are still stored.
             for (const auto& b : m_dialog_buttons) {
                 if (!b.cancel) {
                     handle_dialog_command(b.id);

@@ -319,8 +319,8 @@ TEST_F(AppOverlay, HiddenCrumbsZoomOrRescanAnAncestor) {
     // A narrow window folds the leading crumbs into "…".
     frame(250, 400);
     ASSERT_FALSE(app.m_crumbs_hidden.empty());
-    const App::HitTarget* more = fixture::target(app, Act::CrumbMore);
-    ASSERT_NE(more, nullptr);
+    ASSERT_NE(fixture::target(app, Act::CrumbMore), nullptr);
+    const RectF more = fixture::target(app, Act::CrumbMore)->rect;   // targets die with the frame
 
     // The hidden crumb of the folder "top" lies above the scan root: choosing it rescans there.
     const int top_len = (int)tree.path("top").size();
@@ -330,7 +330,7 @@ TEST_F(AppOverlay, HiddenCrumbsZoomOrRescanAnAncestor) {
             top_row = 1000 + (int)i;
     }
     ASSERT_GE(top_row, 1000);
-    Point p = centre(more->rect);
+    Point p = centre(more);
     app.on_click(p.x, p.y, false);
     ASSERT_EQ(app.m_overlay, Overlay::Menu);
     EXPECT_EQ(app.m_menu.size(), app.m_crumbs_hidden.size());
@@ -355,7 +355,7 @@ TEST_F(AppOverlay, HiddenCrumbsZoomOrRescanAnAncestor) {
     }
     ASSERT_GE(zoom_row, 1000) << "the scan root's crumb is hidden at this width";
     const int index = app.m_crumbs_hidden[(std::size_t)(zoom_row - 1000)].index;
-    app.open_crumb_menu(more->rect);
+    app.open_crumb_menu(more);
     app.handle_menu_command(zoom_row);
     EXPECT_FALSE(app.m_scanning);
     EXPECT_EQ(app.m_path.size(), (std::size_t)(index + 1));
@@ -425,6 +425,22 @@ TEST_F(AppOverlay, ReturnPressesTheFirstButtonThatIsNotCancelEscapeOnlyCloses) {
     app.on_key(GDK_KEY_KP_Enter, NO_MODS);
     EXPECT_EQ(app.m_overlay, Overlay::None);
     EXPECT_TRUE(app.m_no_trash.empty());
+}
+
+TEST_F(AppOverlay, ReturnInSettingsOpenedOverAConfirmationPressesNothing) {
+    app.toggle_basket(notes);
+    app.open_delete_confirmation();
+    ASSERT_EQ(app.m_dialog_buttons.size(), 2u);
+    app.handle_menu_command(711);   // Tools > Settings replaces the dialog
+    ASSERT_EQ(app.m_overlay, Overlay::Settings);
+    app.on_key(GDK_KEY_Return, NO_MODS);
+    EXPECT_EQ(app.m_overlay, Overlay::Settings);
+    EXPECT_FALSE(app.m_deleting) << "the hidden confirmation's Move to Trash was not pressed";
+    EXPECT_EQ(app.m_basket.size(), 1u);
+    app.handle_menu_command(400);   // and the about box likewise
+    app.on_key(GDK_KEY_KP_Enter, NO_MODS);
+    EXPECT_EQ(app.m_overlay, Overlay::About);
+    EXPECT_FALSE(app.m_deleting);
 }
 
 TEST_F(AppOverlay, CancelInTheTrashConfirmationLeavesTheDeleteListAlone) {

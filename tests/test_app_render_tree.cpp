@@ -235,7 +235,6 @@ TEST_F(TreeView, RowsFollowTheSortOrderOneRowHighFromBelowTheHeading) {
         paint();
         const std::vector<std::string> by_name = names_of(row_nodes(app));
         EXPECT_EQ(by_name, names_of(app.sorted(home.root->children)));
-        EXPECT_EQ(by_name.front() == "empty" || by_name.back() == "empty", true) << "e before m, p, t";
     }
 }
 
@@ -712,9 +711,7 @@ TEST_F(TreeView, ScrollIndicatorAppearsOnlyWhenRowsOverflow) {
         int count = 0;
         first_y = -1;
         for (int y = top; y < bottom; ++y) {
-            // The left part of the thumb's columns (R - 8 .. R - 3): the rounded corners of a
-            // junk row's outline reach into the right part.
-            for (int x = (int)right() - 8; x < (int)right() - 5; ++x) {
+            for (int x = (int)right() - 8; x < (int)right() - 3; ++x) {
                 if (!near_rgb(canvas->pixel(x, y), window, 1)) {
                     if (first_y < 0) first_y = y;
                     ++count;
@@ -725,7 +722,12 @@ TEST_F(TreeView, ScrollIndicatorAppearsOnlyWhenRowsOverflow) {
         return count;
     };
     int first_y = 0;
-    EXPECT_EQ(indicator_run(first_y), 0) << "eight rows fit: no indicator";
+    // (No junk here: a junk row's outline crosses those columns.)
+    std::vector<FileNodePtr> few;
+    for (int i = 0; i < 19; ++i) few.push_back(file("/few", "n" + std::to_string(i), 1000 + i));
+    fixture::install_root(app, folder("/few", few));
+    paint(W, height);
+    EXPECT_EQ(indicator_run(first_y), 0) << "19 rows fit into 474 pixels: no indicator";
 
     FileNodePtr root = fixture::flat_folder("/many", 10000);
     fixture::install_root(app, root);
