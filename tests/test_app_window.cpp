@@ -1,7 +1,9 @@
 // The real program under a virtual X display: its window, its start-up scan and a clean exit when
 // the window is closed the way a window manager closes it.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -37,6 +39,29 @@ std::size_t count_of(const std::string& text, const std::string& needle) {
     std::size_t n = 0;
     for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
     return n;
+}
+
+// Share of the pixels in the middle band of a screenshot (below the bars at the top, above those
+// at the bottom) that differ from the light palette's window background #ECECEC: close to 0 for
+// the empty canvas, large when tiles are painted. -1 when the PNG cannot be read.
+double painted_share(const std::string& png) {
+    cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return -1;
+    }
+    cairo_surface_flush(img);
+    const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    long painted = 0, total = 0;
+    for (int y = 140; y < h - 90; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + (std::ptrdiff_t)y * stride);
+        for (int x = 20; x < w - 20; ++x, ++total)
+            if ((row[x] & 0xFFFFFFu) != 0xECECECu) ++painted;
+    }
+    cairo_surface_destroy(img);
+    return total > 0 ? (double)painted / (double)total : -1;
 }
 
 // One run of the binary with its own configuration folder and the diagnostic log switched on.
@@ -143,6 +168,37 @@ TEST_F(AppWindow, FolderArgumentIsScannedBeforeTheMainLoopRuns) {
 
     EXPECT_EQ(s.close(), 0) << s.process.log();
     EXPECT_EQ(count_of(s.process.log(), "start_scan"), 1u);
+}
+
+TEST_F(AppWindow, ContentIsPaintedWithTilesOnceTheScanHasFinished) {
+    testenv::TempTree tree;
+    for (int i = 0; i < 12; ++i) tree.file("dir" + std::to_string(i % 4) + "/f" + std::to_string(i) + ".bin", (i + 1) * (300 << 10));
+    Session s({tree.root()});
+    ASSERT_NE(s.window, 0u) << s.process.log();
+    const std::string log = s.wait_for_log("scan finished");
+    ASSERT_NE(log.find("scan finished"), std::string::npos) << log;
+    // The finished tree is painted on the next frame; allow the main loop a moment to draw it.
+    double share = 0;
+    for (int attempt = 0; attempt < 40 && share < 0.5; ++attempt) {
+        testenv::run({"sleep", "0.1"});
+        const std::string png = shot_path("window_tiles.png");
+        ASSERT_TRUE(testenv::screenshot(s.window, png));
+        share = painted_share(png);
+    }
+    EXPECT_GT(share, 0.5) << "the content area still shows the empty background";
+    EXPECT_EQ(s.close(), 0) << s.process.log();
+}
+
+TEST_F(AppWindow, EmptyStateLeavesTheContentBackgroundBare) {
+    Session s({});
+    ASSERT_NE(s.window, 0u) << s.process.log();
+    testenv::run({"sleep", "0.5"});
+    const std::string png = shot_path("window_bare.png");
+    ASSERT_TRUE(testenv::screenshot(s.window, png));
+    const double share = painted_share(png);
+    EXPECT_GE(share, 0.0);
+    EXPECT_LT(share, 0.2) << "the empty state paints only a title, two lines and a button";
+    EXPECT_EQ(s.close(), 0) << s.process.log();
 }
 
 TEST_F(AppWindow, ArgumentStartingWithDashStartsNoScan) {
