@@ -1,7 +1,8 @@
 // Frame cost of the Tree view at 1100 x 720 with 10,000 expanded rows (100 folders of 100 files,
 // all expanded): the top of the table, the middle while scrolled, and a frame sorted by name
 // (the dearest order: a collation key per name). Only about 25 rows are visible; the rest are
-// laid out, which is what scrolling such a view costs per frame. Frames go into an ARGB32 image
+// laid out, which is what scrolling such a view costs per frame. For comparison: the same table
+// collapsed, and one flat folder of 10,000 files. Frames go into an ARGB32 image
 // surface, with real Pango and fonts.
 //
 // The application reads its settings when it is constructed, so main points HOME and the XDG
@@ -134,6 +135,58 @@ void BM_TreeFrameMiddleByName(benchmark::State& state) {
     run_frames(state, *app, frame, app->m_content_height / 2);
 }
 BENCHMARK(BM_TreeFrameMiddleByName)->Unit(benchmark::kMicrosecond);
+
+// The same table with every folder collapsed (100 rows): the cost of the painted rows and the
+// chrome alone, for comparison with the expanded frames.
+void BM_TreeFrameCollapsed(benchmark::State& state) {
+    Frame frame;
+    auto app = make_app(frame, TreeSort{SortField::Size, false});
+    app->m_expanded.clear();
+    for (auto _ : state) {
+        app->draw_all(frame.cr);
+        cairo_surface_flush(frame.surface);
+    }
+    state.counters["rows"] = app->m_content_height / 24;
+}
+BENCHMARK(BM_TreeFrameCollapsed)->Unit(benchmark::kMicrosecond);
+
+// One folder of 10,000 files, scrolled to the middle: here the whole list must be sorted in every
+// frame, since its order decides which rows are visible.
+void BM_TreeFrameFlatMiddle(benchmark::State& state) {
+    static FileNodePtr flat = [] {
+        std::vector<FileNodePtr> files;
+        for (int i = 0; i < FOLDERS * FILES_PER_FOLDER; ++i) {
+            auto n = std::make_shared<FileNode>();
+            n->name = "IMG_" + std::to_string(100000 + (i * 7919) % 100000) + ".jpg";
+            n->path = "/photos/" + n->name;
+            n->size = 65536 + (std::int64_t)((i * 104729) % 100000) * 64;
+            n->file_count = 1;
+            n->modified = MTIME - (std::int64_t)(i % 700) * 86400;
+            n->category = FileCategory::Image;
+            n->seal();
+            files.push_back(n);
+        }
+        return make_folder("/photos", std::move(files));
+    }();
+    Frame frame;
+    auto app = std::make_unique<App>();
+    app->m_root = flat;
+    app->m_scan_root = flat->path;
+    app->m_scan_start_time = MTIME + 86400;
+    app->m_view_mode = ViewMode::Tree;
+    app->m_sort = TreeSort{state.range(0) ? SortField::Name : SortField::Size, state.range(0) != 0};
+    app->m_width = WIDTH;
+    app->m_height = HEIGHT;
+    app->draw_all(frame.cr);
+    app->m_scroll = app->m_content_height / 2;
+    for (auto _ : state) {
+        app->draw_all(frame.cr);
+        cairo_surface_flush(frame.surface);
+    }
+    state.SetLabel(state.range(0) ? "by name" : "by size");
+    state.counters["rows"] = app->m_content_height / 24;
+}
+BENCHMARK(BM_TreeFrameFlatMiddle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Scrolling through the whole table in steps of one wheel notch, a frame per step.
 void BM_TreeScrollThrough(benchmark::State& state) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "app.h"
@@ -58,6 +60,57 @@ std::size_t rows_of(std::span<const FileNodePtr> nodes, const std::set<std::uint
     return rows;
 }
 
+// Sorted orders of long child lists, kept between frames. Sorting 10,000 names by collation key
+// costs several milliseconds, more than painting the rows that show, and scrolling repaints at
+// the pointer's rate. A node's children never change once it is sealed (a deletion builds new
+// node objects, though with the old ids), so the order found for one node object and one sort
+// order holds for as long as that object lives: the memo is keyed by the object itself, held
+// weakly, and stores positions rather than handles, so it never keeps a discarded tree alive.
+// Main thread only, like all painting.
+class SortMemo {
+public:
+    std::vector<FileNodePtr> sorted(const App& app, const FileNodePtr& folder) {
+        const std::vector<FileNodePtr>& children = folder->children;
+        if (children.size() < MIN_CHILDREN) return app.sorted(children);
+        std::erase_if(m_slots, [](const Slot& s) { return s.folder.expired(); });
+        for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
+            if (it->folder.lock() != folder || it->sort.field != app.m_sort.field ||
+                it->sort.ascending != app.m_sort.ascending)
+                continue;
+            std::vector<FileNodePtr> out;
+            out.reserve(it->order.size());
+            for (std::uint32_t i : it->order) out.push_back(children[i]);
+            std::rotate(it, it + 1, m_slots.end());   // most recently used last
+            return out;
+        }
+        std::vector<FileNodePtr> out = app.sorted(children);
+        std::unordered_map<const FileNode*, std::uint32_t> position;
+        position.reserve(children.size());
+        for (std::size_t i = 0; i < children.size(); ++i) position.emplace(children[i].get(), (std::uint32_t)i);
+        Slot slot{folder, app.m_sort, {}};
+        slot.order.reserve(out.size());
+        for (const FileNodePtr& n : out) slot.order.push_back(position.at(n.get()));
+        if (m_slots.size() >= SLOTS) m_slots.erase(m_slots.begin());
+        m_slots.push_back(std::move(slot));
+        return out;
+    }
+
+private:
+    static constexpr std::size_t MIN_CHILDREN = 1000;   // shorter lists sort faster than a look-up pays
+    static constexpr std::size_t SLOTS = 4;
+    struct Slot {
+        std::weak_ptr<const FileNode> folder;
+        TreeSort sort;
+        std::vector<std::uint32_t> order;   // positions in folder->children
+    };
+    std::vector<Slot> m_slots;
+};
+
+std::vector<FileNodePtr> sorted_children(const App& app, const FileNodePtr& folder) {
+    static SortMemo memo;
+    return memo.sorted(app, folder);
+}
+
 }  // namespace
 
 void App::draw_tree() {
@@ -73,7 +126,7 @@ void App::draw_tree() {
     cairo_rectangle(m_cr, c.x, c.y + HEADER_H, c.w, std::max(0.0, (double)c.h - HEADER_H));
     cairo_clip(m_cr);
     const double y0 = c.y + HEADER_H - m_scroll;
-    const double end = draw_tree_rows(sorted(cur->children), y0, 0, cur->size);
+    const double end = draw_tree_rows(sorted_children(*this, cur), y0, 0, cur->size);
     m_content_height = end - y0;
     cairo_restore(m_cr);
 
@@ -200,7 +253,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
                 continue;
             }
         }
-        y = draw_tree_rows(sorted(n.children), y, depth + 1, n.size);
+        y = draw_tree_rows(sorted_children(*this, node), y, depth + 1, n.size);
     }
     return y;
 }

@@ -26,6 +26,14 @@
 #include "temp_tree.h"
 #include "test_env.h"
 
+#if defined(__SANITIZE_THREAD__)
+// Why: GLib's mutexes are futexes that ThreadSanitizer does not see, so the main context's own
+// bookkeeping (a job thread attaching its idle source while the test spins the loop) looks like a
+// race inside libglib. Accesses made by libglib itself are left unchecked; the App's members are
+// still checked everywhere.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libglib-2.0.so.0\n"; }
+#endif
+
 namespace {
 
 using fixture::file;

@@ -1,0 +1,304 @@
+// The three bottom bars (delete list, legend, status bar), painted with real Pango into image
+// surfaces and checked through their hit targets and, for colours and bar lengths, pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "app_fixture.h"
+#include "file_category.h"
+#include "format.h"
+#include "i18n.h"
+#include "test_env.h"
+#include "theme.h"
+#include "tile_color.h"
+
+using Act = App::Act;
+using Font = App::Font;
+
+namespace {
+
+constexpr std::int64_t MB = 1'000'000;
+constexpr std::int64_t GB = 1'000'000'000;
+
+// An App showing a small scanned folder in the sandbox home (never a protected place), with one
+// frame painted so that its Pango context exists.
+class BottomBars : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = testenv::sandbox_home() + "/work";
+        std::vector<FileNodePtr> kids;
+        for (int i = 0; i < 60; ++i)
+            kids.push_back(fixture::file(base, "item-" + std::to_string(i) + ".bin", (60 - i) * MB));
+        root = fixture::folder(base, kids);
+        fixture::install_root(app, root);
+        app.m_view_mode = ViewMode::Map;
+        app.m_color_mode = ColorMode::Category;
+        fixture::paint(app, 800, 600);
+    }
+    FileNodePtr child(std::size_t i) const { return root->children.at(i); }
+    std::string trf1(const char* key, const std::string& a) const { return I18n::instance().trf(key, a.c_str()); }
+
+    // Pixels of `r` (clipped to the canvas) whose colour is not the opaque `hex`.
+    static int ink(const fixture::Canvas& c, const RectF& r, const std::string& hex) {
+        int n = 0;
+        for (int y = (int)std::ceil(r.y); y < (int)(r.y + r.h) && y < c.height(); ++y)
+            for (int x = std::max(0, (int)std::ceil(r.x)); x < (int)(r.x + r.w) && x < c.width(); ++x)
+                if (!fixture::near_color(c.pixel(x, y), hex, 6)) ++n;
+        return n;
+    }
+
+    App app;
+    std::string base;
+    FileNodePtr root;
+};
+
+// ---- Delete-list bar ----
+
+TEST_F(BottomBars, OneItemShowsItsChipAndBothButtonsAndDeletingDisablesOnlyMoveToTrash) {
+    const FileNodePtr item = child(3);
+    app.m_basket = {item};
+    for (bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "while deleting" : "idle");
+        app.m_deleting = deleting;
+        auto canvas = fixture::paint(app, 1000, 600);
+        ASSERT_GT(app.m_r_basket.h, 0);
+
+        const auto chips = fixture::targets(app, Act::BasketRemove);
+        ASSERT_EQ(chips.size(), 1u);
+        EXPECT_EQ(chips[0]->node->id, item->id);
+        EXPECT_EQ(chips[0]->index, 0);
+        // The chip starts right after the title, whose count is 1.
+        const std::string title = I18n::instance().trf("Delete list: %s · %s", fmt::count(1).c_str(),
+                                                       fmt::bytes(item->size).c_str());
+        EXPECT_NEAR(chips[0]->rect.x, 12 + app.measure_text(title, Font::CaptionBold) + 14, 1.0);
+        EXPECT_NEAR(chips[0]->rect.w, app.measure_text(item->name + "  ✕", Font::Caption) + 16, 0.5);
+        EXPECT_FLOAT_EQ(chips[0]->rect.h, 20);
+
+        const App::HitTarget* clear = fixture::target(app, Act::BasketClear);
+        ASSERT_NE(clear, nullptr);
+        const App::HitTarget* move = fixture::target(app, Act::BasketDelete);
+        EXPECT_EQ(move != nullptr, !deleting);
+        // "Move to Trash" keeps its place (right edge 12 px from the window's) even when faint.
+        const double move_w = app.measure_text(tr("Move to Trash"), Font::Caption) + 20;
+        if (move) {
+            EXPECT_NEAR(move->rect.x + move->rect.w, 1000 - 12, 0.5);
+        }
+        EXPECT_NEAR(clear->rect.x + clear->rect.w, 1000 - 12 - move_w - 6, 0.5);
+        // The faint button is still painted: its middle is neither the bar colour nor full strength.
+        const int mx = (int)(1000 - 12 - move_w / 2), my = (int)(app.m_r_basket.y + app.m_r_basket.h / 2);
+        const std::uint32_t px = canvas->pixel(mx - 20, my - 9);
+        EXPECT_FALSE(fixture::near_color(px, app.m_palette.danger_bg, 6));
+        EXPECT_EQ(fixture::near_color(px, app.m_palette.danger_fg, 6), !deleting);
+    }
+}
+
+TEST_F(BottomBars, ManyItemsInANarrowWindowShowChipsUntilTheLimitThenTheRemainingCount) {
+    for (int i = 0; i < 50; ++i) app.m_basket.push_back(child(i));
+    const double W = 720;
+    auto canvas = fixture::paint(app, W, 480);
+    canvas->write_png("/work/main/build-qa/shots/unit_basket_many.png");
+
+    const auto chips = fixture::targets(app, Act::BasketRemove);
+    ASSERT_GE(chips.size(), 1u);
+    ASSERT_LT(chips.size(), 50u);
+    const App::HitTarget* clear = fixture::target(app, Act::BasketClear);
+    ASSERT_NE(clear, nullptr);
+    const double limit = clear->rect.x - 10;
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        EXPECT_EQ(chips[i]->node->id, app.m_basket[i]->id) << "chips follow the list's order";
+        EXPECT_LE(chips[i]->rect.x + chips[i]->rect.w, limit + 0.01);
+        if (i > 0) {
+            EXPECT_NEAR(chips[i]->rect.x, chips[i - 1]->rect.x + chips[i - 1]->rect.w + 6, 0.01);
+        }
+    }
+    // The first chip left out would have passed the limit; nothing after it has a target.
+    const std::size_t shown = chips.size();
+    const double next_x = chips.back()->rect.x + chips.back()->rect.w + 6;
+    const double next_w = app.measure_text(app.m_basket[shown]->name + "  ✕", Font::Caption) + 16;
+    EXPECT_GT(next_x + next_w, limit);
+    for (std::size_t i = shown; i < app.m_basket.size(); ++i)
+        EXPECT_EQ(fixture::target_for(app, Act::BasketRemove, app.m_basket[i]), nullptr) << i;
+
+    // In the chip's place: the note with the number of items not shown, as wide as its text.
+    const std::string note = trf1("%s more items", fmt::count((std::int64_t)(50 - shown)));
+    const RectF bar = app.m_r_basket;
+    int right_ink = -1;
+    for (int x = (int)next_x; x < (int)limit; ++x)
+        for (int y = (int)bar.y + 2; y < (int)(bar.y + bar.h); ++y)
+            if (!fixture::near_color(canvas->pixel(x, y), app.m_palette.danger_bg, 6)) right_ink = x;
+    ASSERT_GE(right_ink, 0) << "no note painted";
+    EXPECT_NEAR(right_ink - next_x, app.measure_text(note, Font::Caption), 3.0) << note;
+}
+
+// ---- Legend ----
+
+TEST_F(BottomBars, HeatLegendWithNothingReclaimableShowsFiveStopsAndNoPill) {
+    app.m_color_mode = ColorMode::Heat;
+    app.m_reclaimable = 0;
+    auto canvas = fixture::paint(app, 1000, 600);
+    const RectF bar = app.m_r_legend;
+    ASSERT_GT(bar.h, 0);
+    EXPECT_EQ(fixture::target(app, Act::MarkReclaimable), nullptr);
+
+    const double x0 = 12 + app.measure_text(tr("older"), Font::Caption) + 8;
+    const int cy = (int)(bar.y + bar.h / 2);
+    EXPECT_GT(ink(*canvas, RectF{12, bar.y + 1, (float)(x0 - 20), bar.h - 1}, app.m_palette.bar), 0) << "older";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(fixture::near_color(canvas->pixel((int)(x0 + 38 * i + 19), cy), rgb_to_hex(tile_color::heat_stop(i))))
+            << "stop " << i;
+    const float newer_x = (float)(x0 + 198);
+    const double newer_w = app.measure_text(tr("newer"), Font::Caption);
+    EXPECT_GT(ink(*canvas, RectF{newer_x, bar.y + 1, (float)newer_w, bar.h - 1}, app.m_palette.bar), 0) << "newer";
+    // Past "newer" the bar is bare: no pill at the right end.
+    EXPECT_EQ(ink(*canvas, RectF{(float)(newer_x + newer_w + 4), bar.y + 1, (float)(1000 - newer_x - newer_w - 4), bar.h - 1},
+                  app.m_palette.bar),
+              0);
+}
+
+TEST_F(BottomBars, CategoryLegendEndsWithTheLastEntryThatFits) {
+    struct Case {
+        double width;
+    };
+    const Case cases[] = {{360}, {560}, {760}, {1600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto canvas = fixture::paint(app, c.width, 500);
+        const RectF bar = app.m_r_legend;
+        const int cy = (int)(bar.y + bar.h / 2);
+        // Walk the entries the way the legend places them.
+        double x = 12;
+        std::size_t drawn = 0;
+        for (FileCategory cat : category::legend_order()) {
+            const double lw = app.measure_text(tr(category::label_key(cat)), Font::Caption);
+            if (x + lw + 22 > c.width - 12) break;
+            EXPECT_TRUE(fixture::near_color(canvas->pixel((int)x + 5, cy), rgb_to_hex(tile_color::swatch(cat))))
+                << category::label_key(cat);
+            x += 14 + lw + 14;
+            ++drawn;
+        }
+        ASSERT_GE(drawn, 1u);
+        if (drawn < category::legend_order().size()) {
+            // Nothing of the first entry that does not fit: neither its swatch nor part of its label.
+            EXPECT_EQ(ink(*canvas, RectF{(float)(x - 12), bar.y + 1, (float)(c.width - x + 12), bar.h - 1}, app.m_palette.bar), 0);
+        }
+    }
+}
+
+TEST_F(BottomBars, ReclaimablePillAtTheRightEndMarksTheJunk) {
+    app.m_reclaimable = 730 * MB;
+    for (ColorMode mode : {ColorMode::Category, ColorMode::Heat}) {
+        app.m_color_mode = mode;
+        auto canvas = fixture::paint(app, 1000, 600);
+        const App::HitTarget* pill = fixture::target(app, Act::MarkReclaimable);
+        ASSERT_NE(pill, nullptr);
+        const std::string text = trf1("%s reclaimable", fmt::bytes(730 * MB));
+        EXPECT_NEAR(pill->rect.w, app.measure_text(text, Font::CaptionBold) + 20, 0.5);
+        EXPECT_NEAR(pill->rect.x + pill->rect.w, 1000 - 12, 0.5);
+        EXPECT_FLOAT_EQ(pill->rect.h, 20);
+        EXPECT_NEAR(pill->rect.y, app.m_r_legend.y + 4, 0.01);
+        EXPECT_EQ(pill->index, 0);
+        EXPECT_EQ(pill->node, nullptr);
+    }
+}
+
+// ---- Status bar ----
+
+TEST_F(BottomBars, SelectionOffersMarkingOnlyWhereItIsAllowed) {
+    const FileNodePtr lib = fixture::folder("/usr/lib", {fixture::file("/usr/lib", "libz.so", 100 * 1024)});
+    const FileNodePtr group = fixture::file(base, "412 small files", 3 * MB, [](FileNode& n) { n.is_aggregate = true; });
+    const FileNodePtr locked = fixture::file(base, "locked.bin", 2 * MB, [](FileNode& n) { n.is_readonly = true; });
+    struct Case {
+        const char* what;
+        FileNodePtr node;
+        bool listed;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"ordinary file", child(2), false, true},
+        {"listed file", child(2), true, true},
+        {"protected folder", lib, false, false},
+        {"aggregate", group, false, false},
+        {"read-only", locked, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.m_selected = c.node;
+        app.m_basket.clear();
+        if (c.listed) app.m_basket.push_back(c.node);
+        auto canvas = fixture::paint(app, 1000, 600);
+        const App::HitTarget* reveal = fixture::target(app, Act::StatusReveal);
+        ASSERT_NE(reveal, nullptr);
+        EXPECT_GE(reveal->rect.y, app.m_r_status.y);
+        const App::HitTarget* toggle = fixture::target(app, Act::StatusToggleBasket);
+        EXPECT_EQ(toggle != nullptr, c.offered);
+        const std::string label = tr(c.listed ? "Remove from delete list" : "Mark for deletion");
+        const double lw = app.measure_text(label, Font::Caption);
+        const float mark_x = reveal->rect.x + reveal->rect.w + 12;
+        if (toggle) {
+            EXPECT_NEAR(toggle->rect.x, mark_x, 0.01);
+            EXPECT_NEAR(toggle->rect.w, lw, 1.0);
+        }
+        // Offered or not, the text is painted where it belongs.
+        EXPECT_GT(ink(*canvas, RectF{mark_x, app.m_r_status.y + 1, (float)lw, 29}, app.m_palette.bar), 0);
+    }
+    app.m_selected = nullptr;
+}
+
+TEST_F(BottomBars, VolumeUsageBarIsMeasuredInPixelsAlongItsCentreLine) {
+    struct Case {
+        std::int64_t used, total;
+        int filled;
+        bool danger;
+    };
+    const Case cases[] = {
+        {800 * GB, 1000 * GB, 96, false},
+        {950 * GB, 1000 * GB, 114, true},
+        {1200 * GB, 1000 * GB, 120, true},
+    };
+    app.m_volume_name = "Data";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filled);
+        app.m_volume_used = c.used;
+        app.m_volume_total = c.total;
+        app.m_volume_free = std::max<std::int64_t>(0, c.total - c.used);
+        const double W = 1200;
+        auto canvas = fixture::paint(app, W, 600);
+        const std::string text =
+            "Data:  " + I18n::instance().trf("%s used · %s free of %s", fmt::bytes(c.used).c_str(),
+                                             fmt::bytes(app.m_volume_free).c_str(), fmt::bytes(c.total).c_str());
+        const double track_x = 12 + app.measure_text(text, Font::Caption) + 12;
+        const int cy = (int)(app.m_r_status.y + app.m_r_status.h / 2);
+        const std::string fill =
+            mix_hex(c.danger ? app.m_palette.danger_fg : app.m_palette.accent, app.m_palette.track, 0.9);
+        int filled = 0, track = 0;
+        for (int x = (int)track_x - 4; x < (int)track_x + 130; ++x) {
+            const std::uint32_t px = canvas->pixel(x, cy);
+            if (fixture::near_color(px, fill, 4)) ++filled;
+            else if (fixture::near_color(px, app.m_palette.track, 4)) ++track;
+        }
+        EXPECT_NEAR(filled, c.filled, 1.0);
+        EXPECT_NEAR(track, 120 - c.filled, 1.0);
+    }
+}
+
+TEST_F(BottomBars, RightPartIsEmptyDuringAScan) {
+    struct Case {
+        bool scanning;
+        bool ink_expected;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.scanning);
+        app.m_scanning = c.scanning;
+        app.m_scan_duration = 3.5;
+        auto canvas = fixture::paint(app, 1000, 600);
+        const RectF right{500, app.m_r_status.y + 1, 500, app.m_r_status.h - 1};
+        EXPECT_EQ(ink(*canvas, right, app.m_palette.bar) > 0, c.ink_expected);
+    }
+    app.m_scanning = false;
+}
+
+}  // namespace
