@@ -1,5 +1,6 @@
 // The three bars along the bottom: the delete list, the legend and the status bar.
 #include <algorithm>
+#include <vector>
 
 #include "app.h"
 #include "deletion_guard.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* JUNK_YELLOW = "#E8B830";        // junk outlines and the reclaimable pill
 constexpr const char* JUNK_TEXT_LIGHT = "#8A6A00";    // pill text on the light palette
 constexpr const char* WHITE = "#FFFFFF";
+constexpr double CHIP_NAME_MAX = 200;                 // widest name a delete-list chip shows
 
 }  // namespace
 
@@ -40,24 +42,50 @@ void App::draw_basket_bar() {
     draw_label(clear, Font::Caption, RectF{clear_r.x + 10, clear_r.y, clear_r.w - 10, clear_r.h}, m_palette.danger_fg);
     add_target(clear_r, Act::BasketClear);
 
+    // Chips fill the room between the title and the buttons; when not all fit, the note that
+    // counts the rest takes the place of the first left out. That note must fit before the limit
+    // too (it would otherwise run under "Clear"), so chips are given back until it does.
     const double limit = clear_r.x - 10;
+    // A very long name is cut so that one item cannot take the whole bar.
+    auto chip_text = [&](const FileNodePtr& item) {
+        return truncate_to_width(item->name, Font::Caption, CHIP_NAME_MAX) + "  ✕";
+    };
+    std::vector<double> chip_w;
     double x = chips_x0;
-    for (std::size_t i = 0; i < m_basket.size(); ++i) {
-        const FileNodePtr& item = m_basket[i];
-        const std::string text = item->name + "  ✕";
-        const double w = measure_text(text, Font::Caption) + 16;
-        if (x + w > limit) {
-            const std::string more =
-                I18n::instance().trf("%s more items", fmt::count((std::int64_t)(m_basket.size() - i)).c_str());
-            draw_label(more, Font::Caption, RectF{(float)x, bar.y, (float)std::max(0.0, limit - x), bar.h},
-                       m_palette.danger_fg, 0.8);
-            break;
-        }
-        const RectF chip{(float)x, bar.y + (bar.h - 20) / 2, (float)w, 20};
-        fill_round_rect(chip, 10, m_palette.danger_fg, 0.16);
-        draw_label(text, Font::Caption, RectF{chip.x + 8, chip.y, chip.w - 8, chip.h}, m_palette.danger_fg);
-        add_target(chip, Act::BasketRemove, 0, item);
+    for (const FileNodePtr& item : m_basket) {
+        const double w = measure_text(chip_text(item), Font::Caption) + 16;
+        if (x + w > limit) break;
+        chip_w.push_back(w);
         x += w + 6;
+    }
+    std::string more;
+    auto more_text = [&](std::size_t shown) {
+        return I18n::instance().trf("%s more items", fmt::count((std::int64_t)(m_basket.size() - shown)).c_str());
+    };
+    if (chip_w.size() < m_basket.size()) {
+        more = more_text(chip_w.size());
+        while (!chip_w.empty() && x + measure_text(more, Font::Caption) > limit) {
+            chip_w.pop_back();
+            x = chips_x0;
+            for (double w : chip_w) x += w + 6;
+            more = more_text(chip_w.size());
+        }
+    }
+
+    x = chips_x0;
+    for (std::size_t i = 0; i < chip_w.size(); ++i) {
+        const FileNodePtr& item = m_basket[i];
+        const RectF chip{(float)x, bar.y + (bar.h - 20) / 2, (float)chip_w[i], 20};
+        fill_round_rect(chip, 10, m_palette.danger_fg, 0.16);
+        draw_label(chip_text(item), Font::Caption, RectF{chip.x + 8, chip.y, chip.w - 8, chip.h}, m_palette.danger_fg);
+        add_target(chip, Act::BasketRemove, 0, item);
+        x += chip_w[i] + 6;
+    }
+    if (!more.empty()) {
+        // Limitation: in a window too narrow even for the note alone it is cut with "…".
+        const double room = std::max(0.0, limit - x);
+        draw_label(truncate_to_width(more, Font::Caption, room), Font::Caption,
+                   RectF{(float)x, bar.y, (float)room, bar.h}, m_palette.danger_fg, 0.8);
     }
 }
 

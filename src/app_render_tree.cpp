@@ -3,8 +3,8 @@
 // only laid out (their heights make m_content_height and the scroll range).
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <memory>
+#include <set>
 #include <span>
 #include <unordered_map>
 #include <vector>

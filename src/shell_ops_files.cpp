@@ -97,7 +97,9 @@ bool make_dirs(const std::string& path) {
 
 std::string xdg_data_home() {
     const char* x = std::getenv("XDG_DATA_HOME");
-    if (x && *x && !running_in_snap() && !running_in_flatpak()) return x;
+    // A relative value is not a place (the XDG rules say to ignore it): it would name a folder
+    // below whatever the current folder happens to be.
+    if (x && *x == '/' && !running_in_snap() && !running_in_flatpak()) return x;
     std::string home = real_home();
     if (home.empty()) return {};
     return home + "/.local/share";
@@ -121,7 +123,7 @@ std::string home_trash_probe(const std::string& home_trash, const std::string& d
 std::string trash_dir_for(const std::string& path) {
     const std::string data = xdg_data_home();
     const dev_t d = device_of(path);
-    if (!data.empty() && data[0] == '/') {
+    if (!data.empty()) {
         const std::string home = data + "/Trash";
         const std::string probe = home_trash_probe(home, data);
         if (!probe.empty() && device_of(probe) == d) {

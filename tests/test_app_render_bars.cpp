@@ -100,7 +100,6 @@ TEST_F(BottomBars, ManyItemsInANarrowWindowShowChipsUntilTheLimitThenTheRemainin
     for (int i = 0; i < 50; ++i) app.m_basket.push_back(child(i));
     const double W = 720;
     auto canvas = fixture::paint(app, W, 480);
-    canvas->write_png("/work/main/build-qa/shots/unit_basket_many.png");
 
     const auto chips = fixture::targets(app, Act::BasketRemove);
     ASSERT_GE(chips.size(), 1u);
@@ -115,23 +114,35 @@ TEST_F(BottomBars, ManyItemsInANarrowWindowShowChipsUntilTheLimitThenTheRemainin
             EXPECT_NEAR(chips[i]->rect.x, chips[i - 1]->rect.x + chips[i - 1]->rect.w + 6, 0.01);
         }
     }
-    // The first chip left out would have passed the limit; nothing after it has a target.
+    // The note counting the items not shown takes the place of the first one left out and ends
+    // before the limit; one chip more would have left no room for it.
     const std::size_t shown = chips.size();
+    auto note_for = [](std::size_t n) { return I18n::instance().trf("%s more items", fmt::count((std::int64_t)(50 - n)).c_str()); };
+    const std::string note = note_for(shown);
     const double next_x = chips.back()->rect.x + chips.back()->rect.w + 6;
     const double next_w = app.measure_text(app.m_basket[shown]->name + "  ✕", Font::Caption) + 16;
-    EXPECT_GT(next_x + next_w, limit);
+    EXPECT_LE(next_x + app.measure_text(note, Font::Caption), limit);
+    EXPECT_TRUE(next_x + next_w > limit || next_x + next_w + 6 + app.measure_text(note_for(shown + 1), Font::Caption) > limit);
     for (std::size_t i = shown; i < app.m_basket.size(); ++i)
         EXPECT_EQ(fixture::target_for(app, Act::BasketRemove, app.m_basket[i]), nullptr) << i;
 
-    // In the chip's place: the note with the number of items not shown, as wide as its text.
-    const std::string note = trf1("%s more items", fmt::count((std::int64_t)(50 - shown)));
     const RectF bar = app.m_r_basket;
     int right_ink = -1;
-    for (int x = (int)next_x; x < (int)limit; ++x)
+    for (int x = (int)next_x; x < (int)clear->rect.x; ++x)
         for (int y = (int)bar.y + 2; y < (int)(bar.y + bar.h); ++y)
             if (!fixture::near_color(canvas->pixel(x, y), app.m_palette.danger_bg, 6)) right_ink = x;
     ASSERT_GE(right_ink, 0) << "no note painted";
     EXPECT_NEAR(right_ink - next_x, app.measure_text(note, Font::Caption), 3.0) << note;
+    EXPECT_LT(right_ink, limit) << "the note runs under the Clear button";
+}
+
+TEST_F(BottomBars, LongNamesAreCutSoThatTheirChipStillFits) {
+    const FileNodePtr item = fixture::file(base, std::string(300, 'n') + ".log", 5 * MB);
+    app.m_basket = {item};
+    fixture::paint(app, 720, 480);
+    const App::HitTarget* chip = fixture::target_for(app, Act::BasketRemove, item);
+    ASSERT_NE(chip, nullptr);
+    EXPECT_LE(chip->rect.w, 200 + app.measure_text("  ✕", Font::Caption) + 16 + 1);
 }
 
 // ---- Legend ----
@@ -274,12 +285,22 @@ TEST_F(BottomBars, VolumeUsageBarIsMeasuredInPixelsAlongItsCentreLine) {
         const int cy = (int)(app.m_r_status.y + app.m_r_status.h / 2);
         const std::string fill =
             mix_hex(c.danger ? app.m_palette.danger_fg : app.m_palette.accent, app.m_palette.track, 0.9);
+        // Each pixel counts for the nearest of the fill, the track and the bar's background, so
+        // an anti-aliased end pixel counts for what covers most of it.
+        auto dist = [](std::uint32_t px, const std::string& hex) {
+            Rgb want;
+            hex_to_rgb(hex, want);
+            const fixture::Rgba8 got = fixture::unpack(px);
+            return std::abs(got.r - want.r * 255) + std::abs(got.g - want.g * 255) + std::abs(got.b - want.b * 255);
+        };
         int filled = 0, track = 0;
         for (int x = (int)track_x - 4; x < (int)track_x + 130; ++x) {
             const std::uint32_t px = canvas->pixel(x, cy);
-            if (fixture::near_color(px, fill, 4)) ++filled;
-            else if (fixture::near_color(px, app.m_palette.track, 4)) ++track;
+            const double df = dist(px, fill), dt = dist(px, app.m_palette.track), db = dist(px, app.m_palette.bar);
+            if (df < dt && df < db) ++filled;
+            else if (dt < df && dt < db) ++track;
         }
+        EXPECT_TRUE(fixture::near_color(canvas->pixel((int)track_x + c.filled / 2, cy), fill, 4));
         EXPECT_NEAR(filled, c.filled, 1.0);
         EXPECT_NEAR(track, 120 - c.filled, 1.0);
     }

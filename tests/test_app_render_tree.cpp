@@ -698,6 +698,46 @@ TEST_F(TreeView, LargeExpandedTreeShowsTheRightSliceAtEveryOffset) {
     }
 }
 
+// Long lists keep their sorted order between frames; the order must still follow every change of
+// the sort and every new node object, including a rebuilt folder that kept its id (as a deletion
+// rebuilds the ancestors of what it removed).
+TEST_F(TreeView, LongListsFollowEverySortAndEveryRebuild) {
+    FileNodePtr root = fixture::flat_folder("/long", 1500);
+    fixture::install_root(app, root);
+    auto check = [&](const FileNodePtr& folder, double scroll, const std::string& what) {
+        app.m_scroll = scroll;
+        paint();
+        const std::vector<FileNodePtr> all = app.sorted(folder->children);
+        const auto rows = fixture::targets(app, Act::TreeRow);
+        ASSERT_FALSE(rows.empty()) << what;
+        const std::size_t first = (std::size_t)(scroll / ROW);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            ASSERT_EQ(rows[k]->node.get(), all[first + k].get()) << what << " row " << k;
+        }
+    };
+    const TreeSort sorts[] = {{SortField::Size, false}, {SortField::Name, true}, {SortField::Name, false},
+                              {SortField::Size, true},  {SortField::Modified, false}, {SortField::Size, false}};
+    for (const TreeSort& sort : sorts) {
+        app.m_sort = sort;
+        check(root, 0, "top");
+        check(root, ROW * 700, "middle");
+    }
+    // The same id, other children: the sizes are reversed, so the size order is reversed too.
+    std::vector<FileNodePtr> reversed;
+    for (std::size_t i = 0; i < root->children.size(); ++i) {
+        const FileNodePtr& c = root->children[i];
+        reversed.push_back(file("/long", c->name, root->children[root->children.size() - 1 - i]->size));
+    }
+    auto rebuilt = std::make_shared<FileNode>(*root);
+    rebuilt->children = reversed;
+    rebuilt->seal();
+    ASSERT_EQ(rebuilt->id, root->id);
+    fixture::install_root(app, rebuilt);
+    app.m_sort = TreeSort{SortField::Size, false};
+    check(rebuilt, 0, "rebuilt");
+    EXPECT_EQ(fixture::target(app, Act::TreeRow)->node->name, root->children.back()->name);
+}
+
 TEST_F(TreeView, ScrollIndicatorAppearsOnlyWhenRowsOverflow) {
     // A content area exactly 500 pixels high.
     paint();

@@ -220,6 +220,14 @@ TEST_F(TrashTest, AMissingDataFolderStillGetsAHomeTrash) {
     ASSERT_EQ(r.failed_count, 0) << r.error;
     EXPECT_TRUE(exists_l(data + "/Trash/files/fresh.txt"));
     EXPECT_TRUE(exists_l(data + "/Trash/info/fresh.txt.trashinfo"));
+
+    // A relative value names no place: the home folder's data folder is used.
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    const std::string q = m_tree.file("relative.txt", 7);
+    r = shell_ops::move_to_trash({q});
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    ASSERT_EQ(r.failed_count, 0) << r.error;
+    EXPECT_TRUE(exists_l(std::string(std::getenv("HOME")) + "/.local/share/Trash/files/relative.txt"));
 }
 
 TEST_F(TrashTest, FailuresAreCountedAndOnlyTheFirstMessageKept) {
