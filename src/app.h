@@ -359,9 +359,10 @@ public:
     // ---- Generation and polling (app_scan.cpp) ----
     std::uint32_t m_scan_generation = 0;     // bumped by every start and cancel; stale results dropped
     guint m_poll_source = 0;                 // the 120 ms progress timer; 0 when none
-    // Idle sources that scan threads attached to carry their results home and that have not run
-    // yet (each holds one reference). Appended by the scan thread and removed by the idle callback,
-    // both under m_result_mutex; ~App destroys what is left, so no callback outlives the App.
+    // Idle sources that background threads (scan, deletion, packing) attached to carry their results
+    // home and that have not run yet (each holds one reference). Appended by the job's thread and
+    // removed by the idle callback, both under m_result_mutex; ~App destroys what is left, so no
+    // callback outlives the App.
     std::vector<GSource*> m_scan_idles;
 
     // ---- Lifecycle (app.cpp) ----
