@@ -51,6 +51,32 @@ void quit_main_loop() {
     if (gtk_main_level() > 0) gtk_main_quit();
 }
 
+constexpr const char* PREFER_DARK = "gtk-application-prefer-dark-theme";
+
+// GTK's "prefer dark" setting as the desktop left it, taken before this program first writes its
+// own choice into it. The desktop's preference is read back from that same setting when the
+// portal gives none, so under "auto" it must hold the desktop's value again while it is asked;
+// otherwise an earlier "Dark" choice of this run would read back as the desktop's preference and
+// "auto" would stay dark on a light desktop.
+struct DesktopPreferDark {
+    bool known = false;
+    gboolean value = FALSE;
+};
+DesktopPreferDark g_desktop_prefer_dark;
+
+void remember_desktop_prefer_dark(GtkSettings* settings) {
+    if (!settings || g_desktop_prefer_dark.known) return;
+    g_object_get(settings, PREFER_DARK, &g_desktop_prefer_dark.value, nullptr);
+    g_desktop_prefer_dark.known = true;
+}
+
+void restore_desktop_prefer_dark(GtkSettings* settings) {
+    if (!settings || !g_desktop_prefer_dark.known) return;
+    gboolean current = FALSE;
+    g_object_get(settings, PREFER_DARK, &current, nullptr);
+    if (current != g_desktop_prefer_dark.value) g_object_set(settings, PREFER_DARK, g_desktop_prefer_dark.value, nullptr);
+}
+
 }  // namespace
 
 App::App() {
@@ -198,16 +224,17 @@ bool App::resolve_dark() const {
     const std::string& theme = SettingsStore::instance().get().theme;
     if (theme == "dark") return true;
     if (theme == "light") return false;
+    restore_desktop_prefer_dark(gtk_settings_get_default());
     return desktop_theme::prefers_dark();
 }
 
 void App::reload_theme() {
+    GtkSettings* settings = gtk_settings_get_default();
+    remember_desktop_prefer_dark(settings);
     m_dark = resolve_dark();
     m_palette = m_dark ? Palette::dark_() : Palette::light();
     // The menu bar and the native dialogs follow through GTK's own preference.
-    if (GtkSettings* settings = gtk_settings_get_default()) {
-        g_object_set(settings, "gtk-application-prefer-dark-theme", static_cast<gboolean>(m_dark), nullptr);
-    }
+    if (settings) g_object_set(settings, PREFER_DARK, static_cast<gboolean>(m_dark), nullptr);
     discard_treemap_cache();
     request_repaint();
 }

@@ -194,6 +194,8 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
         const bool expanded = can_expand && m_expanded.count(n.id) != 0;
         if (visible) {
             const RectF row = rect(c.x, y, c.w, ROW_H);
+            // Limitation: a linear look-up per painted row; with tens of thousands of hits a set
+            // of their ids built once per frame would be cheaper.
             const bool hit = std::any_of(m_search_hits.begin(), m_search_hits.end(),
                                          [&](const FileNodePtr& h) { return h->id == n.id; });
             if (hit) {
