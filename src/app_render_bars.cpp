@@ -130,6 +130,7 @@ void App::draw_status_bar() {
     fill_rect(bar, m_palette.bar);
     draw_hairline(bar.y, 0, m_width);
 
+    double left_end = 0;   // right edge of what the left part painted
     if (m_selected) {
         const FileNode& n = *m_selected;
         double x = 12;
@@ -145,10 +146,11 @@ void App::draw_status_bar() {
         const bool refused =
             n.is_readonly || n.is_aggregate || n.path_repaired || deletion_guard::is_protected(n.path);
         if (refused) {
-            draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6);
+            left_end = x + draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6);
         } else {
             const double mw = draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.danger_fg);
             add_target(RectF{(float)x, bar.y, (float)mw, bar.h}, Act::StatusToggleBasket);
+            left_end = x + mw;
         }
     } else if (m_volume_total >= 1) {
         std::string text;
@@ -156,6 +158,7 @@ void App::draw_status_bar() {
         text += I18n::instance().trf("%s used · %s free of %s", fmt::bytes(m_volume_used).c_str(),
                                      fmt::bytes(m_volume_free).c_str(), fmt::bytes(m_volume_total).c_str());
         const double tw = draw_label(text, Font::Caption, RectF{12, bar.y, (float)(m_width - 24), bar.h}, m_palette.secondary);
+        left_end = 12 + tw;
         if (m_width - 200 > 120 + tw + 24) {
             const float cy = bar.y + bar.h / 2;
             const RectF track{(float)(12 + tw + 12), cy - 4, 120, 8};
@@ -163,6 +166,7 @@ void App::draw_status_bar() {
             const double used = std::min(1.0, std::max(0.0, (double)m_volume_used / (double)m_volume_total));
             const RectF fill{track.x, track.y, (float)std::max(2.0, used * 120), 8};
             fill_round_rect(fill, 4, used > 0.9 ? m_palette.danger_fg : m_palette.accent, 0.9);
+            left_end = track.x + track.w;
         }
     }
 
@@ -170,6 +174,9 @@ void App::draw_status_bar() {
         const std::string text = I18n::instance().trf("Scan complete: %s files", fmt::count(m_root->file_count).c_str()) +
                                  "  ·  " + fmt::seconds(m_scan_duration);
         const double tw = measure_text(text, Font::Caption);
-        draw_label(text, Font::Caption, RectF{(float)(m_width - 12 - tw), bar.y, (float)tw, bar.h}, m_palette.secondary);
+        // In a narrow window the summary gives way to the selection or the volume figures
+        // rather than being painted over them.
+        if (m_width - 12 - tw >= left_end + 16)
+            draw_label(text, Font::Caption, RectF{(float)(m_width - 12 - tw), bar.y, (float)tw, bar.h}, m_palette.secondary);
     }
 }

@@ -77,7 +77,8 @@ void App::draw_empty_state() {
     y += 18;
     const std::string label = tr("Choose folder");
     const double lw = measure_text(label, Font::Body);
-    const RectF b = draw_button(c.x + (c.w - (lw + 46)) / 2, y, label, true, true);
+    // Centred under the text like everything above it (the button is the label + 22 wide).
+    const RectF b = draw_button(c.x + (c.w - (lw + 22)) / 2, y, label, true, true);
     add_target(b, Act::ChooseFolder);
 }
 
@@ -257,13 +258,26 @@ void App::draw_settings() {
     const double head_h = font_height(Font::CaptionBold);
     const double cap_h = font_height(Font::Caption);
     const int cells = (int)langs.size() + 1;
-    const double grid_rows = std::floor((double)langs.size() / 4) + 1;   // 22 languages: 6 rows
-    const double sections = title_h + 16 +                       // title
-                            head_h + 6 + 44 +                    // theme
-                            head_h + 6 + 26 * grid_rows + 16 +   // language
-                            head_h + 6 + 2 * (24 + 18) +         // scan options
-                            cap_h + 8;                           // note
-    const double height = 20 + sections + 20 + 40;
+    auto sections_for = [&](int columns) {
+        const double grid_rows = std::floor((double)langs.size() / columns) + 1;   // 22 languages, 4 columns: 6 rows
+        return title_h + 16 +                       // title
+               head_h + 6 + 44 +                    // theme
+               head_h + 6 + 26 * grid_rows + 16 +   // language
+               head_h + 6 + 2 * (24 + 18) +         // scan options
+               cap_h + 8;                           // note
+    };
+    // The full panel needs about 510 pixels, more than a window at its minimum size offers; Close
+    // would then lie below the window's edge. Such a window gets a compact panel instead: six
+    // language columns, and Close on the title's line rather than in a row of its own.
+    int columns = 4;
+    double height = 20 + sections_for(columns) + 20 + 40;
+    bool compact = false;
+    if (std::max(20.0, (m_height - height) / 2) + height > m_height) {
+        compact = true;
+        columns = 6;
+        height = 20 + sections_for(columns) + 20;
+    }
+    const double grid_rows = std::floor((double)langs.size() / columns) + 1;
     const double px = (m_width - pw) / 2;
     const double py = std::max(20.0, (m_height - height) / 2);
     const RectF panel = rect(px, py, pw, height);
@@ -304,9 +318,9 @@ void App::draw_settings() {
     // Language
     draw_label(tr("Language"), Font::CaptionBold, rect(x0, y, 200, head_h), m_palette.secondary);
     y += head_h + 6;
-    const double cw = (pw - 40) / 4;
+    const double cw = (pw - 40) / columns;
     for (int c = 0; c < cells; ++c) {
-        const RectF cell = rect(x0 + (c % 4) * cw, y + (c / 4) * 26, cw - 4, 23);
+        const RectF cell = rect(x0 + (c % columns) * cw, y + (c / columns) * 26, cw - 4, 23);
         std::string label;
         bool selected;
         int index;
@@ -365,7 +379,8 @@ void App::draw_settings() {
 
     const std::string close = tr("Close");
     const double bw = measure_text(close, Font::Body) + 28;
-    const RectF b = rect(px + pw - 20 - bw, py + height - 20 - 28, bw, 28);
+    const RectF b = compact ? rect(px + pw - 20 - bw, py + 20 + (title_h - 28) / 2, bw, 28)
+                            : rect(px + pw - 20 - bw, py + height - 20 - 28, bw, 28);
     fill_round_rect(b, 5, m_palette.accent);
     draw_label(close, Font::Body, rect(b.x + 14, b.y, bw - 14, 28), WHITE);
     add_target(b, Act::DialogButton, 602);

@@ -371,6 +371,21 @@ TEST_F(AppMenuBar, ThemeChoicesAreStored) {
     EXPECT_EQ(SettingsStore::instance().get().theme, "auto");
 }
 
+TEST_F(AppMenuBar, AutomaticAfterDarkFollowsTheDesktopAgain) {
+    // No session bus here, so the desktop's preference is GTK's own, which is light. The dark
+    // choice writes GTK's preference; "auto" must not read that back as the desktop's.
+    for (int round = 0; round < 2; ++round) {
+        app().handle_menu_command(302);
+        ASSERT_TRUE(app().m_dark);
+        app().handle_menu_command(300);
+        EXPECT_FALSE(app().m_dark) << round;
+        EXPECT_FALSE(app().m_palette.dark);
+        gboolean prefer = TRUE;
+        g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &prefer, nullptr);
+        EXPECT_FALSE(prefer);
+    }
+}
+
 TEST_F(AppMenuBar, CommandsDispatch) {
     FileNodePtr inner = fixture::folder("/r/a/b", {fixture::file("/r/a/b", "f.bin", 10)});
     FileNodePtr a = fixture::folder("/r/a", {inner});

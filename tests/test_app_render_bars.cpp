@@ -322,4 +322,24 @@ TEST_F(BottomBars, RightPartIsEmptyDuringAScan) {
     app.m_scanning = false;
 }
 
+TEST_F(BottomBars, ScanSummaryGivesWayToALongSelectionInANarrowWindow) {
+    const FileNodePtr report =
+        fixture::file(base, "Quarterly financial report of the northern region final version (copy 2).mp4", 95 * MB);
+    app.m_selected = report;
+    struct Case {
+        double width;
+        bool summary;
+    };
+    for (const Case c : {Case{640, false}, Case{1400, true}}) {
+        SCOPED_TRACE(c.width);
+        auto canvas = fixture::paint(app, c.width, 500);
+        const App::HitTarget* toggle = fixture::target(app, Act::StatusToggleBasket);
+        ASSERT_NE(toggle, nullptr);
+        const float after = toggle->rect.x + toggle->rect.w + 4;
+        const RectF rest{after, app.m_r_status.y + 1, (float)(c.width - after), app.m_r_status.h - 1};
+        EXPECT_EQ(ink(*canvas, rest, app.m_palette.bar) > 0, c.summary);
+    }
+    app.m_selected = nullptr;
+}
+
 }  // namespace

@@ -86,9 +86,8 @@ TEST_F(Overlays, EmptyStateButtonSitsTwelvePixelsLeftOfCentre) {
     ASSERT_NE(choose, nullptr);
     const RectF c = app.m_r_content;
     const double tw = app.measure_text(tr("Choose folder"), Font::Body);
-    EXPECT_NEAR(choose->rect.x, c.x + (c.w - (tw + 46)) / 2, 0.01);
     EXPECT_NEAR(choose->rect.w, tw + 22, 0.01);
-    EXPECT_NEAR(choose->rect.x + choose->rect.w / 2, c.x + c.w / 2 - 12, 0.01);
+    EXPECT_NEAR(choose->rect.x + choose->rect.w / 2, c.x + c.w / 2, 0.01) << "centred under the heading";
     const double expected_y = c.y + c.h / 2 - 60 + app.font_height(Font::Title) + 14 +
                               2 * (app.font_height(Font::Body) + 3) + 18;
     EXPECT_NEAR(choose->rect.y, expected_y, 0.01);
@@ -371,6 +370,37 @@ TEST_F(Overlays, SettingsPanelIsTheWindowWidthMinusSixtyWhenNarrow) {
     EXPECT_NEAR(app.m_dialog_rect.w, 560, 0.01);
     frame(800, 300);   // taller than the window: pinned 20 from the top
     EXPECT_NEAR(app.m_dialog_rect.y, 20, 0.01);
+}
+
+TEST_F(Overlays, SettingsPanelFitsAWindowAtItsMinimumSize) {
+    // 720 x 480 less the GTK menu bar: the full panel would put Close below the window's edge.
+    app.open_settings();
+    frame(720, 453);
+    const RectF panel = app.m_dialog_rect;
+    EXPECT_GE(panel.y, 20);
+    EXPECT_LE(panel.y + panel.h, 453);
+    const App::HitTarget* close = fixture::target(app, Act::DialogButton, 602);
+    ASSERT_NE(close, nullptr);
+    EXPECT_NEAR(close->rect.x + close->rect.w, panel.x + panel.w - 20, 0.01);
+    const std::vector<const App::HitTarget*> cells = fixture::targets(app, Act::SettingsLang);
+    ASSERT_EQ(cells.size(), 23u);
+    std::vector<const App::HitTarget*> all = cells;
+    for (Act act : {Act::SettingsTheme, Act::SettingsDedupe, Act::SettingsOneFs}) {
+        for (const App::HitTarget* t : fixture::targets(app, act)) all.push_back(t);
+    }
+    all.push_back(close);
+    for (const App::HitTarget* t : all) {
+        EXPECT_TRUE(panel.contains(t->rect.x, t->rect.y)) << (int)t->act << " " << t->index;
+        EXPECT_LE(t->rect.y + t->rect.h, panel.y + panel.h) << (int)t->act << " " << t->index;
+        EXPECT_LE(t->rect.x + t->rect.w, panel.x + panel.w) << (int)t->act << " " << t->index;
+    }
+    // Close shares the title's line and no option lies under it.
+    for (const App::HitTarget* t : all) {
+        if (t == close) continue;
+        const bool apart = t->rect.y >= close->rect.y + close->rect.h || t->rect.y + t->rect.h <= close->rect.y ||
+                           t->rect.x + t->rect.w <= close->rect.x;
+        EXPECT_TRUE(apart) << (int)t->act << " " << t->index;
+    }
 }
 
 TEST_F(Overlays, ChoosingAThemeInTheSettingsTakesEffectAndIsStored) {

@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "fake_desktop.h"
 #include "temp_tree.h"
 #include "test_env.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -64,6 +68,21 @@ double painted_share(const std::string& png) {
     return total > 0 ? (double)painted / (double)total : -1;
 }
 
+// Brightness 0..255 of the pixel (x, y) of a screenshot; -1 when it cannot be read.
+int brightness_at(const std::string& png, int x, int y) {
+    cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+    int out = -1;
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS && x < cairo_image_surface_get_width(img) &&
+        y < cairo_image_surface_get_height(img)) {
+        cairo_surface_flush(img);
+        const unsigned char* row = cairo_image_surface_get_data(img) + (std::ptrdiff_t)y * cairo_image_surface_get_stride(img);
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        out = (int)(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
+    }
+    cairo_surface_destroy(img);
+    return out;
+}
+
 // One run of the binary with its own configuration folder and the diagnostic log switched on.
 struct Session {
     std::string config_home = testenv::make_temp_dir("cfg");
@@ -95,6 +114,53 @@ struct Session {
         return process.wait(20000);
     }
 };
+
+// What the X server knows about a top-level window: its position on the screen, the state the
+// client asked the window manager for (_NET_WM_STATE) and whether a window manager runs at all.
+struct XWindowFacts {
+    bool ok = false;
+    int x = 0, y = 0, width = 0, height = 0;
+    int screen_width = 0, screen_height = 0;
+    bool wants_maximized_vert = false, wants_maximized_horz = false;
+    bool window_manager = false;
+};
+
+XWindowFacts window_facts(unsigned long win) {
+    XWindowFacts f;
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) return f;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(dpy, win, &a)) {
+        Window child = 0;
+        f.ok = XTranslateCoordinates(dpy, win, DefaultRootWindow(dpy), 0, 0, &f.x, &f.y, &child) != 0;
+        f.width = a.width;
+        f.height = a.height;
+    }
+    f.screen_width = DisplayWidth(dpy, DefaultScreen(dpy));
+    f.screen_height = DisplayHeight(dpy, DefaultScreen(dpy));
+    auto atoms_of = [&](Window w, const char* property) {
+        std::vector<Atom> out;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(dpy, w, XInternAtom(dpy, property, False), 0, 64, False, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success &&
+            data) {
+            if (format == 32)
+                for (unsigned long i = 0; i < count; ++i) out.push_back(reinterpret_cast<unsigned long*>(data)[i]);
+            XFree(data);
+        }
+        return out;
+    };
+    for (Atom at : atoms_of(win, "_NET_WM_STATE")) {
+        f.wants_maximized_vert |= at == XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+        f.wants_maximized_horz |= at == XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    }
+    f.window_manager = !atoms_of(DefaultRootWindow(dpy), "_NET_SUPPORTING_WM_CHECK").empty();
+    XCloseDisplay(dpy);
+    return f;
+}
 
 class AppWindow : public ::testing::Test {
 protected:
@@ -145,6 +211,125 @@ TEST_F(AppWindow, StoredGeometryGivesTheDefaultSize) {
     EXPECT_EQ(h, 600);
     ASSERT_TRUE(testenv::send_wm_delete(win));
     EXPECT_EQ(p.wait(20000), 0) << p.log();
+}
+
+TEST_F(AppWindow, StoredMaximisedStateIsAskedForAndNotCentred) {
+    struct Case {
+        bool maximized;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.maximized ? "maximised" : "normal");
+        const std::string config = testenv::make_temp_dir("cfg");
+        testenv::run({"mkdir", "-p", config + "/Kelvora"});
+        {
+            std::ofstream g(config + "/Kelvora/geometry.json");
+            g << "{\n  \"width\": 900,\n  \"height\": 600,\n  \"maximized\": " << (c.maximized ? "true" : "false")
+              << "\n}\n";
+        }
+        testenv::Process p = testenv::spawn({KELVORA_BINARY}, {{"XDG_CONFIG_HOME", config}});
+        const unsigned long win = testenv::find_window("Kelvora", 20000);
+        ASSERT_NE(win, 0u) << p.log();
+        testenv::run({"sleep", "0.3"});
+        const XWindowFacts f = window_facts(win);
+        ASSERT_TRUE(f.ok);
+        // The window asks the window manager to maximise it, exactly when the stored state says so.
+        EXPECT_EQ(f.wants_maximized_vert, c.maximized);
+        EXPECT_EQ(f.wants_maximized_horz, c.maximized);
+        if (c.maximized) {
+            // Not placed at the centre: the window manager decides where a maximised window goes.
+            EXPECT_FALSE(f.x == (f.screen_width - 900) / 2 && f.y == (f.screen_height - 600) / 2) << f.x << "," << f.y;
+        } else {
+            EXPECT_EQ(f.x, (f.screen_width - f.width) / 2);
+            EXPECT_EQ(f.y, (f.screen_height - f.height) / 2);
+            EXPECT_EQ(f.width, 900);
+        }
+        ASSERT_TRUE(testenv::send_wm_delete(win));
+        EXPECT_EQ(p.wait(20000), 0) << p.log();
+        // The state is stored again on close, so the next start is maximised as well.
+        const std::string stored = read_file(config + "/Kelvora/geometry.json");
+        EXPECT_NE(stored.find(c.maximized ? "true" : "false"), std::string::npos) << stored;
+        EXPECT_NE(stored.find("900"), std::string::npos) << stored;
+    }
+}
+
+TEST_F(AppWindow, StoredMaximisedWindowFillsTheScreen) {
+    const std::string config = testenv::make_temp_dir("cfg");
+    testenv::run({"mkdir", "-p", config + "/Kelvora"});
+    {
+        std::ofstream g(config + "/Kelvora/geometry.json");
+        g << "{\n  \"width\": 900,\n  \"height\": 600,\n  \"maximized\": true\n}\n";
+    }
+    testenv::Process p = testenv::spawn({KELVORA_BINARY}, {{"XDG_CONFIG_HOME", config}});
+    const unsigned long win = testenv::find_window("Kelvora", 20000);
+    ASSERT_NE(win, 0u) << p.log();
+    testenv::run({"sleep", "0.3"});
+    const XWindowFacts f = window_facts(win);
+    const bool wm = f.window_manager;
+    if (wm) {
+        EXPECT_EQ(f.width, f.screen_width);
+        EXPECT_EQ(f.x, 0);
+    }
+    ASSERT_TRUE(testenv::send_wm_delete(win));
+    EXPECT_EQ(p.wait(20000), 0) << p.log();
+    if (!wm)
+        GTEST_SKIP() << "no window manager runs on this display: nothing acts on the window's maximise request "
+                        "(_NET_WM_STATE), so its maximised size cannot be observed; the request itself is "
+                        "checked by StoredMaximisedStateIsAskedForAndNotCentred";
+}
+
+// The GTK menu bar is the one part not painted by the program: it follows the palette through
+// GTK's dark preference, at start-up and when the desktop switches while the theme is automatic.
+TEST_F(AppWindow, MenuBarFollowsTheDarkPalette) {
+    testenv::PrivateBus bus;
+    ASSERT_TRUE(bus.ok());
+    testenv::FakeDesktop desktop(false, true);
+    ASSERT_TRUE(desktop.ok());
+    struct Case {
+        const char* theme;
+        unsigned desktop_scheme;   // what the portal answers: 1 dark, 2 light
+        bool dark;
+    };
+    const Case cases[] = {
+        {"dark", 2, true},
+        {"light", 1, false},
+        {"auto", 1, true},
+        {"auto", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.theme) + " on a " + (c.desktop_scheme == 1 ? "dark" : "light") + " desktop");
+        desktop.set_color_scheme(testenv::FakeDesktop::Answer::Plain, c.desktop_scheme);
+        const std::string config = testenv::make_temp_dir("cfg");
+        testenv::run({"mkdir", "-p", config + "/Kelvora"});
+        std::ofstream(config + "/Kelvora/settings.json") << "{\n  \"theme\": \"" << c.theme << "\"\n}\n";
+        testenv::Process p = testenv::spawn({KELVORA_BINARY}, {{"XDG_CONFIG_HOME", config}});
+        const unsigned long win = testenv::find_window("Kelvora", 20000);
+        ASSERT_NE(win, 0u) << p.log();
+        const std::string png = shot_path(std::string("menu_bar_") + c.theme + std::to_string(c.desktop_scheme) + ".png");
+        int bar = -1;
+        // Right of the menu titles, inside the bar; allow the first frames to be drawn.
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            testenv::run({"sleep", "0.1"});
+            ASSERT_TRUE(testenv::screenshot(win, png));
+            bar = brightness_at(png, 600, 8);
+            if (bar >= 0 && (bar < 128) == c.dark) break;
+        }
+        EXPECT_EQ(bar < 128, c.dark) << "menu bar brightness " << bar;
+        if (std::string(c.theme) == "auto") {
+            // The desktop flips its scheme: the menu bar flips with it.
+            const unsigned flipped = c.desktop_scheme == 1 ? 2 : 1;
+            desktop.set_color_scheme(testenv::FakeDesktop::Answer::Plain, flipped);
+            ASSERT_TRUE(desktop.emit_setting_changed("org.freedesktop.appearance", "color-scheme", flipped));
+            for (int attempt = 0; attempt < 30; ++attempt) {
+                testenv::run({"sleep", "0.1"});
+                ASSERT_TRUE(testenv::screenshot(win, png));
+                bar = brightness_at(png, 600, 8);
+                if (bar >= 0 && (bar < 128) != c.dark) break;
+            }
+            EXPECT_EQ(bar < 128, !c.dark) << "after the desktop switched: brightness " << bar;
+        }
+        ASSERT_TRUE(testenv::send_wm_delete(win));
+        EXPECT_EQ(p.wait(20000), 0) << p.log();
+    }
 }
 
 TEST_F(AppWindow, FolderArgumentIsScannedBeforeTheMainLoopRuns) {
