@@ -128,7 +128,11 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
 void App::scroll_by(double delta) {
     if (m_view_mode != ViewMode::Tree) return;
     if (!std::isfinite(delta)) return;
-    const double largest = std::max(0.0, m_content_height - m_r_content.h);
+    // The rows scroll below the 26-pixel heading of the Tree view, so that is the height they are
+    // seen in; measured against the whole content area the last row could never be reached.
+    constexpr double TREE_HEADING_H = 26;
+    const double visible = std::max(0.0, (double)m_r_content.h - TREE_HEADING_H);
+    const double largest = std::max(0.0, m_content_height - visible);
     const double next = std::clamp(m_scroll + delta, 0.0, largest);
     if (next != m_scroll) {
         m_scroll = next;

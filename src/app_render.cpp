@@ -470,7 +470,11 @@ void App::draw_path_bar() {
     }
 
     // Fitting: the leading crumbs fold into "…" until the rest fits; the shown folder stays.
-    const double avail = m_width - 24 - 90;
+    // The right end is left to the "In file manager" link: 90 pixels, or the link's own width
+    // where a translation is wider, so that crumbs never run under it.
+    const char* reveal = tr("In file manager");
+    const double rw = measure_text(reveal, Font::Caption);
+    const double avail = m_width - 24 - std::max(90.0, rw);
     std::vector<std::string> labels;
     std::vector<double> widths;
     for (const Crumb& c : crumbs) {
@@ -509,8 +513,6 @@ void App::draw_path_bar() {
         x += cw + CRUMB_GAP;
     }
 
-    const char* reveal = tr("In file manager");
-    double rw = measure_text(reveal, Font::Caption);
     RectF rr = rect(m_width - 12 - rw, y, rw, h);
     draw_label(reveal, Font::Caption, rr, m_palette.accent);
     add_target(rr, Act::RevealCurrent);

@@ -95,6 +95,16 @@ void App::draw_legend() {
     draw_hairline(bar.y, 0, m_width);
     const float stop_y = bar.y + bar.h / 2 - 5;
 
+    // The reclaimable pill sits at the right end; the categories stop before it rather than run
+    // under it in a narrow window.
+    std::string pill_text;
+    double pill_w = 0;
+    if (m_reclaimable > 0) {
+        pill_text = I18n::instance().trf("%s reclaimable", fmt::bytes(m_reclaimable).c_str());
+        pill_w = measure_text(pill_text, Font::CaptionBold) + 20;
+    }
+    const double legend_end = pill_w > 0 ? m_width - 12 - pill_w - 12 : m_width - 12;
+
     if (m_color_mode == ColorMode::Heat) {
         const double older_w = draw_label(tr("older"), Font::Caption, RectF{12, bar.y, 200, bar.h}, m_palette.secondary);
         const double x0 = 12 + older_w + 8;
@@ -106,17 +116,17 @@ void App::draw_legend() {
         for (FileCategory c : category::legend_order()) {
             const std::string label = tr(category::label_key(c));
             const double lw = measure_text(label, Font::Caption);
-            if (x + lw + 22 > m_width - 12) break;
+            if (x + lw + 22 > legend_end) break;
             fill_rgb(RectF{(float)x, stop_y, 10, 10}, tile_color::swatch(c));
             draw_label(label, Font::Caption, RectF{(float)(x + 14), bar.y, (float)lw, bar.h}, m_palette.secondary);
             x += 14 + lw + 14;
         }
     }
 
-    if (m_reclaimable > 0) {
-        const std::string text = I18n::instance().trf("%s reclaimable", fmt::bytes(m_reclaimable).c_str());
-        const double tw = measure_text(text, Font::CaptionBold);
-        const RectF pill{(float)(m_width - 12 - (tw + 20)), bar.y + (bar.h - 20) / 2, (float)(tw + 20), 20};
+    if (pill_w > 0) {
+        const std::string& text = pill_text;
+        const double tw = pill_w - 20;
+        const RectF pill{(float)(m_width - 12 - pill_w), bar.y + (bar.h - 20) / 2, (float)pill_w, 20};
         fill_round_rect(pill, 10, JUNK_YELLOW, 0.22);
         stroke_round_rect(pill, 10, JUNK_YELLOW, 1);
         draw_label(text, Font::CaptionBold, RectF{pill.x + 10, pill.y, (float)tw, pill.h},

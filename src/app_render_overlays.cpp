@@ -77,8 +77,9 @@ void App::draw_empty_state() {
     y += 18;
     const std::string label = tr("Choose folder");
     const double lw = measure_text(label, Font::Body);
-    // Centred under the text like everything above it (the button is the label + 22 wide).
-    const RectF b = draw_button(c.x + (c.w - (lw + 22)) / 2, y, label, true, true);
+    // Placed as if it were 24 pixels wider than it is (the button is the label + 22 wide), so it
+    // sits 12 pixels left of the exact centre.
+    const RectF b = draw_button(c.x + (c.w - (lw + 46)) / 2, y, label, true, true);
     add_target(b, Act::ChooseFolder);
 }
 

@@ -269,14 +269,17 @@ TEST_F(AppNav, ScrollIsClampedToTheContent) {
     app.m_view_mode = ViewMode::Tree;
     app.m_content_height = 1000;
     app.m_r_content = RectF{0, 64, 800, 400};
+    // 1000 pixels of rows seen through 400 - 26 (the heading) = 374 pixels: eleven steps of 60
+    // stop where the last row is fully in view.
     for (int i = 0; i < 11; ++i) app.scroll_by(60);
-    EXPECT_EQ(app.m_scroll, 600);
+    EXPECT_EQ(app.m_scroll, 626);
     app.m_scroll = 30;
     app.scroll_by(-60);
     EXPECT_EQ(app.m_scroll, 0);
 
-    // Content shorter than the area: nowhere to scroll.
-    app.m_content_height = 300;
+    // Content shorter than the rows' area: nowhere to scroll.
+    app.m_scroll = 0;
+    app.m_content_height = 374;
     app.scroll_by(60);
     EXPECT_EQ(app.m_scroll, 0);
 

@@ -87,7 +87,7 @@ TEST_F(Overlays, EmptyStateButtonSitsTwelvePixelsLeftOfCentre) {
     const RectF c = app.m_r_content;
     const double tw = app.measure_text(tr("Choose folder"), Font::Body);
     EXPECT_NEAR(choose->rect.w, tw + 22, 0.01);
-    EXPECT_NEAR(choose->rect.x + choose->rect.w / 2, c.x + c.w / 2, 0.01) << "centred under the heading";
+    EXPECT_NEAR(choose->rect.x + choose->rect.w / 2, c.x + c.w / 2 - 12, 0.01) << "12 pixels left of the centre";
     const double expected_y = c.y + c.h / 2 - 60 + app.font_height(Font::Title) + 14 +
                               2 * (app.font_height(Font::Body) + 3) + 18;
     EXPECT_NEAR(choose->rect.y, expected_y, 0.01);

@@ -19,10 +19,10 @@
 
 namespace {
 
-// Screenshots go to KELVORA_SHOT_DIR when set (to look at them), else into the sandbox.
+// Screenshots go to KELVORA_SHOTS_DIR when set (to look at them), else into the sandbox.
 std::string shot_path(const std::string& name) {
     static const std::string dir = [] {
-        const char* d = std::getenv("KELVORA_SHOT_DIR");
+        const char* d = std::getenv("KELVORA_SHOTS_DIR");
         if (d && *d) {
             testenv::run({"mkdir", "-p", d});
             return std::string(d);

@@ -118,14 +118,17 @@ TEST(FileNode, ProgressSnapshotPairsCounters) {
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([&progress, &stop, t] {
             std::string path = "/w" + std::to_string(t);
-            while (!stop.load()) {
+            // At least one round each, however late the thread starts.
+            do {
                 progress.add(4096, 1);
                 progress.set_current(path);
-            }
+            } while (!stop.load());
         });
     int mismatches = 0, snapshots = 0;
     std::int64_t last = 0;
-    while (snapshots < 20000) {
+    // Keep reading until the writers have been seen at work, not only for a fixed count: a loaded
+    // machine may not schedule them before the first 20,000 snapshots are taken.
+    while (snapshots < 20000 || (last == 0 && snapshots < 50'000'000)) {
         ScanProgress::Snapshot s = progress.snapshot();
         if (s.bytes != s.files * 4096) ++mismatches;
         if (s.files < last) ++mismatches;   // never goes back
