@@ -12,3 +12,9 @@ bool hostfs_available();     // cached once per process; false outside a snap
 std::string to_scan_path(const std::string& display_path);
 std::string to_display_path(const std::string& scan_path);
 bool is_writable_location(const std::string& display_path);
+
+// Replaces the configuration file `path` by `text` through path + ".tmp" and a rename, so that a
+// reader never sees a half-written file. A failed write (a close can report a deferred error too)
+// leaves the old file and the temporary one, which the next save truncates; a failed rename
+// removes the temporary file. Returns whether the file was replaced; callers stay silent.
+bool replace_file_atomically(const std::string& path, const std::string& text);

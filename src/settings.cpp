@@ -54,20 +54,6 @@ bool language_is_known(const std::string& code) {
 
 const char* yes_no(bool b) { return b ? "yes" : "no"; }
 
-// Replaces `path` by `text` through path + ".tmp" and a rename, so that a reader never sees a
-// half-written file. A failed write leaves the old file (and the temporary file, which the next
-// save truncates); a failed rename removes the temporary file.
-void replace_file(const std::string& path, const std::string& text) {
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "we");
-    if (!f) return;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    // A close can report a deferred write error; the file is then not trusted either.
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) return;
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) ::unlink(tmp.c_str());
-}
 
 }  // namespace
 
@@ -113,5 +99,5 @@ void SettingsStore::save() {
     text += std::string("  \"dedupe_hard_links\": \"") + yes_no(s.dedupe_hard_links) + "\",\n";
     text += std::string("  \"one_filesystem\": \"") + yes_no(s.one_filesystem) + "\"\n";
     text += "}\n";
-    replace_file(path(), text);
+    replace_file_atomically(path(), text);
 }

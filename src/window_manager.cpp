@@ -34,18 +34,6 @@ int scan_int(const std::string& text, const char* key, int fallback) {
     return static_cast<int>(v);
 }
 
-// Same replacement discipline as the settings file: write and flush path + ".tmp", close, then
-// rename over the old file; a failed write keeps the old file, a failed rename drops the copy.
-void replace_file(const std::string& path, const std::string& text) {
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "we");
-    if (!f) return;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) return;
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) ::unlink(tmp.c_str());
-}
 
 }  // namespace
 
@@ -81,5 +69,5 @@ void WindowManager::save(int width, int height, bool maximized) const {
     text += "  \"height\": " + std::to_string(height) + ",\n";
     text += std::string("  \"maximized\": ") + (maximized ? "true" : "false") + "\n";
     text += "}\n";
-    replace_file(geometry_path(), text);
+    replace_file_atomically(geometry_path(), text);
 }
