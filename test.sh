@@ -22,8 +22,10 @@ cmake --build build-test -j "$JOBS"
 step "AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVORA_ASAN=ON -DKELVORA_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$JOBS"
-# Why: GTK and fontconfig keep process-lifetime caches that LeakSanitizer reports as leaks.
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# Leak detection stays on; tests/lsan.supp excuses only fontconfig's process-lifetime cache.
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp":print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest -j "$JOBS" --output-on-failure) || status=1
 
 step "ThreadSanitizer (threaded tests)"
