@@ -1,4 +1,6 @@
 // Construction, the main window, the colour theme and the orderly shutdown of the one App.
+#include <algorithm>
+
 #include "app.h"
 
 #include <clocale>
@@ -106,21 +108,17 @@ App::~App() {
     if (m_delete_thread.joinable()) m_delete_thread.join();
     if (m_compress_thread.joinable()) m_compress_thread.join();
 
-    // Result messages of scan threads that the main loop has not dispatched yet hold this App's
-    // address. Every scan thread has been joined, so the list is complete; destroying the sources
-    // frees their records without running them.
+    // Result messages that the main loop has not dispatched yet hold this App's address. Every job
+    // thread has been joined, so the list is complete; destroying the sources frees their data
+    // without running them.
     std::vector<GSource*> pending;
     {
         std::lock_guard<std::mutex> lock(m_result_mutex);
-        pending.swap(m_scan_idles);
+        pending.swap(m_pending_idles);
     }
     for (GSource* src : pending) {
         g_source_destroy(src);
         g_source_unref(src);
-    }
-    // The deletion and packing jobs post their completion with this App as the idle data; both
-    // threads are joined, so whatever is still queued can be dropped without running it.
-    while (g_idle_remove_by_data(this)) {
     }
     // The desktop watch callback captures this App; leave a harmless one behind.
     if (m_watching_theme) desktop_theme::watch([] {});
@@ -145,6 +143,30 @@ App::~App() {
         g_object_unref(m_accel_group);
         m_accel_group = nullptr;
     }
+}
+
+void App::post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify) {
+    GSource* source = g_idle_source_new();
+    g_source_set_callback(source, fn, data, notify);
+    std::lock_guard<std::mutex> lock(m_result_mutex);
+    m_pending_idles.push_back(source);   // keeps the creation reference
+    // Attached under the lock so that everything the attach allocates is ordered before the main
+    // thread's next look at the list (ThreadSanitizer does not see GLib's own locks).
+    g_source_attach(source, nullptr);
+}
+
+void App::unlist_posted() {
+    GSource* self = g_main_current_source();
+    bool listed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        auto it = std::find(m_pending_idles.begin(), m_pending_idles.end(), self);
+        if (it != m_pending_idles.end()) {
+            m_pending_idles.erase(it);
+            listed = true;
+        }
+    }
+    if (listed) g_source_unref(self);   // the list's reference; GLib holds its own while dispatching
 }
 
 int App::run(int argc, char** argv) {

@@ -93,6 +93,12 @@ public:
     bool resolve_dark() const;
     void save_geometry();
     void request_repaint();
+    // The one way a background thread hands control back: attaches a one-shot idle source running
+    // `fn(data)` on the main loop and lists it in m_pending_idles (`notify` frees `data` when the
+    // source goes). Called on the job's thread after it stored its result under m_result_mutex.
+    void post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify = nullptr);
+    // First step of every such callback: takes the running source off m_pending_idles.
+    void unlist_posted();
     static gboolean on_draw_cb(GtkWidget* widget, cairo_t* cr, gpointer self);
     static gboolean on_configure_cb(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean on_window_state_cb(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
@@ -360,10 +366,10 @@ public:
     std::uint32_t m_scan_generation = 0;     // bumped by every start and cancel; stale results dropped
     guint m_poll_source = 0;                 // the 120 ms progress timer; 0 when none
     // Idle sources that background threads (scan, deletion, packing) attached to carry their results
-    // home and that have not run yet (each holds one reference). Appended by the job's thread and
-    // removed by the idle callback, both under m_result_mutex; ~App destroys what is left, so no
-    // callback outlives the App.
-    std::vector<GSource*> m_scan_idles;
+    // home and that have not run yet (each holds one reference). Appended by post_to_main on the
+    // job's thread and removed by unlist_posted in the callback, both under m_result_mutex; ~App
+    // destroys what is left, so no callback outlives the App.
+    std::vector<GSource*> m_pending_idles;
 
     // ---- Lifecycle (app.cpp) ----
     bool m_watching_theme = false;           // run registered a desktop_theme::watch callback
@@ -371,6 +377,14 @@ public:
     // ---- Menu bar (app_menu_bar.cpp) ----
     GtkAccelGroup* m_accel_group = nullptr;  // created on the first build, attached to the window once
 };
+
+// Shared by the painters: the few fixed colours the design names (everything else comes from the
+// palette) and a rectangle from double coordinates.
+namespace paint {
+constexpr const char* JUNK_YELLOW = "#E8B830";   // junk outlines and the reclaimable pill
+constexpr const char* WHITE = "#FFFFFF";         // captions and marks on accent- and danger-filled shapes
+inline RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+}  // namespace paint
 
 // Strips a leading pictograph (U+1F300..U+1FAFF, or U+2600..U+27BF except the gear U+2699) and
 // the spaces after it.

@@ -35,37 +35,9 @@ gboolean on_permanent_done(gpointer self);
 gboolean on_compress_done(gpointer self);
 gboolean on_compress_tick(gpointer self);
 
-// The one place where a job's result crosses to the main thread: called by the job thread after
-// it stored its result under m_result_mutex. The idle source is listed in m_scan_idles, which
-// ~App destroys after it has joined every job thread, so a completion can never run on an App
-// that is gone. Attached under the lock, as the scan does, so that the attach is ordered before
-// the main thread's next look at the list.
-void post_completion(App& app, GSourceFunc completion) {
-    GSource* source = g_idle_source_new();
-    g_source_set_callback(source, completion, &app, nullptr);
-    std::lock_guard<std::mutex> lock(app.m_result_mutex);
-    app.m_scan_idles.push_back(source);   // keeps the creation reference
-    g_source_attach(source, nullptr);
-}
-
-// First step of every completion: takes the running idle source off the list.
-void unlist_completion(App& app) {
-    GSource* self = g_main_current_source();
-    bool listed = false;
-    {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
-        auto it = std::find(app.m_scan_idles.begin(), app.m_scan_idles.end(), self);
-        if (it != app.m_scan_idles.end()) {
-            app.m_scan_idles.erase(it);
-            listed = true;
-        }
-    }
-    if (listed) g_source_unref(self);   // the list's reference; GLib holds its own while dispatching
-}
-
 // Steps shared by the trash and the permanent completion; returns the failed count.
 int finish_deletion(App& app, std::string& error_text) {
-    unlist_completion(app);
+    app.unlist_posted();
     if (app.m_delete_thread.joinable()) app.m_delete_thread.join();
     app.m_deleting = false;
     std::vector<std::string> removed;
@@ -139,7 +111,7 @@ gboolean on_compress_tick(gpointer self) {
 
 gboolean on_compress_done(gpointer self) {
     auto& app = *static_cast<App*>(self);
-    unlist_completion(app);
+    app.unlist_posted();
     if (app.m_compress_thread.joinable()) app.m_compress_thread.join();
     app.m_compressing = false;
     std::string result;
@@ -254,7 +226,7 @@ void App::empty_basket_to_trash() {
             m_trash_failed = r.failed_count;
             m_no_trash = std::move(r.no_trash_available);
         }
-        post_completion(*this, on_trash_done);
+        post_to_main(on_trash_done, this);
     });
     request_repaint();
 }
@@ -280,7 +252,7 @@ void App::delete_no_trash_items() {
             m_trash_failed = r.failed_count;
             m_no_trash.clear();
         }
-        post_completion(*this, on_permanent_done);
+        post_to_main(on_permanent_done, this);
     });
     request_repaint();
 }
@@ -385,6 +357,6 @@ void App::compress_folder(const FileNodePtr& node) {
             m_compress_result = result;
             m_compress_size = size;
         }
-        post_completion(*this, on_compress_done);
+        post_to_main(on_compress_done, this);
     });
 }

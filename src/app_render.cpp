@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* CAPTION_WHITE = "#FFFFFF";   // captions on accent-filled buttons and segments
+constexpr const char* CAPTION_WHITE = paint::WHITE;   // captions on accent-filled buttons and segments
 constexpr const char* ELLIPSIS = "\u2026";
 
 // Frame geometry.
@@ -79,7 +79,7 @@ std::size_t utf8_offset(const std::string& s, glong chars) {
 
 glong utf8_length(const std::string& s) { return g_utf8_strlen(s.c_str(), (gssize)s.size()); }
 
-RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+using paint::rect;
 
 }  // namespace
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr const char* JUNK_YELLOW = "#E8B830";        // junk outlines and the reclaimable pill
+using paint::JUNK_YELLOW;
 constexpr const char* JUNK_TEXT_LIGHT = "#8A6A00";    // pill text on the light palette
-constexpr const char* WHITE = "#FFFFFF";
+using paint::WHITE;
 constexpr double CHIP_NAME_MAX = 200;                 // widest name a delete-list chip shows
 
 }  // namespace

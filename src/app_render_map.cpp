@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* JUNK_YELLOW = "#E8B830";     // outline of reclaimable junk
+using paint::JUNK_YELLOW;
 constexpr const char* HOVER_ON_DARK = "#FFFFFF";   // hover outline on the dark palette
 constexpr const char* HOVER_ON_LIGHT = "#000000";  // hover outline on the light palette
 constexpr Rgb LABEL_LIGHT{1.0, 1.0, 1.0};          // tile text on dark tiles
@@ -29,7 +29,7 @@ constexpr double HATCH_STEP = 7;
 constexpr double MARK_RADIUS = 4;
 constexpr const char* SNAP_CONNECT_COMMAND = "snap connect kelvora:system-backup";
 
-RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+using paint::rect;
 
 std::unordered_set<std::uint64_t> ids_of(const std::vector<FileNodePtr>& nodes) {
     std::unordered_set<std::uint64_t> ids;

@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr const char* WHITE = "#FFFFFF";
+using paint::WHITE;
 constexpr const char* DIM = "#000000";
 constexpr const char* ELLIPSIS = "\u2026";
 
-RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+using paint::rect;
 
 GdkPixbuf* decode_icon() {
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();

@@ -23,9 +23,9 @@ constexpr double COL_FILES = 90;
 constexpr double COL_DATE = 104;
 constexpr double COL_SHARE = 70;
 constexpr double SHARE_BAR_W = 60;
-constexpr const char* JUNK_YELLOW = "#E8B830";
+using paint::JUNK_YELLOW;
 
-RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
+using paint::rect;
 
 struct Columns {
     double xs, xd, xf, xz;   // left edges of Share, Date, Files, Size

@@ -24,19 +24,7 @@ void free_scan_idle(gpointer data) { delete static_cast<ScanIdle*>(data); }
 gboolean on_scan_idle(gpointer data) {
     const auto* rec = static_cast<const ScanIdle*>(data);
     App* app = rec->app;
-    GSource* self = g_main_current_source();
-    bool listed = false;
-    {
-        std::lock_guard<std::mutex> lock(app->m_result_mutex);
-        for (auto it = app->m_scan_idles.begin(); it != app->m_scan_idles.end(); ++it) {
-            if (*it == self) {
-                app->m_scan_idles.erase(it);
-                listed = true;
-                break;
-            }
-        }
-    }
-    if (listed) g_source_unref(self);   // the list's reference; GLib holds its own while dispatching
+    app->unlist_posted();
     if (rec->generation == app->m_scan_generation) app->finish_scan();
     return G_SOURCE_REMOVE;
 }
@@ -88,18 +76,13 @@ void App::start_scan(const std::string& path_in) {
     ScanProgress* progress = m_progress.get();
     m_scan_thread = std::thread([this, path, progress, options, message] {
         FileNodePtr result = scanner::scan(path, *progress, options);
-        GSource* source = g_idle_source_new();
-        g_source_set_callback(source, on_scan_idle, message, free_scan_idle);
         FileNodePtr replaced;
         {
             std::lock_guard<std::mutex> lock(m_result_mutex);
             replaced = std::move(m_scan_result);
             m_scan_result = std::move(result);
-            m_scan_idles.push_back(source);   // keeps the creation reference
-            // Attached under the lock so that everything the attach allocates is ordered before
-            // the main thread's next look at the list (ThreadSanitizer does not see GLib's locks).
-            g_source_attach(source, nullptr);
         }
+        post_to_main(on_scan_idle, message, free_scan_idle);
         // A stale tree of a cancelled scan is freed here, outside the lock.
     });
 

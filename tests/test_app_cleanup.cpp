@@ -59,7 +59,7 @@ bool wait_for_posted_completion(App& app) {
     while (std::chrono::steady_clock::now() < deadline) {
         {
             std::lock_guard<std::mutex> lock(app.m_result_mutex);
-            if (!app.m_scan_idles.empty()) return true;
+            if (!app.m_pending_idles.empty()) return true;
         }
         g_usleep(1000);
     }

@@ -39,12 +39,7 @@ void drain() {
     for (int i = 0; i < 200 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using testenv::read_file;
 
 std::size_t count_of(const std::string& text, const std::string& needle) {
     std::size_t n = 0;

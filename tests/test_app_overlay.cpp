@@ -48,12 +48,7 @@ const App::MenuEntry* row(const App& app, int id) {
     return nullptr;
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testenv::read_file;
 
 class AppOverlay : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "test_env.h"
 #include "app.h"
 #include "app_fixture.h"
 #include "i18n.h"
@@ -121,12 +122,7 @@ void flatten(const App& app, const std::vector<FileNodePtr>& nodes, int depth,
     }
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using testenv::read_file;
 
 // The tree most tests show: folders, files, junk, a denied folder, a group of small files.
 struct Home {

@@ -36,7 +36,7 @@ void drain() {
 
 std::size_t pending_messages(App& app) {
     std::lock_guard<std::mutex> lock(app.m_result_mutex);
-    return app.m_scan_idles.size();
+    return app.m_pending_idles.size();
 }
 
 bool has_child(const FileNodePtr& node, const std::string& name) {
@@ -99,7 +99,7 @@ TEST_F(AppScan, ScanInstallsItsRootThroughTheMainLoop) {
     {
         std::lock_guard<std::mutex> lock(app.m_result_mutex);
         EXPECT_FALSE(app.m_scan_result);
-        EXPECT_TRUE(app.m_scan_idles.empty());
+        EXPECT_TRUE(app.m_pending_idles.empty());
     }
 }
 

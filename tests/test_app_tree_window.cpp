@@ -19,18 +19,7 @@
 
 namespace {
 
-// Screenshots go to KELVORA_SHOTS_DIR when it is set (to look at them), else into the sandbox.
-std::string shot_path(const std::string& name) {
-    static const std::string dir = [] {
-        const char* d = std::getenv("KELVORA_SHOTS_DIR");
-        if (d && *d) {
-            testenv::run({"mkdir", "-p", d});
-            return std::string(d);
-        }
-        return testenv::make_temp_dir("shots");
-    }();
-    return dir + "/" + name;
-}
+using testenv::shot_path;
 
 // Polls the process log until it holds `needle` (bounded); returns the log.
 std::string wait_for_log(const testenv::Process& p, const std::string& needle, int timeout_ms = 15000) {

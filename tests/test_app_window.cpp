@@ -19,25 +19,9 @@
 
 namespace {
 
-// Screenshots go to KELVORA_SHOTS_DIR when set (to look at them), else into the sandbox.
-std::string shot_path(const std::string& name) {
-    static const std::string dir = [] {
-        const char* d = std::getenv("KELVORA_SHOTS_DIR");
-        if (d && *d) {
-            testenv::run({"mkdir", "-p", d});
-            return std::string(d);
-        }
-        return testenv::make_temp_dir("shots");
-    }();
-    return dir + "/" + name;
-}
+using testenv::shot_path;
 
-std::string read_file(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using testenv::read_file;
 
 std::size_t count_of(const std::string& text, const std::string& needle) {
     std::size_t n = 0;

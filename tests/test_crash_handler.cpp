@@ -25,12 +25,7 @@ namespace {
 
 constexpr const char* DESCRIPTION = "It crashed when I clicked \"Scan\" & 100% $HOME";
 
-std::string read_file(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using testenv::read_file;
 
 bool exists(const std::string& p) {
     struct stat st;

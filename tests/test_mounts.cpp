@@ -16,10 +16,7 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testenv::read_file;
 
 std::vector<std::string> points_of(const std::vector<mounts::Mount>& table) {
     std::vector<std::string> out;

@@ -28,12 +28,7 @@ namespace {
 
 using testenv::FakeDesktop;
 
-std::string read_file(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testenv::read_file;
 
 void write_file(const std::string& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);

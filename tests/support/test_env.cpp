@@ -359,11 +359,25 @@ int Process::wait(int timeout_ms) {
     return -1;
 }
 
-std::string Process::log() const {
-    std::ifstream f(log_path);
+std::string read_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
+}
+
+std::string Process::log() const { return read_file(log_path); }
+
+std::string shot_path(const std::string& name) {
+    static const std::string dir = [] {
+        const char* d = std::getenv("KELVORA_SHOTS_DIR");
+        if (d && *d) {
+            run({"mkdir", "-p", d});
+            return std::string(d);
+        }
+        return make_temp_dir("shots");
+    }();
+    return dir + "/" + name;
 }
 
 Process spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env) {

@@ -33,6 +33,13 @@ RunResult run_child_test(const std::string& full_test_name,
                          const std::map<std::string, std::string>& env = {});
 bool in_child();
 
+// The whole content of a file, or "" when it cannot be read.
+std::string read_file(const std::string& path);
+
+// Where a test writes the screenshot `name`: into $KELVORA_SHOTS_DIR when set (to look at it),
+// else into the sandbox.
+std::string shot_path(const std::string& name);
+
 // True when the process runs as root.
 bool is_root();
 
