@@ -41,7 +41,7 @@ FileNodePtr make_folder(std::size_t count) {
         double v = bulk(gen);
         if (unit(gen) < 0.03) v = 4e6 / std::pow(1.0 - unit(gen), 1.0 / 1.1);
         n->name = "entry-" + std::to_string(i) + (i % 3 == 0 ? ".jpg" : i % 3 == 1 ? ".log" : ".dat");
-        n->path = "/data/" + n->name;
+        n->place = make_place(nullptr, "/data/" + n->name);
         n->size = std::max<std::int64_t>(512, (std::int64_t)v / 512 * 512);
         n->file_count = 1;
         n->modified = MTIME - (std::int64_t)(unit(gen) * 900) * 86400;
@@ -54,7 +54,7 @@ FileNodePtr make_folder(std::size_t count) {
               [](const FileNodePtr& a, const FileNodePtr& b) { return a->size > b->size; });
     auto root = std::make_shared<FileNode>();
     root->name = "data";
-    root->path = "/data";
+    root->place = make_place(nullptr, "/data");
     root->is_directory = true;
     root->category = FileCategory::Folder;
     for (const FileNodePtr& c : children) {
@@ -82,7 +82,7 @@ std::unique_ptr<App> make_app(Frame& frame) {
     static FileNodePtr root = make_folder(ENTRIES);
     auto app = std::make_unique<App>();
     app->m_root = root;
-    app->m_scan_root = root->path;
+    app->m_scan_root = root->path();
     app->m_scan_start_time = MTIME + 86400;
     app->m_view_mode = ViewMode::Map;
     app->m_basket.push_back(root->children[3]);

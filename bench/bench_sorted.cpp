@@ -21,7 +21,7 @@ std::vector<FileNodePtr> make_names(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         auto node = std::make_shared<FileNode>();
         node->name = std::string(stems[rng() % 12]) + "-" + std::to_string(rng() % 100000) + ".dat";
-        node->path = "/bench/" + node->name;
+        node->place = make_place(nullptr, "/bench/" + node->name);
         node->size = (std::int64_t)(rng() % 10'000'000);
         node->file_count = 1;
         node->seal();

@@ -35,7 +35,7 @@ FileNodePtr make_folder(const std::string& path, std::vector<FileNodePtr> childr
     std::sort(children.begin(), children.end(),
               [](const FileNodePtr& a, const FileNodePtr& b) { return a->size > b->size; });
     auto n = std::make_shared<FileNode>();
-    n->path = path;
+    n->place = make_place(nullptr, path);
     n->name = path.substr(path.find_last_of('/') + 1);
     n->is_directory = true;
     n->category = FileCategory::Folder;
@@ -57,7 +57,7 @@ FileNodePtr make_tree() {
         for (int i = 0; i < FILES_PER_FOLDER; ++i) {
             auto n = std::make_shared<FileNode>();
             n->name = "asset_" + std::to_string((i * 37 + f * 11) % 1000) + (i % 2 ? ".png" : ".json");
-            n->path = dir + "/" + n->name;
+            n->place = make_place(nullptr, dir + "/" + n->name);
             n->size = 4096 + (std::int64_t)((i * 7919 + f * 104729) % 5000) * 4096;
             n->file_count = 1;
             n->modified = MTIME - (std::int64_t)((i * 13 + f) % 700) * 86400;
@@ -86,7 +86,7 @@ std::unique_ptr<App> make_app(Frame& frame, TreeSort sort) {
     static FileNodePtr root = make_tree();
     auto app = std::make_unique<App>();
     app->m_root = root;
-    app->m_scan_root = root->path;
+    app->m_scan_root = root->path();
     app->m_scan_start_time = MTIME + 86400;
     app->m_view_mode = ViewMode::Tree;
     app->m_sort = sort;
@@ -158,7 +158,7 @@ void BM_TreeFrameFlatMiddle(benchmark::State& state) {
         for (int i = 0; i < FOLDERS * FILES_PER_FOLDER; ++i) {
             auto n = std::make_shared<FileNode>();
             n->name = "IMG_" + std::to_string(100000 + (i * 7919) % 100000) + ".jpg";
-            n->path = "/photos/" + n->name;
+            n->place = make_place(nullptr, "/photos/" + n->name);
             n->size = 65536 + (std::int64_t)((i * 104729) % 100000) * 64;
             n->file_count = 1;
             n->modified = MTIME - (std::int64_t)(i % 700) * 86400;
@@ -171,7 +171,7 @@ void BM_TreeFrameFlatMiddle(benchmark::State& state) {
     Frame frame;
     auto app = std::make_unique<App>();
     app->m_root = flat;
-    app->m_scan_root = flat->path;
+    app->m_scan_root = flat->path();
     app->m_scan_start_time = MTIME + 86400;
     app->m_view_mode = ViewMode::Tree;
     app->m_sort = TreeSort{state.range(0) ? SortField::Name : SortField::Size, state.range(0) != 0};

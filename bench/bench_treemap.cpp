@@ -32,7 +32,7 @@ std::vector<FileNodePtr> make_folder(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         auto n = std::make_shared<FileNode>();
         n->name = "file" + std::to_string(i);
-        n->path = "/bench/" + n->name;
+        n->place = make_place(nullptr, "/bench/" + n->name);
         n->size = sizes[i];
         n->file_count = 1;
         n->modified = 1'700'000'000 - static_cast<std::int64_t>(i);

@@ -26,7 +26,7 @@ bool contains_path(const std::vector<std::string>& list, const std::string& p) {
 
 // Nodes that no file operation may touch: their shown path was repaired from invalid UTF-8 and
 // does not name them on disk, or the guard protects it.
-bool refused_for_cleanup(const FileNode& n) { return n.path_repaired || deletion_guard::is_protected(n.path); }
+bool refused_for_cleanup(const FileNode& n) { return n.path_repaired || deletion_guard::is_protected(n.path()); }
 
 App::DialogButton ok_button() { return App::DialogButton{602, "OK", false, true}; }
 
@@ -51,10 +51,10 @@ int finish_deletion(App& app, std::string& error_text) {
     }
     std::int64_t freed = 0;
     for (const auto& item : app.m_basket)
-        if (contains_path(removed, item->path)) freed += item->size;
+        if (contains_path(removed, item->path())) freed += item->size;
     app.apply_deletion(removed);
     app.m_last_freed = freed;
-    std::erase_if(app.m_basket, [&](const FileNodePtr& n) { return contains_path(removed, n->path); });
+    std::erase_if(app.m_basket, [&](const FileNodePtr& n) { return contains_path(removed, n->path()); });
     if (failed > 0) {
         std::string msg = I18n::instance().trf("%s item(s) could not be moved to Trash.", fmt::count(failed).c_str());
         if (!error_text.empty()) {
@@ -166,13 +166,13 @@ void App::toggle_basket(const FileNodePtr& node) {
         return;
     }
     for (const auto& n : m_basket)
-        if (!n->path.empty() && strictly_inside(node->path, n->path)) return;   // covered by a listed folder
-    std::erase_if(m_basket, [&](const FileNodePtr& n) { return strictly_inside(n->path, node->path); });
+        if (!n->path().empty() && strictly_inside(node->path(), n->path())) return;   // covered by a listed folder
+    std::erase_if(m_basket, [&](const FileNodePtr& n) { return strictly_inside(n->path(), node->path()); });
     if (node->path_repaired) {
         request_repaint();   // its shown path does not name it on disk; it cannot be listed
         return;
     }
-    if (deletion_guard::is_protected(node->path)) {
+    if (deletion_guard::is_protected(node->path())) {
         m_protected_note = I18n::instance().trf("“%s” is protected and cannot be moved to Trash.", node->name.c_str());
         show_dialog(tr("Protected"), m_protected_note, {ok_button()});
         return;
@@ -213,7 +213,7 @@ void App::empty_basket_to_trash() {
     }
     std::vector<std::string> paths;
     paths.reserve(m_basket.size());
-    for (const auto& n : m_basket) paths.push_back(n->path);
+    for (const auto& n : m_basket) paths.push_back(n->path());
     m_delete_error.clear();
     m_deleting = true;
     if (m_delete_thread.joinable()) m_delete_thread.join();
@@ -259,7 +259,7 @@ void App::delete_no_trash_items() {
 
 FileNodePtr App::removing(const std::vector<std::string>& removed, const FileNodePtr& node) const {
     if (!node) return node;
-    if (contains_path(removed, node->path)) return nullptr;
+    if (contains_path(removed, node->path())) return nullptr;
     if (!node->is_directory || node->children.empty()) return node;
     std::vector<FileNodePtr> kept;
     kept.reserve(node->children.size());
@@ -273,7 +273,7 @@ FileNodePtr App::removing(const std::vector<std::string>& removed, const FileNod
     auto n = std::make_shared<FileNode>();
     n->id = node->id;
     n->name = node->name;
-    n->path = node->path;
+    n->place = node->place;
     n->created = node->created;
     n->category = node->category;
     n->is_junk = node->is_junk;
@@ -305,7 +305,7 @@ void App::apply_deletion(const std::vector<std::string>& removed) {
     for (const auto& old : m_path) {
         FileNodePtr found;
         for (const auto& c : at->children) {
-            if (c->path == old->path) {
+            if (c->path() == old->path()) {
                 found = c;
                 break;
             }
@@ -326,7 +326,7 @@ void App::apply_deletion(const std::vector<std::string>& removed) {
 void App::compress_folder(const FileNodePtr& node) {
     if (!node || !node->is_directory || m_compressing || node->path_repaired) return;
     if (m_compress_thread.joinable()) m_compress_thread.join();
-    if (!shell_ops::can_write_archive_beside(node->path)) {
+    if (!shell_ops::can_write_archive_beside(node->path())) {
         show_dialog(tr("Packing failed"),
                     tr("The archive is placed next to the folder, and that location is write-protected."),
                     {ok_button()});
@@ -345,7 +345,7 @@ void App::compress_folder(const FileNodePtr& node) {
                 tr("This can take a while for large folders."), {});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
-    m_compress_thread = std::thread([this, path = node->path]() {
+    m_compress_thread = std::thread([this, path = node->path()]() {
         std::string result = shell_ops::compress_folder(path, [this](std::int64_t bytes) { m_compress_done.store(bytes); });
         std::int64_t size = 0;
         if (!result.empty()) {

@@ -229,7 +229,7 @@ void App::handle_menu_command(int id) {
     }
     switch (id) {
     case 500:
-        if (node) shell_ops::reveal_in_file_manager(node->path);
+        if (node) shell_ops::reveal_in_file_manager(node->path());
         break;
     case 501:
         zoom_into(node);
@@ -256,7 +256,7 @@ void App::handle_menu_command(int id) {
         cancel_scan();
         break;
     case 703:
-        if (const FileNodePtr folder = current()) shell_ops::reveal_in_file_manager(folder->path);
+        if (const FileNodePtr folder = current()) shell_ops::reveal_in_file_manager(folder->path());
         break;
     case 704:
         save_geometry();

@@ -45,7 +45,7 @@ void App::open_tile_menu(const FileNodePtr& node, double x, double y) {
     if (folder && !node->is_denied)
         m_menu.push_back(item(504, tr("📦 Compress folder (tar.gz)"), !m_compressing && real_path));
     m_menu.push_back(separator());
-    const bool markable = real_path && !node->is_readonly && !deletion_guard::is_protected(node->path);
+    const bool markable = real_path && !node->is_readonly && !deletion_guard::is_protected(node->path());
     if (is_in_basket(node)) m_menu.push_back(item(503, tr("Remove from delete list"), markable));
     else m_menu.push_back(item(502, tr("🗑 Mark for deletion"), markable));
     begin_menu(*this, RectF{(float)x, (float)y, 0, 0});

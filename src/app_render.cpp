@@ -451,7 +451,7 @@ void App::draw_path_bar() {
     // The crumbs: the scan root's ancestors (a click rescans there), the scan root, the entered
     // folders below it.
     std::vector<Crumb> crumbs;
-    std::string p = m_root->path;
+    std::string p = m_root->path();
     while (p.size() > 1 && p.back() == '/') p.pop_back();   // "/home/ann/" names /home/ann
     if (p == "/" || p.empty()) {
         crumbs.push_back(Crumb{"/", Act::Breadcrumb, -1});

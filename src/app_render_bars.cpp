@@ -154,7 +154,7 @@ void App::draw_status_bar() {
         x += rw + 12;
         const std::string mark = is_in_basket(m_selected) ? tr("Remove from delete list") : tr("Mark for deletion");
         const bool refused =
-            n.is_readonly || n.is_aggregate || n.path_repaired || deletion_guard::is_protected(n.path);
+            n.is_readonly || n.is_aggregate || n.path_repaired || deletion_guard::is_protected(n.path());
         if (refused) {
             left_end = x + draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6);
         } else {

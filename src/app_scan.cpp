@@ -146,7 +146,7 @@ void App::finish_scan() {
     }
     m_root = std::move(result);
     m_path.clear();
-    debug_log::line("scan finished %s", m_root ? m_root->path.c_str() : "");
+    debug_log::line("scan finished %s", m_root ? m_root->path().c_str() : "");
     recompute_reclaimable();
     m_tiles_node_id = 0;
     discard_treemap_cache();
@@ -156,7 +156,7 @@ void App::finish_scan() {
 void App::scan_ancestor(int length) {
     if (!m_root || m_scanning) return;
     if (length <= 0) length = 1;
-    const std::string& root_path = m_root->path;
+    const std::string& root_path = m_root->path();
     if (static_cast<std::size_t>(length) > root_path.size()) return;
     start_scan(root_path.substr(0, static_cast<std::size_t>(length)));
 }

@@ -1,6 +1,59 @@
 #include "file_node.h"
 
 #include <atomic>
+#include <vector>
+
+std::string NodePlace::path() const {
+    std::vector<const NodePlace*> chain;
+    std::size_t length = 0;
+    for (const NodePlace* p = this; p; p = p->up.get()) {
+        chain.push_back(p);
+        length += p->name.size() + 1;
+    }
+    std::string out;
+    out.reserve(length);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const std::string& name = (*it)->name;
+        if (name.empty()) continue;
+        if (!out.empty() && out.back() != '/') out.push_back('/');
+        out += name;
+    }
+    return out;
+}
+
+std::size_t NodePlace::path_length() const {
+    std::size_t length = 0;
+    bool slash_end = false;   // the path so far ends in "/"
+    bool any = false;
+    std::vector<const NodePlace*> chain;
+    for (const NodePlace* p = this; p; p = p->up.get()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const std::string& name = (*it)->name;
+        if (name.empty()) continue;
+        if (any && !slash_end) ++length;
+        length += name.size();
+        slash_end = name.back() == '/';
+        any = true;
+    }
+    return length;
+}
+
+NodePlace::~NodePlace() {
+    // Each place that nobody else holds is detached from the chain before it is released, so a
+    // place 100,000 levels deep goes without 100,000 nested destructor calls.
+    NodePlacePtr next = std::move(up);
+    while (next && next.use_count() == 1) {
+        NodePlacePtr after = std::move(const_cast<NodePlace&>(*next).up);
+        next = std::move(after);
+    }
+}
+
+NodePlacePtr make_place(NodePlacePtr up, std::string name) {
+    auto p = std::make_shared<NodePlace>();
+    p->up = std::move(up);
+    p->name = std::move(name);
+    return p;
+}
 
 void FileNode::seal() {
     if (is_aggregate) {

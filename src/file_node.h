@@ -11,10 +11,36 @@
 struct FileNode;
 using FileNodePtr = std::shared_ptr<const FileNode>;
 
+// Where an entry lies: its own name and the place of the folder that holds it. A folder's place
+// is the `up` of each of its children's, and a rebuilt copy of a node keeps the place it had, so
+// a path costs one name per entry however deep the tree is; the full path is put together only
+// when it is asked for. Immutable once made; shared across threads like the nodes.
+struct NodePlace;
+using NodePlacePtr = std::shared_ptr<const NodePlace>;
+
+struct NodePlace {
+    NodePlacePtr up;      // the folder holding the entry; null at the top
+    std::string name;     // one path component; at the top, a whole path (the scan root's)
+    // `up`'s path joined with `name` by su::join_path's rule. Iterative: any depth.
+    std::string path() const;
+    // Bytes of path(), without building it.
+    std::size_t path_length() const;
+    NodePlace() = default;
+    NodePlace(const NodePlace&) = delete;
+    NodePlace& operator=(const NodePlace&) = delete;
+    // Releases a chain of places that only this one holds without recursing once per level.
+    ~NodePlace();
+};
+
+NodePlacePtr make_place(NodePlacePtr up, std::string name);
+
 struct FileNode {
     std::uint64_t id = next_id();    // unique within the process; never 0
     std::string name;                // valid UTF-8 (repaired when the disk name is not)
-    std::string path;                // display path: parent's path joined with name
+    // Display path: the parent's path joined with `name`; for a "Small files" group its folder's
+    // path, for the map's overflow tile that of its first folded child. Kept as a shared place
+    // (see NodePlace); path() builds the string.
+    NodePlacePtr place;
     std::int64_t size = 0;           // bytes on disk (allocated blocks * 512), children included
     bool is_directory = false;
     std::vector<FileNodePtr> children;   // sorted by size, largest first
@@ -34,6 +60,7 @@ struct FileNode {
     bool path_repaired = false;
     std::int64_t reclaimable = 0;    // junk bytes inside; set by seal()
 
+    std::string path() const { return place ? place->path() : std::string(); }
     const std::vector<FileNodePtr>& sorted_children() const { return children; }
     // A folder that can be zoomed into: not a group, not denied, with at least one child.
     bool can_enter() const { return is_directory && !is_aggregate && !is_denied && !children.empty(); }

@@ -89,6 +89,7 @@ struct ScanNode {
     std::string name;         // display name (valid UTF-8)
     std::string disk_name;    // the name as read when it differs from `name` (not valid UTF-8)
     std::string path;         // display path
+    NodePlacePtr place;       // the same path as the nodes built from this folder share it
     ScanNode* parent = nullptr;
     const mounts::Mount* mount = nullptr;   // the mount holding `path` (entry of mounts::all())
     int fd = -1;              // opened by the parent's worker, or -1
@@ -165,7 +166,7 @@ int open_no_links(int dirfd, const std::string& rel) {
 FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
     auto f = std::make_shared<FileNode>();
     f->name.assign(node.names, leaf.name_at, leaf.name_len);
-    f->path = su::join_path(node.path, f->name);
+    f->place = make_place(node.place, f->name);
     f->size = leaf.size;
     f->file_count = 1;
     f->modified = leaf.modified;
@@ -202,7 +203,7 @@ void collect_files(ScanNode& node, SeenSet* seen, const std::string& small_name,
     } else if (small.size() >= 2) {
         auto g = std::make_shared<FileNode>();
         g->name = small_name;
-        g->path = node.path;
+        g->place = node.place;
         g->modified = node.modified;
         g->created = node.created;
         g->category = FileCategory::Other;
@@ -446,6 +447,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct s
     c.name = w.shown;
     if (!valid) c.disk_name = w.raw;
     append_join(c.path, folder.path, w.shown);
+    c.place = make_place(folder.place, c.name);
     c.parent = &folder;
     c.modified = st.st_mtime;
     c.created = st.st_ctime;
@@ -598,7 +600,7 @@ FileNodePtr finish(Frame& fr) {
               [](const FileNodePtr& a, const FileNodePtr& b) { return a->size > b->size; });
     auto d = std::make_shared<FileNode>();
     d->name = std::move(node.name);
-    d->path = std::move(node.path);
+    d->place = std::move(node.place);
     d->is_directory = true;
     d->size = fr.total;
     d->file_count = fr.files;
@@ -694,7 +696,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
     if (!have_stat || !S_ISDIR(st.st_mode)) {
         auto leaf = std::make_shared<FileNode>();
         leaf->name = name;
-        leaf->path = display;
+        leaf->place = make_place(nullptr, display);
         leaf->file_count = 1;
         if (have_stat) {
             leaf->size = occupied_bytes(st);
@@ -710,6 +712,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
     ScanNode root;
     root.name = name;
     root.path = display;
+    root.place = make_place(nullptr, display);
     root.is_junk = junk::is_junk(name, display);
     root.own_size = occupied_bytes(st);
     root.modified = st.st_mtime;

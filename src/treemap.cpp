@@ -173,7 +173,7 @@ struct Folded {
 FileNodePtr make_overflow(const Folded& folded, const FoldLabel& fold_label) {
     auto node = std::make_shared<FileNode>();
     node->name = fold_label ? fold_label(folded.count) : std::string("\u2026");
-    node->path = folded.first->path;
+    node->place = folded.first->place;
     node->created = folded.first->created;
     node->size = folded.size;
     node->file_count = std::max<std::int64_t>(folded.file_count, 1);

@@ -82,7 +82,7 @@ std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/
 
 std::vector<std::string> paths_of(const std::vector<FileNodePtr>& nodes) {
     std::vector<std::string> out;
-    for (const auto& n : nodes) out.push_back(n->path);
+    for (const auto& n : nodes) out.push_back(n->path());
     return out;
 }
 
@@ -137,11 +137,11 @@ TEST_F(Basket, TogglingTwiceRestoresTheListAndKeepsTheOrder) {
     m_app.toggle_basket(m_a);
     m_app.toggle_basket(m_projects);
     m_app.toggle_basket(m_build);
-    EXPECT_EQ(listed(), (std::vector<std::string>{m_a->path, m_projects->path, m_build->path}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{m_a->path(), m_projects->path(), m_build->path()}));
     m_app.toggle_basket(m_a);
-    EXPECT_EQ(listed(), (std::vector<std::string>{m_projects->path, m_build->path}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{m_projects->path(), m_build->path()}));
     m_app.toggle_basket(m_a);
-    EXPECT_EQ(listed(), (std::vector<std::string>{m_projects->path, m_build->path, m_a->path}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{m_projects->path(), m_build->path(), m_a->path()}));
     EXPECT_EQ(m_app.basket_total_bytes(), 300 + 400 + 100);
     EXPECT_EQ(m_app.m_overlay, App::Overlay::None);
 }
@@ -158,16 +158,16 @@ TEST_F(Basket, ItemsAreComparedById) {
     m_app.toggle_basket(m_a);
     m_app.toggle_basket(m_b);
     m_app.remove_from_basket(again);
-    EXPECT_EQ(listed(), std::vector<std::string>{m_b->path});
+    EXPECT_EQ(listed(), std::vector<std::string>{m_b->path()});
 }
 
 TEST_F(Basket, AListedFolderCoversItsDescendantsButNotPrefixSiblings) {
     m_app.toggle_basket(m_proj);
     m_app.toggle_basket(m_build);   // inside proj: nothing changes, no message
-    EXPECT_EQ(listed(), std::vector<std::string>{m_proj->path});
+    EXPECT_EQ(listed(), std::vector<std::string>{m_proj->path()});
     EXPECT_EQ(m_app.m_overlay, App::Overlay::None);
     m_app.toggle_basket(m_projects);   // shares "proj" as a prefix, but is no descendant
-    EXPECT_EQ(listed(), (std::vector<std::string>{m_proj->path, m_projects->path}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{m_proj->path(), m_projects->path()}));
 }
 
 TEST_F(Basket, ListingAFolderDropsItsListedDescendants) {
@@ -175,12 +175,12 @@ TEST_F(Basket, ListingAFolderDropsItsListedDescendants) {
     m_app.toggle_basket(m_a);
     m_app.toggle_basket(m_b);
     m_app.toggle_basket(m_proj);
-    EXPECT_EQ(listed(), (std::vector<std::string>{m_projects->path, m_proj->path}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{m_projects->path(), m_proj->path()}));
 }
 
 TEST_F(Basket, AProtectedFolderDropsListedDescendantsAndExplains) {
     m_app.toggle_basket(m_report);
-    EXPECT_EQ(listed(), std::vector<std::string>{m_report->path});
+    EXPECT_EQ(listed(), std::vector<std::string>{m_report->path()});
     m_app.toggle_basket(m_documents);   // the home folder's Documents is protected
     EXPECT_TRUE(m_app.m_basket.empty());
     EXPECT_EQ(m_app.m_overlay, App::Overlay::Dialog);
@@ -205,7 +205,7 @@ TEST_F(Basket, RootAggregatesAndRepairedPathsNeverEnter) {
     }
     m_app.m_selected = m_a;
     m_app.on_key(GDK_KEY_Delete, GdkModifierType(0));
-    EXPECT_EQ(listed(), std::vector<std::string>{m_a->path});
+    EXPECT_EQ(listed(), std::vector<std::string>{m_a->path()});
     // Without a tree nothing can be marked.
     App bare;
     bare.toggle_basket(m_a);
@@ -259,7 +259,7 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
 
     std::vector<FileNodePtr> got;
     collect_reclaimable(root, got);
-    EXPECT_EQ(paths_of(got), (std::vector<std::string>{build->path, cache->path}));
+    EXPECT_EQ(paths_of(got), (std::vector<std::string>{build->path(), cache->path()}));
 
     App app;
     I18n::instance().set_language("en");
@@ -275,7 +275,7 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
     app.toggle_basket(src);
     app.add_reclaimable_to_basket();
     app.add_reclaimable_to_basket();
-    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path, build->path, cache->path}));
+    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path(), build->path(), cache->path()}));
 }
 
 // ---- The deletion workflow on real files ----
@@ -350,13 +350,13 @@ TEST_F(Workflow, TheViewFollowsTheNearestSurvivingFolder) {
     m_app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(m_app));
     ASSERT_EQ(m_app.m_path.size(), 1u);
-    EXPECT_EQ(m_app.m_path[0]->path, m_docs->path);
+    EXPECT_EQ(m_app.m_path[0]->path(), m_docs->path());
 
     m_app.toggle_basket(m_app.m_path[0]);   // the shown folder itself: the view moves up
     m_app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(m_app));
     EXPECT_TRUE(m_app.m_path.empty());
-    EXPECT_EQ(paths_of(m_app.m_root->children), std::vector<std::string>{m_music->path});
+    EXPECT_EQ(paths_of(m_app.m_root->children), std::vector<std::string>{m_music->path()});
     EXPECT_EQ(m_app.m_last_freed, 6000);   // this job's alone
 }
 
@@ -367,7 +367,7 @@ TEST_F(Workflow, FailedItemsStayListedAndInTheTree) {
     m_app.toggle_basket(ghost);
     m_app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(m_app));
-    EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{ghost->path});
+    EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{ghost->path()});
     EXPECT_EQ(m_app.m_last_freed, 1000);
     const std::string expected =
         std::string("1 item(s) could not be moved to Trash. ") + std::strerror(ENOENT) + ".";
@@ -453,7 +453,7 @@ TEST_F(Workflow, MoveToTrashWhileAJobRunsDoesNothing) {
     ASSERT_TRUE(finish_job(m_app));
     EXPECT_FALSE(exists_l(m_tree.path("docs/a.txt")));
     EXPECT_TRUE(exists_l(m_tree.path("docs/b.txt")));
-    EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{m_b->path});
+    EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{m_b->path()});
     EXPECT_EQ(m_app.m_last_freed, 1000);
 }
 
@@ -468,19 +468,19 @@ TEST_F(Workflow, TrashingTheScanRootLeavesTheTree) {
     EXPECT_FALSE(exists_l(other.root()));
     EXPECT_EQ(m_app.m_root, root);
     EXPECT_TRUE(m_app.m_basket.empty());
-    m_app.apply_deletion({root->path});
+    m_app.apply_deletion({root->path()});
     EXPECT_EQ(m_app.m_root, root);
 }
 
 TEST_F(Workflow, RemovingKeepsUntouchedSubtrees) {
     EXPECT_EQ(m_app.removing({}, m_root), m_root);
     EXPECT_EQ(m_app.removing({m_tree.path("elsewhere")}, m_root), m_root);
-    EXPECT_EQ(m_app.removing({m_root->path}, m_root), nullptr);
-    FileNodePtr junk_docs = folder(m_docs->path, {m_a, m_b}, [](FileNode& n) {
+    EXPECT_EQ(m_app.removing({m_root->path()}, m_root), nullptr);
+    FileNodePtr junk_docs = folder(m_docs->path(), {m_a, m_b}, [](FileNode& n) {
         n.is_junk = true;
         n.modified = 42;
     });
-    FileNodePtr rebuilt = m_app.removing({m_a->path}, junk_docs);
+    FileNodePtr rebuilt = m_app.removing({m_a->path()}, junk_docs);
     ASSERT_TRUE(rebuilt);
     EXPECT_EQ(rebuilt->id, junk_docs->id);
     EXPECT_TRUE(rebuilt->is_junk);
@@ -546,16 +546,16 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
               "2 item(s) could not be moved to Trash. No trash folder is available for this location.\n\n"
               "Delete 2 item(s) permanently instead? This cannot be undone.");
     expect_buttons(app, {{600, "Cancel", false, true}, {603, "Delete permanently", true, false}});
-    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{b->path, c->path}));
+    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{b->path(), c->path()}));
     {
         std::lock_guard<std::mutex> lock(app.m_result_mutex);
-        EXPECT_EQ(app.m_no_trash, (std::vector<std::string>{b->path, c->path}));
+        EXPECT_EQ(app.m_no_trash, (std::vector<std::string>{b->path(), c->path()}));
     }
     app.handle_dialog_command(603);
     EXPECT_TRUE(app.m_deleting);
     ASSERT_TRUE(finish_job(app));
-    EXPECT_FALSE(exists_l(b->path));
-    EXPECT_FALSE(exists_l(c->path));
+    EXPECT_FALSE(exists_l(b->path()));
+    EXPECT_FALSE(exists_l(c->path()));
     EXPECT_TRUE(app.m_basket.empty());
     EXPECT_EQ(app.m_last_freed, 6000);   // this step's space alone
     EXPECT_TRUE(app.m_delete_error.empty());
@@ -574,8 +574,8 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     }
     app.delete_no_trash_items();
     EXPECT_FALSE(app.m_deleting);
-    EXPECT_EQ(paths_of(app.m_basket), std::vector<std::string>{e->path});
-    EXPECT_TRUE(exists_l(e->path));
+    EXPECT_EQ(paths_of(app.m_basket), std::vector<std::string>{e->path()});
+    EXPECT_TRUE(exists_l(e->path()));
     EXPECT_TRUE(child_named(child_named(app.m_root, "vol"), "e.txt"));
 }
 

@@ -81,7 +81,7 @@ protected:
     // Centre of the tile of `node` in the last frame (fails the test when it has none).
     Point tile_centre(const FileNodePtr& node) {
         const App::HitTarget* target = fixture::target_for(app, Act::Tile, node);
-        EXPECT_NE(target, nullptr) << node->path;
+        EXPECT_NE(target, nullptr) << node->path();
         return target ? centre(target->rect) : Point{-1, -1};
     }
     Tree t;

@@ -85,7 +85,7 @@ TEST_F(AppScan, ScanInstallsItsRootThroughTheMainLoop) {
 
     ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
     ASSERT_TRUE(app.m_root);
-    EXPECT_EQ(app.m_root->path, m_a.root());
+    EXPECT_EQ(app.m_root->path(), m_a.root());
     EXPECT_TRUE(has_child(app.m_root, "one.bin"));
     EXPECT_TRUE(has_child(app.m_root, "sub"));
     EXPECT_EQ(app.m_root->file_count, 3);
@@ -148,7 +148,7 @@ TEST_F(AppScan, SecondStartWhileTheFirstRunsInstallsOnlyTheSecondResult) {
     ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
     drain();
     ASSERT_TRUE(app.m_root);
-    EXPECT_EQ(app.m_root->path, m_b.root());
+    EXPECT_EQ(app.m_root->path(), m_b.root());
     EXPECT_TRUE(has_child(app.m_root, "other.bin"));
     EXPECT_EQ(pending_messages(app), 0u);
 }
@@ -255,7 +255,7 @@ TEST_F(AppScan, TogglesStoreTheOptionAndRescanTheSameRoot) {
             EXPECT_EQ(app.m_scan_root, m_a.root());
             ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
             ASSERT_TRUE(app.m_root);
-            EXPECT_EQ(app.m_root->path, m_a.root());
+            EXPECT_EQ(app.m_root->path(), m_a.root());
         }
         // While a scan runs the toggle restarts it.
         {
@@ -266,7 +266,7 @@ TEST_F(AppScan, TogglesStoreTheOptionAndRescanTheSameRoot) {
             ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
             drain();
             ASSERT_TRUE(app.m_root);
-            EXPECT_EQ(app.m_root->path, m_b.root());
+            EXPECT_EQ(app.m_root->path(), m_b.root());
         }
     }
 }

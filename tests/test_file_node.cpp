@@ -33,7 +33,7 @@ TEST(FileNode, IdsAreUniqueAcrossThreads) {
     EXPECT_EQ(all.count(0), 0u);
     // Two nodes for the same file are still two ids.
     FileNode a, b;
-    a.path = b.path = "/same";
+    a.place = b.place = make_place(nullptr, "/same");
     EXPECT_NE(a.id, b.id);
 }
 
@@ -161,6 +161,44 @@ TEST(FileNode, ProgressCountersAndCancel) {
     EXPECT_EQ(p.skipped_count(), 4000);
     p.cancel();
     EXPECT_TRUE(p.is_cancelled());
+}
+
+// A place chain gives the path that joining the names gives, at any depth, sharing every folder.
+TEST(FileNode, PlacesJoinNamesLikePaths) {
+    struct Case {
+        std::vector<std::string> names;   // top first
+        std::string path;
+    } cases[] = {
+        {{"/"}, "/"},
+        {{"/", "home"}, "/home"},
+        {{"/home/ann", "work", "a.txt"}, "/home/ann/work/a.txt"},
+        {{"/data/", "x"}, "/data/x"},
+        {{"rel", "x"}, "rel/x"},
+        {{""}, ""},
+    };
+    for (const auto& c : cases) {
+        NodePlacePtr p;
+        for (const auto& n : c.names) p = make_place(p, n);
+        EXPECT_EQ(p->path(), c.path);
+        EXPECT_EQ(p->path_length(), c.path.size()) << c.path;
+    }
+
+    // 10,000 levels of 100-byte names: each level holds its own name only.
+    const std::string name(100, 'd');
+    NodePlacePtr deep = make_place(nullptr, "/r");
+    NodePlacePtr mid;
+    for (int i = 0; i < 10000; ++i) {
+        deep = make_place(deep, name);
+        if (i == 4999) mid = deep;
+    }
+    EXPECT_EQ(deep->path_length(), 2 + 10000 * 101u);
+    const std::string full = deep->path();
+    EXPECT_EQ(full.size(), deep->path_length());
+    EXPECT_EQ(full.compare(0, mid->path_length(), mid->path()), 0);
+    FileNode n;
+    EXPECT_EQ(n.path(), "");
+    n.place = mid;
+    EXPECT_EQ(n.path().size(), 2 + 5000 * 101u);
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST(Scanner, ThresholdAndSmallFiles) {
     const FileNode& group = *alone->children[1];
     EXPECT_TRUE(group.is_aggregate);
     EXPECT_EQ(group.name, tr("Small files"));
-    EXPECT_EQ(group.path, alone->path);
+    EXPECT_EQ(group.path(), alone->path());
     EXPECT_EQ(group.file_count, 2);
     EXPECT_EQ(group.size, 258048 + t.occupied("alone/tiny.txt"));
     EXPECT_EQ(group.category, FileCategory::Other);
@@ -230,7 +230,7 @@ TEST(Scanner, ThresholdAndSmallFiles) {
     ASSERT_EQ(one->children.size(), 1u);
     EXPECT_EQ(one->children[0]->name, "only.txt");
     EXPECT_FALSE(one->children[0]->is_aggregate);
-    EXPECT_EQ(one->children[0]->path, t.path("one/only.txt"));
+    EXPECT_EQ(one->children[0]->path(), t.path("one/only.txt"));
     EXPECT_EQ(one->children[0]->category, FileCategory::Document);
     EXPECT_EQ(root->size, testenv::du_bytes(t.root()));
 }
@@ -323,11 +323,11 @@ TEST(Scanner, TrailingSlashGivesTheSameTree) {
     FileNodePtr plain = scan(t.path("user"));
     FileNodePtr slashed = scan(t.path("user") + "//");
     EXPECT_EQ(slashed->name, "user");
-    EXPECT_EQ(slashed->path, t.path("user"));
+    EXPECT_EQ(slashed->path(), t.path("user"));
     EXPECT_EQ(slashed->size, plain->size);
     EXPECT_EQ(slashed->file_count, plain->file_count);
     EXPECT_EQ(slashed->children.size(), plain->children.size());
-    EXPECT_EQ(child(slashed, "a.bin")->path, t.path("user/a.bin"));
+    EXPECT_EQ(child(slashed, "a.bin")->path(), t.path("user/a.bin"));
 }
 
 TEST(Scanner, RootThatIsAFileOrMissing) {
@@ -356,7 +356,7 @@ TEST(Scanner, RootThatIsAFileOrMissing) {
     EXPECT_TRUE(alias->is_directory);
     EXPECT_EQ(alias->name, "alias");
     ASSERT_NE(child(alias, "inside.bin"), nullptr);
-    EXPECT_EQ(child(alias, "inside.bin")->path, t.path("alias/inside.bin"));
+    EXPECT_EQ(child(alias, "inside.bin")->path(), t.path("alias/inside.bin"));
 }
 
 TEST(Scanner, InvalidUtf8NamesAreScannedAndMarked) {
@@ -377,7 +377,7 @@ TEST(Scanner, InvalidUtf8NamesAreScannedAndMarked) {
     ASSERT_TRUE(folder) << "repaired folder name missing";
     EXPECT_FALSE(folder->is_denied);
     EXPECT_TRUE(folder->path_repaired);
-    EXPECT_EQ(folder->path, t.path(shown));
+    EXPECT_EQ(folder->path(), t.path(shown));
     EXPECT_EQ(folder->file_count, 3);
     FileNodePtr inner(folder, child(folder, "inner"));
     ASSERT_TRUE(inner);
@@ -432,10 +432,10 @@ struct DeepChain {
 int depth_of(const FileNodePtr& root, const std::string& name, std::size_t& longest_path) {
     int depth = 0;
     const FileNode* n = root.get();
-    longest_path = n->path.size();
+    longest_path = n->path().size();
     while (const FileNode* c = child(FileNodePtr(root, n), name)) {
         n = c;
-        longest_path = n->path.size();
+        longest_path = n->path().size();
         ++depth;
     }
     return depth;

@@ -23,7 +23,7 @@ FileNodePtr make_node(const std::string& name, std::int64_t size, std::int64_t m
                       std::int64_t created = 0, std::int64_t file_count = 1) {
     auto n = std::make_shared<FileNode>();
     n->name = name;
-    n->path = "/data/" + name;
+    n->place = make_place(nullptr, "/data/" + name);
     n->size = size;
     n->file_count = file_count;
     n->modified = modified;
@@ -162,7 +162,7 @@ TEST(TreemapLayout, WorkedExampleWithOverflow) {
     ASSERT_NE(it, tiles.end());
     const FileNode& o = *it->node;
     EXPECT_EQ(o.name, "131 more items");
-    EXPECT_EQ(o.path, nodes[70]->path);   // the first folded child
+    EXPECT_EQ(o.path(), nodes[70]->path());   // the first folded child
     EXPECT_EQ(o.size, 131 * KB);
     EXPECT_EQ(o.file_count, 262);
     EXPECT_EQ(o.modified, 100 + 199);     // the newest of the folded
@@ -203,7 +203,7 @@ TEST(TreemapLayout, OverflowFieldsClampAndEmptyLabel) {
     EXPECT_EQ(o.file_count, 1);
     EXPECT_EQ(o.modified, 0);
     EXPECT_EQ(o.created, -9);
-    EXPECT_EQ(o.path, nodes[1]->path);
+    EXPECT_EQ(o.path(), nodes[1]->path());
     EXPECT_EQ(o.size, 10 * KB);
 }
 

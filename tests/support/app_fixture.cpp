@@ -28,7 +28,7 @@ std::string base_name(const std::string& path) {
 FileNodePtr file(const std::string& parent_path, const std::string& name, std::int64_t size, const Edit& edit) {
     auto n = std::make_shared<FileNode>();
     n->name = name;
-    n->path = join(parent_path, name);
+    n->place = make_place(nullptr, join(parent_path, name));
     n->size = size;
     n->file_count = 1;
     n->modified = DEFAULT_MTIME;
@@ -41,7 +41,7 @@ FileNodePtr file(const std::string& parent_path, const std::string& name, std::i
 FileNodePtr folder(const std::string& path, std::vector<FileNodePtr> children, const Edit& edit) {
     auto n = std::make_shared<FileNode>();
     n->name = base_name(path);
-    n->path = path;
+    n->place = make_place(nullptr, path);
     n->is_directory = true;
     n->category = FileCategory::Folder;
     n->created = DEFAULT_MTIME;
@@ -73,7 +73,7 @@ FileNodePtr flat_folder(const std::string& path, std::size_t count, std::int64_t
 void install_root(App& app, const FileNodePtr& root, std::int64_t scan_time) {
     app.m_root = root;
     app.m_path.clear();
-    app.m_scan_root = root ? root->path : std::string();
+    app.m_scan_root = root ? root->path() : std::string();
     app.m_scan_start_time = scan_time;
     app.m_scanning = false;
 }

@@ -31,7 +31,7 @@ FileNodePtr folder(const std::string& path, std::vector<FileNodePtr> children, c
 // `largest` bytes, so the map shows a few large and many small tiles.
 FileNodePtr flat_folder(const std::string& path, std::size_t count, std::int64_t largest = 1'000'000'000);
 
-// Installs `root` as the result of a completed scan of root->path, with the scan clock set so
+// Installs `root` as the result of a completed scan of root->path(), with the scan clock set so
 // that ages are stable.
 void install_root(App& app, const FileNodePtr& root, std::int64_t scan_time = DEFAULT_MTIME + 86400);
 
