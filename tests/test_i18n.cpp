@@ -59,8 +59,9 @@ protected:
 }  // namespace
 
 TEST(I18nTablesTest, KeysAreStrictlyByteSortedWithoutDuplicates) {
-    EXPECT_EQ(KEY_COUNT, 160);
-    EXPECT_EQ(sizeof(KEYS) / sizeof(KEYS[0]), 160u);
+    // The tables only grow: the 160 keys the program started with are never dropped.
+    EXPECT_GE(KEY_COUNT, 160);
+    EXPECT_EQ(sizeof(KEYS) / sizeof(KEYS[0]), static_cast<std::size_t>(KEY_COUNT));
     for (int i = 0; i < KEY_COUNT; ++i) {
         ASSERT_NE(KEYS[i], nullptr) << i;
         EXPECT_NE(KEYS[i][0], '\0') << i;
@@ -78,7 +79,7 @@ TEST(I18nTablesTest, KeysCarryOnlyStringConversions) {
         if (!conv.empty()) ++with_conversions;
         for (const auto& c : conv) EXPECT_EQ(c, "%s") << "key " << i << ": " << KEYS[i];
     }
-    EXPECT_EQ(with_conversions, 24);
+    EXPECT_GE(with_conversions, 24);
 }
 
 TEST(I18nTablesTest, LanguagesMatchTheirCodesNamesAndDirections) {

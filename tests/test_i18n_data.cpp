@@ -215,7 +215,7 @@ TEST(I18nDataKeys, ConversionsAreOnlyPlainStrings) {
         for (const std::string& d : c) EXPECT_EQ(d, "%s") << KEYS[i];
         if (!c.empty()) ++with_conversions;
     }
-    EXPECT_EQ(with_conversions, 24);
+    EXPECT_GE(with_conversions, 24);
 }
 
 TEST(I18nDataKeys, EnglishTableIsTheKeys) {

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Adds or replaces translation keys in src/i18n_data.cpp (and KEY_COUNT in src/i18n_data.h).
+
+    tools/i18n_add.py NEW.json [MORE.json ...]
+    tools/i18n_add.py --remove "Some key" [...]
+
+A JSON file maps each English key to its texts in the 21 other languages:
+
+    {"Undo": {"ar": "تراجع", "cs": "Zpět", ..., "zh": "撤销"}}
+
+A key that is already in the tables gets the new texts; a new key is put at its place in byte
+order in KEYS and in every VALUES_xx array, and the index comments are renumbered. Every text
+must carry exactly the printf conversions of its key (checked here, and again by the tests).
+Running the same file twice changes nothing, so a file can be applied again after a merge.
+"""
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DATA = os.path.join(ROOT, "src", "i18n_data.cpp")
+HEADER = os.path.join(ROOT, "src", "i18n_data.h")
+
+ENTRY = re.compile(r'^\s*"((?:[^"\\]|\\.)*)",(?:\s*//\s*\d+)?\s*$')
+BLOCK_START = re.compile(r"^const char\* const (KEYS|VALUES_([a-z]{2}))\[KEY_COUNT\] = \{\s*$")
+CONVERSION = re.compile(r"%[-+ #0-9.]*[a-zA-Z%]")
+
+
+def unescape(s):
+    out, i = [], 0
+    while i < len(s):
+        c = s[i]
+        if c == "\\" and i + 1 < len(s):
+            n = s[i + 1]
+            out.append({"n": "\n", "t": "\t", '"': '"', "\\": "\\"}.get(n, "\\" + n))
+            i += 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def escape(s):
+    return s.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n").replace("\t", "\\t")
+
+
+def conversions(s):
+    return [c for c in CONVERSION.findall(s) if c != "%%"]
+
+
+def read_tables():
+    lines = open(DATA, encoding="utf-8").read().split("\n")
+    blocks = []   # (name, start line index, end line index (the "};"), entries)
+    i = 0
+    while i < len(lines):
+        m = BLOCK_START.match(lines[i])
+        if not m:
+            i += 1
+            continue
+        name = m.group(2) or "KEYS"
+        j = i + 1
+        entries = []
+        while lines[j].strip() != "};":
+            e = ENTRY.match(lines[j])
+            if not e:
+                sys.exit(f"{DATA}:{j + 1}: not a table entry: {lines[j]!r}")
+            entries.append(unescape(e.group(1)))
+            j += 1
+        blocks.append((name, i, j, entries))
+        i = j + 1
+    return lines, blocks
+
+
+def main(argv):
+    remove = []
+    files = []
+    args = iter(argv)
+    for a in args:
+        if a == "--remove":
+            remove.append(next(args))
+        else:
+            files.append(a)
+    if not files and not remove:
+        sys.exit(__doc__)
+
+    lines, blocks = read_tables()
+    by_name = {b[0]: b for b in blocks}
+    keys = by_name["KEYS"][3]
+    langs = [b[0] for b in blocks if b[0] not in ("KEYS",)]
+    others = [l for l in langs if l != "en"]
+    table = {l: dict(zip(keys, by_name[l][3])) for l in langs}
+    if any(len(by_name[l][3]) != len(keys) for l in langs):
+        sys.exit("the tables are not parallel to KEYS")
+
+    for k in remove:
+        if k not in keys:
+            sys.exit(f"no such key: {k!r}")
+        keys.remove(k)
+
+    for f in files:
+        new = json.load(open(f, encoding="utf-8"))
+        for key, texts in new.items():
+            missing = [l for l in others if l not in texts]
+            if missing:
+                sys.exit(f"{f}: {key!r} lacks {', '.join(missing)}")
+            extra = [l for l in texts if l not in others]
+            if extra:
+                sys.exit(f"{f}: {key!r} has unknown languages {', '.join(extra)}")
+            want = conversions(key)
+            for l in others:
+                if conversions(texts[l]) != want:
+                    sys.exit(f"{f}: {key!r} in {l} has conversions {conversions(texts[l])}, the key {want}")
+            if key not in keys:
+                keys.append(key)
+            table["en"][key] = key
+            for l in others:
+                table[l][key] = texts[l]
+
+    keys.sort(key=lambda k: k.encode("utf-8"))
+
+    out = []
+    last = 0
+    for name, start, end, _ in blocks:
+        out.extend(lines[last:start + 1])
+        for i, k in enumerate(keys):
+            if name == "KEYS":
+                out.append(f'    "{escape(k)}",  // {i}')
+            elif name == "en":
+                out.append(f'    "{escape(k)}",')
+            else:
+                out.append(f'    "{escape(table[name][k])}",  // {i}')
+        last = end
+    out.extend(lines[last:])
+    open(DATA, "w", encoding="utf-8").write("\n".join(out))
+
+    header = open(HEADER, encoding="utf-8").read()
+    header = re.sub(r"constexpr int KEY_COUNT = \d+;", f"constexpr int KEY_COUNT = {len(keys)};", header)
+    header = re.sub(r"Compiled-in translation tables: \d+ English keys",
+                    f"Compiled-in translation tables: {len(keys)} English keys", header)
+    open(HEADER, "w", encoding="utf-8").write(header)
+    print(f"{len(keys)} keys")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
