@@ -279,6 +279,7 @@ FileNodePtr App::removing(const std::vector<std::string>& removed, const FileNod
     n->is_junk = node->is_junk;
     n->is_denied = node->is_denied;
     n->is_timeout = node->is_timeout;
+    n->skip_reason = node->skip_reason;
     n->is_readonly = node->is_readonly;
     n->path_repaired = node->path_repaired;
     n->is_directory = true;

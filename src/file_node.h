@@ -34,6 +34,16 @@ struct NodePlace {
 
 NodePlacePtr make_place(NodePlacePtr up, std::string name);
 
+// Why a folder below the root was not entered (FileNode::skip_reason, ScanProgress counts).
+enum class SkipReason : std::uint8_t {
+    None = 0,
+    OtherFilesystem = 1,   // a local file system of its own, with "Stay on one filesystem" on
+    Remote = 2,            // a network or FUSE file system
+    System = 3,            // a pseudo file system (/proc, /sys, ...) or a read-only image
+    Repeated = 4,          // the same folder is reached at another place below the root
+};
+constexpr int SKIP_REASON_COUNT = 5;
+
 struct FileNode {
     std::uint64_t id = next_id();    // unique within the process; never 0
     std::string name;                // valid UTF-8 (repaired when the disk name is not)
@@ -52,6 +62,7 @@ struct FileNode {
     bool is_aggregate = false;       // collapsed "Small files" group or the map's overflow tile
     bool is_denied = false;          // unreadable folder or skipped mount point
     bool is_timeout = false;         // skipped mount point (always with is_denied)
+    SkipReason skip_reason = SkipReason::None;   // set exactly when is_timeout
     bool is_readonly = false;
     // The name of this entry or of one of its folders was not valid UTF-8 and was repaired for
     // display, so `path` does not name the entry on disk (it might even name a real sibling whose

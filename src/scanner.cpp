@@ -102,6 +102,7 @@ struct ScanNode {
     bool read_only = false;
     bool denied = false;
     bool skipped = false;
+    SkipReason skip_reason = SkipReason::None;
     bool repaired = false;    // this name or one of the folders above was repaired for display
     std::vector<Leaf> leaves;
     std::string names;        // arena of the leaves' display names
@@ -287,7 +288,8 @@ private:
     int open_folder(ScanNode& folder);
     int reopen_by_chain(const ScanNode& folder);
     void close_fd(ScanNode& folder);
-    bool may_descend(dev_t dev, const mounts::Mount* mount) const;
+    // SkipReason::None when the walk may enter a folder on device `dev` held by `mount`.
+    SkipReason skip_reason(dev_t dev, const mounts::Mount* mount) const;
     const mounts::Mount* mount_of(const std::string& child_path, const mounts::Mount* parent_mount) const;
     void add_file(ScanNode& folder, Worker& w, const struct stat& st, bool repaired);
     void add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct stat& st, bool valid);
@@ -390,13 +392,12 @@ const mounts::Mount* Pool::mount_of(const std::string& child_path, const mounts:
     return mounts::for_path(child_path);
 }
 
-bool Pool::may_descend(dev_t dev, const mounts::Mount* m) const {
-    if (dev == m_root_dev) return true;
-    if (m_options.one_filesystem) return false;
-    if (m && (mounts::is_pseudo_fs(m->fs_type) || mounts::is_risky_fs(m->fs_type) ||
-              mounts::is_image_fs(m->fs_type)))
-        return false;
-    return true;
+SkipReason Pool::skip_reason(dev_t dev, const mounts::Mount* m) const {
+    if (dev == m_root_dev) return SkipReason::None;
+    if (m && mounts::is_risky_fs(m->fs_type)) return SkipReason::Remote;
+    if (m && (mounts::is_pseudo_fs(m->fs_type) || mounts::is_image_fs(m->fs_type))) return SkipReason::System;
+    if (m_options.one_filesystem) return SkipReason::OtherFilesystem;
+    return SkipReason::None;
 }
 
 bool Pool::read_entries(int fd, Worker& w, std::size_t& used) {
@@ -454,10 +455,12 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct s
     c.is_junk = junk::is_junk(c.name, c.path);
     c.repaired = folder.repaired || !valid;
     c.mount = mount_of(c.path, folder.mount);
-    if (!may_descend(st.st_dev, c.mount)) {
+    const SkipReason why = skip_reason(st.st_dev, c.mount);
+    if (why != SkipReason::None) {
         c.skipped = true;
+        c.skip_reason = why;
         folder.subdirs.push_back(std::move(child));
-        m_progress.add_skipped();
+        m_progress.add_skipped(why);
         return;
     }
     c.own_size = occupied_bytes(st);
@@ -612,6 +615,7 @@ FileNodePtr finish(Frame& fr) {
     d->is_readonly = node.read_only;
     d->is_denied = node.denied || node.skipped;
     d->is_timeout = node.skipped;
+    d->skip_reason = node.skip_reason;
     d->path_repaired = node.repaired;
     d->seal();
     return d;

@@ -25,7 +25,11 @@ public:
         m_files += files;
     }
     void add_denied() { m_denied.fetch_add(1, std::memory_order_relaxed); }
-    void add_skipped() { m_skipped.fetch_add(1, std::memory_order_relaxed); }
+    void add_skipped(SkipReason why) {
+        m_skipped.fetch_add(1, std::memory_order_relaxed);
+        const int i = static_cast<int>(why);
+        if (i > 0 && i < SKIP_REASON_COUNT) m_skipped_by[i].fetch_add(1, std::memory_order_relaxed);
+    }
     void set_current(const std::string& path) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_current = path;
@@ -34,6 +38,10 @@ public:
     bool is_cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
     std::int32_t denied_count() const { return m_denied.load(std::memory_order_relaxed); }
     std::int32_t skipped_count() const { return m_skipped.load(std::memory_order_relaxed); }
+    std::int32_t skipped_count(SkipReason why) const {
+        const int i = static_cast<int>(why);
+        return i > 0 && i < SKIP_REASON_COUNT ? m_skipped_by[i].load(std::memory_order_relaxed) : 0;
+    }
     Snapshot snapshot() const {
         std::lock_guard<std::mutex> lock(m_mutex);
         return Snapshot{m_bytes, m_files, m_current};
@@ -46,7 +54,8 @@ private:
     std::string m_current;
     std::atomic<bool> m_cancelled{false};
     std::atomic<std::int32_t> m_denied{0};
-    std::atomic<std::int32_t> m_skipped{0};
+    std::atomic<std::int32_t> m_skipped{0};                          // all reasons
+    std::atomic<std::int32_t> m_skipped_by[SKIP_REASON_COUNT] = {};   // by SkipReason
 };
 
 namespace scanner {

@@ -153,12 +153,16 @@ TEST(FileNode, ProgressCountersAndCancel) {
         threads.emplace_back([&p] {
             for (int i = 0; i < 1000; ++i) {
                 p.add_denied();
-                p.add_skipped();
+                p.add_skipped(i % 2 ? SkipReason::Remote : SkipReason::OtherFilesystem);
             }
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(p.denied_count(), 4000);
     EXPECT_EQ(p.skipped_count(), 4000);
+    EXPECT_EQ(p.skipped_count(SkipReason::Remote), 2000);
+    EXPECT_EQ(p.skipped_count(SkipReason::OtherFilesystem), 2000);
+    EXPECT_EQ(p.skipped_count(SkipReason::Repeated), 0);
+    EXPECT_EQ(p.skipped_count(SkipReason::None), 0);
     p.cancel();
     EXPECT_TRUE(p.is_cancelled());
 }
