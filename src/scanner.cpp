@@ -1,5 +1,6 @@
 #include "scanner.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sched.h>
@@ -743,6 +744,92 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
     SeenSet seen;
     seen.reserve(4096);
     return build(root, seen, options.dedupe_hard_links);
+}
+
+// Limitation: one thread, one open descriptor per level and the status of every entry taken in
+// turn; it is meant to be replaced by the parallel walk once that can report every entry.
+bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
+                  const EntryVisitor& visitor) {
+    std::string display = root_path;
+    while (display.size() > 1 && display.back() == '/') display.pop_back();
+    if (display.empty()) display = "/";
+    struct stat st;
+    if (::stat(to_scan_path(display).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    auto raw = [](std::string name, const struct stat& s) {
+        RawEntry e;
+        e.name = std::move(name);
+        e.apparent = s.st_size;
+        e.disk = occupied_bytes(s);
+        e.dev = s.st_dev;
+        e.ino = s.st_ino;
+        e.nlink = s.st_nlink;
+        e.mode = s.st_mode;
+        e.mtime = s.st_mtime;
+        e.is_dir = S_ISDIR(s.st_mode);
+        return e;
+    };
+    const dev_t root_dev = st.st_dev;
+    auto skip_reason_for = [&](dev_t dev, const std::string& path) {
+        if (dev == root_dev) return SkipReason::None;
+        const mounts::Mount* m = mounts::for_path(path);
+        if (m && mounts::is_risky_fs(m->fs_type)) return SkipReason::Remote;
+        if (m && (mounts::is_pseudo_fs(m->fs_type) || mounts::is_image_fs(m->fs_type))) return SkipReason::System;
+        if (options.one_filesystem) return SkipReason::OtherFilesystem;
+        return SkipReason::None;
+    };
+    struct Level {
+        int fd;
+        std::string path;
+        std::vector<std::string> names;
+        std::size_t next = 0;
+    };
+    auto open_level = [&](int fd, std::string path, RawEntry info) {
+        Level lv{fd, std::move(path), {}, 0};
+        if (fd >= 0) {
+            if (DIR* d = ::fdopendir(::dup(fd))) {
+                while (struct dirent* de = ::readdir(d))
+                    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0)
+                        lv.names.emplace_back(de->d_name);
+                ::closedir(d);
+            } else {
+                info.read_error = true;
+            }
+        } else if (info.skipped == SkipReason::None) {
+            info.read_error = true;
+        }
+        if (info.read_error) progress.add_denied();
+        progress.set_current(lv.path);
+        visitor.folder(info);
+        return lv;
+    };
+    std::vector<Level> stack;
+    stack.push_back(open_level(::open(to_scan_path(display).c_str(), DIR_OPEN_FLAGS & ~O_NOFOLLOW), display,
+                               raw(display, st)));
+    while (!stack.empty()) {
+        Level& top = stack.back();
+        if (top.next >= top.names.size() || progress.is_cancelled()) {
+            if (top.fd >= 0) ::close(top.fd);
+            stack.pop_back();
+            visitor.leave();
+            continue;
+        }
+        const std::string name = top.names[top.next++];
+        struct stat cs;
+        if (::fstatat(top.fd, name.c_str(), &cs, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) continue;
+        RawEntry e = raw(name, cs);
+        if (!e.is_dir) {
+            progress.add(e.disk, 1);
+            visitor.entry(e);
+            continue;
+        }
+        std::string child = su::join_path(top.path, su::sanitize_utf8(name));
+        e.skipped = skip_reason_for(cs.st_dev, child);
+        int fd = -1;
+        if (e.skipped == SkipReason::None) fd = ::openat(top.fd, name.c_str(), DIR_OPEN_FLAGS);
+        else progress.add_skipped(e.skipped);
+        stack.push_back(open_level(fd, std::move(child), std::move(e)));
+    }
+    return true;
 }
 
 }  // namespace scanner

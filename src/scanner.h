@@ -3,6 +3,7 @@
 // the calling thread builds the immutable FileNode tree (hard links once, small files collapsed).
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -69,6 +70,37 @@ constexpr std::int64_t COLLAPSE_THRESHOLD = 262144;
 
 // Scans `root_path` (a display path); blocks until the tree is built. Never returns null.
 FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options);
+// Every entry of a tree as read from disk, for writers that need each one (the terminal tools'
+// export format): files of every size, each hard link, nothing grouped.
+struct RawEntry {
+    std::string name;             // bytes as read (maybe not UTF-8); for the root its path as given
+    std::int64_t apparent = 0;    // st_size
+    std::int64_t disk = 0;        // st_blocks * 512
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
+    std::uint64_t nlink = 1;
+    std::uint32_t mode = 0;       // st_mode
+    std::int64_t mtime = 0;
+    bool is_dir = false;
+    bool read_error = false;      // a folder that could not be read, or not completely
+    SkipReason skipped = SkipReason::None;   // a folder that was not entered, and why
+};
+
+// Callbacks of walk_entries, all on the calling thread, depth first: `folder` opens a folder
+// (the root first), `entry` reports a non-folder entry of the open folder, `leave` closes it.
+// A skipped or unreadable folder is opened and closed with no entries.
+struct EntryVisitor {
+    std::function<void(const RawEntry&)> folder;
+    std::function<void(const RawEntry&)> entry;
+    std::function<void()> leave;
+};
+
+// Walks `root_path` as scan() would (same options, progress and cancellation) and reports every
+// entry to `visitor`. False when the root cannot be examined or is not a folder (nothing is
+// reported then).
+bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
+                  const EntryVisitor& visitor);
+
 // Threads that read directories (the calling thread included).
 int worker_count();
 // Processor cores reported to the user: those the process may run on, at least 2.

@@ -711,3 +711,47 @@ TEST(Scanner, MountRulesInPrivateNamespace) {
 }
 
 }  // namespace
+
+// Every entry, empty files and each hard link included, is reported once, depth first, with its
+// own figures; the disk total equals du counting every link.
+TEST(Scanner, WalkEntriesReportsEveryEntryDepthFirst) {
+    testenv::TempTree t;
+    t.file("a/big.bin", 300000);
+    t.file("a/empty.txt", 0);
+    t.file("a/b/small.txt", 10);
+    t.hardlink("a/b/small.txt", "a/link.txt");
+    t.dir("a/c");
+    t.symlink("a", "a/loop");
+    ScanProgress progress;
+    std::vector<std::string> events;
+    std::int64_t disk = 0;
+    int depth = 0, max_depth = 0;
+    scanner::EntryVisitor v;
+    v.folder = [&](const scanner::RawEntry& e) {
+        events.push_back("+" + (depth == 0 ? std::string("ROOT") : e.name));
+        disk += e.disk;
+        max_depth = std::max(max_depth, ++depth);
+    };
+    v.entry = [&](const scanner::RawEntry& e) {
+        events.push_back(e.name);
+        disk += e.disk;
+        if (e.name == "link.txt" || e.name == "small.txt") {
+            EXPECT_EQ(e.nlink, 2u);
+        }
+        if (e.name == "empty.txt") {
+            EXPECT_EQ(e.apparent, 0);
+        }
+        if (e.name == "loop") {
+            EXPECT_TRUE(S_ISLNK(e.mode));
+        }
+    };
+    v.leave = [&] { events.push_back("-"); --depth; };
+    ASSERT_TRUE(scanner::walk_entries(t.root(), progress, {}, v));
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(max_depth, 3);   // root, a, then b or c
+    EXPECT_EQ(std::count(events.begin(), events.end(), "-"), 4);
+    for (const char* name : {"big.bin", "empty.txt", "small.txt", "link.txt", "loop", "+a", "+b", "+c"})
+        EXPECT_EQ(std::count(events.begin(), events.end(), name), 1) << name;
+    EXPECT_EQ(disk, testenv::du_bytes(t.root(), true));
+    EXPECT_FALSE(scanner::walk_entries(t.path("a/big.bin"), progress, {}, v));
+}
