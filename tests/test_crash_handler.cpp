@@ -3,6 +3,7 @@
 // percent-encoding. The report script's process outlives the child, so its traces are polled for.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -92,14 +94,18 @@ struct Crash {
     std::string mail_args() const { return read_file(log_dir + "/xdg-open.args"); }
 };
 
-// Runs the crashing child with the fakes first on PATH. `zenity_exit` is what the dialog answers.
-Crash crash(int zenity_exit, std::map<std::string, std::string> env) {
+// Runs the crashing child with the fakes first on PATH. `zenity_exit` is what the dialog answers;
+// `prepare` may plant things in the runtime folder first; `child` is the test that crashes.
+Crash crash(int zenity_exit, std::map<std::string, std::string> env,
+            const std::function<void(const std::string&)>& prepare = {},
+            const std::string& child = "CrashHandler.DISABLED_SegfaultChild") {
     Crash c;
     const std::string base = testenv::make_temp_dir("crash");
     c.runtime_dir = base + "/run \"it's\" $HOME dir";
     c.log_dir = base + "/log";
     const std::string bin = base + "/bin";
     ::mkdir(c.runtime_dir.c_str(), 0700);
+    if (prepare) prepare(c.runtime_dir);
     ::mkdir(c.log_dir.c_str(), 0700);
     ::mkdir(bin.c_str(), 0755);
     write_script(bin + "/zenity",
@@ -121,7 +127,16 @@ Crash crash(int zenity_exit, std::map<std::string, std::string> env) {
                              "XDG_SESSION_TYPE", "LC_ALL", "LANGUAGE"})
         env.emplace(name, "");   // unset unless the case sets it
     env.emplace("LANG", "en_US.UTF-8");
-    c.result = testenv::run_child_test("CrashHandler.DISABLED_SegfaultChild", env);
+    if (child == "CrashHandler.DISABLED_SegfaultChild") {
+        c.result = testenv::run_child_test(child, env);
+        return c;
+    }
+    // A child that might hang is waited for with a bound.
+    env["KELVORA_TEST_CHILD"] = "1";
+    testenv::Process p = testenv::spawn(
+        {"/proc/self/exe", "--gtest_filter=" + child, "--gtest_also_run_disabled_tests"}, env);
+    c.result.status = p.wait(30000);
+    c.result.output = p.log();
     return c;
 }
 
@@ -242,14 +257,91 @@ TEST(CrashHandler, DialogLanguage) {
     }
 }
 
-TEST(CrashHandler, ReportPathFollowsTheRuntimeFolder) {
-    const char* old = std::getenv("XDG_RUNTIME_DIR");
-    const std::string saved = old ? old : "";
-    ::setenv("XDG_RUNTIME_DIR", "/run/user/1000", 1);
-    EXPECT_STREQ(CrashHandler::report_path(), "/run/user/1000/Kelvora_crash.txt");
-    ::unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_STREQ(CrashHandler::report_path(), "/tmp/Kelvora_crash.txt");
-    if (old) ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+// The report goes into the runtime folder only while that is the user's own private folder;
+// otherwise into Kelvora's folder below the state folder, made owner-only.
+TEST(CrashHandler, ReportFolderIsAlwaysPrivate) {
+    const std::string base = testenv::make_temp_dir("folders");
+    const std::string run = base + "/run", open_run = base + "/open", state = base + "/state";
+    ::mkdir(run.c_str(), 0700);
+    ::mkdir(open_run.c_str(), 0777);
+    ::chmod(open_run.c_str(), 0777);
+    ::symlink(run.c_str(), (base + "/link").c_str());
+    struct Case {
+        const char* runtime;   // nullptr: unset
+        std::string want;
+    } cases[] = {
+        {"run", run},
+        {nullptr, state + "/Kelvora"},
+        {"open", state + "/Kelvora"},   // writable by others
+        {"link", state + "/Kelvora"},   // reached through a link
+        {"relative/dir", state + "/Kelvora"},
+    };
+    std::map<std::string, std::string> saved;
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_STATE_HOME"})
+        if (const char* v = std::getenv(name)) saved[name] = v;
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    for (const Case& c : cases) {
+        if (!c.runtime) ::unsetenv("XDG_RUNTIME_DIR");
+        else if (c.runtime[0] == 'r' && c.runtime[1] == 'e') ::setenv("XDG_RUNTIME_DIR", c.runtime, 1);
+        else ::setenv("XDG_RUNTIME_DIR", (base + "/" + c.runtime).c_str(), 1);
+        EXPECT_EQ(CrashHandler::report_folder(), c.want) << (c.runtime ? c.runtime : "unset");
+    }
+    struct stat st;
+    ASSERT_EQ(::stat((state + "/Kelvora").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_STATE_HOME"}) {
+        if (saved.count(name)) ::setenv(name, saved[name].c_str(), 1);
+        else ::unsetenv(name);
+    }
+}
+
+// A link planted at the report's name, or an earlier report, is never written through or over:
+// the report is a new owner-only file under the next free name.
+TEST(CrashHandler, PlantedLinkAndEarlierReportStayUntouched) {
+    const std::string victim = testenv::make_temp_dir("victim") + "/precious.txt";
+    std::ofstream(victim) << "keep me\n";
+    Crash c = crash(0, {}, [&](const std::string& dir) {
+        ::symlink(victim.c_str(), (dir + "/Kelvora_crash.txt").c_str());
+        std::ofstream(dir + "/Kelvora_crash-2.txt") << "an earlier report\n";
+    });
+    EXPECT_EQ(c.result.status, 128 + SIGSEGV) << c.result.output;
+    ASSERT_TRUE(wait_for_file(c.log_dir + "/xdg-open.args")) << c.result.output;
+    EXPECT_EQ(read_file(victim), "keep me\n");
+    EXPECT_EQ(read_file(c.runtime_dir + "/Kelvora_crash-2.txt"), "an earlier report\n");
+    const std::string path = c.runtime_dir + "/Kelvora_crash-3.txt";
+    const std::string report = read_file(path);
+    EXPECT_EQ(report.rfind("=== Kelvora Crash Report ===\n", 0), 0u) << report;
+    EXPECT_NE(report.find("User description:\n" + std::string(DESCRIPTION)), std::string::npos) << report;
+    struct stat st;
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(CrashHandler, DISABLED_CrashWithAnotherThreadAndABlockingForkHandler) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    CrashHandler::install();
+    // fork() runs atfork handlers and takes the C library's locks; a handler that never returns
+    // stands for a lock that a thread of a broken process will never release.
+    pthread_atfork([] { for (;;) ::pause(); }, nullptr, nullptr);
+    std::thread busy([] {
+        for (;;) {
+            std::string s(1000, 'x');
+            (void)s;
+        }
+    });
+    busy.detach();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::raise(SIGSEGV);
+    ADD_FAILURE() << "still alive after SIGSEGV";
+}
+
+// The handler ends the process and starts the dialog even when fork would never return.
+TEST(CrashHandler, EndsEvenWhenForkWouldHang) {
+    Crash c = crash(1, {}, {}, "CrashHandler.DISABLED_CrashWithAnotherThreadAndABlockingForkHandler");
+    EXPECT_EQ(c.result.status, 128 + SIGSEGV) << c.result.output;
+    ASSERT_TRUE(wait_for_file(c.log_dir + "/zenity.args"));
+    EXPECT_NE(c.report().find("=== End Report ==="), std::string::npos);
 }
 
 }  // namespace
