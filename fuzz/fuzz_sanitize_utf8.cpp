@@ -1,7 +1,10 @@
-// Fuzzes the UTF-8 helpers on arbitrary bytes. Invariants: sanitize_utf8 always gives valid
-// UTF-8 and returns valid input unchanged; is_valid_utf8 agrees with a reference check of the
-// same structural rule; truncate_utf8 gives a prefix within the budget that never ends inside a
-// sequence, so truncating valid text keeps it valid.
+// Fuzzes the UTF-8 helpers on arbitrary bytes. Invariants: is_valid_utf8 agrees with GLib's
+// g_utf8_validate (NUL bytes, which GLib refuses inside a counted string, split the input into
+// pieces that are checked apart); sanitize_utf8 always gives valid UTF-8, returns valid input
+// unchanged and turns each offending byte into one U+FFFD; truncate_utf8 gives a prefix within the
+// budget that never ends inside a sequence, so truncating valid text keeps it valid.
+#include <glib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,25 +14,15 @@
 
 namespace {
 
-// Sequence length from a lead byte; 0 for a byte that starts no sequence.
-std::size_t lead_len(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) return 2;
-    if ((c & 0xF0) == 0xE0) return 3;
-    if ((c & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
 bool is_cont(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-bool reference_valid(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        std::size_t k = lead_len(static_cast<unsigned char>(s[i]));
-        if (k == 0 || i + k > s.size()) return false;
-        for (std::size_t j = 1; j < k; ++j)
-            if (!is_cont(static_cast<unsigned char>(s[i + j]))) return false;
-        i += k;
+bool glib_valid(const std::string& s) {
+    std::size_t from = 0;
+    while (from <= s.size()) {
+        std::size_t nul = s.find('\0', from);
+        if (nul == std::string::npos) nul = s.size();
+        if (!g_utf8_validate(s.data() + from, (gssize)(nul - from), nullptr)) return false;
+        from = nul + 1;
     }
     return true;
 }
@@ -40,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string in(reinterpret_cast<const char*>(data), size);
 
     const bool valid = su::is_valid_utf8(in);
-    if (valid != reference_valid(in)) std::abort();
+    if (valid != glib_valid(in)) std::abort();
 
     const std::string clean = su::sanitize_utf8(in);
-    if (!su::is_valid_utf8(clean) || !reference_valid(clean)) std::abort();
+    if (!su::is_valid_utf8(clean) || !glib_valid(clean)) std::abort();
     if (valid && clean != in) std::abort();
     // Each offending byte grows into the three bytes of U+FFFD.
     if (!valid && clean.size() < in.size() + 2) std::abort();

@@ -10,6 +10,7 @@
 #include "i18n.h"
 #include "icon_data.h"
 #include "settings.h"
+#include "strutil.h"
 #include "window_manager.h"
 
 namespace {
@@ -169,6 +170,14 @@ void App::unlist_posted() {
     if (listed) g_source_unref(self);   // the list's reference; GLib holds its own while dispatching
 }
 
+std::string command_line_path(const std::string& arg) {
+    if (!arg.empty() && arg[0] == '/') return su::absolute_path("/", arg);
+    gchar* cwd = g_get_current_dir();
+    std::string out = su::absolute_path(cwd ? cwd : "/", arg);
+    g_free(cwd);
+    return out;
+}
+
 int App::run(int argc, char** argv) {
     gtk_init(&argc, &argv);
     // GTK's initialisation takes the locale from the environment again; numbers stay "C".
@@ -180,8 +189,9 @@ int App::run(int argc, char** argv) {
     m_watching_theme = true;
     build_window();
     // The one command-line argument: a folder to scan. Anything starting with "-" is an option
-    // GTK did not consume and is ignored.
-    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') start_scan(argv[1]);
+    // GTK did not consume and is ignored. A relative folder is taken against the current one:
+    // the tree, the guard and every file operation work with absolute paths.
+    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') start_scan(command_line_path(argv[1]));
     debug_log::line("main loop starts");
     gtk_main();
     debug_log::line("main loop ended");

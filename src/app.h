@@ -396,6 +396,10 @@ std::string compress_progress_text(std::int64_t done, std::int64_t total);
 // The version line of the about box, with the snap revision when SNAP_REVISION is set.
 std::string about_version_text();
 
+// A folder given on the command line as an absolute path (relative ones are taken against the
+// current folder; "." and ".." are resolved by name, links are not).
+std::string command_line_path(const std::string& arg);
+
 // GTK's mnemonic form of a menu label written with the program's marker: every "&" becomes "_"
 // (all of them; GTK takes the first as the mnemonic), every other byte is kept (app_menu_bar.cpp).
 std::string mnemonic(const std::string& label);

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -127,15 +129,50 @@ bool is_writable_location(const std::string& display_path) {
 
 bool replace_file_atomically(const std::string& path, const std::string& text) {
     const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "we");   // close-on-exec: never inherited by tar & co.
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) return false;
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());   // a stale file or a planted link: the name is made anew below
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += (std::size_t)n;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
+    return true;
+}
+
+bool read_small_file(const std::string& path, std::size_t max_bytes, std::string& out) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (std::uint64_t)st.st_size > max_bytes) {
+        ::close(fd);
+        return false;
+    }
+    // The file may grow while it is read: read at most one byte beyond the bound to notice.
+    std::string buf;
+    std::size_t got = 0;
+    char chunk[65536];
+    for (;;) {
+        const std::size_t want = std::min(sizeof chunk, max_bytes + 1 - got);
+        ssize_t n = ::read(fd, chunk, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) got = max_bytes + 1;   // a read error counts as no file
+        if (n <= 0) break;
+        buf.append(chunk, (std::size_t)n);
+        got += (std::size_t)n;
+        if (got > max_bytes) break;
+    }
+    ::close(fd);
+    if (got > max_bytes) return false;
+    out = std::move(buf);
     return true;
 }

@@ -1,9 +1,7 @@
 #include "settings.h"
 
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -11,6 +9,8 @@
 #include "paths.h"
 
 namespace {
+
+constexpr std::size_t SETTINGS_MAX_BYTES = 1 << 20;
 
 // The value of `key` in `text`: the first quoted occurrence of the key, then the next ':', then
 // the text between the next two '"'. Empty when any of the four searches fails. This is not a
@@ -65,11 +65,10 @@ SettingsStore& SettingsStore::instance() {
 std::string SettingsStore::path() const { return config_dir() + "/settings.json"; }
 
 void SettingsStore::load() {
-    std::ifstream in(path(), std::ios::binary);
-    if (!in) return;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    const std::string text = buf.str();
+    // Anything but a regular file of sane size (a FIFO, a link to a device, a huge file) reads as
+    // a file without valid keys.
+    std::string text;
+    if (!read_small_file(path(), SETTINGS_MAX_BYTES, text)) return;
     Settings& s = m_settings;
 
     const std::string language = scan_value(text, "language");

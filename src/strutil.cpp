@@ -1,17 +1,32 @@
 #include "strutil.h"
 
 #include <cstring>
+#include <vector>
 
 namespace su {
 namespace {
 
-// Length of the sequence a lead byte starts, or 0 for a byte that starts none.
-inline int seq_len(unsigned char c) {
+// Length of the well-formed UTF-8 sequence that starts at p[i], or 0 when none does. The rule is
+// GLib's (and RFC 3629's): no overlong forms, no encoded surrogates (U+D800..U+DFFF), nothing
+// above U+10FFFF. The second byte carries the bounds that exclude them.
+inline std::size_t sequence_at(const unsigned char* p, std::size_t n, std::size_t i) {
+    const unsigned char c = p[i];
     if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) return 2;
-    if ((c & 0xF0) == 0xE0) return 3;
-    if ((c & 0xF8) == 0xF0) return 4;
-    return 0;
+    std::size_t k;
+    unsigned char lo = 0x80, hi = 0xBF;   // bounds of the second byte
+    if (c >= 0xC2 && c <= 0xDF) k = 2;
+    else if (c == 0xE0) k = 3, lo = 0xA0;
+    else if (c == 0xED) k = 3, hi = 0x9F;
+    else if (c >= 0xE1 && c <= 0xEF) k = 3;
+    else if (c == 0xF0) k = 4, lo = 0x90;
+    else if (c == 0xF4) k = 4, hi = 0x8F;
+    else if (c >= 0xF1 && c <= 0xF3) k = 4;
+    else return 0;
+    if (i + k > n) return 0;
+    if (p[i + 1] < lo || p[i + 1] > hi) return 0;
+    for (std::size_t j = 2; j < k; ++j)
+        if ((p[i + j] & 0xC0) != 0x80) return 0;
+    return k;
 }
 
 inline bool is_cont(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -85,18 +100,16 @@ std::string truncate_utf8(const std::string& s, std::size_t max_bytes) {
 
 bool is_valid_utf8(const std::string& s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t n = s.size(), i = 0;
+    const std::size_t n = s.size();
+    std::size_t i = 0;
     while (i < n) {
-        unsigned char c = p[i];
-        if (c < 0x80) {   // fast path for ASCII, the common case in file names
+        if (p[i] < 0x80) {   // fast path for ASCII, the common case in file names
             ++i;
             continue;
         }
-        int k = seq_len(c);
-        if (k == 0 || i + (std::size_t)k > n) return false;
-        for (int j = 1; j < k; ++j)
-            if (!is_cont(p[i + j])) return false;
-        i += (std::size_t)k;
+        const std::size_t k = sequence_at(p, n, i);
+        if (k == 0) return false;
+        i += k;
     }
     return true;
 }
@@ -104,28 +117,44 @@ bool is_valid_utf8(const std::string& s) {
 std::string sanitize_utf8(const std::string& s) {
     if (is_valid_utf8(s)) return s;
     std::string out;
-    out.reserve(s.size());
+    out.reserve(s.size() + 8);
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t n = s.size(), i = 0;
+    const std::size_t n = s.size();
+    std::size_t i = 0;
     while (i < n) {
-        unsigned char c = p[i];
-        if (c < 0x80) {
-            out.push_back((char)c);
-            ++i;
-            continue;
-        }
-        int k = seq_len(c);
-        bool ok = k >= 2 && i + (std::size_t)k <= n;
-        for (int j = 1; ok && j < k; ++j) ok = is_cont(p[i + j]);
-        if (ok) {
-            out.append(s, i, (std::size_t)k);
-            i += (std::size_t)k;
+        const std::size_t k = sequence_at(p, n, i);
+        if (k > 0) {
+            out.append(s, i, k);
+            i += k;
         } else {
             out += "\xEF\xBF\xBD";
             ++i;
         }
     }
     return out;
+}
+
+std::string absolute_path(const std::string& cwd, const std::string& path) {
+    std::vector<std::string> parts;
+    auto take = [&parts](const std::string& text) {
+        std::size_t from = 0;
+        while (from <= text.size()) {
+            std::size_t slash = text.find('/', from);
+            if (slash == std::string::npos) slash = text.size();
+            const std::string part = text.substr(from, slash - from);
+            if (part == "..") {
+                if (!parts.empty()) parts.pop_back();
+            } else if (!part.empty() && part != ".") {
+                parts.push_back(part);
+            }
+            from = slash + 1;
+        }
+    };
+    if (path.empty() || path[0] != '/') take(cwd);
+    take(path);
+    std::string out;
+    for (const std::string& part : parts) out += "/" + part;
+    return out.empty() ? "/" : out;
 }
 
 }  // namespace su

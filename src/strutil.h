@@ -18,9 +18,13 @@ std::string join_path(const std::string& folder, const std::string& name);
 std::string extension_of(const std::string& name);
 // Longest prefix of at most max_bytes that does not end inside a multi-byte character.
 std::string truncate_utf8(const std::string& s, std::size_t max_bytes);
-// Structural UTF-8 check: whole sequences only (overlong forms and surrogates pass).
+// Well-formed UTF-8 by GLib's rules (g_utf8_validate): no overlong forms, no encoded surrogates,
+// nothing above U+10FFFF. A NUL byte counts as a character.
 bool is_valid_utf8(const std::string& s);
 // `s` when valid; otherwise each offending byte becomes U+FFFD and scanning resynchronises.
 std::string sanitize_utf8(const std::string& s);
+// `path` made absolute against the folder `cwd` (when relative), "." and empty components dropped
+// and each ".." taken against the folder it follows ("/" stays "/"); links are not resolved.
+std::string absolute_path(const std::string& cwd, const std::string& path);
 
 }  // namespace su

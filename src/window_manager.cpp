@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "paths.h"
 
 namespace {
+
+constexpr std::size_t GEOMETRY_MAX_BYTES = 1 << 20;
 
 std::string geometry_path() { return config_dir() + "/geometry.json"; }
 
@@ -44,11 +45,14 @@ WindowManager& WindowManager::instance() {
 
 WindowGeometry WindowManager::load() const {
     WindowGeometry g;
-    std::ifstream in(geometry_path(), std::ios::binary);
-    if (!in) return g;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    const std::string text = buf.str();
+    std::string text;
+    if (!read_small_file(geometry_path(), GEOMETRY_MAX_BYTES, text)) {
+        // Something that is not a readable regular file of sane size (a FIFO, a link to a
+        // device, a huge file) counts as a file without valid keys; no file at all as none.
+        struct stat st;
+        if (::lstat(geometry_path().c_str(), &st) != 0) return g;
+        text.clear();
+    }
     g.width = scan_int(text, "width", DEFAULT_WIDTH);
     g.height = scan_int(text, "height", DEFAULT_HEIGHT);
     // Only the exact form this program writes counts as maximised.

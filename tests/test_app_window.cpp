@@ -2,10 +2,13 @@
 // the window is closed the way a window manager closes it.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,7 +76,13 @@ struct Session {
     testenv::Process process;
     unsigned long window = 0;
 
-    explicit Session(const std::vector<std::string>& args) {
+    // `prepare` may put files into the configuration folder before the start.
+    explicit Session(const std::vector<std::string>& args,
+                     const std::function<void(const std::string& config_dir)>& prepare = {}) {
+        if (prepare) {
+            ::mkdir((config_home + "/Kelvora").c_str(), 0700);
+            prepare(config_home + "/Kelvora");
+        }
         std::vector<std::string> argv{KELVORA_BINARY};
         argv.insert(argv.end(), args.begin(), args.end());
         process = testenv::spawn(argv, {{"XDG_CONFIG_HOME", config_home}, {"KELVORA_DEBUG_LOG", "1"}});
@@ -376,6 +385,43 @@ TEST_F(AppWindow, ArgumentStartingWithDashStartsNoScan) {
     testenv::screenshot(s.window, shot_path("window_dash_argument.png"));
     EXPECT_EQ(s.close(), 0) << s.process.log();
     EXPECT_EQ(count_of(s.process.log(), "start_scan"), 0u) << s.process.log();
+}
+
+// Configuration files that would block a read for ever (a FIFO without a writer) or never end (a
+// link to /dev/zero) do not hold up the start: the window comes up with the defaults.
+TEST_F(AppWindow, HostileConfigurationFilesDoNotHoldUpTheStart) {
+    Session s({}, [](const std::string& dir) {
+        ASSERT_EQ(::mkfifo((dir + "/settings.json").c_str(), 0600), 0);
+        ASSERT_EQ(::symlink("/dev/zero", (dir + "/geometry.json").c_str()), 0);
+    });
+    ASSERT_NE(s.window, 0u) << s.process.log();
+    int w = 0, h = 0;
+    ASSERT_TRUE(testenv::window_size(s.window, w, h));
+    EXPECT_EQ(w, 1100);
+    EXPECT_EQ(h, 720);
+    EXPECT_EQ(s.close(), 0) << s.process.log();
+}
+
+// A folder named relative to the current folder is scanned by its absolute path, so the guard
+// and the file operations see where it really is.
+TEST_F(AppWindow, RelativeFolderArgumentIsMadeAbsolute) {
+    testenv::TempTree tree;
+    tree.file("photos/a.jpg", 400 << 10);
+    const std::string config = testenv::make_temp_dir("cfg");
+    testenv::Process p = testenv::spawn({"/bin/sh", "-c", "cd \"$1\" && exec \"$0\" ./photos/../photos/.", KELVORA_BINARY,
+                                         tree.root()},
+                                        {{"XDG_CONFIG_HOME", config}, {"KELVORA_DEBUG_LOG", "1"}});
+    const unsigned long win = testenv::find_window("Kelvora", 20000);
+    ASSERT_NE(win, 0u) << p.log();
+    std::string log = p.log();
+    for (int waited = 0; log.find("scan finished") == std::string::npos && waited < 10000; waited += 50) {
+        testenv::run({"sleep", "0.05"});
+        log = p.log();
+    }
+    EXPECT_NE(log.find("start_scan " + tree.root() + "/photos (generation"), std::string::npos) << log;
+    EXPECT_NE(log.find("scan finished " + tree.root() + "/photos"), std::string::npos) << log;
+    ASSERT_TRUE(testenv::send_wm_delete(win));
+    EXPECT_EQ(p.wait(20000), 0) << p.log();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -209,12 +211,67 @@ TEST_F(SettingsTest, StaleTemporaryFileIsOverwritten) {
 }
 
 TEST_F(SettingsTest, FailedWriteKeepsThePreviousFile) {
+    testenv::RunResult r = testenv::run_child_test("SettingsTest.DISABLED_FailedWriteChild");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+// In a child whose files may not grow beyond 8 bytes, so that writing the settings fails (EFBIG).
+TEST_F(SettingsTest, DISABLED_FailedWriteChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only as the child of FailedWriteKeepsThePreviousFile";
     write_file(settings_file(), "{\"theme\": \"dark\"}\n");
-    // Every write to /dev/full fails with ENOSPC, at the latest when the data is flushed.
-    ASSERT_EQ(::symlink("/dev/full", (settings_file() + ".tmp").c_str()), 0);
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit rl = {8, 8};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &rl), 0);
     store().mutable_get().theme = "light";
     store().save();
     EXPECT_EQ(read_file(settings_file()), "{\"theme\": \"dark\"}\n");
+    EXPECT_FALSE(exists(settings_file() + ".tmp"));
+}
+
+// A link planted at the temporary name is replaced, never written through: its target keeps its
+// content and the settings file becomes an owner-only regular file.
+TEST_F(SettingsTest, PlantedTemporaryLinkIsNeverWrittenThrough) {
+    const std::string target = testenv::make_temp_dir("target") + "/victim";
+    write_file(target, "victim\n");
+    ASSERT_EQ(::symlink(target.c_str(), (settings_file() + ".tmp").c_str()), 0);
+    store().mutable_get().theme = "dark";
+    store().save();
+    EXPECT_EQ(read_file(target), "victim\n");
+    struct stat st;
+    ASSERT_EQ(::lstat(settings_file().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(read_file(settings_file()).find("\"theme\": \"dark\""), std::string::npos);
+    EXPECT_FALSE(exists(settings_file() + ".tmp"));
+}
+
+// Whatever sits at the settings file's name, loading returns at once with the defaults: a FIFO
+// (no writer: opening it for reading would wait for ever), a link to a device that never ends, a
+// folder, a regular file larger than any settings file.
+TEST_F(SettingsTest, OnlySmallRegularFilesAreRead) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"fifo", [] { ASSERT_EQ(::mkfifo(settings_file().c_str(), 0600), 0); }},
+        {"/dev/zero", [] { ASSERT_EQ(::symlink("/dev/zero", settings_file().c_str()), 0); }},
+        {"folder", [] { std::filesystem::create_directories(settings_file()); }},
+        {"huge", [] { write_file(settings_file(), "{\"theme\": \"dark\"}" + std::string(2 << 20, ' ')); }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.make();
+        store().load();
+        EXPECT_EQ(describe(store().get()), describe(Settings{})) << c.what;
+    }
+    // A link to an ordinary file is read (users keep settings in folders of their own).
+    SetUp();
+    const std::string real = testenv::make_temp_dir("real") + "/settings.json";
+    write_file(real, "{\"theme\": \"dark\"}");
+    ASSERT_EQ(::symlink(real.c_str(), settings_file().c_str()), 0);
+    store().load();
+    EXPECT_EQ(store().get().theme, "dark");
 }
 
 TEST_F(SettingsTest, FailedRenameRemovesTheTemporaryFile) {

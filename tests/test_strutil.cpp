@@ -1,6 +1,8 @@
 // Path splitting, extensions, byte-budget truncation and UTF-8 checking and repair.
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <string>
 
 #include "strutil.h"
@@ -171,7 +173,8 @@ TEST(StrutilTest, TruncateUtf8NeverSplitsACharacter) {
         EXPECT_EQ(su::truncate_utf8(c.in, c.max), c.want) << hex(c.in) << " to " << c.max;
 }
 
-TEST(StrutilTest, IsValidUtf8IsStructural) {
+// Validity is GLib's: every case agrees with g_utf8_validate (for text without NUL bytes).
+TEST(StrutilTest, IsValidUtf8FollowsGlibRules) {
     struct Case {
         std::string in;
         bool valid;
@@ -181,16 +184,30 @@ TEST(StrutilTest, IsValidUtf8IsStructural) {
         {"plain ascii", true},
         {"h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x93\xA6", true},
         {"ends in \xC3", false},            // lone lead byte at the end
-        {std::string("\xC0\x80", 2), true},   // overlong NUL: structurally whole
-        {"\xED\xA0\x80", true},             // encoded surrogate passes the structural check
-        {"\xF4\x90\x80\x80", true},         // above U+10FFFF with a valid 4-byte shape
+        {std::string("\xC0\x80", 2), false},   // overlong NUL
+        {"\xC0\xAF", false},                // overlong "/"
+        {"\xC1\xBF", false},                // overlong 2-byte form
+        {"\xE0\x80\xAF", false},            // overlong 3-byte form
+        {"\xF0\x80\x80\xAF", false},        // overlong 4-byte form
+        {"\xED\xA0\x80", false},            // encoded surrogate U+D800
+        {"\xED\xBF\xBF", false},            // encoded surrogate U+DFFF
+        {"\xED\x9F\xBF", true},             // U+D7FF, just below the surrogates
+        {"\xEE\x80\x80", true},             // U+E000, just above them
+        {"\xEF\xBF\xBF", true},             // U+FFFF, a noncharacter but valid
+        {"\xF4\x8F\xBF\xBF", true},         // U+10FFFF, the last code point
+        {"\xF4\x90\x80\x80", false},        // above U+10FFFF
+        {"\xF5\x80\x80\x80", false},
         {"a\xFF" "b", false},
         {"\x80", false},                    // stray continuation byte
         {"\xE2\x82x", false},               // sequence broken by a non-continuation byte
         {"\xF8\x80\x80\x80\x80", false},    // 5-byte lead is no lead
         {"\xF0\x9F\x93", false},            // truncated 4-byte sequence
     };
-    for (const auto& c : cases) EXPECT_EQ(su::is_valid_utf8(c.in), c.valid) << hex(c.in);
+    for (const auto& c : cases) {
+        EXPECT_EQ(su::is_valid_utf8(c.in), c.valid) << hex(c.in);
+        EXPECT_EQ(g_utf8_validate(c.in.data(), (gssize)c.in.size(), nullptr) != FALSE, c.valid) << hex(c.in);
+    }
+    EXPECT_TRUE(su::is_valid_utf8(std::string("nul\0inside", 10)));
 }
 
 TEST(StrutilTest, SanitizeUtf8ReplacesEachOffendingByte) {
@@ -202,6 +219,9 @@ TEST(StrutilTest, SanitizeUtf8ReplacesEachOffendingByte) {
         {"ok \xC3\xA9 \xFE then \xE2\x82\xAC", "ok \xC3\xA9 " + FFFD + " then \xE2\x82\xAC"},
         {"\xF0\x9F\x93" "A", FFFD + FFFD + FFFD + "A"},
         {"\xC3\xC3\xA9", FFFD + "\xC3\xA9"},      // resynchronises on the next lead byte
+        {"a\xC0\xAF" "b", "a" + FFFD + FFFD + "b"},   // an overlong form is two offending bytes
+        {"\xED\xA0\x80", FFFD + FFFD + FFFD},         // so is each byte of a surrogate
+        {"\xF4\x90\x80\x80", FFFD + FFFD + FFFD + FFFD},
     };
     for (const auto& c : cases) {
         std::string got = su::sanitize_utf8(c.in);
@@ -215,8 +235,8 @@ TEST(StrutilTest, SanitizeUtf8KeepsValidTextByteIdentical) {
         "",
         "report.pdf",
         "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x93\xA6",
-        std::string("\xC0\x80 nul\0inside", 13),
-        "\xED\xA0\x80",
+        std::string("nul\0inside", 10),
+        "\xEF\xBF\xBF \xF4\x8F\xBF\xBF",
     };
     for (const auto& s : valid) EXPECT_EQ(su::sanitize_utf8(s), s) << hex(s);
 }
@@ -229,3 +249,27 @@ TEST(StrutilTest, SanitizeUtf8OfEveryByteGivesOneReplacementPerInvalidByte) {
         EXPECT_EQ(su::sanitize_utf8(in), want) << "byte " << b;
     }
 }
+
+namespace {
+
+TEST(StrutilTest, AbsolutePathJoinsAndResolvesDots) {
+    struct Case {
+        const char* cwd;
+        const char* path;
+        const char* want;
+    } cases[] = {
+        {"/home/ann", "photos", "/home/ann/photos"},
+        {"/home/ann", "./photos/", "/home/ann/photos"},
+        {"/home/ann", "../bob/x", "/home/bob/x"},
+        {"/home/ann", "a/./b//c/..", "/home/ann/a/b"},
+        {"/home/ann", "../../../..", "/"},
+        {"/home/ann", ".", "/home/ann"},
+        {"/home/ann", "/srv/data/", "/srv/data"},
+        {"/home/ann", "/srv/../etc", "/etc"},
+        {"/", "x", "/x"},
+        {"/home/ann", "/", "/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(su::absolute_path(c.cwd, c.path), c.want) << c.cwd << " + " << c.path;
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // The geometry file: exact bytes, the size rules of saving and the fallbacks of loading.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,11 +138,48 @@ TEST_F(GeometryTest, SaveSizeRules) {
 }
 
 TEST_F(GeometryTest, FailedWriteKeepsThePreviousFile) {
+    testenv::RunResult r = testenv::run_child_test("GeometryTest.DISABLED_FailedWriteChild");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+// In a child whose files may not grow beyond 8 bytes, so that writing the geometry fails (EFBIG).
+TEST_F(GeometryTest, DISABLED_FailedWriteChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only as the child of FailedWriteKeepsThePreviousFile";
     const char* previous = "{\n  \"width\": 1000,\n  \"height\": 700,\n  \"maximized\": false\n}\n";
     write_file(geometry_file(), previous);
-    ASSERT_EQ(::symlink("/dev/full", (geometry_file() + ".tmp").c_str()), 0);
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit rl = {8, 8};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &rl), 0);
     wm().save(1500, 1000, true);
     EXPECT_EQ(read_file(geometry_file()), previous);
+    EXPECT_FALSE(exists(geometry_file() + ".tmp"));
+}
+
+TEST_F(GeometryTest, PlantedTemporaryLinkIsNeverWrittenThrough) {
+    const std::string target = testenv::make_temp_dir("target") + "/victim";
+    write_file(target, "victim\n");
+    ASSERT_EQ(::symlink(target.c_str(), (geometry_file() + ".tmp").c_str()), 0);
+    wm().save(1280, 800, false);
+    EXPECT_EQ(read_file(target), "victim\n");
+    struct stat st;
+    ASSERT_EQ(::lstat(geometry_file().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(wm().load().width, 1280);
+}
+
+// A FIFO or a link to /dev/zero in the file's place reads at once as a file without valid keys.
+TEST_F(GeometryTest, OnlySmallRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(geometry_file().c_str(), 0600), 0);
+    WindowGeometry g = wm().load();
+    EXPECT_TRUE(g.valid);
+    EXPECT_EQ(g.width, 1100);
+    EXPECT_EQ(g.height, 720);
+    SetUp();
+    ASSERT_EQ(::symlink("/dev/zero", geometry_file().c_str()), 0);
+    g = wm().load();
+    EXPECT_EQ(g.width, 1100);
+    EXPECT_FALSE(g.maximized);
 }
 
 TEST_F(GeometryTest, FailedRenameRemovesTheTemporaryFile) {
