@@ -270,28 +270,22 @@ TEST_F(AppInput, DeleteMarksTheSelectionElseTheHoveredNode) {
     EXPECT_EQ(app.m_basket.size(), 1u);
 }
 
-TEST_F(AppInput, ScrollKeysMoveTheTreeView) {
+TEST_F(AppInput, PageKeysScrollTheTreeView) {
     std::vector<FileNodePtr> many;
     for (int i = 0; i < 200; ++i) many.push_back(file("/data/t", "f" + std::to_string(i) + ".bin", 1000 + i));
     fixture::install_root(app, folder("/data/t", many));
     app.set_view_mode(ViewMode::Tree);
     frame();
     ASSERT_GT(app.m_content_height, app.m_r_content.h);
-    app.on_key(GDK_KEY_Down, NO_MODS);
-    EXPECT_EQ(app.m_scroll, 60);
     app.on_key(GDK_KEY_Page_Down, NO_MODS);
-    EXPECT_DOUBLE_EQ(app.m_scroll, 60 + 0.9 * app.m_r_content.h);
-    app.on_key(GDK_KEY_Up, NO_MODS);
+    EXPECT_DOUBLE_EQ(app.m_scroll, 0.9 * app.m_r_content.h);
+    app.on_key(GDK_KEY_Page_Down, NO_MODS);
+    EXPECT_DOUBLE_EQ(app.m_scroll, 1.8 * app.m_r_content.h);
+    app.on_key(GDK_KEY_Page_Up, NO_MODS);
     EXPECT_DOUBLE_EQ(app.m_scroll, 0.9 * app.m_r_content.h);
     app.on_key(GDK_KEY_Page_Up, NO_MODS);
     EXPECT_DOUBLE_EQ(app.m_scroll, 0);
-    app.on_key(GDK_KEY_Page_Down, NO_MODS);
-    app.on_key(GDK_KEY_Home, NO_MODS);
-    EXPECT_EQ(app.m_scroll, 0);
-    // Left, Right and End do nothing.
-    app.on_key(GDK_KEY_Down, NO_MODS);
-    for (guint key : {GDK_KEY_Left, GDK_KEY_Right, GDK_KEY_End}) app.on_key(key, NO_MODS);
-    EXPECT_EQ(app.m_scroll, 60);
+    EXPECT_FALSE(app.m_selected);   // paging scrolls; it does not move the selection
     EXPECT_TRUE(app.m_path.empty());
 }
 
@@ -561,8 +555,9 @@ TEST_F(AppInput, SearchBarTakesTextButArrowsAndDeleteStillAct) {
     EXPECT_EQ(app.m_search_query, "a");
 
     frame();
-    app.on_key(GDK_KEY_Down, NO_MODS);
-    EXPECT_EQ(app.m_scroll, 60);
+    app.on_key(GDK_KEY_Down, NO_MODS);   // the walk: the first row (the largest file)
+    ASSERT_TRUE(app.m_selected);
+    EXPECT_EQ(app.m_selected->id, many[199]->id);
     app.m_selected = many[3];
     app.on_key(GDK_KEY_Delete, NO_MODS);
     ASSERT_EQ(app.m_basket.size(), 1u);
@@ -605,7 +600,10 @@ TEST_F(AppInput, KeysThatAreAlsoAcceleratorsStopAtTheCanvasWithoutAnOverlay) {
     };
     const Case cases[] = {
         {GDK_KEY_Up, ALT, false, TRUE},     {GDK_KEY_Down, ALT, false, TRUE},
-        {GDK_KEY_Up, NO_MODS, false, FALSE}, {GDK_KEY_Escape, NO_MODS, false, FALSE},
+        // The walk's keys stop at the canvas too: GTK would move the focus off it with them.
+        {GDK_KEY_Up, NO_MODS, false, TRUE},  {GDK_KEY_Escape, NO_MODS, false, FALSE},
+        {GDK_KEY_Menu, NO_MODS, false, TRUE}, {GDK_KEY_F10, GDK_SHIFT_MASK, false, TRUE},
+        {GDK_KEY_F10, NO_MODS, false, FALSE},   // the menu bar's own key
         {GDK_KEY_q, CTRL, false, FALSE},    {GDK_KEY_o, CTRL, false, FALSE},
         {GDK_KEY_Up, ALT, true, FALSE},      {GDK_KEY_F5, NO_MODS, true, FALSE},
     };

@@ -13,6 +13,8 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "format.h"
+#include "i18n.h"
 
 namespace {
 
@@ -82,12 +84,14 @@ TEST_F(Search, MatchesFoldedNamesNotPaths) {
     EXPECT_FALSE(m_app.matches_search(root->children[0]));
 }
 
-TEST_F(Search, SmallFilesAggregateIsACandidate) {
-    FileNodePtr root = folder("/d", {file("/d", "a.bin", 100),
+TEST_F(Search, SmallFilesGroupsAreNoHitsByName) {
+    FileNodePtr root = folder("/d", {file("/d", "a.bin", 100), file("/d", "small-print.txt", 60),
                                      file("/d", "Small files", 50, [](FileNode& n) { n.is_aggregate = true; })});
     fixture::install_root(m_app, root);
     search(m_app, "small");
-    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"Small files"});
+    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"small-print.txt"});
+    search(m_app, "files");
+    EXPECT_TRUE(m_app.m_search_hits.empty());
 }
 
 TEST_F(Search, HitsStopSoonAfterFiveHundred) {
@@ -101,22 +105,54 @@ TEST_F(Search, HitsStopSoonAfterFiveHundred) {
     EXPECT_LT(m_app.m_search_hits.size(), 510u);
 }
 
-TEST_F(Search, FiveLevelsBelowTheCurrentFolder) {
-    // /t/l1/l2/l3/l4/l5 with "needle-5" as a child of l4 (fifth level) and "needle-6" of l5.
-    FileNodePtr l5 = folder("/t/l1/l2/l3/l4/l5", {file("/t/l1/l2/l3/l4/l5", "needle-6", 10)});
-    FileNodePtr l4 = folder("/t/l1/l2/l3/l4", {l5, file("/t/l1/l2/l3/l4", "needle-5", 10)});
-    FileNodePtr l3 = folder("/t/l1/l2/l3", {l4});
-    FileNodePtr l2 = folder("/t/l1/l2", {l3});
-    FileNodePtr l1 = folder("/t/l1", {l2});
-    FileNodePtr root = folder("/t", {l1});
+// A chain of `depth` folders below `path`, the deepest holding `leaf`.
+FileNodePtr chain(const std::string& path, int depth, const FileNodePtr& leaf) {
+    std::vector<std::string> paths{path};
+    for (int i = 1; i < depth; ++i) paths.push_back(paths.back() + "/l" + std::to_string(i));
+    FileNodePtr node = folder(paths.back(), {leaf});
+    for (int i = depth - 2; i >= 0; --i) node = folder(paths[(std::size_t)i], {node});
+    return node;
+}
+
+TEST_F(Search, HitsAtAnyDepthAreFound) {
+    // "needle-5" five levels down, "needle-40" forty levels down.
+    FileNodePtr shallow = chain("/t/a", 4, file("/t/a/l1/l2/l3", "needle-5", 20));
+    FileNodePtr deep = chain("/t/b", 39, file("/t/b/deep", "needle-40", 10));
+    FileNodePtr root = folder("/t", {shallow, deep});
     fixture::install_root(m_app, root);
     search(m_app, "needle");
-    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle-5"});
-    // Hits are not recomputed by zooming, only by the next edit.
-    m_app.m_path = {l1};
-    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle-5"});
+    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"needle-5", "needle-40"}));
+    EXPECT_TRUE(m_app.m_search_complete);
+    EXPECT_EQ(m_app.search_count_text(), "2 matches");
+    // Hits are not recomputed by zooming, only by the next edit, which searches the shown folder.
+    m_app.m_path = {shallow};
+    EXPECT_EQ(m_app.m_search_hits.size(), 2u);
     m_app.update_search();
-    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"needle-6", "needle-5"}));
+    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle-5"});
+}
+
+// The walk is bounded by the entries it looks at, and goes level by level: a huge subtree deep
+// below the largest folder does not hide a hit near the top of a smaller one.
+TEST_F(Search, TheWorkIsBoundedNotTheDepth) {
+    // One file node listed 300,000 times: the search looks at entries, not at distinct nodes.
+    const FileNodePtr filler = file("/w/big/l1/l2", "filler.bin", 1);
+    FileNodePtr crowd = folder("/w/big/l1/l2", {}, [&](FileNode& n) {
+        n.children.assign(300'000, filler);
+        n.size = 300'000;
+    });
+    FileNodePtr big = folder("/w/big", {folder("/w/big/l1", {crowd})});
+    FileNodePtr small = folder("/w/small", {folder("/w/small/x", {file("/w/small/x", "needle.txt", 5)})});
+    FileNodePtr root = folder("/w", {big, small});
+    fixture::install_root(m_app, root);
+    search(m_app, "needle");
+    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle.txt"});
+    EXPECT_FALSE(m_app.m_search_complete);
+    EXPECT_LT(m_app.m_search_visited, 300'000u);
+    EXPECT_EQ(m_app.search_count_text(), I18n::instance().trf("%s matches", "1+"));
+    search(m_app, "absent");
+    EXPECT_TRUE(m_app.m_search_hits.empty());
+    EXPECT_EQ(m_app.search_count_text(),
+              I18n::instance().trf("No matches in the first %s items", fmt::count((std::int64_t)m_app.m_search_visited).c_str()));
 }
 
 TEST_F(Search, ReturnStepsThroughTheHits) {
@@ -131,7 +167,7 @@ TEST_F(Search, ReturnStepsThroughTheHits) {
     EXPECT_EQ(m_app.m_selected, m_app.m_search_hits[2]);
     m_app.search_jump_next();
     EXPECT_EQ(m_app.m_selected, m_app.m_search_hits[0]);
-    EXPECT_EQ(m_app.m_path.size(), 0u);   // stepping never zooms
+    EXPECT_EQ(m_app.m_path.size(), 0u);   // hits in the shown folder: nothing to zoom to
 
     // One hit: the first jump selects it.
     search(m_app, "hit-b");
@@ -204,27 +240,40 @@ TEST_F(Search, ASingleHitPulsesUntilThereIsAnotherCount) {
     EXPECT_TRUE(m_app.m_search_hits.empty());
 }
 
-TEST_F(Search, TreeViewExpandsTheWayToEveryHit) {
+TEST_F(Search, TreeViewExpandsTheWayToEveryHitUntilTheQueryIsCleared) {
     FileNodePtr deep = folder("/e/a/b/c", {file("/e/a/b/c", "target.txt", 10)});
     FileNodePtr b = folder("/e/a/b", {deep, file("/e/a/b", "plain", 5)});
     FileNodePtr a = folder("/e/a", {b});
     FileNodePtr side = folder("/e/side", {file("/e/side", "Target-2", 10)});
-    FileNodePtr other = folder("/e/other", {file("/e/other", "x", 10)});
+    FileNodePtr other = folder("/e/other", {file("/e/other", "x", 10), file("/e/other", "target-old", 1)});
     FileNodePtr root = folder("/e", {a, side, other});
     fixture::install_root(m_app, root);
     m_app.m_view_mode = ViewMode::Tree;
-    m_app.m_expanded = {other->id};
+    m_app.m_expanded = {other->id};   // the user's own
     search(m_app, "target");
-    ASSERT_EQ(m_app.m_search_hits.size(), 2u);
-    const std::set<std::uint64_t> expected = {root->id, a->id, b->id, deep->id, side->id, other->id};
-    EXPECT_EQ(m_app.m_expanded, expected);   // nothing collapsed, the hits' own ids not added
-    m_app.close_search();
-    EXPECT_EQ(m_app.m_expanded, expected);
+    ASSERT_EQ(m_app.m_search_hits.size(), 3u);
+    const std::set<std::uint64_t> all = {root->id, a->id, b->id, deep->id, side->id, other->id};
+    EXPECT_EQ(m_app.m_expanded, all);   // the hits' own ids are not added
 
-    // The Map view expands nothing.
+    // A narrower query closes what only the wider one opened.
+    search(m_app, "target.");
+    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{root->id, a->id, b->id, deep->id, other->id}));
+    // The user collapses b and opens side while the query stands: both are the user's now.
+    m_app.set_expanded(b, false);
+    m_app.set_expanded(side, true);
+    // Clearing the query closes the rest; the user's folders stay as the user left them.
+    m_app.m_search_query.clear();
+    m_app.update_search();
+    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{other->id, side->id}));
+
+    // Typed in the Map view, the way is open as soon as the Tree view is shown; closing the
+    // search closes it again.
     m_app.m_view_mode = ViewMode::Map;
     m_app.m_expanded.clear();
-    search(m_app, "target");
+    search(m_app, "target.txt");
+    m_app.set_view_mode(ViewMode::Tree);
+    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{root->id, a->id, b->id, deep->id}));
+    m_app.close_search();
     EXPECT_TRUE(m_app.m_expanded.empty());
 }
 
