@@ -283,4 +283,130 @@ TEST_F(Search, NoTreeNoHits) {
     EXPECT_EQ(m_app.m_search_pulse_source, 0u);
 }
 
+// /h
+//   docs/ (large)   2023/ q1/ report-q1.pdf, notes.txt;  report-draft.odt
+//   media/          film.mkv
+//   report.txt
+struct Reports {
+    FileNodePtr q1 = folder("/h/docs/2023/q1", {file("/h/docs/2023/q1", "report-q1.pdf", 300'000), file("/h/docs/2023/q1", "notes.txt", 200'000)});
+    FileNodePtr y2023 = folder("/h/docs/2023", {q1});
+    FileNodePtr docs = folder("/h/docs", {y2023, file("/h/docs", "report-draft.odt", 100'000)});
+    FileNodePtr media = folder("/h/media", {file("/h/media", "film.mkv", 400'000)});
+    FileNodePtr root = folder("/h", {docs, media, file("/h", "report.txt", 50'000)});
+};
+
+// In the Map view a tile that holds hits further down is marked (dashed, with the number of hits
+// inside), like a hit's own tile is outlined; the marks follow the shown folder.
+TEST_F(Search, MapMarksTheTilesThatHoldHits) {
+    Reports r;
+    fixture::install_root(m_app, r.root);
+    search(m_app, "report");
+    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"report-q1.pdf", "report-draft.odt", "report.txt"}));
+    EXPECT_EQ(m_app.m_search_ways.at(r.docs->id), 2u);
+    EXPECT_EQ(m_app.m_search_ways.at(r.q1->id), 1u);
+    EXPECT_EQ(m_app.m_search_ways.count(r.media->id), 0u);
+    EXPECT_EQ(m_app.m_search_ways.at(r.root->id), 3u);
+
+    // Count the accent-coloured pixels along each tile's outline, with and without the query.
+    auto outline_ink = [&](const fixture::Canvas& canvas, const FileNodePtr& node) {
+        const App::HitTarget* t = fixture::target_for(m_app, App::Act::Tile, node);
+        EXPECT_NE(t, nullptr) << node->name;
+        if (!t) return 0;
+        int n = 0;
+        for (int x = (int)t->rect.x + 8; x < (int)t->rect.max_x() - 8; ++x) {
+            const fixture::Rgba8 c = fixture::unpack(canvas.pixel(x, (int)t->rect.y));
+            n += (c.b > c.r + 80 && c.b > c.g + 40) ? 1 : 0;
+        }
+        return n;
+    };
+    m_app.m_search_query = "zzz";
+    m_app.update_search();
+    auto plain = fixture::paint(m_app, 1100, 720);
+    const int docs_plain = outline_ink(*plain, r.docs), media_plain = outline_ink(*plain, r.media);
+    search(m_app, "report");
+    auto marked = fixture::paint(m_app, 1100, 720);
+    EXPECT_GT(outline_ink(*marked, r.docs), docs_plain + 40);   // holds two hits
+    EXPECT_LE(outline_ink(*marked, r.media), media_plain + 2);   // holds none
+    // The badge in docs' top-right corner: white digits on the accent.
+    const App::HitTarget* docs_tile = fixture::target_for(m_app, App::Act::Tile, r.docs);
+    ASSERT_NE(docs_tile, nullptr);
+    const fixture::Rgba8 badge = fixture::unpack(marked->pixel((int)docs_tile->rect.max_x() - 6, (int)docs_tile->rect.y + 10));
+    EXPECT_GT(badge.b, badge.r + 80);
+
+    // Zoomed into docs, the tile of 2023 is the one on the way.
+    m_app.m_path = {r.docs};
+    auto inside = fixture::paint(m_app, 1100, 720);
+    EXPECT_GT(outline_ink(*inside, r.y2023), 20);
+}
+
+// Return zooms the Map view to the folder of the next hit and selects it there; the hits stay,
+// and edits made there still search where the search began.
+TEST_F(Search, ReturnZoomsTheMapToEachHitsFolderAndSelectsIt) {
+    Reports r;
+    fixture::install_root(m_app, r.root);
+    fixture::paint(m_app, 1100, 720);
+    search(m_app, "report");
+    ASSERT_EQ(m_app.m_search_hits.size(), 3u);
+    struct Step {
+        const char* selected;
+        std::vector<FileNodePtr> path;
+    };
+    const Step steps[] = {
+        {"report-draft.odt", {r.docs}},
+        {"report.txt", {}},
+        {"report-q1.pdf", {r.docs, r.y2023, r.q1}},
+        {"report-draft.odt", {r.docs}},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.selected);
+        m_app.on_key(GDK_KEY_Return, GdkModifierType(0));
+        ASSERT_TRUE(m_app.m_selected);
+        EXPECT_EQ(m_app.m_selected->name, st.selected);
+        ASSERT_EQ(m_app.m_path.size(), st.path.size());
+        for (std::size_t i = 0; i < st.path.size(); ++i) EXPECT_EQ(m_app.m_path[i]->id, st.path[i]->id);
+        // The hit is a tile of the shown folder, outlined as the selection.
+        fixture::paint(m_app, 1100, 720);
+        EXPECT_NE(fixture::target_for(m_app, App::Act::Tile, m_app.m_selected), nullptr);
+        EXPECT_EQ(m_app.m_search_hits.size(), 3u);
+    }
+    // A narrower query typed now still looks below /h, not only in docs.
+    m_app.on_key(GDK_KEY_period, GdkModifierType(0));
+    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"report.txt"}));
+    // After the user went elsewhere, the next edit searches the shown folder.
+    m_app.zoom_to(-1);
+    m_app.zoom_into(r.media);
+    m_app.on_key(GDK_KEY_BackSpace, GdkModifierType(0));
+    EXPECT_TRUE(m_app.m_search_hits.empty());
+}
+
+// In the Tree view Return opens the way to the hit and scrolls its row into view.
+TEST_F(Search, ReturnInTheTreeViewOpensAndScrollsToTheHit) {
+    std::vector<FileNodePtr> filler;
+    for (int i = 0; i < 60; ++i) filler.push_back(file("/g", "f" + std::to_string(i) + ".bin", 1'000'000 - i));
+    FileNodePtr deep = folder("/g/z/y", {file("/g/z/y", "target-b", 5)});
+    FileNodePtr z = folder("/g/z", {deep, file("/g/z", "target-a", 10)});
+    filler.push_back(z);
+    fixture::install_root(m_app, folder("/g", filler));
+    m_app.m_view_mode = ViewMode::Tree;
+    fixture::paint(m_app, 1100, 720);
+    search(m_app, "target");
+    fixture::paint(m_app, 1100, 720);   // the frame with the search bar, as the window paints one
+    ASSERT_EQ(hit_names(m_app), (std::vector<std::string>{"target-a", "target-b"}));
+    m_app.set_expanded(deep, false);   // the user closed part of the way
+    m_app.on_key(GDK_KEY_Return, GdkModifierType(0));   // the second hit, inside the folder closed
+    ASSERT_TRUE(m_app.m_selected);
+    EXPECT_EQ(m_app.m_selected->name, "target-b");
+    EXPECT_TRUE(m_app.m_expanded.count(deep->id));
+    EXPECT_TRUE(m_app.m_path.empty());   // the Tree view stays at the shown folder
+    fixture::paint(m_app, 1100, 720);
+    const App::HitTarget* row = fixture::target_for(m_app, App::Act::TreeRow, m_app.m_selected);
+    ASSERT_NE(row, nullptr) << "scroll " << m_app.m_scroll;
+    EXPECT_GE(row->rect.y, m_app.m_r_content.y + 26 - 0.01);
+    EXPECT_LE(row->rect.max_y(), m_app.m_r_content.max_y() + 0.01);
+    m_app.on_key(GDK_KEY_Return, GdkModifierType(0));   // the first
+    EXPECT_EQ(m_app.m_selected->name, "target-a");
+    fixture::paint(m_app, 1100, 720);
+    EXPECT_NE(fixture::target_for(m_app, App::Act::TreeRow, m_app.m_selected), nullptr);
+}
+
 }  // namespace
