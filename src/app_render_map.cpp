@@ -102,6 +102,9 @@ void App::draw_map() {
         bool in_basket = !marked.empty() && marked.count(id);
         if (id == selected) {
             stroke_round_rect(tile.rect, MARK_RADIUS, in_basket ? m_palette.danger_fg : m_palette.accent, 2.5);
+            // A white line just inside tells the selection from the outlines of search hits.
+            if (tile.rect.w > 12 && tile.rect.h > 12)
+                stroke_round_rect(tile.rect.inset(2.5f, 2.5f), MARK_RADIUS - 1, paint::WHITE, 1.5, 0.9);
         } else if (id == hovered) {
             if (in_basket) {
                 stroke_round_rect(tile.rect, MARK_RADIUS, m_palette.danger_fg, 2.5);
