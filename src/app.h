@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "file_node.h"
@@ -49,6 +51,7 @@ public:
         RevealCurrent, DismissDenied, DismissFreed, BasketClear, BasketDelete, BasketRemove, StatusReveal,
         StatusToggleBasket, MarkReclaimable, Tile, ViewMap, ViewTree, SortColumn, TreeRow, TreeDisclosure,
         MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext,
+        CurrentFolder,   // the path bar's last crumb: the shown folder itself (selectable)
     };
 
     struct HitTarget {
@@ -72,6 +75,7 @@ public:
         bool checked = false;
         bool separator = false;
         bool enabled = true;
+        std::string note;      // already translated; a second, smaller line (why a row is disabled)
     };
 
     struct DialogButton {
@@ -128,6 +132,22 @@ public:
     void scroll_by(double delta);
     static gboolean on_scroll_cb(GtkWidget* widget, GdkEventScroll* event, gpointer self);
     void reset_view();   // the common tail of the zoom operations
+    // The keyboard walk. Every change of the selection goes through select(); these pick what to
+    // select: in the Map view by tile geometry, in the Tree view by the rows as painted.
+    enum class Step : std::int32_t { Left, Right, Up, Down, First, Last };
+    void move_selection(Step step);
+    void go_up();   // zoom_out, then select the folder that was left
+    // One row of the Tree view as it is painted: `parent` is the index of the row above it in the
+    // tree (-1 for children of the shown folder).
+    struct VisibleRow {
+        FileNodePtr node;
+        int depth = 0;
+        int parent = -1;
+    };
+    std::vector<VisibleRow> visible_rows() const;
+    void scroll_to_selection();   // Tree view: scrolls just far enough to show the selected row
+    // Expands or collapses a folder row at the user's request: the search no longer owns it.
+    void set_expanded(const FileNodePtr& node, bool expanded);
 
     // ---- Pointer and keys (app_input.cpp) ----
     static gboolean on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
@@ -139,6 +159,10 @@ public:
     void on_leave();
     void on_key(guint keyval, GdkModifierType state);
     const HitTarget* target_at(double x, double y) const;   // the last target containing the point
+    // Re-reads the node under the pointer from the last frame's targets (after an overlay closed,
+    // nothing else updates it until the pointer moves).
+    void refresh_hover();
+    bool menu_key(guint keyval);   // keys of an open menu: moving the highlight, choosing a row
     void open_delete_confirmation();
 
     // ---- Menus and dialogs (app_overlay.cpp) ----
@@ -150,6 +174,11 @@ public:
     void show_result_dialog(const std::string& title, const std::string& file, const std::string& file_size,
                             const std::string& path, const std::string& message, std::vector<DialogButton> buttons);
     void handle_dialog_command(int id);
+    // Why `node` may not go onto the delete list, as an English key for tr(), or null when it
+    // may. The one rule the tile menu, the status bar and the keys share.
+    const char* mark_refusal(const FileNode& node) const;
+    void open_selection_menu();   // the tile menu of the selection, placed at its tile or row
+    bool copy_path(const FileNodePtr& node);   // the path on the CLIPBOARD selection; false without a display
 
     // ---- GTK menu bar and commands (app_menu_bar.cpp) ----
     void build_menu_bar();
@@ -214,6 +243,7 @@ public:
     std::string denied_banner_text() const;   // the texts the banners and the search bar show
     std::string freed_banner_text() const;
     std::string search_count_text() const;
+    std::string folder_totals_text(const FileNode& folder) const;   // "<size> · <files>" after the last crumb
 
     // ---- Map view (app_render_map.cpp) ----
     void draw_map();
@@ -223,6 +253,7 @@ public:
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
     void draw_tooltip(const FileNodePtr& node, double x, double y);
     void draw_nothing_found();
+    void draw_search_way_marks(const std::unordered_set<std::uint64_t>& hits, double width, double alpha);
     // Where a tile's text goes inside its body; `text` false when the body has no room for any.
     struct TileLabelLayout {
         bool text = false;
@@ -284,6 +315,7 @@ public:
     double m_content_height = 0;             // rows' total height (Tree) or content height (Map)
     double m_hover_x = 0;                    // last pointer position, for the tooltip
     double m_hover_y = 0;
+    bool m_pointer_inside = false;           // set by on_motion, cleared by on_leave
 
     // ---- Delete list (app_cleanup.cpp) ----
     std::vector<FileNodePtr> m_basket;       // in the order items were added; compared by id
@@ -296,6 +328,15 @@ public:
     RectF m_r_search;                        // written by compute_layout
     std::int64_t m_search_pulse_start = 0;   // monotonic microseconds
     guint m_search_pulse_source = 0;         // 40 ms pulse timer; 0 when none
+    bool m_search_complete = true;           // false when the work bound or the hit cap ended the search
+    std::size_t m_search_visited = 0;        // entries the last search looked at
+    static constexpr std::size_t SEARCH_MAX_HITS = 500;   // the search ends soon after this many hits
+    FileNodePtr m_search_origin;             // folder the hits were collected below (update_search)
+    std::uint64_t m_search_jumped_to = 0;    // folder a hit step zoomed to; edits there keep the origin
+    // Folders on the way from the origin (included) to the hits, with the number of hits below
+    // each: the Map view marks the tiles that contain hits, the Tree view expands them.
+    std::unordered_map<std::uint64_t, std::uint32_t> m_search_ways;
+    std::set<std::uint64_t> m_search_expanded;   // ids that only the search put into m_expanded
 
     // ---- Scan control (app_scan.cpp) ----
     bool m_scanning = false;                 // set by start_scan, cleared by finish_scan and cancel_scan

@@ -1,6 +1,9 @@
 // Pointer and keyboard input: events resolved against the hit targets of the last painted frame.
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app.h"
 #include "build_config.h"
 #include "format.h"
@@ -10,6 +13,19 @@
 namespace {
 
 bool is_return(guint keyval) { return keyval == GDK_KEY_Return || keyval == GDK_KEY_KP_Enter; }
+
+// The walk's keys (arrows, Home, End, the Menu key, Shift+F10), keypad forms included. GTK would
+// otherwise move the keyboard focus off the canvas with the arrows, so they stop at the canvas.
+bool is_walk_key(guint keyval, GdkModifierType state) {
+    switch (keyval) {
+    case GDK_KEY_Up: case GDK_KEY_Down: case GDK_KEY_Left: case GDK_KEY_Right: case GDK_KEY_Home: case GDK_KEY_End:
+    case GDK_KEY_KP_Up: case GDK_KEY_KP_Down: case GDK_KEY_KP_Left: case GDK_KEY_KP_Right: case GDK_KEY_KP_Home:
+    case GDK_KEY_KP_End: case GDK_KEY_Menu:
+        return true;
+    case GDK_KEY_F10: return (state & GDK_SHIFT_MASK) != 0;
+    default: return false;
+    }
+}
 
 }  // namespace
 
@@ -55,12 +71,14 @@ gboolean App::on_key_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
     const bool accel_key = keyval == GDK_KEY_F5 || (alt && (keyval == GDK_KEY_Up || keyval == GDK_KEY_Down));
     const bool overlay_open = app->m_overlay != Overlay::None;
     app->on_key(keyval, state);
+    if (is_walk_key(keyval, state) && !alt) return TRUE;
     return (accel_key && !overlay_open) ? TRUE : FALSE;
 }
 
 void App::on_motion(double x, double y) {
     m_hover_x = x;
     m_hover_y = y;
+    m_pointer_inside = true;
     if (m_overlay == Overlay::Menu) {
         int hover = -1;
         for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
@@ -92,7 +110,46 @@ void App::on_motion(double x, double y) {
     }
 }
 
+void App::refresh_hover() {
+    if (m_overlay != Overlay::None) return;
+    if (!m_pointer_inside) {
+        if (m_hovered) {
+            m_hovered.reset();
+            request_repaint();
+        }
+        return;
+    }
+    on_motion(m_hover_x, m_hover_y);
+}
+
+bool App::menu_key(guint keyval) {
+    if (m_overlay != Overlay::Menu) return false;
+    std::vector<int> ids;   // the rows that can be chosen, top to bottom
+    for (const MenuEntry& e : m_menu)
+        if (e.enabled && !e.separator && e.id != 0) ids.push_back(e.id);
+    if (is_return(keyval)) {
+        if (std::find(ids.begin(), ids.end(), m_menu_hover) == ids.end()) return true;
+        handle_menu_command(m_menu_hover);
+        return true;
+    }
+    if (ids.empty()) return false;
+    const auto at = std::find(ids.begin(), ids.end(), m_menu_hover);
+    const std::ptrdiff_t i = at - ids.begin(), n = (std::ptrdiff_t)ids.size();
+    std::ptrdiff_t next = -1;
+    switch (keyval) {
+    case GDK_KEY_Down: case GDK_KEY_KP_Down: next = at == ids.end() ? 0 : (i + 1) % n; break;
+    case GDK_KEY_Up: case GDK_KEY_KP_Up: next = at == ids.end() ? n - 1 : (i + n - 1) % n; break;
+    case GDK_KEY_Home: case GDK_KEY_KP_Home: next = 0; break;
+    case GDK_KEY_End: case GDK_KEY_KP_End: next = n - 1; break;
+    default: return false;
+    }
+    m_menu_hover = ids[(std::size_t)next];
+    request_repaint();
+    return true;
+}
+
 void App::on_leave() {
+    m_pointer_inside = false;
     if (m_hovered || m_menu_hover != -1) {
         m_hovered.reset();
         m_menu_hover = -1;
@@ -113,6 +170,10 @@ void App::open_delete_confirmation() {
 }
 
 void App::on_click(double x, double y, bool right) {
+    // A press is where the pointer is: an overlay closed by it re-reads the hover from here.
+    m_hover_x = x;
+    m_hover_y = y;
+    m_pointer_inside = true;
     const HitTarget* hit = target_at(x, y);
     // A click on an overlay's own box that hits none of its controls (a heading, a disabled row,
     // the text of a dialog) leaves the overlay open; only clicks outside the box dismiss it.
@@ -223,11 +284,12 @@ void App::on_click(double x, double y, bool right) {
         request_repaint();
         break;
     case Act::TreeDisclosure:
-        if (t.node) {
-            auto it = m_expanded.find(t.node->id);
-            if (it != m_expanded.end()) m_expanded.erase(it);
-            else m_expanded.insert(t.node->id);
-            request_repaint();
+        if (t.node) set_expanded(t.node, m_expanded.count(t.node->id) == 0);
+        break;
+    case Act::CurrentFolder:
+        if (FileNodePtr cur = current()) {
+            if (right) open_tile_menu(cur, x, y);
+            else select(cur);
         }
         break;
     case Act::SearchClose: close_search(); break;
@@ -281,7 +343,9 @@ void App::on_key(guint keyval, GdkModifierType state) {
         // Arrows, paging, F5, Delete … fall through to the normal keys.
     }
 
-    // 3. An open overlay takes Escape and Return and swallows everything else.
+    // 3. An open overlay takes Escape and Return and swallows everything else; a menu also
+    // moves its highlight with the arrows and chooses the highlighted row with Return.
+    if (menu_key(keyval)) return;
     if (m_overlay != Overlay::None) {
         if (keyval == GDK_KEY_Escape) {
             close_overlay();
@@ -311,26 +375,31 @@ void App::on_key(guint keyval, GdkModifierType state) {
         if (m_scanning) cancel_scan();
         else if (can_zoom_out()) zoom_out();
         break;
-    case GDK_KEY_BackSpace:
-        if (can_zoom_out()) zoom_out();
-        break;
+    case GDK_KEY_BackSpace: go_up(); break;
     case GDK_KEY_Up:
-        if (alt) {
-            if (can_zoom_out()) zoom_out();
-        } else {
-            scroll_by(-60);
-        }
+    case GDK_KEY_KP_Up:
+        if (alt) go_up();
+        else move_selection(Step::Up);
         break;
     case GDK_KEY_Down:
+    case GDK_KEY_KP_Down:
         if (alt) zoom_into_largest();
-        else scroll_by(60);
+        else move_selection(Step::Down);
+        break;
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left: move_selection(Step::Left); break;
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right: move_selection(Step::Right); break;
+    case GDK_KEY_Home:
+    case GDK_KEY_KP_Home: move_selection(Step::First); break;
+    case GDK_KEY_End:
+    case GDK_KEY_KP_End: move_selection(Step::Last); break;
+    case GDK_KEY_Menu: open_selection_menu(); break;
+    case GDK_KEY_F10:
+        if ((state & GDK_SHIFT_MASK) != 0) open_selection_menu();
         break;
     case GDK_KEY_Page_Up: scroll_by(-page); break;
     case GDK_KEY_Page_Down: scroll_by(page); break;
-    case GDK_KEY_Home:
-        m_scroll = 0;
-        request_repaint();
-        break;
     case GDK_KEY_F5:
         if (!m_scan_root.empty() && !m_scanning) start_scan(m_scan_root);
         break;

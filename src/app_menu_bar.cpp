@@ -243,6 +243,9 @@ void App::handle_menu_command(int id) {
     case 504:
         if (node) compress_folder(node);
         break;
+    case 505:
+        copy_path(node);
+        break;
     case 700: {
         const std::string path = shell_ops::pick_folder(m_window ? GTK_WINDOW(m_window) : nullptr);
         if (!path.empty()) start_scan(path);

@@ -9,6 +9,59 @@
 #include "debug_log.h"
 #include "shell_ops.h"
 
+namespace {
+
+// The Tree view's row pitch and heading, as app_render_tree.cpp paints them: a row's place in
+// the scroll range follows from its index.
+constexpr double TREE_ROW_H = 24;
+constexpr double TREE_HEADING_H = 26;
+constexpr float EDGE_SLACK = 0.5f;   // tiles touch; rounding must not put a neighbour behind
+
+// The tile next to tiles[from] in an arrow's direction: among the tiles lying wholly on that side,
+// those that overlap it across the direction come first, then the nearest, then the one whose
+// centre is closest across. Without such a tile, `from` itself.
+std::size_t neighbour_tile(const std::vector<TreemapTile>& tiles, std::size_t from, App::Step step) {
+    const RectF& s = tiles[from].rect;
+    const bool horizontal = step == App::Step::Left || step == App::Step::Right;
+    std::size_t best = from;
+    bool best_overlaps = false;
+    double best_distance = 0, best_offset = 0;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (i == from || !tiles[i].node) continue;
+        const RectF& t = tiles[i].rect;
+        double gap = 0;
+        switch (step) {
+        case App::Step::Right: gap = t.min_x() - s.max_x(); break;
+        case App::Step::Left: gap = s.min_x() - t.max_x(); break;
+        case App::Step::Down: gap = t.min_y() - s.max_y(); break;
+        case App::Step::Up: gap = s.min_y() - t.max_y(); break;
+        default: return from;
+        }
+        if (gap < -EDGE_SLACK) continue;   // not wholly on that side
+        gap = std::max(0.0, gap);
+        // Overlap across the direction; negative: the distance between the two spans.
+        const double overlap = horizontal ? std::min(s.max_y(), t.max_y()) - std::max(s.min_y(), t.min_y())
+                                          : std::min(s.max_x(), t.max_x()) - std::max(s.min_x(), t.min_x());
+        const bool overlaps = overlap > EDGE_SLACK;
+        const double distance = gap + (overlaps ? 0.0 : -std::min(0.0, overlap));
+        const double offset = horizontal ? std::fabs((t.min_y() + t.max_y()) - (s.min_y() + s.max_y()))
+                                         : std::fabs((t.min_x() + t.max_x()) - (s.min_x() + s.max_x()));
+        bool better = best == from;
+        if (!better && overlaps != best_overlaps) better = overlaps;
+        else if (!better && std::fabs(distance - best_distance) > EDGE_SLACK) better = distance < best_distance;
+        else if (!better) better = offset < best_offset;
+        if (better) {
+            best = i;
+            best_overlaps = overlaps;
+            best_distance = distance;
+            best_offset = offset;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 FileNodePtr App::current() const { return m_path.empty() ? m_root : m_path.back(); }
 
 bool App::can_zoom_out() const { return !m_path.empty(); }
@@ -22,7 +75,7 @@ bool App::can_zoom_in() const {
 
 void App::reset_view() {
     m_hovered.reset();
-    m_selected.reset();
+    select(nullptr);
     m_scroll = 0;
     m_tiles_node_id = 0;
     discard_treemap_cache();
@@ -35,6 +88,8 @@ void App::reset_view() {
 // never entered.
 void App::zoom_into(const FileNodePtr& node) {
     if (!node || !node->can_enter()) return;
+    // The shown folder can be selected (its crumb); entering it again would repeat it in the path.
+    if (const FileNodePtr cur = current(); cur && cur->id == node->id) return;
     m_path.push_back(node);
     reset_view();
 }
@@ -67,9 +122,135 @@ void App::zoom_into_largest() {
     }
 }
 
+// The one place where the selection changes.
 void App::select(const FileNodePtr& node) {
     m_selected = node;
+    if (debug_log::enabled()) {
+        if (node) debug_log::line("select %s", node->path().c_str());
+        else debug_log::line("selection cleared");
+    }
     request_repaint();
+}
+
+void App::go_up() {
+    if (!can_zoom_out()) return;
+    const FileNodePtr left = current();
+    zoom_out();
+    select(left);
+    scroll_to_selection();
+}
+
+std::vector<App::VisibleRow> App::visible_rows() const {
+    std::vector<VisibleRow> rows;
+    const FileNodePtr cur = current();
+    if (!cur) return rows;
+    // Depth first with a stack of its own: expanded folders may nest deeper than the call stack.
+    struct Level {
+        std::vector<FileNodePtr> nodes;   // sorted as the view sorts them
+        std::size_t next = 0;
+        int parent = -1;
+        int depth = 0;
+    };
+    std::vector<Level> stack;
+    stack.push_back(Level{sorted(cur->children), 0, -1, 0});
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        if (level.next == level.nodes.size()) {
+            stack.pop_back();
+            continue;
+        }
+        FileNodePtr node = level.nodes[level.next++];
+        const int depth = level.depth;
+        const int index = (int)rows.size();
+        rows.push_back(VisibleRow{node, depth, level.parent});
+        if (node->can_enter() && m_expanded.count(node->id) != 0)
+            stack.push_back(Level{sorted(node->children), 0, index, depth + 1});
+    }
+    return rows;
+}
+
+void App::scroll_to_selection() {
+    if (m_view_mode != ViewMode::Tree || !m_selected) return;
+    const std::vector<VisibleRow> rows = visible_rows();
+    const auto it = std::find_if(rows.begin(), rows.end(),
+                                 [&](const VisibleRow& r) { return r.node->id == m_selected->id; });
+    if (it == rows.end()) return;
+    const double top = TREE_ROW_H * (double)(it - rows.begin());
+    const double visible = std::max(0.0, (double)m_r_content.h - TREE_HEADING_H);
+    // The painter measures the rows again in the next frame; until then scroll_by works from this.
+    m_content_height = TREE_ROW_H * (double)rows.size();
+    double next = m_scroll;
+    if (top < next) next = top;
+    else if (top + TREE_ROW_H > next + visible) next = top + TREE_ROW_H - visible;
+    next = std::clamp(next, 0.0, std::max(0.0, m_content_height - visible));
+    if (next != m_scroll) {
+        m_scroll = next;
+        request_repaint();
+    }
+}
+
+void App::set_expanded(const FileNodePtr& node, bool expanded) {
+    if (!node) return;
+    m_search_expanded.erase(node->id);
+    if (expanded) m_expanded.insert(node->id);
+    else m_expanded.erase(node->id);
+    request_repaint();
+}
+
+void App::move_selection(Step step) {
+    const FileNodePtr cur = current();
+    if (!cur || m_scanning) return;
+    if (m_view_mode == ViewMode::Map) {
+        // The tiles of a folder just entered are laid out by the next frame; lay them out now.
+        if (m_tiles_node_id != cur->id) compute_layout();
+        if (m_tiles.empty()) return;
+        std::size_t at = m_tiles.size();
+        for (std::size_t i = 0; m_selected && i < m_tiles.size(); ++i)
+            if (m_tiles[i].node && m_tiles[i].node->id == m_selected->id) at = i;
+        std::size_t next = 0;   // nothing selected among the tiles: the first (the largest)
+        if (step == Step::Last) next = m_tiles.size() - 1;
+        else if (step != Step::First && at < m_tiles.size()) next = neighbour_tile(m_tiles, at, step);
+        if (m_tiles[next].node) select(m_tiles[next].node);
+        return;
+    }
+
+    const std::vector<VisibleRow> rows = visible_rows();
+    if (rows.empty()) return;
+    int at = -1;
+    for (std::size_t i = 0; m_selected && i < rows.size(); ++i)
+        if (rows[i].node->id == m_selected->id) at = (int)i;
+    const int last = (int)rows.size() - 1;
+    int next = 0;
+    if (step == Step::Last) {
+        next = last;
+    } else if (step == Step::First || at < 0) {
+        next = 0;
+    } else {
+        const FileNodePtr& node = rows[(std::size_t)at].node;
+        const bool open = node->can_enter() && m_expanded.count(node->id) != 0;
+        switch (step) {
+        case Step::Up: next = std::max(0, at - 1); break;
+        case Step::Down: next = std::min(last, at + 1); break;
+        case Step::Left:
+            if (open) {
+                set_expanded(node, false);
+                return;
+            }
+            next = rows[(std::size_t)at].parent >= 0 ? rows[(std::size_t)at].parent : at;
+            break;
+        case Step::Right:
+            if (node->can_enter() && !open) {
+                set_expanded(node, true);
+                return;
+            }
+            // Already open: into its first row.
+            next = open && at < last ? at + 1 : at;
+            break;
+        default: break;
+        }
+    }
+    select(rows[(std::size_t)next].node);
+    scroll_to_selection();
 }
 
 void App::activate(const FileNodePtr& node) {
@@ -130,7 +311,6 @@ void App::scroll_by(double delta) {
     if (!std::isfinite(delta)) return;
     // The rows scroll below the 26-pixel heading of the Tree view, so that is the height they are
     // seen in; measured against the whole content area the last row could never be reached.
-    constexpr double TREE_HEADING_H = 26;
     const double visible = std::max(0.0, (double)m_r_content.h - TREE_HEADING_H);
     const double largest = std::max(0.0, m_content_height - visible);
     const double next = std::clamp(m_scroll + delta, 0.0, largest);

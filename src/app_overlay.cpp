@@ -1,4 +1,6 @@
 // In-canvas menus and dialogs: the overlay state that the painter shows and input operates.
+#include <algorithm>
+
 #include "app.h"
 #include "deletion_guard.h"
 #include "i18n.h"
@@ -15,11 +17,12 @@ void begin_menu(App& app, const RectF& anchor) {
     app.request_repaint();
 }
 
-App::MenuEntry item(int id, std::string label, bool enabled = true) {
+App::MenuEntry item(int id, std::string label, bool enabled = true, std::string note = {}) {
     App::MenuEntry e;
     e.id = id;
     e.label = std::move(label);
     e.enabled = enabled;
+    e.note = std::move(note);
     return e;
 }
 
@@ -32,23 +35,80 @@ App::MenuEntry separator() {
 
 }  // namespace
 
+const char* App::mark_refusal(const FileNode& node) const {
+    // Hook for scans opened from a file: their nodes stand for entries of another moment or
+    // machine, so the opened-scan state refuses every node here, first, with its own reason.
+    if (m_root && node.id == m_root->id) return "The scanned folder itself";
+    if (node.is_aggregate) return "A group, not a single item";
+    // A name repaired from invalid UTF-8 does not name the entry on disk.
+    if (node.path_repaired) return "Name is not valid UTF-8";
+    if (node.is_readonly) return "Read-only location";
+    return deletion_guard::reason_key(node.path());
+}
+
 void App::open_tile_menu(const FileNodePtr& node, double x, double y) {
     if (!node || node->is_aggregate) return;
     m_menu.clear();
     m_menu_node = node;
     const bool folder = node->is_directory;
     // Nodes whose shown path was repaired from invalid UTF-8 do not name the entry on disk, so
-    // nothing that writes to the disk is offered for them.
+    // nothing that writes to the disk is offered for them, and their path is not copied.
     const bool real_path = !node->path_repaired;
+    const char* repaired = real_path ? "" : tr("Name is not valid UTF-8");
     m_menu.push_back(item(500, tr("Open in file manager")));
-    if (folder && !node->is_denied && !node->children.empty()) m_menu.push_back(item(501, tr("Zoom in")));
+    m_menu.push_back(item(505, tr("Copy path"), real_path, repaired));
+    const FileNodePtr cur = current();
+    const bool shown = cur && cur->id == node->id;   // the shown folder is not entered again
+    if (folder && !node->is_denied && !node->children.empty() && !shown) m_menu.push_back(item(501, tr("Zoom in")));
     if (folder && !node->is_denied)
-        m_menu.push_back(item(504, tr("📦 Compress folder (tar.gz)"), !m_compressing && real_path));
+        m_menu.push_back(item(504, tr("📦 Compress folder (tar.gz)"), !m_compressing && real_path, repaired));
     m_menu.push_back(separator());
-    const bool markable = real_path && !node->is_readonly && !deletion_guard::is_protected(node->path());
-    if (is_in_basket(node)) m_menu.push_back(item(503, tr("Remove from delete list"), markable));
-    else m_menu.push_back(item(502, tr("🗑 Mark for deletion"), markable));
+    const char* refusal = mark_refusal(*node);
+    const bool markable = refusal == nullptr;
+    const std::string why = markable ? std::string() : std::string(tr(refusal));
+    if (is_in_basket(node)) m_menu.push_back(item(503, tr("Remove from delete list"), markable, why));
+    else m_menu.push_back(item(502, tr("🗑 Mark for deletion"), markable, why));
     begin_menu(*this, RectF{(float)x, (float)y, 0, 0});
+}
+
+void App::open_selection_menu() {
+    if (!m_selected || m_overlay != Overlay::None) return;
+    // At the selection's tile or row of the last frame (the shown folder: its crumb); the centre
+    // of the content area when it is not painted.
+    RectF at{(float)(m_r_content.x + m_r_content.w / 2), (float)(m_r_content.y + m_r_content.h / 2), 0, 0};
+    const FileNodePtr cur = current();
+    for (const HitTarget& t : m_targets) {
+        const bool own = (t.act == Act::Tile || t.act == Act::TreeRow) && t.node && t.node->id == m_selected->id;
+        const bool crumb = t.act == Act::CurrentFolder && cur && cur->id == m_selected->id;
+        if (own || crumb) {
+            at = RectF{t.rect.x + std::min(t.rect.w / 2, 48.0f), t.rect.y + std::min(t.rect.h, 24.0f), 0, 0};
+            break;
+        }
+    }
+    open_tile_menu(m_selected, at.x, at.y);
+    if (m_overlay != Overlay::Menu) return;
+    // Opened from the keyboard: the first row is highlighted, so Return chooses it.
+    for (const MenuEntry& e : m_menu) {
+        if (e.enabled && !e.separator && e.id != 0) {
+            m_menu_hover = e.id;
+            break;
+        }
+    }
+}
+
+// What a file manager hands out for a copied item as text: the full path as shown (the host's
+// path inside a sandbox), without a URI scheme, quoting or line feed.
+bool App::copy_path(const FileNodePtr& node) {
+    if (!node || node->path_repaired) return false;
+    GdkDisplay* display = m_window ? gtk_widget_get_display(m_window) : gdk_display_get_default();
+    if (!display) return false;
+    GtkClipboard* clipboard = gtk_clipboard_get_for_display(display, GDK_SELECTION_CLIPBOARD);
+    if (!clipboard) return false;
+    const std::string path = node->path();
+    gtk_clipboard_set_text(clipboard, path.c_str(), (gint)path.size());
+    // A clipboard manager may keep the text after the program ends.
+    gtk_clipboard_set_can_store(clipboard, nullptr, 0);
+    return true;
 }
 
 void App::open_crumb_menu(const RectF& rect) {
@@ -83,6 +143,8 @@ void App::close_overlay() {
     m_menu_hover = -1;
     m_dialog_buttons.clear();
     m_dialog_rect = RectF{};
+    // The pointer may have moved on while the overlay was open.
+    refresh_hover();
     request_repaint();
 }
 

@@ -37,6 +37,7 @@ constexpr double BUTTON_H = 26;
 constexpr double SEGMENT_H = 24;
 constexpr double CRUMB_MAX_W = 220;
 constexpr double CRUMB_GAP = 14;
+constexpr double CRUMB_TOTALS_GAP = 10;   // between the shown folder's name and its figures
 constexpr double MAP_INSET = 3;
 constexpr double LAYOUT_SLACK = 0.5;   // content-size changes below this keep the layout
 
@@ -482,6 +483,12 @@ void App::draw_path_bar() {
         widths.push_back(measure_text(labels.back(), Font::Caption));
     }
     const double more_w = measure_text(ELLIPSIS, Font::Caption);
+    // The shown folder's own figures follow its crumb and count into its width when fitting, so
+    // the leading crumbs fold first.
+    const FileNodePtr shown = current();
+    const std::string totals = shown ? folder_totals_text(*shown) : std::string();
+    const double totals_w = totals.empty() ? 0 : measure_text(totals, Font::Caption);
+    if (!widths.empty() && totals_w > 0) widths.back() += CRUMB_TOTALS_GAP + totals_w;
     std::size_t first = 0;
     auto total_from = [&](std::size_t f) {
         double t = 0;
@@ -502,9 +509,21 @@ void App::draw_path_bar() {
     }
     for (std::size_t i = first; i < crumbs.size(); ++i) {
         double cw = widths[i];
+        bool with_totals = i + 1 == crumbs.size() && totals_w > 0;
+        if (with_totals && x + cw > avail) {   // too narrow for the figures: the name alone
+            cw -= CRUMB_TOTALS_GAP + totals_w;
+            with_totals = false;
+        }
         if (x + cw > avail) break;
         if (i + 1 == crumbs.size()) {
-            draw_label(labels[i], Font::Caption, rect(x, y, cw, h), m_palette.text);
+            // The shown folder: selectable like a tile (its crumb and figures), marked when selected.
+            const double lw = measure_text(labels[i], Font::Caption);
+            const RectF own = rect(x - 4, y + 3, cw + 8, h - 6);
+            if (m_selected && shown && m_selected->id == shown->id) fill_round_rect(own, 4, m_palette.accent, 0.18);
+            draw_label(labels[i], Font::Caption, rect(x, y, lw, h), m_palette.text);
+            if (with_totals)
+                draw_label(totals, Font::Caption, rect(x + lw + CRUMB_TOTALS_GAP, y, totals_w, h), m_palette.secondary);
+            if (shown) add_target(rect(x, y, cw, h), Act::CurrentFolder, 0, shown);
         } else {
             draw_label(labels[i], Font::Caption, rect(x, y, cw, h), m_palette.accent);
             add_target(rect(x, y, cw, h), crumbs[i].act, crumbs[i].index);
@@ -536,6 +555,10 @@ std::string App::denied_banner_text() const {
         text += tr("System folders are not visible in this sandbox.");
     }
     return text;
+}
+
+std::string App::folder_totals_text(const FileNode& folder) const {
+    return fmt::bytes(folder.size) + " \u00B7 " + fmt::files(folder.file_count);
 }
 
 std::string App::freed_banner_text() const {
@@ -582,9 +605,17 @@ void App::draw_banners() {
 // Empty while the query is empty: the bar then shows only the placeholder.
 std::string App::search_count_text() const {
     if (m_search_query.empty()) return {};
+    I18n& i18n = I18n::instance();
+    if (!m_search_complete) {
+        // The work bound or the hit cap ended the search: what was found is a lower bound.
+        if (m_search_hits.empty())
+            return i18n.trf("No matches in the first %s items", fmt::count((std::int64_t)m_search_visited).c_str());
+        const std::size_t n = std::min(m_search_hits.size(), SEARCH_MAX_HITS);
+        return i18n.trf("%s matches", (fmt::count((std::int64_t)n) + "+").c_str());
+    }
     if (m_search_hits.empty()) return tr("No matches");
     if (m_search_hits.size() == 1) return tr("1 match");
-    return I18n::instance().trf("%s matches", fmt::count((std::int64_t)m_search_hits.size()).c_str());
+    return i18n.trf("%s matches", fmt::count((std::int64_t)m_search_hits.size()).c_str());
 }
 
 void App::draw_search_bar() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app.h"
-#include "deletion_guard.h"
 #include "file_category.h"
 #include "format.h"
 #include "i18n.h"
@@ -153,10 +152,11 @@ void App::draw_status_bar() {
         add_target(RectF{(float)x, bar.y, (float)rw, bar.h}, Act::StatusReveal);
         x += rw + 12;
         const std::string mark = is_in_basket(m_selected) ? tr("Remove from delete list") : tr("Mark for deletion");
-        const bool refused =
-            n.is_readonly || n.is_aggregate || n.path_repaired || deletion_guard::is_protected(n.path());
-        if (refused) {
-            left_end = x + draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6);
+        if (const char* refusal = mark_refusal(n)) {
+            // Faint and not clickable, followed by the reason.
+            x += draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6) + 8;
+            const std::string why = std::string("(") + tr(refusal) + ")";
+            left_end = x + draw_label(why, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary);
         } else {
             const double mw = draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.danger_fg);
             add_target(RectF{(float)x, bar.y, (float)mw, bar.h}, Act::StatusToggleBasket);

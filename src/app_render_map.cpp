@@ -89,6 +89,7 @@ void App::draw_map() {
                 stroke_round_rect(tile.rect, MARK_RADIUS, m_palette.accent, width, alpha);
             }
         }
+        draw_search_way_marks(hits, width, alpha);
     }
 
     // One rule per tile, the first that applies: selection, then hover, then delete-list mark.
@@ -101,6 +102,9 @@ void App::draw_map() {
         bool in_basket = !marked.empty() && marked.count(id);
         if (id == selected) {
             stroke_round_rect(tile.rect, MARK_RADIUS, in_basket ? m_palette.danger_fg : m_palette.accent, 2.5);
+            // A white line just inside tells the selection from the outlines of search hits.
+            if (tile.rect.w > 12 && tile.rect.h > 12)
+                stroke_round_rect(tile.rect.inset(2.5f, 2.5f), MARK_RADIUS - 1, paint::WHITE, 1.5, 0.9);
         } else if (id == hovered) {
             if (in_basket) {
                 stroke_round_rect(tile.rect, MARK_RADIUS, m_palette.danger_fg, 2.5);
@@ -115,6 +119,29 @@ void App::draw_map() {
     cairo_restore(m_cr);
 
     if (m_hovered && m_overlay == Overlay::None) draw_tooltip(m_hovered, m_hover_x, m_hover_y);
+}
+
+// A folder tile that holds hits further down gets a dashed outline and, where it has room, a badge
+// with the number of hits inside; the outline throbs with a single hit like a hit's own.
+void App::draw_search_way_marks(const std::unordered_set<std::uint64_t>& hits, double width, double alpha) {
+    if (m_search_ways.empty()) return;
+    const double badge_h = font_height(Font::Caption) + 2;
+    for (const TreemapTile& tile : m_tiles) {
+        if (!tile.node || hits.count(tile.node->id)) continue;
+        const auto way = m_search_ways.find(tile.node->id);
+        if (way == m_search_ways.end() || way->second == 0) continue;
+        const double dash[2] = {6, 4};
+        cairo_save(m_cr);
+        cairo_set_dash(m_cr, dash, 2, 0);
+        stroke_round_rect(tile.rect, MARK_RADIUS, m_palette.accent, width, alpha);
+        cairo_restore(m_cr);
+        const std::string count = fmt::count((std::int64_t)way->second);
+        const double bw = measure_text(count, Font::Caption) + 10;
+        if (tile.rect.w < bw + 12 || tile.rect.h < badge_h + 8) continue;
+        const RectF badge = rect(tile.rect.x + tile.rect.w - bw - 4, tile.rect.y + 4, bw, badge_h);
+        fill_round_rect(badge, badge_h / 2, m_palette.accent, 0.95);
+        draw_label(count, Font::Caption, rect(badge.x + 5, badge.y, bw - 10, badge_h), paint::WHITE);
+    }
 }
 
 // Leaves the picture dirty (and absent) when it cannot be made, so the next frame tries again.

@@ -137,11 +137,17 @@ void App::draw_overlay() {
 }
 
 void App::draw_menu() {
+    // A row with a note (why it is disabled) gets a second, smaller line below its label.
+    const double note_h = font_height(Font::Caption) + 4;
+    auto row_h = [&](const MenuEntry& e) { return e.separator ? 9.0 : e.note.empty() ? 26.0 : 24.0 + note_h; };
     double width = 180;
-    for (const auto& e : m_menu) width = std::max(width, measure_text(strip_emoji(e.label), Font::Body) + 34);
+    for (const auto& e : m_menu) {
+        width = std::max(width, measure_text(strip_emoji(e.label), Font::Body) + 34);
+        if (!e.note.empty()) width = std::max(width, measure_text(e.note, Font::Caption) + 34);
+    }
     width = std::min(width, m_width - 20);
     double height = 8;
-    for (const auto& e : m_menu) height += e.separator ? 9 : 26;
+    for (const auto& e : m_menu) height += row_h(e);
 
     const RectF a = m_menu_rect;
     double x = a.x;
@@ -163,16 +169,20 @@ void App::draw_menu() {
             row_y += 9;
             continue;
         }
-        const RectF row = rect(x + 3, row_y, width - 6, 26);
+        const double h = row_h(e);
+        const RectF row = rect(x + 3, row_y, width - 6, h);
         const bool choosable = e.enabled && e.id != 0;
         if (choosable && e.id == m_menu_hover) fill_round_rect(row, 5, m_palette.accent, 0.16);
         const double alpha = e.enabled ? 1.0 : 0.4;
         const std::string label = strip_emoji(e.label);
-        const RectF text_box = rect(x + 14, row_y, width - 28, 26);
+        const RectF text_box = rect(x + 14, row_y, width - 28, e.note.empty() ? 26 : 24);
         if (e.id == 0) draw_label(label, Font::CaptionBold, text_box, m_palette.secondary, alpha);
         else draw_label(label, Font::Body, text_box, m_palette.text, alpha);
+        if (!e.note.empty())
+            draw_label(truncate_to_width(e.note, Font::Caption, width - 28), Font::Caption,
+                       rect(x + 14, row_y + 20, width - 28, note_h), m_palette.secondary);
         if (choosable) add_target(row, Act::MenuItem, e.id);
-        row_y += 26;
+        row_y += h;
     }
 }
 

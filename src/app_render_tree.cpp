@@ -198,10 +198,12 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
             // of their ids built once per frame would be cheaper.
             const bool hit = std::any_of(m_search_hits.begin(), m_search_hits.end(),
                                          [&](const FileNodePtr& h) { return h->id == n.id; });
+            const bool selected = m_selected && m_selected->id == n.id;
             if (hit) {
-                fill_rect(row, m_palette.accent, one_hit ? 0.2 + 0.25 * pulse : 0.2);
+                // A selected hit (the one stepped to) stays told apart from the other hits.
+                fill_rect(row, m_palette.accent, (one_hit ? 0.2 + 0.25 * pulse : 0.2) + (selected ? 0.2 : 0.0));
                 stroke_round_rect(rect(c.x + 1, y, c.w - 2, ROW_H), 3, m_palette.accent, 1.5, 0.7 + 0.3 * pulse);
-            } else if (m_selected && m_selected->id == n.id) {
+            } else if (selected) {
                 fill_rect(row, m_palette.accent, 0.18);
             } else if (is_in_basket(node)) {
                 fill_rect(row, m_palette.danger_fg, 0.12);

@@ -1,5 +1,7 @@
-// Incremental search by name below the current folder: hits are marked by the views, stepped
-// through with Return or Next, and a single hit pulses so that it can be found on the map.
+// Incremental search by name below the current folder: hits are marked by the views (a hit's
+// own tile or row, and the folders on the way to it), stepped through with Return or Next (which
+// brings each hit into view), and a single hit pulses so that it can be found on the map.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -7,8 +9,8 @@
 
 namespace {
 
-constexpr int MAX_DEPTH = 5;             // levels below the current folder that are searched
-constexpr std::size_t MAX_HITS = 500;    // the search ends soon after this many hits
+// Entries looked at by one search: the bound on the work of a keystroke, whatever the depth.
+constexpr std::size_t MAX_VISITED = 250'000;
 constexpr guint PULSE_INTERVAL_MS = 40;
 
 // Unicode case folding of a UTF-8 string (folding "ß" to "ss", so "STRASSE" finds "straße").
@@ -19,23 +21,157 @@ std::string fold(const std::string& s) {
     return out;
 }
 
-// Depth-first pre-order over at most five levels; a level that went past the cap stops, and its
-// caller resumes with its own next child, so a few more than MAX_HITS can be held. With
-// `expanded`, every folder on the way from the starting folder (included) down to a hit
-// (excluded) is recorded there; `way` holds the ids of the folders above the current child.
-void collect_hits(const FileNodePtr& node, const std::string& folded_query, std::vector<FileNodePtr>& out,
-                  int depth, std::vector<std::uint64_t>& way, std::set<std::uint64_t>* expanded) {
-    if (depth == MAX_DEPTH || !node) return;
-    way.push_back(node->id);
-    for (const auto& child : node->children) {
-        if (std::strstr(fold(child->name).c_str(), folded_query.c_str()) != nullptr) {
-            out.push_back(child);
-            if (expanded) expanded->insert(way.begin(), way.end());
+bool is_ascii(const std::string& s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c; }
+
+// The folded query against names. Folding an ASCII name only lowers its letters, so an ASCII
+// name is compared without building its folded copy; every other name is folded as a whole.
+class Matcher {
+public:
+    explicit Matcher(const std::string& query) : m_folded(fold(query)), m_ascii(is_ascii(m_folded)) {}
+    bool operator()(const std::string& name) const {
+        if (m_folded.empty()) return false;
+        if (m_ascii && is_ascii(name)) {
+            const std::size_t n = name.size(), m = m_folded.size();
+            for (std::size_t at = 0; at + m <= n; ++at) {
+                std::size_t k = 0;
+                while (k < m && ascii_lower(name[at + k]) == m_folded[k]) ++k;
+                if (k == m) return true;
+            }
+            return false;
         }
-        if (out.size() > MAX_HITS) break;
-        collect_hits(child, folded_query, out, depth + 1, way, expanded);
+        return std::strstr(fold(name).c_str(), m_folded.c_str()) != nullptr;
     }
-    way.pop_back();
+
+private:
+    std::string m_folded;
+    bool m_ascii;
+};
+
+struct Found {
+    std::vector<FileNodePtr> hits;   // depth first, children in their stored order
+    std::unordered_map<std::uint64_t, std::uint32_t> ways;
+    std::size_t visited = 0;
+    bool complete = true;
+};
+
+// Breadth first, so that when the bound ends the search everything nearer to the origin has been
+// looked at; the hits are then put in depth-first order, the order of the rows. Groups of small
+// files are no hits by their name ("Small files" is not a file's name). The entries of one folder
+// lie side by side in `seen`, which lets the second walk find them again.
+Found collect_hits(const FileNodePtr& origin, const Matcher& matches) {
+    struct Entry {
+        const FileNodePtr* node;
+        std::int32_t parent;
+        std::uint32_t first_child = 0, children = 0;
+        bool hit = false;
+    };
+    Found out;
+    std::vector<Entry> seen;
+    seen.push_back(Entry{&origin, -1});
+    std::size_t hits = 0;
+    for (std::size_t i = 0; i < seen.size() && out.complete; ++i) {
+        const FileNode& folder = **seen[i].node;
+        seen[i].first_child = (std::uint32_t)seen.size();
+        for (const FileNodePtr& child : folder.children) {
+            if (seen.size() >= MAX_VISITED || hits > App::SEARCH_MAX_HITS) {
+                out.complete = false;
+                break;
+            }
+            Entry e{&child, (std::int32_t)i};
+            e.hit = !child->is_aggregate && matches(child->name);
+            hits += e.hit ? 1 : 0;
+            seen.push_back(e);
+        }
+        seen[i].children = (std::uint32_t)seen.size() - seen[i].first_child;
+    }
+    out.visited = seen.size() - 1;
+    if (hits == 0) return out;
+
+    // Hits strictly below each entry: children come after their folder, so one pass backwards.
+    std::vector<std::uint32_t> below(seen.size(), 0);
+    for (std::size_t i = seen.size(); i-- > 1;)
+        below[(std::size_t)seen[i].parent] += below[i] + (seen[i].hit ? 1 : 0);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (below[i] > 0) out.ways.emplace((*seen[i].node)->id, below[i]);
+
+    // Depth first over the folders that lead to hits.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> stack{{0, 0}};   // entry, next child
+    while (!stack.empty()) {
+        const std::uint32_t at = stack.back().first;
+        if (stack.back().second == seen[at].children) {
+            stack.pop_back();
+            continue;
+        }
+        const std::uint32_t j = seen[at].first_child + stack.back().second++;
+        if (seen[j].hit) out.hits.push_back(*seen[j].node);
+        if (below[j] > 0) stack.emplace_back(j, 0);
+    }
+    return out;
+}
+
+// The folders from `from` (excluded) down to the one holding the node `id` (included), walking
+// only folders that lead to hits; `found` is the node as this tree holds it.
+bool find_way(const FileNodePtr& from, std::uint64_t id, const std::unordered_map<std::uint64_t, std::uint32_t>& ways,
+              std::vector<FileNodePtr>& way, FileNodePtr& found) {
+    std::vector<FileNodePtr> chain;           // folders below `from` on the branch being walked
+    std::vector<const FileNode*> folders{from.get()};
+    std::vector<std::size_t> next{0};
+    while (!folders.empty()) {
+        const FileNode* folder = folders.back();
+        std::size_t k = next.back();
+        if (k == 0) {
+            for (const FileNodePtr& c : folder->children) {
+                if (c->id == id) {
+                    found = c;
+                    way = chain;
+                    return true;
+                }
+            }
+        }
+        while (k < folder->children.size() && ways.count(folder->children[k]->id) == 0) ++k;
+        if (k == folder->children.size()) {
+            folders.pop_back();
+            next.pop_back();
+            if (!chain.empty() && folders.size() == chain.size()) chain.pop_back();
+            continue;
+        }
+        next.back() = k + 1;
+        const FileNodePtr& c = folder->children[k];
+        chain.push_back(c);
+        folders.push_back(c.get());
+        next.push_back(0);
+    }
+    return false;
+}
+
+// Where the folder `id` is in the zoom path: -1 for the root, k for m_path[k], -2 when not there.
+int chain_index(const App& app, std::uint64_t id) {
+    if (app.m_root && app.m_root->id == id) return -1;
+    for (std::size_t k = 0; k < app.m_path.size(); ++k)
+        if (app.m_path[k] && app.m_path[k]->id == id) return (int)k;
+    return -2;
+}
+
+// The folders that the search expands in the Tree view are those on the way to its hits (the
+// Map view ignores them, so switching views shows them at once). Folders that only an earlier
+// query expanded close again; those the user had open stay open.
+void sync_expansion(App& app) {
+    for (auto it = app.m_search_expanded.begin(); it != app.m_search_expanded.end();) {
+        if (app.m_search_ways.count(*it) == 0) {
+            app.m_expanded.erase(*it);
+            it = app.m_search_expanded.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& [id, count] : app.m_search_ways)
+        if (app.m_expanded.insert(id).second) app.m_search_expanded.insert(id);
 }
 
 gboolean on_pulse_tick(gpointer self) {
@@ -58,20 +194,34 @@ void App::open_search() {
 
 bool App::matches_search(const FileNodePtr& node) const {
     if (!node || m_search_query.empty()) return false;
-    return std::strstr(fold(node->name).c_str(), fold(m_search_query).c_str()) != nullptr;
+    return Matcher(m_search_query)(node->name);
 }
 
 void App::update_search() {
     m_search_hits.clear();
+    m_search_ways.clear();
     m_search_index = 0;
-    FileNodePtr cur = current();
-    if (cur && !m_search_query.empty()) {
-        // In the Tree view every hit is made visible: the folders above it are expanded (and stay
-        // so; nothing is ever collapsed here).
-        std::vector<std::uint64_t> way;
-        collect_hits(cur, fold(m_search_query), m_search_hits, 0, way,
-                     m_view_mode == ViewMode::Tree ? &m_expanded : nullptr);
+    m_search_complete = true;
+    m_search_visited = 0;
+    const FileNodePtr cur = current();
+    FileNodePtr origin = cur;
+    // While the view only moved by stepping through hits, an edit searches where the search
+    // started, not in the folder of the last hit.
+    if (cur && m_search_origin && m_search_jumped_to == cur->id) {
+        const int k = chain_index(*this, m_search_origin->id);
+        if (k == -1) origin = m_root;
+        else if (k >= 0) origin = m_path[(std::size_t)k];
     }
+    m_search_jumped_to = 0;
+    m_search_origin = m_search_query.empty() ? nullptr : origin;
+    if (origin && !m_search_query.empty()) {
+        Found found = collect_hits(origin, Matcher(m_search_query));
+        m_search_hits = std::move(found.hits);
+        m_search_ways = std::move(found.ways);
+        m_search_complete = found.complete;
+        m_search_visited = found.visited;
+    }
+    sync_expansion(*this);
 
     if (m_search_hits.size() == 1 && m_search_pulse_source == 0) {
         m_search_pulse_start = g_get_monotonic_time();
@@ -85,18 +235,63 @@ void App::update_search() {
     request_repaint();
 }
 
+// Selects the next hit and brings it into view: in the Map view the hit's folder is shown (the
+// zoom path then runs through the folders above it); in the Tree view its row is opened up and
+// scrolled to, unless it lies outside the shown folder, which is then left as the Map view does.
 void App::search_jump_next() {
     if (m_search_hits.empty()) return;
     m_search_index = (m_search_index + 1) % m_search_hits.size();
-    m_selected = m_search_hits[m_search_index];
-    request_repaint();
+    FileNodePtr hit = m_search_hits[m_search_index];
+
+    const int k = m_search_origin ? chain_index(*this, m_search_origin->id) : -2;
+    std::vector<FileNodePtr> way;
+    FileNodePtr found;
+    if (k >= -1) {
+        const FileNodePtr from = k == -1 ? m_root : m_path[(std::size_t)k];
+        if (find_way(from, hit->id, m_search_ways, way, found)) {
+            hit = found;   // as the tree holds it now (a deletion rebuilds nodes under their ids)
+            // The folders from the origin down to the hit's, and where the shown folder is among them.
+            std::vector<FileNodePtr> chain{from};
+            for (const FileNodePtr& f : way) {
+                if (!f->can_enter()) break;
+                chain.push_back(f);
+            }
+            const FileNodePtr cur = current();
+            std::size_t shown = chain.size();
+            for (std::size_t i = 0; cur && i < chain.size(); ++i)
+                if (chain[i]->id == cur->id) shown = i;
+            if (m_view_mode == ViewMode::Tree && shown < chain.size()) {
+                for (std::size_t i = shown + 1; i < chain.size(); ++i)
+                    if (m_expanded.insert(chain[i]->id).second) m_search_expanded.insert(chain[i]->id);
+            } else {
+                std::vector<FileNodePtr> path(m_path.begin(), m_path.begin() + (k + 1));
+                path.insert(path.end(), chain.begin() + 1, chain.end());
+                const bool same = path.size() == m_path.size() &&
+                                  std::equal(path.begin(), path.end(), m_path.begin(),
+                                             [](const FileNodePtr& x, const FileNodePtr& y) { return x->id == y->id; });
+                if (!same) {
+                    m_path = std::move(path);
+                    reset_view();
+                }
+                if (const FileNodePtr now = current()) m_search_jumped_to = now->id;
+            }
+        }
+    }
+    select(hit);
+    scroll_to_selection();
 }
 
 void App::close_search() {
     m_search_open = false;
     m_search_query.clear();
     m_search_hits.clear();
+    m_search_ways.clear();
+    m_search_origin.reset();
+    m_search_jumped_to = 0;
     m_search_index = 0;
+    m_search_complete = true;
+    m_search_visited = 0;
+    sync_expansion(*this);   // folders open only for the query close
     if (m_search_pulse_source != 0) {
         g_source_remove(m_search_pulse_source);
         m_search_pulse_source = 0;

@@ -4,6 +4,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -270,28 +271,22 @@ TEST_F(AppInput, DeleteMarksTheSelectionElseTheHoveredNode) {
     EXPECT_EQ(app.m_basket.size(), 1u);
 }
 
-TEST_F(AppInput, ScrollKeysMoveTheTreeView) {
+TEST_F(AppInput, PageKeysScrollTheTreeView) {
     std::vector<FileNodePtr> many;
     for (int i = 0; i < 200; ++i) many.push_back(file("/data/t", "f" + std::to_string(i) + ".bin", 1000 + i));
     fixture::install_root(app, folder("/data/t", many));
     app.set_view_mode(ViewMode::Tree);
     frame();
     ASSERT_GT(app.m_content_height, app.m_r_content.h);
-    app.on_key(GDK_KEY_Down, NO_MODS);
-    EXPECT_EQ(app.m_scroll, 60);
     app.on_key(GDK_KEY_Page_Down, NO_MODS);
-    EXPECT_DOUBLE_EQ(app.m_scroll, 60 + 0.9 * app.m_r_content.h);
-    app.on_key(GDK_KEY_Up, NO_MODS);
+    EXPECT_DOUBLE_EQ(app.m_scroll, 0.9 * app.m_r_content.h);
+    app.on_key(GDK_KEY_Page_Down, NO_MODS);
+    EXPECT_DOUBLE_EQ(app.m_scroll, 1.8 * app.m_r_content.h);
+    app.on_key(GDK_KEY_Page_Up, NO_MODS);
     EXPECT_DOUBLE_EQ(app.m_scroll, 0.9 * app.m_r_content.h);
     app.on_key(GDK_KEY_Page_Up, NO_MODS);
     EXPECT_DOUBLE_EQ(app.m_scroll, 0);
-    app.on_key(GDK_KEY_Page_Down, NO_MODS);
-    app.on_key(GDK_KEY_Home, NO_MODS);
-    EXPECT_EQ(app.m_scroll, 0);
-    // Left, Right and End do nothing.
-    app.on_key(GDK_KEY_Down, NO_MODS);
-    for (guint key : {GDK_KEY_Left, GDK_KEY_Right, GDK_KEY_End}) app.on_key(key, NO_MODS);
-    EXPECT_EQ(app.m_scroll, 60);
+    EXPECT_FALSE(app.m_selected);   // paging scrolls; it does not move the selection
     EXPECT_TRUE(app.m_path.empty());
 }
 
@@ -561,8 +556,9 @@ TEST_F(AppInput, SearchBarTakesTextButArrowsAndDeleteStillAct) {
     EXPECT_EQ(app.m_search_query, "a");
 
     frame();
-    app.on_key(GDK_KEY_Down, NO_MODS);
-    EXPECT_EQ(app.m_scroll, 60);
+    app.on_key(GDK_KEY_Down, NO_MODS);   // the walk: the first row (the largest file)
+    ASSERT_TRUE(app.m_selected);
+    EXPECT_EQ(app.m_selected->id, many[199]->id);
     app.m_selected = many[3];
     app.on_key(GDK_KEY_Delete, NO_MODS);
     ASSERT_EQ(app.m_basket.size(), 1u);
@@ -605,7 +601,10 @@ TEST_F(AppInput, KeysThatAreAlsoAcceleratorsStopAtTheCanvasWithoutAnOverlay) {
     };
     const Case cases[] = {
         {GDK_KEY_Up, ALT, false, TRUE},     {GDK_KEY_Down, ALT, false, TRUE},
-        {GDK_KEY_Up, NO_MODS, false, FALSE}, {GDK_KEY_Escape, NO_MODS, false, FALSE},
+        // The walk's keys stop at the canvas too: GTK would move the focus off it with them.
+        {GDK_KEY_Up, NO_MODS, false, TRUE},  {GDK_KEY_Escape, NO_MODS, false, FALSE},
+        {GDK_KEY_Menu, NO_MODS, false, TRUE}, {GDK_KEY_F10, GDK_SHIFT_MASK, false, TRUE},
+        {GDK_KEY_F10, NO_MODS, false, FALSE},   // the menu bar's own key
         {GDK_KEY_q, CTRL, false, FALSE},    {GDK_KEY_o, CTRL, false, FALSE},
         {GDK_KEY_Up, ALT, true, FALSE},      {GDK_KEY_F5, NO_MODS, true, FALSE},
     };
@@ -624,4 +623,100 @@ TEST_F(AppInput, KeysThatAreAlsoAcceleratorsStopAtTheCanvasWithoutAnOverlay) {
     EXPECT_EQ(press_key(app, GDK_KEY_F5), TRUE);
     EXPECT_TRUE(app.m_scanning);
     app.cancel_scan();
+}
+
+// ---- The hover after an overlay ----
+
+// While an overlay is open the pointer moves on without changing the hover; when it closes, the
+// node under the pointer is read again, so no tooltip or outline stays on the tile the menu was
+// opened for.
+TEST_F(AppInput, HoverIsReadAgainWhenAnOverlayCloses) {
+    struct Case {
+        const char* what;
+        std::function<void(App&, Point)> dismiss;   // moves the pointer on and closes the menu
+        bool mid_hovered;                               // afterwards: mid/ is hovered (else nothing)
+    };
+    const Case cases[] = {
+        {"moved onto another tile, Escape",
+         [](App& a, Point mid) {
+             a.on_motion(mid.x, mid.y);
+             a.on_key(GDK_KEY_Escape, NO_MODS);
+         },
+         true},
+        {"a click on another tile",
+         [](App& a, Point mid) { a.on_click(mid.x, mid.y, false); }, true},
+        {"left the window, Escape",
+         [](App& a, Point mid) {
+             a.on_motion(mid.x, mid.y);
+             a.on_leave();
+             a.on_key(GDK_KEY_Escape, NO_MODS);
+         },
+         false},
+        {"a click on the toolbar's empty end",
+         [](App& a, Point) { a.on_click(W / 2, 20, false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame();
+        const Point huge = tile_centre(t.huge);
+        const Point mid = tile_centre(t.mid);
+        app.on_motion(huge.x, huge.y);
+        app.on_click(huge.x, huge.y, true);
+        ASSERT_EQ(app.m_overlay, Overlay::Menu);
+        ASSERT_EQ(app.m_hovered, t.huge);
+        frame();   // the menu's frame: its targets lie over the tiles'
+        c.dismiss(app, mid);
+        EXPECT_EQ(app.m_overlay, Overlay::None);
+        if (c.mid_hovered) {
+            ASSERT_TRUE(app.m_hovered);
+            EXPECT_EQ(app.m_hovered->id, t.mid->id);
+        } else {
+            EXPECT_FALSE(app.m_hovered);
+        }
+        app.select(nullptr);
+        app.on_leave();
+    }
+}
+
+// ---- Menus from the keyboard ----
+
+TEST_F(AppInput, MenuKeyAndShiftF10OpenTheSelectionsMenuAndTheArrowsChooseARow) {
+    frame();
+    app.on_key(GDK_KEY_Menu, NO_MODS);   // nothing selected: nothing
+    EXPECT_EQ(app.m_overlay, Overlay::None);
+    for (GdkModifierType shift : {NO_MODS, GDK_SHIFT_MASK}) {
+        SCOPED_TRACE(shift ? "Shift+F10" : "Menu");
+        app.select(t.mid);
+        app.on_key(shift ? GDK_KEY_F10 : GDK_KEY_Menu, shift);
+        ASSERT_EQ(app.m_overlay, Overlay::Menu);
+        ASSERT_EQ(app.m_menu_node, t.mid);
+        // Placed at the selection's tile, its first row highlighted.
+        const App::HitTarget* tile = fixture::target_for(app, Act::Tile, t.mid);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(tile->rect.contains(app.m_menu_rect.x, app.m_menu_rect.y));
+        EXPECT_EQ(app.m_menu_hover, 500);
+        frame();
+        EXPECT_EQ(press_key(app, GDK_KEY_Down), TRUE);
+        EXPECT_EQ(app.m_menu_hover, 505);
+        app.on_key(GDK_KEY_Up, NO_MODS);
+        EXPECT_EQ(app.m_menu_hover, 500);
+        app.on_key(GDK_KEY_Up, NO_MODS);   // wraps to the last row that can be chosen
+        EXPECT_EQ(app.m_menu_hover, 502);
+        app.on_key(GDK_KEY_Home, NO_MODS);
+        EXPECT_EQ(app.m_menu_hover, 500);
+        app.on_key(GDK_KEY_End, NO_MODS);
+        EXPECT_EQ(app.m_menu_hover, 502);
+        app.on_key(GDK_KEY_Escape, NO_MODS);
+        EXPECT_EQ(app.m_overlay, Overlay::None);
+        EXPECT_TRUE(app.m_basket.empty());
+    }
+    // Return chooses the highlighted row: "Zoom in" is the third.
+    app.on_key(GDK_KEY_Menu, NO_MODS);
+    app.on_key(GDK_KEY_Down, NO_MODS);
+    app.on_key(GDK_KEY_Down, NO_MODS);
+    ASSERT_EQ(app.m_menu_hover, 501);
+    app.on_key(GDK_KEY_Return, NO_MODS);
+    EXPECT_EQ(app.m_overlay, Overlay::None);
+    ASSERT_EQ(app.m_path.size(), 1u);
+    EXPECT_EQ(app.m_path.back()->id, t.mid->id);
 }

@@ -1,6 +1,8 @@
 // Navigation, selection, activation, ordering and scrolling on in-memory trees.
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
+
 #include <clocale>
 #include <string>
 #include <vector>
@@ -313,6 +315,193 @@ TEST_F(AppNav, ScrollEventsByDirection) {
         EXPECT_DOUBLE_EQ(app.m_scroll, c.expected);
         gdk_event_free(event);
     }
+}
+
+
+// ---- The keyboard walk ----
+
+// /m with six files laid out in a 1100 x 720 window as
+//   a | b | d
+//     |   | e
+//     | c | f        (a the full height at the left, b over c, d over e over f)
+class MapWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.m_view_mode = ViewMode::Map;
+        const std::int64_t sizes[] = {400, 250, 150, 100, 60, 40};
+        std::vector<FileNodePtr> kids;
+        for (int i = 0; i < 6; ++i) kids.push_back(file("/m", std::string(1, char('a' + i)), sizes[i]));
+        fixture::install_root(app, folder("/m", kids));
+        fixture::paint(app, 1100, 720);
+    }
+    const RectF& rect_of(const std::string& name) const {
+        for (const TreemapTile& t : app.m_tiles)
+            if (t.node->name == name) return t.rect;
+        static const RectF none{};
+        return none;
+    }
+    App app;
+};
+
+TEST_F(MapWalk, ArrowsGoToTheNeighbouringTileInTheirDirection) {
+    ASSERT_EQ(app.m_tiles.size(), 6u);
+    using Step = App::Step;
+    struct Case {
+        guint key;
+        const char* selected;   // after the key
+    };
+    const Case walk[] = {
+        {GDK_KEY_Right, "a"},   // nothing selected: the first tile, the largest
+        {GDK_KEY_Right, "b"},   // of b and c, both beside a, the one nearer a's middle
+        {GDK_KEY_Right, "d"},   {GDK_KEY_Down, "e"},  {GDK_KEY_Down, "f"},
+        {GDK_KEY_Down, "f"},    // the bottom edge: stays
+        {GDK_KEY_Left, "c"},    {GDK_KEY_Up, "b"},    {GDK_KEY_Up, "b"},   {GDK_KEY_Left, "a"},
+        {GDK_KEY_Left, "a"},    {GDK_KEY_Down, "a"},  {GDK_KEY_End, "f"},  {GDK_KEY_Home, "a"},
+        {GDK_KEY_Right, "b"},   {GDK_KEY_Down, "c"},
+        {GDK_KEY_Right, "f"},   // e and f both face c; f's middle is nearer c's
+        {GDK_KEY_KP_Up, "e"},
+    };
+    std::string before;
+    for (const Case& c : walk) {
+        SCOPED_TRACE(std::string(gdk_keyval_name(c.key)) + " from " + (before.empty() ? "nothing" : before));
+        app.on_key(c.key, GdkModifierType(0));
+        ASSERT_TRUE(app.m_selected);
+        EXPECT_EQ(app.m_selected->name, c.selected);
+        // The table agrees with the geometry: a move lands on a tile wholly on that side.
+        if (!before.empty() && before != c.selected) {
+            const RectF& from = rect_of(before);
+            const RectF& to = rect_of(c.selected);
+            switch (c.key) {
+            case GDK_KEY_Right: EXPECT_GE(to.min_x() + 0.5f, from.max_x()); break;
+            case GDK_KEY_Left: EXPECT_LE(to.max_x() - 0.5f, from.min_x()); break;
+            case GDK_KEY_Down: EXPECT_GE(to.min_y() + 0.5f, from.max_y()); break;
+            case GDK_KEY_Up:
+            case GDK_KEY_KP_Up: EXPECT_LE(to.max_y() - 0.5f, from.min_y()); break;
+            default: break;
+            }
+        }
+        before = app.m_selected->name;
+        fixture::paint(app, 1100, 720);
+    }
+    // The operation behind the keys, directly.
+    app.select(nullptr);
+    app.move_selection(Step::Last);
+    EXPECT_EQ(app.m_selected->name, "f");
+}
+
+TEST_F(MapWalk, ReturnEntersTheSelectedFolderAndBackSpaceSelectsTheFolderLeft) {
+    FileNodePtr inner = folder("/m/box/inner", {file("/m/box/inner", "deep.bin", 50)});
+    FileNodePtr box = folder("/m/box", {inner, file("/m/box", "z.bin", 900)});
+    fixture::install_root(app, folder("/m", {box, file("/m", "y.bin", 100)}));
+    fixture::paint(app, 1100, 720);
+    app.on_key(GDK_KEY_Home, GdkModifierType(0));
+    ASSERT_EQ(app.m_selected, box);
+    app.on_key(GDK_KEY_Return, GdkModifierType(0));   // as a double click
+    ASSERT_EQ(app.m_path.size(), 1u);
+    EXPECT_FALSE(app.m_selected);
+    // Straight after entering, before a frame: the walk lays the new folder out itself.
+    app.on_key(GDK_KEY_Right, GdkModifierType(0));
+    ASSERT_TRUE(app.m_selected);
+    EXPECT_EQ(app.m_selected->name, "z.bin");
+    app.on_key(GDK_KEY_End, GdkModifierType(0));
+    ASSERT_EQ(app.m_selected, inner);
+    app.on_key(GDK_KEY_KP_Enter, GdkModifierType(0));
+    ASSERT_EQ(app.m_path.size(), 2u);
+    app.on_key(GDK_KEY_BackSpace, GdkModifierType(0));
+    ASSERT_EQ(app.m_path.size(), 1u);
+    EXPECT_EQ(app.m_selected, inner);   // the walk goes on from the folder it came out of
+    app.on_key(GDK_KEY_Up, GDK_MOD1_MASK);
+    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_EQ(app.m_selected, box);
+    // The shown folder selected (its crumb): Return does not enter it again.
+    app.select(app.current());
+    app.on_key(GDK_KEY_Return, GdkModifierType(0));
+    EXPECT_TRUE(app.m_path.empty());
+}
+
+// /t
+//   alpha/ (600)  a1.bin 300, a2.bin 200, sub/ (100) s.bin
+//   gamma/ (250)  g.bin
+//   beta.bin (150)
+class TreeWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.m_view_mode = ViewMode::Tree;
+        fixture::install_root(app, root);
+        fixture::paint(app, 1100, 720);
+    }
+    void key(guint k) {
+        app.on_key(k, GdkModifierType(0));
+        fixture::paint(app, 1100, 720);
+    }
+    FileNodePtr sub = folder("/t/alpha/sub", {file("/t/alpha/sub", "s.bin", 100)});
+    FileNodePtr alpha = folder("/t/alpha", {file("/t/alpha", "a1.bin", 300), file("/t/alpha", "a2.bin", 200), sub});
+    FileNodePtr gamma = folder("/t/gamma", {file("/t/gamma", "g.bin", 250)});
+    FileNodePtr root = folder("/t", {alpha, gamma, file("/t", "beta.bin", 150)});
+    App app;
+};
+
+TEST_F(TreeWalk, ArrowsWalkTheRowsAndOpenAndCloseFolders) {
+    struct Case {
+        guint key;
+        const char* selected;
+        std::vector<std::string> rows;   // the rows after the key, top to bottom
+    };
+    const std::vector<std::string> closed{"alpha", "gamma", "beta.bin"};
+    const std::vector<std::string> alpha_open{"alpha", "a1.bin", "a2.bin", "sub", "gamma", "beta.bin"};
+    const std::vector<std::string> both_open{"alpha", "a1.bin", "a2.bin", "sub", "s.bin", "gamma", "beta.bin"};
+    const Case walk[] = {
+        {GDK_KEY_Down, "alpha", closed},        {GDK_KEY_Right, "alpha", alpha_open},   // opens in place
+        {GDK_KEY_Right, "a1.bin", alpha_open},   // open: into its first row
+        {GDK_KEY_Down, "a2.bin", alpha_open},   {GDK_KEY_Down, "sub", alpha_open},
+        {GDK_KEY_Right, "sub", both_open},      {GDK_KEY_Right, "s.bin", both_open},
+        {GDK_KEY_Right, "s.bin", both_open},    // a file: nothing to open
+        {GDK_KEY_Left, "sub", both_open},       // a file: to its folder
+        {GDK_KEY_Left, "sub", alpha_open},      // an open folder: closes
+        {GDK_KEY_Left, "alpha", alpha_open},    {GDK_KEY_Left, "alpha", closed},
+        {GDK_KEY_Left, "alpha", closed},        // top level and closed: stays
+        {GDK_KEY_Down, "gamma", closed},        {GDK_KEY_End, "beta.bin", closed},
+        {GDK_KEY_Down, "beta.bin", closed},     {GDK_KEY_Up, "gamma", closed},
+        {GDK_KEY_Home, "alpha", closed},        {GDK_KEY_Up, "alpha", closed},
+    };
+    for (const Case& c : walk) {
+        SCOPED_TRACE(std::string(gdk_keyval_name(c.key)) + " to " + c.selected);
+        key(c.key);
+        ASSERT_TRUE(app.m_selected);
+        EXPECT_EQ(app.m_selected->name, c.selected);
+        std::vector<std::string> rows;
+        for (const App::HitTarget* t : fixture::targets(app, App::Act::TreeRow)) rows.push_back(t->node->name);
+        EXPECT_EQ(rows, c.rows);
+        // visible_rows() is the painter's order.
+        std::vector<std::string> listed;
+        for (const App::VisibleRow& r : app.visible_rows()) listed.push_back(r.node->name);
+        EXPECT_EQ(listed, c.rows);
+    }
+}
+
+TEST_F(TreeWalk, TheSelectedRowIsScrolledIntoView) {
+    std::vector<FileNodePtr> many;
+    for (int i = 0; i < 300; ++i) many.push_back(file("/l", "f" + std::to_string(i), 10'000 - i));
+    fixture::install_root(app, folder("/l", many));
+    fixture::paint(app, 1100, 720);
+    auto shown = [&](const FileNodePtr& node) {
+        const App::HitTarget* t = fixture::target_for(app, App::Act::TreeRow, node);
+        return t && t->rect.h >= 24 - 0.01 && t->rect.y >= app.m_r_content.y + 26 - 0.01 &&
+               t->rect.y + t->rect.h <= app.m_r_content.y + app.m_r_content.h + 0.01;
+    };
+    key(GDK_KEY_End);
+    ASSERT_EQ(app.m_selected, many.back());
+    EXPECT_TRUE(shown(many.back())) << "scroll " << app.m_scroll;
+    EXPECT_DOUBLE_EQ(app.m_scroll, app.m_content_height - (app.m_r_content.h - 26));
+    // Walking up past the top of the view scrolls just far enough: the row becomes the top one.
+    const int whole_rows = (int)((app.m_r_content.h - 26) / 24);
+    for (int i = 0; i < whole_rows; ++i) key(GDK_KEY_Up);
+    EXPECT_EQ(app.m_selected, many[(std::size_t)(299 - whole_rows)]);
+    EXPECT_DOUBLE_EQ(app.m_scroll, 24.0 * (299 - whole_rows));
+    EXPECT_TRUE(shown(app.m_selected));
+    key(GDK_KEY_Home);
+    EXPECT_EQ(app.m_scroll, 0);
+    EXPECT_TRUE(shown(many.front()));
 }
 
 }  // namespace

@@ -102,15 +102,17 @@ TEST_F(AppOverlay, TileMenuRowsDependOnTheNode) {
         std::vector<int> ids;
         bool compress_enabled;
         bool mark_enabled;
+        const char* reason;   // the note under a disabled mark row (a key), null when enabled
     };
     const Case cases[] = {
-        {"file", notes, {500, 0, 502}, false, true},
-        {"folder without read access", locked, {500, 0, 502}, false, true},
-        {"empty readable folder", empty, {500, 504, 0, 502}, true, true},
-        {"folder with children", big, {500, 501, 504, 0, 502}, true, true},
-        {"protected system folder", system, {500, 501, 504, 0, 502}, true, false},
-        {"read-only file", readonly, {500, 0, 502}, false, false},
-        {"repaired name", repaired, {500, 501, 504, 0, 502}, false, false},
+        {"file", notes, {500, 505, 0, 502}, false, true, nullptr},
+        {"folder without read access", locked, {500, 505, 0, 502}, false, true, nullptr},
+        {"empty readable folder", empty, {500, 505, 504, 0, 502}, true, true, nullptr},
+        {"folder with children", big, {500, 505, 501, 504, 0, 502}, true, true, nullptr},
+        {"protected system folder", system, {500, 505, 501, 504, 0, 502}, true, false, "Protected system location"},
+        {"read-only file", readonly, {500, 505, 0, 502}, false, false, "Read-only location"},
+        {"repaired name", repaired, {500, 505, 501, 504, 0, 502}, false, false, "Name is not valid UTF-8"},
+        {"the scanned folder", root, {500, 505, 504, 0, 502}, true, false, "The scanned folder itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +142,12 @@ TEST_F(AppOverlay, TileMenuRowsDependOnTheNode) {
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->label, std::string(tr("🗑 Mark for deletion")));
         EXPECT_EQ(mark->enabled, c.mark_enabled);
+        EXPECT_EQ(mark->note, c.reason ? std::string(tr(c.reason)) : std::string());
+        // The path can be copied wherever the shown path names the entry.
+        const App::MenuEntry* copy = row(app, 505);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->label, std::string(tr("Copy path")));
+        EXPECT_EQ(copy->enabled, !c.node->path_repaired);
 
         // Disabled rows are painted without a target.
         frame();
@@ -158,7 +166,7 @@ TEST_F(AppOverlay, AListedNodeOffersUnmarkAndTheMenuCommandsAct) {
     EXPECT_EQ(app.m_basket[0]->id, big->id);
 
     app.open_tile_menu(big, 100, 100);
-    EXPECT_EQ(ids(app.m_menu), (std::vector<int>{500, 501, 504, 0, 503}));
+    EXPECT_EQ(ids(app.m_menu), (std::vector<int>{500, 505, 501, 504, 0, 503}));
     EXPECT_EQ(row(app, 503)->label, std::string(tr("Remove from delete list")));
     EXPECT_TRUE(row(app, 503)->enabled);
     choose(503);

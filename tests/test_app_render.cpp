@@ -3,11 +3,13 @@
 
 #include <glib.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app.h"
 #include "app_fixture.h"
+#include "format.h"
 #include "i18n.h"
 
 using fixture::Canvas;
@@ -423,6 +425,72 @@ TEST_F(Chrome, CrumbsOfAHomeFolder) {
     const App::HitTarget* reveal = fixture::target(app, Act::RevealCurrent);
     ASSERT_NE(reveal, nullptr);
     EXPECT_FLOAT_EQ(reveal->rect.max_x(), 1100 - 12);
+}
+
+// Pixels of `r` whose colour differs from the opaque `hex` (text painted on a bar).
+static int ink(const fixture::Canvas& c, const RectF& r, const std::string& hex) {
+    int n = 0;
+    for (int y = std::max(0, (int)std::ceil(r.y)); y < (int)(r.y + r.h) && y < c.height(); ++y)
+        for (int x = std::max(0, (int)std::ceil(r.x)); x < (int)(r.x + r.w) && x < c.width(); ++x)
+            if (!fixture::near_color(c.pixel(x, y), hex, 6)) ++n;
+    return n;
+}
+
+// The shown folder's own size and file count follow its crumb, in both views; a click on them
+// selects the shown folder (the root too), which the status bar then describes.
+TEST_F(Chrome, ShownFolderFiguresFollowItsCrumbAndSelectIt) {
+    fixture::install_root(app, small_tree("/home/ann"));
+    const FileNodePtr docs = app.m_root->children[1];
+    ASSERT_EQ(docs->name, "docs");
+    struct Case {
+        const char* what;
+        std::vector<FileNodePtr> path;
+        ViewMode view;
+    };
+    const Case cases[] = {
+        {"root, map", {}, ViewMode::Map},
+        {"root, tree", {}, ViewMode::Tree},
+        {"zoomed folder, map", {docs}, ViewMode::Map},
+        {"zoomed folder, tree", {docs}, ViewMode::Tree},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.m_path = c.path;
+        app.m_view_mode = c.view;
+        app.m_selected = nullptr;
+        const FileNodePtr shown = app.current();
+        const std::string totals = fmt::bytes(shown->size) + " \u00B7 " + fmt::files(shown->file_count);
+        EXPECT_EQ(app.folder_totals_text(*shown), totals);
+        auto canvas = fixture::paint(app, 1100, 720);
+        ASSERT_NE(fixture::target(app, Act::CurrentFolder), nullptr);
+        const App::HitTarget copy = *fixture::target(app, Act::CurrentFolder);   // the next frame replaces the list
+        const App::HitTarget* own = &copy;
+        ASSERT_TRUE(own->node);
+        EXPECT_EQ(own->node->id, shown->id);
+        const double name_w = app.measure_text(shown->name, Font::Caption);
+        const double totals_w = app.measure_text(totals, Font::Caption);
+        EXPECT_NEAR(own->rect.w, name_w + 10 + totals_w, 0.5);
+        EXPECT_FLOAT_EQ(own->rect.y, app.m_r_pathbar.y);
+        // The figures are painted after the name, and nothing else is after them.
+        const RectF figures{own->rect.x + (float)name_w + 10, app.m_r_pathbar.y + 2, (float)totals_w, 21};
+        EXPECT_GT(ink(*canvas, figures, app.m_palette.bar), 50);
+        for (const App::HitTarget& t : app.m_targets) {
+            if (t.act == Act::Breadcrumb || t.act == Act::ScanAncestor) {
+                EXPECT_LT(t.rect.max_x(), own->rect.x);
+            }
+        }
+
+        const fixture::Rgba8 before = fixture::unpack(canvas->pixel((int)own->rect.x - 2, (int)own->rect.mid_y()));
+        app.on_click(own->rect.mid_x(), own->rect.mid_y(), false);
+        ASSERT_EQ(app.m_selected, shown);
+        canvas = fixture::paint(app, 1100, 720);
+        // Selected: the crumb is tinted and the status bar describes the folder.
+        const fixture::Rgba8 after = fixture::unpack(canvas->pixel((int)own->rect.x - 2, (int)own->rect.mid_y()));
+        EXPECT_NE(before.b - before.r, after.b - after.r);
+        EXPECT_NE(fixture::target(app, Act::StatusReveal), nullptr);
+        // The root cannot go onto the delete list; a folder zoomed into can.
+        EXPECT_EQ(fixture::target(app, Act::StatusToggleBasket) != nullptr, !c.path.empty());
+    }
 }
 
 TEST_F(Chrome, DeepPathFoldsLeadingCrumbsInPathOrder) {

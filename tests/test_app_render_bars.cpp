@@ -222,18 +222,23 @@ TEST_F(BottomBars, SelectionOffersMarkingOnlyWhereItIsAllowed) {
     const FileNodePtr lib = fixture::folder("/usr/lib", {fixture::file("/usr/lib", "libz.so", 100 * 1024)});
     const FileNodePtr group = fixture::file(base, "412 small files", 3 * MB, [](FileNode& n) { n.is_aggregate = true; });
     const FileNodePtr locked = fixture::file(base, "locked.bin", 2 * MB, [](FileNode& n) { n.is_readonly = true; });
+    const FileNodePtr repaired =
+        fixture::file(base, "bad\xEF\xBF\xBD.txt", 1 * MB, [](FileNode& n) { n.path_repaired = true; });
     struct Case {
         const char* what;
         FileNodePtr node;
         bool listed;
         bool offered;
+        const char* reason;   // the key painted after a refused action
     };
     const Case cases[] = {
-        {"ordinary file", child(2), false, true},
-        {"listed file", child(2), true, true},
-        {"protected folder", lib, false, false},
-        {"aggregate", group, false, false},
-        {"read-only", locked, false, false},
+        {"ordinary file", child(2), false, true, nullptr},
+        {"listed file", child(2), true, true, nullptr},
+        {"protected folder", lib, false, false, "Protected system location"},
+        {"aggregate", group, false, false, "A group, not a single item"},
+        {"read-only", locked, false, false, "Read-only location"},
+        {"name not valid UTF-8", repaired, false, false, "Name is not valid UTF-8"},
+        {"the scanned folder", root, false, false, "The scanned folder itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,6 +260,17 @@ TEST_F(BottomBars, SelectionOffersMarkingOnlyWhereItIsAllowed) {
         }
         // Offered or not, the text is painted where it belongs.
         EXPECT_GT(ink(*canvas, RectF{mark_x, app.m_r_status.y + 1, (float)lw, 29}, app.m_palette.bar), 0);
+        // A refused action says why, right after it; an offered one has nothing after it.
+        EXPECT_EQ(app.mark_refusal(*c.node) ? std::string(app.mark_refusal(*c.node)) : std::string(),
+                  c.reason ? std::string(c.reason) : std::string());
+        const float why_x = mark_x + (float)lw + 8;
+        const double why_w = app.measure_text(std::string("(") + (c.reason ? tr(c.reason) : "") + ")", Font::Caption);
+        const int after = ink(*canvas, RectF{why_x, app.m_r_status.y + 1, (float)why_w, 29}, app.m_palette.bar);
+        if (c.reason) {
+            EXPECT_GT(after, 20);
+        } else {
+            EXPECT_EQ(after, 0);
+        }
     }
     app.m_selected = nullptr;
 }

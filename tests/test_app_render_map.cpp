@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <gdk/gdkkeysyms.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "app.h"
 #include "app_fixture.h"
 #include "paths.h"
+#include "settings.h"
 #include "test_env.h"
 
 using fixture::Canvas;
@@ -536,5 +538,51 @@ TEST_F(MapView, ScreenshotsInBothPalettesAndModes) {
         a.m_hovered.reset();
         frame = fixture::paint(a, 720, 480);
         EXPECT_TRUE(frame->write_png(dir + "/" + s.name + "-small.png")) << dir;
+    }
+}
+
+// The states of the keyboard walk and of the search, in both palettes, for a human look (kept in
+// KELVORA_SHOTS_DIR when it is set): the map with the tiles that hold hits marked, the shown
+// folder's figures in the path bar and its crumb selected, a tile menu opened by the Menu key with
+// a disabled row that says why, the status bar giving the reason, and the Tree view after Return.
+TEST(MapViewShots, WalkAndSearchStatesInBothPalettes) {
+    const char* env = std::getenv("KELVORA_SHOTS_DIR");
+    const std::string dir = env && *env ? env : testenv::make_temp_dir("shots");
+    const FileNodePtr root = mixed_home();
+    for (bool dark : {false, true}) {
+        const std::string suffix = dark ? "-dark.png" : "-light.png";
+        App a;
+        fixture::install_root(a, root);
+        a.m_palette = dark ? Palette::dark_() : Palette::light();
+        a.m_dark = dark;
+        a.m_color_mode = ColorMode::Category;
+        fixture::paint(a, 1100, 720);
+        a.m_search_open = true;
+        a.m_search_query = "2";
+        a.update_search();
+        fixture::paint(a, 1100, 720);
+        a.on_key(GDK_KEY_Home, GdkModifierType(0));
+        a.on_key(GDK_KEY_Right, GdkModifierType(0));
+        auto frame = fixture::paint(a, 1100, 720);
+        EXPECT_TRUE(frame->write_png(dir + "/walk-search-map" + suffix));
+
+        a.on_key(GDK_KEY_Menu, GdkModifierType(0));
+        a.on_key(GDK_KEY_Down, GdkModifierType(0));
+        frame = fixture::paint(a, 1100, 720);
+        EXPECT_TRUE(frame->write_png(dir + "/walk-tile-menu" + suffix));
+        a.close_overlay();
+
+        a.select(a.m_root);   // the root, as a click on its crumb selects it
+        a.open_tile_menu(a.m_root, 300, 60);
+        frame = fixture::paint(a, 1100, 720);
+        EXPECT_TRUE(frame->write_png(dir + "/walk-root-selected" + suffix));
+        a.close_overlay();
+
+        a.on_key(GDK_KEY_Return, GdkModifierType(0));   // the next hit
+        a.set_view_mode(ViewMode::Tree);
+        a.on_key(GDK_KEY_Return, GdkModifierType(0));
+        frame = fixture::paint(a, 1100, 720);
+        EXPECT_TRUE(frame->write_png(dir + "/walk-search-tree" + suffix));
+        SettingsStore::instance().mutable_get() = Settings{};
     }
 }

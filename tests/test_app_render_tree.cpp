@@ -465,7 +465,9 @@ TEST_F(TreeView, RowBackgroundsByPriority) {
         {"hovered", false, false, false, true, mix(rgb_of(app.m_palette.text), window, 0.05)},
         {"marked", false, false, true, true, mix(rgb_of(app.m_palette.danger_fg), window, 0.12)},
         {"selected", false, true, true, true, mix(accent, window, 0.18)},
-        {"one of several hits", true, true, true, true, mix(accent, window, 0.2)},
+        {"one of several hits", true, false, true, true, mix(accent, window, 0.2)},
+        // The hit stepped to (selected) is told apart from the other hits.
+        {"the selected one of several hits", true, true, true, true, mix(accent, window, 0.4)},
     };
     const FileNodePtr n = home.music;
     for (const Case& c : cases) {
@@ -484,7 +486,7 @@ TEST_F(TreeView, RowBackgroundsByPriority) {
         if (c.hit) {
             // Several hits: a steady outline at 0.7 on the row's left edge (x = content x + 1 ..).
             const std::uint32_t edge = canvas->pixel((int)content().x + 1, (int)row->rect.y + 12);
-            const Rgb outline = mix(accent, mix(accent, window, 0.2), 0.7);
+            const Rgb outline = mix(accent, c.expected, 0.7);
             EXPECT_TRUE(near_rgb(edge, outline, 30)) << describe(edge);
         }
     }

@@ -13,6 +13,8 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "format.h"
+#include "i18n.h"
 
 namespace {
 
@@ -82,12 +84,14 @@ TEST_F(Search, MatchesFoldedNamesNotPaths) {
     EXPECT_FALSE(m_app.matches_search(root->children[0]));
 }
 
-TEST_F(Search, SmallFilesAggregateIsACandidate) {
-    FileNodePtr root = folder("/d", {file("/d", "a.bin", 100),
+TEST_F(Search, SmallFilesGroupsAreNoHitsByName) {
+    FileNodePtr root = folder("/d", {file("/d", "a.bin", 100), file("/d", "small-print.txt", 60),
                                      file("/d", "Small files", 50, [](FileNode& n) { n.is_aggregate = true; })});
     fixture::install_root(m_app, root);
     search(m_app, "small");
-    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"Small files"});
+    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"small-print.txt"});
+    search(m_app, "files");
+    EXPECT_TRUE(m_app.m_search_hits.empty());
 }
 
 TEST_F(Search, HitsStopSoonAfterFiveHundred) {
@@ -101,22 +105,54 @@ TEST_F(Search, HitsStopSoonAfterFiveHundred) {
     EXPECT_LT(m_app.m_search_hits.size(), 510u);
 }
 
-TEST_F(Search, FiveLevelsBelowTheCurrentFolder) {
-    // /t/l1/l2/l3/l4/l5 with "needle-5" as a child of l4 (fifth level) and "needle-6" of l5.
-    FileNodePtr l5 = folder("/t/l1/l2/l3/l4/l5", {file("/t/l1/l2/l3/l4/l5", "needle-6", 10)});
-    FileNodePtr l4 = folder("/t/l1/l2/l3/l4", {l5, file("/t/l1/l2/l3/l4", "needle-5", 10)});
-    FileNodePtr l3 = folder("/t/l1/l2/l3", {l4});
-    FileNodePtr l2 = folder("/t/l1/l2", {l3});
-    FileNodePtr l1 = folder("/t/l1", {l2});
-    FileNodePtr root = folder("/t", {l1});
+// A chain of `depth` folders below `path`, the deepest holding `leaf`.
+FileNodePtr chain(const std::string& path, int depth, const FileNodePtr& leaf) {
+    std::vector<std::string> paths{path};
+    for (int i = 1; i < depth; ++i) paths.push_back(paths.back() + "/l" + std::to_string(i));
+    FileNodePtr node = folder(paths.back(), {leaf});
+    for (int i = depth - 2; i >= 0; --i) node = folder(paths[(std::size_t)i], {node});
+    return node;
+}
+
+TEST_F(Search, HitsAtAnyDepthAreFound) {
+    // "needle-5" five levels down, "needle-40" forty levels down.
+    FileNodePtr shallow = chain("/t/a", 4, file("/t/a/l1/l2/l3", "needle-5", 20));
+    FileNodePtr deep = chain("/t/b", 39, file("/t/b/deep", "needle-40", 10));
+    FileNodePtr root = folder("/t", {shallow, deep});
     fixture::install_root(m_app, root);
     search(m_app, "needle");
-    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle-5"});
-    // Hits are not recomputed by zooming, only by the next edit.
-    m_app.m_path = {l1};
-    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle-5"});
+    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"needle-5", "needle-40"}));
+    EXPECT_TRUE(m_app.m_search_complete);
+    EXPECT_EQ(m_app.search_count_text(), "2 matches");
+    // Hits are not recomputed by zooming, only by the next edit, which searches the shown folder.
+    m_app.m_path = {shallow};
+    EXPECT_EQ(m_app.m_search_hits.size(), 2u);
     m_app.update_search();
-    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"needle-6", "needle-5"}));
+    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle-5"});
+}
+
+// The walk is bounded by the entries it looks at, and goes level by level: a huge subtree deep
+// below the largest folder does not hide a hit near the top of a smaller one.
+TEST_F(Search, TheWorkIsBoundedNotTheDepth) {
+    // One file node listed 300,000 times: the search looks at entries, not at distinct nodes.
+    const FileNodePtr filler = file("/w/big/l1/l2", "filler.bin", 1);
+    FileNodePtr crowd = folder("/w/big/l1/l2", {}, [&](FileNode& n) {
+        n.children.assign(300'000, filler);
+        n.size = 300'000;
+    });
+    FileNodePtr big = folder("/w/big", {folder("/w/big/l1", {crowd})});
+    FileNodePtr small = folder("/w/small", {folder("/w/small/x", {file("/w/small/x", "needle.txt", 5)})});
+    FileNodePtr root = folder("/w", {big, small});
+    fixture::install_root(m_app, root);
+    search(m_app, "needle");
+    EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle.txt"});
+    EXPECT_FALSE(m_app.m_search_complete);
+    EXPECT_LT(m_app.m_search_visited, 300'000u);
+    EXPECT_EQ(m_app.search_count_text(), I18n::instance().trf("%s matches", "1+"));
+    search(m_app, "absent");
+    EXPECT_TRUE(m_app.m_search_hits.empty());
+    EXPECT_EQ(m_app.search_count_text(),
+              I18n::instance().trf("No matches in the first %s items", fmt::count((std::int64_t)m_app.m_search_visited).c_str()));
 }
 
 TEST_F(Search, ReturnStepsThroughTheHits) {
@@ -131,7 +167,7 @@ TEST_F(Search, ReturnStepsThroughTheHits) {
     EXPECT_EQ(m_app.m_selected, m_app.m_search_hits[2]);
     m_app.search_jump_next();
     EXPECT_EQ(m_app.m_selected, m_app.m_search_hits[0]);
-    EXPECT_EQ(m_app.m_path.size(), 0u);   // stepping never zooms
+    EXPECT_EQ(m_app.m_path.size(), 0u);   // hits in the shown folder: nothing to zoom to
 
     // One hit: the first jump selects it.
     search(m_app, "hit-b");
@@ -204,27 +240,40 @@ TEST_F(Search, ASingleHitPulsesUntilThereIsAnotherCount) {
     EXPECT_TRUE(m_app.m_search_hits.empty());
 }
 
-TEST_F(Search, TreeViewExpandsTheWayToEveryHit) {
+TEST_F(Search, TreeViewExpandsTheWayToEveryHitUntilTheQueryIsCleared) {
     FileNodePtr deep = folder("/e/a/b/c", {file("/e/a/b/c", "target.txt", 10)});
     FileNodePtr b = folder("/e/a/b", {deep, file("/e/a/b", "plain", 5)});
     FileNodePtr a = folder("/e/a", {b});
     FileNodePtr side = folder("/e/side", {file("/e/side", "Target-2", 10)});
-    FileNodePtr other = folder("/e/other", {file("/e/other", "x", 10)});
+    FileNodePtr other = folder("/e/other", {file("/e/other", "x", 10), file("/e/other", "target-old", 1)});
     FileNodePtr root = folder("/e", {a, side, other});
     fixture::install_root(m_app, root);
     m_app.m_view_mode = ViewMode::Tree;
-    m_app.m_expanded = {other->id};
+    m_app.m_expanded = {other->id};   // the user's own
     search(m_app, "target");
-    ASSERT_EQ(m_app.m_search_hits.size(), 2u);
-    const std::set<std::uint64_t> expected = {root->id, a->id, b->id, deep->id, side->id, other->id};
-    EXPECT_EQ(m_app.m_expanded, expected);   // nothing collapsed, the hits' own ids not added
-    m_app.close_search();
-    EXPECT_EQ(m_app.m_expanded, expected);
+    ASSERT_EQ(m_app.m_search_hits.size(), 3u);
+    const std::set<std::uint64_t> all = {root->id, a->id, b->id, deep->id, side->id, other->id};
+    EXPECT_EQ(m_app.m_expanded, all);   // the hits' own ids are not added
 
-    // The Map view expands nothing.
+    // A narrower query closes what only the wider one opened.
+    search(m_app, "target.");
+    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{root->id, a->id, b->id, deep->id, other->id}));
+    // The user collapses b and opens side while the query stands: both are the user's now.
+    m_app.set_expanded(b, false);
+    m_app.set_expanded(side, true);
+    // Clearing the query closes the rest; the user's folders stay as the user left them.
+    m_app.m_search_query.clear();
+    m_app.update_search();
+    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{other->id, side->id}));
+
+    // Typed in the Map view, the way is open as soon as the Tree view is shown; closing the
+    // search closes it again.
     m_app.m_view_mode = ViewMode::Map;
     m_app.m_expanded.clear();
-    search(m_app, "target");
+    search(m_app, "target.txt");
+    m_app.set_view_mode(ViewMode::Tree);
+    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{root->id, a->id, b->id, deep->id}));
+    m_app.close_search();
     EXPECT_TRUE(m_app.m_expanded.empty());
 }
 
@@ -232,6 +281,132 @@ TEST_F(Search, NoTreeNoHits) {
     search(m_app, "anything");
     EXPECT_TRUE(m_app.m_search_hits.empty());
     EXPECT_EQ(m_app.m_search_pulse_source, 0u);
+}
+
+// /h
+//   docs/ (large)   2023/ q1/ report-q1.pdf, notes.txt;  report-draft.odt
+//   media/          film.mkv
+//   report.txt
+struct Reports {
+    FileNodePtr q1 = folder("/h/docs/2023/q1", {file("/h/docs/2023/q1", "report-q1.pdf", 300'000), file("/h/docs/2023/q1", "notes.txt", 200'000)});
+    FileNodePtr y2023 = folder("/h/docs/2023", {q1});
+    FileNodePtr docs = folder("/h/docs", {y2023, file("/h/docs", "report-draft.odt", 100'000)});
+    FileNodePtr media = folder("/h/media", {file("/h/media", "film.mkv", 400'000)});
+    FileNodePtr root = folder("/h", {docs, media, file("/h", "report.txt", 50'000)});
+};
+
+// In the Map view a tile that holds hits further down is marked (dashed, with the number of hits
+// inside), like a hit's own tile is outlined; the marks follow the shown folder.
+TEST_F(Search, MapMarksTheTilesThatHoldHits) {
+    Reports r;
+    fixture::install_root(m_app, r.root);
+    search(m_app, "report");
+    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"report-q1.pdf", "report-draft.odt", "report.txt"}));
+    EXPECT_EQ(m_app.m_search_ways.at(r.docs->id), 2u);
+    EXPECT_EQ(m_app.m_search_ways.at(r.q1->id), 1u);
+    EXPECT_EQ(m_app.m_search_ways.count(r.media->id), 0u);
+    EXPECT_EQ(m_app.m_search_ways.at(r.root->id), 3u);
+
+    // Count the accent-coloured pixels along each tile's outline, with and without the query.
+    auto outline_ink = [&](const fixture::Canvas& canvas, const FileNodePtr& node) {
+        const App::HitTarget* t = fixture::target_for(m_app, App::Act::Tile, node);
+        EXPECT_NE(t, nullptr) << node->name;
+        if (!t) return 0;
+        int n = 0;
+        for (int x = (int)t->rect.x + 8; x < (int)t->rect.max_x() - 8; ++x) {
+            const fixture::Rgba8 c = fixture::unpack(canvas.pixel(x, (int)t->rect.y));
+            n += (c.b > c.r + 80 && c.b > c.g + 40) ? 1 : 0;
+        }
+        return n;
+    };
+    m_app.m_search_query = "zzz";
+    m_app.update_search();
+    auto plain = fixture::paint(m_app, 1100, 720);
+    const int docs_plain = outline_ink(*plain, r.docs), media_plain = outline_ink(*plain, r.media);
+    search(m_app, "report");
+    auto marked = fixture::paint(m_app, 1100, 720);
+    EXPECT_GT(outline_ink(*marked, r.docs), docs_plain + 40);   // holds two hits
+    EXPECT_LE(outline_ink(*marked, r.media), media_plain + 2);   // holds none
+    // The badge in docs' top-right corner: white digits on the accent.
+    const App::HitTarget* docs_tile = fixture::target_for(m_app, App::Act::Tile, r.docs);
+    ASSERT_NE(docs_tile, nullptr);
+    const fixture::Rgba8 badge = fixture::unpack(marked->pixel((int)docs_tile->rect.max_x() - 6, (int)docs_tile->rect.y + 10));
+    EXPECT_GT(badge.b, badge.r + 80);
+
+    // Zoomed into docs, the tile of 2023 is the one on the way.
+    m_app.m_path = {r.docs};
+    auto inside = fixture::paint(m_app, 1100, 720);
+    EXPECT_GT(outline_ink(*inside, r.y2023), 20);
+}
+
+// Return zooms the Map view to the folder of the next hit and selects it there; the hits stay,
+// and edits made there still search where the search began.
+TEST_F(Search, ReturnZoomsTheMapToEachHitsFolderAndSelectsIt) {
+    Reports r;
+    fixture::install_root(m_app, r.root);
+    fixture::paint(m_app, 1100, 720);
+    search(m_app, "report");
+    ASSERT_EQ(m_app.m_search_hits.size(), 3u);
+    struct Step {
+        const char* selected;
+        std::vector<FileNodePtr> path;
+    };
+    const Step steps[] = {
+        {"report-draft.odt", {r.docs}},
+        {"report.txt", {}},
+        {"report-q1.pdf", {r.docs, r.y2023, r.q1}},
+        {"report-draft.odt", {r.docs}},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.selected);
+        m_app.on_key(GDK_KEY_Return, GdkModifierType(0));
+        ASSERT_TRUE(m_app.m_selected);
+        EXPECT_EQ(m_app.m_selected->name, st.selected);
+        ASSERT_EQ(m_app.m_path.size(), st.path.size());
+        for (std::size_t i = 0; i < st.path.size(); ++i) EXPECT_EQ(m_app.m_path[i]->id, st.path[i]->id);
+        // The hit is a tile of the shown folder, outlined as the selection.
+        fixture::paint(m_app, 1100, 720);
+        EXPECT_NE(fixture::target_for(m_app, App::Act::Tile, m_app.m_selected), nullptr);
+        EXPECT_EQ(m_app.m_search_hits.size(), 3u);
+    }
+    // A narrower query typed now still looks below /h, not only in docs.
+    m_app.on_key(GDK_KEY_period, GdkModifierType(0));
+    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"report.txt"}));
+    // After the user went elsewhere, the next edit searches the shown folder.
+    m_app.zoom_to(-1);
+    m_app.zoom_into(r.media);
+    m_app.on_key(GDK_KEY_BackSpace, GdkModifierType(0));
+    EXPECT_TRUE(m_app.m_search_hits.empty());
+}
+
+// In the Tree view Return opens the way to the hit and scrolls its row into view.
+TEST_F(Search, ReturnInTheTreeViewOpensAndScrollsToTheHit) {
+    std::vector<FileNodePtr> filler;
+    for (int i = 0; i < 60; ++i) filler.push_back(file("/g", "f" + std::to_string(i) + ".bin", 1'000'000 - i));
+    FileNodePtr deep = folder("/g/z/y", {file("/g/z/y", "target-b", 5)});
+    FileNodePtr z = folder("/g/z", {deep, file("/g/z", "target-a", 10)});
+    filler.push_back(z);
+    fixture::install_root(m_app, folder("/g", filler));
+    m_app.m_view_mode = ViewMode::Tree;
+    fixture::paint(m_app, 1100, 720);
+    search(m_app, "target");
+    fixture::paint(m_app, 1100, 720);   // the frame with the search bar, as the window paints one
+    ASSERT_EQ(hit_names(m_app), (std::vector<std::string>{"target-a", "target-b"}));
+    m_app.set_expanded(deep, false);   // the user closed part of the way
+    m_app.on_key(GDK_KEY_Return, GdkModifierType(0));   // the second hit, inside the folder closed
+    ASSERT_TRUE(m_app.m_selected);
+    EXPECT_EQ(m_app.m_selected->name, "target-b");
+    EXPECT_TRUE(m_app.m_expanded.count(deep->id));
+    EXPECT_TRUE(m_app.m_path.empty());   // the Tree view stays at the shown folder
+    fixture::paint(m_app, 1100, 720);
+    const App::HitTarget* row = fixture::target_for(m_app, App::Act::TreeRow, m_app.m_selected);
+    ASSERT_NE(row, nullptr) << "scroll " << m_app.m_scroll;
+    EXPECT_GE(row->rect.y, m_app.m_r_content.y + 26 - 0.01);
+    EXPECT_LE(row->rect.max_y(), m_app.m_r_content.max_y() + 0.01);
+    m_app.on_key(GDK_KEY_Return, GdkModifierType(0));   // the first
+    EXPECT_EQ(m_app.m_selected->name, "target-a");
+    fixture::paint(m_app, 1100, 720);
+    EXPECT_NE(fixture::target_for(m_app, App::Act::TreeRow, m_app.m_selected), nullptr);
 }
 
 }  // namespace

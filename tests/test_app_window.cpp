@@ -424,4 +424,60 @@ TEST_F(AppWindow, RelativeFolderArgumentIsMadeAbsolute) {
     EXPECT_EQ(p.wait(20000), 0) << p.log();
 }
 
+
+// The keyboard alone, through the X server: the walk over the map, Return into a folder, the Menu
+// key's tile menu and its "Copy path" row, and the path read back from the CLIPBOARD selection by
+// another X client, as a paste into any program would.
+TEST_F(AppWindow, KeysWalkTheMapEnterAFolderAndCopyAPath) {
+    for (const char* tool : {"xdotool", "xclip"})
+        if (testenv::run({"sh", "-c", std::string("command -v ") + tool}).status != 0)
+            GTEST_SKIP() << tool << " is not installed (tools/deps.sh lists it among the test packages)";
+    testenv::TempTree tree;
+    // The folder is the largest entry, so its tile fills the map's left side.
+    tree.file("Fotos – Sommer/a.jpg", 4 << 20);
+    tree.file("Fotos – Sommer/b.jpg", 2 << 20);
+    tree.file("disk.iso", 3 << 20);
+    tree.file("notes.txt", 1 << 20);
+    const std::string folder = tree.path("Fotos – Sommer");
+    Session s({tree.root()});
+    ASSERT_NE(s.window, 0u) << s.process.log();
+    ASSERT_NE(s.wait_for_log("scan finished").find("scan finished"), std::string::npos) << s.process.log();
+    const std::string win = std::to_string(s.window);
+    // Presses a key and waits until the log holds `needle` `times` times.
+    auto press = [&](const std::string& key, const std::string& needle, std::size_t times) {
+        ASSERT_EQ(testenv::run({"xdotool", "windowfocus", "--sync", win}).status, 0);
+        ASSERT_EQ(testenv::run({"xdotool", "key", "--clearmodifiers", key}).status, 0);
+        std::string log = s.process.log();
+        for (int waited = 0; count_of(log, needle) < times && waited < 10000; waited += 50) {
+            testenv::run({"sleep", "0.05"});
+            log = s.process.log();
+        }
+        ASSERT_GE(count_of(log, needle), times) << key << "\n" << log;
+    };
+    const std::string select_folder = "select " + folder + "\n";
+    press("Home", select_folder, 1);
+    press("Right", "select ", 2);
+    EXPECT_EQ(count_of(s.process.log(), select_folder), 1u) << "Right moved on to another tile\n" << s.process.log();
+    press("Left", select_folder, 2);   // back: the folder spans the map's whole height
+    press("Return", "zoom depth 1", 1);
+    press("Home", "select " + folder + "/a.jpg\n", 1);
+    ASSERT_EQ(testenv::run({"xdotool", "key", "--clearmodifiers", "Menu"}).status, 0);
+    testenv::run({"sleep", "0.3"});
+    testenv::screenshot(s.window, shot_path("window_keyboard_tile_menu.png"));
+    // The first row is highlighted; the second is "Copy path".
+    ASSERT_EQ(testenv::run({"xdotool", "key", "--clearmodifiers", "Down", "Return"}).status, 0);
+    testenv::RunResult pasted;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        pasted = testenv::run({"timeout", "5", "xclip", "-o", "-selection", "clipboard"});
+        if (pasted.status == 0 && pasted.output == folder + "/a.jpg") break;
+        testenv::run({"sleep", "0.1"});
+    }
+    EXPECT_EQ(pasted.output, folder + "/a.jpg") << "status " << pasted.status;
+    // BackSpace goes up and selects the folder it came out of.
+    press("BackSpace", "zoom depth 0", 1);
+    press("End", "select " + tree.path("notes.txt") + "\n", 1);
+    EXPECT_EQ(count_of(s.process.log(), select_folder), 3u) << s.process.log();
+    EXPECT_EQ(s.close(), 0) << s.process.log();
+}
+
 }  // namespace
