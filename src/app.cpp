@@ -181,7 +181,11 @@ int App::run(int argc, char** argv) {
     build_window();
     // The one command-line argument: a folder to scan. Anything starting with "-" is an option
     // GTK did not consume and is ignored.
-    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') start_scan(argv[1]);
+    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') {
+        // A saved scan is opened; anything else is scanned.
+        if (scan_file::looks_like_scan_file(argv[1])) open_scan_file(argv[1]);
+        else start_scan(argv[1]);
+    }
     debug_log::line("main loop starts");
     gtk_main();
     debug_log::line("main loop ended");

@@ -40,14 +40,17 @@ void App::open_tile_menu(const FileNodePtr& node, double x, double y) {
     // Nodes whose shown path was repaired from invalid UTF-8 do not name the entry on disk, so
     // nothing that writes to the disk is offered for them.
     const bool real_path = !node->path_repaired;
-    m_menu.push_back(item(500, tr("Open in file manager")));
+    // An opened scan's files may not be on this machine: nothing that acts on them is offered.
+    const bool here = !m_opened_scan;
+    m_menu.push_back(item(500, tr("Open in file manager"), here));
     if (folder && !node->is_denied && !node->children.empty()) m_menu.push_back(item(501, tr("Zoom in")));
     if (folder && !node->is_denied)
-        m_menu.push_back(item(504, tr("📦 Compress folder (tar.gz)"), !m_compressing && real_path));
+        m_menu.push_back(item(504, tr("📦 Compress folder (tar.gz)"), !m_compressing && real_path && here));
     m_menu.push_back(separator());
-    const bool markable = real_path && !node->is_readonly && !deletion_guard::is_protected(node->path());
+    const bool markable = here && real_path && !node->is_readonly && !deletion_guard::is_protected(node->path());
     if (is_in_basket(node)) m_menu.push_back(item(503, tr("Remove from delete list"), markable));
     else m_menu.push_back(item(502, tr("🗑 Mark for deletion"), markable));
+    if (!here) m_menu.push_back(item(0, opened_scan_reason(), false));
     begin_menu(*this, RectF{(float)x, (float)y, 0, 0});
 }
 

@@ -20,10 +20,10 @@ namespace command_line {
 namespace {
 
 void print_help(std::FILE* out) {
-    std::fprintf(out, "%s\n\n", tr("Kelvora shows where the space on a disk goes."));
-    std::fprintf(out, "  kelvora [%s]\n      %s\n", tr("FOLDER"), tr("Scan FOLDER in the window."));
-    std::fprintf(out, "  kelvora %s\n      %s\n", tr("FILE"), tr("Open a scan saved in FILE (plain, gzip or zstd) in the window."));
-    std::fprintf(out, "  kelvora --export %s [%s]\n      %s\n", tr("FILE"), tr("FOLDER"),
+    // FOLDER and FILE are syntax, like the options, and stay as they are in every language.
+    std::fprintf(out, "  kelvora [FOLDER]\n      %s\n", tr("Scan FOLDER in the window."));
+    std::fprintf(out, "  kelvora FILE\n      %s\n", tr("Open a scan saved in FILE (plain, gzip or zstd) in the window."));
+    std::fprintf(out, "  kelvora --export FILE [FOLDER]\n      %s\n",
                  tr("Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of "
                     "ncdu and gdu (\"-\" for standard output), without a window."));
     std::fprintf(out, "  kelvora --help\n      %s\n", tr("Show this help."));

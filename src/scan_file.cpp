@@ -912,7 +912,7 @@ std::string problem_text(const Opened& opened) {
     case Problem::Unreadable: return i18n.trf("The file could not be read: %s", opened.detail.c_str());
     case Problem::NotRegular: return tr("This is not a regular file.");
     case Problem::Empty: return tr("The file is empty.");
-    case Problem::Cancelled: return tr("Opening was cancelled.");
+    case Problem::Cancelled: return "";   // asked for: nothing to tell
     case Problem::Compressed: return tr("The compressed data in the file is damaged.");
     default: break;
     }

@@ -60,7 +60,7 @@ Opened read_file(const std::string& path, ScanProgress& progress, const scanner:
 // The same for bytes in memory (which may be compressed too).
 Opened read_buffer(const void* data, std::size_t size, ScanProgress& progress, const scanner::Options& options);
 
-// One translated line saying why a file could not be opened (empty for Problem::None).
+// One translated line saying why a file could not be opened (empty for None and Cancelled).
 std::string problem_text(const Opened& opened);
 
 // True when `path` is a regular file whose first bytes are those of an export: "[" after
