@@ -50,7 +50,7 @@ void App::open_tile_menu(const FileNodePtr& node, double x, double y) {
     const bool markable = here && real_path && !node->is_readonly && !deletion_guard::is_protected(node->path());
     if (is_in_basket(node)) m_menu.push_back(item(503, tr("Remove from delete list"), markable));
     else m_menu.push_back(item(502, tr("🗑 Mark for deletion"), markable));
-    if (!here) m_menu.push_back(item(0, opened_scan_reason(), false));
+    if (!here) m_menu.push_back(item(0, opened_scan_reason()));   // a line of text, not a choice
     begin_menu(*this, RectF{(float)x, (float)y, 0, 0});
 }
 

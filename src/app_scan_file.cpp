@@ -154,7 +154,7 @@ void App::finish_open() {
     const std::string root_path = m_root->path();
     m_scan_root = !m_root->path_repaired && is_folder_here(root_path) ? root_path : std::string();
 
-    debug_log::line("scan opened %s", root_path.c_str());
+    debug_log::line("scan opened %s (%s)", root_path.c_str(), opened_banner_text().c_str());
     recompute_reclaimable();
     discard_treemap_cache();
     request_repaint();
@@ -190,6 +190,7 @@ std::string App::opened_scan_reason() const {
 
 bool App::refuse_for_opened_scan() {
     if (!m_opened_scan) return false;
+    debug_log::line("refused for an opened scan");
     show_dialog(tr("Opened scan"), opened_scan_reason(), {ok_button()});
     return true;
 }
