@@ -157,6 +157,7 @@ void App::finish_scan() {
 
 void App::scan_ancestor(int length) {
     if (!m_root || m_scanning) return;
+    if (m_opened_scan && m_scan_root.empty()) return;   // an opened scan of a folder this machine lacks
     if (length <= 0) length = 1;
     const std::string& root_path = m_root->path();
     if (static_cast<std::size_t>(length) > root_path.size()) return;
