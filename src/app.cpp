@@ -189,9 +189,14 @@ int App::run(int argc, char** argv) {
     m_watching_theme = true;
     build_window();
     // The one command-line argument: a folder to scan. Anything starting with "-" is an option
-    // GTK did not consume and is ignored. A relative folder is taken against the current one:
+    // GTK did not consume and is ignored. A relative path is taken against the current folder:
     // the tree, the guard and every file operation work with absolute paths.
-    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') start_scan(command_line_path(argv[1]));
+    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') {
+        const std::string path = command_line_path(argv[1]);
+        // A saved scan is opened; anything else is scanned.
+        if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
+        else start_scan(path);
+    }
     debug_log::line("main loop starts");
     gtk_main();
     debug_log::line("main loop ended");

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "file_node.h"
+#include "scan_file.h"
 #include "scanner.h"
 #include "theme.h"
 #include "tile_color.h"
@@ -117,6 +118,22 @@ public:
     void scan_ancestor(int length);
     void toggle_hard_link_dedupe();
     void toggle_one_filesystem();
+
+    // ---- Opened scans (app_scan_file.cpp) ----
+    // Reads a saved scan on the scan thread; the tree shown stays until the file has been read
+    // completely, and stays too when it cannot be (a dialog says why).
+    void open_scan_file(const std::string& path);
+    void finish_open();   // called only from the reading thread's idle callback
+    bool save_scan_file(const std::string& path);   // the tree shown; a dialog on failure
+    void choose_and_open_scan();
+    void choose_and_save_scan();
+    // Everything that would touch the files themselves (marking, trashing, deleting, packing, the
+    // file manager) asks this first: true, with the reason shown, when the tree is an opened scan.
+    bool refuse_for_opened_scan();
+    std::string opened_scan_reason() const;   // tr(OPENED_SCAN_REFUSAL)
+    static constexpr const char* OPENED_SCAN_REFUSAL =
+        "Not available for a scan opened from a file: its files may not be on this computer.";
+    std::string opened_banner_text() const;   // "" unless an opened scan is shown
 
     // ---- Navigation and ordering (app_nav.cpp) ----
     FileNodePtr current() const;
@@ -220,6 +237,7 @@ public:
     void draw_toolbar();
     void draw_path_bar();
     void draw_banners();
+    void draw_opened_banner();
     void draw_search_bar();
     double draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
                           Act right_act);
@@ -349,6 +367,22 @@ public:
     std::int32_t m_denied_folders = 0;       // copied from the progress record by finish_scan
     std::int32_t m_skipped_folders = 0;
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
+
+    // ---- Opened scans (app_scan_file.cpp) ----
+    // The tree shown was read from a saved scan, not scanned on this machine (so nothing in it is
+    // touched on disk, and it is no local scan for the history). Set by finish_open, cleared by
+    // start_scan.
+    bool m_opened_scan = false;
+    std::string m_opened_file;               // the file it was read from (set by finish_open)
+    std::string m_opened_program;            // the program that wrote it, its version, and when
+    std::string m_opened_version;            // (0: the file does not say)
+    std::int64_t m_opened_date = 0;
+    bool m_opening = false;                  // the running job reads a file (open_scan_file); cleared by
+                                             // start_scan and finish_open; read only while m_scanning
+    std::string m_opening_file;              // the file being read
+    std::unique_ptr<scan_file::Opened> m_open_result;   // written by the reading thread, taken by
+                                                        // finish_open; guarded by m_result_mutex
+    RectF m_r_opened;                        // the opened-scan banner (compute_layout); zero when none
 
     // ---- Volume figures (app_scan.cpp, taken by start_scan) ----
     std::int64_t m_reclaimable = 0;          // junk bytes of the current tree (recompute_reclaimable)

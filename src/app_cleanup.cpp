@@ -159,6 +159,7 @@ std::int64_t App::basket_total_bytes() const {
 
 void App::toggle_basket(const FileNodePtr& node) {
     if (!node || !m_root || node->id == m_root->id || node->is_aggregate) return;
+    if (refuse_for_opened_scan()) return;
     auto same = std::find_if(m_basket.begin(), m_basket.end(), [&](const FileNodePtr& n) { return n->id == node->id; });
     if (same != m_basket.end()) {
         m_basket.erase(same);
@@ -196,7 +197,7 @@ void App::recompute_reclaimable() {
 }
 
 void App::add_reclaimable_to_basket() {
-    if (!m_root) return;
+    if (!m_root || refuse_for_opened_scan()) return;
     std::vector<FileNodePtr> junk;
     collect_reclaimable(m_root, junk);
     for (const auto& n : junk)
@@ -326,6 +327,7 @@ void App::apply_deletion(const std::vector<std::string>& removed) {
 
 void App::compress_folder(const FileNodePtr& node) {
     if (!node || !node->is_directory || m_compressing || node->path_repaired) return;
+    if (refuse_for_opened_scan()) return;
     if (m_compress_thread.joinable()) m_compress_thread.join();
     if (!shell_ops::can_write_archive_beside(node->path())) {
         show_dialog(tr("Packing failed"),

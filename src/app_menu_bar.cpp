@@ -28,6 +28,9 @@ const ItemSpec FILE_ITEMS[] = {
     {"Rescan", 701, GDK_KEY_F5, NO_MODS, false},
     {"Cancel scan", 702, 0, NO_MODS, false},
     {nullptr, 0, 0, NO_MODS, false},
+    {"Open scan", 712, 0, NO_MODS, true},
+    {"Save scan", 713, GDK_KEY_s, GDK_CONTROL_MASK, true},
+    {nullptr, 0, 0, NO_MODS, false},
     {"Open in file manager", 703, 0, NO_MODS, false},
     {nullptr, 0, 0, NO_MODS, false},
     {"E&xit", 704, GDK_KEY_q, GDK_CONTROL_MASK, false},
@@ -172,7 +175,8 @@ void App::sync_menu_state() {
             switch (cmd) {
             case 701: sensitive = !m_scan_root.empty() && !m_scanning; break;
             case 702: sensitive = m_scanning; break;
-            case 703: sensitive = has_current; break;
+            case 703: sensitive = has_current && !m_opened_scan; break;
+            case 713: sensitive = static_cast<bool>(m_root) && !m_scanning; break;
             case 709: sensitive = can_zoom_out(); break;
             case 710: sensitive = can_zoom_in(); break;
             default: break;
@@ -229,7 +233,7 @@ void App::handle_menu_command(int id) {
     }
     switch (id) {
     case 500:
-        if (node) shell_ops::reveal_in_file_manager(node->path());
+        if (node && !refuse_for_opened_scan()) shell_ops::reveal_in_file_manager(node->path());
         break;
     case 501:
         zoom_into(node);
@@ -259,7 +263,8 @@ void App::handle_menu_command(int id) {
         cancel_scan();
         break;
     case 703:
-        if (const FileNodePtr folder = current()) shell_ops::reveal_in_file_manager(folder->path());
+        if (const FileNodePtr folder = current(); folder && !refuse_for_opened_scan())
+            shell_ops::reveal_in_file_manager(folder->path());
         break;
     case 704:
         save_geometry();
@@ -267,6 +272,8 @@ void App::handle_menu_command(int id) {
         cancel_scan();
         if (gtk_main_level() > 0) gtk_main_quit();
         break;
+    case 712: choose_and_open_scan(); break;
+    case 713: choose_and_save_scan(); break;
     case 705: set_view_mode(ViewMode::Map); break;
     case 706: set_view_mode(ViewMode::Tree); break;
     case 707: set_color_mode(ColorMode::Category); break;

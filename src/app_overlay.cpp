@@ -36,8 +36,9 @@ App::MenuEntry separator() {
 }  // namespace
 
 const char* App::mark_refusal(const FileNode& node) const {
-    // Hook for scans opened from a file: their nodes stand for entries of another moment or
-    // machine, so the opened-scan state refuses every node here, first, with its own reason.
+    // A scan opened from a file stands for entries of another moment or machine: every node is
+    // refused, first, with its own reason.
+    if (m_opened_scan) return OPENED_SCAN_REFUSAL;
     if (m_root && node.id == m_root->id) return "The scanned folder itself";
     if (node.is_aggregate) return "A group, not a single item";
     // A name repaired from invalid UTF-8 does not name the entry on disk.
@@ -55,13 +56,17 @@ void App::open_tile_menu(const FileNodePtr& node, double x, double y) {
     // nothing that writes to the disk is offered for them, and their path is not copied.
     const bool real_path = !node->path_repaired;
     const char* repaired = real_path ? "" : tr("Name is not valid UTF-8");
-    m_menu.push_back(item(500, tr("Open in file manager")));
+    // An opened scan's files may not be on this machine: nothing that acts on them is offered.
+    const bool here = !m_opened_scan;
+    const std::string elsewhere = here ? std::string() : opened_scan_reason();
+    m_menu.push_back(item(500, tr("Open in file manager"), here, elsewhere));
     m_menu.push_back(item(505, tr("Copy path"), real_path, repaired));
     const FileNodePtr cur = current();
     const bool shown = cur && cur->id == node->id;   // the shown folder is not entered again
     if (folder && !node->is_denied && !node->children.empty() && !shown) m_menu.push_back(item(501, tr("Zoom in")));
     if (folder && !node->is_denied)
-        m_menu.push_back(item(504, tr("📦 Compress folder (tar.gz)"), !m_compressing && real_path, repaired));
+        m_menu.push_back(item(504, tr("📦 Compress folder (tar.gz)"), !m_compressing && real_path && here,
+                              here ? std::string(repaired) : elsewhere));
     m_menu.push_back(separator());
     const char* refusal = mark_refusal(*node);
     const bool markable = refusal == nullptr;

@@ -324,6 +324,11 @@ void App::compute_layout() {
         m_r_search = rect(0, top, w, SEARCH_H);
         top += SEARCH_H;
     }
+    m_r_opened = RectF{};
+    if (m_opened_scan && m_root) {
+        m_r_opened = rect(0, top, w, BANNER_H);
+        top += BANNER_H;
+    }
     m_r_denied = RectF{};
     if (m_denied_folders > 0 || m_skipped_folders > 0) {
         m_r_denied = rect(0, top, w, BANNER_H);
@@ -429,14 +434,15 @@ void App::draw_toolbar() {
     if (m_scanning) {
         action_label = tr("Cancel scan");
         action = Act::CancelScan;
-    } else if (!m_scan_root.empty()) {
+    } else if (!m_scan_root.empty() || m_opened_scan) {
+        // An opened scan whose folder this machine lacks cannot be rescanned: shown disabled.
         action_label = tr("Rescan");
-        action = Act::Rescan;
+        action = m_scan_root.empty() ? Act::None : Act::Rescan;
     }
     if (action_label) {
         double bw = measure_text(action_label, Font::Body) + 22;
-        r = draw_button(m_width - 48 - bw, top, action_label, false, true);
-        add_target(r, action);
+        r = draw_button(m_width - 48 - bw, top, action_label, false, action != Act::None);
+        if (action != Act::None) add_target(r, action);
     }
 }
 
@@ -533,7 +539,9 @@ void App::draw_path_bar() {
     }
 
     RectF rr = rect(m_width - 12 - rw, y, rw, h);
-    draw_label(reveal, Font::Caption, rr, m_palette.accent);
+    // Faint for an opened scan; a click then says why (refuse_for_opened_scan).
+    if (m_opened_scan) draw_label(reveal, Font::Caption, rr, m_palette.secondary, 0.6);
+    else draw_label(reveal, Font::Caption, rr, m_palette.accent);
     add_target(rr, Act::RevealCurrent);
 }
 
@@ -574,6 +582,8 @@ void App::draw_banners() {
         add_target(box, act);
     };
 
+    if (m_r_opened.h > 0) draw_opened_banner();
+
     if (m_r_denied.h > 0) {
         const RectF& b = m_r_denied;
         fill_rect(b, m_palette.warn_bg);
@@ -597,6 +607,16 @@ void App::draw_banners() {
         draw_label(truncate_to_width(text, Font::Caption, box_w), Font::Caption, rect(12, b.y, box_w, b.h), fg);
         close_mark(b, fg, Act::DismissFreed);
     }
+}
+
+// The banner of an opened scan: where it comes from, and why its files are not acted on here.
+void App::draw_opened_banner() {
+    const RectF& b = m_r_opened;
+    fill_rect(b, m_palette.bar);
+    draw_hairline(b.y + b.h - 1, 0, m_width);
+    const std::string text = opened_banner_text() + "  ·  " + tr("Marking, deleting, packing and the file manager are off.");
+    const double box_w = m_width - 24;
+    draw_label(truncate_to_width(text, Font::Caption, box_w), Font::Caption, rect(12, b.y, box_w, b.h), m_palette.text);
 }
 
 // ---------------------------------------------------------------------------------------------

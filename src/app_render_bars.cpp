@@ -147,20 +147,27 @@ void App::draw_status_bar() {
         x += draw_label(name, Font::CaptionBold, RectF{(float)x, bar.y, (float)(0.3 * m_width), bar.h}, m_palette.text) + 10;
         const std::string figures = fmt::bytes(n.size) + "  ·  " + fmt::files(n.file_count);
         x += draw_label(figures, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary) + 14;
-        const std::string reveal = tr("In file manager");
-        const double rw = draw_label(reveal, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.accent);
-        add_target(RectF{(float)x, bar.y, (float)rw, bar.h}, Act::StatusReveal);
-        x += rw + 12;
-        const std::string mark = is_in_basket(m_selected) ? tr("Remove from delete list") : tr("Mark for deletion");
-        if (const char* refusal = mark_refusal(n)) {
-            // Faint and not clickable, followed by the reason.
-            x += draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6) + 8;
-            const std::string why = std::string("(") + tr(refusal) + ")";
-            left_end = x + draw_label(why, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary);
+        if (m_opened_scan) {
+            // Where the file manager and marking links would be, the reason they are not.
+            const double room = std::max(0.0, m_width - x - 12);
+            left_end = x + draw_label(truncate_to_width(opened_scan_reason(), Font::Caption, room), Font::Caption,
+                                      RectF{(float)x, bar.y, (float)room, bar.h}, m_palette.secondary);
         } else {
-            const double mw = draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.danger_fg);
-            add_target(RectF{(float)x, bar.y, (float)mw, bar.h}, Act::StatusToggleBasket);
-            left_end = x + mw;
+            const std::string reveal = tr("In file manager");
+            const double rw = draw_label(reveal, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.accent);
+            add_target(RectF{(float)x, bar.y, (float)rw, bar.h}, Act::StatusReveal);
+            x += rw + 12;
+            const std::string mark = is_in_basket(m_selected) ? tr("Remove from delete list") : tr("Mark for deletion");
+            if (const char* refusal = mark_refusal(n)) {
+                // Faint and not clickable, followed by the reason.
+                x += draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6) + 8;
+                const std::string why = std::string("(") + tr(refusal) + ")";
+                left_end = x + draw_label(why, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary);
+            } else {
+                const double mw = draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.danger_fg);
+                add_target(RectF{(float)x, bar.y, (float)mw, bar.h}, Act::StatusToggleBasket);
+                left_end = x + mw;
+            }
         }
     } else if (m_volume_total >= 1) {
         std::string text;

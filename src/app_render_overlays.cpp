@@ -12,6 +12,7 @@
 #include "format.h"
 #include "i18n.h"
 #include "icon_data.h"
+#include "strutil.h"
 #include "paths.h"
 #include "settings.h"
 
@@ -92,12 +93,14 @@ void App::draw_scanning() {
         draw_label(text, font, rect(c.x + (c.w - w) / 2, y, w, h), hex);
         return h;
     };
-    const std::string head = I18n::instance().trf("Scanning … on %s of %s CPU cores",
-                                                  fmt::count(scanner::worker_count()).c_str(),
-                                                  fmt::count(scanner::total_core_count()).c_str());
+    const std::string head =
+        m_opening ? I18n::instance().trf("Opening “%s” …", su::basename_of(m_opening_file).c_str())
+                  : I18n::instance().trf("Scanning … on %s of %s CPU cores", fmt::count(scanner::worker_count()).c_str(),
+                                         fmt::count(scanner::total_core_count()).c_str());
     y += centred(head, Font::BodyBold, m_palette.text) + 10;
-    const std::string counts = fmt::bytes(m_scanned_bytes) + "  ·  " +
-                               I18n::instance().trf("%s files scanned", fmt::count(m_scanned_files).c_str());
+    const std::string counts =
+        fmt::bytes(m_scanned_bytes) + "  ·  " +
+        I18n::instance().trf(m_opening ? "%s files read" : "%s files scanned", fmt::count(m_scanned_files).c_str());
     y += centred(counts, Font::Body, m_palette.text) + 8;
 
     // The folder being read: its start is dropped first, so the end of the path stays visible.

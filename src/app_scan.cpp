@@ -42,6 +42,8 @@ void App::start_scan(const std::string& path_in) {
     m_scanned_files = 0;
     m_current_path = path;
     m_scan_root = path;
+    m_opening = false;
+    m_opened_scan = false;   // a scan of this machine from here on
 
     m_root.reset();
     m_path.clear();
@@ -155,6 +157,7 @@ void App::finish_scan() {
 
 void App::scan_ancestor(int length) {
     if (!m_root || m_scanning) return;
+    if (m_opened_scan && m_scan_root.empty()) return;   // an opened scan of a folder this machine lacks
     if (length <= 0) length = 1;
     const std::string& root_path = m_root->path();
     if (static_cast<std::size_t>(length) > root_path.size()) return;
@@ -165,7 +168,8 @@ void App::toggle_hard_link_dedupe() {
     SettingsStore& store = SettingsStore::instance();
     store.mutable_get().dedupe_hard_links = !store.get().dedupe_hard_links;
     store.save();
-    if (!m_scan_root.empty()) start_scan(m_scan_root);
+    if (m_opened_scan) open_scan_file(m_opened_file);   // the same file, counted the new way
+    else if (!m_scan_root.empty()) start_scan(m_scan_root);
     request_repaint();
 }
 
@@ -173,6 +177,6 @@ void App::toggle_one_filesystem() {
     SettingsStore& store = SettingsStore::instance();
     store.mutable_get().one_filesystem = !store.get().one_filesystem;
     store.save();
-    if (!m_scan_root.empty()) start_scan(m_scan_root);
+    if (!m_scan_root.empty() && !m_opened_scan) start_scan(m_scan_root);   // a file's tree does not change
     request_repaint();
 }

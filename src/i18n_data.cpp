@@ -7,175 +7,208 @@ namespace i18n_data {
 
 const char* const KEYS[KEY_COUNT] = {
     "%s files",  // 0
-    "%s files scanned",  // 1
-    "%s folders skipped (no access)",  // 2
-    "%s folders skipped (remote or FUSE mount)",  // 3
-    "%s item(s) could not be moved to Trash.",  // 4
-    "%s matches",  // 5
-    "%s more items",  // 6
-    "%s moved to Trash.",  // 7
-    "%s problem(s) while scanning or deleting",  // 8
-    "%s problem(s) · %s expected, skipped",  // 9
-    "%s reclaimable",  // 10
-    "%s used · %s free of %s",  // 11
-    "&File",  // 12
-    "&Help",  // 13
-    "&Tools",  // 14
-    "&View",  // 15
-    "1 file",  // 16
-    "1 match",  // 17
-    "A group, not a single item",  // 18
-    "About %s",  // 19
-    "Age",  // 20
-    "Another user",  // 21
-    "Another user's home directory",  // 22
-    "Applications",  // 23
-    "Archives",  // 24
-    "Audio",  // 25
-    "Automatic",  // 26
-    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 27
-    "Cancel",  // 28
-    "Cancel scan",  // 29
-    "Choose",  // 30
-    "Choose a folder or volume to see\nwhere your space is being used.",  // 31
-    "Choose folder",  // 32
-    "Clear",  // 33
-    "Close",  // 34
-    "Code/Data",  // 35
-    "Color: by file type or by age (heat map)",  // 36
-    "Compressing “%s” …",  // 37
-    "Copy",  // 38
-    "Copy path",  // 39
-    "Could not write the trash record",  // 40
-    "Count hard links only once",  // 41
-    "Created",  // 42
-    "Dark",  // 43
-    "Del Mark for deletion",  // 44
-    "Del Remove from delete list",  // 45
-    "Delete",  // 46
-    "Delete %s item(s) permanently instead? This cannot be undone.",  // 47
-    "Delete error",  // 48
-    "Delete list",  // 49
-    "Delete list – Largest first",  // 50
-    "Delete list: %s · %s",  // 51
-    "Delete permanently",  // 52
-    "Deleted",  // 53
-    "Deletion failed",  // 54
-    "Deselect",  // 55
-    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 56
-    "Detected junk – usually safe to remove",  // 57
-    "Developed by",  // 58
-    "Disclaimer",  // 59
-    "Dismiss notice",  // 60
-    "Documents",  // 61
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 62
-    "E&xit",  // 63
-    "Entire system (/)",  // 64
-    "Expected, skipped",  // 65
-    "File",  // 66
-    "Files",  // 67
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 68
-    "Folder packed",  // 69
-    "Folders",  // 70
-    "Frees up: %s",  // 71
-    "Hide",  // 72
-    "Home Folder",  // 73
-    "Images",  // 74
-    "In file manager",  // 75
-    "Into the largest subfolder",  // 76
-    "Into the largest subfolder (Alt+↓)",  // 77
-    "Items go to the Trash and can be restored from there.",  // 78
-    "Kelvora",  // 79
-    "Language",  // 80
-    "Light",  // 81
-    "Log",  // 82
-    "Log (%s)",  // 83
-    "Map",  // 84
-    "Mark for deletion",  // 85
-    "Marked",  // 86
-    "Modified",  // 87
-    "Mount points",  // 88
-    "Move %s item(s) · %s to Trash?",  // 89
-    "Move to Trash",  // 90
-    "Moved %s to Trash — space freed.",  // 91
-    "Name",  // 92
-    "Name is not valid UTF-8",  // 93
-    "Next",  // 94
-    "No access",  // 95
-    "No access – size unknown",  // 96
-    "No matches",  // 97
-    "No matches in the first %s items",  // 98
-    "No problems.",  // 99
-    "No real problems.",  // 100
-    "No trash folder is available for this location",  // 101
-    "Nothing to show here.",  // 102
-    "Open",  // 103
-    "Open current folder in file manager",  // 104
-    "Open in file manager",  // 105
-    "Other",  // 106
-    "Other apps' private data",  // 107
-    "Otherwise everything mounted below the chosen folder is included.",  // 108
-    "Packing failed",  // 109
-    "Permission denied",  // 110
-    "Protected",  // 111
-    "Protected system location",  // 112
-    "Quick Pick",  // 113
-    "Read error (no access)",  // 114
-    "Read error (skipped mount)",  // 115
-    "Read-only location",  // 116
-    "Remove from delete list",  // 117
-    "Reopen the last scanned folder",  // 118
-    "Rescan",  // 119
-    "Run this once in a terminal, then start the app again:",  // 120
-    "Scan",  // 121
-    "Scan complete: %s files",  // 122
-    "Scan started",  // 123
-    "Scanning … on %s of %s CPU cores",  // 124
-    "Search",  // 125
-    "Settings",  // 126
-    "Share",  // 127
-    "Show",  // 128
-    "Show all",  // 129
-    "Show log",  // 130
-    "Size",  // 131
-    "Sizes show the space actually occupied on disk.",  // 132
-    "Small files",  // 133
-    "Stay on one filesystem",  // 134
-    "System",  // 135
-    "System areas (owned by root)",  // 136
-    "System folders are not visible in this sandbox.",  // 137
-    "The archive could not be created.",  // 138
-    "The archive is placed next to the folder, and that location is write-protected.",  // 139
-    "The delete list is empty.",  // 140
-    "The item could not be moved",  // 141
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 142
-    "The scan does not know about the new archive yet",  // 143
-    "The scanned folder itself",  // 144
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 145
-    "The trash already holds too many files of that name",  // 146
-    "Theme",  // 147
-    "This can take a while for large folders.",  // 148
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 149
-    "Tree",  // 150
-    "Type",  // 151
-    "Type to search",  // 152
-    "Up one level",  // 153
-    "Up one level (Alt+↑)",  // 154
-    "Video",  // 155
-    "View: colored map or expandable tree with exact figures",  // 156
-    "Zoom in",  // 157
-    "newer",  // 158
-    "older",  // 159
-    "s",  // 160
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 161
-    "“%s” is protected and cannot be moved to Trash.",  // 162
-    "📦 Compress folder (tar.gz)",  // 163
-    "🗑 Mark for deletion",  // 164
+    "%s files read",  // 1
+    "%s files scanned",  // 2
+    "%s folders skipped (no access)",  // 3
+    "%s folders skipped (remote or FUSE mount)",  // 4
+    "%s item(s) could not be moved to Trash.",  // 5
+    "%s matches",  // 6
+    "%s more items",  // 7
+    "%s moved to Trash.",  // 8
+    "%s problem(s) while scanning or deleting",  // 9
+    "%s problem(s) · %s expected, skipped",  // 10
+    "%s reclaimable",  // 11
+    "%s used · %s free of %s",  // 12
+    "&File",  // 13
+    "&Help",  // 14
+    "&Tools",  // 15
+    "&View",  // 16
+    "(at byte %s)",  // 17
+    "--export needs a file name and at most one folder.",  // 18
+    "1 file",  // 19
+    "1 match",  // 20
+    "A group, not a single item",  // 21
+    "A name in the file is empty or holds “/”.",  // 22
+    "A number in the file is negative or out of range.",  // 23
+    "A value in the file is too long.",  // 24
+    "About %s",  // 25
+    "Age",  // 26
+    "An entry in the file is not laid out as the export format requires.",  // 27
+    "Another user",  // 28
+    "Another user's home directory",  // 29
+    "Applications",  // 30
+    "Archives",  // 31
+    "Audio",  // 32
+    "Automatic",  // 33
+    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 34
+    "Cancel",  // 35
+    "Cancel scan",  // 36
+    "Cannot open scan",  // 37
+    "Cannot save scan",  // 38
+    "Choose",  // 39
+    "Choose a folder or volume to see\nwhere your space is being used.",  // 40
+    "Choose folder",  // 41
+    "Clear",  // 42
+    "Close",  // 43
+    "Code/Data",  // 44
+    "Color: by file type or by age (heat map)",  // 45
+    "Compressing “%s” …",  // 46
+    "Copy",  // 47
+    "Copy path",  // 48
+    "Could not write the trash record",  // 49
+    "Count hard links only once",  // 50
+    "Created",  // 51
+    "Dark",  // 52
+    "Del Mark for deletion",  // 53
+    "Del Remove from delete list",  // 54
+    "Delete",  // 55
+    "Delete %s item(s) permanently instead? This cannot be undone.",  // 56
+    "Delete error",  // 57
+    "Delete list",  // 58
+    "Delete list – Largest first",  // 59
+    "Delete list: %s · %s",  // 60
+    "Delete permanently",  // 61
+    "Deleted",  // 62
+    "Deletion failed",  // 63
+    "Deselect",  // 64
+    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 65
+    "Detected junk – usually safe to remove",  // 66
+    "Developed by",  // 67
+    "Disclaimer",  // 68
+    "Dismiss notice",  // 69
+    "Documents",  // 70
+    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 71
+    "E&xit",  // 72
+    "Entire system (/)",  // 73
+    "Expected, skipped",  // 74
+    "File",  // 75
+    "Files",  // 76
+    "Files under several names count once — otherwise the total exceeds the space in use.",  // 77
+    "Folder packed",  // 78
+    "Folders",  // 79
+    "Frees up: %s",  // 80
+    "Hide",  // 81
+    "Home Folder",  // 82
+    "Images",  // 83
+    "In file manager",  // 84
+    "Into the largest subfolder",  // 85
+    "Into the largest subfolder (Alt+↓)",  // 86
+    "Items go to the Trash and can be restored from there.",  // 87
+    "Kelvora",  // 88
+    "Language",  // 89
+    "Light",  // 90
+    "Log",  // 91
+    "Log (%s)",  // 92
+    "Map",  // 93
+    "Mark for deletion",  // 94
+    "Marked",  // 95
+    "Marking, deleting, packing and the file manager are off.",  // 96
+    "Modified",  // 97
+    "Mount points",  // 98
+    "Move %s item(s) · %s to Trash?",  // 99
+    "Move to Trash",  // 100
+    "Moved %s to Trash — space freed.",  // 101
+    "Name",  // 102
+    "Name is not valid UTF-8",  // 103
+    "Next",  // 104
+    "No access",  // 105
+    "No access – size unknown",  // 106
+    "No matches",  // 107
+    "No matches in the first %s items",  // 108
+    "No problems.",  // 109
+    "No real problems.",  // 110
+    "No trash folder is available for this location",  // 111
+    "Not available for a scan opened from a file: its files may not be on this computer.",  // 112
+    "Nothing to show here.",  // 113
+    "Open",  // 114
+    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 115
+    "Open current folder in file manager",  // 116
+    "Open in file manager",  // 117
+    "Open scan",  // 118
+    "Opened from “%s”",  // 119
+    "Opened from “%s”, written by %s",  // 120
+    "Opened scan",  // 121
+    "Opening “%s” …",  // 122
+    "Other",  // 123
+    "Other apps' private data",  // 124
+    "Otherwise everything mounted below the chosen folder is included.",  // 125
+    "Packing failed",  // 126
+    "Permission denied",  // 127
+    "Protected",  // 128
+    "Protected system location",  // 129
+    "Quick Pick",  // 130
+    "Read error (no access)",  // 131
+    "Read error (skipped mount)",  // 132
+    "Read-only location",  // 133
+    "Remove from delete list",  // 134
+    "Reopen the last scanned folder",  // 135
+    "Rescan",  // 136
+    "Run this once in a terminal, then start the app again:",  // 137
+    "Save scan",  // 138
+    "Scan",  // 139
+    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 140
+    "Scan FOLDER in the window.",  // 141
+    "Scan complete: %s files",  // 142
+    "Scan started",  // 143
+    "Scanning … on %s of %s CPU cores",  // 144
+    "Search",  // 145
+    "Settings",  // 146
+    "Share",  // 147
+    "Show",  // 148
+    "Show all",  // 149
+    "Show log",  // 150
+    "Show the version.",  // 151
+    "Show this help.",  // 152
+    "Size",  // 153
+    "Sizes show the space actually occupied on disk.",  // 154
+    "Small files",  // 155
+    "Stay on one filesystem",  // 156
+    "System",  // 157
+    "System areas (owned by root)",  // 158
+    "System folders are not visible in this sandbox.",  // 159
+    "The archive could not be created.",  // 160
+    "The archive is placed next to the folder, and that location is write-protected.",  // 161
+    "The compressed data in the file is damaged.",  // 162
+    "The delete list is empty.",  // 163
+    "The file could not be read: %s",  // 164
+    "The file ends before the scan in it does.",  // 165
+    "The file is empty.",  // 166
+    "The file is not a scan in the JSON export format.",  // 167
+    "The file's format version is not supported.",  // 168
+    "The item could not be moved",  // 169
+    "The original is kept — usage goes up at first, until you delete it yourself.",  // 170
+    "The scan does not know about the new archive yet",  // 171
+    "The scanned folder itself",  // 172
+    "The system locks these places away from every app. There is nothing there for you to delete.",  // 173
+    "The trash already holds too many files of that name",  // 174
+    "Theme",  // 175
+    "This can take a while for large folders.",  // 176
+    "This is not a regular file.",  // 177
+    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 178
+    "Tree",  // 179
+    "Type",  // 180
+    "Type to search",  // 181
+    "Up one level",  // 182
+    "Up one level (Alt+↑)",  // 183
+    "Video",  // 184
+    "View: colored map or expandable tree with exact figures",  // 185
+    "Zoom in",  // 186
+    "cannot export “%s” to “%s”: %s",  // 187
+    "newer",  // 188
+    "older",  // 189
+    "s",  // 190
+    "“%s” cannot be opened as a scan.",  // 191
+    "“%s” could not be written: %s",  // 192
+    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 193
+    "“%s” is protected and cannot be moved to Trash.",  // 194
+    "📦 Compress folder (tar.gz)",  // 195
+    "🗑 Mark for deletion",  // 196
 };
 
 // English is the keys themselves.
 const char* const VALUES_en[KEY_COUNT] = {
     "%s files",
+    "%s files read",
     "%s files scanned",
     "%s folders skipped (no access)",
     "%s folders skipped (remote or FUSE mount)",
@@ -191,11 +224,17 @@ const char* const VALUES_en[KEY_COUNT] = {
     "&Help",
     "&Tools",
     "&View",
+    "(at byte %s)",
+    "--export needs a file name and at most one folder.",
     "1 file",
     "1 match",
     "A group, not a single item",
+    "A name in the file is empty or holds “/”.",
+    "A number in the file is negative or out of range.",
+    "A value in the file is too long.",
     "About %s",
     "Age",
+    "An entry in the file is not laid out as the export format requires.",
     "Another user",
     "Another user's home directory",
     "Applications",
@@ -205,6 +244,8 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",
     "Cancel",
     "Cancel scan",
+    "Cannot open scan",
+    "Cannot save scan",
     "Choose",
     "Choose a folder or volume to see\nwhere your space is being used.",
     "Choose folder",
@@ -262,6 +303,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Map",
     "Mark for deletion",
     "Marked",
+    "Marking, deleting, packing and the file manager are off.",
     "Modified",
     "Mount points",
     "Move %s item(s) · %s to Trash?",
@@ -277,10 +319,17 @@ const char* const VALUES_en[KEY_COUNT] = {
     "No problems.",
     "No real problems.",
     "No trash folder is available for this location",
+    "Not available for a scan opened from a file: its files may not be on this computer.",
     "Nothing to show here.",
     "Open",
+    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",
     "Open current folder in file manager",
     "Open in file manager",
+    "Open scan",
+    "Opened from “%s”",
+    "Opened from “%s”, written by %s",
+    "Opened scan",
+    "Opening “%s” …",
     "Other",
     "Other apps' private data",
     "Otherwise everything mounted below the chosen folder is included.",
@@ -296,7 +345,10 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Reopen the last scanned folder",
     "Rescan",
     "Run this once in a terminal, then start the app again:",
+    "Save scan",
     "Scan",
+    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",
+    "Scan FOLDER in the window.",
     "Scan complete: %s files",
     "Scan started",
     "Scanning … on %s of %s CPU cores",
@@ -306,6 +358,8 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Show",
     "Show all",
     "Show log",
+    "Show the version.",
+    "Show this help.",
     "Size",
     "Sizes show the space actually occupied on disk.",
     "Small files",
@@ -315,7 +369,13 @@ const char* const VALUES_en[KEY_COUNT] = {
     "System folders are not visible in this sandbox.",
     "The archive could not be created.",
     "The archive is placed next to the folder, and that location is write-protected.",
+    "The compressed data in the file is damaged.",
     "The delete list is empty.",
+    "The file could not be read: %s",
+    "The file ends before the scan in it does.",
+    "The file is empty.",
+    "The file is not a scan in the JSON export format.",
+    "The file's format version is not supported.",
     "The item could not be moved",
     "The original is kept — usage goes up at first, until you delete it yourself.",
     "The scan does not know about the new archive yet",
@@ -324,6 +384,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "The trash already holds too many files of that name",
     "Theme",
     "This can take a while for large folders.",
+    "This is not a regular file.",
     "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",
     "Tree",
     "Type",
@@ -333,9 +394,12 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Video",
     "View: colored map or expandable tree with exact figures",
     "Zoom in",
+    "cannot export “%s” to “%s”: %s",
     "newer",
     "older",
     "s",
+    "“%s” cannot be opened as a scan.",
+    "“%s” could not be written: %s",
     "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",
     "“%s” is protected and cannot be moved to Trash.",
     "📦 Compress folder (tar.gz)",
@@ -344,3530 +408,4202 @@ const char* const VALUES_en[KEY_COUNT] = {
 
 const char* const VALUES_ar[KEY_COUNT] = {
     "الملفات: %s",  // 0
-    "الملفات المفحوصة: %s",  // 1
-    "المجلدات المتخطاة (لا صلاحية وصول): %s",  // 2
-    "المجلدات المتخطاة (وصل بعيد أو FUSE): %s",  // 3
-    "العناصر التي تعذّر نقلها إلى المهملات: %s.",  // 4
-    "النتائج المطابقة: %s",  // 5
-    "عناصر أخرى: %s",  // 6
-    "نُقل %s إلى المهملات.",  // 7
-    "المشكلات أثناء الفحص أو الحذف: %s",  // 8
-    "المشكلات: %s · متوقعة ومتخطاة: %s",  // 9
-    "يمكن تحرير %s",  // 10
-    "مستخدَم %s · متاح %s من %s",  // 11
-    "&ملف",  // 12
-    "&مساعدة",  // 13
-    "&أدوات",  // 14
-    "&عرض",  // 15
-    "ملف واحد",  // 16
-    "نتيجة واحدة",  // 17
-    "مجموعة وليست عنصرًا واحدًا",  // 18
-    "عن %s",  // 19
-    "العمر",  // 20
-    "مستخدم آخر",  // 21
-    "مجلد المنزل لمستخدم آخر",  // 22
-    "التطبيقات",  // 23
-    "الأرشيفات",  // 24
-    "الصوت",  // 25
-    "تلقائي",  // 26
-    "الخبيئات وnode_modules والمجلدات المؤقتة والمهملات وغيرها — محاطة بالأصفر",  // 27
-    "ألغِ",  // 28
-    "ألغِ الفحص",  // 29
-    "اختر",  // 30
-    "اختر مجلدًا أو وحدة تخزين لترى\nأين تُستهلك مساحتك.",  // 31
-    "اختر مجلدًا",  // 32
-    "أفرغ",  // 33
-    "أغلق",  // 34
-    "شفرة/بيانات",  // 35
-    "اللون: حسب نوع الملف أو حسب العمر (خريطة حرارية)",  // 36
-    "يجري ضغط «%s» …",  // 37
-    "انسخ",  // 38
-    "نسخ المسار",  // 39
-    "تعذّرت كتابة سجل المهملات",  // 40
-    "احسب الروابط الصلبة مرة واحدة فقط",  // 41
-    "أُنشئ",  // 42
-    "داكن",  // 43
-    "Del علّم للحذف",  // 44
-    "Del أزل من قائمة الحذف",  // 45
-    "احذف",  // 46
-    "أتريد حذف العناصر نهائيًا بدلًا من ذلك (%s)؟ لا يمكن التراجع عن هذا.",  // 47
-    "خطأ في الحذف",  // 48
-    "قائمة الحذف",  // 49
-    "قائمة الحذف – الأكبر أولًا",  // 50
-    "قائمة الحذف: %s · %s",  // 51
-    "احذف نهائيًا",  // 52
-    "حُذف",  // 53
-    "فشل الحذف",  // 54
-    "ألغِ التحديد",  // 55
-    "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 56
-    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 57
-    "من تطوير",  // 58
-    "إخلاء المسؤولية",  // 59
-    "تجاهل الإشعار",  // 60
-    "المستندات",  // 61
-    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 62
-    "&خروج",  // 63
-    "النظام بأكمله (/)",  // 64
-    "متوقعة، متخطاة",  // 65
-    "ملف",  // 66
-    "الملفات",  // 67
-    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 68
-    "ضُغط المجلد",  // 69
-    "المجلدات",  // 70
-    "يحرّر: %s",  // 71
-    "أخفِ",  // 72
-    "مجلد المنزل",  // 73
-    "الصور",  // 74
-    "في مدير الملفات",  // 75
-    "إلى أكبر مجلد فرعي",  // 76
-    "إلى أكبر مجلد فرعي (Alt+↓)",  // 77
-    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 78
-    "Kelvora",  // 79
-    "اللغة",  // 80
-    "فاتح",  // 81
-    "السجل",  // 82
-    "السجل (%s)",  // 83
-    "خريطة",  // 84
-    "علّم للحذف",  // 85
-    "معلَّم",  // 86
-    "عُدّل",  // 87
-    "نقاط الوصل",  // 88
-    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 89
-    "انقل إلى المهملات",  // 90
-    "نُقل %s إلى المهملات — حُرّرت المساحة.",  // 91
-    "الاسم",  // 92
-    "الاسم ليس بترميز UTF-8 صالح",  // 93
-    "التالي",  // 94
-    "لا صلاحية وصول",  // 95
-    "لا صلاحية وصول – الحجم مجهول",  // 96
-    "لا نتائج مطابقة",  // 97
-    "لا نتائج في أول %s عنصر",  // 98
-    "لا مشكلات.",  // 99
-    "لا مشكلات حقيقية.",  // 100
-    "لا توجد مهملات متاحة لهذا المكان",  // 101
-    "لا شيء لعرضه هنا.",  // 102
-    "افتح",  // 103
-    "افتح المجلد الحالي في مدير الملفات",  // 104
-    "افتح في مدير الملفات",  // 105
-    "أخرى",  // 106
-    "البيانات الخاصة بتطبيقات أخرى",  // 107
-    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 108
-    "فشل الضغط",  // 109
-    "رُفض الإذن",  // 110
-    "محمي",  // 111
-    "مكان نظام محمي",  // 112
-    "اختيار سريع",  // 113
-    "خطأ في القراءة (لا صلاحية وصول)",  // 114
-    "خطأ في القراءة (وصل متخطى)",  // 115
-    "مكان للقراءة فقط",  // 116
-    "أزل من قائمة الحذف",  // 117
-    "أعد فتح آخر مجلد مفحوص",  // 118
-    "أعد الفحص",  // 119
-    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 120
-    "الفحص",  // 121
-    "اكتمل الفحص، الملفات: %s",  // 122
-    "بدأ الفحص",  // 123
-    "يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 124
-    "ابحث",  // 125
-    "الإعدادات",  // 126
-    "الحصة",  // 127
-    "أظهر",  // 128
-    "أظهر الكل",  // 129
-    "أظهر السجل",  // 130
-    "الحجم",  // 131
-    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 132
-    "ملفات صغيرة",  // 133
-    "ابقَ ضمن نظام ملفات واحد",  // 134
-    "النظام",  // 135
-    "مناطق النظام (يملكها الجذر)",  // 136
-    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 137
-    "تعذّر إنشاء الأرشيف.",  // 138
-    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 139
-    "قائمة الحذف فارغة.",  // 140
-    "تعذّر نقل العنصر",  // 141
-    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 142
-    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 143
-    "المجلد المفحوص نفسه",  // 144
-    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 145
-    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 146
-    "السمة",  // 147
-    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 148
-    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 149
-    "شجرة",  // 150
-    "النوع",  // 151
-    "اكتب للبحث",  // 152
-    "مستوى واحد لأعلى",  // 153
-    "مستوى واحد لأعلى (Alt+↑)",  // 154
-    "الفيديو",  // 155
-    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 156
-    "قرّب",  // 157
-    "أحدث",  // 158
-    "أقدم",  // 159
-    "ث",  // 160
-    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 161
-    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 162
-    "📦 اضغط المجلد (tar.gz)",  // 163
-    "🗑 علّم للحذف",  // 164
+    "قُرئ %s ملف",  // 1
+    "الملفات المفحوصة: %s",  // 2
+    "المجلدات المتخطاة (لا صلاحية وصول): %s",  // 3
+    "المجلدات المتخطاة (وصل بعيد أو FUSE): %s",  // 4
+    "العناصر التي تعذّر نقلها إلى المهملات: %s.",  // 5
+    "النتائج المطابقة: %s",  // 6
+    "عناصر أخرى: %s",  // 7
+    "نُقل %s إلى المهملات.",  // 8
+    "المشكلات أثناء الفحص أو الحذف: %s",  // 9
+    "المشكلات: %s · متوقعة ومتخطاة: %s",  // 10
+    "يمكن تحرير %s",  // 11
+    "مستخدَم %s · متاح %s من %s",  // 12
+    "&ملف",  // 13
+    "&مساعدة",  // 14
+    "&أدوات",  // 15
+    "&عرض",  // 16
+    "(عند البايت %s)",  // 17
+    "يحتاج ‎--export‎ إلى اسم ملف ومجلد واحد على الأكثر.",  // 18
+    "ملف واحد",  // 19
+    "نتيجة واحدة",  // 20
+    "مجموعة وليست عنصرًا واحدًا",  // 21
+    "أحد الأسماء في الملف فارغ أو يحتوي على «/».",  // 22
+    "أحد الأرقام في الملف سالب أو خارج النطاق.",  // 23
+    "إحدى القيم في الملف طويلة جدًا.",  // 24
+    "عن %s",  // 25
+    "العمر",  // 26
+    "أحد الإدخالات في الملف غير مرتّب كما يتطلب تنسيق التصدير.",  // 27
+    "مستخدم آخر",  // 28
+    "مجلد المنزل لمستخدم آخر",  // 29
+    "التطبيقات",  // 30
+    "الأرشيفات",  // 31
+    "الصوت",  // 32
+    "تلقائي",  // 33
+    "الخبيئات وnode_modules والمجلدات المؤقتة والمهملات وغيرها — محاطة بالأصفر",  // 34
+    "ألغِ",  // 35
+    "ألغِ الفحص",  // 36
+    "تعذّر فتح الفحص",  // 37
+    "تعذّر حفظ الفحص",  // 38
+    "اختر",  // 39
+    "اختر مجلدًا أو وحدة تخزين لترى\nأين تُستهلك مساحتك.",  // 40
+    "اختر مجلدًا",  // 41
+    "أفرغ",  // 42
+    "أغلق",  // 43
+    "شفرة/بيانات",  // 44
+    "اللون: حسب نوع الملف أو حسب العمر (خريطة حرارية)",  // 45
+    "يجري ضغط «%s» …",  // 46
+    "انسخ",  // 47
+    "نسخ المسار",  // 48
+    "تعذّرت كتابة سجل المهملات",  // 49
+    "احسب الروابط الصلبة مرة واحدة فقط",  // 50
+    "أُنشئ",  // 51
+    "داكن",  // 52
+    "Del علّم للحذف",  // 53
+    "Del أزل من قائمة الحذف",  // 54
+    "احذف",  // 55
+    "أتريد حذف العناصر نهائيًا بدلًا من ذلك (%s)؟ لا يمكن التراجع عن هذا.",  // 56
+    "خطأ في الحذف",  // 57
+    "قائمة الحذف",  // 58
+    "قائمة الحذف – الأكبر أولًا",  // 59
+    "قائمة الحذف: %s · %s",  // 60
+    "احذف نهائيًا",  // 61
+    "حُذف",  // 62
+    "فشل الحذف",  // 63
+    "ألغِ التحديد",  // 64
+    "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 65
+    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 66
+    "من تطوير",  // 67
+    "إخلاء المسؤولية",  // 68
+    "تجاهل الإشعار",  // 69
+    "المستندات",  // 70
+    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 71
+    "&خروج",  // 72
+    "النظام بأكمله (/)",  // 73
+    "متوقعة، متخطاة",  // 74
+    "ملف",  // 75
+    "الملفات",  // 76
+    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 77
+    "ضُغط المجلد",  // 78
+    "المجلدات",  // 79
+    "يحرّر: %s",  // 80
+    "أخفِ",  // 81
+    "مجلد المنزل",  // 82
+    "الصور",  // 83
+    "في مدير الملفات",  // 84
+    "إلى أكبر مجلد فرعي",  // 85
+    "إلى أكبر مجلد فرعي (Alt+↓)",  // 86
+    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 87
+    "Kelvora",  // 88
+    "اللغة",  // 89
+    "فاتح",  // 90
+    "السجل",  // 91
+    "السجل (%s)",  // 92
+    "خريطة",  // 93
+    "علّم للحذف",  // 94
+    "معلَّم",  // 95
+    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 96
+    "عُدّل",  // 97
+    "نقاط الوصل",  // 98
+    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 99
+    "انقل إلى المهملات",  // 100
+    "نُقل %s إلى المهملات — حُرّرت المساحة.",  // 101
+    "الاسم",  // 102
+    "الاسم ليس بترميز UTF-8 صالح",  // 103
+    "التالي",  // 104
+    "لا صلاحية وصول",  // 105
+    "لا صلاحية وصول – الحجم مجهول",  // 106
+    "لا نتائج مطابقة",  // 107
+    "لا نتائج في أول %s عنصر",  // 108
+    "لا مشكلات.",  // 109
+    "لا مشكلات حقيقية.",  // 110
+    "لا توجد مهملات متاحة لهذا المكان",  // 111
+    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 112
+    "لا شيء لعرضه هنا.",  // 113
+    "افتح",  // 114
+    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 115
+    "افتح المجلد الحالي في مدير الملفات",  // 116
+    "افتح في مدير الملفات",  // 117
+    "فتح فحص محفوظ",  // 118
+    "مفتوح من «%s»",  // 119
+    "مفتوح من «%s»، كتبه %s",  // 120
+    "فحص مفتوح من ملف",  // 121
+    "جارٍ فتح «%s» …",  // 122
+    "أخرى",  // 123
+    "البيانات الخاصة بتطبيقات أخرى",  // 124
+    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 125
+    "فشل الضغط",  // 126
+    "رُفض الإذن",  // 127
+    "محمي",  // 128
+    "مكان نظام محمي",  // 129
+    "اختيار سريع",  // 130
+    "خطأ في القراءة (لا صلاحية وصول)",  // 131
+    "خطأ في القراءة (وصل متخطى)",  // 132
+    "مكان للقراءة فقط",  // 133
+    "أزل من قائمة الحذف",  // 134
+    "أعد فتح آخر مجلد مفحوص",  // 135
+    "أعد الفحص",  // 136
+    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 137
+    "حفظ الفحص",  // 138
+    "الفحص",  // 139
+    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 140
+    "افحص FOLDER في النافذة.",  // 141
+    "اكتمل الفحص، الملفات: %s",  // 142
+    "بدأ الفحص",  // 143
+    "يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 144
+    "ابحث",  // 145
+    "الإعدادات",  // 146
+    "الحصة",  // 147
+    "أظهر",  // 148
+    "أظهر الكل",  // 149
+    "أظهر السجل",  // 150
+    "اعرض الإصدار.",  // 151
+    "اعرض هذه المساعدة.",  // 152
+    "الحجم",  // 153
+    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 154
+    "ملفات صغيرة",  // 155
+    "ابقَ ضمن نظام ملفات واحد",  // 156
+    "النظام",  // 157
+    "مناطق النظام (يملكها الجذر)",  // 158
+    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 159
+    "تعذّر إنشاء الأرشيف.",  // 160
+    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 161
+    "البيانات المضغوطة في الملف تالفة.",  // 162
+    "قائمة الحذف فارغة.",  // 163
+    "تعذّرت قراءة الملف: %s",  // 164
+    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 165
+    "الملف فارغ.",  // 166
+    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 167
+    "إصدار تنسيق الملف غير مدعوم.",  // 168
+    "تعذّر نقل العنصر",  // 169
+    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 170
+    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 171
+    "المجلد المفحوص نفسه",  // 172
+    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 173
+    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 174
+    "السمة",  // 175
+    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 176
+    "هذا ليس ملفًا عاديًا.",  // 177
+    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 178
+    "شجرة",  // 179
+    "النوع",  // 180
+    "اكتب للبحث",  // 181
+    "مستوى واحد لأعلى",  // 182
+    "مستوى واحد لأعلى (Alt+↑)",  // 183
+    "الفيديو",  // 184
+    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 185
+    "قرّب",  // 186
+    "تعذّر تصدير «%s» إلى «%s»: %s",  // 187
+    "أحدث",  // 188
+    "أقدم",  // 189
+    "ث",  // 190
+    "لا يمكن فتح «%s» كفحص.",  // 191
+    "تعذّرت كتابة «%s»: %s",  // 192
+    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 193
+    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 194
+    "📦 اضغط المجلد (tar.gz)",  // 195
+    "🗑 علّم للحذف",  // 196
 };
 
 const char* const VALUES_cs[KEY_COUNT] = {
     "Soubory: %s",  // 0
-    "Prohledané soubory: %s",  // 1
-    "Přeskočené složky (bez přístupu): %s",  // 2
-    "Přeskočené složky (vzdálené připojení nebo FUSE): %s",  // 3
-    "Do koše se nepodařilo přesunout položky: %s.",  // 4
-    "Výsledky: %s",  // 5
-    "Další položky: %s",  // 6
-    "Přesunuto do koše: %s.",  // 7
-    "Problémy při prohledávání nebo mazání: %s",  // 8
-    "Problémy: %s · očekávané, přeskočené: %s",  // 9
-    "Lze uvolnit: %s",  // 10
-    "Využito %s · volno %s z %s",  // 11
-    "&Soubor",  // 12
-    "Nápo&věda",  // 13
-    "&Nástroje",  // 14
-    "&Zobrazit",  // 15
-    "1 soubor",  // 16
-    "1 výsledek",  // 17
-    "Skupina, ne jedna položka",  // 18
-    "O aplikaci %s",  // 19
-    "Stáří",  // 20
-    "Jiný uživatel",  // 21
-    "Domovská složka jiného uživatele",  // 22
-    "Aplikace",  // 23
-    "Archivy",  // 24
-    "Zvuk",  // 25
-    "Automaticky",  // 26
-    "Mezipaměti, node_modules, dočasné složky, koš atd. — zvýrazněno žlutým obrysem",  // 27
-    "Zrušit",  // 28
-    "Zrušit prohledávání",  // 29
-    "Vybrat",  // 30
-    "Vyberte složku nebo svazek a uvidíte,\nco zabírá vaše místo.",  // 31
-    "Vybrat složku",  // 32
-    "Vyprázdnit",  // 33
-    "Zavřít",  // 34
-    "Kód/data",  // 35
-    "Barva: podle typu souboru nebo podle stáří (tepelná mapa)",  // 36
-    "Komprimuje se „%s“…",  // 37
-    "Kopírovat",  // 38
-    "Kopírovat cestu",  // 39
-    "Nepodařilo se zapsat záznam koše",  // 40
-    "Počítat pevné odkazy jen jednou",  // 41
-    "Vytvořeno",  // 42
-    "Tmavý",  // 43
-    "Del Označit ke smazání",  // 44
-    "Del Odebrat ze seznamu ke smazání",  // 45
-    "Smazat",  // 46
-    "Místo toho trvale smazat položky (%s)? Tuto akci nelze vrátit zpět.",  // 47
-    "Chyba při mazání",  // 48
-    "Seznam ke smazání",  // 49
-    "Seznam ke smazání – největší první",  // 50
-    "Seznam ke smazání: %s · %s",  // 51
-    "Trvale smazat",  // 52
-    "Smazáno",  // 53
-    "Mazání selhalo",  // 54
-    "Zrušit výběr",  // 55
-    "Zjištěná nepotřebná data (mezipaměti, node_modules, dočasné složky, koš…) svítí žlutě. Položky ke smazání vybírejte kliknutím jednotlivě.",  // 56
-    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 57
-    "Vyvinul",  // 58
-    "Upozornění",  // 59
-    "Zavřít oznámení",  // 60
-    "Dokumenty",  // 61
-    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 62
-    "&Ukončit",  // 63
-    "Celý systém (/)",  // 64
-    "Očekávané, přeskočené",  // 65
-    "Soubor",  // 66
-    "Soubory",  // 67
-    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 68
-    "Složka zkomprimována",  // 69
-    "Složky",  // 70
-    "Uvolní: %s",  // 71
-    "Skrýt",  // 72
-    "Domovská složka",  // 73
-    "Obrázky",  // 74
-    "Ve správci souborů",  // 75
-    "Do největší podsložky",  // 76
-    "Do největší podsložky (Alt+↓)",  // 77
-    "Položky se přesunou do koše a lze je odtud obnovit.",  // 78
-    "Kelvora",  // 79
-    "Jazyk",  // 80
-    "Světlý",  // 81
-    "Protokol",  // 82
-    "Protokol (%s)",  // 83
-    "Mapa",  // 84
-    "Označit ke smazání",  // 85
-    "Označeno",  // 86
-    "Změněno",  // 87
-    "Přípojné body",  // 88
-    "Přesunout do koše položky: %s · %s?",  // 89
-    "Přesunout do koše",  // 90
-    "Do koše přesunuto %s — místo uvolněno.",  // 91
-    "Název",  // 92
-    "Název není platné UTF-8",  // 93
-    "Další",  // 94
-    "Bez přístupu",  // 95
-    "Bez přístupu – velikost neznámá",  // 96
-    "Žádné výsledky",  // 97
-    "Žádná shoda mezi prvními %s položkami",  // 98
-    "Žádné problémy.",  // 99
-    "Žádné skutečné problémy.",  // 100
-    "Pro toto umístění není k dispozici žádný koš",  // 101
-    "Není tu nic k zobrazení.",  // 102
-    "Otevřít",  // 103
-    "Otevřít aktuální složku ve správci souborů",  // 104
-    "Otevřít ve správci souborů",  // 105
-    "Ostatní",  // 106
-    "Soukromá data jiných aplikací",  // 107
-    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 108
-    "Komprimace selhala",  // 109
-    "Přístup odepřen",  // 110
-    "Chráněno",  // 111
-    "Chráněné systémové umístění",  // 112
-    "Rychlý výběr",  // 113
-    "Chyba čtení (bez přístupu)",  // 114
-    "Chyba čtení (přeskočené připojení)",  // 115
-    "Umístění jen pro čtení",  // 116
-    "Odebrat ze seznamu ke smazání",  // 117
-    "Znovu otevřít naposledy prohledanou složku",  // 118
-    "Znovu prohledat",  // 119
-    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 120
-    "Prohledávání",  // 121
-    "Prohledávání dokončeno, souborů: %s",  // 122
-    "Prohledávání zahájeno",  // 123
-    "Prohledávání… na %s z %s jader procesoru",  // 124
-    "Hledat",  // 125
-    "Nastavení",  // 126
-    "Podíl",  // 127
-    "Zobrazit",  // 128
-    "Zobrazit vše",  // 129
-    "Zobrazit protokol",  // 130
-    "Velikost",  // 131
-    "Velikosti ukazují místo skutečně obsazené na disku.",  // 132
-    "Malé soubory",  // 133
-    "Zůstat na jednom souborovém systému",  // 134
-    "Systém",  // 135
-    "Systémové oblasti (vlastní root)",  // 136
-    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 137
-    "Archiv se nepodařilo vytvořit.",  // 138
-    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 139
-    "Seznam ke smazání je prázdný.",  // 140
-    "Položku se nepodařilo přesunout",  // 141
-    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 142
-    "Prohledávání o novém archivu zatím neví",  // 143
-    "Samotná prohledávaná složka",  // 144
-    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 145
-    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 146
-    "Motiv",  // 147
-    "U velkých složek to může chvíli trvat.",  // 148
-    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 149
-    "Strom",  // 150
-    "Typ",  // 151
-    "Pište pro hledání",  // 152
-    "O úroveň výš",  // 153
-    "O úroveň výš (Alt+↑)",  // 154
-    "Video",  // 155
-    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 156
-    "Přiblížit",  // 157
-    "novější",  // 158
-    "starší",  // 159
-    "s",  // 160
-    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 161
-    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 162
-    "📦 Komprimovat složku (tar.gz)",  // 163
-    "🗑 Označit ke smazání",  // 164
+    "Přečteno souborů: %s",  // 1
+    "Prohledané soubory: %s",  // 2
+    "Přeskočené složky (bez přístupu): %s",  // 3
+    "Přeskočené složky (vzdálené připojení nebo FUSE): %s",  // 4
+    "Do koše se nepodařilo přesunout položky: %s.",  // 5
+    "Výsledky: %s",  // 6
+    "Další položky: %s",  // 7
+    "Přesunuto do koše: %s.",  // 8
+    "Problémy při prohledávání nebo mazání: %s",  // 9
+    "Problémy: %s · očekávané, přeskočené: %s",  // 10
+    "Lze uvolnit: %s",  // 11
+    "Využito %s · volno %s z %s",  // 12
+    "&Soubor",  // 13
+    "Nápo&věda",  // 14
+    "&Nástroje",  // 15
+    "&Zobrazit",  // 16
+    "(na bajtu %s)",  // 17
+    "--export potřebuje název souboru a nejvýše jednu složku.",  // 18
+    "1 soubor",  // 19
+    "1 výsledek",  // 20
+    "Skupina, ne jedna položka",  // 21
+    "Název v souboru je prázdný nebo obsahuje „/“.",  // 22
+    "Číslo v souboru je záporné nebo mimo rozsah.",  // 23
+    "Hodnota v souboru je příliš dlouhá.",  // 24
+    "O aplikaci %s",  // 25
+    "Stáří",  // 26
+    "Položka v souboru není uspořádána tak, jak formát exportu vyžaduje.",  // 27
+    "Jiný uživatel",  // 28
+    "Domovská složka jiného uživatele",  // 29
+    "Aplikace",  // 30
+    "Archivy",  // 31
+    "Zvuk",  // 32
+    "Automaticky",  // 33
+    "Mezipaměti, node_modules, dočasné složky, koš atd. — zvýrazněno žlutým obrysem",  // 34
+    "Zrušit",  // 35
+    "Zrušit prohledávání",  // 36
+    "Prohledávání nelze otevřít",  // 37
+    "Prohledávání nelze uložit",  // 38
+    "Vybrat",  // 39
+    "Vyberte složku nebo svazek a uvidíte,\nco zabírá vaše místo.",  // 40
+    "Vybrat složku",  // 41
+    "Vyprázdnit",  // 42
+    "Zavřít",  // 43
+    "Kód/data",  // 44
+    "Barva: podle typu souboru nebo podle stáří (tepelná mapa)",  // 45
+    "Komprimuje se „%s“…",  // 46
+    "Kopírovat",  // 47
+    "Kopírovat cestu",  // 48
+    "Nepodařilo se zapsat záznam koše",  // 49
+    "Počítat pevné odkazy jen jednou",  // 50
+    "Vytvořeno",  // 51
+    "Tmavý",  // 52
+    "Del Označit ke smazání",  // 53
+    "Del Odebrat ze seznamu ke smazání",  // 54
+    "Smazat",  // 55
+    "Místo toho trvale smazat položky (%s)? Tuto akci nelze vrátit zpět.",  // 56
+    "Chyba při mazání",  // 57
+    "Seznam ke smazání",  // 58
+    "Seznam ke smazání – největší první",  // 59
+    "Seznam ke smazání: %s · %s",  // 60
+    "Trvale smazat",  // 61
+    "Smazáno",  // 62
+    "Mazání selhalo",  // 63
+    "Zrušit výběr",  // 64
+    "Zjištěná nepotřebná data (mezipaměti, node_modules, dočasné složky, koš…) svítí žlutě. Položky ke smazání vybírejte kliknutím jednotlivě.",  // 65
+    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 66
+    "Vyvinul",  // 67
+    "Upozornění",  // 68
+    "Zavřít oznámení",  // 69
+    "Dokumenty",  // 70
+    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 71
+    "&Ukončit",  // 72
+    "Celý systém (/)",  // 73
+    "Očekávané, přeskočené",  // 74
+    "Soubor",  // 75
+    "Soubory",  // 76
+    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 77
+    "Složka zkomprimována",  // 78
+    "Složky",  // 79
+    "Uvolní: %s",  // 80
+    "Skrýt",  // 81
+    "Domovská složka",  // 82
+    "Obrázky",  // 83
+    "Ve správci souborů",  // 84
+    "Do největší podsložky",  // 85
+    "Do největší podsložky (Alt+↓)",  // 86
+    "Položky se přesunou do koše a lze je odtud obnovit.",  // 87
+    "Kelvora",  // 88
+    "Jazyk",  // 89
+    "Světlý",  // 90
+    "Protokol",  // 91
+    "Protokol (%s)",  // 92
+    "Mapa",  // 93
+    "Označit ke smazání",  // 94
+    "Označeno",  // 95
+    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 96
+    "Změněno",  // 97
+    "Přípojné body",  // 98
+    "Přesunout do koše položky: %s · %s?",  // 99
+    "Přesunout do koše",  // 100
+    "Do koše přesunuto %s — místo uvolněno.",  // 101
+    "Název",  // 102
+    "Název není platné UTF-8",  // 103
+    "Další",  // 104
+    "Bez přístupu",  // 105
+    "Bez přístupu – velikost neznámá",  // 106
+    "Žádné výsledky",  // 107
+    "Žádná shoda mezi prvními %s položkami",  // 108
+    "Žádné problémy.",  // 109
+    "Žádné skutečné problémy.",  // 110
+    "Pro toto umístění není k dispozici žádný koš",  // 111
+    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 112
+    "Není tu nic k zobrazení.",  // 113
+    "Otevřít",  // 114
+    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 115
+    "Otevřít aktuální složku ve správci souborů",  // 116
+    "Otevřít ve správci souborů",  // 117
+    "Otevřít prohledávání",  // 118
+    "Otevřeno z „%s“",  // 119
+    "Otevřeno z „%s“, zapsal %s",  // 120
+    "Otevřené prohledávání",  // 121
+    "Otevírá se „%s“ …",  // 122
+    "Ostatní",  // 123
+    "Soukromá data jiných aplikací",  // 124
+    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 125
+    "Komprimace selhala",  // 126
+    "Přístup odepřen",  // 127
+    "Chráněno",  // 128
+    "Chráněné systémové umístění",  // 129
+    "Rychlý výběr",  // 130
+    "Chyba čtení (bez přístupu)",  // 131
+    "Chyba čtení (přeskočené připojení)",  // 132
+    "Umístění jen pro čtení",  // 133
+    "Odebrat ze seznamu ke smazání",  // 134
+    "Znovu otevřít naposledy prohledanou složku",  // 135
+    "Znovu prohledat",  // 136
+    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 137
+    "Uložit prohledávání",  // 138
+    "Prohledávání",  // 139
+    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 140
+    "Prohledá FOLDER v okně.",  // 141
+    "Prohledávání dokončeno, souborů: %s",  // 142
+    "Prohledávání zahájeno",  // 143
+    "Prohledávání… na %s z %s jader procesoru",  // 144
+    "Hledat",  // 145
+    "Nastavení",  // 146
+    "Podíl",  // 147
+    "Zobrazit",  // 148
+    "Zobrazit vše",  // 149
+    "Zobrazit protokol",  // 150
+    "Zobrazí verzi.",  // 151
+    "Zobrazí tuto nápovědu.",  // 152
+    "Velikost",  // 153
+    "Velikosti ukazují místo skutečně obsazené na disku.",  // 154
+    "Malé soubory",  // 155
+    "Zůstat na jednom souborovém systému",  // 156
+    "Systém",  // 157
+    "Systémové oblasti (vlastní root)",  // 158
+    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 159
+    "Archiv se nepodařilo vytvořit.",  // 160
+    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 161
+    "Komprimovaná data v souboru jsou poškozená.",  // 162
+    "Seznam ke smazání je prázdný.",  // 163
+    "Soubor nelze přečíst: %s",  // 164
+    "Soubor končí dřív než prohledávání v něm.",  // 165
+    "Soubor je prázdný.",  // 166
+    "Soubor není prohledávání ve formátu exportu JSON.",  // 167
+    "Verze formátu souboru není podporována.",  // 168
+    "Položku se nepodařilo přesunout",  // 169
+    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 170
+    "Prohledávání o novém archivu zatím neví",  // 171
+    "Samotná prohledávaná složka",  // 172
+    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 173
+    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 174
+    "Motiv",  // 175
+    "U velkých složek to může chvíli trvat.",  // 176
+    "Toto není běžný soubor.",  // 177
+    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 178
+    "Strom",  // 179
+    "Typ",  // 180
+    "Pište pro hledání",  // 181
+    "O úroveň výš",  // 182
+    "O úroveň výš (Alt+↑)",  // 183
+    "Video",  // 184
+    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 185
+    "Přiblížit",  // 186
+    "„%s“ nelze exportovat do „%s“: %s",  // 187
+    "novější",  // 188
+    "starší",  // 189
+    "s",  // 190
+    "„%s“ nelze otevřít jako prohledávání.",  // 191
+    "„%s“ nelze zapsat: %s",  // 192
+    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 193
+    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 194
+    "📦 Komprimovat složku (tar.gz)",  // 195
+    "🗑 Označit ke smazání",  // 196
 };
 
 const char* const VALUES_da[KEY_COUNT] = {
     "%s filer",  // 0
-    "%s filer skannet",  // 1
-    "%s mapper sprunget over (ingen adgang)",  // 2
-    "%s mapper sprunget over (netværks- eller FUSE-montering)",  // 3
-    "%s element(er) kunne ikke flyttes til papirkurven.",  // 4
-    "%s resultater",  // 5
-    "%s elementer mere",  // 6
-    "%s flyttet til papirkurven.",  // 7
-    "%s problem(er) under skanning eller sletning",  // 8
-    "%s problem(er) · %s forventede, sprunget over",  // 9
-    "%s kan frigøres",  // 10
-    "%s brugt · %s ledig af %s",  // 11
-    "&Fil",  // 12
-    "&Hjælp",  // 13
-    "Værk&tøjer",  // 14
-    "&Vis",  // 15
-    "1 fil",  // 16
-    "1 resultat",  // 17
-    "En gruppe, ikke ét element",  // 18
-    "Om %s",  // 19
-    "Alder",  // 20
-    "Anden bruger",  // 21
-    "En anden brugers hjemmemappe",  // 22
-    "Programmer",  // 23
-    "Arkiver",  // 24
-    "Lyd",  // 25
-    "Automatisk",  // 26
-    "Mellemlagre, node_modules, midlertidige mapper, papirkurv osv. — markeret med gul kant",  // 27
-    "Annuller",  // 28
-    "Annuller skanning",  // 29
-    "Vælg",  // 30
-    "Vælg en mappe eller et drev for at se,\nhvad din plads bliver brugt til.",  // 31
-    "Vælg mappe",  // 32
-    "Ryd",  // 33
-    "Luk",  // 34
-    "Kode/data",  // 35
-    "Farve: efter filtype eller efter alder (varmekort)",  // 36
-    "Komprimerer “%s” …",  // 37
-    "Kopiér",  // 38
-    "Kopiér sti",  // 39
-    "Kunne ikke skrive papirkurvsoplysningerne",  // 40
-    "Tæl hårde links kun én gang",  // 41
-    "Oprettet",  // 42
-    "Mørk",  // 43
-    "Del Markér til sletning",  // 44
-    "Del Fjern fra slettelisten",  // 45
-    "Slet",  // 46
-    "Slet i stedet %s element(er) permanent? Dette kan ikke fortrydes.",  // 47
-    "Fejl ved sletning",  // 48
-    "Sletteliste",  // 49
-    "Sletteliste – største først",  // 50
-    "Sletteliste: %s · %s",  // 51
-    "Slet permanent",  // 52
-    "Slettet",  // 53
-    "Sletning mislykkedes",  // 54
-    "Fravælg",  // 55
-    "Fundet skrald (mellemlagre, node_modules, midlertidige mapper, papirkurv …) lyser gult. Klik på elementerne enkeltvis for at slette dem.",  // 56
-    "Fundet skrald – normalt sikkert at fjerne",  // 57
-    "Udviklet af",  // 58
-    "Ansvarsfraskrivelse",  // 59
-    "Luk meddelelse",  // 60
-    "Dokumenter",  // 61
-    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 62
-    "&Afslut",  // 63
-    "Hele systemet (/)",  // 64
-    "Forventede, sprunget over",  // 65
-    "Fil",  // 66
-    "Filer",  // 67
-    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 68
-    "Mappe komprimeret",  // 69
-    "Mapper",  // 70
-    "Frigør: %s",  // 71
-    "Skjul",  // 72
-    "Hjemmemappe",  // 73
-    "Billeder",  // 74
-    "I filhåndtering",  // 75
-    "Ind i den største undermappe",  // 76
-    "Ind i den største undermappe (Alt+↓)",  // 77
-    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 78
-    "Kelvora",  // 79
-    "Sprog",  // 80
-    "Lys",  // 81
-    "Logbog",  // 82
-    "Logbog (%s)",  // 83
-    "Kort",  // 84
-    "Markér til sletning",  // 85
-    "Markeret",  // 86
-    "Ændret",  // 87
-    "Monteringspunkter",  // 88
-    "Flyt %s element(er) · %s til papirkurven?",  // 89
-    "Flyt til papirkurven",  // 90
-    "Flyttede %s til papirkurven — plads frigjort.",  // 91
-    "Navn",  // 92
-    "Navnet er ikke gyldig UTF-8",  // 93
-    "Næste",  // 94
-    "Ingen adgang",  // 95
-    "Ingen adgang – størrelse ukendt",  // 96
-    "Ingen resultater",  // 97
-    "Ingen resultater blandt de første %s elementer",  // 98
-    "Ingen problemer.",  // 99
-    "Ingen egentlige problemer.",  // 100
-    "Der findes ingen papirkurv til denne placering",  // 101
-    "Her er intet at vise.",  // 102
-    "Åbn",  // 103
-    "Åbn den aktuelle mappe i filhåndtering",  // 104
-    "Åbn i filhåndtering",  // 105
-    "Andet",  // 106
-    "Andre programmers private data",  // 107
-    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 108
-    "Komprimering mislykkedes",  // 109
-    "Adgang nægtet",  // 110
-    "Beskyttet",  // 111
-    "Beskyttet systemplacering",  // 112
-    "Hurtigvalg",  // 113
-    "Læsefejl (ingen adgang)",  // 114
-    "Læsefejl (montering sprunget over)",  // 115
-    "Skrivebeskyttet placering",  // 116
-    "Fjern fra slettelisten",  // 117
-    "Genåbn den sidst skannede mappe",  // 118
-    "Skan igen",  // 119
-    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 120
-    "Skanning",  // 121
-    "Skanning færdig: %s filer",  // 122
-    "Skanning startet",  // 123
-    "Skanner … på %s af %s CPU-kerner",  // 124
-    "Søg",  // 125
-    "Indstillinger",  // 126
-    "Andel",  // 127
-    "Vis",  // 128
-    "Vis alle",  // 129
-    "Vis logbog",  // 130
-    "Størrelse",  // 131
-    "Størrelser viser den plads, der faktisk optages på disken.",  // 132
-    "Små filer",  // 133
-    "Bliv på ét filsystem",  // 134
-    "System",  // 135
-    "Systemområder (ejet af root)",  // 136
-    "Systemmapper er ikke synlige i denne sandkasse.",  // 137
-    "Arkivet kunne ikke oprettes.",  // 138
-    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 139
-    "Slettelisten er tom.",  // 140
-    "Elementet kunne ikke flyttes",  // 141
-    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 142
-    "Skanningen kender endnu ikke det nye arkiv",  // 143
-    "Selve den skannede mappe",  // 144
-    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 145
-    "Papirkurven indeholder allerede for mange filer med det navn",  // 146
-    "Tema",  // 147
-    "Det kan tage et stykke tid for store mapper.",  // 148
-    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 149
-    "Træ",  // 150
-    "Type",  // 151
-    "Skriv for at søge",  // 152
-    "Et niveau op",  // 153
-    "Et niveau op (Alt+↑)",  // 154
-    "Video",  // 155
-    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 156
-    "Zoom ind",  // 157
-    "nyere",  // 158
-    "ældre",  // 159
-    "s",  // 160
-    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 161
-    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 162
-    "📦 Komprimér mappe (tar.gz)",  // 163
-    "🗑 Markér til sletning",  // 164
+    "%s filer læst",  // 1
+    "%s filer skannet",  // 2
+    "%s mapper sprunget over (ingen adgang)",  // 3
+    "%s mapper sprunget over (netværks- eller FUSE-montering)",  // 4
+    "%s element(er) kunne ikke flyttes til papirkurven.",  // 5
+    "%s resultater",  // 6
+    "%s elementer mere",  // 7
+    "%s flyttet til papirkurven.",  // 8
+    "%s problem(er) under skanning eller sletning",  // 9
+    "%s problem(er) · %s forventede, sprunget over",  // 10
+    "%s kan frigøres",  // 11
+    "%s brugt · %s ledig af %s",  // 12
+    "&Fil",  // 13
+    "&Hjælp",  // 14
+    "Værk&tøjer",  // 15
+    "&Vis",  // 16
+    "(ved byte %s)",  // 17
+    "--export kræver et filnavn og højst én mappe.",  // 18
+    "1 fil",  // 19
+    "1 resultat",  // 20
+    "En gruppe, ikke ét element",  // 21
+    "Et navn i filen er tomt eller indeholder “/”.",  // 22
+    "Et tal i filen er negativt eller uden for området.",  // 23
+    "En værdi i filen er for lang.",  // 24
+    "Om %s",  // 25
+    "Alder",  // 26
+    "En post i filen er ikke opbygget, som eksportformatet kræver.",  // 27
+    "Anden bruger",  // 28
+    "En anden brugers hjemmemappe",  // 29
+    "Programmer",  // 30
+    "Arkiver",  // 31
+    "Lyd",  // 32
+    "Automatisk",  // 33
+    "Mellemlagre, node_modules, midlertidige mapper, papirkurv osv. — markeret med gul kant",  // 34
+    "Annuller",  // 35
+    "Annuller skanning",  // 36
+    "Skanningen kan ikke åbnes",  // 37
+    "Skanningen kan ikke gemmes",  // 38
+    "Vælg",  // 39
+    "Vælg en mappe eller et drev for at se,\nhvad din plads bliver brugt til.",  // 40
+    "Vælg mappe",  // 41
+    "Ryd",  // 42
+    "Luk",  // 43
+    "Kode/data",  // 44
+    "Farve: efter filtype eller efter alder (varmekort)",  // 45
+    "Komprimerer “%s” …",  // 46
+    "Kopiér",  // 47
+    "Kopiér sti",  // 48
+    "Kunne ikke skrive papirkurvsoplysningerne",  // 49
+    "Tæl hårde links kun én gang",  // 50
+    "Oprettet",  // 51
+    "Mørk",  // 52
+    "Del Markér til sletning",  // 53
+    "Del Fjern fra slettelisten",  // 54
+    "Slet",  // 55
+    "Slet i stedet %s element(er) permanent? Dette kan ikke fortrydes.",  // 56
+    "Fejl ved sletning",  // 57
+    "Sletteliste",  // 58
+    "Sletteliste – største først",  // 59
+    "Sletteliste: %s · %s",  // 60
+    "Slet permanent",  // 61
+    "Slettet",  // 62
+    "Sletning mislykkedes",  // 63
+    "Fravælg",  // 64
+    "Fundet skrald (mellemlagre, node_modules, midlertidige mapper, papirkurv …) lyser gult. Klik på elementerne enkeltvis for at slette dem.",  // 65
+    "Fundet skrald – normalt sikkert at fjerne",  // 66
+    "Udviklet af",  // 67
+    "Ansvarsfraskrivelse",  // 68
+    "Luk meddelelse",  // 69
+    "Dokumenter",  // 70
+    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 71
+    "&Afslut",  // 72
+    "Hele systemet (/)",  // 73
+    "Forventede, sprunget over",  // 74
+    "Fil",  // 75
+    "Filer",  // 76
+    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 77
+    "Mappe komprimeret",  // 78
+    "Mapper",  // 79
+    "Frigør: %s",  // 80
+    "Skjul",  // 81
+    "Hjemmemappe",  // 82
+    "Billeder",  // 83
+    "I filhåndtering",  // 84
+    "Ind i den største undermappe",  // 85
+    "Ind i den største undermappe (Alt+↓)",  // 86
+    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 87
+    "Kelvora",  // 88
+    "Sprog",  // 89
+    "Lys",  // 90
+    "Logbog",  // 91
+    "Logbog (%s)",  // 92
+    "Kort",  // 93
+    "Markér til sletning",  // 94
+    "Markeret",  // 95
+    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 96
+    "Ændret",  // 97
+    "Monteringspunkter",  // 98
+    "Flyt %s element(er) · %s til papirkurven?",  // 99
+    "Flyt til papirkurven",  // 100
+    "Flyttede %s til papirkurven — plads frigjort.",  // 101
+    "Navn",  // 102
+    "Navnet er ikke gyldig UTF-8",  // 103
+    "Næste",  // 104
+    "Ingen adgang",  // 105
+    "Ingen adgang – størrelse ukendt",  // 106
+    "Ingen resultater",  // 107
+    "Ingen resultater blandt de første %s elementer",  // 108
+    "Ingen problemer.",  // 109
+    "Ingen egentlige problemer.",  // 110
+    "Der findes ingen papirkurv til denne placering",  // 111
+    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 112
+    "Her er intet at vise.",  // 113
+    "Åbn",  // 114
+    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 115
+    "Åbn den aktuelle mappe i filhåndtering",  // 116
+    "Åbn i filhåndtering",  // 117
+    "Åbn skanning",  // 118
+    "Åbnet fra “%s”",  // 119
+    "Åbnet fra “%s”, skrevet af %s",  // 120
+    "Åbnet skanning",  // 121
+    "Åbner “%s” …",  // 122
+    "Andet",  // 123
+    "Andre programmers private data",  // 124
+    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 125
+    "Komprimering mislykkedes",  // 126
+    "Adgang nægtet",  // 127
+    "Beskyttet",  // 128
+    "Beskyttet systemplacering",  // 129
+    "Hurtigvalg",  // 130
+    "Læsefejl (ingen adgang)",  // 131
+    "Læsefejl (montering sprunget over)",  // 132
+    "Skrivebeskyttet placering",  // 133
+    "Fjern fra slettelisten",  // 134
+    "Genåbn den sidst skannede mappe",  // 135
+    "Skan igen",  // 136
+    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 137
+    "Gem skanning",  // 138
+    "Skanning",  // 139
+    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 140
+    "Skanner FOLDER i vinduet.",  // 141
+    "Skanning færdig: %s filer",  // 142
+    "Skanning startet",  // 143
+    "Skanner … på %s af %s CPU-kerner",  // 144
+    "Søg",  // 145
+    "Indstillinger",  // 146
+    "Andel",  // 147
+    "Vis",  // 148
+    "Vis alle",  // 149
+    "Vis logbog",  // 150
+    "Viser versionen.",  // 151
+    "Viser denne hjælp.",  // 152
+    "Størrelse",  // 153
+    "Størrelser viser den plads, der faktisk optages på disken.",  // 154
+    "Små filer",  // 155
+    "Bliv på ét filsystem",  // 156
+    "System",  // 157
+    "Systemområder (ejet af root)",  // 158
+    "Systemmapper er ikke synlige i denne sandkasse.",  // 159
+    "Arkivet kunne ikke oprettes.",  // 160
+    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 161
+    "De komprimerede data i filen er beskadigede.",  // 162
+    "Slettelisten er tom.",  // 163
+    "Filen kunne ikke læses: %s",  // 164
+    "Filen slutter, før skanningen i den gør.",  // 165
+    "Filen er tom.",  // 166
+    "Filen er ikke en skanning i JSON-eksportformatet.",  // 167
+    "Filens formatversion understøttes ikke.",  // 168
+    "Elementet kunne ikke flyttes",  // 169
+    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 170
+    "Skanningen kender endnu ikke det nye arkiv",  // 171
+    "Selve den skannede mappe",  // 172
+    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 173
+    "Papirkurven indeholder allerede for mange filer med det navn",  // 174
+    "Tema",  // 175
+    "Det kan tage et stykke tid for store mapper.",  // 176
+    "Dette er ikke en almindelig fil.",  // 177
+    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 178
+    "Træ",  // 179
+    "Type",  // 180
+    "Skriv for at søge",  // 181
+    "Et niveau op",  // 182
+    "Et niveau op (Alt+↑)",  // 183
+    "Video",  // 184
+    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 185
+    "Zoom ind",  // 186
+    "kan ikke eksportere “%s” til “%s”: %s",  // 187
+    "nyere",  // 188
+    "ældre",  // 189
+    "s",  // 190
+    "“%s” kan ikke åbnes som en skanning.",  // 191
+    "“%s” kunne ikke skrives: %s",  // 192
+    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 193
+    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 194
+    "📦 Komprimér mappe (tar.gz)",  // 195
+    "🗑 Markér til sletning",  // 196
 };
 
 const char* const VALUES_de[KEY_COUNT] = {
     "%s Dateien",  // 0
-    "%s Dateien gescannt",  // 1
-    "%s Ordner übersprungen (kein Zugriff)",  // 2
-    "%s Ordner übersprungen (Netzwerk- oder FUSE-Einhängepunkt)",  // 3
-    "%s Element(e) konnten nicht in den Papierkorb verschoben werden.",  // 4
-    "%s Treffer",  // 5
-    "%s weitere Elemente",  // 6
-    "%s in den Papierkorb verschoben.",  // 7
-    "%s Problem(e) beim Scannen oder Löschen",  // 8
-    "%s Problem(e) · %s erwartet, übersprungen",  // 9
-    "%s freigebbar",  // 10
-    "%s belegt · %s frei von %s",  // 11
-    "&Datei",  // 12
-    "&Hilfe",  // 13
-    "&Werkzeuge",  // 14
-    "&Ansicht",  // 15
-    "1 Datei",  // 16
-    "1 Treffer",  // 17
-    "Eine Gruppe, kein einzelnes Element",  // 18
-    "Über %s",  // 19
-    "Alter",  // 20
-    "Anderer Benutzer",  // 21
-    "Persönlicher Ordner eines anderen Benutzers",  // 22
-    "Anwendungen",  // 23
-    "Archive",  // 24
-    "Audio",  // 25
-    "Automatisch",  // 26
-    "Caches, node_modules, temporäre Ordner, Papierkorb usw. – gelb umrandet",  // 27
-    "Abbrechen",  // 28
-    "Scan abbrechen",  // 29
-    "Auswählen",  // 30
-    "Wählen Sie einen Ordner oder ein Laufwerk, um zu sehen,\nwo Ihr Speicherplatz belegt wird.",  // 31
-    "Ordner wählen",  // 32
-    "Leeren",  // 33
-    "Schließen",  // 34
-    "Code/Daten",  // 35
-    "Farbe: nach Dateityp oder nach Alter (Heatmap)",  // 36
-    "„%s“ wird komprimiert …",  // 37
-    "Kopieren",  // 38
-    "Pfad kopieren",  // 39
-    "Der Papierkorb-Eintrag konnte nicht geschrieben werden",  // 40
-    "Harte Links nur einmal zählen",  // 41
-    "Erstellt",  // 42
-    "Dunkel",  // 43
-    "Entf Zum Löschen vormerken",  // 44
-    "Entf Aus der Löschliste entfernen",  // 45
-    "Löschen",  // 46
-    "Stattdessen %s Element(e) endgültig löschen? Dies kann nicht rückgängig gemacht werden.",  // 47
-    "Fehler beim Löschen",  // 48
-    "Löschliste",  // 49
-    "Löschliste – größte zuerst",  // 50
-    "Löschliste: %s · %s",  // 51
-    "Endgültig löschen",  // 52
-    "Gelöscht",  // 53
-    "Löschen fehlgeschlagen",  // 54
-    "Auswahl aufheben",  // 55
-    "Erkannter Datenmüll (Caches, node_modules, temporäre Ordner, Papierkorb …) leuchtet gelb. Klicken Sie Elemente einzeln an, um sie zu löschen.",  // 56
-    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 57
-    "Entwickelt von",  // 58
-    "Haftungsausschluss",  // 59
-    "Hinweis schließen",  // 60
-    "Dokumente",  // 61
-    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 62
-    "&Beenden",  // 63
-    "Gesamtes System (/)",  // 64
-    "Erwartet, übersprungen",  // 65
-    "Datei",  // 66
-    "Dateien",  // 67
-    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 68
-    "Ordner komprimiert",  // 69
-    "Ordner",  // 70
-    "Gibt frei: %s",  // 71
-    "Ausblenden",  // 72
-    "Persönlicher Ordner",  // 73
-    "Bilder",  // 74
-    "Im Dateimanager",  // 75
-    "In den größten Unterordner",  // 76
-    "In den größten Unterordner (Alt+↓)",  // 77
-    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 78
-    "Kelvora",  // 79
-    "Sprache",  // 80
-    "Hell",  // 81
-    "Protokoll",  // 82
-    "Protokoll (%s)",  // 83
-    "Karte",  // 84
-    "Zum Löschen vormerken",  // 85
-    "Vorgemerkt",  // 86
-    "Geändert",  // 87
-    "Einhängepunkte",  // 88
-    "%s Element(e) · %s in den Papierkorb verschieben?",  // 89
-    "In den Papierkorb verschieben",  // 90
-    "%s in den Papierkorb verschoben – Speicherplatz freigegeben.",  // 91
-    "Name",  // 92
-    "Name ist kein gültiges UTF-8",  // 93
-    "Nächster",  // 94
-    "Kein Zugriff",  // 95
-    "Kein Zugriff – Größe unbekannt",  // 96
-    "Keine Treffer",  // 97
-    "Keine Treffer in den ersten %s Elementen",  // 98
-    "Keine Probleme.",  // 99
-    "Keine echten Probleme.",  // 100
-    "Für diesen Ort ist kein Papierkorb verfügbar",  // 101
-    "Hier gibt es nichts anzuzeigen.",  // 102
-    "Öffnen",  // 103
-    "Aktuellen Ordner im Dateimanager öffnen",  // 104
-    "Im Dateimanager öffnen",  // 105
-    "Sonstiges",  // 106
-    "Private Daten anderer Apps",  // 107
-    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 108
-    "Komprimieren fehlgeschlagen",  // 109
-    "Zugriff verweigert",  // 110
-    "Geschützt",  // 111
-    "Geschützter Systemort",  // 112
-    "Schnellauswahl",  // 113
-    "Lesefehler (kein Zugriff)",  // 114
-    "Lesefehler (Einhängepunkt übersprungen)",  // 115
-    "Schreibgeschützter Ort",  // 116
-    "Aus der Löschliste entfernen",  // 117
-    "Zuletzt gescannten Ordner erneut öffnen",  // 118
-    "Neu scannen",  // 119
-    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 120
-    "Scannen",  // 121
-    "Scan abgeschlossen: %s Dateien",  // 122
-    "Scan gestartet",  // 123
-    "Scannen … auf %s von %s CPU-Kernen",  // 124
-    "Suche",  // 125
-    "Einstellungen",  // 126
-    "Anteil",  // 127
-    "Anzeigen",  // 128
-    "Alle anzeigen",  // 129
-    "Protokoll anzeigen",  // 130
-    "Größe",  // 131
-    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 132
-    "Kleine Dateien",  // 133
-    "Im selben Dateisystem bleiben",  // 134
-    "System",  // 135
-    "Systembereiche (gehören root)",  // 136
-    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 137
-    "Das Archiv konnte nicht erstellt werden.",  // 138
-    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 139
-    "Die Löschliste ist leer.",  // 140
-    "Das Element konnte nicht verschoben werden",  // 141
-    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 142
-    "Der Scan kennt das neue Archiv noch nicht",  // 143
-    "Der gescannte Ordner selbst",  // 144
-    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 145
-    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 146
-    "Design",  // 147
-    "Bei großen Ordnern kann das eine Weile dauern.",  // 148
-    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 149
-    "Baum",  // 150
-    "Typ",  // 151
-    "Tippen zum Suchen",  // 152
-    "Eine Ebene nach oben",  // 153
-    "Eine Ebene nach oben (Alt+↑)",  // 154
-    "Video",  // 155
-    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 156
-    "Hineinzoomen",  // 157
-    "neuer",  // 158
-    "älter",  // 159
-    "s",  // 160
-    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 161
-    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 162
-    "📦 Ordner komprimieren (tar.gz)",  // 163
-    "🗑 Zum Löschen vormerken",  // 164
+    "%s Dateien gelesen",  // 1
+    "%s Dateien gescannt",  // 2
+    "%s Ordner übersprungen (kein Zugriff)",  // 3
+    "%s Ordner übersprungen (Netzwerk- oder FUSE-Einhängepunkt)",  // 4
+    "%s Element(e) konnten nicht in den Papierkorb verschoben werden.",  // 5
+    "%s Treffer",  // 6
+    "%s weitere Elemente",  // 7
+    "%s in den Papierkorb verschoben.",  // 8
+    "%s Problem(e) beim Scannen oder Löschen",  // 9
+    "%s Problem(e) · %s erwartet, übersprungen",  // 10
+    "%s freigebbar",  // 11
+    "%s belegt · %s frei von %s",  // 12
+    "&Datei",  // 13
+    "&Hilfe",  // 14
+    "&Werkzeuge",  // 15
+    "&Ansicht",  // 16
+    "(bei Byte %s)",  // 17
+    "--export braucht einen Dateinamen und höchstens einen Ordner.",  // 18
+    "1 Datei",  // 19
+    "1 Treffer",  // 20
+    "Eine Gruppe, kein einzelnes Element",  // 21
+    "Ein Name in der Datei ist leer oder enthält „/“.",  // 22
+    "Eine Zahl in der Datei ist negativ oder außerhalb des Bereichs.",  // 23
+    "Ein Wert in der Datei ist zu lang.",  // 24
+    "Über %s",  // 25
+    "Alter",  // 26
+    "Ein Eintrag in der Datei ist nicht so aufgebaut, wie das Exportformat es verlangt.",  // 27
+    "Anderer Benutzer",  // 28
+    "Persönlicher Ordner eines anderen Benutzers",  // 29
+    "Anwendungen",  // 30
+    "Archive",  // 31
+    "Audio",  // 32
+    "Automatisch",  // 33
+    "Caches, node_modules, temporäre Ordner, Papierkorb usw. – gelb umrandet",  // 34
+    "Abbrechen",  // 35
+    "Scan abbrechen",  // 36
+    "Scan kann nicht geöffnet werden",  // 37
+    "Scan kann nicht gespeichert werden",  // 38
+    "Auswählen",  // 39
+    "Wählen Sie einen Ordner oder ein Laufwerk, um zu sehen,\nwo Ihr Speicherplatz belegt wird.",  // 40
+    "Ordner wählen",  // 41
+    "Leeren",  // 42
+    "Schließen",  // 43
+    "Code/Daten",  // 44
+    "Farbe: nach Dateityp oder nach Alter (Heatmap)",  // 45
+    "„%s“ wird komprimiert …",  // 46
+    "Kopieren",  // 47
+    "Pfad kopieren",  // 48
+    "Der Papierkorb-Eintrag konnte nicht geschrieben werden",  // 49
+    "Harte Links nur einmal zählen",  // 50
+    "Erstellt",  // 51
+    "Dunkel",  // 52
+    "Entf Zum Löschen vormerken",  // 53
+    "Entf Aus der Löschliste entfernen",  // 54
+    "Löschen",  // 55
+    "Stattdessen %s Element(e) endgültig löschen? Dies kann nicht rückgängig gemacht werden.",  // 56
+    "Fehler beim Löschen",  // 57
+    "Löschliste",  // 58
+    "Löschliste – größte zuerst",  // 59
+    "Löschliste: %s · %s",  // 60
+    "Endgültig löschen",  // 61
+    "Gelöscht",  // 62
+    "Löschen fehlgeschlagen",  // 63
+    "Auswahl aufheben",  // 64
+    "Erkannter Datenmüll (Caches, node_modules, temporäre Ordner, Papierkorb …) leuchtet gelb. Klicken Sie Elemente einzeln an, um sie zu löschen.",  // 65
+    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 66
+    "Entwickelt von",  // 67
+    "Haftungsausschluss",  // 68
+    "Hinweis schließen",  // 69
+    "Dokumente",  // 70
+    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 71
+    "&Beenden",  // 72
+    "Gesamtes System (/)",  // 73
+    "Erwartet, übersprungen",  // 74
+    "Datei",  // 75
+    "Dateien",  // 76
+    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 77
+    "Ordner komprimiert",  // 78
+    "Ordner",  // 79
+    "Gibt frei: %s",  // 80
+    "Ausblenden",  // 81
+    "Persönlicher Ordner",  // 82
+    "Bilder",  // 83
+    "Im Dateimanager",  // 84
+    "In den größten Unterordner",  // 85
+    "In den größten Unterordner (Alt+↓)",  // 86
+    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 87
+    "Kelvora",  // 88
+    "Sprache",  // 89
+    "Hell",  // 90
+    "Protokoll",  // 91
+    "Protokoll (%s)",  // 92
+    "Karte",  // 93
+    "Zum Löschen vormerken",  // 94
+    "Vorgemerkt",  // 95
+    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 96
+    "Geändert",  // 97
+    "Einhängepunkte",  // 98
+    "%s Element(e) · %s in den Papierkorb verschieben?",  // 99
+    "In den Papierkorb verschieben",  // 100
+    "%s in den Papierkorb verschoben – Speicherplatz freigegeben.",  // 101
+    "Name",  // 102
+    "Name ist kein gültiges UTF-8",  // 103
+    "Nächster",  // 104
+    "Kein Zugriff",  // 105
+    "Kein Zugriff – Größe unbekannt",  // 106
+    "Keine Treffer",  // 107
+    "Keine Treffer in den ersten %s Elementen",  // 108
+    "Keine Probleme.",  // 109
+    "Keine echten Probleme.",  // 110
+    "Für diesen Ort ist kein Papierkorb verfügbar",  // 111
+    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 112
+    "Hier gibt es nichts anzuzeigen.",  // 113
+    "Öffnen",  // 114
+    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 115
+    "Aktuellen Ordner im Dateimanager öffnen",  // 116
+    "Im Dateimanager öffnen",  // 117
+    "Scan öffnen",  // 118
+    "Geöffnet aus „%s“",  // 119
+    "Geöffnet aus „%s“, geschrieben von %s",  // 120
+    "Geöffneter Scan",  // 121
+    "„%s“ wird geöffnet …",  // 122
+    "Sonstiges",  // 123
+    "Private Daten anderer Apps",  // 124
+    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 125
+    "Komprimieren fehlgeschlagen",  // 126
+    "Zugriff verweigert",  // 127
+    "Geschützt",  // 128
+    "Geschützter Systemort",  // 129
+    "Schnellauswahl",  // 130
+    "Lesefehler (kein Zugriff)",  // 131
+    "Lesefehler (Einhängepunkt übersprungen)",  // 132
+    "Schreibgeschützter Ort",  // 133
+    "Aus der Löschliste entfernen",  // 134
+    "Zuletzt gescannten Ordner erneut öffnen",  // 135
+    "Neu scannen",  // 136
+    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 137
+    "Scan speichern",  // 138
+    "Scannen",  // 139
+    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 140
+    "Scannt FOLDER im Fenster.",  // 141
+    "Scan abgeschlossen: %s Dateien",  // 142
+    "Scan gestartet",  // 143
+    "Scannen … auf %s von %s CPU-Kernen",  // 144
+    "Suche",  // 145
+    "Einstellungen",  // 146
+    "Anteil",  // 147
+    "Anzeigen",  // 148
+    "Alle anzeigen",  // 149
+    "Protokoll anzeigen",  // 150
+    "Zeigt die Version.",  // 151
+    "Zeigt diese Hilfe.",  // 152
+    "Größe",  // 153
+    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 154
+    "Kleine Dateien",  // 155
+    "Im selben Dateisystem bleiben",  // 156
+    "System",  // 157
+    "Systembereiche (gehören root)",  // 158
+    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 159
+    "Das Archiv konnte nicht erstellt werden.",  // 160
+    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 161
+    "Die komprimierten Daten in der Datei sind beschädigt.",  // 162
+    "Die Löschliste ist leer.",  // 163
+    "Die Datei konnte nicht gelesen werden: %s",  // 164
+    "Die Datei endet vor dem Scan darin.",  // 165
+    "Die Datei ist leer.",  // 166
+    "Die Datei ist kein Scan im JSON-Exportformat.",  // 167
+    "Die Formatversion der Datei wird nicht unterstützt.",  // 168
+    "Das Element konnte nicht verschoben werden",  // 169
+    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 170
+    "Der Scan kennt das neue Archiv noch nicht",  // 171
+    "Der gescannte Ordner selbst",  // 172
+    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 173
+    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 174
+    "Design",  // 175
+    "Bei großen Ordnern kann das eine Weile dauern.",  // 176
+    "Das ist keine gewöhnliche Datei.",  // 177
+    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 178
+    "Baum",  // 179
+    "Typ",  // 180
+    "Tippen zum Suchen",  // 181
+    "Eine Ebene nach oben",  // 182
+    "Eine Ebene nach oben (Alt+↑)",  // 183
+    "Video",  // 184
+    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 185
+    "Hineinzoomen",  // 186
+    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 187
+    "neuer",  // 188
+    "älter",  // 189
+    "s",  // 190
+    "„%s“ kann nicht als Scan geöffnet werden.",  // 191
+    "„%s“ konnte nicht geschrieben werden: %s",  // 192
+    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 193
+    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 194
+    "📦 Ordner komprimieren (tar.gz)",  // 195
+    "🗑 Zum Löschen vormerken",  // 196
 };
 
 const char* const VALUES_el[KEY_COUNT] = {
     "%s αρχεία",  // 0
-    "%s αρχεία σαρώθηκαν",  // 1
-    "%s φάκελοι παραλείφθηκαν (χωρίς πρόσβαση)",  // 2
-    "%s φάκελοι παραλείφθηκαν (απομακρυσμένη προσάρτηση ή FUSE)",  // 3
-    "%s στοιχείο(α) δεν μετακινήθηκαν στα απορρίμματα.",  // 4
-    "%s αποτελέσματα",  // 5
-    "%s ακόμη στοιχεία",  // 6
-    "%s μετακινήθηκε στα απορρίμματα.",  // 7
-    "%s πρόβλημα(τα) κατά τη σάρωση ή τη διαγραφή",  // 8
-    "%s πρόβλημα(τα) · %s αναμενόμενα, παραλείφθηκαν",  // 9
-    "%s ανακτήσιμα",  // 10
-    "%s σε χρήση · %s ελεύθερα από %s",  // 11
-    "&Αρχείο",  // 12
-    "&Βοήθεια",  // 13
-    "&Εργαλεία",  // 14
-    "&Προβολή",  // 15
-    "1 αρχείο",  // 16
-    "1 αποτέλεσμα",  // 17
-    "Ομάδα, όχι μεμονωμένο στοιχείο",  // 18
-    "Σχετικά με το %s",  // 19
-    "Ηλικία",  // 20
-    "Άλλος χρήστης",  // 21
-    "Προσωπικός φάκελος άλλου χρήστη",  // 22
-    "Εφαρμογές",  // 23
-    "Συμπιεσμένα αρχεία",  // 24
-    "Ήχος",  // 25
-    "Αυτόματο",  // 26
-    "Κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα κ.λπ. — με κίτρινο περίγραμμα",  // 27
-    "Ακύρωση",  // 28
-    "Διακοπή",  // 29
-    "Επιλογή",  // 30
-    "Επιλέξτε φάκελο ή τόμο για να δείτε\nπού χρησιμοποιείται ο χώρος σας.",  // 31
-    "Επιλογή φακέλου",  // 32
-    "Εκκαθάριση",  // 33
-    "Κλείσιμο",  // 34
-    "Κώδικας/Δεδομένα",  // 35
-    "Χρώμα: κατά τύπο αρχείου ή κατά ηλικία (θερμικός χάρτης)",  // 36
-    "Συμπίεση «%s»…",  // 37
-    "Αντιγραφή",  // 38
-    "Αντιγραφή διαδρομής",  // 39
-    "Αδυναμία εγγραφής των στοιχείων απορριμμάτων",  // 40
-    "Καταμέτρηση σκληρών δεσμών μόνο μία φορά",  // 41
-    "Δημιουργία",  // 42
-    "Σκοτεινό",  // 43
-    "Del Σήμανση για διαγραφή",  // 44
-    "Del Αφαίρεση από τη λίστα διαγραφής",  // 45
-    "Διαγραφή",  // 46
-    "Οριστική διαγραφή %s στοιχείου(ων) αντί αυτού; Η ενέργεια δεν αναιρείται.",  // 47
-    "Σφάλμα διαγραφής",  // 48
-    "Λίστα διαγραφής",  // 49
-    "Λίστα διαγραφής – πρώτα τα μεγαλύτερα",  // 50
-    "Λίστα διαγραφής: %s · %s",  // 51
-    "Οριστική διαγραφή",  // 52
-    "Διαγράφηκε",  // 53
-    "Η διαγραφή απέτυχε",  // 54
-    "Αποεπιλογή",  // 55
-    "Τα περιττά αρχεία που εντοπίστηκαν (κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα…) λάμπουν κίτρινα. Κάντε κλικ στα στοιχεία ένα ένα για να τα διαγράψετε.",  // 56
-    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 57
-    "Ανάπτυξη από",  // 58
-    "Αποποίηση ευθυνών",  // 59
-    "Απόρριψη ειδοποίησης",  // 60
-    "Έγγραφα",  // 61
-    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 62
-    "Έ&ξοδος",  // 63
-    "Ολόκληρο το σύστημα (/)",  // 64
-    "Αναμενόμενα, παραλείφθηκαν",  // 65
-    "Αρχείο",  // 66
-    "Αρχεία",  // 67
-    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 68
-    "Ο φάκελος συμπιέστηκε",  // 69
-    "Φάκελοι",  // 70
-    "Ελευθερώνει: %s",  // 71
-    "Απόκρυψη",  // 72
-    "Προσωπικός φάκελος",  // 73
-    "Εικόνες",  // 74
-    "Άνοιγμα φακέλου",  // 75
-    "Στον μεγαλύτερο υποφάκελο",  // 76
-    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 77
-    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 78
-    "Kelvora",  // 79
-    "Γλώσσα",  // 80
-    "Φωτεινό",  // 81
-    "Καταγραφή",  // 82
-    "Καταγραφή (%s)",  // 83
-    "Χάρτης",  // 84
-    "Σήμανση για διαγραφή",  // 85
-    "Σημειωμένο",  // 86
-    "Τροποποίηση",  // 87
-    "Σημεία προσάρτησης",  // 88
-    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 89
-    "Μετακίνηση στα απορρίμματα",  // 90
-    "Μετακινήθηκαν %s στα απορρίμματα — ο χώρος ελευθερώθηκε.",  // 91
-    "Όνομα",  // 92
-    "Το όνομα δεν είναι έγκυρο UTF-8",  // 93
-    "Επόμενο",  // 94
-    "Χωρίς πρόσβαση",  // 95
-    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 96
-    "Κανένα αποτέλεσμα",  // 97
-    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 98
-    "Κανένα πρόβλημα.",  // 99
-    "Κανένα πραγματικό πρόβλημα.",  // 100
-    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 101
-    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 102
-    "Άνοιγμα",  // 103
-    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 104
-    "Άνοιγμα στη διαχείριση αρχείων",  // 105
-    "Άλλα",  // 106
-    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 107
-    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 108
-    "Η συμπίεση απέτυχε",  // 109
-    "Δεν επιτρέπεται η πρόσβαση",  // 110
-    "Προστατευμένο",  // 111
-    "Προστατευμένη θέση συστήματος",  // 112
-    "Γρήγορη επιλογή",  // 113
-    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 114
-    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 115
-    "Θέση μόνο για ανάγνωση",  // 116
-    "Αφαίρεση από τη λίστα διαγραφής",  // 117
-    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 118
-    "Επανασάρωση",  // 119
-    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 120
-    "Σάρωση",  // 121
-    "Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 122
-    "Η σάρωση ξεκίνησε",  // 123
-    "Σάρωση… σε %s από %s πυρήνες CPU",  // 124
-    "Αναζήτηση",  // 125
-    "Ρυθμίσεις",  // 126
-    "Μερίδιο",  // 127
-    "Εμφάνιση",  // 128
-    "Εμφάνιση όλων",  // 129
-    "Εμφάνιση καταγραφής",  // 130
-    "Μέγεθος",  // 131
-    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 132
-    "Μικρά αρχεία",  // 133
-    "Παραμονή σε ένα σύστημα αρχείων",  // 134
-    "Σύστημα",  // 135
-    "Περιοχές συστήματος (ανήκουν στον root)",  // 136
-    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 137
-    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 138
-    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 139
-    "Η λίστα διαγραφής είναι κενή.",  // 140
-    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 141
-    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 142
-    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 143
-    "Ο ίδιος ο φάκελος της σάρωσης",  // 144
-    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 145
-    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 146
-    "Θέμα",  // 147
-    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 148
-    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 149
-    "Δέντρο",  // 150
-    "Τύπος",  // 151
-    "Πληκτρολογήστε για αναζήτηση",  // 152
-    "Ένα επίπεδο πάνω",  // 153
-    "Ένα επίπεδο πάνω (Alt+↑)",  // 154
-    "Βίντεο",  // 155
-    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 156
-    "Μεγέθυνση",  // 157
-    "νεότερα",  // 158
-    "παλαιότερα",  // 159
-    "δ",  // 160
-    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 161
-    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 162
-    "📦 Συμπίεση φακέλου (tar.gz)",  // 163
-    "🗑 Σήμανση για διαγραφή",  // 164
+    "%s αρχεία διαβάστηκαν",  // 1
+    "%s αρχεία σαρώθηκαν",  // 2
+    "%s φάκελοι παραλείφθηκαν (χωρίς πρόσβαση)",  // 3
+    "%s φάκελοι παραλείφθηκαν (απομακρυσμένη προσάρτηση ή FUSE)",  // 4
+    "%s στοιχείο(α) δεν μετακινήθηκαν στα απορρίμματα.",  // 5
+    "%s αποτελέσματα",  // 6
+    "%s ακόμη στοιχεία",  // 7
+    "%s μετακινήθηκε στα απορρίμματα.",  // 8
+    "%s πρόβλημα(τα) κατά τη σάρωση ή τη διαγραφή",  // 9
+    "%s πρόβλημα(τα) · %s αναμενόμενα, παραλείφθηκαν",  // 10
+    "%s ανακτήσιμα",  // 11
+    "%s σε χρήση · %s ελεύθερα από %s",  // 12
+    "&Αρχείο",  // 13
+    "&Βοήθεια",  // 14
+    "&Εργαλεία",  // 15
+    "&Προβολή",  // 16
+    "(στο byte %s)",  // 17
+    "Το --export χρειάζεται ένα όνομα αρχείου και το πολύ έναν φάκελο.",  // 18
+    "1 αρχείο",  // 19
+    "1 αποτέλεσμα",  // 20
+    "Ομάδα, όχι μεμονωμένο στοιχείο",  // 21
+    "Ένα όνομα του αρχείου είναι κενό ή περιέχει «/».",  // 22
+    "Ένας αριθμός του αρχείου είναι αρνητικός ή εκτός ορίων.",  // 23
+    "Μια τιμή του αρχείου είναι πολύ μεγάλη.",  // 24
+    "Σχετικά με το %s",  // 25
+    "Ηλικία",  // 26
+    "Μια εγγραφή του αρχείου δεν έχει τη δομή που απαιτεί η μορφή εξαγωγής.",  // 27
+    "Άλλος χρήστης",  // 28
+    "Προσωπικός φάκελος άλλου χρήστη",  // 29
+    "Εφαρμογές",  // 30
+    "Συμπιεσμένα αρχεία",  // 31
+    "Ήχος",  // 32
+    "Αυτόματο",  // 33
+    "Κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα κ.λπ. — με κίτρινο περίγραμμα",  // 34
+    "Ακύρωση",  // 35
+    "Διακοπή",  // 36
+    "Δεν είναι δυνατό το άνοιγμα της σάρωσης",  // 37
+    "Δεν είναι δυνατή η αποθήκευση της σάρωσης",  // 38
+    "Επιλογή",  // 39
+    "Επιλέξτε φάκελο ή τόμο για να δείτε\nπού χρησιμοποιείται ο χώρος σας.",  // 40
+    "Επιλογή φακέλου",  // 41
+    "Εκκαθάριση",  // 42
+    "Κλείσιμο",  // 43
+    "Κώδικας/Δεδομένα",  // 44
+    "Χρώμα: κατά τύπο αρχείου ή κατά ηλικία (θερμικός χάρτης)",  // 45
+    "Συμπίεση «%s»…",  // 46
+    "Αντιγραφή",  // 47
+    "Αντιγραφή διαδρομής",  // 48
+    "Αδυναμία εγγραφής των στοιχείων απορριμμάτων",  // 49
+    "Καταμέτρηση σκληρών δεσμών μόνο μία φορά",  // 50
+    "Δημιουργία",  // 51
+    "Σκοτεινό",  // 52
+    "Del Σήμανση για διαγραφή",  // 53
+    "Del Αφαίρεση από τη λίστα διαγραφής",  // 54
+    "Διαγραφή",  // 55
+    "Οριστική διαγραφή %s στοιχείου(ων) αντί αυτού; Η ενέργεια δεν αναιρείται.",  // 56
+    "Σφάλμα διαγραφής",  // 57
+    "Λίστα διαγραφής",  // 58
+    "Λίστα διαγραφής – πρώτα τα μεγαλύτερα",  // 59
+    "Λίστα διαγραφής: %s · %s",  // 60
+    "Οριστική διαγραφή",  // 61
+    "Διαγράφηκε",  // 62
+    "Η διαγραφή απέτυχε",  // 63
+    "Αποεπιλογή",  // 64
+    "Τα περιττά αρχεία που εντοπίστηκαν (κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα…) λάμπουν κίτρινα. Κάντε κλικ στα στοιχεία ένα ένα για να τα διαγράψετε.",  // 65
+    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 66
+    "Ανάπτυξη από",  // 67
+    "Αποποίηση ευθυνών",  // 68
+    "Απόρριψη ειδοποίησης",  // 69
+    "Έγγραφα",  // 70
+    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 71
+    "Έ&ξοδος",  // 72
+    "Ολόκληρο το σύστημα (/)",  // 73
+    "Αναμενόμενα, παραλείφθηκαν",  // 74
+    "Αρχείο",  // 75
+    "Αρχεία",  // 76
+    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 77
+    "Ο φάκελος συμπιέστηκε",  // 78
+    "Φάκελοι",  // 79
+    "Ελευθερώνει: %s",  // 80
+    "Απόκρυψη",  // 81
+    "Προσωπικός φάκελος",  // 82
+    "Εικόνες",  // 83
+    "Άνοιγμα φακέλου",  // 84
+    "Στον μεγαλύτερο υποφάκελο",  // 85
+    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 86
+    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 87
+    "Kelvora",  // 88
+    "Γλώσσα",  // 89
+    "Φωτεινό",  // 90
+    "Καταγραφή",  // 91
+    "Καταγραφή (%s)",  // 92
+    "Χάρτης",  // 93
+    "Σήμανση για διαγραφή",  // 94
+    "Σημειωμένο",  // 95
+    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 96
+    "Τροποποίηση",  // 97
+    "Σημεία προσάρτησης",  // 98
+    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 99
+    "Μετακίνηση στα απορρίμματα",  // 100
+    "Μετακινήθηκαν %s στα απορρίμματα — ο χώρος ελευθερώθηκε.",  // 101
+    "Όνομα",  // 102
+    "Το όνομα δεν είναι έγκυρο UTF-8",  // 103
+    "Επόμενο",  // 104
+    "Χωρίς πρόσβαση",  // 105
+    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 106
+    "Κανένα αποτέλεσμα",  // 107
+    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 108
+    "Κανένα πρόβλημα.",  // 109
+    "Κανένα πραγματικό πρόβλημα.",  // 110
+    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 111
+    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 112
+    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 113
+    "Άνοιγμα",  // 114
+    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 115
+    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 116
+    "Άνοιγμα στη διαχείριση αρχείων",  // 117
+    "Άνοιγμα σάρωσης",  // 118
+    "Άνοιξε από το «%s»",  // 119
+    "Άνοιξε από το «%s», γράφτηκε από %s",  // 120
+    "Ανοιγμένη σάρωση",  // 121
+    "Άνοιγμα του «%s» …",  // 122
+    "Άλλα",  // 123
+    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 124
+    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 125
+    "Η συμπίεση απέτυχε",  // 126
+    "Δεν επιτρέπεται η πρόσβαση",  // 127
+    "Προστατευμένο",  // 128
+    "Προστατευμένη θέση συστήματος",  // 129
+    "Γρήγορη επιλογή",  // 130
+    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 131
+    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 132
+    "Θέση μόνο για ανάγνωση",  // 133
+    "Αφαίρεση από τη λίστα διαγραφής",  // 134
+    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 135
+    "Επανασάρωση",  // 136
+    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 137
+    "Αποθήκευση σάρωσης",  // 138
+    "Σάρωση",  // 139
+    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 140
+    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 141
+    "Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 142
+    "Η σάρωση ξεκίνησε",  // 143
+    "Σάρωση… σε %s από %s πυρήνες CPU",  // 144
+    "Αναζήτηση",  // 145
+    "Ρυθμίσεις",  // 146
+    "Μερίδιο",  // 147
+    "Εμφάνιση",  // 148
+    "Εμφάνιση όλων",  // 149
+    "Εμφάνιση καταγραφής",  // 150
+    "Εμφανίζει την έκδοση.",  // 151
+    "Εμφανίζει αυτή τη βοήθεια.",  // 152
+    "Μέγεθος",  // 153
+    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 154
+    "Μικρά αρχεία",  // 155
+    "Παραμονή σε ένα σύστημα αρχείων",  // 156
+    "Σύστημα",  // 157
+    "Περιοχές συστήματος (ανήκουν στον root)",  // 158
+    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 159
+    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 160
+    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 161
+    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 162
+    "Η λίστα διαγραφής είναι κενή.",  // 163
+    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 164
+    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 165
+    "Το αρχείο είναι κενό.",  // 166
+    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 167
+    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 168
+    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 169
+    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 170
+    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 171
+    "Ο ίδιος ο φάκελος της σάρωσης",  // 172
+    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 173
+    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 174
+    "Θέμα",  // 175
+    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 176
+    "Αυτό δεν είναι κανονικό αρχείο.",  // 177
+    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 178
+    "Δέντρο",  // 179
+    "Τύπος",  // 180
+    "Πληκτρολογήστε για αναζήτηση",  // 181
+    "Ένα επίπεδο πάνω",  // 182
+    "Ένα επίπεδο πάνω (Alt+↑)",  // 183
+    "Βίντεο",  // 184
+    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 185
+    "Μεγέθυνση",  // 186
+    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 187
+    "νεότερα",  // 188
+    "παλαιότερα",  // 189
+    "δ",  // 190
+    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 191
+    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 192
+    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 193
+    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 194
+    "📦 Συμπίεση φακέλου (tar.gz)",  // 195
+    "🗑 Σήμανση για διαγραφή",  // 196
 };
 
 const char* const VALUES_es[KEY_COUNT] = {
     "%s archivos",  // 0
-    "%s archivos analizados",  // 1
-    "%s carpetas omitidas (sin acceso)",  // 2
-    "%s carpetas omitidas (montaje remoto o FUSE)",  // 3
-    "%s elemento(s) no se pudieron mover a la papelera.",  // 4
-    "%s coincidencias",  // 5
-    "%s elementos más",  // 6
-    "%s movido a la papelera.",  // 7
-    "%s problema(s) al analizar o eliminar",  // 8
-    "%s problema(s) · %s esperados, omitidos",  // 9
-    "%s recuperables",  // 10
-    "%s usados · %s libres de %s",  // 11
-    "&Archivo",  // 12
-    "Ay&uda",  // 13
-    "&Herramientas",  // 14
-    "&Ver",  // 15
-    "1 archivo",  // 16
-    "1 coincidencia",  // 17
-    "Un grupo, no un solo elemento",  // 18
-    "Acerca de %s",  // 19
-    "Antigüedad",  // 20
-    "Otro usuario",  // 21
-    "Carpeta personal de otro usuario",  // 22
-    "Aplicaciones",  // 23
-    "Archivos comprimidos",  // 24
-    "Sonido",  // 25
-    "Automático",  // 26
-    "Cachés, node_modules, carpetas temporales, papelera, etc. — contorneados en amarillo",  // 27
-    "Cancelar",  // 28
-    "Cancelar análisis",  // 29
-    "Elegir",  // 30
-    "Elija una carpeta o un volumen para ver\ndónde se está usando su espacio.",  // 31
-    "Elegir carpeta",  // 32
-    "Vaciar",  // 33
-    "Cerrar",  // 34
-    "Código/Datos",  // 35
-    "Color: por tipo de archivo o por antigüedad (mapa de calor)",  // 36
-    "Comprimiendo «%s»…",  // 37
-    "Copiar",  // 38
-    "Copiar ruta",  // 39
-    "No se pudo escribir el registro de la papelera",  // 40
-    "Contar los enlaces duros una sola vez",  // 41
-    "Creado",  // 42
-    "Oscuro",  // 43
-    "Supr Marcar para eliminar",  // 44
-    "Supr Quitar de la lista de eliminación",  // 45
-    "Eliminar",  // 46
-    "¿Eliminar en su lugar %s elemento(s) de forma permanente? Esta acción no se puede deshacer.",  // 47
-    "Error al eliminar",  // 48
-    "Lista de eliminación",  // 49
-    "Lista de eliminación – los más grandes primero",  // 50
-    "Lista de eliminación: %s · %s",  // 51
-    "Eliminar permanentemente",  // 52
-    "Eliminado",  // 53
-    "Falló la eliminación",  // 54
-    "Deseleccionar",  // 55
-    "Los residuos detectados (cachés, node_modules, carpetas temporales, papelera…) brillan en amarillo. Pulse los elementos uno a uno para eliminarlos.",  // 56
-    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 57
-    "Desarrollado por",  // 58
-    "Aviso legal",  // 59
-    "Descartar aviso",  // 60
-    "Documentos",  // 61
-    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 62
-    "&Salir",  // 63
-    "Todo el sistema (/)",  // 64
-    "Esperados, omitidos",  // 65
-    "Archivo",  // 66
-    "Archivos",  // 67
-    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 68
-    "Carpeta comprimida",  // 69
-    "Carpetas",  // 70
-    "Libera: %s",  // 71
-    "Ocultar",  // 72
-    "Carpeta personal",  // 73
-    "Imágenes",  // 74
-    "Mostrar en carpeta",  // 75
-    "A la subcarpeta más grande",  // 76
-    "A la subcarpeta más grande (Alt+↓)",  // 77
-    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 78
-    "Kelvora",  // 79
-    "Idioma",  // 80
-    "Claro",  // 81
-    "Registro",  // 82
-    "Registro (%s)",  // 83
-    "Mapa",  // 84
-    "Marcar para eliminar",  // 85
-    "Marcado",  // 86
-    "Modificado",  // 87
-    "Puntos de montaje",  // 88
-    "¿Mover %s elemento(s) · %s a la papelera?",  // 89
-    "Mover a la papelera",  // 90
-    "%s movidos a la papelera — espacio liberado.",  // 91
-    "Nombre",  // 92
-    "El nombre no es UTF-8 válido",  // 93
-    "Siguiente",  // 94
-    "Sin acceso",  // 95
-    "Sin acceso – tamaño desconocido",  // 96
-    "Sin coincidencias",  // 97
-    "Sin coincidencias en los primeros %s elementos",  // 98
-    "Sin problemas.",  // 99
-    "Sin problemas reales.",  // 100
-    "No hay ninguna papelera disponible para esta ubicación",  // 101
-    "No hay nada que mostrar aquí.",  // 102
-    "Abrir",  // 103
-    "Abrir la carpeta actual en el gestor de archivos",  // 104
-    "Abrir en el gestor de archivos",  // 105
-    "Otros",  // 106
-    "Datos privados de otras aplicaciones",  // 107
-    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 108
-    "Falló la compresión",  // 109
-    "Permiso denegado",  // 110
-    "Protegido",  // 111
-    "Ubicación protegida del sistema",  // 112
-    "Selección rápida",  // 113
-    "Error de lectura (sin acceso)",  // 114
-    "Error de lectura (montaje omitido)",  // 115
-    "Ubicación de solo lectura",  // 116
-    "Quitar de la lista de eliminación",  // 117
-    "Volver a abrir la última carpeta analizada",  // 118
-    "Volver a analizar",  // 119
-    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 120
-    "Análisis",  // 121
-    "Análisis completado: %s archivos",  // 122
-    "Análisis iniciado",  // 123
-    "Analizando… en %s de %s núcleos de CPU",  // 124
-    "Buscar",  // 125
-    "Configuración",  // 126
-    "Proporción",  // 127
-    "Mostrar",  // 128
-    "Mostrar todo",  // 129
-    "Mostrar registro",  // 130
-    "Tamaño",  // 131
-    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 132
-    "Archivos pequeños",  // 133
-    "Permanecer en un solo sistema de archivos",  // 134
-    "Sistema",  // 135
-    "Áreas del sistema (propiedad de root)",  // 136
-    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 137
-    "No se pudo crear el archivo comprimido.",  // 138
-    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 139
-    "La lista de eliminación está vacía.",  // 140
-    "No se pudo mover el elemento",  // 141
-    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 142
-    "El análisis aún no conoce el nuevo archivo comprimido",  // 143
-    "La propia carpeta analizada",  // 144
-    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 145
-    "La papelera ya contiene demasiados archivos con ese nombre",  // 146
-    "Tema",  // 147
-    "Esto puede tardar un poco en carpetas grandes.",  // 148
-    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 149
-    "Árbol",  // 150
-    "Tipo",  // 151
-    "Escriba para buscar",  // 152
-    "Subir un nivel",  // 153
-    "Subir un nivel (Alt+↑)",  // 154
-    "Vídeo",  // 155
-    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 156
-    "Acercar",  // 157
-    "más reciente",  // 158
-    "más antiguo",  // 159
-    "s",  // 160
-    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 161
-    "«%s» está protegido y no se puede mover a la papelera.",  // 162
-    "📦 Comprimir carpeta (tar.gz)",  // 163
-    "🗑 Marcar para eliminar",  // 164
+    "%s archivos leídos",  // 1
+    "%s archivos analizados",  // 2
+    "%s carpetas omitidas (sin acceso)",  // 3
+    "%s carpetas omitidas (montaje remoto o FUSE)",  // 4
+    "%s elemento(s) no se pudieron mover a la papelera.",  // 5
+    "%s coincidencias",  // 6
+    "%s elementos más",  // 7
+    "%s movido a la papelera.",  // 8
+    "%s problema(s) al analizar o eliminar",  // 9
+    "%s problema(s) · %s esperados, omitidos",  // 10
+    "%s recuperables",  // 11
+    "%s usados · %s libres de %s",  // 12
+    "&Archivo",  // 13
+    "Ay&uda",  // 14
+    "&Herramientas",  // 15
+    "&Ver",  // 16
+    "(en el byte %s)",  // 17
+    "--export necesita un nombre de archivo y como mucho una carpeta.",  // 18
+    "1 archivo",  // 19
+    "1 coincidencia",  // 20
+    "Un grupo, no un solo elemento",  // 21
+    "Un nombre del archivo está vacío o contiene «/».",  // 22
+    "Un número del archivo es negativo o está fuera de rango.",  // 23
+    "Un valor del archivo es demasiado largo.",  // 24
+    "Acerca de %s",  // 25
+    "Antigüedad",  // 26
+    "Una entrada del archivo no tiene la estructura que exige el formato de exportación.",  // 27
+    "Otro usuario",  // 28
+    "Carpeta personal de otro usuario",  // 29
+    "Aplicaciones",  // 30
+    "Archivos comprimidos",  // 31
+    "Sonido",  // 32
+    "Automático",  // 33
+    "Cachés, node_modules, carpetas temporales, papelera, etc. — contorneados en amarillo",  // 34
+    "Cancelar",  // 35
+    "Cancelar análisis",  // 36
+    "No se puede abrir el análisis",  // 37
+    "No se puede guardar el análisis",  // 38
+    "Elegir",  // 39
+    "Elija una carpeta o un volumen para ver\ndónde se está usando su espacio.",  // 40
+    "Elegir carpeta",  // 41
+    "Vaciar",  // 42
+    "Cerrar",  // 43
+    "Código/Datos",  // 44
+    "Color: por tipo de archivo o por antigüedad (mapa de calor)",  // 45
+    "Comprimiendo «%s»…",  // 46
+    "Copiar",  // 47
+    "Copiar ruta",  // 48
+    "No se pudo escribir el registro de la papelera",  // 49
+    "Contar los enlaces duros una sola vez",  // 50
+    "Creado",  // 51
+    "Oscuro",  // 52
+    "Supr Marcar para eliminar",  // 53
+    "Supr Quitar de la lista de eliminación",  // 54
+    "Eliminar",  // 55
+    "¿Eliminar en su lugar %s elemento(s) de forma permanente? Esta acción no se puede deshacer.",  // 56
+    "Error al eliminar",  // 57
+    "Lista de eliminación",  // 58
+    "Lista de eliminación – los más grandes primero",  // 59
+    "Lista de eliminación: %s · %s",  // 60
+    "Eliminar permanentemente",  // 61
+    "Eliminado",  // 62
+    "Falló la eliminación",  // 63
+    "Deseleccionar",  // 64
+    "Los residuos detectados (cachés, node_modules, carpetas temporales, papelera…) brillan en amarillo. Pulse los elementos uno a uno para eliminarlos.",  // 65
+    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 66
+    "Desarrollado por",  // 67
+    "Aviso legal",  // 68
+    "Descartar aviso",  // 69
+    "Documentos",  // 70
+    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 71
+    "&Salir",  // 72
+    "Todo el sistema (/)",  // 73
+    "Esperados, omitidos",  // 74
+    "Archivo",  // 75
+    "Archivos",  // 76
+    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 77
+    "Carpeta comprimida",  // 78
+    "Carpetas",  // 79
+    "Libera: %s",  // 80
+    "Ocultar",  // 81
+    "Carpeta personal",  // 82
+    "Imágenes",  // 83
+    "Mostrar en carpeta",  // 84
+    "A la subcarpeta más grande",  // 85
+    "A la subcarpeta más grande (Alt+↓)",  // 86
+    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 87
+    "Kelvora",  // 88
+    "Idioma",  // 89
+    "Claro",  // 90
+    "Registro",  // 91
+    "Registro (%s)",  // 92
+    "Mapa",  // 93
+    "Marcar para eliminar",  // 94
+    "Marcado",  // 95
+    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 96
+    "Modificado",  // 97
+    "Puntos de montaje",  // 98
+    "¿Mover %s elemento(s) · %s a la papelera?",  // 99
+    "Mover a la papelera",  // 100
+    "%s movidos a la papelera — espacio liberado.",  // 101
+    "Nombre",  // 102
+    "El nombre no es UTF-8 válido",  // 103
+    "Siguiente",  // 104
+    "Sin acceso",  // 105
+    "Sin acceso – tamaño desconocido",  // 106
+    "Sin coincidencias",  // 107
+    "Sin coincidencias en los primeros %s elementos",  // 108
+    "Sin problemas.",  // 109
+    "Sin problemas reales.",  // 110
+    "No hay ninguna papelera disponible para esta ubicación",  // 111
+    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 112
+    "No hay nada que mostrar aquí.",  // 113
+    "Abrir",  // 114
+    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 115
+    "Abrir la carpeta actual en el gestor de archivos",  // 116
+    "Abrir en el gestor de archivos",  // 117
+    "Abrir análisis",  // 118
+    "Abierto desde «%s»",  // 119
+    "Abierto desde «%s», escrito por %s",  // 120
+    "Análisis abierto",  // 121
+    "Abriendo «%s» …",  // 122
+    "Otros",  // 123
+    "Datos privados de otras aplicaciones",  // 124
+    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 125
+    "Falló la compresión",  // 126
+    "Permiso denegado",  // 127
+    "Protegido",  // 128
+    "Ubicación protegida del sistema",  // 129
+    "Selección rápida",  // 130
+    "Error de lectura (sin acceso)",  // 131
+    "Error de lectura (montaje omitido)",  // 132
+    "Ubicación de solo lectura",  // 133
+    "Quitar de la lista de eliminación",  // 134
+    "Volver a abrir la última carpeta analizada",  // 135
+    "Volver a analizar",  // 136
+    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 137
+    "Guardar análisis",  // 138
+    "Análisis",  // 139
+    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 140
+    "Analiza FOLDER en la ventana.",  // 141
+    "Análisis completado: %s archivos",  // 142
+    "Análisis iniciado",  // 143
+    "Analizando… en %s de %s núcleos de CPU",  // 144
+    "Buscar",  // 145
+    "Configuración",  // 146
+    "Proporción",  // 147
+    "Mostrar",  // 148
+    "Mostrar todo",  // 149
+    "Mostrar registro",  // 150
+    "Muestra la versión.",  // 151
+    "Muestra esta ayuda.",  // 152
+    "Tamaño",  // 153
+    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 154
+    "Archivos pequeños",  // 155
+    "Permanecer en un solo sistema de archivos",  // 156
+    "Sistema",  // 157
+    "Áreas del sistema (propiedad de root)",  // 158
+    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 159
+    "No se pudo crear el archivo comprimido.",  // 160
+    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 161
+    "Los datos comprimidos del archivo están dañados.",  // 162
+    "La lista de eliminación está vacía.",  // 163
+    "No se pudo leer el archivo: %s",  // 164
+    "El archivo termina antes que el análisis que contiene.",  // 165
+    "El archivo está vacío.",  // 166
+    "El archivo no es un análisis en el formato de exportación JSON.",  // 167
+    "La versión del formato del archivo no es compatible.",  // 168
+    "No se pudo mover el elemento",  // 169
+    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 170
+    "El análisis aún no conoce el nuevo archivo comprimido",  // 171
+    "La propia carpeta analizada",  // 172
+    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 173
+    "La papelera ya contiene demasiados archivos con ese nombre",  // 174
+    "Tema",  // 175
+    "Esto puede tardar un poco en carpetas grandes.",  // 176
+    "No es un archivo normal.",  // 177
+    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 178
+    "Árbol",  // 179
+    "Tipo",  // 180
+    "Escriba para buscar",  // 181
+    "Subir un nivel",  // 182
+    "Subir un nivel (Alt+↑)",  // 183
+    "Vídeo",  // 184
+    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 185
+    "Acercar",  // 186
+    "no se puede exportar «%s» a «%s»: %s",  // 187
+    "más reciente",  // 188
+    "más antiguo",  // 189
+    "s",  // 190
+    "«%s» no se puede abrir como análisis.",  // 191
+    "No se pudo escribir «%s»: %s",  // 192
+    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 193
+    "«%s» está protegido y no se puede mover a la papelera.",  // 194
+    "📦 Comprimir carpeta (tar.gz)",  // 195
+    "🗑 Marcar para eliminar",  // 196
 };
 
 const char* const VALUES_fi[KEY_COUNT] = {
     "%s tiedostoa",  // 0
-    "%s tiedostoa skannattu",  // 1
-    "%s kansiota ohitettu (ei käyttöoikeutta)",  // 2
-    "%s kansiota ohitettu (etä- tai FUSE-liitos)",  // 3
-    "%s kohdetta ei voitu siirtää roskakoriin.",  // 4
-    "%s osumaa",  // 5
-    "%s kohdetta lisää",  // 6
-    "%s siirretty roskakoriin.",  // 7
-    "%s ongelmaa skannauksessa tai poistossa",  // 8
-    "%s ongelmaa · %s odotettua, ohitettu",  // 9
-    "%s vapautettavissa",  // 10
-    "%s käytössä · %s vapaana / %s",  // 11
-    "&Tiedosto",  // 12
-    "O&hje",  // 13
-    "T&yökalut",  // 14
-    "&Näytä",  // 15
-    "1 tiedosto",  // 16
-    "1 osuma",  // 17
-    "Ryhmä, ei yksittäinen kohde",  // 18
-    "Tietoja sovelluksesta %s",  // 19
-    "Ikä",  // 20
-    "Toinen käyttäjä",  // 21
-    "Toisen käyttäjän kotikansio",  // 22
-    "Sovellukset",  // 23
-    "Arkistot",  // 24
-    "Ääni",  // 25
-    "Automaattinen",  // 26
-    "Välimuistit, node_modules, väliaikaiskansiot, roskakori jne. — keltaisella reunuksella",  // 27
-    "Peru",  // 28
-    "Peru skannaus",  // 29
-    "Valitse",  // 30
-    "Valitse kansio tai taltio nähdäksesi,\nmihin tilaa kuluu.",  // 31
-    "Valitse kansio",  // 32
-    "Tyhjennä",  // 33
-    "Sulje",  // 34
-    "Koodi/data",  // 35
-    "Väri: tiedostotyypin tai iän mukaan (lämpökartta)",  // 36
-    "Pakataan ”%s” …",  // 37
-    "Kopioi",  // 38
-    "Kopioi polku",  // 39
-    "Roskakorin tietuetta ei voitu kirjoittaa",  // 40
-    "Laske kovat linkit vain kerran",  // 41
-    "Luotu",  // 42
-    "Tumma",  // 43
-    "Del Merkitse poistettavaksi",  // 44
-    "Del Poista poistolistalta",  // 45
-    "Poista",  // 46
-    "Poistetaanko sen sijaan %s kohdetta pysyvästi? Tätä ei voi perua.",  // 47
-    "Poistovirhe",  // 48
-    "Poistolista",  // 49
-    "Poistolista – suurimmat ensin",  // 50
-    "Poistolista: %s · %s",  // 51
-    "Poista pysyvästi",  // 52
-    "Poistettu",  // 53
-    "Poisto epäonnistui",  // 54
-    "Poista valinta",  // 55
-    "Tunnistettu roina (välimuistit, node_modules, väliaikaiskansiot, roskakori …) hehkuu keltaisena. Poista kohteet napsauttamalla niitä yksitellen.",  // 56
-    "Tunnistettu roina – yleensä turvallista poistaa",  // 57
-    "Kehittäjä",  // 58
-    "Vastuuvapauslauseke",  // 59
-    "Hylkää ilmoitus",  // 60
-    "Asiakirjat",  // 61
-    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 62
-    "&Lopeta",  // 63
-    "Koko järjestelmä (/)",  // 64
-    "Odotettu, ohitettu",  // 65
-    "Tiedosto",  // 66
-    "Tiedostot",  // 67
-    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 68
-    "Kansio pakattu",  // 69
-    "Kansiot",  // 70
-    "Vapauttaa: %s",  // 71
-    "Piilota",  // 72
-    "Kotikansio",  // 73
-    "Kuvat",  // 74
-    "Näytä kansiossa",  // 75
-    "Suurimpaan alikansioon",  // 76
-    "Suurimpaan alikansioon (Alt+↓)",  // 77
-    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 78
-    "Kelvora",  // 79
-    "Kieli",  // 80
-    "Vaalea",  // 81
-    "Loki",  // 82
-    "Loki (%s)",  // 83
-    "Kartta",  // 84
-    "Merkitse poistettavaksi",  // 85
-    "Merkitty",  // 86
-    "Muokattu",  // 87
-    "Liitospisteet",  // 88
-    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 89
-    "Siirrä roskakoriin",  // 90
-    "%s siirretty roskakoriin — tilaa vapautettu.",  // 91
-    "Nimi",  // 92
-    "Nimi ei ole kelvollista UTF-8:aa",  // 93
-    "Seuraava",  // 94
-    "Ei käyttöoikeutta",  // 95
-    "Ei käyttöoikeutta – koko tuntematon",  // 96
-    "Ei osumia",  // 97
-    "Ei osumia ensimmäisten %s kohteen joukossa",  // 98
-    "Ei ongelmia.",  // 99
-    "Ei todellisia ongelmia.",  // 100
-    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 101
-    "Täällä ei ole mitään näytettävää.",  // 102
-    "Avaa",  // 103
-    "Avaa nykyinen kansio tiedostonhallinnassa",  // 104
-    "Avaa tiedostonhallinnassa",  // 105
-    "Muut",  // 106
-    "Muiden sovellusten yksityiset tiedot",  // 107
-    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 108
-    "Pakkaus epäonnistui",  // 109
-    "Käyttö estetty",  // 110
-    "Suojattu",  // 111
-    "Suojattu järjestelmäsijainti",  // 112
-    "Pikavalinta",  // 113
-    "Lukuvirhe (ei käyttöoikeutta)",  // 114
-    "Lukuvirhe (ohitettu liitos)",  // 115
-    "Vain luku -sijainti",  // 116
-    "Poista poistolistalta",  // 117
-    "Avaa viimeksi skannattu kansio uudelleen",  // 118
-    "Skannaa uudelleen",  // 119
-    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 120
-    "Skannaus",  // 121
-    "Skannaus valmis: %s tiedostoa",  // 122
-    "Skannaus aloitettu",  // 123
-    "Skannataan … %s/%s suoritinytimellä",  // 124
-    "Haku",  // 125
-    "Asetukset",  // 126
-    "Osuus",  // 127
-    "Näytä",  // 128
-    "Näytä kaikki",  // 129
-    "Näytä loki",  // 130
-    "Koko",  // 131
-    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 132
-    "Pienet tiedostot",  // 133
-    "Pysy yhdessä tiedostojärjestelmässä",  // 134
-    "Järjestelmä",  // 135
-    "Järjestelmäalueet (omistaja root)",  // 136
-    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 137
-    "Arkistoa ei voitu luoda.",  // 138
-    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 139
-    "Poistolista on tyhjä.",  // 140
-    "Kohdetta ei voitu siirtää",  // 141
-    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 142
-    "Skannaus ei vielä tiedä uudesta arkistosta",  // 143
-    "Skannattu kansio itse",  // 144
-    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 145
-    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 146
-    "Teema",  // 147
-    "Suurilla kansioilla tämä voi kestää hetken.",  // 148
-    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 149
-    "Puu",  // 150
-    "Tyyppi",  // 151
-    "Kirjoita hakeaksesi",  // 152
-    "Tasoa ylemmäs",  // 153
-    "Tasoa ylemmäs (Alt+↑)",  // 154
-    "Video",  // 155
-    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 156
-    "Lähennä",  // 157
-    "uudempi",  // 158
-    "vanhempi",  // 159
-    "s",  // 160
-    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 161
-    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 162
-    "📦 Pakkaa kansio (tar.gz)",  // 163
-    "🗑 Merkitse poistettavaksi",  // 164
+    "%s tiedostoa luettu",  // 1
+    "%s tiedostoa skannattu",  // 2
+    "%s kansiota ohitettu (ei käyttöoikeutta)",  // 3
+    "%s kansiota ohitettu (etä- tai FUSE-liitos)",  // 4
+    "%s kohdetta ei voitu siirtää roskakoriin.",  // 5
+    "%s osumaa",  // 6
+    "%s kohdetta lisää",  // 7
+    "%s siirretty roskakoriin.",  // 8
+    "%s ongelmaa skannauksessa tai poistossa",  // 9
+    "%s ongelmaa · %s odotettua, ohitettu",  // 10
+    "%s vapautettavissa",  // 11
+    "%s käytössä · %s vapaana / %s",  // 12
+    "&Tiedosto",  // 13
+    "O&hje",  // 14
+    "T&yökalut",  // 15
+    "&Näytä",  // 16
+    "(tavussa %s)",  // 17
+    "--export tarvitsee tiedostonimen ja enintään yhden kansion.",  // 18
+    "1 tiedosto",  // 19
+    "1 osuma",  // 20
+    "Ryhmä, ei yksittäinen kohde",  // 21
+    "Tiedoston nimi on tyhjä tai sisältää merkin ”/”.",  // 22
+    "Tiedoston luku on negatiivinen tai sallitun alueen ulkopuolella.",  // 23
+    "Tiedoston arvo on liian pitkä.",  // 24
+    "Tietoja sovelluksesta %s",  // 25
+    "Ikä",  // 26
+    "Tiedoston merkintä ei ole vientimuodon vaatimassa asussa.",  // 27
+    "Toinen käyttäjä",  // 28
+    "Toisen käyttäjän kotikansio",  // 29
+    "Sovellukset",  // 30
+    "Arkistot",  // 31
+    "Ääni",  // 32
+    "Automaattinen",  // 33
+    "Välimuistit, node_modules, väliaikaiskansiot, roskakori jne. — keltaisella reunuksella",  // 34
+    "Peru",  // 35
+    "Peru skannaus",  // 36
+    "Skannausta ei voi avata",  // 37
+    "Skannausta ei voi tallentaa",  // 38
+    "Valitse",  // 39
+    "Valitse kansio tai taltio nähdäksesi,\nmihin tilaa kuluu.",  // 40
+    "Valitse kansio",  // 41
+    "Tyhjennä",  // 42
+    "Sulje",  // 43
+    "Koodi/data",  // 44
+    "Väri: tiedostotyypin tai iän mukaan (lämpökartta)",  // 45
+    "Pakataan ”%s” …",  // 46
+    "Kopioi",  // 47
+    "Kopioi polku",  // 48
+    "Roskakorin tietuetta ei voitu kirjoittaa",  // 49
+    "Laske kovat linkit vain kerran",  // 50
+    "Luotu",  // 51
+    "Tumma",  // 52
+    "Del Merkitse poistettavaksi",  // 53
+    "Del Poista poistolistalta",  // 54
+    "Poista",  // 55
+    "Poistetaanko sen sijaan %s kohdetta pysyvästi? Tätä ei voi perua.",  // 56
+    "Poistovirhe",  // 57
+    "Poistolista",  // 58
+    "Poistolista – suurimmat ensin",  // 59
+    "Poistolista: %s · %s",  // 60
+    "Poista pysyvästi",  // 61
+    "Poistettu",  // 62
+    "Poisto epäonnistui",  // 63
+    "Poista valinta",  // 64
+    "Tunnistettu roina (välimuistit, node_modules, väliaikaiskansiot, roskakori …) hehkuu keltaisena. Poista kohteet napsauttamalla niitä yksitellen.",  // 65
+    "Tunnistettu roina – yleensä turvallista poistaa",  // 66
+    "Kehittäjä",  // 67
+    "Vastuuvapauslauseke",  // 68
+    "Hylkää ilmoitus",  // 69
+    "Asiakirjat",  // 70
+    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 71
+    "&Lopeta",  // 72
+    "Koko järjestelmä (/)",  // 73
+    "Odotettu, ohitettu",  // 74
+    "Tiedosto",  // 75
+    "Tiedostot",  // 76
+    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 77
+    "Kansio pakattu",  // 78
+    "Kansiot",  // 79
+    "Vapauttaa: %s",  // 80
+    "Piilota",  // 81
+    "Kotikansio",  // 82
+    "Kuvat",  // 83
+    "Näytä kansiossa",  // 84
+    "Suurimpaan alikansioon",  // 85
+    "Suurimpaan alikansioon (Alt+↓)",  // 86
+    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 87
+    "Kelvora",  // 88
+    "Kieli",  // 89
+    "Vaalea",  // 90
+    "Loki",  // 91
+    "Loki (%s)",  // 92
+    "Kartta",  // 93
+    "Merkitse poistettavaksi",  // 94
+    "Merkitty",  // 95
+    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 96
+    "Muokattu",  // 97
+    "Liitospisteet",  // 98
+    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 99
+    "Siirrä roskakoriin",  // 100
+    "%s siirretty roskakoriin — tilaa vapautettu.",  // 101
+    "Nimi",  // 102
+    "Nimi ei ole kelvollista UTF-8:aa",  // 103
+    "Seuraava",  // 104
+    "Ei käyttöoikeutta",  // 105
+    "Ei käyttöoikeutta – koko tuntematon",  // 106
+    "Ei osumia",  // 107
+    "Ei osumia ensimmäisten %s kohteen joukossa",  // 108
+    "Ei ongelmia.",  // 109
+    "Ei todellisia ongelmia.",  // 110
+    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 111
+    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 112
+    "Täällä ei ole mitään näytettävää.",  // 113
+    "Avaa",  // 114
+    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 115
+    "Avaa nykyinen kansio tiedostonhallinnassa",  // 116
+    "Avaa tiedostonhallinnassa",  // 117
+    "Avaa skannaus",  // 118
+    "Avattu tiedostosta ”%s”",  // 119
+    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 120
+    "Avattu skannaus",  // 121
+    "Avataan ”%s” …",  // 122
+    "Muut",  // 123
+    "Muiden sovellusten yksityiset tiedot",  // 124
+    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 125
+    "Pakkaus epäonnistui",  // 126
+    "Käyttö estetty",  // 127
+    "Suojattu",  // 128
+    "Suojattu järjestelmäsijainti",  // 129
+    "Pikavalinta",  // 130
+    "Lukuvirhe (ei käyttöoikeutta)",  // 131
+    "Lukuvirhe (ohitettu liitos)",  // 132
+    "Vain luku -sijainti",  // 133
+    "Poista poistolistalta",  // 134
+    "Avaa viimeksi skannattu kansio uudelleen",  // 135
+    "Skannaa uudelleen",  // 136
+    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 137
+    "Tallenna skannaus",  // 138
+    "Skannaus",  // 139
+    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 140
+    "Skannaa kansion FOLDER ikkunassa.",  // 141
+    "Skannaus valmis: %s tiedostoa",  // 142
+    "Skannaus aloitettu",  // 143
+    "Skannataan … %s/%s suoritinytimellä",  // 144
+    "Haku",  // 145
+    "Asetukset",  // 146
+    "Osuus",  // 147
+    "Näytä",  // 148
+    "Näytä kaikki",  // 149
+    "Näytä loki",  // 150
+    "Näyttää version.",  // 151
+    "Näyttää tämän ohjeen.",  // 152
+    "Koko",  // 153
+    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 154
+    "Pienet tiedostot",  // 155
+    "Pysy yhdessä tiedostojärjestelmässä",  // 156
+    "Järjestelmä",  // 157
+    "Järjestelmäalueet (omistaja root)",  // 158
+    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 159
+    "Arkistoa ei voitu luoda.",  // 160
+    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 161
+    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 162
+    "Poistolista on tyhjä.",  // 163
+    "Tiedostoa ei voitu lukea: %s",  // 164
+    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 165
+    "Tiedosto on tyhjä.",  // 166
+    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 167
+    "Tiedoston muotoversiota ei tueta.",  // 168
+    "Kohdetta ei voitu siirtää",  // 169
+    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 170
+    "Skannaus ei vielä tiedä uudesta arkistosta",  // 171
+    "Skannattu kansio itse",  // 172
+    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 173
+    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 174
+    "Teema",  // 175
+    "Suurilla kansioilla tämä voi kestää hetken.",  // 176
+    "Tämä ei ole tavallinen tiedosto.",  // 177
+    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 178
+    "Puu",  // 179
+    "Tyyppi",  // 180
+    "Kirjoita hakeaksesi",  // 181
+    "Tasoa ylemmäs",  // 182
+    "Tasoa ylemmäs (Alt+↑)",  // 183
+    "Video",  // 184
+    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 185
+    "Lähennä",  // 186
+    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 187
+    "uudempi",  // 188
+    "vanhempi",  // 189
+    "s",  // 190
+    "”%s” ei avaudu skannauksena.",  // 191
+    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 192
+    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 193
+    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 194
+    "📦 Pakkaa kansio (tar.gz)",  // 195
+    "🗑 Merkitse poistettavaksi",  // 196
 };
 
 const char* const VALUES_fr[KEY_COUNT] = {
     "%s fichiers",  // 0
-    "%s fichiers analysés",  // 1
-    "%s dossiers ignorés (accès refusé)",  // 2
-    "%s dossiers ignorés (montage distant ou FUSE)",  // 3
-    "%s élément(s) n’ont pas pu être mis à la corbeille.",  // 4
-    "%s résultats",  // 5
-    "%s autres éléments",  // 6
-    "%s mis à la corbeille.",  // 7
-    "%s problème(s) lors de l’analyse ou de la suppression",  // 8
-    "%s problème(s) · %s attendus, ignorés",  // 9
-    "%s récupérables",  // 10
-    "%s utilisés · %s libres sur %s",  // 11
-    "&Fichier",  // 12
-    "&Aide",  // 13
-    "&Outils",  // 14
-    "A&ffichage",  // 15
-    "1 fichier",  // 16
-    "1 résultat",  // 17
-    "Un groupe, pas un élément seul",  // 18
-    "À propos de %s",  // 19
-    "Âge",  // 20
-    "Autre utilisateur",  // 21
-    "Dossier personnel d’un autre utilisateur",  // 22
-    "Applications",  // 23
-    "Archives",  // 24
-    "Audio",  // 25
-    "Automatique",  // 26
-    "Caches, node_modules, dossiers temporaires, corbeille, etc. — entourés en jaune",  // 27
-    "Annuler",  // 28
-    "Annuler l’analyse",  // 29
-    "Choisir",  // 30
-    "Choisissez un dossier ou un volume pour voir\noù votre espace est utilisé.",  // 31
-    "Choisir un dossier",  // 32
-    "Vider",  // 33
-    "Fermer",  // 34
-    "Code/Données",  // 35
-    "Couleur : par type de fichier ou par âge (carte de chaleur)",  // 36
-    "Compression de « %s »…",  // 37
-    "Copier",  // 38
-    "Copier le chemin",  // 39
-    "Impossible d’écrire l’information de corbeille",  // 40
-    "Ne compter les liens physiques qu’une fois",  // 41
-    "Créé",  // 42
-    "Sombre",  // 43
-    "Suppr Marquer pour suppression",  // 44
-    "Suppr Retirer de la liste de suppression",  // 45
-    "Supprimer",  // 46
-    "Supprimer plutôt %s élément(s) définitivement ? Cette action est irréversible.",  // 47
-    "Erreur de suppression",  // 48
-    "Liste de suppression",  // 49
-    "Liste de suppression – les plus gros d’abord",  // 50
-    "Liste de suppression : %s · %s",  // 51
-    "Supprimer définitivement",  // 52
-    "Supprimé",  // 53
-    "Échec de la suppression",  // 54
-    "Désélectionner",  // 55
-    "Les fichiers superflus détectés (caches, node_modules, dossiers temporaires, corbeille…) brillent en jaune. Cliquez sur les éléments un par un pour les supprimer.",  // 56
-    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 57
-    "Développé par",  // 58
-    "Avertissement",  // 59
-    "Masquer l’avis",  // 60
-    "Documents",  // 61
-    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 62
-    "&Quitter",  // 63
-    "Système entier (/)",  // 64
-    "Attendus, ignorés",  // 65
-    "Fichier",  // 66
-    "Fichiers",  // 67
-    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 68
-    "Dossier compressé",  // 69
-    "Dossiers",  // 70
-    "Libère : %s",  // 71
-    "Masquer",  // 72
-    "Dossier personnel",  // 73
-    "Images",  // 74
-    "Afficher le dossier",  // 75
-    "Dans le plus grand sous-dossier",  // 76
-    "Dans le plus grand sous-dossier (Alt+↓)",  // 77
-    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 78
-    "Kelvora",  // 79
-    "Langue",  // 80
-    "Clair",  // 81
-    "Journal",  // 82
-    "Journal (%s)",  // 83
-    "Carte",  // 84
-    "Marquer pour suppression",  // 85
-    "Marqué",  // 86
-    "Modifié",  // 87
-    "Points de montage",  // 88
-    "Mettre %s élément(s) · %s à la corbeille ?",  // 89
-    "Mettre à la corbeille",  // 90
-    "%s mis à la corbeille — espace libéré.",  // 91
-    "Nom",  // 92
-    "Nom non valide en UTF-8",  // 93
-    "Suivant",  // 94
-    "Accès refusé",  // 95
-    "Accès refusé – taille inconnue",  // 96
-    "Aucun résultat",  // 97
-    "Aucun résultat dans les %s premiers éléments",  // 98
-    "Aucun problème.",  // 99
-    "Aucun vrai problème.",  // 100
-    "Aucune corbeille n’est disponible pour cet emplacement",  // 101
-    "Rien à afficher ici.",  // 102
-    "Ouvrir",  // 103
-    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 104
-    "Ouvrir dans le gestionnaire de fichiers",  // 105
-    "Autre",  // 106
-    "Données privées d’autres applications",  // 107
-    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 108
-    "Échec de la compression",  // 109
-    "Permission refusée",  // 110
-    "Protégé",  // 111
-    "Emplacement système protégé",  // 112
-    "Choix rapide",  // 113
-    "Erreur de lecture (accès refusé)",  // 114
-    "Erreur de lecture (montage ignoré)",  // 115
-    "Emplacement en lecture seule",  // 116
-    "Retirer de la liste de suppression",  // 117
-    "Rouvrir le dernier dossier analysé",  // 118
-    "Réanalyser",  // 119
-    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 120
-    "Analyse",  // 121
-    "Analyse terminée : %s fichiers",  // 122
-    "Analyse démarrée",  // 123
-    "Analyse en cours… sur %s des %s cœurs du processeur",  // 124
-    "Rechercher",  // 125
-    "Paramètres",  // 126
-    "Part",  // 127
-    "Afficher",  // 128
-    "Tout afficher",  // 129
-    "Afficher le journal",  // 130
-    "Taille",  // 131
-    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 132
-    "Petits fichiers",  // 133
-    "Rester sur un seul système de fichiers",  // 134
-    "Système",  // 135
-    "Zones système (appartenant à root)",  // 136
-    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 137
-    "L’archive n’a pas pu être créée.",  // 138
-    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 139
-    "La liste de suppression est vide.",  // 140
-    "L’élément n’a pas pu être déplacé",  // 141
-    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 142
-    "L’analyse ne connaît pas encore la nouvelle archive",  // 143
-    "Le dossier analysé lui-même",  // 144
-    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 145
-    "La corbeille contient déjà trop de fichiers portant ce nom",  // 146
-    "Thème",  // 147
-    "Cela peut prendre un moment pour les gros dossiers.",  // 148
-    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 149
-    "Arbre",  // 150
-    "Type",  // 151
-    "Tapez pour rechercher",  // 152
-    "Remonter d’un niveau",  // 153
-    "Remonter d’un niveau (Alt+↑)",  // 154
-    "Vidéo",  // 155
-    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 156
-    "Zoomer",  // 157
-    "plus récent",  // 158
-    "plus ancien",  // 159
-    "s",  // 160
-    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 161
-    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 162
-    "📦 Compresser le dossier (tar.gz)",  // 163
-    "🗑 Marquer pour suppression",  // 164
+    "%s fichiers lus",  // 1
+    "%s fichiers analysés",  // 2
+    "%s dossiers ignorés (accès refusé)",  // 3
+    "%s dossiers ignorés (montage distant ou FUSE)",  // 4
+    "%s élément(s) n’ont pas pu être mis à la corbeille.",  // 5
+    "%s résultats",  // 6
+    "%s autres éléments",  // 7
+    "%s mis à la corbeille.",  // 8
+    "%s problème(s) lors de l’analyse ou de la suppression",  // 9
+    "%s problème(s) · %s attendus, ignorés",  // 10
+    "%s récupérables",  // 11
+    "%s utilisés · %s libres sur %s",  // 12
+    "&Fichier",  // 13
+    "&Aide",  // 14
+    "&Outils",  // 15
+    "A&ffichage",  // 16
+    "(à l’octet %s)",  // 17
+    "--export demande un nom de fichier et au plus un dossier.",  // 18
+    "1 fichier",  // 19
+    "1 résultat",  // 20
+    "Un groupe, pas un élément seul",  // 21
+    "Un nom du fichier est vide ou contient « / ».",  // 22
+    "Un nombre du fichier est négatif ou hors limites.",  // 23
+    "Une valeur du fichier est trop longue.",  // 24
+    "À propos de %s",  // 25
+    "Âge",  // 26
+    "Une entrée du fichier n’est pas structurée comme l’exige le format d’export.",  // 27
+    "Autre utilisateur",  // 28
+    "Dossier personnel d’un autre utilisateur",  // 29
+    "Applications",  // 30
+    "Archives",  // 31
+    "Audio",  // 32
+    "Automatique",  // 33
+    "Caches, node_modules, dossiers temporaires, corbeille, etc. — entourés en jaune",  // 34
+    "Annuler",  // 35
+    "Annuler l’analyse",  // 36
+    "Impossible d’ouvrir l’analyse",  // 37
+    "Impossible d’enregistrer l’analyse",  // 38
+    "Choisir",  // 39
+    "Choisissez un dossier ou un volume pour voir\noù votre espace est utilisé.",  // 40
+    "Choisir un dossier",  // 41
+    "Vider",  // 42
+    "Fermer",  // 43
+    "Code/Données",  // 44
+    "Couleur : par type de fichier ou par âge (carte de chaleur)",  // 45
+    "Compression de « %s »…",  // 46
+    "Copier",  // 47
+    "Copier le chemin",  // 48
+    "Impossible d’écrire l’information de corbeille",  // 49
+    "Ne compter les liens physiques qu’une fois",  // 50
+    "Créé",  // 51
+    "Sombre",  // 52
+    "Suppr Marquer pour suppression",  // 53
+    "Suppr Retirer de la liste de suppression",  // 54
+    "Supprimer",  // 55
+    "Supprimer plutôt %s élément(s) définitivement ? Cette action est irréversible.",  // 56
+    "Erreur de suppression",  // 57
+    "Liste de suppression",  // 58
+    "Liste de suppression – les plus gros d’abord",  // 59
+    "Liste de suppression : %s · %s",  // 60
+    "Supprimer définitivement",  // 61
+    "Supprimé",  // 62
+    "Échec de la suppression",  // 63
+    "Désélectionner",  // 64
+    "Les fichiers superflus détectés (caches, node_modules, dossiers temporaires, corbeille…) brillent en jaune. Cliquez sur les éléments un par un pour les supprimer.",  // 65
+    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 66
+    "Développé par",  // 67
+    "Avertissement",  // 68
+    "Masquer l’avis",  // 69
+    "Documents",  // 70
+    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 71
+    "&Quitter",  // 72
+    "Système entier (/)",  // 73
+    "Attendus, ignorés",  // 74
+    "Fichier",  // 75
+    "Fichiers",  // 76
+    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 77
+    "Dossier compressé",  // 78
+    "Dossiers",  // 79
+    "Libère : %s",  // 80
+    "Masquer",  // 81
+    "Dossier personnel",  // 82
+    "Images",  // 83
+    "Afficher le dossier",  // 84
+    "Dans le plus grand sous-dossier",  // 85
+    "Dans le plus grand sous-dossier (Alt+↓)",  // 86
+    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 87
+    "Kelvora",  // 88
+    "Langue",  // 89
+    "Clair",  // 90
+    "Journal",  // 91
+    "Journal (%s)",  // 92
+    "Carte",  // 93
+    "Marquer pour suppression",  // 94
+    "Marqué",  // 95
+    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 96
+    "Modifié",  // 97
+    "Points de montage",  // 98
+    "Mettre %s élément(s) · %s à la corbeille ?",  // 99
+    "Mettre à la corbeille",  // 100
+    "%s mis à la corbeille — espace libéré.",  // 101
+    "Nom",  // 102
+    "Nom non valide en UTF-8",  // 103
+    "Suivant",  // 104
+    "Accès refusé",  // 105
+    "Accès refusé – taille inconnue",  // 106
+    "Aucun résultat",  // 107
+    "Aucun résultat dans les %s premiers éléments",  // 108
+    "Aucun problème.",  // 109
+    "Aucun vrai problème.",  // 110
+    "Aucune corbeille n’est disponible pour cet emplacement",  // 111
+    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 112
+    "Rien à afficher ici.",  // 113
+    "Ouvrir",  // 114
+    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 115
+    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 116
+    "Ouvrir dans le gestionnaire de fichiers",  // 117
+    "Ouvrir une analyse",  // 118
+    "Ouvert depuis « %s »",  // 119
+    "Ouvert depuis « %s », écrit par %s",  // 120
+    "Analyse ouverte",  // 121
+    "Ouverture de « %s » …",  // 122
+    "Autre",  // 123
+    "Données privées d’autres applications",  // 124
+    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 125
+    "Échec de la compression",  // 126
+    "Permission refusée",  // 127
+    "Protégé",  // 128
+    "Emplacement système protégé",  // 129
+    "Choix rapide",  // 130
+    "Erreur de lecture (accès refusé)",  // 131
+    "Erreur de lecture (montage ignoré)",  // 132
+    "Emplacement en lecture seule",  // 133
+    "Retirer de la liste de suppression",  // 134
+    "Rouvrir le dernier dossier analysé",  // 135
+    "Réanalyser",  // 136
+    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 137
+    "Enregistrer l’analyse",  // 138
+    "Analyse",  // 139
+    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 140
+    "Analyse FOLDER dans la fenêtre.",  // 141
+    "Analyse terminée : %s fichiers",  // 142
+    "Analyse démarrée",  // 143
+    "Analyse en cours… sur %s des %s cœurs du processeur",  // 144
+    "Rechercher",  // 145
+    "Paramètres",  // 146
+    "Part",  // 147
+    "Afficher",  // 148
+    "Tout afficher",  // 149
+    "Afficher le journal",  // 150
+    "Affiche la version.",  // 151
+    "Affiche cette aide.",  // 152
+    "Taille",  // 153
+    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 154
+    "Petits fichiers",  // 155
+    "Rester sur un seul système de fichiers",  // 156
+    "Système",  // 157
+    "Zones système (appartenant à root)",  // 158
+    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 159
+    "L’archive n’a pas pu être créée.",  // 160
+    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 161
+    "Les données compressées du fichier sont endommagées.",  // 162
+    "La liste de suppression est vide.",  // 163
+    "Impossible de lire le fichier : %s",  // 164
+    "Le fichier se termine avant l’analyse qu’il contient.",  // 165
+    "Le fichier est vide.",  // 166
+    "Le fichier n’est pas une analyse au format d’export JSON.",  // 167
+    "La version de format du fichier n’est pas prise en charge.",  // 168
+    "L’élément n’a pas pu être déplacé",  // 169
+    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 170
+    "L’analyse ne connaît pas encore la nouvelle archive",  // 171
+    "Le dossier analysé lui-même",  // 172
+    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 173
+    "La corbeille contient déjà trop de fichiers portant ce nom",  // 174
+    "Thème",  // 175
+    "Cela peut prendre un moment pour les gros dossiers.",  // 176
+    "Ce n’est pas un fichier ordinaire.",  // 177
+    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 178
+    "Arbre",  // 179
+    "Type",  // 180
+    "Tapez pour rechercher",  // 181
+    "Remonter d’un niveau",  // 182
+    "Remonter d’un niveau (Alt+↑)",  // 183
+    "Vidéo",  // 184
+    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 185
+    "Zoomer",  // 186
+    "impossible d’exporter « %s » vers « %s » : %s",  // 187
+    "plus récent",  // 188
+    "plus ancien",  // 189
+    "s",  // 190
+    "« %s » ne peut pas être ouvert comme analyse.",  // 191
+    "Impossible d’écrire « %s » : %s",  // 192
+    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 193
+    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 194
+    "📦 Compresser le dossier (tar.gz)",  // 195
+    "🗑 Marquer pour suppression",  // 196
 };
 
 const char* const VALUES_he[KEY_COUNT] = {
     "קבצים: %s",  // 0
-    "קבצים שנסרקו: %s",  // 1
-    "תיקיות שדולגו (אין גישה): %s",  // 2
-    "תיקיות שדולגו (עיגון מרוחק או FUSE): %s",  // 3
-    "פריטים שלא ניתן היה להעביר לאשפה: %s.",  // 4
-    "התאמות: %s",  // 5
-    "פריטים נוספים: %s",  // 6
-    "%s הועבר לאשפה.",  // 7
-    "בעיות במהלך הסריקה או המחיקה: %s",  // 8
-    "בעיות: %s · צפויות, דולגו: %s",  // 9
-    "ניתן לפנות %s",  // 10
-    "בשימוש %s · פנוי %s מתוך %s",  // 11
-    "&קובץ",  // 12
-    "&עזרה",  // 13
-    "&כלים",  // 14
-    "&תצוגה",  // 15
-    "קובץ אחד",  // 16
-    "התאמה אחת",  // 17
-    "קבוצה, לא פריט בודד",  // 18
-    "על אודות %s",  // 19
-    "גיל",  // 20
-    "משתמש אחר",  // 21
-    "תיקיית הבית של משתמש אחר",  // 22
-    "יישומים",  // 23
-    "ארכיונים",  // 24
-    "שמע",  // 25
-    "אוטומטי",  // 26
-    "מטמונים, node_modules, תיקיות זמניות, אשפה וכו׳ — מוקפים בצהוב",  // 27
-    "ביטול",  // 28
-    "ביטול הסריקה",  // 29
-    "בחירה",  // 30
-    "יש לבחור תיקייה או כרך כדי לראות\nעל מה מנוצל המקום שלך.",  // 31
-    "בחירת תיקייה",  // 32
-    "ניקוי",  // 33
-    "סגירה",  // 34
-    "קוד/נתונים",  // 35
-    "צבע: לפי סוג קובץ או לפי גיל (מפת חום)",  // 36
-    "„%s” נדחס…",  // 37
-    "העתקה",  // 38
-    "העתקת נתיב",  // 39
-    "לא ניתן לכתוב את רשומת האשפה",  // 40
-    "ספירת קישורים קשיחים פעם אחת בלבד",  // 41
-    "נוצר",  // 42
-    "כהה",  // 43
-    "Del סימון למחיקה",  // 44
-    "Del הסרה מרשימת המחיקה",  // 45
-    "מחיקה",  // 46
-    "למחוק במקום זאת לצמיתות את הפריטים (%s)? לא ניתן לבטל פעולה זו.",  // 47
-    "שגיאת מחיקה",  // 48
-    "רשימת מחיקה",  // 49
-    "רשימת מחיקה – הגדולים תחילה",  // 50
-    "רשימת מחיקה: %s · %s",  // 51
-    "מחיקה לצמיתות",  // 52
-    "נמחק",  // 53
-    "המחיקה נכשלה",  // 54
-    "ביטול הבחירה",  // 55
-    "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 56
-    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 57
-    "פותח על ידי",  // 58
-    "כתב ויתור",  // 59
-    "סגירת ההודעה",  // 60
-    "מסמכים",  // 61
-    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 62
-    "&יציאה",  // 63
-    "כל המערכת (/)",  // 64
-    "צפויות, דולגו",  // 65
-    "קובץ",  // 66
-    "קבצים",  // 67
-    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 68
-    "התיקייה נדחסה",  // 69
-    "תיקיות",  // 70
-    "משחרר: %s",  // 71
-    "הסתרה",  // 72
-    "תיקיית הבית",  // 73
-    "תמונות",  // 74
-    "במנהל הקבצים",  // 75
-    "אל תת־התיקייה הגדולה ביותר",  // 76
-    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 77
-    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 78
-    "Kelvora",  // 79
-    "שפה",  // 80
-    "בהיר",  // 81
-    "יומן",  // 82
-    "יומן (%s)",  // 83
-    "מפה",  // 84
-    "סימון למחיקה",  // 85
-    "מסומן",  // 86
-    "שונה",  // 87
-    "נקודות עיגון",  // 88
-    "להעביר את הפריטים (%s · %s) לאשפה?",  // 89
-    "העברה לאשפה",  // 90
-    "%s הועבר לאשפה — המקום התפנה.",  // 91
-    "שם",  // 92
-    "השם אינו בקידוד UTF-8 תקין",  // 93
-    "הבא",  // 94
-    "אין גישה",  // 95
-    "אין גישה – הגודל אינו ידוע",  // 96
-    "אין התאמות",  // 97
-    "אין התאמות ב־%s הפריטים הראשונים",  // 98
-    "אין בעיות.",  // 99
-    "אין בעיות של ממש.",  // 100
-    "אין אשפה זמינה עבור מיקום זה",  // 101
-    "אין כאן מה להציג.",  // 102
-    "פתיחה",  // 103
-    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 104
-    "פתיחה במנהל הקבצים",  // 105
-    "אחר",  // 106
-    "נתונים פרטיים של יישומים אחרים",  // 107
-    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 108
-    "הדחיסה נכשלה",  // 109
-    "ההרשאה נדחתה",  // 110
-    "מוגן",  // 111
-    "מיקום מערכת מוגן",  // 112
-    "בחירה מהירה",  // 113
-    "שגיאת קריאה (אין גישה)",  // 114
-    "שגיאת קריאה (עיגון שדולג)",  // 115
-    "מיקום לקריאה בלבד",  // 116
-    "הסרה מרשימת המחיקה",  // 117
-    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 118
-    "סריקה מחדש",  // 119
-    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 120
-    "סריקה",  // 121
-    "הסריקה הושלמה, קבצים: %s",  // 122
-    "הסריקה החלה",  // 123
-    "סורק … על %s מתוך %s ליבות מעבד",  // 124
-    "חיפוש",  // 125
-    "הגדרות",  // 126
-    "חלק",  // 127
-    "הצגה",  // 128
-    "הצגת הכול",  // 129
-    "הצגת היומן",  // 130
-    "גודל",  // 131
-    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 132
-    "קבצים קטנים",  // 133
-    "להישאר במערכת קבצים אחת",  // 134
-    "מערכת",  // 135
-    "אזורי מערכת (בבעלות root)",  // 136
-    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 137
-    "לא ניתן היה ליצור את הארכיון.",  // 138
-    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 139
-    "רשימת המחיקה ריקה.",  // 140
-    "לא ניתן היה להעביר את הפריט",  // 141
-    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 142
-    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 143
-    "התיקייה הנסרקת עצמה",  // 144
-    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 145
-    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 146
-    "ערכת נושא",  // 147
-    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 148
-    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 149
-    "עץ",  // 150
-    "סוג",  // 151
-    "יש להקליד לחיפוש",  // 152
-    "רמה אחת למעלה",  // 153
-    "רמה אחת למעלה (Alt+↑)",  // 154
-    "וידאו",  // 155
-    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 156
-    "התקרבות",  // 157
-    "חדש יותר",  // 158
-    "ישן יותר",  // 159
-    "שנ׳",  // 160
-    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 161
-    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 162
-    "📦 דחיסת התיקייה (tar.gz)",  // 163
-    "🗑 סימון למחיקה",  // 164
+    "%s קבצים נקראו",  // 1
+    "קבצים שנסרקו: %s",  // 2
+    "תיקיות שדולגו (אין גישה): %s",  // 3
+    "תיקיות שדולגו (עיגון מרוחק או FUSE): %s",  // 4
+    "פריטים שלא ניתן היה להעביר לאשפה: %s.",  // 5
+    "התאמות: %s",  // 6
+    "פריטים נוספים: %s",  // 7
+    "%s הועבר לאשפה.",  // 8
+    "בעיות במהלך הסריקה או המחיקה: %s",  // 9
+    "בעיות: %s · צפויות, דולגו: %s",  // 10
+    "ניתן לפנות %s",  // 11
+    "בשימוש %s · פנוי %s מתוך %s",  // 12
+    "&קובץ",  // 13
+    "&עזרה",  // 14
+    "&כלים",  // 15
+    "&תצוגה",  // 16
+    "(בבית %s)",  // 17
+    "‎--export‎ דורש שם קובץ ולכל היותר תיקייה אחת.",  // 18
+    "קובץ אחד",  // 19
+    "התאמה אחת",  // 20
+    "קבוצה, לא פריט בודד",  // 21
+    "שם בקובץ ריק או מכיל „/”.",  // 22
+    "מספר בקובץ שלילי או מחוץ לטווח.",  // 23
+    "ערך בקובץ ארוך מדי.",  // 24
+    "על אודות %s",  // 25
+    "גיל",  // 26
+    "רשומה בקובץ אינה בנויה כפי שתבנית הייצוא דורשת.",  // 27
+    "משתמש אחר",  // 28
+    "תיקיית הבית של משתמש אחר",  // 29
+    "יישומים",  // 30
+    "ארכיונים",  // 31
+    "שמע",  // 32
+    "אוטומטי",  // 33
+    "מטמונים, node_modules, תיקיות זמניות, אשפה וכו׳ — מוקפים בצהוב",  // 34
+    "ביטול",  // 35
+    "ביטול הסריקה",  // 36
+    "לא ניתן לפתוח את הסריקה",  // 37
+    "לא ניתן לשמור את הסריקה",  // 38
+    "בחירה",  // 39
+    "יש לבחור תיקייה או כרך כדי לראות\nעל מה מנוצל המקום שלך.",  // 40
+    "בחירת תיקייה",  // 41
+    "ניקוי",  // 42
+    "סגירה",  // 43
+    "קוד/נתונים",  // 44
+    "צבע: לפי סוג קובץ או לפי גיל (מפת חום)",  // 45
+    "„%s” נדחס…",  // 46
+    "העתקה",  // 47
+    "העתקת נתיב",  // 48
+    "לא ניתן לכתוב את רשומת האשפה",  // 49
+    "ספירת קישורים קשיחים פעם אחת בלבד",  // 50
+    "נוצר",  // 51
+    "כהה",  // 52
+    "Del סימון למחיקה",  // 53
+    "Del הסרה מרשימת המחיקה",  // 54
+    "מחיקה",  // 55
+    "למחוק במקום זאת לצמיתות את הפריטים (%s)? לא ניתן לבטל פעולה זו.",  // 56
+    "שגיאת מחיקה",  // 57
+    "רשימת מחיקה",  // 58
+    "רשימת מחיקה – הגדולים תחילה",  // 59
+    "רשימת מחיקה: %s · %s",  // 60
+    "מחיקה לצמיתות",  // 61
+    "נמחק",  // 62
+    "המחיקה נכשלה",  // 63
+    "ביטול הבחירה",  // 64
+    "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 65
+    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 66
+    "פותח על ידי",  // 67
+    "כתב ויתור",  // 68
+    "סגירת ההודעה",  // 69
+    "מסמכים",  // 70
+    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 71
+    "&יציאה",  // 72
+    "כל המערכת (/)",  // 73
+    "צפויות, דולגו",  // 74
+    "קובץ",  // 75
+    "קבצים",  // 76
+    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 77
+    "התיקייה נדחסה",  // 78
+    "תיקיות",  // 79
+    "משחרר: %s",  // 80
+    "הסתרה",  // 81
+    "תיקיית הבית",  // 82
+    "תמונות",  // 83
+    "במנהל הקבצים",  // 84
+    "אל תת־התיקייה הגדולה ביותר",  // 85
+    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 86
+    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 87
+    "Kelvora",  // 88
+    "שפה",  // 89
+    "בהיר",  // 90
+    "יומן",  // 91
+    "יומן (%s)",  // 92
+    "מפה",  // 93
+    "סימון למחיקה",  // 94
+    "מסומן",  // 95
+    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 96
+    "שונה",  // 97
+    "נקודות עיגון",  // 98
+    "להעביר את הפריטים (%s · %s) לאשפה?",  // 99
+    "העברה לאשפה",  // 100
+    "%s הועבר לאשפה — המקום התפנה.",  // 101
+    "שם",  // 102
+    "השם אינו בקידוד UTF-8 תקין",  // 103
+    "הבא",  // 104
+    "אין גישה",  // 105
+    "אין גישה – הגודל אינו ידוע",  // 106
+    "אין התאמות",  // 107
+    "אין התאמות ב־%s הפריטים הראשונים",  // 108
+    "אין בעיות.",  // 109
+    "אין בעיות של ממש.",  // 110
+    "אין אשפה זמינה עבור מיקום זה",  // 111
+    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 112
+    "אין כאן מה להציג.",  // 113
+    "פתיחה",  // 114
+    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 115
+    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 116
+    "פתיחה במנהל הקבצים",  // 117
+    "פתיחת סריקה",  // 118
+    "נפתח מ־„%s”",  // 119
+    "נפתח מ־„%s”, נכתב על ידי %s",  // 120
+    "סריקה שנפתחה",  // 121
+    "„%s” נפתח …",  // 122
+    "אחר",  // 123
+    "נתונים פרטיים של יישומים אחרים",  // 124
+    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 125
+    "הדחיסה נכשלה",  // 126
+    "ההרשאה נדחתה",  // 127
+    "מוגן",  // 128
+    "מיקום מערכת מוגן",  // 129
+    "בחירה מהירה",  // 130
+    "שגיאת קריאה (אין גישה)",  // 131
+    "שגיאת קריאה (עיגון שדולג)",  // 132
+    "מיקום לקריאה בלבד",  // 133
+    "הסרה מרשימת המחיקה",  // 134
+    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 135
+    "סריקה מחדש",  // 136
+    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 137
+    "שמירת סריקה",  // 138
+    "סריקה",  // 139
+    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 140
+    "סורק את FOLDER בחלון.",  // 141
+    "הסריקה הושלמה, קבצים: %s",  // 142
+    "הסריקה החלה",  // 143
+    "סורק … על %s מתוך %s ליבות מעבד",  // 144
+    "חיפוש",  // 145
+    "הגדרות",  // 146
+    "חלק",  // 147
+    "הצגה",  // 148
+    "הצגת הכול",  // 149
+    "הצגת היומן",  // 150
+    "מציג את הגרסה.",  // 151
+    "מציג את העזרה הזו.",  // 152
+    "גודל",  // 153
+    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 154
+    "קבצים קטנים",  // 155
+    "להישאר במערכת קבצים אחת",  // 156
+    "מערכת",  // 157
+    "אזורי מערכת (בבעלות root)",  // 158
+    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 159
+    "לא ניתן היה ליצור את הארכיון.",  // 160
+    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 161
+    "הנתונים הדחוסים בקובץ פגומים.",  // 162
+    "רשימת המחיקה ריקה.",  // 163
+    "לא ניתן היה לקרוא את הקובץ: %s",  // 164
+    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 165
+    "הקובץ ריק.",  // 166
+    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 167
+    "גרסת התבנית של הקובץ אינה נתמכת.",  // 168
+    "לא ניתן היה להעביר את הפריט",  // 169
+    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 170
+    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 171
+    "התיקייה הנסרקת עצמה",  // 172
+    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 173
+    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 174
+    "ערכת נושא",  // 175
+    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 176
+    "זה אינו קובץ רגיל.",  // 177
+    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 178
+    "עץ",  // 179
+    "סוג",  // 180
+    "יש להקליד לחיפוש",  // 181
+    "רמה אחת למעלה",  // 182
+    "רמה אחת למעלה (Alt+↑)",  // 183
+    "וידאו",  // 184
+    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 185
+    "התקרבות",  // 186
+    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 187
+    "חדש יותר",  // 188
+    "ישן יותר",  // 189
+    "שנ׳",  // 190
+    "„%s” לא ניתן לפתיחה כסריקה.",  // 191
+    "לא ניתן היה לכתוב את „%s”: %s",  // 192
+    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 193
+    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 194
+    "📦 דחיסת התיקייה (tar.gz)",  // 195
+    "🗑 סימון למחיקה",  // 196
 };
 
 const char* const VALUES_hu[KEY_COUNT] = {
     "%s fájl",  // 0
-    "%s fájl átvizsgálva",  // 1
-    "%s mappa kihagyva (nincs hozzáférés)",  // 2
-    "%s mappa kihagyva (távoli vagy FUSE-csatolás)",  // 3
-    "%s elemet nem sikerült áthelyezni a Kukába.",  // 4
-    "%s találat",  // 5
-    "További %s elem",  // 6
-    "%s áthelyezve a Kukába.",  // 7
-    "%s probléma a vizsgálat vagy a törlés során",  // 8
-    "%s probléma · %s várt, kihagyva",  // 9
-    "%s felszabadítható",  // 10
-    "%s foglalt · %s szabad, összesen %s",  // 11
-    "&Fájl",  // 12
-    "&Súgó",  // 13
-    "&Eszközök",  // 14
-    "&Nézet",  // 15
-    "1 fájl",  // 16
-    "1 találat",  // 17
-    "Csoport, nem egyetlen elem",  // 18
-    "A(z) %s névjegye",  // 19
-    "Kor",  // 20
-    "Másik felhasználó",  // 21
-    "Egy másik felhasználó saját mappája",  // 22
-    "Alkalmazások",  // 23
-    "Archívumok",  // 24
-    "Hang",  // 25
-    "Automatikus",  // 26
-    "Gyorsítótárak, node_modules, ideiglenes mappák, Kuka stb. — sárga keretben",  // 27
-    "Mégse",  // 28
-    "Vizsgálat megszakítása",  // 29
-    "Kiválasztás",  // 30
-    "Válasszon egy mappát vagy kötetet, hogy lássa,\nmi foglalja a helyet.",  // 31
-    "Mappa kiválasztása",  // 32
-    "Ürítés",  // 33
-    "Bezárás",  // 34
-    "Kód/adat",  // 35
-    "Szín: fájltípus vagy kor szerint (hőtérkép)",  // 36
-    "„%s” tömörítése…",  // 37
-    "Másolás",  // 38
-    "Útvonal másolása",  // 39
-    "Nem sikerült írni a Kuka-bejegyzést",  // 40
-    "Kemény hivatkozások számolása csak egyszer",  // 41
-    "Létrehozva",  // 42
-    "Sötét",  // 43
-    "Del Megjelölés törlésre",  // 44
-    "Del Eltávolítás a törlési listáról",  // 45
-    "Törlés",  // 46
-    "Inkább véglegesen törli a(z) %s elemet? Ez nem vonható vissza.",  // 47
-    "Törlési hiba",  // 48
-    "Törlési lista",  // 49
-    "Törlési lista – a legnagyobbak elöl",  // 50
-    "Törlési lista: %s · %s",  // 51
-    "Végleges törlés",  // 52
-    "Törölve",  // 53
-    "A törlés sikertelen",  // 54
-    "Kijelölés megszüntetése",  // 55
-    "A felismert felesleges adatok (gyorsítótárak, node_modules, ideiglenes mappák, Kuka…) sárgán világítanak. A törléshez kattintson az elemekre egyenként.",  // 56
-    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 57
-    "Fejlesztő",  // 58
-    "Felelősségkizárás",  // 59
-    "Értesítés elvetése",  // 60
-    "Dokumentumok",  // 61
-    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 62
-    "&Kilépés",  // 63
-    "Teljes rendszer (/)",  // 64
-    "Várt, kihagyva",  // 65
-    "Fájl",  // 66
-    "Fájlok",  // 67
-    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 68
-    "Mappa tömörítve",  // 69
-    "Mappák",  // 70
-    "Felszabadít: %s",  // 71
-    "Elrejtés",  // 72
-    "Saját mappa",  // 73
-    "Képek",  // 74
-    "Fájlkezelőben",  // 75
-    "A legnagyobb almappába",  // 76
-    "A legnagyobb almappába (Alt+↓)",  // 77
-    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 78
-    "Kelvora",  // 79
-    "Nyelv",  // 80
-    "Világos",  // 81
-    "Napló",  // 82
-    "Napló (%s)",  // 83
-    "Térkép",  // 84
-    "Megjelölés törlésre",  // 85
-    "Megjelölve",  // 86
-    "Módosítva",  // 87
-    "Csatolási pontok",  // 88
-    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 89
-    "Áthelyezés a Kukába",  // 90
-    "%s áthelyezve a Kukába — hely felszabadítva.",  // 91
-    "Név",  // 92
-    "A név nem érvényes UTF-8",  // 93
-    "Következő",  // 94
-    "Nincs hozzáférés",  // 95
-    "Nincs hozzáférés – a méret ismeretlen",  // 96
-    "Nincs találat",  // 97
-    "Nincs találat az első %s elem között",  // 98
-    "Nincs probléma.",  // 99
-    "Nincs valódi probléma.",  // 100
-    "Ehhez a helyhez nem érhető el Kuka",  // 101
-    "Itt nincs mit megjeleníteni.",  // 102
-    "Megnyitás",  // 103
-    "Az aktuális mappa megnyitása a fájlkezelőben",  // 104
-    "Megnyitás a fájlkezelőben",  // 105
-    "Egyéb",  // 106
-    "Más alkalmazások személyes adatai",  // 107
-    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 108
-    "A tömörítés sikertelen",  // 109
-    "Hozzáférés megtagadva",  // 110
-    "Védett",  // 111
-    "Védett rendszerhely",  // 112
-    "Gyors választás",  // 113
-    "Olvasási hiba (nincs hozzáférés)",  // 114
-    "Olvasási hiba (kihagyott csatolás)",  // 115
-    "Csak olvasható hely",  // 116
-    "Eltávolítás a törlési listáról",  // 117
-    "A legutóbb vizsgált mappa újbóli megnyitása",  // 118
-    "Újravizsgálás",  // 119
-    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 120
-    "Vizsgálat",  // 121
-    "A vizsgálat kész: %s fájl",  // 122
-    "A vizsgálat elindult",  // 123
-    "Vizsgálat… %s / %s processzormagon",  // 124
-    "Keresés",  // 125
-    "Beállítások",  // 126
-    "Arány",  // 127
-    "Megjelenítés",  // 128
-    "Összes megjelenítése",  // 129
-    "Napló megjelenítése",  // 130
-    "Méret",  // 131
-    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 132
-    "Kis fájlok",  // 133
-    "Maradás egy fájlrendszeren",  // 134
-    "Rendszer",  // 135
-    "Rendszerterületek (a root tulajdonában)",  // 136
-    "A rendszermappák nem láthatók ebben a homokozóban.",  // 137
-    "Az archívumot nem sikerült létrehozni.",  // 138
-    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 139
-    "A törlési lista üres.",  // 140
-    "Az elemet nem sikerült áthelyezni",  // 141
-    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 142
-    "A vizsgálat még nem tud az új archívumról",  // 143
-    "Maga a vizsgált mappa",  // 144
-    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 145
-    "A Kukában már túl sok ilyen nevű fájl van",  // 146
-    "Téma",  // 147
-    "Nagy mappáknál ez eltarthat egy ideig.",  // 148
-    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 149
-    "Fa",  // 150
-    "Típus",  // 151
-    "Gépeljen a kereséshez",  // 152
-    "Egy szinttel feljebb",  // 153
-    "Egy szinttel feljebb (Alt+↑)",  // 154
-    "Videó",  // 155
-    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 156
-    "Nagyítás",  // 157
-    "újabb",  // 158
-    "régebbi",  // 159
-    "mp",  // 160
-    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 161
-    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 162
-    "📦 Mappa tömörítése (tar.gz)",  // 163
-    "🗑 Megjelölés törlésre",  // 164
+    "%s fájl beolvasva",  // 1
+    "%s fájl átvizsgálva",  // 2
+    "%s mappa kihagyva (nincs hozzáférés)",  // 3
+    "%s mappa kihagyva (távoli vagy FUSE-csatolás)",  // 4
+    "%s elemet nem sikerült áthelyezni a Kukába.",  // 5
+    "%s találat",  // 6
+    "További %s elem",  // 7
+    "%s áthelyezve a Kukába.",  // 8
+    "%s probléma a vizsgálat vagy a törlés során",  // 9
+    "%s probléma · %s várt, kihagyva",  // 10
+    "%s felszabadítható",  // 11
+    "%s foglalt · %s szabad, összesen %s",  // 12
+    "&Fájl",  // 13
+    "&Súgó",  // 14
+    "&Eszközök",  // 15
+    "&Nézet",  // 16
+    "(bájt: %s)",  // 17
+    "A --export egy fájlnevet és legfeljebb egy mappát vár.",  // 18
+    "1 fájl",  // 19
+    "1 találat",  // 20
+    "Csoport, nem egyetlen elem",  // 21
+    "A fájl egyik neve üres vagy „/” jelet tartalmaz.",  // 22
+    "A fájl egyik száma negatív vagy tartományon kívüli.",  // 23
+    "A fájl egyik értéke túl hosszú.",  // 24
+    "A(z) %s névjegye",  // 25
+    "Kor",  // 26
+    "A fájl egyik bejegyzése nem az exportformátum szerint épül fel.",  // 27
+    "Másik felhasználó",  // 28
+    "Egy másik felhasználó saját mappája",  // 29
+    "Alkalmazások",  // 30
+    "Archívumok",  // 31
+    "Hang",  // 32
+    "Automatikus",  // 33
+    "Gyorsítótárak, node_modules, ideiglenes mappák, Kuka stb. — sárga keretben",  // 34
+    "Mégse",  // 35
+    "Vizsgálat megszakítása",  // 36
+    "A vizsgálat nem nyitható meg",  // 37
+    "A vizsgálat nem menthető",  // 38
+    "Kiválasztás",  // 39
+    "Válasszon egy mappát vagy kötetet, hogy lássa,\nmi foglalja a helyet.",  // 40
+    "Mappa kiválasztása",  // 41
+    "Ürítés",  // 42
+    "Bezárás",  // 43
+    "Kód/adat",  // 44
+    "Szín: fájltípus vagy kor szerint (hőtérkép)",  // 45
+    "„%s” tömörítése…",  // 46
+    "Másolás",  // 47
+    "Útvonal másolása",  // 48
+    "Nem sikerült írni a Kuka-bejegyzést",  // 49
+    "Kemény hivatkozások számolása csak egyszer",  // 50
+    "Létrehozva",  // 51
+    "Sötét",  // 52
+    "Del Megjelölés törlésre",  // 53
+    "Del Eltávolítás a törlési listáról",  // 54
+    "Törlés",  // 55
+    "Inkább véglegesen törli a(z) %s elemet? Ez nem vonható vissza.",  // 56
+    "Törlési hiba",  // 57
+    "Törlési lista",  // 58
+    "Törlési lista – a legnagyobbak elöl",  // 59
+    "Törlési lista: %s · %s",  // 60
+    "Végleges törlés",  // 61
+    "Törölve",  // 62
+    "A törlés sikertelen",  // 63
+    "Kijelölés megszüntetése",  // 64
+    "A felismert felesleges adatok (gyorsítótárak, node_modules, ideiglenes mappák, Kuka…) sárgán világítanak. A törléshez kattintson az elemekre egyenként.",  // 65
+    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 66
+    "Fejlesztő",  // 67
+    "Felelősségkizárás",  // 68
+    "Értesítés elvetése",  // 69
+    "Dokumentumok",  // 70
+    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 71
+    "&Kilépés",  // 72
+    "Teljes rendszer (/)",  // 73
+    "Várt, kihagyva",  // 74
+    "Fájl",  // 75
+    "Fájlok",  // 76
+    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 77
+    "Mappa tömörítve",  // 78
+    "Mappák",  // 79
+    "Felszabadít: %s",  // 80
+    "Elrejtés",  // 81
+    "Saját mappa",  // 82
+    "Képek",  // 83
+    "Fájlkezelőben",  // 84
+    "A legnagyobb almappába",  // 85
+    "A legnagyobb almappába (Alt+↓)",  // 86
+    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 87
+    "Kelvora",  // 88
+    "Nyelv",  // 89
+    "Világos",  // 90
+    "Napló",  // 91
+    "Napló (%s)",  // 92
+    "Térkép",  // 93
+    "Megjelölés törlésre",  // 94
+    "Megjelölve",  // 95
+    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 96
+    "Módosítva",  // 97
+    "Csatolási pontok",  // 98
+    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 99
+    "Áthelyezés a Kukába",  // 100
+    "%s áthelyezve a Kukába — hely felszabadítva.",  // 101
+    "Név",  // 102
+    "A név nem érvényes UTF-8",  // 103
+    "Következő",  // 104
+    "Nincs hozzáférés",  // 105
+    "Nincs hozzáférés – a méret ismeretlen",  // 106
+    "Nincs találat",  // 107
+    "Nincs találat az első %s elem között",  // 108
+    "Nincs probléma.",  // 109
+    "Nincs valódi probléma.",  // 110
+    "Ehhez a helyhez nem érhető el Kuka",  // 111
+    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 112
+    "Itt nincs mit megjeleníteni.",  // 113
+    "Megnyitás",  // 114
+    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 115
+    "Az aktuális mappa megnyitása a fájlkezelőben",  // 116
+    "Megnyitás a fájlkezelőben",  // 117
+    "Vizsgálat megnyitása",  // 118
+    "Megnyitva innen: „%s”",  // 119
+    "Megnyitva innen: „%s”, írta: %s",  // 120
+    "Megnyitott vizsgálat",  // 121
+    "„%s” megnyitása …",  // 122
+    "Egyéb",  // 123
+    "Más alkalmazások személyes adatai",  // 124
+    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 125
+    "A tömörítés sikertelen",  // 126
+    "Hozzáférés megtagadva",  // 127
+    "Védett",  // 128
+    "Védett rendszerhely",  // 129
+    "Gyors választás",  // 130
+    "Olvasási hiba (nincs hozzáférés)",  // 131
+    "Olvasási hiba (kihagyott csatolás)",  // 132
+    "Csak olvasható hely",  // 133
+    "Eltávolítás a törlési listáról",  // 134
+    "A legutóbb vizsgált mappa újbóli megnyitása",  // 135
+    "Újravizsgálás",  // 136
+    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 137
+    "Vizsgálat mentése",  // 138
+    "Vizsgálat",  // 139
+    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 140
+    "Megvizsgálja a FOLDER mappát az ablakban.",  // 141
+    "A vizsgálat kész: %s fájl",  // 142
+    "A vizsgálat elindult",  // 143
+    "Vizsgálat… %s / %s processzormagon",  // 144
+    "Keresés",  // 145
+    "Beállítások",  // 146
+    "Arány",  // 147
+    "Megjelenítés",  // 148
+    "Összes megjelenítése",  // 149
+    "Napló megjelenítése",  // 150
+    "Megjeleníti a verziót.",  // 151
+    "Megjeleníti ezt a súgót.",  // 152
+    "Méret",  // 153
+    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 154
+    "Kis fájlok",  // 155
+    "Maradás egy fájlrendszeren",  // 156
+    "Rendszer",  // 157
+    "Rendszerterületek (a root tulajdonában)",  // 158
+    "A rendszermappák nem láthatók ebben a homokozóban.",  // 159
+    "Az archívumot nem sikerült létrehozni.",  // 160
+    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 161
+    "A fájl tömörített adatai sérültek.",  // 162
+    "A törlési lista üres.",  // 163
+    "A fájl nem olvasható: %s",  // 164
+    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 165
+    "A fájl üres.",  // 166
+    "A fájl nem JSON exportformátumú vizsgálat.",  // 167
+    "A fájl formátumverziója nem támogatott.",  // 168
+    "Az elemet nem sikerült áthelyezni",  // 169
+    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 170
+    "A vizsgálat még nem tud az új archívumról",  // 171
+    "Maga a vizsgált mappa",  // 172
+    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 173
+    "A Kukában már túl sok ilyen nevű fájl van",  // 174
+    "Téma",  // 175
+    "Nagy mappáknál ez eltarthat egy ideig.",  // 176
+    "Ez nem közönséges fájl.",  // 177
+    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 178
+    "Fa",  // 179
+    "Típus",  // 180
+    "Gépeljen a kereséshez",  // 181
+    "Egy szinttel feljebb",  // 182
+    "Egy szinttel feljebb (Alt+↑)",  // 183
+    "Videó",  // 184
+    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 185
+    "Nagyítás",  // 186
+    "„%s” nem exportálható ide: „%s”: %s",  // 187
+    "újabb",  // 188
+    "régebbi",  // 189
+    "mp",  // 190
+    "„%s” nem nyitható meg vizsgálatként.",  // 191
+    "„%s” nem írható: %s",  // 192
+    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 193
+    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 194
+    "📦 Mappa tömörítése (tar.gz)",  // 195
+    "🗑 Megjelölés törlésre",  // 196
 };
 
 const char* const VALUES_it[KEY_COUNT] = {
     "%s file",  // 0
-    "%s file analizzati",  // 1
-    "%s cartelle saltate (nessun accesso)",  // 2
-    "%s cartelle saltate (mount remoto o FUSE)",  // 3
-    "Impossibile spostare nel cestino %s elemento/i.",  // 4
-    "%s risultati",  // 5
-    "Altri %s elementi",  // 6
-    "%s spostato nel cestino.",  // 7
-    "%s problema/i durante l'analisi o l'eliminazione",  // 8
-    "%s problema/i · %s previsti, saltati",  // 9
-    "%s recuperabili",  // 10
-    "%s usati · %s liberi su %s",  // 11
-    "&File",  // 12
-    "&Aiuto",  // 13
-    "S&trumenti",  // 14
-    "&Visualizza",  // 15
-    "1 file",  // 16
-    "1 risultato",  // 17
-    "Un gruppo, non un singolo elemento",  // 18
-    "Informazioni su %s",  // 19
-    "Età",  // 20
-    "Altro utente",  // 21
-    "Cartella home di un altro utente",  // 22
-    "Applicazioni",  // 23
-    "Archivi",  // 24
-    "Audio",  // 25
-    "Automatico",  // 26
-    "Cache, node_modules, cartelle temporanee, cestino, ecc. — contornati in giallo",  // 27
-    "Annulla",  // 28
-    "Annulla analisi",  // 29
-    "Scegli",  // 30
-    "Scegli una cartella o un volume per vedere\ndove viene usato il tuo spazio.",  // 31
-    "Scegli cartella",  // 32
-    "Svuota",  // 33
-    "Chiudi",  // 34
-    "Codice/Dati",  // 35
-    "Colore: per tipo di file o per età (mappa di calore)",  // 36
-    "Compressione di «%s»…",  // 37
-    "Copia",  // 38
-    "Copia percorso",  // 39
-    "Impossibile scrivere le informazioni del cestino",  // 40
-    "Conta i collegamenti fisici una sola volta",  // 41
-    "Creato",  // 42
-    "Scuro",  // 43
-    "Canc Segna per l'eliminazione",  // 44
-    "Canc Rimuovi dall'elenco di eliminazione",  // 45
-    "Elimina",  // 46
-    "Eliminare invece definitivamente %s elemento/i? L'operazione non può essere annullata.",  // 47
-    "Errore di eliminazione",  // 48
-    "Elenco di eliminazione",  // 49
-    "Elenco di eliminazione – prima i più grandi",  // 50
-    "Elenco di eliminazione: %s · %s",  // 51
-    "Elimina definitivamente",  // 52
-    "Eliminato",  // 53
-    "Eliminazione non riuscita",  // 54
-    "Deseleziona",  // 55
-    "I file superflui rilevati (cache, node_modules, cartelle temporanee, cestino…) si illuminano di giallo. Fai clic sui singoli elementi per eliminarli.",  // 56
-    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 57
-    "Sviluppato da",  // 58
-    "Esclusione di responsabilità",  // 59
-    "Ignora avviso",  // 60
-    "Documenti",  // 61
-    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 62
-    "&Esci",  // 63
-    "Intero sistema (/)",  // 64
-    "Previsti, saltati",  // 65
-    "File",  // 66
-    "File",  // 67
-    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 68
-    "Cartella compressa",  // 69
-    "Cartelle",  // 70
-    "Libera: %s",  // 71
-    "Nascondi",  // 72
-    "Cartella home",  // 73
-    "Immagini",  // 74
-    "Nel gestore di file",  // 75
-    "Nella sottocartella più grande",  // 76
-    "Nella sottocartella più grande (Alt+↓)",  // 77
-    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 78
-    "Kelvora",  // 79
-    "Lingua",  // 80
-    "Chiaro",  // 81
-    "Registro",  // 82
-    "Registro (%s)",  // 83
-    "Mappa",  // 84
-    "Segna per l'eliminazione",  // 85
-    "Segnato",  // 86
-    "Modificato",  // 87
-    "Punti di mount",  // 88
-    "Spostare nel cestino %s elemento/i · %s?",  // 89
-    "Sposta nel cestino",  // 90
-    "%s spostati nel cestino — spazio liberato.",  // 91
-    "Nome",  // 92
-    "Il nome non è UTF-8 valido",  // 93
-    "Successivo",  // 94
-    "Nessun accesso",  // 95
-    "Nessun accesso – dimensione sconosciuta",  // 96
-    "Nessun risultato",  // 97
-    "Nessuna corrispondenza nei primi %s elementi",  // 98
-    "Nessun problema.",  // 99
-    "Nessun problema reale.",  // 100
-    "Nessun cestino disponibile per questa posizione",  // 101
-    "Niente da mostrare qui.",  // 102
-    "Apri",  // 103
-    "Apri la cartella corrente nel gestore di file",  // 104
-    "Apri nel gestore di file",  // 105
-    "Altro",  // 106
-    "Dati privati di altre app",  // 107
-    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 108
-    "Compressione non riuscita",  // 109
-    "Permesso negato",  // 110
-    "Protetto",  // 111
-    "Posizione di sistema protetta",  // 112
-    "Scelta rapida",  // 113
-    "Errore di lettura (nessun accesso)",  // 114
-    "Errore di lettura (mount saltato)",  // 115
-    "Posizione di sola lettura",  // 116
-    "Rimuovi dall'elenco di eliminazione",  // 117
-    "Riapri l'ultima cartella analizzata",  // 118
-    "Rianalizza",  // 119
-    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 120
-    "Analisi",  // 121
-    "Analisi completata: %s file",  // 122
-    "Analisi avviata",  // 123
-    "Analisi in corso… su %s di %s core della CPU",  // 124
-    "Cerca",  // 125
-    "Impostazioni",  // 126
-    "Quota",  // 127
-    "Mostra",  // 128
-    "Mostra tutto",  // 129
-    "Mostra registro",  // 130
-    "Dimensione",  // 131
-    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 132
-    "File piccoli",  // 133
-    "Resta su un solo file system",  // 134
-    "Sistema",  // 135
-    "Aree di sistema (di proprietà di root)",  // 136
-    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 137
-    "Impossibile creare l'archivio.",  // 138
-    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 139
-    "L'elenco di eliminazione è vuoto.",  // 140
-    "Impossibile spostare l'elemento",  // 141
-    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 142
-    "L'analisi non conosce ancora il nuovo archivio",  // 143
-    "La cartella analizzata stessa",  // 144
-    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 145
-    "Il cestino contiene già troppi file con quel nome",  // 146
-    "Tema",  // 147
-    "Per cartelle grandi può richiedere un po' di tempo.",  // 148
-    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 149
-    "Albero",  // 150
-    "Tipo",  // 151
-    "Digita per cercare",  // 152
-    "Su di un livello",  // 153
-    "Su di un livello (Alt+↑)",  // 154
-    "Video",  // 155
-    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 156
-    "Ingrandisci",  // 157
-    "più recente",  // 158
-    "più vecchio",  // 159
-    "s",  // 160
-    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 161
-    "«%s» è protetto e non può essere spostato nel cestino.",  // 162
-    "📦 Comprimi cartella (tar.gz)",  // 163
-    "🗑 Segna per l'eliminazione",  // 164
+    "%s file letti",  // 1
+    "%s file analizzati",  // 2
+    "%s cartelle saltate (nessun accesso)",  // 3
+    "%s cartelle saltate (mount remoto o FUSE)",  // 4
+    "Impossibile spostare nel cestino %s elemento/i.",  // 5
+    "%s risultati",  // 6
+    "Altri %s elementi",  // 7
+    "%s spostato nel cestino.",  // 8
+    "%s problema/i durante l'analisi o l'eliminazione",  // 9
+    "%s problema/i · %s previsti, saltati",  // 10
+    "%s recuperabili",  // 11
+    "%s usati · %s liberi su %s",  // 12
+    "&File",  // 13
+    "&Aiuto",  // 14
+    "S&trumenti",  // 15
+    "&Visualizza",  // 16
+    "(al byte %s)",  // 17
+    "--export richiede un nome di file e al massimo una cartella.",  // 18
+    "1 file",  // 19
+    "1 risultato",  // 20
+    "Un gruppo, non un singolo elemento",  // 21
+    "Un nome del file è vuoto o contiene «/».",  // 22
+    "Un numero del file è negativo o fuori intervallo.",  // 23
+    "Un valore del file è troppo lungo.",  // 24
+    "Informazioni su %s",  // 25
+    "Età",  // 26
+    "Una voce del file non è strutturata come richiede il formato di esportazione.",  // 27
+    "Altro utente",  // 28
+    "Cartella home di un altro utente",  // 29
+    "Applicazioni",  // 30
+    "Archivi",  // 31
+    "Audio",  // 32
+    "Automatico",  // 33
+    "Cache, node_modules, cartelle temporanee, cestino, ecc. — contornati in giallo",  // 34
+    "Annulla",  // 35
+    "Annulla analisi",  // 36
+    "Impossibile aprire l’analisi",  // 37
+    "Impossibile salvare l’analisi",  // 38
+    "Scegli",  // 39
+    "Scegli una cartella o un volume per vedere\ndove viene usato il tuo spazio.",  // 40
+    "Scegli cartella",  // 41
+    "Svuota",  // 42
+    "Chiudi",  // 43
+    "Codice/Dati",  // 44
+    "Colore: per tipo di file o per età (mappa di calore)",  // 45
+    "Compressione di «%s»…",  // 46
+    "Copia",  // 47
+    "Copia percorso",  // 48
+    "Impossibile scrivere le informazioni del cestino",  // 49
+    "Conta i collegamenti fisici una sola volta",  // 50
+    "Creato",  // 51
+    "Scuro",  // 52
+    "Canc Segna per l'eliminazione",  // 53
+    "Canc Rimuovi dall'elenco di eliminazione",  // 54
+    "Elimina",  // 55
+    "Eliminare invece definitivamente %s elemento/i? L'operazione non può essere annullata.",  // 56
+    "Errore di eliminazione",  // 57
+    "Elenco di eliminazione",  // 58
+    "Elenco di eliminazione – prima i più grandi",  // 59
+    "Elenco di eliminazione: %s · %s",  // 60
+    "Elimina definitivamente",  // 61
+    "Eliminato",  // 62
+    "Eliminazione non riuscita",  // 63
+    "Deseleziona",  // 64
+    "I file superflui rilevati (cache, node_modules, cartelle temporanee, cestino…) si illuminano di giallo. Fai clic sui singoli elementi per eliminarli.",  // 65
+    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 66
+    "Sviluppato da",  // 67
+    "Esclusione di responsabilità",  // 68
+    "Ignora avviso",  // 69
+    "Documenti",  // 70
+    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 71
+    "&Esci",  // 72
+    "Intero sistema (/)",  // 73
+    "Previsti, saltati",  // 74
+    "File",  // 75
+    "File",  // 76
+    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 77
+    "Cartella compressa",  // 78
+    "Cartelle",  // 79
+    "Libera: %s",  // 80
+    "Nascondi",  // 81
+    "Cartella home",  // 82
+    "Immagini",  // 83
+    "Nel gestore di file",  // 84
+    "Nella sottocartella più grande",  // 85
+    "Nella sottocartella più grande (Alt+↓)",  // 86
+    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 87
+    "Kelvora",  // 88
+    "Lingua",  // 89
+    "Chiaro",  // 90
+    "Registro",  // 91
+    "Registro (%s)",  // 92
+    "Mappa",  // 93
+    "Segna per l'eliminazione",  // 94
+    "Segnato",  // 95
+    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 96
+    "Modificato",  // 97
+    "Punti di mount",  // 98
+    "Spostare nel cestino %s elemento/i · %s?",  // 99
+    "Sposta nel cestino",  // 100
+    "%s spostati nel cestino — spazio liberato.",  // 101
+    "Nome",  // 102
+    "Il nome non è UTF-8 valido",  // 103
+    "Successivo",  // 104
+    "Nessun accesso",  // 105
+    "Nessun accesso – dimensione sconosciuta",  // 106
+    "Nessun risultato",  // 107
+    "Nessuna corrispondenza nei primi %s elementi",  // 108
+    "Nessun problema.",  // 109
+    "Nessun problema reale.",  // 110
+    "Nessun cestino disponibile per questa posizione",  // 111
+    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 112
+    "Niente da mostrare qui.",  // 113
+    "Apri",  // 114
+    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 115
+    "Apri la cartella corrente nel gestore di file",  // 116
+    "Apri nel gestore di file",  // 117
+    "Apri analisi",  // 118
+    "Aperto da «%s»",  // 119
+    "Aperto da «%s», scritto da %s",  // 120
+    "Analisi aperta",  // 121
+    "Apertura di «%s» …",  // 122
+    "Altro",  // 123
+    "Dati privati di altre app",  // 124
+    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 125
+    "Compressione non riuscita",  // 126
+    "Permesso negato",  // 127
+    "Protetto",  // 128
+    "Posizione di sistema protetta",  // 129
+    "Scelta rapida",  // 130
+    "Errore di lettura (nessun accesso)",  // 131
+    "Errore di lettura (mount saltato)",  // 132
+    "Posizione di sola lettura",  // 133
+    "Rimuovi dall'elenco di eliminazione",  // 134
+    "Riapri l'ultima cartella analizzata",  // 135
+    "Rianalizza",  // 136
+    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 137
+    "Salva analisi",  // 138
+    "Analisi",  // 139
+    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 140
+    "Analizza FOLDER nella finestra.",  // 141
+    "Analisi completata: %s file",  // 142
+    "Analisi avviata",  // 143
+    "Analisi in corso… su %s di %s core della CPU",  // 144
+    "Cerca",  // 145
+    "Impostazioni",  // 146
+    "Quota",  // 147
+    "Mostra",  // 148
+    "Mostra tutto",  // 149
+    "Mostra registro",  // 150
+    "Mostra la versione.",  // 151
+    "Mostra questo aiuto.",  // 152
+    "Dimensione",  // 153
+    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 154
+    "File piccoli",  // 155
+    "Resta su un solo file system",  // 156
+    "Sistema",  // 157
+    "Aree di sistema (di proprietà di root)",  // 158
+    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 159
+    "Impossibile creare l'archivio.",  // 160
+    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 161
+    "I dati compressi del file sono danneggiati.",  // 162
+    "L'elenco di eliminazione è vuoto.",  // 163
+    "Impossibile leggere il file: %s",  // 164
+    "Il file finisce prima dell’analisi che contiene.",  // 165
+    "Il file è vuoto.",  // 166
+    "Il file non è un’analisi nel formato di esportazione JSON.",  // 167
+    "La versione del formato del file non è supportata.",  // 168
+    "Impossibile spostare l'elemento",  // 169
+    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 170
+    "L'analisi non conosce ancora il nuovo archivio",  // 171
+    "La cartella analizzata stessa",  // 172
+    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 173
+    "Il cestino contiene già troppi file con quel nome",  // 174
+    "Tema",  // 175
+    "Per cartelle grandi può richiedere un po' di tempo.",  // 176
+    "Non è un file normale.",  // 177
+    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 178
+    "Albero",  // 179
+    "Tipo",  // 180
+    "Digita per cercare",  // 181
+    "Su di un livello",  // 182
+    "Su di un livello (Alt+↑)",  // 183
+    "Video",  // 184
+    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 185
+    "Ingrandisci",  // 186
+    "impossibile esportare «%s» in «%s»: %s",  // 187
+    "più recente",  // 188
+    "più vecchio",  // 189
+    "s",  // 190
+    "«%s» non può essere aperto come analisi.",  // 191
+    "Impossibile scrivere «%s»: %s",  // 192
+    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 193
+    "«%s» è protetto e non può essere spostato nel cestino.",  // 194
+    "📦 Comprimi cartella (tar.gz)",  // 195
+    "🗑 Segna per l'eliminazione",  // 196
 };
 
 const char* const VALUES_ja[KEY_COUNT] = {
     "%s 個のファイル",  // 0
-    "%s 個のファイルをスキャン済み",  // 1
-    "%s 個のフォルダーをスキップしました (アクセス権なし)",  // 2
-    "%s 個のフォルダーをスキップしました (リモートまたは FUSE マウント)",  // 3
-    "%s 個の項目をゴミ箱に移動できませんでした。",  // 4
-    "%s 件の一致",  // 5
-    "ほか %s 個の項目",  // 6
-    "%s をゴミ箱に移動しました。",  // 7
-    "スキャンまたは削除中に %s 件の問題",  // 8
-    "%s 件の問題 · %s 件は想定内でスキップ",  // 9
-    "%s を解放可能",  // 10
-    "%s 使用中 · %s 空き (全体 %s)",  // 11
-    "ファイル(&F)",  // 12
-    "ヘルプ(&H)",  // 13
-    "ツール(&T)",  // 14
-    "表示(&V)",  // 15
-    "1 個のファイル",  // 16
-    "1 件の一致",  // 17
-    "単一の項目ではなくグループ",  // 18
-    "%s について",  // 19
-    "経過期間",  // 20
-    "別のユーザー",  // 21
-    "別のユーザーのホームフォルダー",  // 22
-    "アプリケーション",  // 23
-    "アーカイブ",  // 24
-    "オーディオ",  // 25
-    "自動",  // 26
-    "キャッシュ、node_modules、一時フォルダー、ゴミ箱など — 黄色の枠で表示",  // 27
-    "キャンセル",  // 28
-    "スキャンを中止",  // 29
-    "選択",  // 30
-    "フォルダーまたはボリュームを選択すると、\n容量が何に使われているかを確認できます。",  // 31
-    "フォルダーを選択",  // 32
-    "クリア",  // 33
-    "閉じる",  // 34
-    "コード/データ",  // 35
-    "色: ファイルの種類別または経過期間別 (ヒートマップ)",  // 36
-    "「%s」を圧縮しています…",  // 37
-    "コピー",  // 38
-    "パスをコピー",  // 39
-    "ゴミ箱の情報を書き込めませんでした",  // 40
-    "ハードリンクは 1 回だけ数える",  // 41
-    "作成日時",  // 42
-    "ダーク",  // 43
-    "Del 削除対象に追加",  // 44
-    "Del 削除リストから外す",  // 45
-    "削除",  // 46
-    "代わりに %s 個の項目を完全に削除しますか? この操作は元に戻せません。",  // 47
-    "削除エラー",  // 48
-    "削除リスト",  // 49
-    "削除リスト – 大きい順",  // 50
-    "削除リスト: %s · %s",  // 51
-    "完全に削除",  // 52
-    "削除済み",  // 53
-    "削除に失敗しました",  // 54
-    "選択を解除",  // 55
-    "検出された不要データ (キャッシュ、node_modules、一時フォルダー、ゴミ箱…) は黄色に光ります。削除するには項目を個別にクリックしてください。",  // 56
-    "検出された不要データ – 通常は安全に削除できます",  // 57
-    "開発",  // 58
-    "免責事項",  // 59
-    "通知を閉じる",  // 60
-    "ドキュメント",  // 61
-    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 62
-    "終了(&X)",  // 63
-    "システム全体 (/)",  // 64
-    "想定内、スキップ",  // 65
-    "ファイル",  // 66
-    "ファイル数",  // 67
-    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 68
-    "フォルダーを圧縮しました",  // 69
-    "フォルダー",  // 70
-    "解放される容量: %s",  // 71
-    "隠す",  // 72
-    "ホームフォルダー",  // 73
-    "画像",  // 74
-    "フォルダーを開く",  // 75
-    "最大のサブフォルダーへ",  // 76
-    "最大のサブフォルダーへ (Alt+↓)",  // 77
-    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 78
-    "Kelvora",  // 79
-    "言語",  // 80
-    "ライト",  // 81
-    "ログ",  // 82
-    "ログ (%s)",  // 83
-    "マップ",  // 84
-    "削除対象に追加",  // 85
-    "追加済み",  // 86
-    "更新日時",  // 87
-    "マウントポイント",  // 88
-    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 89
-    "ゴミ箱に移動",  // 90
-    "%s をゴミ箱に移動しました — 空き容量が増えました。",  // 91
-    "名前",  // 92
-    "名前が有効な UTF-8 ではありません",  // 93
-    "次へ",  // 94
-    "アクセス権なし",  // 95
-    "アクセス権なし – サイズ不明",  // 96
-    "一致なし",  // 97
-    "最初の %s 項目に一致なし",  // 98
-    "問題はありません。",  // 99
-    "実際の問題はありません。",  // 100
-    "この場所で使えるゴミ箱がありません",  // 101
-    "ここに表示するものはありません。",  // 102
-    "開く",  // 103
-    "現在のフォルダーをファイルマネージャーで開く",  // 104
-    "ファイルマネージャーで開く",  // 105
-    "その他",  // 106
-    "他のアプリの非公開データ",  // 107
-    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 108
-    "圧縮に失敗しました",  // 109
-    "アクセスが拒否されました",  // 110
-    "保護",  // 111
-    "保護されたシステムの場所",  // 112
-    "クイック選択",  // 113
-    "読み取りエラー (アクセス権なし)",  // 114
-    "読み取りエラー (マウントをスキップ)",  // 115
-    "読み取り専用の場所",  // 116
-    "削除リストから外す",  // 117
-    "前回スキャンしたフォルダーを再度開く",  // 118
-    "再スキャン",  // 119
-    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 120
-    "スキャン",  // 121
-    "スキャン完了: %s 個のファイル",  // 122
-    "スキャンを開始しました",  // 123
-    "スキャン中… %s / %s 個の CPU コアを使用",  // 124
-    "検索",  // 125
-    "設定",  // 126
-    "割合",  // 127
-    "表示",  // 128
-    "すべて表示",  // 129
-    "ログを表示",  // 130
-    "サイズ",  // 131
-    "サイズはディスク上で実際に占有している容量です。",  // 132
-    "小さなファイル",  // 133
-    "1 つのファイルシステム内に留める",  // 134
-    "システム",  // 135
-    "システム領域 (root 所有)",  // 136
-    "このサンドボックスではシステムフォルダーは表示されません。",  // 137
-    "アーカイブを作成できませんでした。",  // 138
-    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 139
-    "削除リストは空です。",  // 140
-    "項目を移動できませんでした",  // 141
-    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 142
-    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 143
-    "スキャンしたフォルダー自体",  // 144
-    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 145
-    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 146
-    "テーマ",  // 147
-    "大きなフォルダーでは時間がかかる場合があります。",  // 148
-    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 149
-    "ツリー",  // 150
-    "種類",  // 151
-    "入力して検索",  // 152
-    "1 つ上の階層へ",  // 153
-    "1 つ上の階層へ (Alt+↑)",  // 154
-    "ビデオ",  // 155
-    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 156
-    "ズームイン",  // 157
-    "新しい",  // 158
-    "古い",  // 159
-    "秒",  // 160
-    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 161
-    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 162
-    "📦 フォルダーを圧縮 (tar.gz)",  // 163
-    "🗑 削除対象に追加",  // 164
+    "%s 個のファイルを読み込み済み",  // 1
+    "%s 個のファイルをスキャン済み",  // 2
+    "%s 個のフォルダーをスキップしました (アクセス権なし)",  // 3
+    "%s 個のフォルダーをスキップしました (リモートまたは FUSE マウント)",  // 4
+    "%s 個の項目をゴミ箱に移動できませんでした。",  // 5
+    "%s 件の一致",  // 6
+    "ほか %s 個の項目",  // 7
+    "%s をゴミ箱に移動しました。",  // 8
+    "スキャンまたは削除中に %s 件の問題",  // 9
+    "%s 件の問題 · %s 件は想定内でスキップ",  // 10
+    "%s を解放可能",  // 11
+    "%s 使用中 · %s 空き (全体 %s)",  // 12
+    "ファイル(&F)",  // 13
+    "ヘルプ(&H)",  // 14
+    "ツール(&T)",  // 15
+    "表示(&V)",  // 16
+    "（%s バイト目）",  // 17
+    "--export にはファイル名と、最大 1 つのフォルダーが必要です。",  // 18
+    "1 個のファイル",  // 19
+    "1 件の一致",  // 20
+    "単一の項目ではなくグループ",  // 21
+    "ファイル内の名前が空か「/」を含んでいます。",  // 22
+    "ファイル内の数値が負か範囲外です。",  // 23
+    "ファイル内の値が長すぎます。",  // 24
+    "%s について",  // 25
+    "経過期間",  // 26
+    "ファイル内の項目がエクスポート形式の求める構造になっていません。",  // 27
+    "別のユーザー",  // 28
+    "別のユーザーのホームフォルダー",  // 29
+    "アプリケーション",  // 30
+    "アーカイブ",  // 31
+    "オーディオ",  // 32
+    "自動",  // 33
+    "キャッシュ、node_modules、一時フォルダー、ゴミ箱など — 黄色の枠で表示",  // 34
+    "キャンセル",  // 35
+    "スキャンを中止",  // 36
+    "スキャンを開けません",  // 37
+    "スキャンを保存できません",  // 38
+    "選択",  // 39
+    "フォルダーまたはボリュームを選択すると、\n容量が何に使われているかを確認できます。",  // 40
+    "フォルダーを選択",  // 41
+    "クリア",  // 42
+    "閉じる",  // 43
+    "コード/データ",  // 44
+    "色: ファイルの種類別または経過期間別 (ヒートマップ)",  // 45
+    "「%s」を圧縮しています…",  // 46
+    "コピー",  // 47
+    "パスをコピー",  // 48
+    "ゴミ箱の情報を書き込めませんでした",  // 49
+    "ハードリンクは 1 回だけ数える",  // 50
+    "作成日時",  // 51
+    "ダーク",  // 52
+    "Del 削除対象に追加",  // 53
+    "Del 削除リストから外す",  // 54
+    "削除",  // 55
+    "代わりに %s 個の項目を完全に削除しますか? この操作は元に戻せません。",  // 56
+    "削除エラー",  // 57
+    "削除リスト",  // 58
+    "削除リスト – 大きい順",  // 59
+    "削除リスト: %s · %s",  // 60
+    "完全に削除",  // 61
+    "削除済み",  // 62
+    "削除に失敗しました",  // 63
+    "選択を解除",  // 64
+    "検出された不要データ (キャッシュ、node_modules、一時フォルダー、ゴミ箱…) は黄色に光ります。削除するには項目を個別にクリックしてください。",  // 65
+    "検出された不要データ – 通常は安全に削除できます",  // 66
+    "開発",  // 67
+    "免責事項",  // 68
+    "通知を閉じる",  // 69
+    "ドキュメント",  // 70
+    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 71
+    "終了(&X)",  // 72
+    "システム全体 (/)",  // 73
+    "想定内、スキップ",  // 74
+    "ファイル",  // 75
+    "ファイル数",  // 76
+    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 77
+    "フォルダーを圧縮しました",  // 78
+    "フォルダー",  // 79
+    "解放される容量: %s",  // 80
+    "隠す",  // 81
+    "ホームフォルダー",  // 82
+    "画像",  // 83
+    "フォルダーを開く",  // 84
+    "最大のサブフォルダーへ",  // 85
+    "最大のサブフォルダーへ (Alt+↓)",  // 86
+    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 87
+    "Kelvora",  // 88
+    "言語",  // 89
+    "ライト",  // 90
+    "ログ",  // 91
+    "ログ (%s)",  // 92
+    "マップ",  // 93
+    "削除対象に追加",  // 94
+    "追加済み",  // 95
+    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 96
+    "更新日時",  // 97
+    "マウントポイント",  // 98
+    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 99
+    "ゴミ箱に移動",  // 100
+    "%s をゴミ箱に移動しました — 空き容量が増えました。",  // 101
+    "名前",  // 102
+    "名前が有効な UTF-8 ではありません",  // 103
+    "次へ",  // 104
+    "アクセス権なし",  // 105
+    "アクセス権なし – サイズ不明",  // 106
+    "一致なし",  // 107
+    "最初の %s 項目に一致なし",  // 108
+    "問題はありません。",  // 109
+    "実際の問題はありません。",  // 110
+    "この場所で使えるゴミ箱がありません",  // 111
+    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 112
+    "ここに表示するものはありません。",  // 113
+    "開く",  // 114
+    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 115
+    "現在のフォルダーをファイルマネージャーで開く",  // 116
+    "ファイルマネージャーで開く",  // 117
+    "スキャンを開く",  // 118
+    "「%s」から開きました",  // 119
+    "「%s」から開きました（作成: %s）",  // 120
+    "開いたスキャン",  // 121
+    "「%s」を開いています …",  // 122
+    "その他",  // 123
+    "他のアプリの非公開データ",  // 124
+    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 125
+    "圧縮に失敗しました",  // 126
+    "アクセスが拒否されました",  // 127
+    "保護",  // 128
+    "保護されたシステムの場所",  // 129
+    "クイック選択",  // 130
+    "読み取りエラー (アクセス権なし)",  // 131
+    "読み取りエラー (マウントをスキップ)",  // 132
+    "読み取り専用の場所",  // 133
+    "削除リストから外す",  // 134
+    "前回スキャンしたフォルダーを再度開く",  // 135
+    "再スキャン",  // 136
+    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 137
+    "スキャンを保存",  // 138
+    "スキャン",  // 139
+    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 140
+    "ウィンドウで FOLDER をスキャンします。",  // 141
+    "スキャン完了: %s 個のファイル",  // 142
+    "スキャンを開始しました",  // 143
+    "スキャン中… %s / %s 個の CPU コアを使用",  // 144
+    "検索",  // 145
+    "設定",  // 146
+    "割合",  // 147
+    "表示",  // 148
+    "すべて表示",  // 149
+    "ログを表示",  // 150
+    "バージョンを表示します。",  // 151
+    "このヘルプを表示します。",  // 152
+    "サイズ",  // 153
+    "サイズはディスク上で実際に占有している容量です。",  // 154
+    "小さなファイル",  // 155
+    "1 つのファイルシステム内に留める",  // 156
+    "システム",  // 157
+    "システム領域 (root 所有)",  // 158
+    "このサンドボックスではシステムフォルダーは表示されません。",  // 159
+    "アーカイブを作成できませんでした。",  // 160
+    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 161
+    "ファイル内の圧縮データが壊れています。",  // 162
+    "削除リストは空です。",  // 163
+    "ファイルを読み込めませんでした: %s",  // 164
+    "ファイルが中のスキャンより先に終わっています。",  // 165
+    "ファイルが空です。",  // 166
+    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 167
+    "このファイルの形式バージョンには対応していません。",  // 168
+    "項目を移動できませんでした",  // 169
+    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 170
+    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 171
+    "スキャンしたフォルダー自体",  // 172
+    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 173
+    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 174
+    "テーマ",  // 175
+    "大きなフォルダーでは時間がかかる場合があります。",  // 176
+    "通常のファイルではありません。",  // 177
+    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 178
+    "ツリー",  // 179
+    "種類",  // 180
+    "入力して検索",  // 181
+    "1 つ上の階層へ",  // 182
+    "1 つ上の階層へ (Alt+↑)",  // 183
+    "ビデオ",  // 184
+    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 185
+    "ズームイン",  // 186
+    "「%s」を「%s」にエクスポートできません: %s",  // 187
+    "新しい",  // 188
+    "古い",  // 189
+    "秒",  // 190
+    "「%s」をスキャンとして開けません。",  // 191
+    "「%s」を書き込めませんでした: %s",  // 192
+    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 193
+    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 194
+    "📦 フォルダーを圧縮 (tar.gz)",  // 195
+    "🗑 削除対象に追加",  // 196
 };
 
 const char* const VALUES_ko[KEY_COUNT] = {
     "파일 %s개",  // 0
-    "파일 %s개 검사함",  // 1
-    "폴더 %s개 건너뜀 (접근 권한 없음)",  // 2
-    "폴더 %s개 건너뜀 (원격 또는 FUSE 마운트)",  // 3
-    "항목 %s개를 휴지통으로 옮기지 못했습니다.",  // 4
-    "일치 항목 %s개",  // 5
-    "항목 %s개 더 있음",  // 6
-    "%s을(를) 휴지통으로 옮겼습니다.",  // 7
-    "검사 또는 삭제 중 문제 %s개",  // 8
-    "문제 %s개 · 예상된 항목 %s개 건너뜀",  // 9
-    "%s 확보 가능",  // 10
-    "%s 사용 중 · %s 남음 (전체 %s)",  // 11
-    "파일(&F)",  // 12
-    "도움말(&H)",  // 13
-    "도구(&T)",  // 14
-    "보기(&V)",  // 15
-    "파일 1개",  // 16
-    "일치 항목 1개",  // 17
-    "단일 항목이 아닌 그룹",  // 18
-    "%s 정보",  // 19
-    "기간",  // 20
-    "다른 사용자",  // 21
-    "다른 사용자의 홈 폴더",  // 22
-    "응용 프로그램",  // 23
-    "압축 파일",  // 24
-    "오디오",  // 25
-    "자동",  // 26
-    "캐시, node_modules, 임시 폴더, 휴지통 등 — 노란색 테두리로 표시",  // 27
-    "취소",  // 28
-    "검사 취소",  // 29
-    "선택",  // 30
-    "폴더나 볼륨을 선택하면\n공간이 어디에 쓰이는지 볼 수 있습니다.",  // 31
-    "폴더 선택",  // 32
-    "비우기",  // 33
-    "닫기",  // 34
-    "코드/데이터",  // 35
-    "색상: 파일 형식별 또는 기간별 (히트맵)",  // 36
-    "“%s” 압축 중…",  // 37
-    "복사",  // 38
-    "경로 복사",  // 39
-    "휴지통 기록을 쓸 수 없습니다",  // 40
-    "하드 링크는 한 번만 세기",  // 41
-    "만든 날짜",  // 42
-    "어둡게",  // 43
-    "Del 삭제 대상으로 표시",  // 44
-    "Del 삭제 목록에서 제거",  // 45
-    "삭제",  // 46
-    "대신 항목 %s개를 영구 삭제할까요? 이 작업은 되돌릴 수 없습니다.",  // 47
-    "삭제 오류",  // 48
-    "삭제 목록",  // 49
-    "삭제 목록 – 큰 항목부터",  // 50
-    "삭제 목록: %s · %s",  // 51
-    "영구 삭제",  // 52
-    "삭제됨",  // 53
-    "삭제 실패",  // 54
-    "선택 해제",  // 55
-    "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 56
-    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 57
-    "개발",  // 58
-    "면책 조항",  // 59
-    "알림 닫기",  // 60
-    "문서",  // 61
-    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 62
-    "끝내기(&X)",  // 63
-    "전체 시스템 (/)",  // 64
-    "예상됨, 건너뜀",  // 65
-    "파일",  // 66
-    "파일 수",  // 67
-    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 68
-    "폴더 압축됨",  // 69
-    "폴더",  // 70
-    "확보되는 공간: %s",  // 71
-    "숨기기",  // 72
-    "홈 폴더",  // 73
-    "이미지",  // 74
-    "파일 관리자에서 보기",  // 75
-    "가장 큰 하위 폴더로",  // 76
-    "가장 큰 하위 폴더로 (Alt+↓)",  // 77
-    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 78
-    "Kelvora",  // 79
-    "언어",  // 80
-    "밝게",  // 81
-    "로그",  // 82
-    "로그 (%s)",  // 83
-    "맵",  // 84
-    "삭제 대상으로 표시",  // 85
-    "표시됨",  // 86
-    "수정한 날짜",  // 87
-    "마운트 지점",  // 88
-    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 89
-    "휴지통으로 이동",  // 90
-    "%s을(를) 휴지통으로 옮겼습니다 — 공간이 확보되었습니다.",  // 91
-    "이름",  // 92
-    "이름이 올바른 UTF-8이 아님",  // 93
-    "다음",  // 94
-    "접근 권한 없음",  // 95
-    "접근 권한 없음 – 크기 알 수 없음",  // 96
-    "일치 항목 없음",  // 97
-    "처음 %s개 항목에 일치 항목 없음",  // 98
-    "문제가 없습니다.",  // 99
-    "실제 문제는 없습니다.",  // 100
-    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 101
-    "여기에 표시할 항목이 없습니다.",  // 102
-    "열기",  // 103
-    "현재 폴더를 파일 관리자에서 열기",  // 104
-    "파일 관리자에서 열기",  // 105
-    "기타",  // 106
-    "다른 앱의 개인 데이터",  // 107
-    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 108
-    "압축 실패",  // 109
-    "권한이 거부되었습니다",  // 110
-    "보호됨",  // 111
-    "보호된 시스템 위치",  // 112
-    "빠른 선택",  // 113
-    "읽기 오류 (접근 권한 없음)",  // 114
-    "읽기 오류 (마운트 건너뜀)",  // 115
-    "읽기 전용 위치",  // 116
-    "삭제 목록에서 제거",  // 117
-    "마지막으로 검사한 폴더 다시 열기",  // 118
-    "다시 검사",  // 119
-    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 120
-    "검사",  // 121
-    "검사 완료: 파일 %s개",  // 122
-    "검사 시작됨",  // 123
-    "검사 중… CPU 코어 %s/%s개 사용",  // 124
-    "검색",  // 125
-    "설정",  // 126
-    "비율",  // 127
-    "보기",  // 128
-    "모두 보기",  // 129
-    "로그 보기",  // 130
-    "크기",  // 131
-    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 132
-    "작은 파일",  // 133
-    "한 파일 시스템 안에서만 검사",  // 134
-    "시스템",  // 135
-    "시스템 영역 (root 소유)",  // 136
-    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 137
-    "압축 파일을 만들 수 없습니다.",  // 138
-    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 139
-    "삭제 목록이 비어 있습니다.",  // 140
-    "항목을 옮길 수 없습니다",  // 141
-    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 142
-    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 143
-    "검사한 폴더 자체",  // 144
-    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 145
-    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 146
-    "테마",  // 147
-    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 148
-    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 149
-    "트리",  // 150
-    "형식",  // 151
-    "입력하여 검색",  // 152
-    "한 단계 위로",  // 153
-    "한 단계 위로 (Alt+↑)",  // 154
-    "비디오",  // 155
-    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 156
-    "확대",  // 157
-    "최근",  // 158
-    "오래됨",  // 159
-    "초",  // 160
-    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 161
-    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 162
-    "📦 폴더 압축 (tar.gz)",  // 163
-    "🗑 삭제 대상으로 표시",  // 164
+    "%s개 파일 읽음",  // 1
+    "파일 %s개 검사함",  // 2
+    "폴더 %s개 건너뜀 (접근 권한 없음)",  // 3
+    "폴더 %s개 건너뜀 (원격 또는 FUSE 마운트)",  // 4
+    "항목 %s개를 휴지통으로 옮기지 못했습니다.",  // 5
+    "일치 항목 %s개",  // 6
+    "항목 %s개 더 있음",  // 7
+    "%s을(를) 휴지통으로 옮겼습니다.",  // 8
+    "검사 또는 삭제 중 문제 %s개",  // 9
+    "문제 %s개 · 예상된 항목 %s개 건너뜀",  // 10
+    "%s 확보 가능",  // 11
+    "%s 사용 중 · %s 남음 (전체 %s)",  // 12
+    "파일(&F)",  // 13
+    "도움말(&H)",  // 14
+    "도구(&T)",  // 15
+    "보기(&V)",  // 16
+    "(%s번째 바이트)",  // 17
+    "--export에는 파일 이름과 최대 하나의 폴더가 필요합니다.",  // 18
+    "파일 1개",  // 19
+    "일치 항목 1개",  // 20
+    "단일 항목이 아닌 그룹",  // 21
+    "파일의 이름이 비어 있거나 “/”를 포함합니다.",  // 22
+    "파일의 숫자가 음수이거나 범위를 벗어났습니다.",  // 23
+    "파일의 값이 너무 깁니다.",  // 24
+    "%s 정보",  // 25
+    "기간",  // 26
+    "파일의 항목이 내보내기 형식이 요구하는 구조가 아닙니다.",  // 27
+    "다른 사용자",  // 28
+    "다른 사용자의 홈 폴더",  // 29
+    "응용 프로그램",  // 30
+    "압축 파일",  // 31
+    "오디오",  // 32
+    "자동",  // 33
+    "캐시, node_modules, 임시 폴더, 휴지통 등 — 노란색 테두리로 표시",  // 34
+    "취소",  // 35
+    "검사 취소",  // 36
+    "검사를 열 수 없음",  // 37
+    "검사를 저장할 수 없음",  // 38
+    "선택",  // 39
+    "폴더나 볼륨을 선택하면\n공간이 어디에 쓰이는지 볼 수 있습니다.",  // 40
+    "폴더 선택",  // 41
+    "비우기",  // 42
+    "닫기",  // 43
+    "코드/데이터",  // 44
+    "색상: 파일 형식별 또는 기간별 (히트맵)",  // 45
+    "“%s” 압축 중…",  // 46
+    "복사",  // 47
+    "경로 복사",  // 48
+    "휴지통 기록을 쓸 수 없습니다",  // 49
+    "하드 링크는 한 번만 세기",  // 50
+    "만든 날짜",  // 51
+    "어둡게",  // 52
+    "Del 삭제 대상으로 표시",  // 53
+    "Del 삭제 목록에서 제거",  // 54
+    "삭제",  // 55
+    "대신 항목 %s개를 영구 삭제할까요? 이 작업은 되돌릴 수 없습니다.",  // 56
+    "삭제 오류",  // 57
+    "삭제 목록",  // 58
+    "삭제 목록 – 큰 항목부터",  // 59
+    "삭제 목록: %s · %s",  // 60
+    "영구 삭제",  // 61
+    "삭제됨",  // 62
+    "삭제 실패",  // 63
+    "선택 해제",  // 64
+    "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 65
+    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 66
+    "개발",  // 67
+    "면책 조항",  // 68
+    "알림 닫기",  // 69
+    "문서",  // 70
+    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 71
+    "끝내기(&X)",  // 72
+    "전체 시스템 (/)",  // 73
+    "예상됨, 건너뜀",  // 74
+    "파일",  // 75
+    "파일 수",  // 76
+    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 77
+    "폴더 압축됨",  // 78
+    "폴더",  // 79
+    "확보되는 공간: %s",  // 80
+    "숨기기",  // 81
+    "홈 폴더",  // 82
+    "이미지",  // 83
+    "파일 관리자에서 보기",  // 84
+    "가장 큰 하위 폴더로",  // 85
+    "가장 큰 하위 폴더로 (Alt+↓)",  // 86
+    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 87
+    "Kelvora",  // 88
+    "언어",  // 89
+    "밝게",  // 90
+    "로그",  // 91
+    "로그 (%s)",  // 92
+    "맵",  // 93
+    "삭제 대상으로 표시",  // 94
+    "표시됨",  // 95
+    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 96
+    "수정한 날짜",  // 97
+    "마운트 지점",  // 98
+    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 99
+    "휴지통으로 이동",  // 100
+    "%s을(를) 휴지통으로 옮겼습니다 — 공간이 확보되었습니다.",  // 101
+    "이름",  // 102
+    "이름이 올바른 UTF-8이 아님",  // 103
+    "다음",  // 104
+    "접근 권한 없음",  // 105
+    "접근 권한 없음 – 크기 알 수 없음",  // 106
+    "일치 항목 없음",  // 107
+    "처음 %s개 항목에 일치 항목 없음",  // 108
+    "문제가 없습니다.",  // 109
+    "실제 문제는 없습니다.",  // 110
+    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 111
+    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 112
+    "여기에 표시할 항목이 없습니다.",  // 113
+    "열기",  // 114
+    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 115
+    "현재 폴더를 파일 관리자에서 열기",  // 116
+    "파일 관리자에서 열기",  // 117
+    "검사 열기",  // 118
+    "“%s”에서 열림",  // 119
+    "“%s”에서 열림, 작성: %s",  // 120
+    "열린 검사",  // 121
+    "“%s” 여는 중 …",  // 122
+    "기타",  // 123
+    "다른 앱의 개인 데이터",  // 124
+    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 125
+    "압축 실패",  // 126
+    "권한이 거부되었습니다",  // 127
+    "보호됨",  // 128
+    "보호된 시스템 위치",  // 129
+    "빠른 선택",  // 130
+    "읽기 오류 (접근 권한 없음)",  // 131
+    "읽기 오류 (마운트 건너뜀)",  // 132
+    "읽기 전용 위치",  // 133
+    "삭제 목록에서 제거",  // 134
+    "마지막으로 검사한 폴더 다시 열기",  // 135
+    "다시 검사",  // 136
+    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 137
+    "검사 저장",  // 138
+    "검사",  // 139
+    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 140
+    "창에서 FOLDER를 검사합니다.",  // 141
+    "검사 완료: 파일 %s개",  // 142
+    "검사 시작됨",  // 143
+    "검사 중… CPU 코어 %s/%s개 사용",  // 144
+    "검색",  // 145
+    "설정",  // 146
+    "비율",  // 147
+    "보기",  // 148
+    "모두 보기",  // 149
+    "로그 보기",  // 150
+    "버전을 표시합니다.",  // 151
+    "이 도움말을 표시합니다.",  // 152
+    "크기",  // 153
+    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 154
+    "작은 파일",  // 155
+    "한 파일 시스템 안에서만 검사",  // 156
+    "시스템",  // 157
+    "시스템 영역 (root 소유)",  // 158
+    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 159
+    "압축 파일을 만들 수 없습니다.",  // 160
+    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 161
+    "파일의 압축 데이터가 손상되었습니다.",  // 162
+    "삭제 목록이 비어 있습니다.",  // 163
+    "파일을 읽을 수 없습니다: %s",  // 164
+    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 165
+    "파일이 비어 있습니다.",  // 166
+    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 167
+    "파일의 형식 버전은 지원되지 않습니다.",  // 168
+    "항목을 옮길 수 없습니다",  // 169
+    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 170
+    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 171
+    "검사한 폴더 자체",  // 172
+    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 173
+    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 174
+    "테마",  // 175
+    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 176
+    "일반 파일이 아닙니다.",  // 177
+    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 178
+    "트리",  // 179
+    "형식",  // 180
+    "입력하여 검색",  // 181
+    "한 단계 위로",  // 182
+    "한 단계 위로 (Alt+↑)",  // 183
+    "비디오",  // 184
+    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 185
+    "확대",  // 186
+    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 187
+    "최근",  // 188
+    "오래됨",  // 189
+    "초",  // 190
+    "“%s”을(를) 검사로 열 수 없습니다.",  // 191
+    "“%s”을(를) 쓸 수 없습니다: %s",  // 192
+    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 193
+    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 194
+    "📦 폴더 압축 (tar.gz)",  // 195
+    "🗑 삭제 대상으로 표시",  // 196
 };
 
 const char* const VALUES_nl[KEY_COUNT] = {
     "%s bestanden",  // 0
-    "%s bestanden gescand",  // 1
-    "%s mappen overgeslagen (geen toegang)",  // 2
-    "%s mappen overgeslagen (externe of FUSE-koppeling)",  // 3
-    "%s item(s) konden niet naar de prullenbak worden verplaatst.",  // 4
-    "%s resultaten",  // 5
-    "Nog %s items",  // 6
-    "%s naar de prullenbak verplaatst.",  // 7
-    "%s probleem/problemen bij het scannen of verwijderen",  // 8
-    "%s probleem/problemen · %s verwacht, overgeslagen",  // 9
-    "%s vrij te maken",  // 10
-    "%s gebruikt · %s vrij van %s",  // 11
-    "&Bestand",  // 12
-    "&Help",  // 13
-    "E&xtra",  // 14
-    "Beel&d",  // 15
-    "1 bestand",  // 16
-    "1 resultaat",  // 17
-    "Een groep, geen afzonderlijk item",  // 18
-    "Over %s",  // 19
-    "Leeftijd",  // 20
-    "Andere gebruiker",  // 21
-    "Persoonlijke map van een andere gebruiker",  // 22
-    "Toepassingen",  // 23
-    "Archieven",  // 24
-    "Geluid",  // 25
-    "Automatisch",  // 26
-    "Caches, node_modules, tijdelijke mappen, prullenbak enz. — geel omlijnd",  // 27
-    "Annuleren",  // 28
-    "Scan annuleren",  // 29
-    "Kiezen",  // 30
-    "Kies een map of volume om te zien\nwaar uw ruimte wordt gebruikt.",  // 31
-    "Map kiezen",  // 32
-    "Wissen",  // 33
-    "Sluiten",  // 34
-    "Code/gegevens",  // 35
-    "Kleur: op bestandstype of op leeftijd (hittekaart)",  // 36
-    "‘%s’ wordt gecomprimeerd …",  // 37
-    "Kopiëren",  // 38
-    "Pad kopiëren",  // 39
-    "Kon de prullenbakgegevens niet schrijven",  // 40
-    "Harde koppelingen slechts één keer tellen",  // 41
-    "Aangemaakt",  // 42
-    "Donker",  // 43
-    "Del Markeren voor verwijdering",  // 44
-    "Del Van de verwijderlijst halen",  // 45
-    "Verwijderen",  // 46
-    "In plaats daarvan %s item(s) definitief verwijderen? Dit kan niet ongedaan worden gemaakt.",  // 47
-    "Fout bij verwijderen",  // 48
-    "Verwijderlijst",  // 49
-    "Verwijderlijst – grootste eerst",  // 50
-    "Verwijderlijst: %s · %s",  // 51
-    "Definitief verwijderen",  // 52
-    "Verwijderd",  // 53
-    "Verwijderen mislukt",  // 54
-    "Deselecteren",  // 55
-    "Gevonden overbodige bestanden (caches, node_modules, tijdelijke mappen, prullenbak …) lichten geel op. Klik items afzonderlijk aan om ze te verwijderen.",  // 56
-    "Overbodige bestanden – meestal veilig te verwijderen",  // 57
-    "Ontwikkeld door",  // 58
-    "Disclaimer",  // 59
-    "Melding sluiten",  // 60
-    "Documenten",  // 61
-    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 62
-    "&Afsluiten",  // 63
-    "Hele systeem (/)",  // 64
-    "Verwacht, overgeslagen",  // 65
-    "Bestand",  // 66
-    "Bestanden",  // 67
-    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 68
-    "Map gecomprimeerd",  // 69
-    "Mappen",  // 70
-    "Maakt vrij: %s",  // 71
-    "Verbergen",  // 72
-    "Persoonlijke map",  // 73
-    "Afbeeldingen",  // 74
-    "Tonen in map",  // 75
-    "Naar de grootste submap",  // 76
-    "Naar de grootste submap (Alt+↓)",  // 77
-    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 78
-    "Kelvora",  // 79
-    "Taal",  // 80
-    "Licht",  // 81
-    "Logboek",  // 82
-    "Logboek (%s)",  // 83
-    "Kaart",  // 84
-    "Markeren voor verwijdering",  // 85
-    "Gemarkeerd",  // 86
-    "Gewijzigd",  // 87
-    "Koppelpunten",  // 88
-    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 89
-    "Naar prullenbak verplaatsen",  // 90
-    "%s naar de prullenbak verplaatst — ruimte vrijgemaakt.",  // 91
-    "Naam",  // 92
-    "Naam is geen geldige UTF-8",  // 93
-    "Volgende",  // 94
-    "Geen toegang",  // 95
-    "Geen toegang – grootte onbekend",  // 96
-    "Geen resultaten",  // 97
-    "Geen resultaten in de eerste %s items",  // 98
-    "Geen problemen.",  // 99
-    "Geen echte problemen.",  // 100
-    "Voor deze locatie is geen prullenbak beschikbaar",  // 101
-    "Hier is niets te tonen.",  // 102
-    "Openen",  // 103
-    "Huidige map openen in bestandsbeheerder",  // 104
-    "Openen in bestandsbeheerder",  // 105
-    "Overig",  // 106
-    "Privégegevens van andere apps",  // 107
-    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 108
-    "Comprimeren mislukt",  // 109
-    "Toegang geweigerd",  // 110
-    "Beschermd",  // 111
-    "Beschermde systeemlocatie",  // 112
-    "Snelkeuze",  // 113
-    "Leesfout (geen toegang)",  // 114
-    "Leesfout (koppeling overgeslagen)",  // 115
-    "Alleen-lezenlocatie",  // 116
-    "Van de verwijderlijst halen",  // 117
-    "De laatst gescande map opnieuw openen",  // 118
-    "Opnieuw scannen",  // 119
-    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 120
-    "Scannen",  // 121
-    "Scan voltooid: %s bestanden",  // 122
-    "Scan gestart",  // 123
-    "Bezig met scannen … op %s van %s CPU-kernen",  // 124
-    "Zoeken",  // 125
-    "Instellingen",  // 126
-    "Aandeel",  // 127
-    "Tonen",  // 128
-    "Alles tonen",  // 129
-    "Logboek tonen",  // 130
-    "Grootte",  // 131
-    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 132
-    "Kleine bestanden",  // 133
-    "Op één bestandssysteem blijven",  // 134
-    "Systeem",  // 135
-    "Systeemgebieden (eigendom van root)",  // 136
-    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 137
-    "Het archief kon niet worden aangemaakt.",  // 138
-    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 139
-    "De verwijderlijst is leeg.",  // 140
-    "Het item kon niet worden verplaatst",  // 141
-    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 142
-    "De scan weet nog niets van het nieuwe archief",  // 143
-    "De gescande map zelf",  // 144
-    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 145
-    "De prullenbak bevat al te veel bestanden met die naam",  // 146
-    "Thema",  // 147
-    "Bij grote mappen kan dit even duren.",  // 148
-    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 149
-    "Boom",  // 150
-    "Soort",  // 151
-    "Typ om te zoeken",  // 152
-    "Eén niveau omhoog",  // 153
-    "Eén niveau omhoog (Alt+↑)",  // 154
-    "Video",  // 155
-    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 156
-    "Inzoomen",  // 157
-    "nieuwer",  // 158
-    "ouder",  // 159
-    "s",  // 160
-    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 161
-    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 162
-    "📦 Map comprimeren (tar.gz)",  // 163
-    "🗑 Markeren voor verwijdering",  // 164
+    "%s bestanden gelezen",  // 1
+    "%s bestanden gescand",  // 2
+    "%s mappen overgeslagen (geen toegang)",  // 3
+    "%s mappen overgeslagen (externe of FUSE-koppeling)",  // 4
+    "%s item(s) konden niet naar de prullenbak worden verplaatst.",  // 5
+    "%s resultaten",  // 6
+    "Nog %s items",  // 7
+    "%s naar de prullenbak verplaatst.",  // 8
+    "%s probleem/problemen bij het scannen of verwijderen",  // 9
+    "%s probleem/problemen · %s verwacht, overgeslagen",  // 10
+    "%s vrij te maken",  // 11
+    "%s gebruikt · %s vrij van %s",  // 12
+    "&Bestand",  // 13
+    "&Help",  // 14
+    "E&xtra",  // 15
+    "Beel&d",  // 16
+    "(bij byte %s)",  // 17
+    "--export heeft een bestandsnaam en hoogstens één map nodig.",  // 18
+    "1 bestand",  // 19
+    "1 resultaat",  // 20
+    "Een groep, geen afzonderlijk item",  // 21
+    "Een naam in het bestand is leeg of bevat ‘/’.",  // 22
+    "Een getal in het bestand is negatief of buiten bereik.",  // 23
+    "Een waarde in het bestand is te lang.",  // 24
+    "Over %s",  // 25
+    "Leeftijd",  // 26
+    "Een item in het bestand is niet opgebouwd zoals de exportindeling vereist.",  // 27
+    "Andere gebruiker",  // 28
+    "Persoonlijke map van een andere gebruiker",  // 29
+    "Toepassingen",  // 30
+    "Archieven",  // 31
+    "Geluid",  // 32
+    "Automatisch",  // 33
+    "Caches, node_modules, tijdelijke mappen, prullenbak enz. — geel omlijnd",  // 34
+    "Annuleren",  // 35
+    "Scan annuleren",  // 36
+    "Scan kan niet worden geopend",  // 37
+    "Scan kan niet worden opgeslagen",  // 38
+    "Kiezen",  // 39
+    "Kies een map of volume om te zien\nwaar uw ruimte wordt gebruikt.",  // 40
+    "Map kiezen",  // 41
+    "Wissen",  // 42
+    "Sluiten",  // 43
+    "Code/gegevens",  // 44
+    "Kleur: op bestandstype of op leeftijd (hittekaart)",  // 45
+    "‘%s’ wordt gecomprimeerd …",  // 46
+    "Kopiëren",  // 47
+    "Pad kopiëren",  // 48
+    "Kon de prullenbakgegevens niet schrijven",  // 49
+    "Harde koppelingen slechts één keer tellen",  // 50
+    "Aangemaakt",  // 51
+    "Donker",  // 52
+    "Del Markeren voor verwijdering",  // 53
+    "Del Van de verwijderlijst halen",  // 54
+    "Verwijderen",  // 55
+    "In plaats daarvan %s item(s) definitief verwijderen? Dit kan niet ongedaan worden gemaakt.",  // 56
+    "Fout bij verwijderen",  // 57
+    "Verwijderlijst",  // 58
+    "Verwijderlijst – grootste eerst",  // 59
+    "Verwijderlijst: %s · %s",  // 60
+    "Definitief verwijderen",  // 61
+    "Verwijderd",  // 62
+    "Verwijderen mislukt",  // 63
+    "Deselecteren",  // 64
+    "Gevonden overbodige bestanden (caches, node_modules, tijdelijke mappen, prullenbak …) lichten geel op. Klik items afzonderlijk aan om ze te verwijderen.",  // 65
+    "Overbodige bestanden – meestal veilig te verwijderen",  // 66
+    "Ontwikkeld door",  // 67
+    "Disclaimer",  // 68
+    "Melding sluiten",  // 69
+    "Documenten",  // 70
+    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 71
+    "&Afsluiten",  // 72
+    "Hele systeem (/)",  // 73
+    "Verwacht, overgeslagen",  // 74
+    "Bestand",  // 75
+    "Bestanden",  // 76
+    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 77
+    "Map gecomprimeerd",  // 78
+    "Mappen",  // 79
+    "Maakt vrij: %s",  // 80
+    "Verbergen",  // 81
+    "Persoonlijke map",  // 82
+    "Afbeeldingen",  // 83
+    "Tonen in map",  // 84
+    "Naar de grootste submap",  // 85
+    "Naar de grootste submap (Alt+↓)",  // 86
+    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 87
+    "Kelvora",  // 88
+    "Taal",  // 89
+    "Licht",  // 90
+    "Logboek",  // 91
+    "Logboek (%s)",  // 92
+    "Kaart",  // 93
+    "Markeren voor verwijdering",  // 94
+    "Gemarkeerd",  // 95
+    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 96
+    "Gewijzigd",  // 97
+    "Koppelpunten",  // 98
+    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 99
+    "Naar prullenbak verplaatsen",  // 100
+    "%s naar de prullenbak verplaatst — ruimte vrijgemaakt.",  // 101
+    "Naam",  // 102
+    "Naam is geen geldige UTF-8",  // 103
+    "Volgende",  // 104
+    "Geen toegang",  // 105
+    "Geen toegang – grootte onbekend",  // 106
+    "Geen resultaten",  // 107
+    "Geen resultaten in de eerste %s items",  // 108
+    "Geen problemen.",  // 109
+    "Geen echte problemen.",  // 110
+    "Voor deze locatie is geen prullenbak beschikbaar",  // 111
+    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 112
+    "Hier is niets te tonen.",  // 113
+    "Openen",  // 114
+    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 115
+    "Huidige map openen in bestandsbeheerder",  // 116
+    "Openen in bestandsbeheerder",  // 117
+    "Scan openen",  // 118
+    "Geopend uit ‘%s’",  // 119
+    "Geopend uit ‘%s’, geschreven door %s",  // 120
+    "Geopende scan",  // 121
+    "‘%s’ wordt geopend …",  // 122
+    "Overig",  // 123
+    "Privégegevens van andere apps",  // 124
+    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 125
+    "Comprimeren mislukt",  // 126
+    "Toegang geweigerd",  // 127
+    "Beschermd",  // 128
+    "Beschermde systeemlocatie",  // 129
+    "Snelkeuze",  // 130
+    "Leesfout (geen toegang)",  // 131
+    "Leesfout (koppeling overgeslagen)",  // 132
+    "Alleen-lezenlocatie",  // 133
+    "Van de verwijderlijst halen",  // 134
+    "De laatst gescande map opnieuw openen",  // 135
+    "Opnieuw scannen",  // 136
+    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 137
+    "Scan opslaan",  // 138
+    "Scannen",  // 139
+    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 140
+    "Scant FOLDER in het venster.",  // 141
+    "Scan voltooid: %s bestanden",  // 142
+    "Scan gestart",  // 143
+    "Bezig met scannen … op %s van %s CPU-kernen",  // 144
+    "Zoeken",  // 145
+    "Instellingen",  // 146
+    "Aandeel",  // 147
+    "Tonen",  // 148
+    "Alles tonen",  // 149
+    "Logboek tonen",  // 150
+    "Toont de versie.",  // 151
+    "Toont deze hulp.",  // 152
+    "Grootte",  // 153
+    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 154
+    "Kleine bestanden",  // 155
+    "Op één bestandssysteem blijven",  // 156
+    "Systeem",  // 157
+    "Systeemgebieden (eigendom van root)",  // 158
+    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 159
+    "Het archief kon niet worden aangemaakt.",  // 160
+    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 161
+    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 162
+    "De verwijderlijst is leeg.",  // 163
+    "Het bestand kon niet worden gelezen: %s",  // 164
+    "Het bestand houdt op voordat de scan erin klaar is.",  // 165
+    "Het bestand is leeg.",  // 166
+    "Het bestand is geen scan in de JSON-exportindeling.",  // 167
+    "De indelingsversie van het bestand wordt niet ondersteund.",  // 168
+    "Het item kon niet worden verplaatst",  // 169
+    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 170
+    "De scan weet nog niets van het nieuwe archief",  // 171
+    "De gescande map zelf",  // 172
+    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 173
+    "De prullenbak bevat al te veel bestanden met die naam",  // 174
+    "Thema",  // 175
+    "Bij grote mappen kan dit even duren.",  // 176
+    "Dit is geen gewoon bestand.",  // 177
+    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 178
+    "Boom",  // 179
+    "Soort",  // 180
+    "Typ om te zoeken",  // 181
+    "Eén niveau omhoog",  // 182
+    "Eén niveau omhoog (Alt+↑)",  // 183
+    "Video",  // 184
+    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 185
+    "Inzoomen",  // 186
+    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 187
+    "nieuwer",  // 188
+    "ouder",  // 189
+    "s",  // 190
+    "‘%s’ kan niet als scan worden geopend.",  // 191
+    "‘%s’ kon niet worden geschreven: %s",  // 192
+    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 193
+    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 194
+    "📦 Map comprimeren (tar.gz)",  // 195
+    "🗑 Markeren voor verwijdering",  // 196
 };
 
 const char* const VALUES_pl[KEY_COUNT] = {
     "Pliki: %s",  // 0
-    "Przeskanowane pliki: %s",  // 1
-    "Pominięte katalogi (brak dostępu): %s",  // 2
-    "Pominięte katalogi (montowanie zdalne lub FUSE): %s",  // 3
-    "Nie udało się przenieść do kosza elementów: %s.",  // 4
-    "Wyniki: %s",  // 5
-    "Pozostałe elementy: %s",  // 6
-    "Przeniesiono do kosza: %s.",  // 7
-    "Problemy podczas skanowania lub usuwania: %s",  // 8
-    "Problemy: %s · oczekiwane, pominięte: %s",  // 9
-    "Do odzyskania: %s",  // 10
-    "Zajęte: %s · wolne: %s z %s",  // 11
-    "&Plik",  // 12
-    "Pomo&c",  // 13
-    "&Narzędzia",  // 14
-    "&Widok",  // 15
-    "1 plik",  // 16
-    "1 wynik",  // 17
-    "Grupa, nie pojedynczy element",  // 18
-    "O programie %s",  // 19
-    "Wiek",  // 20
-    "Inny użytkownik",  // 21
-    "Katalog domowy innego użytkownika",  // 22
-    "Programy",  // 23
-    "Archiwa",  // 24
-    "Dźwięk",  // 25
-    "Automatycznie",  // 26
-    "Pamięci podręczne, node_modules, katalogi tymczasowe, kosz itp. — obrysowane na żółto",  // 27
-    "Anuluj",  // 28
-    "Anuluj skanowanie",  // 29
-    "Wybierz",  // 30
-    "Wybierz katalog lub wolumin, aby zobaczyć,\nna co zużywane jest miejsce.",  // 31
-    "Wybierz katalog",  // 32
-    "Wyczyść",  // 33
-    "Zamknij",  // 34
-    "Kod/dane",  // 35
-    "Kolor: według typu pliku lub wieku (mapa ciepła)",  // 36
-    "Kompresowanie „%s”…",  // 37
-    "Kopiuj",  // 38
-    "Kopiuj ścieżkę",  // 39
-    "Nie udało się zapisać informacji kosza",  // 40
-    "Licz dowiązania twarde tylko raz",  // 41
-    "Utworzono",  // 42
-    "Ciemny",  // 43
-    "Del Oznacz do usunięcia",  // 44
-    "Del Usuń z listy do usunięcia",  // 45
-    "Usuń",  // 46
-    "Zamiast tego trwale usunąć elementy (%s)? Tej operacji nie można cofnąć.",  // 47
-    "Błąd usuwania",  // 48
-    "Lista do usunięcia",  // 49
-    "Lista do usunięcia – od największych",  // 50
-    "Lista do usunięcia: %s · %s",  // 51
-    "Usuń trwale",  // 52
-    "Usunięto",  // 53
-    "Usuwanie się nie powiodło",  // 54
-    "Odznacz",  // 55
-    "Wykryte zbędne dane (pamięci podręczne, node_modules, katalogi tymczasowe, kosz…) świecą na żółto. Klikaj elementy pojedynczo, aby je usunąć.",  // 56
-    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 57
-    "Opracowane przez",  // 58
-    "Zastrzeżenie",  // 59
-    "Odrzuć powiadomienie",  // 60
-    "Dokumenty",  // 61
-    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 62
-    "&Zakończ",  // 63
-    "Cały system (/)",  // 64
-    "Oczekiwane, pominięte",  // 65
-    "Plik",  // 66
-    "Pliki",  // 67
-    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 68
-    "Skompresowano katalog",  // 69
-    "Katalogi",  // 70
-    "Zwolni: %s",  // 71
-    "Ukryj",  // 72
-    "Katalog domowy",  // 73
-    "Obrazy",  // 74
-    "Pokaż w katalogu",  // 75
-    "Do największego podkatalogu",  // 76
-    "Do największego podkatalogu (Alt+↓)",  // 77
-    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 78
-    "Kelvora",  // 79
-    "Język",  // 80
-    "Jasny",  // 81
-    "Dziennik",  // 82
-    "Dziennik (%s)",  // 83
-    "Mapa",  // 84
-    "Oznacz do usunięcia",  // 85
-    "Oznaczone",  // 86
-    "Zmieniono",  // 87
-    "Punkty montowania",  // 88
-    "Przenieść do kosza elementy: %s · %s?",  // 89
-    "Przenieś do kosza",  // 90
-    "Przeniesiono do kosza %s — zwolniono miejsce.",  // 91
-    "Nazwa",  // 92
-    "Nazwa nie jest poprawnym UTF-8",  // 93
-    "Następny",  // 94
-    "Brak dostępu",  // 95
-    "Brak dostępu – rozmiar nieznany",  // 96
-    "Brak wyników",  // 97
-    "Brak wyników wśród pierwszych %s elementów",  // 98
-    "Brak problemów.",  // 99
-    "Brak rzeczywistych problemów.",  // 100
-    "Dla tego położenia nie jest dostępny żaden kosz",  // 101
-    "Nic tu nie ma do wyświetlenia.",  // 102
-    "Otwórz",  // 103
-    "Otwórz bieżący katalog w menedżerze plików",  // 104
-    "Otwórz w menedżerze plików",  // 105
-    "Inne",  // 106
-    "Prywatne dane innych programów",  // 107
-    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 108
-    "Kompresowanie się nie powiodło",  // 109
-    "Odmowa dostępu",  // 110
-    "Chronione",  // 111
-    "Chronione położenie systemowe",  // 112
-    "Szybki wybór",  // 113
-    "Błąd odczytu (brak dostępu)",  // 114
-    "Błąd odczytu (pominięte montowanie)",  // 115
-    "Położenie tylko do odczytu",  // 116
-    "Usuń z listy do usunięcia",  // 117
-    "Otwórz ponownie ostatnio skanowany katalog",  // 118
-    "Skanuj ponownie",  // 119
-    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 120
-    "Skanowanie",  // 121
-    "Ukończono skanowanie. Pliki: %s",  // 122
-    "Rozpoczęto skanowanie",  // 123
-    "Skanowanie… na %s z %s rdzeni procesora",  // 124
-    "Wyszukiwanie",  // 125
-    "Ustawienia",  // 126
-    "Udział",  // 127
-    "Pokaż",  // 128
-    "Pokaż wszystko",  // 129
-    "Pokaż dziennik",  // 130
-    "Rozmiar",  // 131
-    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 132
-    "Małe pliki",  // 133
-    "Pozostań w jednym systemie plików",  // 134
-    "System",  // 135
-    "Obszary systemowe (należące do roota)",  // 136
-    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 137
-    "Nie udało się utworzyć archiwum.",  // 138
-    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 139
-    "Lista do usunięcia jest pusta.",  // 140
-    "Nie udało się przenieść elementu",  // 141
-    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 142
-    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 143
-    "Sam skanowany katalog",  // 144
-    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 145
-    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 146
-    "Motyw",  // 147
-    "W przypadku dużych katalogów może to chwilę potrwać.",  // 148
-    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 149
-    "Drzewo",  // 150
-    "Typ",  // 151
-    "Wpisz, aby wyszukać",  // 152
-    "W górę o poziom",  // 153
-    "W górę o poziom (Alt+↑)",  // 154
-    "Wideo",  // 155
-    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 156
-    "Powiększ",  // 157
-    "nowsze",  // 158
-    "starsze",  // 159
-    "s",  // 160
-    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 161
-    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 162
-    "📦 Kompresuj katalog (tar.gz)",  // 163
-    "🗑 Oznacz do usunięcia",  // 164
+    "Odczytane pliki: %s",  // 1
+    "Przeskanowane pliki: %s",  // 2
+    "Pominięte katalogi (brak dostępu): %s",  // 3
+    "Pominięte katalogi (montowanie zdalne lub FUSE): %s",  // 4
+    "Nie udało się przenieść do kosza elementów: %s.",  // 5
+    "Wyniki: %s",  // 6
+    "Pozostałe elementy: %s",  // 7
+    "Przeniesiono do kosza: %s.",  // 8
+    "Problemy podczas skanowania lub usuwania: %s",  // 9
+    "Problemy: %s · oczekiwane, pominięte: %s",  // 10
+    "Do odzyskania: %s",  // 11
+    "Zajęte: %s · wolne: %s z %s",  // 12
+    "&Plik",  // 13
+    "Pomo&c",  // 14
+    "&Narzędzia",  // 15
+    "&Widok",  // 16
+    "(bajt %s)",  // 17
+    "--export wymaga nazwy pliku i co najwyżej jednego katalogu.",  // 18
+    "1 plik",  // 19
+    "1 wynik",  // 20
+    "Grupa, nie pojedynczy element",  // 21
+    "Nazwa w pliku jest pusta lub zawiera „/”.",  // 22
+    "Liczba w pliku jest ujemna lub poza zakresem.",  // 23
+    "Wartość w pliku jest za długa.",  // 24
+    "O programie %s",  // 25
+    "Wiek",  // 26
+    "Wpis w pliku nie ma układu wymaganego przez format eksportu.",  // 27
+    "Inny użytkownik",  // 28
+    "Katalog domowy innego użytkownika",  // 29
+    "Programy",  // 30
+    "Archiwa",  // 31
+    "Dźwięk",  // 32
+    "Automatycznie",  // 33
+    "Pamięci podręczne, node_modules, katalogi tymczasowe, kosz itp. — obrysowane na żółto",  // 34
+    "Anuluj",  // 35
+    "Anuluj skanowanie",  // 36
+    "Nie można otworzyć skanowania",  // 37
+    "Nie można zapisać skanowania",  // 38
+    "Wybierz",  // 39
+    "Wybierz katalog lub wolumin, aby zobaczyć,\nna co zużywane jest miejsce.",  // 40
+    "Wybierz katalog",  // 41
+    "Wyczyść",  // 42
+    "Zamknij",  // 43
+    "Kod/dane",  // 44
+    "Kolor: według typu pliku lub wieku (mapa ciepła)",  // 45
+    "Kompresowanie „%s”…",  // 46
+    "Kopiuj",  // 47
+    "Kopiuj ścieżkę",  // 48
+    "Nie udało się zapisać informacji kosza",  // 49
+    "Licz dowiązania twarde tylko raz",  // 50
+    "Utworzono",  // 51
+    "Ciemny",  // 52
+    "Del Oznacz do usunięcia",  // 53
+    "Del Usuń z listy do usunięcia",  // 54
+    "Usuń",  // 55
+    "Zamiast tego trwale usunąć elementy (%s)? Tej operacji nie można cofnąć.",  // 56
+    "Błąd usuwania",  // 57
+    "Lista do usunięcia",  // 58
+    "Lista do usunięcia – od największych",  // 59
+    "Lista do usunięcia: %s · %s",  // 60
+    "Usuń trwale",  // 61
+    "Usunięto",  // 62
+    "Usuwanie się nie powiodło",  // 63
+    "Odznacz",  // 64
+    "Wykryte zbędne dane (pamięci podręczne, node_modules, katalogi tymczasowe, kosz…) świecą na żółto. Klikaj elementy pojedynczo, aby je usunąć.",  // 65
+    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 66
+    "Opracowane przez",  // 67
+    "Zastrzeżenie",  // 68
+    "Odrzuć powiadomienie",  // 69
+    "Dokumenty",  // 70
+    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 71
+    "&Zakończ",  // 72
+    "Cały system (/)",  // 73
+    "Oczekiwane, pominięte",  // 74
+    "Plik",  // 75
+    "Pliki",  // 76
+    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 77
+    "Skompresowano katalog",  // 78
+    "Katalogi",  // 79
+    "Zwolni: %s",  // 80
+    "Ukryj",  // 81
+    "Katalog domowy",  // 82
+    "Obrazy",  // 83
+    "Pokaż w katalogu",  // 84
+    "Do największego podkatalogu",  // 85
+    "Do największego podkatalogu (Alt+↓)",  // 86
+    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 87
+    "Kelvora",  // 88
+    "Język",  // 89
+    "Jasny",  // 90
+    "Dziennik",  // 91
+    "Dziennik (%s)",  // 92
+    "Mapa",  // 93
+    "Oznacz do usunięcia",  // 94
+    "Oznaczone",  // 95
+    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 96
+    "Zmieniono",  // 97
+    "Punkty montowania",  // 98
+    "Przenieść do kosza elementy: %s · %s?",  // 99
+    "Przenieś do kosza",  // 100
+    "Przeniesiono do kosza %s — zwolniono miejsce.",  // 101
+    "Nazwa",  // 102
+    "Nazwa nie jest poprawnym UTF-8",  // 103
+    "Następny",  // 104
+    "Brak dostępu",  // 105
+    "Brak dostępu – rozmiar nieznany",  // 106
+    "Brak wyników",  // 107
+    "Brak wyników wśród pierwszych %s elementów",  // 108
+    "Brak problemów.",  // 109
+    "Brak rzeczywistych problemów.",  // 110
+    "Dla tego położenia nie jest dostępny żaden kosz",  // 111
+    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 112
+    "Nic tu nie ma do wyświetlenia.",  // 113
+    "Otwórz",  // 114
+    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 115
+    "Otwórz bieżący katalog w menedżerze plików",  // 116
+    "Otwórz w menedżerze plików",  // 117
+    "Otwórz skanowanie",  // 118
+    "Otwarto z „%s”",  // 119
+    "Otwarto z „%s”, zapisane przez %s",  // 120
+    "Otwarte skanowanie",  // 121
+    "Otwieranie „%s” …",  // 122
+    "Inne",  // 123
+    "Prywatne dane innych programów",  // 124
+    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 125
+    "Kompresowanie się nie powiodło",  // 126
+    "Odmowa dostępu",  // 127
+    "Chronione",  // 128
+    "Chronione położenie systemowe",  // 129
+    "Szybki wybór",  // 130
+    "Błąd odczytu (brak dostępu)",  // 131
+    "Błąd odczytu (pominięte montowanie)",  // 132
+    "Położenie tylko do odczytu",  // 133
+    "Usuń z listy do usunięcia",  // 134
+    "Otwórz ponownie ostatnio skanowany katalog",  // 135
+    "Skanuj ponownie",  // 136
+    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 137
+    "Zapisz skanowanie",  // 138
+    "Skanowanie",  // 139
+    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 140
+    "Skanuje FOLDER w oknie.",  // 141
+    "Ukończono skanowanie. Pliki: %s",  // 142
+    "Rozpoczęto skanowanie",  // 143
+    "Skanowanie… na %s z %s rdzeni procesora",  // 144
+    "Wyszukiwanie",  // 145
+    "Ustawienia",  // 146
+    "Udział",  // 147
+    "Pokaż",  // 148
+    "Pokaż wszystko",  // 149
+    "Pokaż dziennik",  // 150
+    "Wyświetla wersję.",  // 151
+    "Wyświetla tę pomoc.",  // 152
+    "Rozmiar",  // 153
+    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 154
+    "Małe pliki",  // 155
+    "Pozostań w jednym systemie plików",  // 156
+    "System",  // 157
+    "Obszary systemowe (należące do roota)",  // 158
+    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 159
+    "Nie udało się utworzyć archiwum.",  // 160
+    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 161
+    "Skompresowane dane w pliku są uszkodzone.",  // 162
+    "Lista do usunięcia jest pusta.",  // 163
+    "Nie można odczytać pliku: %s",  // 164
+    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 165
+    "Plik jest pusty.",  // 166
+    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 167
+    "Wersja formatu pliku nie jest obsługiwana.",  // 168
+    "Nie udało się przenieść elementu",  // 169
+    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 170
+    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 171
+    "Sam skanowany katalog",  // 172
+    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 173
+    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 174
+    "Motyw",  // 175
+    "W przypadku dużych katalogów może to chwilę potrwać.",  // 176
+    "To nie jest zwykły plik.",  // 177
+    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 178
+    "Drzewo",  // 179
+    "Typ",  // 180
+    "Wpisz, aby wyszukać",  // 181
+    "W górę o poziom",  // 182
+    "W górę o poziom (Alt+↑)",  // 183
+    "Wideo",  // 184
+    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 185
+    "Powiększ",  // 186
+    "nie można wyeksportować „%s” do „%s”: %s",  // 187
+    "nowsze",  // 188
+    "starsze",  // 189
+    "s",  // 190
+    "„%s” nie daje się otworzyć jako skanowanie.",  // 191
+    "Nie można zapisać „%s”: %s",  // 192
+    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 193
+    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 194
+    "📦 Kompresuj katalog (tar.gz)",  // 195
+    "🗑 Oznacz do usunięcia",  // 196
 };
 
 const char* const VALUES_pt[KEY_COUNT] = {
     "%s ficheiros",  // 0
-    "%s ficheiros analisados",  // 1
-    "%s pastas ignoradas (sem acesso)",  // 2
-    "%s pastas ignoradas (montagem remota ou FUSE)",  // 3
-    "Não foi possível mover %s item(ns) para o lixo.",  // 4
-    "%s correspondências",  // 5
-    "Mais %s itens",  // 6
-    "%s movido para o lixo.",  // 7
-    "%s problema(s) ao analisar ou eliminar",  // 8
-    "%s problema(s) · %s esperados, ignorados",  // 9
-    "%s recuperáveis",  // 10
-    "%s usados · %s livres de %s",  // 11
-    "&Ficheiro",  // 12
-    "A&juda",  // 13
-    "F&erramentas",  // 14
-    "&Ver",  // 15
-    "1 ficheiro",  // 16
-    "1 correspondência",  // 17
-    "Um grupo, não um único item",  // 18
-    "Acerca do %s",  // 19
-    "Idade",  // 20
-    "Outro utilizador",  // 21
-    "Pasta pessoal de outro utilizador",  // 22
-    "Aplicações",  // 23
-    "Arquivos",  // 24
-    "Áudio",  // 25
-    "Automático",  // 26
-    "Caches, node_modules, pastas temporárias, lixo, etc. — contornados a amarelo",  // 27
-    "Cancelar",  // 28
-    "Cancelar análise",  // 29
-    "Escolher",  // 30
-    "Escolha uma pasta ou um volume para ver\nonde o seu espaço está a ser usado.",  // 31
-    "Escolher pasta",  // 32
-    "Limpar",  // 33
-    "Fechar",  // 34
-    "Código/Dados",  // 35
-    "Cor: por tipo de ficheiro ou por idade (mapa de calor)",  // 36
-    "A comprimir «%s»…",  // 37
-    "Copiar",  // 38
-    "Copiar caminho",  // 39
-    "Não foi possível escrever o registo do lixo",  // 40
-    "Contar ligações físicas só uma vez",  // 41
-    "Criado",  // 42
-    "Escuro",  // 43
-    "Del Marcar para eliminar",  // 44
-    "Del Remover da lista de eliminação",  // 45
-    "Eliminar",  // 46
-    "Eliminar antes %s item(ns) permanentemente? Esta ação não pode ser anulada.",  // 47
-    "Erro ao eliminar",  // 48
-    "Lista de eliminação",  // 49
-    "Lista de eliminação – maiores primeiro",  // 50
-    "Lista de eliminação: %s · %s",  // 51
-    "Eliminar permanentemente",  // 52
-    "Eliminado",  // 53
-    "Falha ao eliminar",  // 54
-    "Desmarcar seleção",  // 55
-    "Os ficheiros supérfluos detetados (caches, node_modules, pastas temporárias, lixo…) brilham a amarelo. Clique nos itens um a um para os eliminar.",  // 56
-    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 57
-    "Desenvolvido por",  // 58
-    "Aviso legal",  // 59
-    "Dispensar aviso",  // 60
-    "Documentos",  // 61
-    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 62
-    "&Sair",  // 63
-    "Sistema inteiro (/)",  // 64
-    "Esperados, ignorados",  // 65
-    "Ficheiro",  // 66
-    "Ficheiros",  // 67
-    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 68
-    "Pasta comprimida",  // 69
-    "Pastas",  // 70
-    "Liberta: %s",  // 71
-    "Ocultar",  // 72
-    "Pasta pessoal",  // 73
-    "Imagens",  // 74
-    "Mostrar na pasta",  // 75
-    "Para a maior subpasta",  // 76
-    "Para a maior subpasta (Alt+↓)",  // 77
-    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 78
-    "Kelvora",  // 79
-    "Idioma",  // 80
-    "Claro",  // 81
-    "Registo",  // 82
-    "Registo (%s)",  // 83
-    "Mapa",  // 84
-    "Marcar para eliminar",  // 85
-    "Marcado",  // 86
-    "Modificado",  // 87
-    "Pontos de montagem",  // 88
-    "Mover %s item(ns) · %s para o lixo?",  // 89
-    "Mover para o lixo",  // 90
-    "%s movidos para o lixo — espaço libertado.",  // 91
-    "Nome",  // 92
-    "O nome não é UTF-8 válido",  // 93
-    "Seguinte",  // 94
-    "Sem acesso",  // 95
-    "Sem acesso – tamanho desconhecido",  // 96
-    "Sem correspondências",  // 97
-    "Sem resultados nos primeiros %s itens",  // 98
-    "Sem problemas.",  // 99
-    "Sem problemas reais.",  // 100
-    "Não há nenhum lixo disponível para esta localização",  // 101
-    "Nada para mostrar aqui.",  // 102
-    "Abrir",  // 103
-    "Abrir a pasta atual no gestor de ficheiros",  // 104
-    "Abrir no gestor de ficheiros",  // 105
-    "Outros",  // 106
-    "Dados privados de outras aplicações",  // 107
-    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 108
-    "Falha ao comprimir",  // 109
-    "Permissão negada",  // 110
-    "Protegido",  // 111
-    "Localização protegida do sistema",  // 112
-    "Escolha rápida",  // 113
-    "Erro de leitura (sem acesso)",  // 114
-    "Erro de leitura (montagem ignorada)",  // 115
-    "Localização só de leitura",  // 116
-    "Remover da lista de eliminação",  // 117
-    "Reabrir a última pasta analisada",  // 118
-    "Voltar a analisar",  // 119
-    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 120
-    "Análise",  // 121
-    "Análise concluída: %s ficheiros",  // 122
-    "Análise iniciada",  // 123
-    "A analisar… em %s de %s núcleos de CPU",  // 124
-    "Procurar",  // 125
-    "Definições",  // 126
-    "Quota",  // 127
-    "Mostrar",  // 128
-    "Mostrar tudo",  // 129
-    "Mostrar registo",  // 130
-    "Tamanho",  // 131
-    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 132
-    "Ficheiros pequenos",  // 133
-    "Ficar num só sistema de ficheiros",  // 134
-    "Sistema",  // 135
-    "Áreas do sistema (pertencentes a root)",  // 136
-    "As pastas do sistema não são visíveis nesta sandbox.",  // 137
-    "Não foi possível criar o arquivo.",  // 138
-    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 139
-    "A lista de eliminação está vazia.",  // 140
-    "Não foi possível mover o item",  // 141
-    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 142
-    "A análise ainda não conhece o novo arquivo",  // 143
-    "A própria pasta analisada",  // 144
-    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 145
-    "O lixo já contém demasiados ficheiros com esse nome",  // 146
-    "Tema",  // 147
-    "Isto pode demorar algum tempo em pastas grandes.",  // 148
-    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 149
-    "Árvore",  // 150
-    "Tipo",  // 151
-    "Escreva para procurar",  // 152
-    "Subir um nível",  // 153
-    "Subir um nível (Alt+↑)",  // 154
-    "Vídeo",  // 155
-    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 156
-    "Ampliar",  // 157
-    "mais recente",  // 158
-    "mais antigo",  // 159
-    "s",  // 160
-    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 161
-    "«%s» está protegido e não pode ser movido para o lixo.",  // 162
-    "📦 Comprimir pasta (tar.gz)",  // 163
-    "🗑 Marcar para eliminar",  // 164
+    "%s ficheiros lidos",  // 1
+    "%s ficheiros analisados",  // 2
+    "%s pastas ignoradas (sem acesso)",  // 3
+    "%s pastas ignoradas (montagem remota ou FUSE)",  // 4
+    "Não foi possível mover %s item(ns) para o lixo.",  // 5
+    "%s correspondências",  // 6
+    "Mais %s itens",  // 7
+    "%s movido para o lixo.",  // 8
+    "%s problema(s) ao analisar ou eliminar",  // 9
+    "%s problema(s) · %s esperados, ignorados",  // 10
+    "%s recuperáveis",  // 11
+    "%s usados · %s livres de %s",  // 12
+    "&Ficheiro",  // 13
+    "A&juda",  // 14
+    "F&erramentas",  // 15
+    "&Ver",  // 16
+    "(no byte %s)",  // 17
+    "--export precisa de um nome de ficheiro e no máximo uma pasta.",  // 18
+    "1 ficheiro",  // 19
+    "1 correspondência",  // 20
+    "Um grupo, não um único item",  // 21
+    "Um nome do ficheiro está vazio ou contém «/».",  // 22
+    "Um número do ficheiro é negativo ou está fora do intervalo.",  // 23
+    "Um valor do ficheiro é demasiado longo.",  // 24
+    "Acerca do %s",  // 25
+    "Idade",  // 26
+    "Uma entrada do ficheiro não tem a estrutura que o formato de exportação exige.",  // 27
+    "Outro utilizador",  // 28
+    "Pasta pessoal de outro utilizador",  // 29
+    "Aplicações",  // 30
+    "Arquivos",  // 31
+    "Áudio",  // 32
+    "Automático",  // 33
+    "Caches, node_modules, pastas temporárias, lixo, etc. — contornados a amarelo",  // 34
+    "Cancelar",  // 35
+    "Cancelar análise",  // 36
+    "Não é possível abrir a análise",  // 37
+    "Não é possível guardar a análise",  // 38
+    "Escolher",  // 39
+    "Escolha uma pasta ou um volume para ver\nonde o seu espaço está a ser usado.",  // 40
+    "Escolher pasta",  // 41
+    "Limpar",  // 42
+    "Fechar",  // 43
+    "Código/Dados",  // 44
+    "Cor: por tipo de ficheiro ou por idade (mapa de calor)",  // 45
+    "A comprimir «%s»…",  // 46
+    "Copiar",  // 47
+    "Copiar caminho",  // 48
+    "Não foi possível escrever o registo do lixo",  // 49
+    "Contar ligações físicas só uma vez",  // 50
+    "Criado",  // 51
+    "Escuro",  // 52
+    "Del Marcar para eliminar",  // 53
+    "Del Remover da lista de eliminação",  // 54
+    "Eliminar",  // 55
+    "Eliminar antes %s item(ns) permanentemente? Esta ação não pode ser anulada.",  // 56
+    "Erro ao eliminar",  // 57
+    "Lista de eliminação",  // 58
+    "Lista de eliminação – maiores primeiro",  // 59
+    "Lista de eliminação: %s · %s",  // 60
+    "Eliminar permanentemente",  // 61
+    "Eliminado",  // 62
+    "Falha ao eliminar",  // 63
+    "Desmarcar seleção",  // 64
+    "Os ficheiros supérfluos detetados (caches, node_modules, pastas temporárias, lixo…) brilham a amarelo. Clique nos itens um a um para os eliminar.",  // 65
+    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 66
+    "Desenvolvido por",  // 67
+    "Aviso legal",  // 68
+    "Dispensar aviso",  // 69
+    "Documentos",  // 70
+    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 71
+    "&Sair",  // 72
+    "Sistema inteiro (/)",  // 73
+    "Esperados, ignorados",  // 74
+    "Ficheiro",  // 75
+    "Ficheiros",  // 76
+    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 77
+    "Pasta comprimida",  // 78
+    "Pastas",  // 79
+    "Liberta: %s",  // 80
+    "Ocultar",  // 81
+    "Pasta pessoal",  // 82
+    "Imagens",  // 83
+    "Mostrar na pasta",  // 84
+    "Para a maior subpasta",  // 85
+    "Para a maior subpasta (Alt+↓)",  // 86
+    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 87
+    "Kelvora",  // 88
+    "Idioma",  // 89
+    "Claro",  // 90
+    "Registo",  // 91
+    "Registo (%s)",  // 92
+    "Mapa",  // 93
+    "Marcar para eliminar",  // 94
+    "Marcado",  // 95
+    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 96
+    "Modificado",  // 97
+    "Pontos de montagem",  // 98
+    "Mover %s item(ns) · %s para o lixo?",  // 99
+    "Mover para o lixo",  // 100
+    "%s movidos para o lixo — espaço libertado.",  // 101
+    "Nome",  // 102
+    "O nome não é UTF-8 válido",  // 103
+    "Seguinte",  // 104
+    "Sem acesso",  // 105
+    "Sem acesso – tamanho desconhecido",  // 106
+    "Sem correspondências",  // 107
+    "Sem resultados nos primeiros %s itens",  // 108
+    "Sem problemas.",  // 109
+    "Sem problemas reais.",  // 110
+    "Não há nenhum lixo disponível para esta localização",  // 111
+    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 112
+    "Nada para mostrar aqui.",  // 113
+    "Abrir",  // 114
+    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 115
+    "Abrir a pasta atual no gestor de ficheiros",  // 116
+    "Abrir no gestor de ficheiros",  // 117
+    "Abrir análise",  // 118
+    "Aberto a partir de «%s»",  // 119
+    "Aberto a partir de «%s», escrito por %s",  // 120
+    "Análise aberta",  // 121
+    "A abrir «%s» …",  // 122
+    "Outros",  // 123
+    "Dados privados de outras aplicações",  // 124
+    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 125
+    "Falha ao comprimir",  // 126
+    "Permissão negada",  // 127
+    "Protegido",  // 128
+    "Localização protegida do sistema",  // 129
+    "Escolha rápida",  // 130
+    "Erro de leitura (sem acesso)",  // 131
+    "Erro de leitura (montagem ignorada)",  // 132
+    "Localização só de leitura",  // 133
+    "Remover da lista de eliminação",  // 134
+    "Reabrir a última pasta analisada",  // 135
+    "Voltar a analisar",  // 136
+    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 137
+    "Guardar análise",  // 138
+    "Análise",  // 139
+    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 140
+    "Analisa FOLDER na janela.",  // 141
+    "Análise concluída: %s ficheiros",  // 142
+    "Análise iniciada",  // 143
+    "A analisar… em %s de %s núcleos de CPU",  // 144
+    "Procurar",  // 145
+    "Definições",  // 146
+    "Quota",  // 147
+    "Mostrar",  // 148
+    "Mostrar tudo",  // 149
+    "Mostrar registo",  // 150
+    "Mostra a versão.",  // 151
+    "Mostra esta ajuda.",  // 152
+    "Tamanho",  // 153
+    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 154
+    "Ficheiros pequenos",  // 155
+    "Ficar num só sistema de ficheiros",  // 156
+    "Sistema",  // 157
+    "Áreas do sistema (pertencentes a root)",  // 158
+    "As pastas do sistema não são visíveis nesta sandbox.",  // 159
+    "Não foi possível criar o arquivo.",  // 160
+    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 161
+    "Os dados comprimidos do ficheiro estão danificados.",  // 162
+    "A lista de eliminação está vazia.",  // 163
+    "Não foi possível ler o ficheiro: %s",  // 164
+    "O ficheiro termina antes da análise que contém.",  // 165
+    "O ficheiro está vazio.",  // 166
+    "O ficheiro não é uma análise no formato de exportação JSON.",  // 167
+    "A versão do formato do ficheiro não é suportada.",  // 168
+    "Não foi possível mover o item",  // 169
+    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 170
+    "A análise ainda não conhece o novo arquivo",  // 171
+    "A própria pasta analisada",  // 172
+    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 173
+    "O lixo já contém demasiados ficheiros com esse nome",  // 174
+    "Tema",  // 175
+    "Isto pode demorar algum tempo em pastas grandes.",  // 176
+    "Não é um ficheiro normal.",  // 177
+    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 178
+    "Árvore",  // 179
+    "Tipo",  // 180
+    "Escreva para procurar",  // 181
+    "Subir um nível",  // 182
+    "Subir um nível (Alt+↑)",  // 183
+    "Vídeo",  // 184
+    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 185
+    "Ampliar",  // 186
+    "não é possível exportar «%s» para «%s»: %s",  // 187
+    "mais recente",  // 188
+    "mais antigo",  // 189
+    "s",  // 190
+    "«%s» não pode ser aberto como análise.",  // 191
+    "Não foi possível escrever «%s»: %s",  // 192
+    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 193
+    "«%s» está protegido e não pode ser movido para o lixo.",  // 194
+    "📦 Comprimir pasta (tar.gz)",  // 195
+    "🗑 Marcar para eliminar",  // 196
 };
 
 const char* const VALUES_ro[KEY_COUNT] = {
     "%s fișiere",  // 0
-    "%s fișiere scanate",  // 1
-    "%s dosare omise (fără acces)",  // 2
-    "%s dosare omise (montare la distanță sau FUSE)",  // 3
-    "%s element(e) nu au putut fi mutate la coșul de gunoi.",  // 4
-    "%s potriviri",  // 5
-    "Încă %s elemente",  // 6
-    "%s mutat la coșul de gunoi.",  // 7
-    "%s problemă(e) la scanare sau ștergere",  // 8
-    "%s problemă(e) · %s așteptate, omise",  // 9
-    "%s recuperabili",  // 10
-    "%s folosiți · %s liberi din %s",  // 11
-    "&Fișier",  // 12
-    "A&jutor",  // 13
-    "&Unelte",  // 14
-    "&Vizualizare",  // 15
-    "1 fișier",  // 16
-    "1 potrivire",  // 17
-    "Un grup, nu un singur element",  // 18
-    "Despre %s",  // 19
-    "Vechime",  // 20
-    "Alt utilizator",  // 21
-    "Dosarul personal al altui utilizator",  // 22
-    "Aplicații",  // 23
-    "Arhive",  // 24
-    "Sunet",  // 25
-    "Automat",  // 26
-    "Cache-uri, node_modules, dosare temporare, coș de gunoi etc. — conturate cu galben",  // 27
-    "Anulează",  // 28
-    "Anulează scanarea",  // 29
-    "Alege",  // 30
-    "Alegeți un dosar sau un volum pentru a vedea\nunde este folosit spațiul dumneavoastră.",  // 31
-    "Alege dosarul",  // 32
-    "Golește",  // 33
-    "Închide",  // 34
-    "Cod/date",  // 35
-    "Culoare: după tipul fișierului sau după vechime (hartă termică)",  // 36
-    "Se comprimă „%s”…",  // 37
-    "Copiază",  // 38
-    "Copiază calea",  // 39
-    "Nu s-a putut scrie înregistrarea coșului de gunoi",  // 40
-    "Numără legăturile fizice o singură dată",  // 41
-    "Creat",  // 42
-    "Întunecată",  // 43
-    "Del Marchează pentru ștergere",  // 44
-    "Del Elimină din lista de ștergere",  // 45
-    "Șterge",  // 46
-    "Ștergeți în schimb definitiv %s element(e)? Acțiunea nu poate fi anulată.",  // 47
-    "Eroare la ștergere",  // 48
-    "Lista de ștergere",  // 49
-    "Lista de ștergere – cele mai mari întâi",  // 50
-    "Lista de ștergere: %s · %s",  // 51
-    "Șterge definitiv",  // 52
-    "Șters",  // 53
-    "Ștergerea a eșuat",  // 54
-    "Deselectează",  // 55
-    "Fișierele inutile detectate (cache-uri, node_modules, dosare temporare, coș de gunoi…) strălucesc galben. Faceți clic pe elemente pe rând pentru a le șterge.",  // 56
-    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 57
-    "Dezvoltat de",  // 58
-    "Declinarea răspunderii",  // 59
-    "Închide notificarea",  // 60
-    "Documente",  // 61
-    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 62
-    "&Ieșire",  // 63
-    "Întregul sistem (/)",  // 64
-    "Așteptate, omise",  // 65
-    "Fișier",  // 66
-    "Fișiere",  // 67
-    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 68
-    "Dosar comprimat",  // 69
-    "Dosare",  // 70
-    "Eliberează: %s",  // 71
-    "Ascunde",  // 72
-    "Dosar personal",  // 73
-    "Imagini",  // 74
-    "Arată în dosar",  // 75
-    "În cel mai mare subdosar",  // 76
-    "În cel mai mare subdosar (Alt+↓)",  // 77
-    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 78
-    "Kelvora",  // 79
-    "Limbă",  // 80
-    "Luminoasă",  // 81
-    "Jurnal",  // 82
-    "Jurnal (%s)",  // 83
-    "Hartă",  // 84
-    "Marchează pentru ștergere",  // 85
-    "Marcat",  // 86
-    "Modificat",  // 87
-    "Puncte de montare",  // 88
-    "Mutați %s element(e) · %s la coșul de gunoi?",  // 89
-    "Mută la coșul de gunoi",  // 90
-    "%s mutați la coșul de gunoi — spațiu eliberat.",  // 91
-    "Nume",  // 92
-    "Numele nu este UTF-8 valid",  // 93
-    "Următorul",  // 94
-    "Fără acces",  // 95
-    "Fără acces – dimensiune necunoscută",  // 96
-    "Nicio potrivire",  // 97
-    "Nicio potrivire în primele %s elemente",  // 98
-    "Nicio problemă.",  // 99
-    "Nicio problemă reală.",  // 100
-    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 101
-    "Nimic de afișat aici.",  // 102
-    "Deschide",  // 103
-    "Deschide dosarul curent în managerul de fișiere",  // 104
-    "Deschide în managerul de fișiere",  // 105
-    "Altele",  // 106
-    "Date private ale altor aplicații",  // 107
-    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 108
-    "Comprimarea a eșuat",  // 109
-    "Permisiune refuzată",  // 110
-    "Protejat",  // 111
-    "Locație de sistem protejată",  // 112
-    "Alegere rapidă",  // 113
-    "Eroare de citire (fără acces)",  // 114
-    "Eroare de citire (montare omisă)",  // 115
-    "Locație doar în citire",  // 116
-    "Elimină din lista de ștergere",  // 117
-    "Redeschide ultimul dosar scanat",  // 118
-    "Rescanează",  // 119
-    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 120
-    "Scanare",  // 121
-    "Scanare finalizată: %s fișiere",  // 122
-    "Scanare pornită",  // 123
-    "Se scanează… pe %s din %s nuclee de procesor",  // 124
-    "Caută",  // 125
-    "Configurări",  // 126
-    "Pondere",  // 127
-    "Arată",  // 128
-    "Arată tot",  // 129
-    "Arată jurnalul",  // 130
-    "Dimensiune",  // 131
-    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 132
-    "Fișiere mici",  // 133
-    "Rămâi pe un singur sistem de fișiere",  // 134
-    "Sistem",  // 135
-    "Zone de sistem (deținute de root)",  // 136
-    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 137
-    "Arhiva nu a putut fi creată.",  // 138
-    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 139
-    "Lista de ștergere este goală.",  // 140
-    "Elementul nu a putut fi mutat",  // 141
-    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 142
-    "Scanarea nu știe încă de noua arhivă",  // 143
-    "Dosarul scanat însuși",  // 144
-    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 145
-    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 146
-    "Temă",  // 147
-    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 148
-    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 149
-    "Arbore",  // 150
-    "Tip",  // 151
-    "Tastați pentru a căuta",  // 152
-    "Un nivel mai sus",  // 153
-    "Un nivel mai sus (Alt+↑)",  // 154
-    "Video",  // 155
-    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 156
-    "Mărește",  // 157
-    "mai nou",  // 158
-    "mai vechi",  // 159
-    "s",  // 160
-    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 161
-    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 162
-    "📦 Comprimă dosarul (tar.gz)",  // 163
-    "🗑 Marchează pentru ștergere",  // 164
+    "%s fișiere citite",  // 1
+    "%s fișiere scanate",  // 2
+    "%s dosare omise (fără acces)",  // 3
+    "%s dosare omise (montare la distanță sau FUSE)",  // 4
+    "%s element(e) nu au putut fi mutate la coșul de gunoi.",  // 5
+    "%s potriviri",  // 6
+    "Încă %s elemente",  // 7
+    "%s mutat la coșul de gunoi.",  // 8
+    "%s problemă(e) la scanare sau ștergere",  // 9
+    "%s problemă(e) · %s așteptate, omise",  // 10
+    "%s recuperabili",  // 11
+    "%s folosiți · %s liberi din %s",  // 12
+    "&Fișier",  // 13
+    "A&jutor",  // 14
+    "&Unelte",  // 15
+    "&Vizualizare",  // 16
+    "(la octetul %s)",  // 17
+    "--export necesită un nume de fișier și cel mult un dosar.",  // 18
+    "1 fișier",  // 19
+    "1 potrivire",  // 20
+    "Un grup, nu un singur element",  // 21
+    "Un nume din fișier este gol sau conține „/”.",  // 22
+    "Un număr din fișier este negativ sau în afara intervalului.",  // 23
+    "O valoare din fișier este prea lungă.",  // 24
+    "Despre %s",  // 25
+    "Vechime",  // 26
+    "O intrare din fișier nu este structurată cum cere formatul de export.",  // 27
+    "Alt utilizator",  // 28
+    "Dosarul personal al altui utilizator",  // 29
+    "Aplicații",  // 30
+    "Arhive",  // 31
+    "Sunet",  // 32
+    "Automat",  // 33
+    "Cache-uri, node_modules, dosare temporare, coș de gunoi etc. — conturate cu galben",  // 34
+    "Anulează",  // 35
+    "Anulează scanarea",  // 36
+    "Scanarea nu poate fi deschisă",  // 37
+    "Scanarea nu poate fi salvată",  // 38
+    "Alege",  // 39
+    "Alegeți un dosar sau un volum pentru a vedea\nunde este folosit spațiul dumneavoastră.",  // 40
+    "Alege dosarul",  // 41
+    "Golește",  // 42
+    "Închide",  // 43
+    "Cod/date",  // 44
+    "Culoare: după tipul fișierului sau după vechime (hartă termică)",  // 45
+    "Se comprimă „%s”…",  // 46
+    "Copiază",  // 47
+    "Copiază calea",  // 48
+    "Nu s-a putut scrie înregistrarea coșului de gunoi",  // 49
+    "Numără legăturile fizice o singură dată",  // 50
+    "Creat",  // 51
+    "Întunecată",  // 52
+    "Del Marchează pentru ștergere",  // 53
+    "Del Elimină din lista de ștergere",  // 54
+    "Șterge",  // 55
+    "Ștergeți în schimb definitiv %s element(e)? Acțiunea nu poate fi anulată.",  // 56
+    "Eroare la ștergere",  // 57
+    "Lista de ștergere",  // 58
+    "Lista de ștergere – cele mai mari întâi",  // 59
+    "Lista de ștergere: %s · %s",  // 60
+    "Șterge definitiv",  // 61
+    "Șters",  // 62
+    "Ștergerea a eșuat",  // 63
+    "Deselectează",  // 64
+    "Fișierele inutile detectate (cache-uri, node_modules, dosare temporare, coș de gunoi…) strălucesc galben. Faceți clic pe elemente pe rând pentru a le șterge.",  // 65
+    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 66
+    "Dezvoltat de",  // 67
+    "Declinarea răspunderii",  // 68
+    "Închide notificarea",  // 69
+    "Documente",  // 70
+    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 71
+    "&Ieșire",  // 72
+    "Întregul sistem (/)",  // 73
+    "Așteptate, omise",  // 74
+    "Fișier",  // 75
+    "Fișiere",  // 76
+    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 77
+    "Dosar comprimat",  // 78
+    "Dosare",  // 79
+    "Eliberează: %s",  // 80
+    "Ascunde",  // 81
+    "Dosar personal",  // 82
+    "Imagini",  // 83
+    "Arată în dosar",  // 84
+    "În cel mai mare subdosar",  // 85
+    "În cel mai mare subdosar (Alt+↓)",  // 86
+    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 87
+    "Kelvora",  // 88
+    "Limbă",  // 89
+    "Luminoasă",  // 90
+    "Jurnal",  // 91
+    "Jurnal (%s)",  // 92
+    "Hartă",  // 93
+    "Marchează pentru ștergere",  // 94
+    "Marcat",  // 95
+    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 96
+    "Modificat",  // 97
+    "Puncte de montare",  // 98
+    "Mutați %s element(e) · %s la coșul de gunoi?",  // 99
+    "Mută la coșul de gunoi",  // 100
+    "%s mutați la coșul de gunoi — spațiu eliberat.",  // 101
+    "Nume",  // 102
+    "Numele nu este UTF-8 valid",  // 103
+    "Următorul",  // 104
+    "Fără acces",  // 105
+    "Fără acces – dimensiune necunoscută",  // 106
+    "Nicio potrivire",  // 107
+    "Nicio potrivire în primele %s elemente",  // 108
+    "Nicio problemă.",  // 109
+    "Nicio problemă reală.",  // 110
+    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 111
+    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 112
+    "Nimic de afișat aici.",  // 113
+    "Deschide",  // 114
+    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 115
+    "Deschide dosarul curent în managerul de fișiere",  // 116
+    "Deschide în managerul de fișiere",  // 117
+    "Deschide scanare",  // 118
+    "Deschis din „%s”",  // 119
+    "Deschis din „%s”, scris de %s",  // 120
+    "Scanare deschisă",  // 121
+    "Se deschide „%s” …",  // 122
+    "Altele",  // 123
+    "Date private ale altor aplicații",  // 124
+    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 125
+    "Comprimarea a eșuat",  // 126
+    "Permisiune refuzată",  // 127
+    "Protejat",  // 128
+    "Locație de sistem protejată",  // 129
+    "Alegere rapidă",  // 130
+    "Eroare de citire (fără acces)",  // 131
+    "Eroare de citire (montare omisă)",  // 132
+    "Locație doar în citire",  // 133
+    "Elimină din lista de ștergere",  // 134
+    "Redeschide ultimul dosar scanat",  // 135
+    "Rescanează",  // 136
+    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 137
+    "Salvează scanarea",  // 138
+    "Scanare",  // 139
+    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 140
+    "Scanează FOLDER în fereastră.",  // 141
+    "Scanare finalizată: %s fișiere",  // 142
+    "Scanare pornită",  // 143
+    "Se scanează… pe %s din %s nuclee de procesor",  // 144
+    "Caută",  // 145
+    "Configurări",  // 146
+    "Pondere",  // 147
+    "Arată",  // 148
+    "Arată tot",  // 149
+    "Arată jurnalul",  // 150
+    "Afișează versiunea.",  // 151
+    "Afișează acest ajutor.",  // 152
+    "Dimensiune",  // 153
+    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 154
+    "Fișiere mici",  // 155
+    "Rămâi pe un singur sistem de fișiere",  // 156
+    "Sistem",  // 157
+    "Zone de sistem (deținute de root)",  // 158
+    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 159
+    "Arhiva nu a putut fi creată.",  // 160
+    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 161
+    "Datele comprimate din fișier sunt deteriorate.",  // 162
+    "Lista de ștergere este goală.",  // 163
+    "Fișierul nu a putut fi citit: %s",  // 164
+    "Fișierul se termină înaintea scanării din el.",  // 165
+    "Fișierul este gol.",  // 166
+    "Fișierul nu este o scanare în formatul de export JSON.",  // 167
+    "Versiunea formatului fișierului nu este acceptată.",  // 168
+    "Elementul nu a putut fi mutat",  // 169
+    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 170
+    "Scanarea nu știe încă de noua arhivă",  // 171
+    "Dosarul scanat însuși",  // 172
+    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 173
+    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 174
+    "Temă",  // 175
+    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 176
+    "Acesta nu este un fișier obișnuit.",  // 177
+    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 178
+    "Arbore",  // 179
+    "Tip",  // 180
+    "Tastați pentru a căuta",  // 181
+    "Un nivel mai sus",  // 182
+    "Un nivel mai sus (Alt+↑)",  // 183
+    "Video",  // 184
+    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 185
+    "Mărește",  // 186
+    "„%s” nu poate fi exportat în „%s”: %s",  // 187
+    "mai nou",  // 188
+    "mai vechi",  // 189
+    "s",  // 190
+    "„%s” nu poate fi deschis ca scanare.",  // 191
+    "„%s” nu a putut fi scris: %s",  // 192
+    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 193
+    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 194
+    "📦 Comprimă dosarul (tar.gz)",  // 195
+    "🗑 Marchează pentru ștergere",  // 196
 };
 
 const char* const VALUES_ru[KEY_COUNT] = {
     "Файлов: %s",  // 0
-    "Просканировано файлов: %s",  // 1
-    "Пропущено папок (нет доступа): %s",  // 2
-    "Пропущено папок (удалённое или FUSE-монтирование): %s",  // 3
-    "Не удалось переместить в корзину объектов: %s.",  // 4
-    "Совпадений: %s",  // 5
-    "Ещё объектов: %s",  // 6
-    "%s перемещено в корзину.",  // 7
-    "Проблем при сканировании или удалении: %s",  // 8
-    "Проблем: %s · ожидаемых, пропущено: %s",  // 9
-    "Можно освободить: %s",  // 10
-    "Занято: %s · свободно %s из %s",  // 11
-    "&Файл",  // 12
-    "&Справка",  // 13
-    "&Инструменты",  // 14
-    "&Вид",  // 15
-    "1 файл",  // 16
-    "1 совпадение",  // 17
-    "Группа, а не отдельный элемент",  // 18
-    "О программе %s",  // 19
-    "Возраст",  // 20
-    "Другой пользователь",  // 21
-    "Домашняя папка другого пользователя",  // 22
-    "Приложения",  // 23
-    "Архивы",  // 24
-    "Аудио",  // 25
-    "Автоматически",  // 26
-    "Кэши, node_modules, временные папки, корзина и т. п. — обведены жёлтым",  // 27
-    "Отмена",  // 28
-    "Прервать",  // 29
-    "Выбрать",  // 30
-    "Выберите папку или том, чтобы увидеть,\nна что расходуется место.",  // 31
-    "Выбрать папку",  // 32
-    "Очистить",  // 33
-    "Закрыть",  // 34
-    "Код/данные",  // 35
-    "Цвет: по типу файла или по возрасту (тепловая карта)",  // 36
-    "Сжатие «%s»…",  // 37
-    "Копировать",  // 38
-    "Копировать путь",  // 39
-    "Не удалось записать сведения для корзины",  // 40
-    "Учитывать жёсткие ссылки только один раз",  // 41
-    "Создан",  // 42
-    "Тёмная",  // 43
-    "Del Отметить для удаления",  // 44
-    "Del Убрать из списка удаления",  // 45
-    "Удалить",  // 46
-    "Вместо этого удалить безвозвратно объектов: %s? Это действие нельзя отменить.",  // 47
-    "Ошибка удаления",  // 48
-    "Список удаления",  // 49
-    "Список удаления – сначала крупные",  // 50
-    "Список удаления: %s · %s",  // 51
-    "Удалить безвозвратно",  // 52
-    "Удалено",  // 53
-    "Не удалось удалить",  // 54
-    "Снять выделение",  // 55
-    "Найденный мусор (кэши, node_modules, временные папки, корзина…) подсвечен жёлтым. Чтобы удалить, щёлкайте объекты по одному.",  // 56
-    "Найденный мусор – обычно можно безопасно удалить",  // 57
-    "Разработчик",  // 58
-    "Отказ от ответственности",  // 59
-    "Скрыть уведомление",  // 60
-    "Документы",  // 61
-    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 62
-    "&Выход",  // 63
-    "Вся система (/)",  // 64
-    "Ожидаемые, пропущенные",  // 65
-    "Файл",  // 66
-    "Файлы",  // 67
-    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 68
-    "Папка сжата",  // 69
-    "Папки",  // 70
-    "Освободит: %s",  // 71
-    "Скрыть",  // 72
-    "Домашняя папка",  // 73
-    "Изображения",  // 74
-    "Показать в папке",  // 75
-    "В самую большую подпапку",  // 76
-    "В самую большую подпапку (Alt+↓)",  // 77
-    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 78
-    "Kelvora",  // 79
-    "Язык",  // 80
-    "Светлая",  // 81
-    "Журнал",  // 82
-    "Журнал (%s)",  // 83
-    "Карта",  // 84
-    "Отметить для удаления",  // 85
-    "Отмечено",  // 86
-    "Изменён",  // 87
-    "Точки монтирования",  // 88
-    "Переместить в корзину объектов: %s · %s?",  // 89
-    "Переместить в корзину",  // 90
-    "%s перемещено в корзину — место освобождено.",  // 91
-    "Имя",  // 92
-    "Имя не в корректной кодировке UTF-8",  // 93
-    "Следующее",  // 94
-    "Нет доступа",  // 95
-    "Нет доступа – размер неизвестен",  // 96
-    "Нет совпадений",  // 97
-    "Нет совпадений среди первых %s элементов",  // 98
-    "Проблем нет.",  // 99
-    "Настоящих проблем нет.",  // 100
-    "Для этого расположения корзина недоступна",  // 101
-    "Здесь нечего показать.",  // 102
-    "Открыть",  // 103
-    "Открыть текущую папку в файловом менеджере",  // 104
-    "Открыть в файловом менеджере",  // 105
-    "Другое",  // 106
-    "Личные данные других приложений",  // 107
-    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 108
-    "Не удалось сжать",  // 109
-    "Доступ запрещён",  // 110
-    "Защищено",  // 111
-    "Защищённое системное расположение",  // 112
-    "Быстрый выбор",  // 113
-    "Ошибка чтения (нет доступа)",  // 114
-    "Ошибка чтения (монтирование пропущено)",  // 115
-    "Расположение только для чтения",  // 116
-    "Убрать из списка удаления",  // 117
-    "Снова открыть последнюю просканированную папку",  // 118
-    "Пересканировать",  // 119
-    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 120
-    "Сканирование",  // 121
-    "Сканирование завершено, файлов: %s",  // 122
-    "Сканирование начато",  // 123
-    "Сканирование… на %s из %s ядер ЦП",  // 124
-    "Поиск",  // 125
-    "Параметры",  // 126
-    "Доля",  // 127
-    "Показать",  // 128
-    "Показать все",  // 129
-    "Показать журнал",  // 130
-    "Размер",  // 131
-    "Размеры показывают место, фактически занятое на диске.",  // 132
-    "Мелкие файлы",  // 133
-    "Не выходить за пределы файловой системы",  // 134
-    "Система",  // 135
-    "Системные области (принадлежат root)",  // 136
-    "Системные папки не видны в этой песочнице.",  // 137
-    "Не удалось создать архив.",  // 138
-    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 139
-    "Список удаления пуст.",  // 140
-    "Не удалось переместить объект",  // 141
-    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 142
-    "Сканирование ещё не знает о новом архиве",  // 143
-    "Сама сканируемая папка",  // 144
-    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 145
-    "В корзине уже слишком много файлов с таким именем",  // 146
-    "Тема",  // 147
-    "Для больших папок это может занять некоторое время.",  // 148
-    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 149
-    "Дерево",  // 150
-    "Тип",  // 151
-    "Введите для поиска",  // 152
-    "На уровень вверх",  // 153
-    "На уровень вверх (Alt+↑)",  // 154
-    "Видео",  // 155
-    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 156
-    "Приблизить",  // 157
-    "новее",  // 158
-    "старше",  // 159
-    "с",  // 160
-    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 161
-    "«%s» защищён и не может быть перемещён в корзину.",  // 162
-    "📦 Сжать папку (tar.gz)",  // 163
-    "🗑 Отметить для удаления",  // 164
+    "Прочитано файлов: %s",  // 1
+    "Просканировано файлов: %s",  // 2
+    "Пропущено папок (нет доступа): %s",  // 3
+    "Пропущено папок (удалённое или FUSE-монтирование): %s",  // 4
+    "Не удалось переместить в корзину объектов: %s.",  // 5
+    "Совпадений: %s",  // 6
+    "Ещё объектов: %s",  // 7
+    "%s перемещено в корзину.",  // 8
+    "Проблем при сканировании или удалении: %s",  // 9
+    "Проблем: %s · ожидаемых, пропущено: %s",  // 10
+    "Можно освободить: %s",  // 11
+    "Занято: %s · свободно %s из %s",  // 12
+    "&Файл",  // 13
+    "&Справка",  // 14
+    "&Инструменты",  // 15
+    "&Вид",  // 16
+    "(байт %s)",  // 17
+    "Для --export нужно имя файла и не больше одной папки.",  // 18
+    "1 файл",  // 19
+    "1 совпадение",  // 20
+    "Группа, а не отдельный элемент",  // 21
+    "Имя в файле пустое или содержит «/».",  // 22
+    "Число в файле отрицательное или вне допустимого диапазона.",  // 23
+    "Значение в файле слишком длинное.",  // 24
+    "О программе %s",  // 25
+    "Возраст",  // 26
+    "Запись в файле устроена не так, как требует формат экспорта.",  // 27
+    "Другой пользователь",  // 28
+    "Домашняя папка другого пользователя",  // 29
+    "Приложения",  // 30
+    "Архивы",  // 31
+    "Аудио",  // 32
+    "Автоматически",  // 33
+    "Кэши, node_modules, временные папки, корзина и т. п. — обведены жёлтым",  // 34
+    "Отмена",  // 35
+    "Прервать",  // 36
+    "Не удаётся открыть сканирование",  // 37
+    "Не удаётся сохранить сканирование",  // 38
+    "Выбрать",  // 39
+    "Выберите папку или том, чтобы увидеть,\nна что расходуется место.",  // 40
+    "Выбрать папку",  // 41
+    "Очистить",  // 42
+    "Закрыть",  // 43
+    "Код/данные",  // 44
+    "Цвет: по типу файла или по возрасту (тепловая карта)",  // 45
+    "Сжатие «%s»…",  // 46
+    "Копировать",  // 47
+    "Копировать путь",  // 48
+    "Не удалось записать сведения для корзины",  // 49
+    "Учитывать жёсткие ссылки только один раз",  // 50
+    "Создан",  // 51
+    "Тёмная",  // 52
+    "Del Отметить для удаления",  // 53
+    "Del Убрать из списка удаления",  // 54
+    "Удалить",  // 55
+    "Вместо этого удалить безвозвратно объектов: %s? Это действие нельзя отменить.",  // 56
+    "Ошибка удаления",  // 57
+    "Список удаления",  // 58
+    "Список удаления – сначала крупные",  // 59
+    "Список удаления: %s · %s",  // 60
+    "Удалить безвозвратно",  // 61
+    "Удалено",  // 62
+    "Не удалось удалить",  // 63
+    "Снять выделение",  // 64
+    "Найденный мусор (кэши, node_modules, временные папки, корзина…) подсвечен жёлтым. Чтобы удалить, щёлкайте объекты по одному.",  // 65
+    "Найденный мусор – обычно можно безопасно удалить",  // 66
+    "Разработчик",  // 67
+    "Отказ от ответственности",  // 68
+    "Скрыть уведомление",  // 69
+    "Документы",  // 70
+    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 71
+    "&Выход",  // 72
+    "Вся система (/)",  // 73
+    "Ожидаемые, пропущенные",  // 74
+    "Файл",  // 75
+    "Файлы",  // 76
+    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 77
+    "Папка сжата",  // 78
+    "Папки",  // 79
+    "Освободит: %s",  // 80
+    "Скрыть",  // 81
+    "Домашняя папка",  // 82
+    "Изображения",  // 83
+    "Показать в папке",  // 84
+    "В самую большую подпапку",  // 85
+    "В самую большую подпапку (Alt+↓)",  // 86
+    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 87
+    "Kelvora",  // 88
+    "Язык",  // 89
+    "Светлая",  // 90
+    "Журнал",  // 91
+    "Журнал (%s)",  // 92
+    "Карта",  // 93
+    "Отметить для удаления",  // 94
+    "Отмечено",  // 95
+    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 96
+    "Изменён",  // 97
+    "Точки монтирования",  // 98
+    "Переместить в корзину объектов: %s · %s?",  // 99
+    "Переместить в корзину",  // 100
+    "%s перемещено в корзину — место освобождено.",  // 101
+    "Имя",  // 102
+    "Имя не в корректной кодировке UTF-8",  // 103
+    "Следующее",  // 104
+    "Нет доступа",  // 105
+    "Нет доступа – размер неизвестен",  // 106
+    "Нет совпадений",  // 107
+    "Нет совпадений среди первых %s элементов",  // 108
+    "Проблем нет.",  // 109
+    "Настоящих проблем нет.",  // 110
+    "Для этого расположения корзина недоступна",  // 111
+    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 112
+    "Здесь нечего показать.",  // 113
+    "Открыть",  // 114
+    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 115
+    "Открыть текущую папку в файловом менеджере",  // 116
+    "Открыть в файловом менеджере",  // 117
+    "Открыть сканирование",  // 118
+    "Открыто из «%s»",  // 119
+    "Открыто из «%s», записано программой %s",  // 120
+    "Открытое сканирование",  // 121
+    "Открытие «%s» …",  // 122
+    "Другое",  // 123
+    "Личные данные других приложений",  // 124
+    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 125
+    "Не удалось сжать",  // 126
+    "Доступ запрещён",  // 127
+    "Защищено",  // 128
+    "Защищённое системное расположение",  // 129
+    "Быстрый выбор",  // 130
+    "Ошибка чтения (нет доступа)",  // 131
+    "Ошибка чтения (монтирование пропущено)",  // 132
+    "Расположение только для чтения",  // 133
+    "Убрать из списка удаления",  // 134
+    "Снова открыть последнюю просканированную папку",  // 135
+    "Пересканировать",  // 136
+    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 137
+    "Сохранить сканирование",  // 138
+    "Сканирование",  // 139
+    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 140
+    "Сканирует FOLDER в окне.",  // 141
+    "Сканирование завершено, файлов: %s",  // 142
+    "Сканирование начато",  // 143
+    "Сканирование… на %s из %s ядер ЦП",  // 144
+    "Поиск",  // 145
+    "Параметры",  // 146
+    "Доля",  // 147
+    "Показать",  // 148
+    "Показать все",  // 149
+    "Показать журнал",  // 150
+    "Показывает версию.",  // 151
+    "Показывает эту справку.",  // 152
+    "Размер",  // 153
+    "Размеры показывают место, фактически занятое на диске.",  // 154
+    "Мелкие файлы",  // 155
+    "Не выходить за пределы файловой системы",  // 156
+    "Система",  // 157
+    "Системные области (принадлежат root)",  // 158
+    "Системные папки не видны в этой песочнице.",  // 159
+    "Не удалось создать архив.",  // 160
+    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 161
+    "Сжатые данные в файле повреждены.",  // 162
+    "Список удаления пуст.",  // 163
+    "Не удалось прочитать файл: %s",  // 164
+    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 165
+    "Файл пуст.",  // 166
+    "Файл не является сканированием в формате экспорта JSON.",  // 167
+    "Версия формата файла не поддерживается.",  // 168
+    "Не удалось переместить объект",  // 169
+    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 170
+    "Сканирование ещё не знает о новом архиве",  // 171
+    "Сама сканируемая папка",  // 172
+    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 173
+    "В корзине уже слишком много файлов с таким именем",  // 174
+    "Тема",  // 175
+    "Для больших папок это может занять некоторое время.",  // 176
+    "Это не обычный файл.",  // 177
+    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 178
+    "Дерево",  // 179
+    "Тип",  // 180
+    "Введите для поиска",  // 181
+    "На уровень вверх",  // 182
+    "На уровень вверх (Alt+↑)",  // 183
+    "Видео",  // 184
+    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 185
+    "Приблизить",  // 186
+    "не удаётся экспортировать «%s» в «%s»: %s",  // 187
+    "новее",  // 188
+    "старше",  // 189
+    "с",  // 190
+    "«%s» не удаётся открыть как сканирование.",  // 191
+    "Не удалось записать «%s»: %s",  // 192
+    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 193
+    "«%s» защищён и не может быть перемещён в корзину.",  // 194
+    "📦 Сжать папку (tar.gz)",  // 195
+    "🗑 Отметить для удаления",  // 196
 };
 
 const char* const VALUES_sv[KEY_COUNT] = {
     "%s filer",  // 0
-    "%s filer genomsökta",  // 1
-    "%s mappar hoppades över (ingen åtkomst)",  // 2
-    "%s mappar hoppades över (nätverks- eller FUSE-montering)",  // 3
-    "%s objekt kunde inte flyttas till papperskorgen.",  // 4
-    "%s träffar",  // 5
-    "%s objekt till",  // 6
-    "%s flyttat till papperskorgen.",  // 7
-    "%s problem vid genomsökning eller borttagning",  // 8
-    "%s problem · %s förväntade, överhoppade",  // 9
-    "%s kan frigöras",  // 10
-    "%s använt · %s ledigt av %s",  // 11
-    "&Arkiv",  // 12
-    "&Hjälp",  // 13
-    "&Verktyg",  // 14
-    "V&isa",  // 15
-    "1 fil",  // 16
-    "1 träff",  // 17
-    "En grupp, inte ett enskilt objekt",  // 18
-    "Om %s",  // 19
-    "Ålder",  // 20
-    "Annan användare",  // 21
-    "En annan användares hemmapp",  // 22
-    "Program",  // 23
-    "Arkiv",  // 24
-    "Ljud",  // 25
-    "Automatiskt",  // 26
-    "Cacheminnen, node_modules, temporära mappar, papperskorg m.m. — gulmarkerade",  // 27
-    "Avbryt",  // 28
-    "Avbryt genomsökning",  // 29
-    "Välj",  // 30
-    "Välj en mapp eller volym för att se\nvar ditt utrymme används.",  // 31
-    "Välj mapp",  // 32
-    "Töm",  // 33
-    "Stäng",  // 34
-    "Kod/data",  // 35
-    "Färg: efter filtyp eller efter ålder (värmekarta)",  // 36
-    "Komprimerar ”%s” …",  // 37
-    "Kopiera",  // 38
-    "Kopiera sökväg",  // 39
-    "Kunde inte skriva papperskorgsinformationen",  // 40
-    "Räkna hårda länkar bara en gång",  // 41
-    "Skapad",  // 42
-    "Mörkt",  // 43
-    "Del Markera för borttagning",  // 44
-    "Del Ta bort från borttagningslistan",  // 45
-    "Ta bort",  // 46
-    "Ta bort %s objekt permanent i stället? Detta kan inte ångras.",  // 47
-    "Fel vid borttagning",  // 48
-    "Borttagningslista",  // 49
-    "Borttagningslista – största först",  // 50
-    "Borttagningslista: %s · %s",  // 51
-    "Ta bort permanent",  // 52
-    "Borttaget",  // 53
-    "Borttagningen misslyckades",  // 54
-    "Avmarkera",  // 55
-    "Upptäckt skräp (cacheminnen, node_modules, temporära mappar, papperskorg …) lyser gult. Klicka på objekten ett i taget för att ta bort dem.",  // 56
-    "Upptäckt skräp – brukar vara säkert att ta bort",  // 57
-    "Utvecklat av",  // 58
-    "Ansvarsfriskrivning",  // 59
-    "Stäng meddelandet",  // 60
-    "Dokument",  // 61
-    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 62
-    "&Avsluta",  // 63
-    "Hela systemet (/)",  // 64
-    "Förväntade, överhoppade",  // 65
-    "Fil",  // 66
-    "Filer",  // 67
-    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 68
-    "Mappen komprimerad",  // 69
-    "Mappar",  // 70
-    "Frigör: %s",  // 71
-    "Dölj",  // 72
-    "Hemmapp",  // 73
-    "Bilder",  // 74
-    "I filhanteraren",  // 75
-    "In i den största undermappen",  // 76
-    "In i den största undermappen (Alt+↓)",  // 77
-    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 78
-    "Kelvora",  // 79
-    "Språk",  // 80
-    "Ljust",  // 81
-    "Logg",  // 82
-    "Logg (%s)",  // 83
-    "Karta",  // 84
-    "Markera för borttagning",  // 85
-    "Markerad",  // 86
-    "Ändrad",  // 87
-    "Monteringspunkter",  // 88
-    "Flytta %s objekt · %s till papperskorgen?",  // 89
-    "Flytta till papperskorgen",  // 90
-    "Flyttade %s till papperskorgen — utrymme frigjort.",  // 91
-    "Namn",  // 92
-    "Namnet är inte giltig UTF-8",  // 93
-    "Nästa",  // 94
-    "Ingen åtkomst",  // 95
-    "Ingen åtkomst – okänd storlek",  // 96
-    "Inga träffar",  // 97
-    "Inga träffar bland de första %s objekten",  // 98
-    "Inga problem.",  // 99
-    "Inga verkliga problem.",  // 100
-    "Ingen papperskorg finns tillgänglig för den här platsen",  // 101
-    "Här finns inget att visa.",  // 102
-    "Öppna",  // 103
-    "Öppna aktuell mapp i filhanteraren",  // 104
-    "Öppna i filhanteraren",  // 105
-    "Övrigt",  // 106
-    "Andra programs privata data",  // 107
-    "Annars tas allt med som är monterat under den valda mappen.",  // 108
-    "Komprimeringen misslyckades",  // 109
-    "Åtkomst nekad",  // 110
-    "Skyddat",  // 111
-    "Skyddad systemplats",  // 112
-    "Snabbval",  // 113
-    "Läsfel (ingen åtkomst)",  // 114
-    "Läsfel (överhoppad montering)",  // 115
-    "Skrivskyddad plats",  // 116
-    "Ta bort från borttagningslistan",  // 117
-    "Öppna den senast genomsökta mappen igen",  // 118
-    "Sök igenom igen",  // 119
-    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 120
-    "Genomsökning",  // 121
-    "Genomsökning klar: %s filer",  // 122
-    "Genomsökning startad",  // 123
-    "Söker igenom … på %s av %s processorkärnor",  // 124
-    "Sök",  // 125
-    "Inställningar",  // 126
-    "Andel",  // 127
-    "Visa",  // 128
-    "Visa alla",  // 129
-    "Visa logg",  // 130
-    "Storlek",  // 131
-    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 132
-    "Små filer",  // 133
-    "Stanna på ett filsystem",  // 134
-    "System",  // 135
-    "Systemområden (ägs av root)",  // 136
-    "Systemmappar syns inte i den här sandlådan.",  // 137
-    "Arkivet kunde inte skapas.",  // 138
-    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 139
-    "Borttagningslistan är tom.",  // 140
-    "Objektet kunde inte flyttas",  // 141
-    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 142
-    "Genomsökningen känner ännu inte till det nya arkivet",  // 143
-    "Den genomsökta mappen själv",  // 144
-    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 145
-    "Papperskorgen innehåller redan för många filer med det namnet",  // 146
-    "Tema",  // 147
-    "Detta kan ta en stund för stora mappar.",  // 148
-    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 149
-    "Träd",  // 150
-    "Typ",  // 151
-    "Skriv för att söka",  // 152
-    "Upp en nivå",  // 153
-    "Upp en nivå (Alt+↑)",  // 154
-    "Video",  // 155
-    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 156
-    "Zooma in",  // 157
-    "nyare",  // 158
-    "äldre",  // 159
-    "s",  // 160
-    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 161
-    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 162
-    "📦 Komprimera mapp (tar.gz)",  // 163
-    "🗑 Markera för borttagning",  // 164
+    "%s filer lästa",  // 1
+    "%s filer genomsökta",  // 2
+    "%s mappar hoppades över (ingen åtkomst)",  // 3
+    "%s mappar hoppades över (nätverks- eller FUSE-montering)",  // 4
+    "%s objekt kunde inte flyttas till papperskorgen.",  // 5
+    "%s träffar",  // 6
+    "%s objekt till",  // 7
+    "%s flyttat till papperskorgen.",  // 8
+    "%s problem vid genomsökning eller borttagning",  // 9
+    "%s problem · %s förväntade, överhoppade",  // 10
+    "%s kan frigöras",  // 11
+    "%s använt · %s ledigt av %s",  // 12
+    "&Arkiv",  // 13
+    "&Hjälp",  // 14
+    "&Verktyg",  // 15
+    "V&isa",  // 16
+    "(vid byte %s)",  // 17
+    "--export behöver ett filnamn och högst en mapp.",  // 18
+    "1 fil",  // 19
+    "1 träff",  // 20
+    "En grupp, inte ett enskilt objekt",  // 21
+    "Ett namn i filen är tomt eller innehåller ”/”.",  // 22
+    "Ett tal i filen är negativt eller utanför intervallet.",  // 23
+    "Ett värde i filen är för långt.",  // 24
+    "Om %s",  // 25
+    "Ålder",  // 26
+    "En post i filen är inte uppbyggd som exportformatet kräver.",  // 27
+    "Annan användare",  // 28
+    "En annan användares hemmapp",  // 29
+    "Program",  // 30
+    "Arkiv",  // 31
+    "Ljud",  // 32
+    "Automatiskt",  // 33
+    "Cacheminnen, node_modules, temporära mappar, papperskorg m.m. — gulmarkerade",  // 34
+    "Avbryt",  // 35
+    "Avbryt genomsökning",  // 36
+    "Genomsökningen kan inte öppnas",  // 37
+    "Genomsökningen kan inte sparas",  // 38
+    "Välj",  // 39
+    "Välj en mapp eller volym för att se\nvar ditt utrymme används.",  // 40
+    "Välj mapp",  // 41
+    "Töm",  // 42
+    "Stäng",  // 43
+    "Kod/data",  // 44
+    "Färg: efter filtyp eller efter ålder (värmekarta)",  // 45
+    "Komprimerar ”%s” …",  // 46
+    "Kopiera",  // 47
+    "Kopiera sökväg",  // 48
+    "Kunde inte skriva papperskorgsinformationen",  // 49
+    "Räkna hårda länkar bara en gång",  // 50
+    "Skapad",  // 51
+    "Mörkt",  // 52
+    "Del Markera för borttagning",  // 53
+    "Del Ta bort från borttagningslistan",  // 54
+    "Ta bort",  // 55
+    "Ta bort %s objekt permanent i stället? Detta kan inte ångras.",  // 56
+    "Fel vid borttagning",  // 57
+    "Borttagningslista",  // 58
+    "Borttagningslista – största först",  // 59
+    "Borttagningslista: %s · %s",  // 60
+    "Ta bort permanent",  // 61
+    "Borttaget",  // 62
+    "Borttagningen misslyckades",  // 63
+    "Avmarkera",  // 64
+    "Upptäckt skräp (cacheminnen, node_modules, temporära mappar, papperskorg …) lyser gult. Klicka på objekten ett i taget för att ta bort dem.",  // 65
+    "Upptäckt skräp – brukar vara säkert att ta bort",  // 66
+    "Utvecklat av",  // 67
+    "Ansvarsfriskrivning",  // 68
+    "Stäng meddelandet",  // 69
+    "Dokument",  // 70
+    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 71
+    "&Avsluta",  // 72
+    "Hela systemet (/)",  // 73
+    "Förväntade, överhoppade",  // 74
+    "Fil",  // 75
+    "Filer",  // 76
+    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 77
+    "Mappen komprimerad",  // 78
+    "Mappar",  // 79
+    "Frigör: %s",  // 80
+    "Dölj",  // 81
+    "Hemmapp",  // 82
+    "Bilder",  // 83
+    "I filhanteraren",  // 84
+    "In i den största undermappen",  // 85
+    "In i den största undermappen (Alt+↓)",  // 86
+    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 87
+    "Kelvora",  // 88
+    "Språk",  // 89
+    "Ljust",  // 90
+    "Logg",  // 91
+    "Logg (%s)",  // 92
+    "Karta",  // 93
+    "Markera för borttagning",  // 94
+    "Markerad",  // 95
+    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 96
+    "Ändrad",  // 97
+    "Monteringspunkter",  // 98
+    "Flytta %s objekt · %s till papperskorgen?",  // 99
+    "Flytta till papperskorgen",  // 100
+    "Flyttade %s till papperskorgen — utrymme frigjort.",  // 101
+    "Namn",  // 102
+    "Namnet är inte giltig UTF-8",  // 103
+    "Nästa",  // 104
+    "Ingen åtkomst",  // 105
+    "Ingen åtkomst – okänd storlek",  // 106
+    "Inga träffar",  // 107
+    "Inga träffar bland de första %s objekten",  // 108
+    "Inga problem.",  // 109
+    "Inga verkliga problem.",  // 110
+    "Ingen papperskorg finns tillgänglig för den här platsen",  // 111
+    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 112
+    "Här finns inget att visa.",  // 113
+    "Öppna",  // 114
+    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 115
+    "Öppna aktuell mapp i filhanteraren",  // 116
+    "Öppna i filhanteraren",  // 117
+    "Öppna genomsökning",  // 118
+    "Öppnad från ”%s”",  // 119
+    "Öppnad från ”%s”, skriven av %s",  // 120
+    "Öppnad genomsökning",  // 121
+    "Öppnar ”%s” …",  // 122
+    "Övrigt",  // 123
+    "Andra programs privata data",  // 124
+    "Annars tas allt med som är monterat under den valda mappen.",  // 125
+    "Komprimeringen misslyckades",  // 126
+    "Åtkomst nekad",  // 127
+    "Skyddat",  // 128
+    "Skyddad systemplats",  // 129
+    "Snabbval",  // 130
+    "Läsfel (ingen åtkomst)",  // 131
+    "Läsfel (överhoppad montering)",  // 132
+    "Skrivskyddad plats",  // 133
+    "Ta bort från borttagningslistan",  // 134
+    "Öppna den senast genomsökta mappen igen",  // 135
+    "Sök igenom igen",  // 136
+    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 137
+    "Spara genomsökning",  // 138
+    "Genomsökning",  // 139
+    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 140
+    "Genomsöker FOLDER i fönstret.",  // 141
+    "Genomsökning klar: %s filer",  // 142
+    "Genomsökning startad",  // 143
+    "Söker igenom … på %s av %s processorkärnor",  // 144
+    "Sök",  // 145
+    "Inställningar",  // 146
+    "Andel",  // 147
+    "Visa",  // 148
+    "Visa alla",  // 149
+    "Visa logg",  // 150
+    "Visar versionen.",  // 151
+    "Visar den här hjälpen.",  // 152
+    "Storlek",  // 153
+    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 154
+    "Små filer",  // 155
+    "Stanna på ett filsystem",  // 156
+    "System",  // 157
+    "Systemområden (ägs av root)",  // 158
+    "Systemmappar syns inte i den här sandlådan.",  // 159
+    "Arkivet kunde inte skapas.",  // 160
+    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 161
+    "De komprimerade data i filen är skadade.",  // 162
+    "Borttagningslistan är tom.",  // 163
+    "Filen kunde inte läsas: %s",  // 164
+    "Filen tar slut innan genomsökningen i den gör det.",  // 165
+    "Filen är tom.",  // 166
+    "Filen är ingen genomsökning i JSON-exportformatet.",  // 167
+    "Filens formatversion stöds inte.",  // 168
+    "Objektet kunde inte flyttas",  // 169
+    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 170
+    "Genomsökningen känner ännu inte till det nya arkivet",  // 171
+    "Den genomsökta mappen själv",  // 172
+    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 173
+    "Papperskorgen innehåller redan för många filer med det namnet",  // 174
+    "Tema",  // 175
+    "Detta kan ta en stund för stora mappar.",  // 176
+    "Detta är ingen vanlig fil.",  // 177
+    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 178
+    "Träd",  // 179
+    "Typ",  // 180
+    "Skriv för att söka",  // 181
+    "Upp en nivå",  // 182
+    "Upp en nivå (Alt+↑)",  // 183
+    "Video",  // 184
+    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 185
+    "Zooma in",  // 186
+    "kan inte exportera ”%s” till ”%s”: %s",  // 187
+    "nyare",  // 188
+    "äldre",  // 189
+    "s",  // 190
+    "”%s” kan inte öppnas som en genomsökning.",  // 191
+    "”%s” kunde inte skrivas: %s",  // 192
+    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 193
+    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 194
+    "📦 Komprimera mapp (tar.gz)",  // 195
+    "🗑 Markera för borttagning",  // 196
 };
 
 const char* const VALUES_tr[KEY_COUNT] = {
     "%s dosya",  // 0
-    "%s dosya tarandı",  // 1
-    "%s klasör atlandı (erişim yok)",  // 2
-    "%s klasör atlandı (uzak veya FUSE bağlama)",  // 3
-    "%s öge çöpe taşınamadı.",  // 4
-    "%s eşleşme",  // 5
-    "%s öge daha",  // 6
-    "%s çöpe taşındı.",  // 7
-    "Tarama veya silme sırasında %s sorun",  // 8
-    "%s sorun · %s beklenen, atlandı",  // 9
-    "%s geri kazanılabilir",  // 10
-    "%s kullanılıyor · %s boş, toplam %s",  // 11
-    "&Dosya",  // 12
-    "&Yardım",  // 13
-    "&Araçlar",  // 14
-    "&Görünüm",  // 15
-    "1 dosya",  // 16
-    "1 eşleşme",  // 17
-    "Tek bir öğe değil, bir grup",  // 18
-    "%s Hakkında",  // 19
-    "Yaş",  // 20
-    "Başka kullanıcı",  // 21
-    "Başka bir kullanıcının ev klasörü",  // 22
-    "Uygulamalar",  // 23
-    "Arşivler",  // 24
-    "Ses",  // 25
-    "Otomatik",  // 26
-    "Önbellekler, node_modules, geçici klasörler, çöp vb. — sarı çerçeveli",  // 27
-    "İptal",  // 28
-    "Taramayı iptal et",  // 29
-    "Seç",  // 30
-    "Alanınızın nerede kullanıldığını görmek için\nbir klasör veya birim seçin.",  // 31
-    "Klasör seç",  // 32
-    "Temizle",  // 33
-    "Kapat",  // 34
-    "Kod/Veri",  // 35
-    "Renk: dosya türüne veya yaşa göre (ısı haritası)",  // 36
-    "“%s” sıkıştırılıyor…",  // 37
-    "Kopyala",  // 38
-    "Yolu kopyala",  // 39
-    "Çöp kaydı yazılamadı",  // 40
-    "Sabit bağlantıları yalnızca bir kez say",  // 41
-    "Oluşturulma",  // 42
-    "Koyu",  // 43
-    "Del Silinmek üzere işaretle",  // 44
-    "Del Silme listesinden çıkar",  // 45
-    "Sil",  // 46
-    "Bunun yerine %s öge kalıcı olarak silinsin mi? Bu işlem geri alınamaz.",  // 47
-    "Silme hatası",  // 48
-    "Silme listesi",  // 49
-    "Silme listesi – önce en büyükler",  // 50
-    "Silme listesi: %s · %s",  // 51
-    "Kalıcı olarak sil",  // 52
-    "Silindi",  // 53
-    "Silme başarısız",  // 54
-    "Seçimi kaldır",  // 55
-    "Algılanan gereksiz dosyalar (önbellekler, node_modules, geçici klasörler, çöp…) sarı parlar. Silmek için ögelere tek tek tıklayın.",  // 56
-    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 57
-    "Geliştiren",  // 58
-    "Sorumluluk reddi",  // 59
-    "Bildirimi kapat",  // 60
-    "Belgeler",  // 61
-    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 62
-    "Çı&kış",  // 63
-    "Tüm sistem (/)",  // 64
-    "Beklenen, atlandı",  // 65
-    "Dosya",  // 66
-    "Dosyalar",  // 67
-    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 68
-    "Klasör sıkıştırıldı",  // 69
-    "Klasörler",  // 70
-    "Boşaltır: %s",  // 71
-    "Gizle",  // 72
-    "Ev klasörü",  // 73
-    "Resimler",  // 74
-    "Klasörde göster",  // 75
-    "En büyük alt klasöre",  // 76
-    "En büyük alt klasöre (Alt+↓)",  // 77
-    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 78
-    "Kelvora",  // 79
-    "Dil",  // 80
-    "Açık",  // 81
-    "Günlük",  // 82
-    "Günlük (%s)",  // 83
-    "Harita",  // 84
-    "Silinmek üzere işaretle",  // 85
-    "İşaretli",  // 86
-    "Değiştirilme",  // 87
-    "Bağlama noktaları",  // 88
-    "%s öge · %s çöpe taşınsın mı?",  // 89
-    "Çöpe taşı",  // 90
-    "%s çöpe taşındı — alan boşaltıldı.",  // 91
-    "Ad",  // 92
-    "Ad geçerli UTF-8 değil",  // 93
-    "Sonraki",  // 94
-    "Erişim yok",  // 95
-    "Erişim yok – boyut bilinmiyor",  // 96
-    "Eşleşme yok",  // 97
-    "İlk %s öğede eşleşme yok",  // 98
-    "Sorun yok.",  // 99
-    "Gerçek bir sorun yok.",  // 100
-    "Bu konum için kullanılabilir bir çöp yok",  // 101
-    "Burada gösterilecek bir şey yok.",  // 102
-    "Aç",  // 103
-    "Geçerli klasörü dosya yöneticisinde aç",  // 104
-    "Dosya yöneticisinde aç",  // 105
-    "Diğer",  // 106
-    "Diğer uygulamaların özel verileri",  // 107
-    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 108
-    "Sıkıştırma başarısız",  // 109
-    "İzin reddedildi",  // 110
-    "Korumalı",  // 111
-    "Korumalı sistem konumu",  // 112
-    "Hızlı seçim",  // 113
-    "Okuma hatası (erişim yok)",  // 114
-    "Okuma hatası (atlanan bağlama)",  // 115
-    "Salt okunur konum",  // 116
-    "Silme listesinden çıkar",  // 117
-    "Son taranan klasörü yeniden aç",  // 118
-    "Yeniden tara",  // 119
-    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 120
-    "Tarama",  // 121
-    "Tarama tamamlandı: %s dosya",  // 122
-    "Tarama başladı",  // 123
-    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 124
-    "Ara",  // 125
-    "Ayarlar",  // 126
-    "Pay",  // 127
-    "Göster",  // 128
-    "Tümünü göster",  // 129
-    "Günlüğü göster",  // 130
-    "Boyut",  // 131
-    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 132
-    "Küçük dosyalar",  // 133
-    "Tek dosya sisteminde kal",  // 134
-    "Sistem",  // 135
-    "Sistem alanları (root’a ait)",  // 136
-    "Sistem klasörleri bu korumalı alanda görünmez.",  // 137
-    "Arşiv oluşturulamadı.",  // 138
-    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 139
-    "Silme listesi boş.",  // 140
-    "Öge taşınamadı",  // 141
-    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 142
-    "Tarama yeni arşivden henüz haberdar değil",  // 143
-    "Taranan klasörün kendisi",  // 144
-    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 145
-    "Çöpte o ada sahip çok fazla dosya var",  // 146
-    "Tema",  // 147
-    "Büyük klasörlerde bu biraz sürebilir.",  // 148
-    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 149
-    "Ağaç",  // 150
-    "Tür",  // 151
-    "Aramak için yazın",  // 152
-    "Bir düzey yukarı",  // 153
-    "Bir düzey yukarı (Alt+↑)",  // 154
-    "Video",  // 155
-    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 156
-    "Yakınlaştır",  // 157
-    "daha yeni",  // 158
-    "daha eski",  // 159
-    "sn",  // 160
-    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 161
-    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 162
-    "📦 Klasörü sıkıştır (tar.gz)",  // 163
-    "🗑 Silinmek üzere işaretle",  // 164
+    "%s dosya okundu",  // 1
+    "%s dosya tarandı",  // 2
+    "%s klasör atlandı (erişim yok)",  // 3
+    "%s klasör atlandı (uzak veya FUSE bağlama)",  // 4
+    "%s öge çöpe taşınamadı.",  // 5
+    "%s eşleşme",  // 6
+    "%s öge daha",  // 7
+    "%s çöpe taşındı.",  // 8
+    "Tarama veya silme sırasında %s sorun",  // 9
+    "%s sorun · %s beklenen, atlandı",  // 10
+    "%s geri kazanılabilir",  // 11
+    "%s kullanılıyor · %s boş, toplam %s",  // 12
+    "&Dosya",  // 13
+    "&Yardım",  // 14
+    "&Araçlar",  // 15
+    "&Görünüm",  // 16
+    "(%s. bayt)",  // 17
+    "--export bir dosya adı ve en fazla bir klasör ister.",  // 18
+    "1 dosya",  // 19
+    "1 eşleşme",  // 20
+    "Tek bir öğe değil, bir grup",  // 21
+    "Dosyadaki bir ad boş ya da “/” içeriyor.",  // 22
+    "Dosyadaki bir sayı negatif ya da aralık dışında.",  // 23
+    "Dosyadaki bir değer çok uzun.",  // 24
+    "%s Hakkında",  // 25
+    "Yaş",  // 26
+    "Dosyadaki bir girdi, dışa aktarma biçiminin gerektirdiği düzende değil.",  // 27
+    "Başka kullanıcı",  // 28
+    "Başka bir kullanıcının ev klasörü",  // 29
+    "Uygulamalar",  // 30
+    "Arşivler",  // 31
+    "Ses",  // 32
+    "Otomatik",  // 33
+    "Önbellekler, node_modules, geçici klasörler, çöp vb. — sarı çerçeveli",  // 34
+    "İptal",  // 35
+    "Taramayı iptal et",  // 36
+    "Tarama açılamıyor",  // 37
+    "Tarama kaydedilemiyor",  // 38
+    "Seç",  // 39
+    "Alanınızın nerede kullanıldığını görmek için\nbir klasör veya birim seçin.",  // 40
+    "Klasör seç",  // 41
+    "Temizle",  // 42
+    "Kapat",  // 43
+    "Kod/Veri",  // 44
+    "Renk: dosya türüne veya yaşa göre (ısı haritası)",  // 45
+    "“%s” sıkıştırılıyor…",  // 46
+    "Kopyala",  // 47
+    "Yolu kopyala",  // 48
+    "Çöp kaydı yazılamadı",  // 49
+    "Sabit bağlantıları yalnızca bir kez say",  // 50
+    "Oluşturulma",  // 51
+    "Koyu",  // 52
+    "Del Silinmek üzere işaretle",  // 53
+    "Del Silme listesinden çıkar",  // 54
+    "Sil",  // 55
+    "Bunun yerine %s öge kalıcı olarak silinsin mi? Bu işlem geri alınamaz.",  // 56
+    "Silme hatası",  // 57
+    "Silme listesi",  // 58
+    "Silme listesi – önce en büyükler",  // 59
+    "Silme listesi: %s · %s",  // 60
+    "Kalıcı olarak sil",  // 61
+    "Silindi",  // 62
+    "Silme başarısız",  // 63
+    "Seçimi kaldır",  // 64
+    "Algılanan gereksiz dosyalar (önbellekler, node_modules, geçici klasörler, çöp…) sarı parlar. Silmek için ögelere tek tek tıklayın.",  // 65
+    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 66
+    "Geliştiren",  // 67
+    "Sorumluluk reddi",  // 68
+    "Bildirimi kapat",  // 69
+    "Belgeler",  // 70
+    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 71
+    "Çı&kış",  // 72
+    "Tüm sistem (/)",  // 73
+    "Beklenen, atlandı",  // 74
+    "Dosya",  // 75
+    "Dosyalar",  // 76
+    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 77
+    "Klasör sıkıştırıldı",  // 78
+    "Klasörler",  // 79
+    "Boşaltır: %s",  // 80
+    "Gizle",  // 81
+    "Ev klasörü",  // 82
+    "Resimler",  // 83
+    "Klasörde göster",  // 84
+    "En büyük alt klasöre",  // 85
+    "En büyük alt klasöre (Alt+↓)",  // 86
+    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 87
+    "Kelvora",  // 88
+    "Dil",  // 89
+    "Açık",  // 90
+    "Günlük",  // 91
+    "Günlük (%s)",  // 92
+    "Harita",  // 93
+    "Silinmek üzere işaretle",  // 94
+    "İşaretli",  // 95
+    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 96
+    "Değiştirilme",  // 97
+    "Bağlama noktaları",  // 98
+    "%s öge · %s çöpe taşınsın mı?",  // 99
+    "Çöpe taşı",  // 100
+    "%s çöpe taşındı — alan boşaltıldı.",  // 101
+    "Ad",  // 102
+    "Ad geçerli UTF-8 değil",  // 103
+    "Sonraki",  // 104
+    "Erişim yok",  // 105
+    "Erişim yok – boyut bilinmiyor",  // 106
+    "Eşleşme yok",  // 107
+    "İlk %s öğede eşleşme yok",  // 108
+    "Sorun yok.",  // 109
+    "Gerçek bir sorun yok.",  // 110
+    "Bu konum için kullanılabilir bir çöp yok",  // 111
+    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 112
+    "Burada gösterilecek bir şey yok.",  // 113
+    "Aç",  // 114
+    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 115
+    "Geçerli klasörü dosya yöneticisinde aç",  // 116
+    "Dosya yöneticisinde aç",  // 117
+    "Taramayı aç",  // 118
+    "“%s” dosyasından açıldı",  // 119
+    "“%s” dosyasından açıldı, yazan: %s",  // 120
+    "Açılmış tarama",  // 121
+    "“%s” açılıyor …",  // 122
+    "Diğer",  // 123
+    "Diğer uygulamaların özel verileri",  // 124
+    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 125
+    "Sıkıştırma başarısız",  // 126
+    "İzin reddedildi",  // 127
+    "Korumalı",  // 128
+    "Korumalı sistem konumu",  // 129
+    "Hızlı seçim",  // 130
+    "Okuma hatası (erişim yok)",  // 131
+    "Okuma hatası (atlanan bağlama)",  // 132
+    "Salt okunur konum",  // 133
+    "Silme listesinden çıkar",  // 134
+    "Son taranan klasörü yeniden aç",  // 135
+    "Yeniden tara",  // 136
+    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 137
+    "Taramayı kaydet",  // 138
+    "Tarama",  // 139
+    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 140
+    "FOLDER klasörünü pencerede tarar.",  // 141
+    "Tarama tamamlandı: %s dosya",  // 142
+    "Tarama başladı",  // 143
+    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 144
+    "Ara",  // 145
+    "Ayarlar",  // 146
+    "Pay",  // 147
+    "Göster",  // 148
+    "Tümünü göster",  // 149
+    "Günlüğü göster",  // 150
+    "Sürümü gösterir.",  // 151
+    "Bu yardımı gösterir.",  // 152
+    "Boyut",  // 153
+    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 154
+    "Küçük dosyalar",  // 155
+    "Tek dosya sisteminde kal",  // 156
+    "Sistem",  // 157
+    "Sistem alanları (root’a ait)",  // 158
+    "Sistem klasörleri bu korumalı alanda görünmez.",  // 159
+    "Arşiv oluşturulamadı.",  // 160
+    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 161
+    "Dosyadaki sıkıştırılmış veri bozuk.",  // 162
+    "Silme listesi boş.",  // 163
+    "Dosya okunamadı: %s",  // 164
+    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 165
+    "Dosya boş.",  // 166
+    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 167
+    "Dosyanın biçim sürümü desteklenmiyor.",  // 168
+    "Öge taşınamadı",  // 169
+    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 170
+    "Tarama yeni arşivden henüz haberdar değil",  // 171
+    "Taranan klasörün kendisi",  // 172
+    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 173
+    "Çöpte o ada sahip çok fazla dosya var",  // 174
+    "Tema",  // 175
+    "Büyük klasörlerde bu biraz sürebilir.",  // 176
+    "Bu normal bir dosya değil.",  // 177
+    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 178
+    "Ağaç",  // 179
+    "Tür",  // 180
+    "Aramak için yazın",  // 181
+    "Bir düzey yukarı",  // 182
+    "Bir düzey yukarı (Alt+↑)",  // 183
+    "Video",  // 184
+    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 185
+    "Yakınlaştır",  // 186
+    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 187
+    "daha yeni",  // 188
+    "daha eski",  // 189
+    "sn",  // 190
+    "“%s” tarama olarak açılamıyor.",  // 191
+    "“%s” yazılamadı: %s",  // 192
+    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 193
+    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 194
+    "📦 Klasörü sıkıştır (tar.gz)",  // 195
+    "🗑 Silinmek üzere işaretle",  // 196
 };
 
 const char* const VALUES_zh[KEY_COUNT] = {
     "%s 个文件",  // 0
-    "已扫描 %s 个文件",  // 1
-    "已跳过 %s 个文件夹（无访问权限）",  // 2
-    "已跳过 %s 个文件夹（远程或 FUSE 挂载）",  // 3
-    "%s 个项目无法移到回收站。",  // 4
-    "%s 个匹配项",  // 5
-    "还有 %s 个项目",  // 6
-    "%s 已移到回收站。",  // 7
-    "扫描或删除时出现 %s 个问题",  // 8
-    "%s 个问题 · %s 个预期内，已跳过",  // 9
-    "%s 可回收",  // 10
-    "已用 %s · 可用 %s，共 %s",  // 11
-    "文件(&F)",  // 12
-    "帮助(&H)",  // 13
-    "工具(&T)",  // 14
-    "查看(&V)",  // 15
-    "1 个文件",  // 16
-    "1 个匹配项",  // 17
-    "一组项目，而非单个项目",  // 18
-    "关于 %s",  // 19
-    "新旧",  // 20
-    "其他用户",  // 21
-    "其他用户的主文件夹",  // 22
-    "应用程序",  // 23
-    "归档文件",  // 24
-    "音频",  // 25
-    "自动",  // 26
-    "缓存、node_modules、临时文件夹、回收站等 — 以黄色边框标出",  // 27
-    "取消",  // 28
-    "取消扫描",  // 29
-    "选择",  // 30
-    "选择一个文件夹或卷，\n查看空间都用在了哪里。",  // 31
-    "选择文件夹",  // 32
-    "清空",  // 33
-    "关闭",  // 34
-    "代码/数据",  // 35
-    "颜色：按文件类型或按新旧（热图）",  // 36
-    "正在压缩“%s”…",  // 37
-    "复制",  // 38
-    "复制路径",  // 39
-    "无法写入回收站记录",  // 40
-    "硬链接只计算一次",  // 41
-    "创建时间",  // 42
-    "深色",  // 43
-    "Del 标记为删除",  // 44
-    "Del 从删除列表移除",  // 45
-    "删除",  // 46
-    "改为永久删除 %s 个项目？此操作无法撤销。",  // 47
-    "删除错误",  // 48
-    "删除列表",  // 49
-    "删除列表 – 从大到小",  // 50
-    "删除列表：%s · %s",  // 51
-    "永久删除",  // 52
-    "已删除",  // 53
-    "删除失败",  // 54
-    "取消选择",  // 55
-    "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 56
-    "检测到的垃圾文件 – 通常可安全删除",  // 57
-    "开发者",  // 58
-    "免责声明",  // 59
-    "关闭通知",  // 60
-    "文档",  // 61
-    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 62
-    "退出(&X)",  // 63
-    "整个系统 (/)",  // 64
-    "预期内，已跳过",  // 65
-    "文件",  // 66
-    "文件数",  // 67
-    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 68
-    "文件夹已压缩",  // 69
-    "文件夹",  // 70
-    "可释放：%s",  // 71
-    "隐藏",  // 72
-    "主文件夹",  // 73
-    "图像",  // 74
-    "在文件管理器中显示",  // 75
-    "进入最大的子文件夹",  // 76
-    "进入最大的子文件夹 (Alt+↓)",  // 77
-    "项目会移到回收站，并可从那里还原。",  // 78
-    "Kelvora",  // 79
-    "语言",  // 80
-    "浅色",  // 81
-    "日志",  // 82
-    "日志（%s）",  // 83
-    "图块",  // 84
-    "标记为删除",  // 85
-    "已标记",  // 86
-    "修改时间",  // 87
-    "挂载点",  // 88
-    "将 %s 个项目 · %s 移到回收站？",  // 89
-    "移到回收站",  // 90
-    "已将 %s 移到回收站 — 空间已释放。",  // 91
-    "名称",  // 92
-    "名称不是有效的 UTF-8",  // 93
-    "下一个",  // 94
-    "无访问权限",  // 95
-    "无访问权限 – 大小未知",  // 96
-    "无匹配项",  // 97
-    "前 %s 个项目中无匹配",  // 98
-    "没有问题。",  // 99
-    "没有实际问题。",  // 100
-    "此位置没有可用的回收站",  // 101
-    "此处没有可显示的内容。",  // 102
-    "打开",  // 103
-    "在文件管理器中打开当前文件夹",  // 104
-    "在文件管理器中打开",  // 105
-    "其他",  // 106
-    "其他应用的私有数据",  // 107
-    "否则将包括挂载在所选文件夹下的所有内容。",  // 108
-    "压缩失败",  // 109
-    "权限被拒绝",  // 110
-    "受保护",  // 111
-    "受保护的系统位置",  // 112
-    "快速选择",  // 113
-    "读取错误（无访问权限）",  // 114
-    "读取错误（已跳过挂载）",  // 115
-    "只读位置",  // 116
-    "从删除列表移除",  // 117
-    "重新打开上次扫描的文件夹",  // 118
-    "重新扫描",  // 119
-    "请在终端中运行一次以下命令，然后重新启动应用：",  // 120
-    "扫描",  // 121
-    "扫描完成：%s 个文件",  // 122
-    "扫描已开始",  // 123
-    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 124
-    "搜索",  // 125
-    "设置",  // 126
-    "占比",  // 127
-    "显示",  // 128
-    "全部显示",  // 129
-    "显示日志",  // 130
-    "大小",  // 131
-    "大小显示的是在磁盘上实际占用的空间。",  // 132
-    "小文件",  // 133
-    "限制在同一文件系统内",  // 134
-    "系统",  // 135
-    "系统区域（归 root 所有）",  // 136
-    "在此沙盒中看不到系统文件夹。",  // 137
-    "无法创建归档文件。",  // 138
-    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 139
-    "删除列表为空。",  // 140
-    "无法移动该项目",  // 141
-    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 142
-    "扫描结果尚未包含新的归档文件",  // 143
-    "扫描的文件夹本身",  // 144
-    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 145
-    "回收站中同名文件已过多",  // 146
-    "主题",  // 147
-    "对于大文件夹，这可能需要一些时间。",  // 148
-    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 149
-    "树状",  // 150
-    "类型",  // 151
-    "输入以搜索",  // 152
-    "上一级",  // 153
-    "上一级 (Alt+↑)",  // 154
-    "视频",  // 155
-    "视图：彩色图块或带精确数值的可展开树",  // 156
-    "放大",  // 157
-    "较新",  // 158
-    "较旧",  // 159
-    "秒",  // 160
-    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 161
-    "“%s”受保护，无法移到回收站。",  // 162
-    "📦 压缩文件夹 (tar.gz)",  // 163
-    "🗑 标记为删除",  // 164
+    "已读取 %s 个文件",  // 1
+    "已扫描 %s 个文件",  // 2
+    "已跳过 %s 个文件夹（无访问权限）",  // 3
+    "已跳过 %s 个文件夹（远程或 FUSE 挂载）",  // 4
+    "%s 个项目无法移到回收站。",  // 5
+    "%s 个匹配项",  // 6
+    "还有 %s 个项目",  // 7
+    "%s 已移到回收站。",  // 8
+    "扫描或删除时出现 %s 个问题",  // 9
+    "%s 个问题 · %s 个预期内，已跳过",  // 10
+    "%s 可回收",  // 11
+    "已用 %s · 可用 %s，共 %s",  // 12
+    "文件(&F)",  // 13
+    "帮助(&H)",  // 14
+    "工具(&T)",  // 15
+    "查看(&V)",  // 16
+    "（第 %s 字节）",  // 17
+    "--export 需要一个文件名，以及最多一个文件夹。",  // 18
+    "1 个文件",  // 19
+    "1 个匹配项",  // 20
+    "一组项目，而非单个项目",  // 21
+    "文件中的某个名称为空或包含“/”。",  // 22
+    "文件中的某个数字为负数或超出范围。",  // 23
+    "文件中的某个值过长。",  // 24
+    "关于 %s",  // 25
+    "新旧",  // 26
+    "文件中的某个条目不符合导出格式要求的结构。",  // 27
+    "其他用户",  // 28
+    "其他用户的主文件夹",  // 29
+    "应用程序",  // 30
+    "归档文件",  // 31
+    "音频",  // 32
+    "自动",  // 33
+    "缓存、node_modules、临时文件夹、回收站等 — 以黄色边框标出",  // 34
+    "取消",  // 35
+    "取消扫描",  // 36
+    "无法打开扫描",  // 37
+    "无法保存扫描",  // 38
+    "选择",  // 39
+    "选择一个文件夹或卷，\n查看空间都用在了哪里。",  // 40
+    "选择文件夹",  // 41
+    "清空",  // 42
+    "关闭",  // 43
+    "代码/数据",  // 44
+    "颜色：按文件类型或按新旧（热图）",  // 45
+    "正在压缩“%s”…",  // 46
+    "复制",  // 47
+    "复制路径",  // 48
+    "无法写入回收站记录",  // 49
+    "硬链接只计算一次",  // 50
+    "创建时间",  // 51
+    "深色",  // 52
+    "Del 标记为删除",  // 53
+    "Del 从删除列表移除",  // 54
+    "删除",  // 55
+    "改为永久删除 %s 个项目？此操作无法撤销。",  // 56
+    "删除错误",  // 57
+    "删除列表",  // 58
+    "删除列表 – 从大到小",  // 59
+    "删除列表：%s · %s",  // 60
+    "永久删除",  // 61
+    "已删除",  // 62
+    "删除失败",  // 63
+    "取消选择",  // 64
+    "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 65
+    "检测到的垃圾文件 – 通常可安全删除",  // 66
+    "开发者",  // 67
+    "免责声明",  // 68
+    "关闭通知",  // 69
+    "文档",  // 70
+    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 71
+    "退出(&X)",  // 72
+    "整个系统 (/)",  // 73
+    "预期内，已跳过",  // 74
+    "文件",  // 75
+    "文件数",  // 76
+    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 77
+    "文件夹已压缩",  // 78
+    "文件夹",  // 79
+    "可释放：%s",  // 80
+    "隐藏",  // 81
+    "主文件夹",  // 82
+    "图像",  // 83
+    "在文件管理器中显示",  // 84
+    "进入最大的子文件夹",  // 85
+    "进入最大的子文件夹 (Alt+↓)",  // 86
+    "项目会移到回收站，并可从那里还原。",  // 87
+    "Kelvora",  // 88
+    "语言",  // 89
+    "浅色",  // 90
+    "日志",  // 91
+    "日志（%s）",  // 92
+    "图块",  // 93
+    "标记为删除",  // 94
+    "已标记",  // 95
+    "标记、删除、压缩和文件管理器均已停用。",  // 96
+    "修改时间",  // 97
+    "挂载点",  // 98
+    "将 %s 个项目 · %s 移到回收站？",  // 99
+    "移到回收站",  // 100
+    "已将 %s 移到回收站 — 空间已释放。",  // 101
+    "名称",  // 102
+    "名称不是有效的 UTF-8",  // 103
+    "下一个",  // 104
+    "无访问权限",  // 105
+    "无访问权限 – 大小未知",  // 106
+    "无匹配项",  // 107
+    "前 %s 个项目中无匹配",  // 108
+    "没有问题。",  // 109
+    "没有实际问题。",  // 110
+    "此位置没有可用的回收站",  // 111
+    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 112
+    "此处没有可显示的内容。",  // 113
+    "打开",  // 114
+    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 115
+    "在文件管理器中打开当前文件夹",  // 116
+    "在文件管理器中打开",  // 117
+    "打开扫描",  // 118
+    "打开自“%s”",  // 119
+    "打开自“%s”，由 %s 写入",  // 120
+    "已打开的扫描",  // 121
+    "正在打开“%s” …",  // 122
+    "其他",  // 123
+    "其他应用的私有数据",  // 124
+    "否则将包括挂载在所选文件夹下的所有内容。",  // 125
+    "压缩失败",  // 126
+    "权限被拒绝",  // 127
+    "受保护",  // 128
+    "受保护的系统位置",  // 129
+    "快速选择",  // 130
+    "读取错误（无访问权限）",  // 131
+    "读取错误（已跳过挂载）",  // 132
+    "只读位置",  // 133
+    "从删除列表移除",  // 134
+    "重新打开上次扫描的文件夹",  // 135
+    "重新扫描",  // 136
+    "请在终端中运行一次以下命令，然后重新启动应用：",  // 137
+    "保存扫描",  // 138
+    "扫描",  // 139
+    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 140
+    "在窗口中扫描 FOLDER。",  // 141
+    "扫描完成：%s 个文件",  // 142
+    "扫描已开始",  // 143
+    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 144
+    "搜索",  // 145
+    "设置",  // 146
+    "占比",  // 147
+    "显示",  // 148
+    "全部显示",  // 149
+    "显示日志",  // 150
+    "显示版本。",  // 151
+    "显示此帮助。",  // 152
+    "大小",  // 153
+    "大小显示的是在磁盘上实际占用的空间。",  // 154
+    "小文件",  // 155
+    "限制在同一文件系统内",  // 156
+    "系统",  // 157
+    "系统区域（归 root 所有）",  // 158
+    "在此沙盒中看不到系统文件夹。",  // 159
+    "无法创建归档文件。",  // 160
+    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 161
+    "文件中的压缩数据已损坏。",  // 162
+    "删除列表为空。",  // 163
+    "无法读取文件：%s",  // 164
+    "文件在其中的扫描结束前就结束了。",  // 165
+    "文件为空。",  // 166
+    "该文件不是 JSON 导出格式的扫描。",  // 167
+    "不支持该文件的格式版本。",  // 168
+    "无法移动该项目",  // 169
+    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 170
+    "扫描结果尚未包含新的归档文件",  // 171
+    "扫描的文件夹本身",  // 172
+    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 173
+    "回收站中同名文件已过多",  // 174
+    "主题",  // 175
+    "对于大文件夹，这可能需要一些时间。",  // 176
+    "这不是普通文件。",  // 177
+    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 178
+    "树状",  // 179
+    "类型",  // 180
+    "输入以搜索",  // 181
+    "上一级",  // 182
+    "上一级 (Alt+↑)",  // 183
+    "视频",  // 184
+    "视图：彩色图块或带精确数值的可展开树",  // 185
+    "放大",  // 186
+    "无法将“%s”导出到“%s”：%s",  // 187
+    "较新",  // 188
+    "较旧",  // 189
+    "秒",  // 190
+    "无法将“%s”作为扫描打开。",  // 191
+    "无法写入“%s”：%s",  // 192
+    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 193
+    "“%s”受保护，无法移到回收站。",  // 194
+    "📦 压缩文件夹 (tar.gz)",  // 195
+    "🗑 标记为删除",  // 196
 };
 
 const LangEntry LANGS[LANG_COUNT] = {

@@ -203,23 +203,16 @@ void collect_files(ScanNode& node, SeenSet* seen, const std::string& small_name,
     if (small.size() == 1) {
         node.file_nodes.push_back(make_leaf(node, *small[0]));
     } else if (small.size() >= 2) {
-        auto g = std::make_shared<FileNode>();
-        g->name = small_name;
-        g->place = node.place;
-        g->modified = node.modified;
-        g->created = node.created;
-        g->category = FileCategory::Other;
-        g->is_aggregate = true;
-        g->is_readonly = node.read_only;
-        g->path_repaired = node.repaired;
+        SmallFiles group;
+        group.repaired = node.repaired;
         for (const Leaf* l : small) {
-            g->size += l->size;
-            g->file_count += 1;
-            g->modified = std::max(g->modified, l->modified);
-            if (l->repaired) g->path_repaired = true;
+            group.size += l->size;
+            group.count += 1;
+            group.newest = std::max(group.newest, l->modified);
+            if (l->repaired) group.repaired = true;
         }
-        g->seal();
-        node.file_nodes.push_back(std::move(g));
+        node.file_nodes.push_back(small_files_group(node.place, small_name, node.modified, node.created,
+                                                    node.read_only, group));
     }
     small.clear();
     std::vector<Leaf>().swap(node.leaves);
@@ -431,9 +424,7 @@ void Pool::add_file(ScanNode& folder, Worker& w, const struct stat& st, bool rep
     leaf.name_at = static_cast<std::uint32_t>(folder.names.size());
     leaf.name_len = static_cast<std::uint16_t>(std::min<std::size_t>(w.shown.size(), 0xFFFF));
     folder.names.append(w.shown, 0, leaf.name_len);
-    FileCategory c = category::from_extension(su::extension_of(w.shown));
-    if (c == FileCategory::Other) c = category::from_name_and_mode(w.shown, st.st_mode);
-    leaf.category = static_cast<std::uint8_t>(c);
+    leaf.category = static_cast<std::uint8_t>(file_category(w.shown, st.st_mode));
     w.child_path.resize(w.prefix_len);
     w.child_path.append(w.shown);
     leaf.is_junk = junk::is_junk(w.shown, w.child_path) ? 1 : 0;
@@ -560,6 +551,8 @@ void Pool::process(ScanNode& folder, Worker& w) {
 
 // ---- Build ----
 
+}  // namespace
+
 FileCategory dominant_category(const std::vector<FileNodePtr>& children) {
     std::array<std::int64_t, static_cast<std::size_t>(FileCategory::COUNT)> sums{};
     bool any = false;
@@ -576,6 +569,34 @@ FileCategory dominant_category(const std::vector<FileNodePtr>& children) {
         if (sums[i] > sums[best]) best = i;
     return static_cast<FileCategory>(best);
 }
+
+FileCategory file_category(const std::string& name, std::uint32_t mode) {
+    FileCategory c = category::from_extension(su::extension_of(name));
+    return c == FileCategory::Other ? category::from_name_and_mode(name, mode) : c;
+}
+
+void sort_children(std::vector<FileNodePtr>& children) {
+    std::sort(children.begin(), children.end(), [](const FileNodePtr& a, const FileNodePtr& b) { return a->size > b->size; });
+}
+
+FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::string& name, std::int64_t folder_modified,
+                              std::int64_t folder_created, bool read_only, const SmallFiles& files) {
+    auto g = std::make_shared<FileNode>();
+    g->name = name;
+    g->place = folder_place;
+    g->size = files.size;
+    g->file_count = files.count;
+    g->modified = std::max(folder_modified, files.newest);
+    g->created = folder_created;
+    g->category = FileCategory::Other;
+    g->is_aggregate = true;
+    g->is_readonly = read_only;
+    g->path_repaired = files.repaired;
+    g->seal();
+    return g;
+}
+
+namespace {
 
 // One folder being built: its own files are taken on entry, its sub-folders one after another.
 struct Frame {
@@ -600,8 +621,7 @@ void enter(Frame& fr, SeenSet& seen, bool dedupe, const std::string& small_name,
 
 FileNodePtr finish(Frame& fr) {
     ScanNode& node = *fr.node;
-    std::sort(fr.children.begin(), fr.children.end(),
-              [](const FileNodePtr& a, const FileNodePtr& b) { return a->size > b->size; });
+    sort_children(fr.children);
     auto d = std::make_shared<FileNode>();
     d->name = std::move(node.name);
     d->place = std::move(node.place);

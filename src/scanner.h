@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "file_node.h"
 
@@ -100,6 +101,27 @@ struct EntryVisitor {
 // reported then).
 bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
                   const EntryVisitor& visitor);
+
+// ---- Steps of the build, shared with every producer of a tree from entries (the reader of saved
+// scans), so that a tree looks the same whoever built it ----
+
+// A file's kind: by its extension, else by its name and mode bits (0 when the mode is unknown).
+FileCategory file_category(const std::string& name, std::uint32_t mode);
+// A folder's kind: the category with the most bytes among the children of positive size (a
+// group counts as Other); Folder when there is none.
+FileCategory dominant_category(const std::vector<FileNodePtr>& children);
+// The children's order in the tree: by size, largest first (equal sizes in no defined order).
+void sort_children(std::vector<FileNodePtr>& children);
+// The files of one folder below COLLAPSE_THRESHOLD, when there are two or more of them.
+struct SmallFiles {
+    std::int64_t size = 0;
+    std::int64_t count = 0;
+    std::int64_t newest = 0;     // newest mtime among them
+    bool repaired = false;       // the folder's path or one of the names was repaired for display
+};
+// The sealed "Small files" node (named `name`) standing for `files` in the folder at `folder_place`.
+FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::string& name, std::int64_t folder_modified,
+                              std::int64_t folder_created, bool read_only, const SmallFiles& files);
 
 // Threads that read directories (the calling thread included).
 int worker_count();

@@ -114,6 +114,9 @@ std::vector<std::vector<Expected>> expected_items() {
          {701, mnemonic(tr("Rescan"))},
          {702, mnemonic(tr("Cancel scan"))},
          {0, ""},
+         {712, mnemonic(std::string(tr("Open scan")) + ell)},
+         {713, mnemonic(std::string(tr("Save scan")) + ell)},
+         {0, ""},
          {703, mnemonic(tr("Open in file manager"))},
          {0, ""},
          {704, mnemonic(tr("E&xit"))}},
@@ -207,12 +210,12 @@ TEST_F(AppMenuBar, BuiltWithTheWindowAboveTheCanvas) {
         GdkModifierType mods;
     };
     const Accel accels[] = {{GDK_KEY_o, GDK_CONTROL_MASK}, {GDK_KEY_q, GDK_CONTROL_MASK}, {GDK_KEY_F5, GdkModifierType(0)},
-                            {GDK_KEY_Up, GDK_MOD1_MASK},   {GDK_KEY_Down, GDK_MOD1_MASK}};
+                            {GDK_KEY_Up, GDK_MOD1_MASK},   {GDK_KEY_Down, GDK_MOD1_MASK}, {GDK_KEY_s, GDK_CONTROL_MASK}};
     for (const Accel& a : accels) EXPECT_EQ(accel_count(app(), a.key, a.mods), 1u) << a.key;
 }
 
 TEST_F(AppMenuBar, SensitivityFollowsTheState) {
-    const int off_before_scan[] = {701, 702, 703, 709, 710};
+    const int off_before_scan[] = {701, 702, 703, 709, 710, 713};
     {
         const Menus m = read_menus(app());
         for (const auto& menu : m.items) {
@@ -239,15 +242,20 @@ TEST_F(AppMenuBar, SensitivityFollowsTheState) {
             EXPECT_EQ(m.by_cmd(c.cmd)->sensitive, c.sensitive) << c.cmd;
         }
     };
-    check({{701, true}, {702, false}, {703, true}, {709, false}, {710, true}});
+    check({{701, true}, {702, false}, {703, true}, {709, false}, {710, true}, {712, true}, {713, true}});
     app().zoom_into(sub);
     app().sync_menu_state();
     check({{701, true}, {702, false}, {703, true}, {709, true}, {710, false}});
     // While scanning only Cancel scan of the scan items is on.
     app().m_scanning = true;
     app().sync_menu_state();
-    check({{701, false}, {702, true}});
+    check({{701, false}, {702, true}, {713, false}});
     app().m_scanning = false;
+    // An opened scan: the file manager is off; Rescan follows whether the folder is here.
+    app().m_opened_scan = true;
+    app().m_scan_root.clear();
+    app().sync_menu_state();
+    check({{701, false}, {703, false}, {712, true}, {713, true}});
 }
 
 TEST_F(AppMenuBar, LanguageChangeRebuildsTheBarInTheNewLanguage) {

@@ -1,0 +1,1305 @@
+#include "scan_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include "build_config.h"
+#include "i18n.h"
+#include "junk_patterns.h"
+#include "strutil.h"
+
+// Reading: the bytes come through a Source (plain, gzip, zstd) into a buffered input stream of
+// the shape RapidJSON's SAX reader wants; the reader runs with kParseIterativeFlag (its own heap
+// stack, so any nesting depth) and without kParseValidateEncodingFlag, so names that are not
+// valid UTF-8 arrive as the bytes the file holds. The handler keeps one frame per open folder and
+// builds each folder's FileNode when its array closes, with the scanner's own steps: files below
+// COLLAPSE_THRESHOLD go into the folder's "Small files" totals (only the first is kept until a
+// second one shows that a group is needed), hard links are looked up by (dev, ino) only when an
+// entry says it has several links. Memory therefore follows the nodes the tree keeps plus one
+// frame per level, whatever the file's size.
+
+namespace scan_file {
+namespace {
+
+constexpr std::size_t CHUNK = 256 * 1024;
+constexpr std::uint64_t MAX_MINOR = 10000;
+
+// ---- Byte sources ----
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Fills up to `cap` bytes; 0 at the end. On failure returns 0 and sets problem().
+    virtual std::size_t read(char* out, std::size_t cap) = 0;
+    Problem problem = Problem::None;
+    std::string detail;
+};
+
+// Raw bytes from a descriptor or from memory.
+class RawSource : public ByteSource {
+public:
+    RawSource(int fd, const char* data, std::size_t size) : m_fd(fd), m_data(data), m_left(size) {}
+    std::size_t read(char* out, std::size_t cap) override {
+        if (m_fd < 0) {
+            std::size_t n = std::min(cap, m_left);
+            std::memcpy(out, m_data, n);
+            m_data += n;
+            m_left -= n;
+            return n;
+        }
+        for (;;) {
+            ssize_t n = ::read(m_fd, out, cap);
+            if (n >= 0) return static_cast<std::size_t>(n);
+            if (errno == EINTR) continue;
+            problem = Problem::Unreadable;
+            detail = std::strerror(errno);
+            return 0;
+        }
+    }
+
+private:
+    int m_fd;
+    const char* m_data;
+    std::size_t m_left;
+};
+
+// gzip (several members in a row are one stream, as gzip -d treats them).
+class GzipSource : public ByteSource {
+public:
+    explicit GzipSource(std::unique_ptr<ByteSource> in) : m_in(std::move(in)), m_buf(CHUNK) {
+        std::memset(&m_z, 0, sizeof m_z);
+        m_ok = inflateInit2(&m_z, 15 + 16) == Z_OK;
+        if (!m_ok) problem = Problem::Compressed;
+    }
+    ~GzipSource() override {
+        if (m_ok) inflateEnd(&m_z);
+    }
+    std::size_t read(char* out, std::size_t cap) override {
+        if (!m_ok || m_done) return 0;
+        m_z.next_out = reinterpret_cast<Bytef*>(out);
+        m_z.avail_out = static_cast<uInt>(cap);
+        while (m_z.avail_out == cap) {
+            if (m_z.avail_in == 0) {
+                std::size_t n = m_in->read(m_buf.data(), m_buf.size());
+                if (m_in->problem != Problem::None) return fail(m_in->problem, m_in->detail);
+                if (n == 0) {
+                    if (!m_member_ended) return fail(Problem::Truncated, "");
+                    m_done = true;
+                    break;
+                }
+                m_z.next_in = reinterpret_cast<Bytef*>(m_buf.data());
+                m_z.avail_in = static_cast<uInt>(n);
+            }
+            if (m_member_ended) {
+                // Another member follows the one that ended.
+                if (inflateReset(&m_z) != Z_OK) return fail(Problem::Compressed, "");
+                m_member_ended = false;
+            }
+            int rc = inflate(&m_z, Z_NO_FLUSH);
+            if (rc == Z_STREAM_END) {
+                m_member_ended = true;
+            } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
+                return fail(Problem::Compressed, "");
+            }
+        }
+        return cap - m_z.avail_out;
+    }
+
+private:
+    std::size_t fail(Problem p, const std::string& d) {
+        problem = p;
+        detail = d;
+        return 0;
+    }
+    std::unique_ptr<ByteSource> m_in;
+    std::vector<char> m_buf;
+    z_stream m_z;
+    bool m_ok = false;
+    bool m_member_ended = false;
+    bool m_done = false;
+};
+
+// zstd (several frames in a row are one stream). The window is limited to zstd's default maximum,
+// so a file cannot make the reader reserve more than that.
+class ZstdSource : public ByteSource {
+public:
+    explicit ZstdSource(std::unique_ptr<ByteSource> in) : m_in(std::move(in)), m_buf(CHUNK) {
+        m_z = ZSTD_createDStream();
+        if (!m_z || ZSTD_isError(ZSTD_initDStream(m_z))) problem = Problem::Compressed;
+        m_input = ZSTD_inBuffer{m_buf.data(), 0, 0};
+    }
+    ~ZstdSource() override { ZSTD_freeDStream(m_z); }
+    std::size_t read(char* out, std::size_t cap) override {
+        if (!m_z || problem != Problem::None || m_done) return 0;
+        ZSTD_outBuffer output{out, cap, 0};
+        while (output.pos == 0) {
+            if (m_input.pos == m_input.size) {
+                std::size_t n = m_in->read(m_buf.data(), m_buf.size());
+                if (m_in->problem != Problem::None) return fail(m_in->problem, m_in->detail);
+                if (n == 0) {
+                    if (m_in_frame) return fail(Problem::Truncated, "");
+                    m_done = true;
+                    break;
+                }
+                m_input = ZSTD_inBuffer{m_buf.data(), n, 0};
+            }
+            std::size_t rc = ZSTD_decompressStream(m_z, &output, &m_input);
+            if (ZSTD_isError(rc)) return fail(Problem::Compressed, "");
+            m_in_frame = rc != 0;
+        }
+        return output.pos;
+    }
+
+private:
+    std::size_t fail(Problem p, const std::string& d) {
+        problem = p;
+        detail = d;
+        return 0;
+    }
+    std::unique_ptr<ByteSource> m_in;
+    std::vector<char> m_buf;
+    ZSTD_DStream* m_z = nullptr;
+    ZSTD_inBuffer m_input;
+    bool m_in_frame = false;
+    bool m_done = false;
+};
+
+bool is_gzip(const unsigned char* b, std::size_t n) { return n >= 2 && b[0] == 0x1f && b[1] == 0x8b; }
+bool is_zstd(const unsigned char* b, std::size_t n) {
+    return n >= 4 && b[0] == 0x28 && b[1] == 0xb5 && b[2] == 0x2f && b[3] == 0xfd;
+}
+
+// ---- The input stream RapidJSON reads ----
+
+// Buffered bytes of a source. Peek gives '\0' at the end, which RapidJSON takes as the end of the
+// input. A value may not run for more than MAX_VALUE_BYTES past the last handler event: the
+// stream then ends early and the reader reports TooLong.
+class InputStream {
+public:
+    using Ch = char;
+    explicit InputStream(ByteSource& src) : m_src(src), m_buf(CHUNK + 1) {
+        m_cur = m_end = m_buf.data();
+        refill();
+    }
+
+    Ch Peek() {
+        if (m_cur == m_end && !refill()) return '\0';
+        return *m_cur;
+    }
+    Ch Take() {
+        if (m_cur == m_end && !refill()) return '\0';
+        return *m_cur++;
+    }
+    std::size_t Tell() const { return m_before + static_cast<std::size_t>(m_cur - m_buf.data()); }
+    // Not used by the non-destructive reader; required by the stream concept.
+    Ch* PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    std::size_t PutEnd(Ch*) { return 0; }
+
+    void mark_event() { m_last_event = Tell(); }
+    bool too_long() const { return m_too_long; }
+    bool at_end() const { return m_eof; }
+
+private:
+    bool refill() {
+        if (m_eof) return false;
+        m_before += static_cast<std::size_t>(m_end - m_buf.data());
+        m_cur = m_end = m_buf.data();
+        if (m_before - m_last_event > MAX_VALUE_BYTES) {
+            m_too_long = m_eof = true;
+            return false;
+        }
+        std::size_t n = m_src.read(m_buf.data(), CHUNK);
+        if (n == 0) {
+            m_eof = true;
+            return false;
+        }
+        m_end = m_buf.data() + n;
+        return true;
+    }
+
+    ByteSource& m_src;
+    std::vector<char> m_buf;
+    char* m_cur = nullptr;
+    char* m_end = nullptr;
+    std::size_t m_before = 0;
+    std::size_t m_last_event = 0;
+    bool m_eof = false;
+    bool m_too_long = false;
+};
+
+// ---- The handler that builds the tree ----
+
+struct FileIdentity {
+    std::uint64_t dev, ino;
+    bool operator==(const FileIdentity& o) const { return dev == o.dev && ino == o.ino; }
+};
+struct FileIdentityHash {
+    std::size_t operator()(const FileIdentity& id) const {
+        std::uint64_t h = id.dev * 0x100000001b3ULL;
+        h ^= id.ino + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return static_cast<std::size_t>(h);
+    }
+};
+
+enum class Key : std::uint8_t {
+    Unknown, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, Excluded, Notreg, Mode, Mtime, GroupFiles,
+    Repaired, Progname, Progver, Timestamp,
+};
+
+Key key_of(const char* s, std::size_t n) {
+    auto is = [&](const char* k) { return std::strlen(k) == n && std::memcmp(s, k, n) == 0; };
+    switch (n ? s[0] : 0) {
+    case 'n': return is("name") ? Key::Name : is("nlink") ? Key::Nlink : is("notreg") ? Key::Notreg : Key::Unknown;
+    case 'a': return is("asize") ? Key::Asize : Key::Unknown;
+    case 'd': return is("dsize") ? Key::Dsize : is("dev") ? Key::Dev : Key::Unknown;
+    case 'i': return is("ino") ? Key::Ino : Key::Unknown;
+    case 'h': return is("hlnkc") ? Key::Hlnkc : Key::Unknown;
+    case 'r': return is("read_error") ? Key::ReadError : Key::Unknown;
+    case 'e': return is("excluded") ? Key::Excluded : Key::Unknown;
+    case 'm': return is("mode") ? Key::Mode : is("mtime") ? Key::Mtime : Key::Unknown;
+    case 'k': return is(GROUP_FILES_KEY) ? Key::GroupFiles : is(REPAIRED_KEY) ? Key::Repaired : Key::Unknown;
+    case 'p': return is("progname") ? Key::Progname : is("progver") ? Key::Progver : Key::Unknown;
+    case 't': return is("timestamp") ? Key::Timestamp : Key::Unknown;
+    default: return Key::Unknown;
+    }
+}
+
+// One info object as read.
+struct Info {
+    std::string name;
+    bool has_name = false;
+    std::int64_t dsize = 0;
+    bool has_dev = false;
+    std::uint64_t dev = 0;
+    bool has_ino = false;
+    std::uint64_t ino = 0;
+    std::uint64_t nlink = 1;
+    bool hlnkc = false;
+    bool read_error = false;
+    SkipReason excluded = SkipReason::None;
+    bool excluded_other = false;   // excluded for a reason that is no skipped folder (a pattern)
+    bool has_mode = false;
+    std::uint32_t mode = 0;
+    std::int64_t mtime = 0;
+    std::int64_t group_files = 0;
+    bool repaired = false;
+    void clear() { *this = Info{}; }
+};
+
+// A file below COLLAPSE_THRESHOLD kept until it is known whether its folder needs a group.
+struct PendingSmall {
+    std::string name;   // display name
+    std::int64_t size = 0, mtime = 0;
+    std::uint32_t mode = 0;
+    bool repaired = false;
+};
+
+struct Frame {
+    std::string name;           // display name
+    NodePlacePtr place;
+    std::size_t path_len = 0;   // length of this folder's path in Builder::m_path
+    std::uint64_t dev = 0;
+    std::int64_t own = 0, mtime = 0;
+    bool repaired = false, junk = false, denied = false;
+    SkipReason skipped = SkipReason::None;
+    std::vector<FileNodePtr> children;
+    std::int64_t total = 0, files = 0, newest = 0;
+    scanner::SmallFiles small;
+    bool has_pending = false;
+    PendingSmall pending;
+};
+
+class Builder {
+public:
+    Builder(InputStream& in, ScanProgress& progress, const scanner::Options& options)
+        : m_in(in), m_progress(progress), m_dedupe(options.dedupe_hard_links), m_small_name(tr("Small files")) {}
+
+    // ---- RapidJSON SAX handler ----
+    bool Null() { return scalar(Scalar::Other); }
+    bool Bool(bool b) {
+        m_bool = b;
+        return scalar(Scalar::Bool);
+    }
+    bool Int(int i) { return signed_number(i); }
+    bool Uint(unsigned u) { return unsigned_number(u); }
+    bool Int64(std::int64_t i) { return signed_number(i); }
+    bool Uint64(std::uint64_t u) { return unsigned_number(u); }
+    bool Double(double d) {
+        m_double = d;
+        return scalar(Scalar::Double);
+    }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return fail(Problem::Number); }
+    bool String(const char* s, rapidjson::SizeType n, bool) {
+        m_str = s;
+        m_str_len = n;
+        return scalar(Scalar::String);
+    }
+    bool Key(const char* s, rapidjson::SizeType n, bool) {
+        m_in.mark_event();
+        if (m_skip == 0) m_key = key_of(s, n);
+        return true;
+    }
+    bool StartObject() { return open(false); }
+    bool EndObject(rapidjson::SizeType) { return close(false); }
+    bool StartArray() { return open(true); }
+    bool EndArray(rapidjson::SizeType) { return close(true); }
+
+    Problem problem = Problem::None;
+    Source source;
+    FileNodePtr root;
+    std::int32_t denied = 0, skipped = 0;
+    std::int64_t entries = 0;
+    bool finished() const { return m_state == State::Done; }
+
+private:
+    enum class State : std::uint8_t { Start, Top, Meta, Info, Folder, Done };
+    enum class Scalar : std::uint8_t { Other, Bool, Unsigned, Signed, Double, String };
+
+    bool fail(Problem p) {
+        if (problem == Problem::None) problem = p;
+        return false;
+    }
+    bool signed_number(std::int64_t i) {
+        if (i >= 0) return unsigned_number(static_cast<std::uint64_t>(i));
+        m_signed = i;
+        return scalar(Scalar::Signed);
+    }
+    bool unsigned_number(std::uint64_t u) {
+        m_unsigned = u;
+        return scalar(Scalar::Unsigned);
+    }
+
+    // A whole number in 0..max (a count, a size, an identity).
+    bool take_unsigned(Scalar kind, std::uint64_t max, std::uint64_t& out) {
+        if (kind != Scalar::Unsigned) return fail(kind == Scalar::Signed || kind == Scalar::Double ? Problem::Number : Problem::Layout);
+        if (m_unsigned > max) return fail(Problem::Number);
+        out = m_unsigned;
+        return true;
+    }
+
+    bool scalar(Scalar kind) {
+        m_in.mark_event();
+        if (m_skip > 0) return true;
+        switch (m_state) {
+        case State::Start: return fail(Problem::Layout);
+        case State::Top: return top_scalar(kind);
+        case State::Meta: return meta_scalar(kind);
+        case State::Info: return info_scalar(kind);
+        case State::Folder: return fail(Problem::Layout);   // a folder holds arrays and objects only
+        case State::Done: return true;
+        }
+        return true;
+    }
+
+    bool top_scalar(Scalar kind) {
+        const std::size_t at = m_top_index++;
+        if (at == 0) {
+            if (kind != Scalar::Unsigned && kind != Scalar::Signed && kind != Scalar::Double) return fail(Problem::Layout);
+            if (kind != Scalar::Unsigned || m_unsigned != 1) return fail(Problem::Version);
+            source.major = 1;
+            return true;
+        }
+        if (at == 1) {
+            if (kind != Scalar::Unsigned && kind != Scalar::Signed && kind != Scalar::Double) return fail(Problem::Layout);
+            if (kind != Scalar::Unsigned || m_unsigned > MAX_MINOR) return fail(Problem::Version);
+            source.minor = static_cast<int>(m_unsigned);
+            return true;
+        }
+        if (at <= 3) return fail(Problem::Layout);   // the metadata object and the root folder
+        return true;                                  // later elements are not known: ignored
+    }
+
+    // Readers must not depend on the metadata: values of another type are ignored.
+    bool meta_scalar(Scalar kind) {
+        switch (m_key) {
+        case Key::Progname:
+            if (kind == Scalar::String) source.program = su::sanitize_utf8(std::string(m_str, m_str_len));
+            break;
+        case Key::Progver:
+            if (kind == Scalar::String) source.version = su::sanitize_utf8(std::string(m_str, m_str_len));
+            break;
+        case Key::Timestamp:
+            if (kind == Scalar::Unsigned && m_unsigned <= static_cast<std::uint64_t>(INT64_MAX))
+                source.timestamp = static_cast<std::int64_t>(m_unsigned);
+            else if (kind == Scalar::Double && m_double > 0 && m_double < 9.2e18)
+                source.timestamp = static_cast<std::int64_t>(m_double);
+            break;
+        default: break;
+        }
+        return true;
+    }
+
+    bool info_scalar(Scalar kind) {
+        std::uint64_t u = 0;
+        switch (m_key) {
+        case Key::Name:
+            if (kind != Scalar::String) return fail(Problem::Layout);
+            m_info.name.assign(m_str, m_str_len);
+            m_info.has_name = true;
+            return true;
+        case Key::Asize:   // not used: the tree counts space on disk
+            if (kind == Scalar::Double || kind == Scalar::Signed || kind == Scalar::Unsigned)
+                return take_unsigned(kind, INT64_MAX, u);
+            return fail(Problem::Layout);
+        case Key::Dsize:
+            if (!take_unsigned(kind, INT64_MAX, u)) return false;
+            m_info.dsize = static_cast<std::int64_t>(u);
+            return true;
+        case Key::Dev:
+            m_info.has_dev = true;
+            return take_unsigned(kind, UINT64_MAX, m_info.dev);
+        case Key::Ino:
+            m_info.has_ino = true;
+            return take_unsigned(kind, UINT64_MAX, m_info.ino);
+        case Key::Nlink:
+            return take_unsigned(kind, UINT64_MAX, m_info.nlink);
+        case Key::Mode:
+            if (!take_unsigned(kind, UINT32_MAX, u)) return false;
+            m_info.has_mode = true;
+            m_info.mode = static_cast<std::uint32_t>(u);
+            return true;
+        case Key::GroupFiles:
+            if (!take_unsigned(kind, INT64_MAX, u)) return false;
+            m_info.group_files = static_cast<std::int64_t>(u);
+            return true;
+        case Key::Mtime:
+            if (kind == Scalar::Signed) m_info.mtime = m_signed;
+            else if (kind == Scalar::Unsigned && m_unsigned <= static_cast<std::uint64_t>(INT64_MAX))
+                m_info.mtime = static_cast<std::int64_t>(m_unsigned);
+            else if (kind == Scalar::Unsigned || kind == Scalar::Double) return fail(Problem::Number);
+            else return fail(Problem::Layout);
+            return true;
+        case Key::Hlnkc:
+        case Key::ReadError:
+        case Key::Notreg:
+        case Key::Repaired:
+            if (kind != Scalar::Bool) return fail(Problem::Layout);
+            if (m_key == Key::Hlnkc) m_info.hlnkc = m_bool;
+            else if (m_key == Key::ReadError) m_info.read_error = m_bool;
+            else if (m_key == Key::Repaired) m_info.repaired = m_bool;
+            return true;
+        case Key::Excluded:
+            // A string naming the reason; older files hold true.
+            if (kind == Scalar::Bool) {
+                m_info.excluded_other = m_bool;
+            } else if (kind == Scalar::String) {
+                const std::string why(m_str, m_str_len);
+                if (why == "otherfs" || why == "othfs") m_info.excluded = SkipReason::OtherFilesystem;
+                else if (why == "kernfs") m_info.excluded = SkipReason::System;
+                else if (why == "frmlnk") m_info.excluded = SkipReason::Repeated;
+                else m_info.excluded_other = true;
+            } else {
+                return fail(Problem::Layout);
+            }
+            return true;
+        default: return true;
+        }
+    }
+
+    bool open(bool array) {
+        m_in.mark_event();
+        if (m_skip > 0) {
+            ++m_skip;
+            return true;
+        }
+        switch (m_state) {
+        case State::Start:
+            if (!array) return fail(Problem::Layout);
+            m_state = State::Top;
+            return true;
+        case State::Top: {
+            const std::size_t at = m_top_index;
+            if (at < 2) return fail(Problem::Layout);
+            if (at == 2) {
+                if (array) return fail(Problem::Layout);
+                m_state = State::Meta;
+                m_key = Key::Unknown;
+                return true;
+            }
+            if (at == 3) {
+                if (!array) return fail(Problem::Layout);   // the root must be a folder
+                m_expect_info = true;
+                m_state = State::Folder;
+                return true;
+            }
+            m_skip = 1;   // later elements are not known: ignored
+            return true;
+        }
+        case State::Meta:
+            m_skip = 1;   // a nested value in the metadata
+            return true;
+        case State::Info:
+            if (m_key != Key::Unknown) return fail(Problem::Layout);
+            m_skip = 1;
+            return true;
+        case State::Folder:
+            if (m_expect_info) {
+                if (array) return fail(Problem::Layout);   // the info object must come first
+                m_info_of_folder = true;
+            } else if (array) {
+                m_expect_info = true;   // a sub-folder: its info object comes next
+                return true;
+            } else {
+                m_info_of_folder = false;
+            }
+            m_info.clear();
+            m_key = Key::Unknown;
+            m_state = State::Info;
+            return true;
+        case State::Done: return fail(Problem::Layout);
+        }
+        return true;
+    }
+
+    bool close(bool array) {
+        m_in.mark_event();
+        if (m_skip > 0) {
+            if (--m_skip == 0 && m_state == State::Top) ++m_top_index;
+            return true;
+        }
+        switch (m_state) {
+        case State::Meta:
+            m_state = State::Top;
+            ++m_top_index;
+            return true;
+        case State::Info:
+            m_state = State::Folder;
+            if (m_info_of_folder) {
+                m_expect_info = false;
+                return open_folder();
+            }
+            return add_file();
+        case State::Folder:
+            if (m_expect_info) return fail(Problem::Layout);   // "[]": a folder without its info object
+            return close_folder();
+        case State::Top:
+            if (!array || m_top_index < 4) return fail(Problem::Layout);
+            m_state = State::Done;
+            return true;
+        default: return fail(Problem::Layout);
+        }
+    }
+
+    // The name rules: never empty, never a NUL; "/" only in the root's, which is a path.
+    bool check_name(bool is_root) {
+        const std::string& n = m_info.name;
+        if (!m_info.has_name || n.empty() || n.find('\0') != std::string::npos) return fail(Problem::Name);
+        if (!is_root && n.find('/') != std::string::npos) return fail(Problem::Name);
+        return true;
+    }
+
+    bool open_folder() {
+        const bool is_root = m_stack.empty();
+        if (!check_name(is_root)) return false;
+        if (m_progress.is_cancelled()) return fail(Problem::Cancelled);
+        ++entries;
+        Frame fr;
+        if (is_root) {
+            std::string path = m_info.name;
+            while (path.size() > 1 && path.back() == '/') path.pop_back();
+            fr.repaired = !su::is_valid_utf8(path) || m_info.repaired;
+            if (fr.repaired) path = su::sanitize_utf8(path);
+            fr.name = path == "/" ? path : su::basename_of(path);
+            if (fr.name.empty()) fr.name = path;
+            fr.place = make_place(nullptr, path);
+            m_path = path;
+            fr.dev = m_info.dev;
+        } else {
+            Frame& parent = m_stack.back();
+            const bool valid = su::is_valid_utf8(m_info.name);
+            fr.name = valid ? std::move(m_info.name) : su::sanitize_utf8(m_info.name);
+            fr.repaired = parent.repaired || !valid || m_info.repaired;
+            fr.place = make_place(parent.place, fr.name);
+            m_path.resize(parent.path_len);
+            if (m_path.empty() || m_path.back() != '/') m_path.push_back('/');
+            m_path += fr.name;
+            fr.dev = m_info.has_dev ? m_info.dev : parent.dev;
+        }
+        fr.path_len = m_path.size();
+        fr.junk = junk::is_junk(fr.name, m_path);
+        fr.mtime = m_info.mtime;
+        fr.newest = m_info.mtime;
+        if (m_info.excluded != SkipReason::None) {
+            fr.skipped = m_info.excluded;   // not entered: no size of its own, as the scanner does
+            ++skipped;
+        } else {
+            fr.own = m_info.dsize;
+            if (m_info.read_error) {
+                fr.denied = true;
+                ++denied;
+            }
+        }
+        fr.total = fr.own;
+        m_progress.set_current(m_path);
+        m_stack.push_back(std::move(fr));
+        return true;
+    }
+
+    FileNodePtr make_leaf(const Frame& folder, std::string name, std::int64_t size, std::int64_t mtime,
+                          std::uint32_t mode, bool repaired) {
+        auto f = std::make_shared<FileNode>();
+        f->name = std::move(name);
+        f->place = make_place(folder.place, f->name);
+        f->size = size;
+        f->file_count = 1;
+        f->modified = mtime;
+        f->created = mtime;
+        f->category = scanner::file_category(f->name, mode);
+        m_path.resize(folder.path_len);
+        if (m_path.empty() || m_path.back() != '/') m_path.push_back('/');
+        m_path += f->name;
+        f->is_junk = junk::is_junk(f->name, m_path);
+        f->path_repaired = repaired;
+        f->seal();
+        return f;
+    }
+
+    bool add_file() {
+        if (!check_name(false)) return false;
+        ++entries;
+        Frame& fr = m_stack.back();
+        if (m_info.excluded != SkipReason::None) {
+            // An entry not entered for its file system: a skipped folder, as the scanner shows one.
+            m_info_of_folder = true;
+            --entries;   // counted again as the folder
+            if (!open_folder()) return false;
+            return close_folder();
+        }
+        if (m_info.excluded_other) return true;   // excluded by a pattern: not part of the scan
+        if (m_info.group_files > 0) {
+            // A "Small files" group saved by Kelvora: its files join this folder's group.
+            fr.small.size += m_info.dsize;
+            fr.small.count += m_info.group_files;
+            fr.small.newest = std::max(fr.small.newest, m_info.mtime);
+            fr.small.repaired = fr.small.repaired || fr.repaired || m_info.repaired;
+            return true;
+        }
+        if (m_info.dsize <= 0) return true;   // occupies nothing: not in the tree, as when scanning
+        if (m_dedupe && m_info.has_ino && (m_info.hlnkc || m_info.nlink > 1)) {
+            const std::uint64_t dev = m_info.has_dev ? m_info.dev : fr.dev;
+            if (!m_seen.insert(FileIdentity{dev, m_info.ino}).second) return true;   // counted already
+        }
+        const bool valid = su::is_valid_utf8(m_info.name);
+        const bool repaired = fr.repaired || !valid || m_info.repaired;
+        std::string name = valid ? std::move(m_info.name) : su::sanitize_utf8(m_info.name);
+        const std::uint32_t mode = m_info.has_mode ? m_info.mode : 0;
+        if (m_info.dsize >= scanner::COLLAPSE_THRESHOLD) {
+            fr.children.push_back(make_leaf(fr, std::move(name), m_info.dsize, m_info.mtime, mode, repaired));
+        } else {
+            if (fr.small.count == 0) {
+                fr.has_pending = true;
+                fr.pending = PendingSmall{std::move(name), m_info.dsize, m_info.mtime, mode, repaired};
+            } else {
+                fr.has_pending = false;
+            }
+            fr.small.size += m_info.dsize;
+            fr.small.count += 1;
+            fr.small.newest = std::max(fr.small.newest, m_info.mtime);
+            fr.small.repaired = fr.small.repaired || repaired;
+        }
+        fr.total = add_capped(fr.total, m_info.dsize);
+        fr.files += 1;
+        fr.newest = std::max(fr.newest, m_info.mtime);
+        return true;
+    }
+
+    static std::int64_t add_capped(std::int64_t a, std::int64_t b) {
+        return a > INT64_MAX - b ? INT64_MAX : a + b;
+    }
+
+    bool close_folder() {
+        Frame fr = std::move(m_stack.back());
+        m_stack.pop_back();
+        if (fr.small.count == 1 && fr.has_pending) {
+            fr.children.push_back(make_leaf(fr, std::move(fr.pending.name), fr.pending.size, fr.pending.mtime,
+                                            fr.pending.mode, fr.pending.repaired));
+        } else if (fr.small.count > 0) {
+            fr.children.push_back(scanner::small_files_group(fr.place, m_small_name, fr.mtime, fr.mtime, false, fr.small));
+        }
+        scanner::sort_children(fr.children);
+        auto d = std::make_shared<FileNode>();
+        d->name = std::move(fr.name);
+        d->place = std::move(fr.place);
+        d->is_directory = true;
+        d->size = 0;
+        d->file_count = 0;
+        d->modified = fr.mtime;
+        std::int64_t size = fr.own;
+        for (const FileNodePtr& c : fr.children) {
+            size = add_capped(size, c->size);
+            d->file_count += c->file_count;
+            d->modified = std::max(d->modified, c->modified);
+        }
+        d->size = size;
+        d->created = fr.mtime;
+        d->category = scanner::dominant_category(fr.children);
+        d->children = std::move(fr.children);
+        d->is_junk = fr.junk;
+        // A folder read in part keeps what was read and stays browsable; one read not at all, or
+        // not entered, is shown as the scanner shows an unreadable or skipped folder.
+        d->is_denied = fr.skipped != SkipReason::None || (fr.denied && d->children.empty());
+        d->is_timeout = fr.skipped != SkipReason::None;
+        d->skip_reason = fr.skipped;
+        d->path_repaired = fr.repaired;
+        d->seal();
+        m_progress.add(fr.total - fr.own, fr.files);
+        if (m_stack.empty()) {
+            root = std::move(d);
+            m_state = State::Top;
+            ++m_top_index;
+            return true;
+        }
+        m_stack.back().children.push_back(std::move(d));
+        return true;
+    }
+
+    InputStream& m_in;
+    ScanProgress& m_progress;
+    const bool m_dedupe;
+    const std::string m_small_name;
+    State m_state = State::Start;
+    std::size_t m_top_index = 0;
+    int m_skip = 0;                // depth inside a value that is ignored
+    bool m_expect_info = false;    // the open folder's next element must be its info object
+    bool m_info_of_folder = false; // the info object being read describes a folder
+    enum Key m_key = Key::Unknown;
+    Info m_info;
+    std::vector<Frame> m_stack;
+    std::string m_path;            // the path of the innermost open folder (and scratch after it)
+    std::unordered_set<FileIdentity, FileIdentityHash> m_seen;
+    // The scalar being handed over.
+    bool m_bool = false;
+    std::uint64_t m_unsigned = 0;
+    std::int64_t m_signed = 0;
+    double m_double = 0;
+    const char* m_str = nullptr;
+    std::size_t m_str_len = 0;
+};
+
+Opened read_source(ByteSource& src, ScanProgress& progress, const scanner::Options& options) {
+    Opened out;
+    InputStream in(src);
+    if (src.problem != Problem::None) {
+        out.problem = src.problem;
+        out.detail = src.detail;
+        return out;
+    }
+    // White space alone counts as empty too.
+    while (in.Peek() == ' ' || in.Peek() == '\n' || in.Peek() == '\r' || in.Peek() == '\t') in.Take();
+    if (in.Peek() == '\0' && in.at_end()) {
+        out.problem = src.problem != Problem::None ? src.problem : Problem::Empty;
+        out.detail = src.detail;
+        return out;
+    }
+    Builder builder(in, progress, options);
+    rapidjson::Reader reader;
+    reader.Parse<rapidjson::kParseIterativeFlag>(in, builder);
+    out.offset = in.Tell();
+    out.entries = builder.entries;
+    if (src.problem != Problem::None) {
+        out.problem = src.problem;
+        out.detail = src.detail;
+    } else if (in.too_long()) {
+        out.problem = Problem::TooLong;
+    } else if (builder.problem != Problem::None) {
+        out.problem = builder.problem;
+    } else if (reader.HasParseError()) {
+        const rapidjson::ParseErrorCode code = reader.GetParseErrorCode();
+        const bool at_end = in.at_end() && in.Peek() == '\0';
+        out.problem = at_end && code != rapidjson::kParseErrorDocumentRootNotSingular ? Problem::Truncated
+                                                                                          : Problem::NotJson;
+        out.offset = reader.GetErrorOffset();
+    } else if (!builder.finished() || !builder.root) {
+        out.problem = Problem::Layout;
+    }
+    if (out.problem != Problem::None) return out;
+    out.root = std::move(builder.root);
+    out.source = std::move(builder.source);
+    out.denied = builder.denied;
+    out.skipped = builder.skipped;
+    return out;
+}
+
+Opened read_with_magic(std::unique_ptr<ByteSource> raw, const unsigned char* head, std::size_t head_len,
+                       ScanProgress& progress, const scanner::Options& options) {
+    std::unique_ptr<ByteSource> src;
+    if (is_gzip(head, head_len)) src = std::make_unique<GzipSource>(std::move(raw));
+    else if (is_zstd(head, head_len)) src = std::make_unique<ZstdSource>(std::move(raw));
+    else src = std::move(raw);
+    return read_source(*src, progress, options);
+}
+
+}  // namespace
+
+Opened read_buffer(const void* data, std::size_t size, ScanProgress& progress, const scanner::Options& options) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    return read_with_magic(std::make_unique<RawSource>(-1, static_cast<const char*>(data), size), bytes, size,
+                           progress, options);
+}
+
+Opened read_file(const std::string& path, ScanProgress& progress, const scanner::Options& options) {
+    Opened out;
+    // O_NONBLOCK: a FIFO or device named here must not hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        out.problem = Problem::Unreadable;
+        out.detail = std::strerror(errno);
+        return out;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        out.problem = Problem::NotRegular;
+        return out;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    unsigned char head[4] = {0, 0, 0, 0};
+    const ssize_t got = ::pread(fd, head, sizeof head, 0);
+    out = read_with_magic(std::make_unique<RawSource>(fd, nullptr, 0), head, got > 0 ? static_cast<std::size_t>(got) : 0,
+                          progress, options);
+    ::close(fd);
+    return out;
+}
+
+bool looks_like_scan_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st;
+    bool result = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        unsigned char head[64];
+        const ssize_t n = ::pread(fd, head, sizeof head, 0);
+        if (n > 0) {
+            const auto len = static_cast<std::size_t>(n);
+            if (is_gzip(head, len) || is_zstd(head, len)) {
+                result = true;
+            } else {
+                std::size_t i = 0;
+                while (i < len && (head[i] == ' ' || head[i] == '\n' || head[i] == '\r' || head[i] == '\t')) ++i;
+                result = i < len && head[i] == '[';
+            }
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+std::string problem_text(const Opened& opened) {
+    I18n& i18n = I18n::instance();
+    switch (opened.problem) {
+    case Problem::None: return "";
+    case Problem::Unreadable: return i18n.trf("The file could not be read: %s", opened.detail.c_str());
+    case Problem::NotRegular: return tr("This is not a regular file.");
+    case Problem::Empty: return tr("The file is empty.");
+    case Problem::Cancelled: return "";   // asked for: nothing to tell
+    case Problem::Compressed: return tr("The compressed data in the file is damaged.");
+    default: break;
+    }
+    const char* what = "";
+    switch (opened.problem) {
+    case Problem::Truncated: what = "The file ends before the scan in it does."; break;
+    case Problem::NotJson: what = "The file is not a scan in the JSON export format."; break;
+    case Problem::Version: what = "The file's format version is not supported."; break;
+    case Problem::Layout: what = "An entry in the file is not laid out as the export format requires."; break;
+    case Problem::Number: what = "A number in the file is negative or out of range."; break;
+    case Problem::Name: what = "A name in the file is empty or holds “/”."; break;
+    case Problem::TooLong: what = "A value in the file is too long."; break;
+    default: break;
+    }
+    return std::string(tr(what)) + " " + i18n.trf("(at byte %s)", std::to_string(opened.offset).c_str());
+}
+
+// ---- Writing ----
+
+namespace {
+
+// A buffered descriptor; the first failure is kept and later writes are dropped.
+class Sink {
+public:
+    explicit Sink(int fd) : m_fd(fd) { m_buf.reserve(CAP + 4096); }
+    void put(char c) {
+        m_buf.push_back(c);
+        if (m_buf.size() >= CAP) flush();
+    }
+    void put(const char* s, std::size_t n) {
+        m_buf.append(s, n);
+        if (m_buf.size() >= CAP) flush();
+    }
+    void put(const char* s) { put(s, std::strlen(s)); }
+    void number(std::uint64_t v) {
+        char tmp[24];
+        auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+        put(tmp, static_cast<std::size_t>(r.ptr - tmp));
+    }
+    void number(std::int64_t v) {
+        char tmp[24];
+        auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+        put(tmp, static_cast<std::size_t>(r.ptr - tmp));
+    }
+    // A JSON string of raw bytes: quote and backslash escaped, control characters as \u00XX,
+    // every other byte (including bytes that are not UTF-8) as it is.
+    void string(const std::string& s) {
+        static const char HEX[] = "0123456789abcdef";
+        put('"');
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            put(s.data() + run, i - run);
+            run = i + 1;
+            if (c == '"' || c == '\\') {
+                put('\\');
+                put(static_cast<char>(c));
+            } else {
+                const char esc[6] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 15]};
+                put(esc, 6);
+            }
+        }
+        put(s.data() + run, s.size() - run);
+        put('"');
+    }
+    bool flush() {
+        std::size_t at = 0;
+        while (at < m_buf.size() && m_error == 0) {
+            ssize_t n = ::write(m_fd, m_buf.data() + at, m_buf.size() - at);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                m_error = errno;
+                break;
+            }
+            at += static_cast<std::size_t>(n);
+        }
+        m_buf.clear();
+        return m_error == 0;
+    }
+    int error() const { return m_error; }
+
+private:
+    static constexpr std::size_t CAP = 1 << 20;
+    int m_fd;
+    std::string m_buf;
+    int m_error = 0;
+};
+
+// One entry's info object as written.
+struct OutInfo {
+    const std::string* name = nullptr;
+    std::int64_t asize = 0, dsize = 0;
+    bool has_dev = false;
+    std::uint64_t dev = 0;
+    bool linked = false;      // several hard links: ino, hlnkc and nlink are written
+    std::uint64_t ino = 0, nlink = 1;
+    bool read_error = false;
+    const char* excluded = nullptr;
+    bool notreg = false;
+    bool has_mode = false;
+    std::uint32_t mode = 0;
+    std::int64_t mtime = 0;
+    std::int64_t group_files = 0;
+    bool repaired = false;
+};
+
+class Writer {
+public:
+    explicit Writer(Sink& sink) : m_sink(sink) {}
+    void begin() {
+        m_sink.put("[1,2,{\"progname\":\"kelvora\",\"progver\":");
+        m_sink.string(KELVORA_VERSION);
+        m_sink.put(",\"timestamp\":");
+        m_sink.number(static_cast<std::int64_t>(std::time(nullptr)));
+        m_sink.put("}");
+    }
+    void open_folder(const OutInfo& info) {
+        m_sink.put(",\n[");
+        object(info);
+    }
+    void entry(const OutInfo& info) {
+        m_sink.put(",\n");
+        object(info);
+    }
+    void close_folder() { m_sink.put(']'); }
+    void end() { m_sink.put("]\n"); }
+
+private:
+    void field(const char* key) {
+        m_sink.put(',');
+        m_sink.put('"');
+        m_sink.put(key);
+        m_sink.put("\":");
+    }
+    void object(const OutInfo& in) {
+        m_sink.put("{\"name\":");
+        m_sink.string(*in.name);
+        if (in.asize > 0) {
+            field("asize");
+            m_sink.number(in.asize);
+        }
+        if (in.dsize > 0) {
+            field("dsize");
+            m_sink.number(in.dsize);
+        }
+        if (in.has_dev) {
+            field("dev");
+            m_sink.number(in.dev);
+        }
+        if (in.linked) {
+            field("ino");
+            m_sink.number(in.ino);
+            m_sink.put(",\"hlnkc\":true");
+            field("nlink");
+            m_sink.number(in.nlink);
+        }
+        if (in.read_error) m_sink.put(",\"read_error\":true");
+        if (in.excluded) {
+            field("excluded");
+            m_sink.string(in.excluded);
+        }
+        if (in.notreg) m_sink.put(",\"notreg\":true");
+        if (in.has_mode) {
+            field("mode");
+            m_sink.number(static_cast<std::uint64_t>(in.mode));
+        }
+        field("mtime");
+        m_sink.number(in.mtime);
+        if (in.group_files > 0) {
+            field(GROUP_FILES_KEY);
+            m_sink.number(in.group_files);
+        }
+        if (in.repaired) {
+            field(REPAIRED_KEY);
+            m_sink.put("true");
+        }
+        m_sink.put('}');
+    }
+    Sink& m_sink;
+};
+
+const char* excluded_word(SkipReason why) {
+    switch (why) {
+    case SkipReason::None: return nullptr;
+    case SkipReason::System: return "kernfs";
+    case SkipReason::Repeated: return "frmlnk";
+    case SkipReason::OtherFilesystem:
+    case SkipReason::Remote: break;
+    }
+    return "otherfs";
+}
+
+// Where a file is written: a regular file (or a new one) through a temporary file beside it that
+// is renamed over it at the end, anything else (a pipe, /dev/null, standard output) directly.
+class Target {
+public:
+    bool open(const std::string& path, std::string& error) {
+        m_path = path;
+        if (path == "-") {
+            m_fd = STDOUT_FILENO;
+            m_direct = true;
+            return true;
+        }
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+            m_direct = true;
+        } else {
+            m_tmp = path + ".XXXXXX";
+            m_fd = ::mkostemp(m_tmp.data(), O_CLOEXEC);
+            if (m_fd >= 0) ::fchmod(m_fd, 0644);
+        }
+        if (m_fd < 0) {
+            error = std::strerror(errno);
+            m_tmp.clear();
+            return false;
+        }
+        return true;
+    }
+    // Ends the file; false with `error` when anything failed (the temporary file is removed).
+    bool finish(Sink& sink, bool ok, std::string& error) {
+        if (!sink.flush() && ok) {
+            error = std::strerror(sink.error());
+            ok = false;
+        }
+        if (!m_direct) {
+            if (ok && ::fsync(m_fd) != 0) {
+                error = std::strerror(errno);
+                ok = false;
+            }
+            if (::close(m_fd) != 0 && ok) {
+                error = std::strerror(errno);
+                ok = false;
+            }
+            if (ok && ::rename(m_tmp.c_str(), m_path.c_str()) != 0) {
+                error = std::strerror(errno);
+                ok = false;
+            }
+            if (!ok) ::unlink(m_tmp.c_str());
+        } else if (m_fd != STDOUT_FILENO) {
+            ::close(m_fd);
+        }
+        m_fd = -1;
+        return ok;
+    }
+    int fd() const { return m_fd; }
+
+private:
+    std::string m_path, m_tmp;
+    int m_fd = -1;
+    bool m_direct = false;
+};
+
+}  // namespace
+
+bool save_tree(const FileNodePtr& root, const std::string& path, std::string& error) {
+    if (!root) {
+        error = std::strerror(EINVAL);
+        return false;
+    }
+    Target target;
+    if (!target.open(path, error)) return false;
+    Sink sink(target.fd());
+    Writer writer(sink);
+    writer.begin();
+    struct Level {
+        const FileNode* node;
+        std::size_t next;
+        bool repaired;   // path_repaired of the folder: a child's own name was repaired if it differs
+    };
+    auto info_of = [](const FileNode& n, const std::string& name, bool parent_repaired) {
+        OutInfo o;
+        o.name = &name;
+        o.mtime = n.modified;
+        o.repaired = n.path_repaired && !parent_repaired;
+        return o;
+    };
+    const std::string root_path = root->path();
+    std::vector<Level> stack;
+    auto open = [&](const FileNode& n, const std::string& name, bool parent_repaired) {
+        OutInfo o = info_of(n, name, parent_repaired);
+        std::int64_t own = n.size;
+        for (const FileNodePtr& c : n.children) own -= c->size;
+        if (n.is_timeout) {
+            o.excluded = excluded_word(n.skip_reason);
+        } else {
+            o.dsize = o.asize = std::max<std::int64_t>(own, 0);
+            o.read_error = n.is_denied;
+        }
+        writer.open_folder(o);
+        stack.push_back(Level{&n, 0, n.path_repaired});
+    };
+    if (root->is_directory) {
+        open(*root, root_path, false);
+    } else {
+        // A tree of one file (a scan of a file): a folder cannot be made up, so the file stands in
+        // a folder named by its parent path.
+        error = std::strerror(ENOTDIR);
+        target.finish(sink, false, error);
+        return false;
+    }
+    while (!stack.empty()) {
+        Level& top = stack.back();
+        if (top.next >= top.node->children.size()) {
+            writer.close_folder();
+            stack.pop_back();
+            continue;
+        }
+        const FileNode& c = *top.node->children[top.next++];
+        if (c.is_directory) {
+            open(c, c.name, top.repaired);
+            continue;
+        }
+        OutInfo o = info_of(c, c.name, top.repaired);
+        o.dsize = o.asize = c.size;
+        if (c.is_aggregate) {
+            o.group_files = std::max<std::int64_t>(c.file_count, 1);
+            o.repaired = false;   // its name is the program's own
+        }
+        writer.entry(o);
+    }
+    writer.end();
+    return target.finish(sink, true, error);
+}
+
+bool export_folder(const std::string& folder, const std::string& path, ScanProgress& progress,
+                   const scanner::Options& options, std::string& error, const std::function<void()>& tick) {
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        error = std::strerror(ENOTDIR);
+        return false;
+    }
+    Target target;
+    if (!target.open(path, error)) return false;
+    Sink sink(target.fd());
+    Writer writer(sink);
+    writer.begin();
+    std::vector<std::uint64_t> devs;   // device of each open folder
+    scanner::EntryVisitor visitor;
+    auto fill = [](const scanner::RawEntry& e, OutInfo& o, std::uint64_t parent_dev, bool top) {
+        o.name = &e.name;
+        o.asize = e.apparent;
+        o.dsize = e.disk;
+        o.has_dev = top || e.dev != parent_dev;
+        o.dev = e.dev;
+        o.mtime = e.mtime;
+        o.has_mode = true;
+        o.mode = e.mode;
+    };
+    visitor.folder = [&](const scanner::RawEntry& e) {
+        OutInfo o;
+        fill(e, o, devs.empty() ? 0 : devs.back(), devs.empty());
+        if (e.skipped != SkipReason::None) {
+            o.excluded = excluded_word(e.skipped);
+            o.asize = o.dsize = 0;
+        }
+        o.read_error = e.read_error;
+        writer.open_folder(o);
+        devs.push_back(e.dev);
+        if (tick) tick();
+    };
+    visitor.entry = [&](const scanner::RawEntry& e) {
+        OutInfo o;
+        fill(e, o, devs.empty() ? 0 : devs.back(), false);
+        o.linked = e.nlink > 1;
+        o.ino = e.ino;
+        o.nlink = e.nlink;
+        o.notreg = !S_ISREG(e.mode);
+        writer.entry(o);
+    };
+    visitor.leave = [&] {
+        writer.close_folder();
+        if (!devs.empty()) devs.pop_back();
+    };
+    bool ok = scanner::walk_entries(folder, progress, options, visitor);
+    if (!ok) error = std::strerror(ENOTDIR);
+    else if (progress.is_cancelled()) {
+        ok = false;
+        error = std::strerror(ECANCELED);
+    }
+    writer.end();
+    return target.finish(sink, ok, error);
+}
+
+}  // namespace scan_file

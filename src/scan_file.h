@@ -1,0 +1,91 @@
+#pragma once
+// Saved scans in the JSON export format of the terminal disk-usage tools (`ncdu -o`, `gdu -o`):
+// reading one (plain, gzip or zstd) into the same FileNode tree the scanner builds, and writing a
+// tree or a walk of a folder in that format. See docs/scan_file.md for the format as read.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "file_node.h"
+#include "scanner.h"
+
+namespace scan_file {
+
+// Why a file could not be read as a scan. Texts for the user come from problem_text.
+enum class Problem : std::uint8_t {
+    None = 0,
+    Unreadable,   // cannot be opened or read (`detail` holds the system's reason)
+    NotRegular,   // a folder, device or pipe rather than a file
+    Empty,
+    Truncated,    // ends before the outer list is closed (or the compressed data ends early)
+    NotJson,      // bytes that are not JSON
+    Version,      // a major version other than 1, or a minor version out of 0..10000
+    Layout,       // JSON, but not laid out as an export: info object missing or not first, ...
+    Number,       // a number out of range, negative or not whole where a count is expected
+    Name,         // a name that is empty or holds "/" or a NUL (only the root's may hold "/")
+    TooLong,      // one value longer than MAX_VALUE_BYTES
+    Compressed,   // damaged gzip or zstd data
+    Cancelled,    // the progress record was cancelled
+};
+
+// Longest single value (a name with its escapes, a number) accepted; longer ones are refused so
+// that memory stays proportional to the entries read, whatever is in the file.
+constexpr std::size_t MAX_VALUE_BYTES = 1 << 20;
+
+// What the file says about itself (its metadata object); fields the file lacks stay empty / 0.
+struct Source {
+    std::string program;        // "progname"
+    std::string version;        // "progver"
+    std::int64_t timestamp = 0; // "timestamp": seconds since the epoch when the file was written
+    int major = 0;
+    int minor = 0;
+};
+
+struct Opened {
+    FileNodePtr root;           // null unless problem is None
+    Source source;
+    Problem problem = Problem::None;
+    std::string detail;         // for Unreadable: the system's error text
+    std::uint64_t offset = 0;   // byte of the (decompressed) JSON where the problem was found
+    std::int32_t denied = 0;    // folders marked as not (completely) read
+    std::int32_t skipped = 0;   // folders marked as excluded (other file system, pseudo, firmlink)
+    std::int64_t entries = 0;   // entries read
+};
+
+// Reads the export at `path`: a regular file, opened without blocking, plain JSON or gzip or zstd
+// recognised by their magic bytes. Hard links are counted once when options.dedupe_hard_links
+// (by `dev` and `ino`); progress.add counts bytes and files per folder, and a cancellation stops
+// the read. Never throws; on failure `root` is null and `problem` says why.
+Opened read_file(const std::string& path, ScanProgress& progress, const scanner::Options& options);
+// The same for bytes in memory (which may be compressed too).
+Opened read_buffer(const void* data, std::size_t size, ScanProgress& progress, const scanner::Options& options);
+
+// One translated line saying why a file could not be opened (empty for None and Cancelled).
+std::string problem_text(const Opened& opened);
+
+// True when `path` is a regular file whose first bytes are those of an export: "[" after
+// optional white space, or the gzip or zstd magic. Used to tell a saved scan from a folder.
+bool looks_like_scan_file(const std::string& path);
+
+// ---- Writing ----
+
+// The key under which a "Small files" group carries its file count (other readers ignore it and
+// show the group as one file), and the key that marks a name repaired for display: the tree
+// keeps display names only, so such a name is written as shown and flagged.
+constexpr const char* GROUP_FILES_KEY = "kelvora_files";
+constexpr const char* REPAIRED_KEY = "kelvora_repaired";
+
+// Writes the tree under `root` to `path` (replaced atomically when it is a regular file or does
+// not exist yet). Folders' own sizes are their size less their children's; a group is written as
+// one entry with GROUP_FILES_KEY. On failure returns false and sets `error` (the system's text).
+bool save_tree(const FileNodePtr& root, const std::string& path, std::string& error);
+
+// Walks `folder` with scanner::walk_entries and writes every entry the way `ncdu -o` does (every
+// file, empty ones included; every hard link with ino, nlink and hlnkc; no groups) to `path`, or
+// to standard output when `path` is "-". `tick` (may be empty) is called once per folder on the
+// walking thread. False with `error` set when the folder cannot be walked or the file written.
+bool export_folder(const std::string& folder, const std::string& path, ScanProgress& progress,
+                   const scanner::Options& options, std::string& error,
+                   const std::function<void()>& tick = {});
+
+}  // namespace scan_file

@@ -1,0 +1,575 @@
+#include "scan_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "i18n.h"
+#include "scanner.h"
+#include "strutil.h"
+#include "temp_tree.h"
+#include "test_env.h"
+
+namespace {
+
+using testenv::TempTree;
+
+scan_file::Opened open_file(const std::string& path, bool dedupe = true) {
+    ScanProgress progress;
+    scanner::Options o;
+    o.dedupe_hard_links = dedupe;
+    return scan_file::read_file(path, progress, o);
+}
+
+scan_file::Opened open_text(const std::string& text, bool dedupe = true) {
+    ScanProgress progress;
+    scanner::Options o;
+    o.dedupe_hard_links = dedupe;
+    return scan_file::read_buffer(text.data(), text.size(), progress, o);
+}
+
+FileNodePtr scan(const std::string& path) {
+    ScanProgress progress;
+    return scanner::scan(path, progress, scanner::Options{});
+}
+
+const FileNode* child(const FileNode* n, const std::string& name) {
+    if (!n) return nullptr;
+    for (const auto& c : n->children)
+        if (c->name == name) return c.get();
+    return nullptr;
+}
+
+const FileNode* at(const FileNodePtr& root, const std::string& rel) {
+    const FileNode* n = root.get();
+    std::size_t from = 0;
+    while (n && from < rel.size()) {
+        std::size_t slash = rel.find('/', from);
+        if (slash == std::string::npos) slash = rel.size();
+        n = child(n, rel.substr(from, slash - from));
+        from = slash + 1;
+    }
+    return n;
+}
+
+// Children in an order that does not depend on how equal sizes were sorted.
+std::vector<const FileNode*> ordered(const FileNode& n) {
+    std::vector<const FileNode*> out;
+    for (const auto& c : n.children) out.push_back(c.get());
+    std::sort(out.begin(), out.end(), [](const FileNode* a, const FileNode* b) {
+        return a->size != b->size ? a->size > b->size : a->name < b->name;
+    });
+    return out;
+}
+
+// Compares two trees field by field (not ids, not times unless asked); the first difference is
+// reported with its path. Iterative, so deep trees compare too.
+::testing::AssertionResult same_tree(const FileNodePtr& a, const FileNodePtr& b, bool times = true) {
+    std::vector<std::pair<const FileNode*, const FileNode*>> stack{{a.get(), b.get()}};
+    while (!stack.empty()) {
+        auto [x, y] = stack.back();
+        stack.pop_back();
+        if (!x || !y) return ::testing::AssertionFailure() << "missing node";
+        const std::string where = x->path();
+        auto differ = [&](const char* what, auto u, auto v) {
+            return ::testing::AssertionFailure() << where << ": " << what << " " << u << " vs " << v;
+        };
+        if (x->name != y->name) return differ("name", x->name, y->name);
+        if (x->path() != y->path()) return differ("path", x->path(), y->path());
+        if (x->size != y->size) return differ("size", x->size, y->size);
+        if (x->file_count != y->file_count) return differ("file_count", x->file_count, y->file_count);
+        if (x->is_directory != y->is_directory) return differ("is_directory", x->is_directory, y->is_directory);
+        if (x->is_aggregate != y->is_aggregate) return differ("is_aggregate", x->is_aggregate, y->is_aggregate);
+        if (x->is_denied != y->is_denied) return differ("is_denied", x->is_denied, y->is_denied);
+        if (x->is_timeout != y->is_timeout) return differ("is_timeout", x->is_timeout, y->is_timeout);
+        if (x->path_repaired != y->path_repaired) return differ("path_repaired", x->path_repaired, y->path_repaired);
+        if (x->is_junk != y->is_junk) return differ("is_junk", x->is_junk, y->is_junk);
+        if (x->category != y->category) return differ("category", (int)x->category, (int)y->category);
+        if (x->reclaimable != y->reclaimable) return differ("reclaimable", x->reclaimable, y->reclaimable);
+        if (times && x->modified != y->modified) return differ("modified", x->modified, y->modified);
+        if (x->children.size() != y->children.size())
+            return differ("children", x->children.size(), y->children.size());
+        auto xs = ordered(*x), ys = ordered(*y);
+        for (std::size_t i = 0; i < xs.size(); ++i) stack.push_back({xs[i], ys[i]});
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Releases a tree without one nested destructor call per level.
+void release_deep(FileNodePtr& root) {
+    std::vector<FileNodePtr> pending;
+    pending.push_back(std::move(root));
+    while (!pending.empty()) {
+        FileNodePtr n = std::move(pending.back());
+        pending.pop_back();
+        if (n.use_count() == 1) {
+            auto& kids = const_cast<FileNode&>(*n).children;
+            for (auto& c : kids) pending.push_back(std::move(c));
+            kids.clear();
+        }
+    }
+}
+
+std::string run_ok(const std::vector<std::string>& argv) {
+    const testenv::RunResult r = testenv::run(argv);
+    EXPECT_EQ(r.status, 0) << argv[0] << ": " << r.output;
+    return r.output;
+}
+
+// The total that `gdu -n -s -f FILE --no-prefix` reports (its first number).
+std::int64_t gdu_total(const std::string& file) {
+    const std::string out = run_ok({"gdu", "-n", "-s", "--no-prefix", "-f", file});
+    return std::atoll(out.c_str() + out.find_first_not_of(' '));
+}
+
+// A tree with what a disk holds: files on both sides of the grouping threshold, empty files, a
+// folder of many small files, hard links in one folder, an empty folder, junk, a symlink, a FIFO.
+void fill_interop_tree(TempTree& t) {
+    t.file("big.iso", 3'000'000);
+    t.file("docs/report.pdf", 400'000);
+    t.file("docs/a.txt", 100);
+    t.file("docs/b.txt", 9000);
+    t.file("docs/empty.txt", 0);
+    t.hardlink("docs/report.pdf", "docs/report-copy.pdf");
+    for (int i = 0; i < 40; ++i) t.file("src/lib/f" + std::to_string(i) + ".cpp", 500 + i * 300);
+    t.file("src/lib/huge.o", 700'000);
+    t.file("src/one/only.c", 3000);
+    t.file("proj/node_modules/pkg/index.js", 20'000);
+    t.file("proj/node_modules/pkg/blob.bin", 300'000);
+    t.file("proj/.cache/x", 50'000);
+    t.dir("proj/empty");
+    t.file("photos/2023/a.jpg", 800'000);
+    t.file("photos/2023/b.jpg", 260'000);
+    t.sparse("sparse.img", 1LL << 30);
+    t.symlink("docs", "link-to-docs");
+    t.fifo("pipe");
+}
+
+}  // namespace
+
+// ---- Interoperation with the terminal tools ----
+
+TEST(ScanFileInterop, NcduExportOpensWithDuTotalAndTheScannersFolders) {
+    TempTree t;
+    fill_interop_tree(t);
+    const std::string file = testenv::make_temp_dir("out") + "/ncdu.json";
+    run_ok({"ncdu", "--ignore-config", "-0", "-o", file, t.root()});
+    const scan_file::Opened opened = open_file(file);
+    ASSERT_EQ(opened.problem, scan_file::Problem::None) << scan_file::problem_text(opened);
+    EXPECT_EQ(opened.source.program, "ncdu");
+    EXPECT_GT(opened.source.timestamp, 0);
+    EXPECT_EQ(opened.root->size, testenv::du_bytes(t.root()));
+    for (const char* rel : {"docs", "src", "src/lib", "proj", "proj/node_modules", "photos"})
+        EXPECT_EQ(at(opened.root, rel)->size, testenv::du_bytes(t.path(rel))) << rel;
+    // The same tree the scanner builds: groups, categories, junk, counts. (Times differ only in
+    // that the file has no ctime; folders' newest times agree.)
+    EXPECT_TRUE(same_tree(scan(t.root()), opened.root, false)) << "ncdu writes times only with -e";
+}
+
+TEST(ScanFileInterop, KelvorasExportIsReadByGduAndByPythonsJson) {
+    TempTree t;
+    fill_interop_tree(t);
+    const std::string file = testenv::make_temp_dir("out") + "/kelvora.json";
+    const testenv::RunResult r = testenv::run({KELVORA_BINARY, "--export", file, t.root()},
+                                              {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"DBUS_SESSION_BUS_ADDRESS", ""}});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, "") << "no progress when standard error is not a terminal";
+    EXPECT_EQ(gdu_total(file), testenv::du_bytes(t.root()));
+    run_ok({"python3", "-c", "import json,sys; d=json.load(open(sys.argv[1])); assert d[0]==1 and d[2]['progname']=='kelvora'",
+            file});
+    // ncdu reads it back and writes the same entries.
+    run_ok({"ncdu", "--ignore-config", "-f", file, "-o", file + ".again"});
+    const scan_file::Opened mine = open_file(file), again = open_file(file + ".again");
+    ASSERT_EQ(mine.problem, scan_file::Problem::None) << scan_file::problem_text(mine);
+    EXPECT_TRUE(same_tree(mine.root, again.root, false));
+    EXPECT_TRUE(same_tree(scan(t.root()), mine.root));
+}
+
+TEST(ScanFileInterop, ExportWritesEveryEntryTheWayNcduDoes) {
+    TempTree t;
+    t.file("a/empty", 0);
+    t.file("a/one", 10);
+    t.hardlink("a/one", "b/two");
+    t.symlink("a", "l");
+    const std::string out = testenv::make_temp_dir("out");
+    ScanProgress progress;
+    std::string error;
+    ASSERT_TRUE(scan_file::export_folder(t.root(), out + "/k.json", progress, scanner::Options{}, error)) << error;
+    const std::string text = testenv::read_file(out + "/k.json");
+    EXPECT_NE(text.find("{\"name\":\"empty\""), std::string::npos) << text;
+    struct stat st;
+    ASSERT_EQ(::stat(t.path("a/one").c_str(), &st), 0);
+    const std::string link = "\"ino\":" + std::to_string(st.st_ino) + ",\"hlnkc\":true,\"nlink\":2";
+    const std::size_t first = text.find(link);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find(link, first + 1), std::string::npos) << "both links are written";
+    EXPECT_NE(text.find("{\"name\":\"l\",\"asize\":1,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"notreg\":true"), std::string::npos) << text;
+    EXPECT_EQ(text.find(scan_file::GROUP_FILES_KEY), std::string::npos);
+    // Hard links counted once when reading, per the setting.
+    EXPECT_EQ(open_file(out + "/k.json", true).root->size, testenv::du_bytes(t.root()));
+    EXPECT_EQ(open_file(out + "/k.json", false).root->size, testenv::du_bytes(t.root(), true));
+}
+
+TEST(ScanFileInterop, GzipAndZstdFilesOpenAsThePlainOne) {
+    TempTree t;
+    fill_interop_tree(t);
+    const std::string dir = testenv::make_temp_dir("out");
+    const std::string plain = dir + "/scan.json";
+    run_ok({"ncdu", "--ignore-config", "-0", "-o", plain, t.root()});
+    run_ok({"sh", "-c", "gzip -c '" + plain + "' > '" + dir + "/scan.gz' && zstd -q -c '" + plain + "' > '" + dir +
+                            "/scan.zst' && (gzip -c '" + plain + "' | head -c 20; gzip -c '" + plain +
+                            "' | tail -c +21) > '" + dir + "/two-members.gz'"});
+    const scan_file::Opened base = open_file(plain);
+    ASSERT_EQ(base.problem, scan_file::Problem::None);
+    for (const char* name : {"/scan.gz", "/scan.zst", "/two-members.gz"}) {
+        const scan_file::Opened o = open_file(dir + name);
+        ASSERT_EQ(o.problem, scan_file::Problem::None) << name << ": " << scan_file::problem_text(o);
+        EXPECT_TRUE(same_tree(base.root, o.root)) << name;
+        EXPECT_TRUE(scan_file::looks_like_scan_file(dir + name)) << name;
+    }
+    // Cut short and damaged.
+    run_ok({"sh", "-c", "head -c 300 '" + dir + "/scan.gz' > '" + dir + "/cut.gz' && head -c 300 '" + dir +
+                            "/scan.zst' > '" + dir + "/cut.zst' && printf '\\037\\213garbage-garbage-garbage' > '" + dir +
+                            "/bad.gz' && printf '\\050\\265\\057\\375garbage' > '" + dir + "/bad.zst'"});
+    EXPECT_EQ(open_file(dir + "/cut.gz").problem, scan_file::Problem::Truncated);
+    EXPECT_EQ(open_file(dir + "/cut.zst").problem, scan_file::Problem::Truncated);
+    EXPECT_EQ(open_file(dir + "/bad.gz").problem, scan_file::Problem::Compressed);
+    EXPECT_EQ(open_file(dir + "/bad.zst").problem, scan_file::Problem::Compressed);
+    EXPECT_FALSE(scan_file::looks_like_scan_file(t.root()));
+    EXPECT_FALSE(scan_file::looks_like_scan_file(t.path("docs/a.txt")));
+}
+
+// ---- Round trip ----
+
+namespace {
+
+// Opens the way to `path` for other users, so that a tool run as nobody reaches it.
+void open_way_for_others(const std::string& path) {
+    for (std::string p = path; p.size() > 1; p = su::parent_of(p)) {
+        struct stat st;
+        if (::stat(p.c_str(), &st) == 0 && (st.st_mode & 0005) != 0005) ::chmod(p.c_str(), (st.st_mode & 07777) | 0755);
+        if (p == "/tmp") break;
+    }
+}
+
+// argv run as nobody when root (root reads every folder), as it is otherwise.
+std::vector<std::string> as_nobody(std::vector<std::string> argv) {
+    if (!testenv::is_root()) return argv;
+    argv.insert(argv.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    return argv;
+}
+
+}  // namespace
+
+TEST(ScanFileRoundTrip, LinksEmptyAndUnreadableFoldersAndInvalidNamesSurviveSaveAndOpen) {
+    TempTree t;
+    t.file("keep/big.bin", 400'000);
+    t.hardlink("keep/big.bin", "other/big-link.bin");
+    t.file("keep/small1", 100);
+    t.file("keep/small2", 5000);
+    t.dir("empty");
+    t.file("locked/secret.bin", 300'000);
+    t.chmod("locked", 0);
+    t.file(std::string("bad\xff\xfe") + "name.txt", 300'000);
+    t.file(std::string("dir\xc3") + "/inside.bin", 300'000);
+    t.file(std::string("dir\xc3") + "/s1", 10);
+    t.file(std::string("dir\xc3") + "/s2", 10);
+    t.file("ctl\x01\x1f\"q\\", 20);
+    const std::string out = testenv::make_temp_dir("out");
+    ::chmod(out.c_str(), 0777);
+    open_way_for_others(t.root());
+    run_ok(as_nobody({KELVORA_BINARY, "--export", out + "/k.json", t.root()}));
+    run_ok(as_nobody({"ncdu", "--ignore-config", "-0", "-o", out + "/n.json", t.root()}));
+
+    const scan_file::Opened first = open_file(out + "/k.json");
+    ASSERT_EQ(first.problem, scan_file::Problem::None) << scan_file::problem_text(first);
+    const scan_file::Opened by_ncdu = open_file(out + "/n.json");
+    ASSERT_EQ(by_ncdu.problem, scan_file::Problem::None) << scan_file::problem_text(by_ncdu);
+    EXPECT_TRUE(same_tree(first.root, by_ncdu.root, false));
+
+    const FileNode* locked = at(first.root, "locked");
+    ASSERT_TRUE(locked);
+    EXPECT_TRUE(locked->is_denied);
+    EXPECT_EQ(first.denied, 1);
+    EXPECT_TRUE(at(first.root, "empty") && at(first.root, "empty")->is_directory);
+    const FileNode* bad = at(first.root, "bad\xEF\xBF\xBD\xEF\xBF\xBDname.txt");
+    ASSERT_TRUE(bad) << "shown with U+FFFD for each invalid byte";
+    EXPECT_TRUE(bad->path_repaired);
+    const FileNode* dir = at(first.root, "dir\xEF\xBF\xBD");
+    ASSERT_TRUE(dir);
+    EXPECT_TRUE(dir->path_repaired);
+    for (const auto& c : dir->children) EXPECT_TRUE(c->path_repaired) << c->name;
+    EXPECT_FALSE(at(first.root, "keep")->path_repaired);
+    EXPECT_TRUE(at(first.root, "ctl\x01\x1f\"q\\")) << "escaped and read back; alone below the threshold, not grouped";
+    // One of the two links counts; root's du also reads what nobody could not.
+    if (testenv::is_root()) {
+        EXPECT_EQ(first.root->size, testenv::du_bytes(t.root()) - t.occupied("locked/secret.bin"));
+    }
+
+    std::string error;
+    ASSERT_TRUE(scan_file::save_tree(first.root, out + "/saved.json", error)) << error;
+    const scan_file::Opened second = open_file(out + "/saved.json");
+    ASSERT_EQ(second.problem, scan_file::Problem::None) << scan_file::problem_text(second);
+    EXPECT_TRUE(same_tree(first.root, second.root));
+    EXPECT_EQ(second.denied, 1);
+    // What other readers see of the saved file: the same total.
+    EXPECT_EQ(gdu_total(out + "/saved.json"), first.root->size);
+}
+
+// ---- Bad input ----
+
+namespace {
+
+const std::string HEAD = "[1,2,{\"progname\":\"t\",\"progver\":\"1\",\"timestamp\":5},\n";
+
+std::string doc(const std::string& root_body) { return HEAD + "[{\"name\":\"/r\"}" + root_body + "]]"; }
+
+}  // namespace
+
+TEST(ScanFileBadInput, MalformedFilesSayWhatIsWrong) {
+    using P = scan_file::Problem;
+    const struct {
+        std::string text;
+        P problem;
+    } cases[] = {
+        {"", P::Empty},
+        {" \n\t ", P::Empty},
+        {"hello", P::NotJson},
+        {"{\"a\":1}", P::Layout},
+        {HEAD + "[{\"name\":\"/r\"}", P::Truncated},
+        {HEAD + "[{\"name\":\"/r\"},[{\"name\":\"a\"},{\"name\":\"b\",\"dsize\":4", P::Truncated},
+        {"[1,2,{},[{\"name\":\"/r\"}]] x", P::NotJson},
+        {"[2,0,{},[{\"name\":\"/r\"}]]", P::Version},
+        {"[0,0,{},[{\"name\":\"/r\"}]]", P::Version},
+        {"[1,10001,{},[{\"name\":\"/r\"}]]", P::Version},
+        {"[\"1\",0,{},[{\"name\":\"/r\"}]]", P::Layout},
+        {"[1]", P::Layout},
+        {"[1,0,{}]", P::Layout},
+        {"[1,0,[],[{\"name\":\"/r\"}]]", P::Layout},
+        {"[1,0,{},{\"name\":\"/r\"}]", P::Layout},
+        {"[1,0,{},[]]", P::Layout},
+        {"[1,0,{},[[{\"name\":\"x\"}]]]", P::Layout},
+        {doc(",[]"), P::Layout},
+        {doc(",[[{\"name\":\"x\"}]]"), P::Layout},
+        {doc(",7"), P::Layout},
+        {doc(",{\"name\":\"a\",\"dsize\":\"12\"}"), P::Layout},
+        {doc(",{\"name\":5}"), P::Layout},
+        {doc(",{\"name\":\"a\",\"hlnkc\":1}"), P::Layout},
+        {doc(",{\"name\":\"a\",\"dsize\":-1}"), P::Number},
+        {doc(",{\"name\":\"a\",\"asize\":-4096}"), P::Number},
+        {doc(",{\"name\":\"a\",\"dsize\":1.5}"), P::Number},
+        {doc(",{\"name\":\"a\",\"dsize\":1e30}"), P::Number},
+        {doc(",{\"name\":\"a\",\"dsize\":9223372036854775808}"), P::Number},
+        {doc(",{\"name\":\"a\",\"mode\":4294967296}"), P::Number},
+        {doc(",{\"name\":\"a\",\"mtime\":1e300}"), P::Number},
+        {doc(",{\"dsize\":4096}"), P::Name},
+        {doc(",{\"name\":\"\"}"), P::Name},
+        {doc(",{\"name\":\"a/b\"}"), P::Name},
+        {doc(",[{\"name\":\"a/b\"}]"), P::Name},
+        {doc(",{\"name\":\"a\\u0000b\"}"), P::Name},
+        {"[1,0,{},[{\"name\":\"\"}]]", P::Name},
+        {doc(",{\"name\":\"" + std::string(2 * scan_file::MAX_VALUE_BYTES, 'x') + "\"}"), P::TooLong},
+        {doc(",{\"name\":\"a\",\"x\":\"" + std::string(3 * scan_file::MAX_VALUE_BYTES, 'y')), P::TooLong},
+    };
+    for (const auto& c : cases) {
+        const scan_file::Opened o = open_text(c.text);
+        const std::string shown = c.text.size() > 120 ? c.text.substr(0, 120) + "…" : c.text;
+        EXPECT_EQ(o.problem, c.problem) << shown << " → " << scan_file::problem_text(o);
+        EXPECT_FALSE(o.root) << shown;
+        EXPECT_FALSE(scan_file::problem_text(o).empty()) << shown;
+    }
+}
+
+TEST(ScanFileBadInput, WhatReadersMustTolerateIsRead) {
+    const struct {
+        std::string text;
+        std::int64_t size;
+        std::size_t children;
+    } cases[] = {
+        // No metadata fields, minor 0; metadata of other types and nested values.
+        {"[1,0,{},[{\"name\":\"/r\",\"dsize\":512}]]", 512, 0},
+        {"[1,10000,{\"progname\":7,\"timestamp\":\"x\",\"x\":[1,{\"y\":[]}]},[{\"name\":\"/r\"}]]", 0, 0},
+        // Unknown keys holding any value, unknown elements after the root.
+        {HEAD + "[{\"name\":\"/r\"},{\"name\":\"a\",\"dsize\":300000,\"future\":{\"k\":[1,2,{\"z\":null}]},\"n\":null}],"
+                "{\"x\":1},[2],\"more\"]", 300000, 1},
+        // Duplicate names are kept as they are.
+        {doc(",{\"name\":\"a\",\"dsize\":300000},{\"name\":\"a\",\"dsize\":400000}"), 700000, 2},
+        // Empty files, pattern exclusions: not in the tree. Other file systems: skipped folders.
+        {doc(",{\"name\":\"e\"},{\"name\":\"p\",\"excluded\":\"pattern\"},{\"name\":\"q\",\"excluded\":true},"
+             "[{\"name\":\"m\",\"dsize\":4096,\"excluded\":\"othfs\"}],{\"name\":\"k\",\"excluded\":\"kernfs\"}"),
+         0, 2},
+        // A trailing slash on the root path; escapes in names; numbers as the tools write them.
+        {"[1,2,{},[{\"name\":\"/r/\",\"dsize\":0},{\"name\":\"\\u00e9\\t\\\"\",\"dsize\":262144,\"mtime\":-5}]]", 262144, 1},
+    };
+    for (const auto& c : cases) {
+        const scan_file::Opened o = open_text(c.text);
+        ASSERT_EQ(o.problem, scan_file::Problem::None) << c.text << " → " << scan_file::problem_text(o);
+        EXPECT_EQ(o.root->size, c.size) << c.text;
+        EXPECT_EQ(o.root->children.size(), c.children) << c.text;
+        EXPECT_EQ(o.root->path(), "/r") << c.text;
+    }
+    const scan_file::Opened skipped = open_text(cases[4].text);
+    EXPECT_EQ(skipped.skipped, 2);
+    const FileNode* m = at(skipped.root, "m");
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->is_denied && m->is_timeout);
+    EXPECT_EQ(m->skip_reason, SkipReason::OtherFilesystem);
+    EXPECT_EQ(at(skipped.root, "k")->skip_reason, SkipReason::System);
+}
+
+TEST(ScanFileBadInput, RawBytesInNamesArriveAsBytesAndAreShownRepaired) {
+    // The reader must not validate: the byte 0xFF is kept (and repaired for display), while the
+    // escape \u00ff is the valid character ÿ.
+    const std::string text = doc(",[{\"name\":\"d\xff\"},{\"name\":\"f\",\"dsize\":300000}],"
+                                 "{\"name\":\"\\u00ff\",\"dsize\":300000},{\"name\":\"x\xc3\",\"dsize\":300000}");
+    const scan_file::Opened o = open_text(text);
+    ASSERT_EQ(o.problem, scan_file::Problem::None) << scan_file::problem_text(o);
+    const FileNode* d = at(o.root, "d\xEF\xBF\xBD");
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->path_repaired);
+    EXPECT_TRUE(d->children.at(0)->path_repaired) << "inherited from the folder";
+    EXPECT_EQ(d->children.at(0)->path(), "/r/d\xEF\xBF\xBD/f");
+    const FileNode* y = at(o.root, "\xC3\xBF");
+    ASSERT_TRUE(y);
+    EXPECT_FALSE(y->path_repaired);
+    ASSERT_TRUE(at(o.root, "x\xEF\xBF\xBD"));
+    EXPECT_TRUE(at(o.root, "x\xEF\xBF\xBD")->path_repaired);
+}
+
+TEST(ScanFileBadInput, TenThousandLevelsOpenSaveAndOpenAgain) {
+    constexpr int DEPTH = 10000;
+    std::string text = HEAD + "[{\"name\":\"/deep\"}";
+    for (int i = 0; i < DEPTH; ++i) text += ",[{\"name\":\"d\",\"dsize\":4096}";
+    text += ",{\"name\":\"leaf.bin\",\"dsize\":300000}";
+    for (int i = 0; i < DEPTH; ++i) text += "]";
+    text += "]]";
+    scan_file::Opened o = open_text(text);
+    ASSERT_EQ(o.problem, scan_file::Problem::None) << scan_file::problem_text(o);
+    EXPECT_EQ(o.root->size, DEPTH * 4096LL + 300000);
+    EXPECT_EQ(o.entries, DEPTH + 2);
+    const std::string file = testenv::make_temp_dir("out") + "/deep.json";
+    std::string error;
+    ASSERT_TRUE(scan_file::save_tree(o.root, file, error)) << error;
+    scan_file::Opened again = open_file(file);
+    ASSERT_EQ(again.problem, scan_file::Problem::None) << scan_file::problem_text(again);
+    EXPECT_TRUE(same_tree(o.root, again.root));
+    release_deep(o.root);
+    release_deep(again.root);
+}
+
+TEST(ScanFileBadInput, FilesThatAreNoFilesAreRefused) {
+    TempTree t;
+    t.dir("folder");
+    t.fifo("pipe");
+    EXPECT_EQ(open_file(t.path("folder")).problem, scan_file::Problem::NotRegular);
+    EXPECT_EQ(open_file(t.path("pipe")).problem, scan_file::Problem::NotRegular) << "and the open does not hang";
+    const scan_file::Opened missing = open_file(t.path("missing.json"));
+    EXPECT_EQ(missing.problem, scan_file::Problem::Unreadable);
+    EXPECT_NE(scan_file::problem_text(missing).find(missing.detail), std::string::npos);
+}
+
+// ---- The tree built from a file ----
+
+TEST(ScanFileTree, HardLinksCountOncePerSettingByDeviceAndInode) {
+    // Two links of one inode in different folders; the same inode number on another device is
+    // another file. `dev` is inherited from the folder above when an entry does not write it.
+    const std::string text = doc(",[{\"name\":\"a\",\"dsize\":0},{\"name\":\"x\",\"dsize\":300000,\"ino\":7,\"hlnkc\":true}],"
+                                 "[{\"name\":\"b\",\"dsize\":0},{\"name\":\"y\",\"dsize\":300000,\"ino\":7,\"nlink\":2}],"
+                                 "[{\"name\":\"c\",\"dsize\":0,\"dev\":99},{\"name\":\"z\",\"dsize\":300000,\"ino\":7,\"hlnkc\":true}],"
+                                 "{\"name\":\"w\",\"dsize\":300000,\"ino\":7}");
+    const std::string rooted = std::string(text).replace(text.find("\"/r\""), 4, "\"/r\",\"dev\":1");
+    EXPECT_EQ(open_text(rooted, true).root->size, 3 * 300000) << "x counted, y a link of x, z another device, w one link";
+    EXPECT_EQ(open_text(rooted, false).root->size, 4 * 300000);
+    const scan_file::Opened o = open_text(rooted, true);
+    EXPECT_EQ(at(o.root, "b")->size, 0);
+    EXPECT_EQ(at(o.root, "b")->file_count, 0);
+}
+
+TEST(ScanFileTree, SmallFilesGroupAsTheScannerGroupsThem) {
+    const std::string small_files = tr("Small files");
+    const scan_file::Opened one = open_text(doc(",{\"name\":\"s.txt\",\"dsize\":4096}"));
+    ASSERT_EQ(one.root->children.size(), 1u);
+    EXPECT_EQ(one.root->children[0]->name, "s.txt") << "one small file stays itself";
+    const scan_file::Opened two = open_text(doc(",{\"name\":\"s.txt\",\"dsize\":4096,\"mtime\":9},{\"name\":\"t\",\"dsize\":8192},"
+                                                "{\"name\":\"b.mp4\",\"dsize\":262144}"));
+    ASSERT_EQ(two.root->children.size(), 2u);
+    EXPECT_EQ(two.root->children[0]->name, "b.mp4");
+    EXPECT_EQ(two.root->children[0]->category, FileCategory::Video);
+    const FileNode& g = *two.root->children[1];
+    EXPECT_TRUE(g.is_aggregate);
+    EXPECT_EQ(g.name, small_files);
+    EXPECT_EQ(g.size, 12288);
+    EXPECT_EQ(g.file_count, 2);
+    EXPECT_EQ(g.modified, 9);
+    EXPECT_EQ(two.root->category, FileCategory::Video);
+    // A group saved by Kelvora comes back as one group with its count.
+    const scan_file::Opened saved = open_text(doc(",{\"name\":\"Small files\",\"dsize\":900000,\"kelvora_files\":300}"));
+    ASSERT_EQ(saved.root->children.size(), 1u);
+    EXPECT_TRUE(saved.root->children[0]->is_aggregate);
+    EXPECT_EQ(saved.root->children[0]->file_count, 300);
+    EXPECT_EQ(saved.root->file_count, 300);
+    // Mode bits when the file has them; junk by name and path.
+    const scan_file::Opened modes = open_text(doc(",{\"name\":\"tool\",\"dsize\":300000,\"mode\":33261},"
+                                                  "[{\"name\":\"node_modules\",\"dsize\":4096},{\"name\":\"m.js\",\"dsize\":300000}]"));
+    EXPECT_EQ(at(modes.root, "tool")->category, FileCategory::App);
+    EXPECT_TRUE(at(modes.root, "node_modules")->is_junk);
+    EXPECT_EQ(at(modes.root, "node_modules")->reclaimable, 304096);
+}
+
+TEST(ScanFileTree, CancellingStopsTheRead) {
+    std::string text = HEAD + "[{\"name\":\"/r\"}";
+    for (int i = 0; i < 100; ++i) text += ",[{\"name\":\"d" + std::to_string(i) + "\"}]";
+    text += "]]";
+    ScanProgress progress;
+    progress.cancel();
+    const scan_file::Opened o = scan_file::read_buffer(text.data(), text.size(), progress, scanner::Options{});
+    EXPECT_EQ(o.problem, scan_file::Problem::Cancelled);
+    EXPECT_FALSE(o.root);
+}
+
+// ---- The command line ----
+
+TEST(ScanFileCommandLine, ExportHelpAndVersionNeedNoDisplayAndFailWithOneLine) {
+    const std::map<std::string, std::string> no_desktop = {
+        {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"DBUS_SESSION_BUS_ADDRESS", ""}};
+    const testenv::RunResult version = testenv::run({KELVORA_BINARY, "--version"}, no_desktop);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("kelvora ", 0), 0u) << version.output;
+    const testenv::RunResult help = testenv::run({KELVORA_BINARY, "--help"}, no_desktop);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--export"), std::string::npos) << help.output;
+
+    TempTree t;
+    t.file("a.bin", 300000);
+    const std::string out = testenv::make_temp_dir("out");
+    auto fails_with_one_line = [&](const std::vector<std::string>& argv) {
+        const testenv::RunResult r = testenv::run(argv, no_desktop);
+        EXPECT_NE(r.status, 0) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_EQ(r.output.rfind("kelvora: ", 0), 0u) << r.output;
+    };
+    fails_with_one_line({KELVORA_BINARY, "--export", out + "/x.json", t.path("missing")});
+    fails_with_one_line({KELVORA_BINARY, "--export", out + "/x.json", t.path("a.bin")});
+    fails_with_one_line({KELVORA_BINARY, "--export", out + "/no/such/folder/x.json", t.root()});
+    EXPECT_FALSE(testenv::read_file(out + "/x.json").size()) << "nothing written on failure";
+    const testenv::RunResult usage = testenv::run({KELVORA_BINARY, "--export"}, no_desktop);
+    EXPECT_EQ(usage.status, 2);
+
+    // "-" writes to standard output; the default folder is the current one.
+    const testenv::RunResult to_stdout =
+        testenv::run({"sh", "-c", "cd '" + t.root() + "' && '" KELVORA_BINARY "' --export -"}, no_desktop);
+    EXPECT_EQ(to_stdout.status, 0);
+    const scan_file::Opened o = open_text(to_stdout.output);
+    ASSERT_EQ(o.problem, scan_file::Problem::None) << to_stdout.output;
+    EXPECT_EQ(o.root->path(), t.root());
+    EXPECT_EQ(o.root->size, testenv::du_bytes(t.root()));
+}
