@@ -559,10 +559,11 @@ protected:
         write_file(m_bin + "/tar",
                    "#!/bin/sh\n"
                    "printf '%s\\n' \"$@\" > \"$FAKE_TAR_ARGS\"\n"
+                   "pwd > \"$FAKE_TAR_ARGS.cwd\"\n"
                    "out=\n"
                    "while [ $# -gt 0 ]; do [ \"$1\" = -czf ] && out=\"$2\"; shift; done\n"
                    "printf \"$FAKE_TAR_STDERR\" >&2\n"
-                   "printf '%s' \"$FAKE_TAR_DATA\" > \"$out\"\n"
+                   "if [ \"$out\" = - ]; then printf '%s' \"$FAKE_TAR_DATA\"; else printf '%s' \"$FAKE_TAR_DATA\" > \"$out\"; fi\n"
                    "exit \"$FAKE_TAR_EXIT\"\n",
                    0755);
         ::setenv("PATH", (m_bin + ":" + m_saved_path).c_str(), 1);
@@ -600,20 +601,17 @@ TEST_F(FakeTar, ProgressLinesAndTheCommandLine) {
     const std::string out = shell_ops::compress_folder(folder, [&](std::int64_t b) { got.push_back(b); });
     EXPECT_EQ(out, m_tree.path("parent/photos.tar.gz"));
     EXPECT_EQ(got, (std::vector<std::int64_t>{2'560'000, 12 * 10240, 7 * 10240}));
-    const std::vector<std::string> expected = {"--checkpoint=100",
-                                               "--checkpoint-action=echo=KLVRA-CP  %u",
-                                               "-czf",
-                                               m_tree.path("parent/photos.tar.gz"),
-                                               "-C",
-                                               m_tree.path("parent"),
-                                               "--",
-                                               "photos"};
+    // tar names no file it could resolve again: it writes the archive Kelvora created to its
+    // standard output and runs in the checked parent folder.
+    const std::vector<std::string> expected = {"--checkpoint=100", "--checkpoint-action=echo=KLVRA-CP  %u", "-czf",
+                                               "-", "--", "photos"};
     EXPECT_EQ(args(), expected);
+    EXPECT_EQ(read_file(m_tree.path("args.cwd")), m_tree.path("parent") + "\n");
+    EXPECT_EQ(read_file(m_tree.path("parent/photos.tar.gz")), "archive-bytes");
 
     // Without a callback the checkpoint options are left out.
     EXPECT_EQ(shell_ops::compress_folder(folder, nullptr), m_tree.path("parent/photos (2).tar.gz"));
-    const std::vector<std::string> plain = {"-czf", m_tree.path("parent/photos (2).tar.gz"), "-C",
-                                            m_tree.path("parent"), "--", "photos"};
+    const std::vector<std::string> plain = {"-czf", "-", "--", "photos"};
     EXPECT_EQ(args(), plain);
 }
 
