@@ -24,148 +24,157 @@ const char* const KEYS[KEY_COUNT] = {
     "&View",  // 15
     "1 file",  // 16
     "1 match",  // 17
-    "About %s",  // 18
-    "Age",  // 19
-    "Another user",  // 20
-    "Another user's home directory",  // 21
-    "Applications",  // 22
-    "Archives",  // 23
-    "Audio",  // 24
-    "Automatic",  // 25
-    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 26
-    "Cancel",  // 27
-    "Cancel scan",  // 28
-    "Choose",  // 29
-    "Choose a folder or volume to see\nwhere your space is being used.",  // 30
-    "Choose folder",  // 31
-    "Clear",  // 32
-    "Close",  // 33
-    "Code/Data",  // 34
-    "Color: by file type or by age (heat map)",  // 35
-    "Compressing “%s” …",  // 36
-    "Copy",  // 37
-    "Could not write the trash record",  // 38
-    "Count hard links only once",  // 39
-    "Created",  // 40
-    "Dark",  // 41
-    "Del Mark for deletion",  // 42
-    "Del Remove from delete list",  // 43
-    "Delete",  // 44
-    "Delete %s item(s) permanently instead? This cannot be undone.",  // 45
-    "Delete error",  // 46
-    "Delete list",  // 47
-    "Delete list – Largest first",  // 48
-    "Delete list: %s · %s",  // 49
-    "Delete permanently",  // 50
-    "Deleted",  // 51
-    "Deletion failed",  // 52
-    "Deselect",  // 53
-    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 54
-    "Detected junk – usually safe to remove",  // 55
-    "Developed by",  // 56
-    "Disclaimer",  // 57
-    "Dismiss notice",  // 58
-    "Documents",  // 59
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 60
-    "E&xit",  // 61
-    "Entire system (/)",  // 62
-    "Expected, skipped",  // 63
-    "File",  // 64
-    "Files",  // 65
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 66
-    "Folder packed",  // 67
-    "Folders",  // 68
-    "Frees up: %s",  // 69
-    "Hide",  // 70
-    "Home Folder",  // 71
-    "Images",  // 72
-    "In file manager",  // 73
-    "Into the largest subfolder",  // 74
-    "Into the largest subfolder (Alt+↓)",  // 75
-    "Items go to the Trash and can be restored from there.",  // 76
-    "Kelvora",  // 77
-    "Language",  // 78
-    "Light",  // 79
-    "Log",  // 80
-    "Log (%s)",  // 81
-    "Map",  // 82
-    "Mark for deletion",  // 83
-    "Marked",  // 84
-    "Modified",  // 85
-    "Mount points",  // 86
-    "Move %s item(s) · %s to Trash?",  // 87
-    "Move to Trash",  // 88
-    "Moved %s to Trash — space freed.",  // 89
-    "Name",  // 90
-    "Next",  // 91
-    "No access",  // 92
-    "No access – size unknown",  // 93
-    "No matches",  // 94
-    "No problems.",  // 95
-    "No real problems.",  // 96
-    "No trash folder is available for this location",  // 97
-    "Nothing to show here.",  // 98
-    "Open",  // 99
-    "Open current folder in file manager",  // 100
-    "Open in file manager",  // 101
-    "Other",  // 102
-    "Other apps' private data",  // 103
-    "Otherwise everything mounted below the chosen folder is included.",  // 104
-    "Packing failed",  // 105
-    "Permission denied",  // 106
-    "Protected",  // 107
-    "Protected system location",  // 108
-    "Quick Pick",  // 109
-    "Read error (no access)",  // 110
-    "Read error (skipped mount)",  // 111
-    "Read-only location",  // 112
-    "Remove from delete list",  // 113
-    "Reopen the last scanned folder",  // 114
-    "Rescan",  // 115
-    "Run this once in a terminal, then start the app again:",  // 116
-    "Scan",  // 117
-    "Scan complete: %s files",  // 118
-    "Scan started",  // 119
-    "Scanning … on %s of %s CPU cores",  // 120
-    "Search",  // 121
-    "Settings",  // 122
-    "Share",  // 123
-    "Show",  // 124
-    "Show all",  // 125
-    "Show log",  // 126
-    "Size",  // 127
-    "Sizes show the space actually occupied on disk.",  // 128
-    "Small files",  // 129
-    "Stay on one filesystem",  // 130
-    "System",  // 131
-    "System areas (owned by root)",  // 132
-    "System folders are not visible in this sandbox.",  // 133
-    "The archive could not be created.",  // 134
-    "The archive is placed next to the folder, and that location is write-protected.",  // 135
-    "The delete list is empty.",  // 136
-    "The item could not be moved",  // 137
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 138
-    "The scan does not know about the new archive yet",  // 139
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 140
-    "The trash already holds too many files of that name",  // 141
-    "Theme",  // 142
-    "This can take a while for large folders.",  // 143
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 144
-    "Tree",  // 145
-    "Type",  // 146
-    "Type to search",  // 147
-    "Up one level",  // 148
-    "Up one level (Alt+↑)",  // 149
-    "Video",  // 150
-    "View: colored map or expandable tree with exact figures",  // 151
-    "Zoom in",  // 152
-    "newer",  // 153
-    "older",  // 154
-    "s",  // 155
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 156
-    "“%s” is protected and cannot be moved to Trash.",  // 157
-    "📦 Compress folder (tar.gz)",  // 158
-    "🗑 Mark for deletion",  // 159
+    "A folder on the way to this item is a symbolic link",  // 18
+    "About %s",  // 19
+    "Age",  // 20
+    "Another item now has its original name",  // 21
+    "Another user",  // 22
+    "Another user's home directory",  // 23
+    "Applications",  // 24
+    "Archives",  // 25
+    "Audio",  // 26
+    "Automatic",  // 27
+    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 28
+    "Cancel",  // 29
+    "Cancel scan",  // 30
+    "Choose",  // 31
+    "Choose a folder or volume to see\nwhere your space is being used.",  // 32
+    "Choose folder",  // 33
+    "Clear",  // 34
+    "Close",  // 35
+    "Code/Data",  // 36
+    "Color: by file type or by age (heat map)",  // 37
+    "Compressing “%s” …",  // 38
+    "Copy",  // 39
+    "Could not write the trash record",  // 40
+    "Count hard links only once",  // 41
+    "Created",  // 42
+    "Dark",  // 43
+    "Del Mark for deletion",  // 44
+    "Del Remove from delete list",  // 45
+    "Delete",  // 46
+    "Delete %s item(s) permanently instead? This cannot be undone.",  // 47
+    "Delete error",  // 48
+    "Delete list",  // 49
+    "Delete list – Largest first",  // 50
+    "Delete list: %s · %s",  // 51
+    "Delete permanently",  // 52
+    "Deleted",  // 53
+    "Deletion failed",  // 54
+    "Deselect",  // 55
+    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 56
+    "Detected junk – usually safe to remove",  // 57
+    "Developed by",  // 58
+    "Disclaimer",  // 59
+    "Dismiss notice",  // 60
+    "Documents",  // 61
+    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 62
+    "E&xit",  // 63
+    "Entire system (/)",  // 64
+    "Expected, skipped",  // 65
+    "File",  // 66
+    "Files",  // 67
+    "Files under several names count once — otherwise the total exceeds the space in use.",  // 68
+    "Folder packed",  // 69
+    "Folders",  // 70
+    "Frees up: %s",  // 71
+    "Hide",  // 72
+    "Home Folder",  // 73
+    "Images",  // 74
+    "In file manager",  // 75
+    "Into the largest subfolder",  // 76
+    "Into the largest subfolder (Alt+↓)",  // 77
+    "Items go to the Trash and can be restored from there.",  // 78
+    "Items inside a trash cannot be moved to a trash",  // 79
+    "Kelvora",  // 80
+    "Language",  // 81
+    "Light",  // 82
+    "Log",  // 83
+    "Log (%s)",  // 84
+    "Map",  // 85
+    "Mark for deletion",  // 86
+    "Marked",  // 87
+    "Modified",  // 88
+    "Mount points",  // 89
+    "Move %s item(s) · %s to Trash?",  // 90
+    "Move to Trash",  // 91
+    "Moved %s to Trash — space freed.",  // 92
+    "Name",  // 93
+    "Next",  // 94
+    "No access",  // 95
+    "No access – size unknown",  // 96
+    "No matches",  // 97
+    "No problems.",  // 98
+    "No real problems.",  // 99
+    "No trash folder is available for this location",  // 100
+    "Not completely removed: another file system is mounted inside and was left as it is",  // 101
+    "Nothing to show here.",  // 102
+    "Open",  // 103
+    "Open current folder in file manager",  // 104
+    "Open in file manager",  // 105
+    "Other",  // 106
+    "Other apps' private data",  // 107
+    "Otherwise everything mounted below the chosen folder is included.",  // 108
+    "Packing failed",  // 109
+    "Permission denied",  // 110
+    "Protected",  // 111
+    "Protected system location",  // 112
+    "Quick Pick",  // 113
+    "Read error (no access)",  // 114
+    "Read error (skipped mount)",  // 115
+    "Read-only location",  // 116
+    "Remove from delete list",  // 117
+    "Reopen the last scanned folder",  // 118
+    "Rescan",  // 119
+    "Run this once in a terminal, then start the app again:",  // 120
+    "Scan",  // 121
+    "Scan complete: %s files",  // 122
+    "Scan started",  // 123
+    "Scanning … on %s of %s CPU cores",  // 124
+    "Search",  // 125
+    "Settings",  // 126
+    "Share",  // 127
+    "Show",  // 128
+    "Show all",  // 129
+    "Show log",  // 130
+    "Size",  // 131
+    "Sizes show the space actually occupied on disk.",  // 132
+    "Small files",  // 133
+    "Stay on one filesystem",  // 134
+    "System",  // 135
+    "System areas (owned by root)",  // 136
+    "System folders are not visible in this sandbox.",  // 137
+    "The archive could not be created.",  // 138
+    "The archive is placed next to the folder, and that location is write-protected.",  // 139
+    "The delete list is empty.",  // 140
+    "The folder it came from no longer exists",  // 141
+    "The item could not be moved",  // 142
+    "The item could not be removed",  // 143
+    "The original is kept — usage goes up at first, until you delete it yourself.",  // 144
+    "The original place is on another file system",  // 145
+    "The scan does not know about the new archive yet",  // 146
+    "The system locks these places away from every app. There is nothing there for you to delete.",  // 147
+    "The trash already holds too many files of that name",  // 148
+    "The trash no longer holds this item",  // 149
+    "Theme",  // 150
+    "This can take a while for large folders.",  // 151
+    "This is not a trash folder of yours",  // 152
+    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 153
+    "Tree",  // 154
+    "Type",  // 155
+    "Type to search",  // 156
+    "Up one level",  // 157
+    "Up one level (Alt+↑)",  // 158
+    "Video",  // 159
+    "View: colored map or expandable tree with exact figures",  // 160
+    "Zoom in",  // 161
+    "newer",  // 162
+    "older",  // 163
+    "s",  // 164
+    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 165
+    "“%s” is protected and cannot be moved to Trash.",  // 166
+    "📦 Compress folder (tar.gz)",  // 167
+    "🗑 Mark for deletion",  // 168
 };
 
 // English is the keys themselves.
@@ -188,8 +197,10 @@ const char* const VALUES_en[KEY_COUNT] = {
     "&View",
     "1 file",
     "1 match",
+    "A folder on the way to this item is a symbolic link",
     "About %s",
     "Age",
+    "Another item now has its original name",
     "Another user",
     "Another user's home directory",
     "Applications",
@@ -247,6 +258,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Into the largest subfolder",
     "Into the largest subfolder (Alt+↓)",
     "Items go to the Trash and can be restored from there.",
+    "Items inside a trash cannot be moved to a trash",
     "Kelvora",
     "Language",
     "Light",
@@ -268,6 +280,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "No problems.",
     "No real problems.",
     "No trash folder is available for this location",
+    "Not completely removed: another file system is mounted inside and was left as it is",
     "Nothing to show here.",
     "Open",
     "Open current folder in file manager",
@@ -307,13 +320,18 @@ const char* const VALUES_en[KEY_COUNT] = {
     "The archive could not be created.",
     "The archive is placed next to the folder, and that location is write-protected.",
     "The delete list is empty.",
+    "The folder it came from no longer exists",
     "The item could not be moved",
+    "The item could not be removed",
     "The original is kept — usage goes up at first, until you delete it yourself.",
+    "The original place is on another file system",
     "The scan does not know about the new archive yet",
     "The system locks these places away from every app. There is nothing there for you to delete.",
     "The trash already holds too many files of that name",
+    "The trash no longer holds this item",
     "Theme",
     "This can take a while for large folders.",
+    "This is not a trash folder of yours",
     "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",
     "Tree",
     "Type",
@@ -351,148 +369,157 @@ const char* const VALUES_ar[KEY_COUNT] = {
     "&عرض",  // 15
     "ملف واحد",  // 16
     "نتيجة واحدة",  // 17
-    "عن %s",  // 18
-    "العمر",  // 19
-    "مستخدم آخر",  // 20
-    "مجلد المنزل لمستخدم آخر",  // 21
-    "التطبيقات",  // 22
-    "الأرشيفات",  // 23
-    "الصوت",  // 24
-    "تلقائي",  // 25
-    "الخبيئات وnode_modules والمجلدات المؤقتة والمهملات وغيرها — محاطة بالأصفر",  // 26
-    "ألغِ",  // 27
-    "ألغِ الفحص",  // 28
-    "اختر",  // 29
-    "اختر مجلدًا أو وحدة تخزين لترى\nأين تُستهلك مساحتك.",  // 30
-    "اختر مجلدًا",  // 31
-    "أفرغ",  // 32
-    "أغلق",  // 33
-    "شفرة/بيانات",  // 34
-    "اللون: حسب نوع الملف أو حسب العمر (خريطة حرارية)",  // 35
-    "يجري ضغط «%s» …",  // 36
-    "انسخ",  // 37
-    "تعذّرت كتابة سجل المهملات",  // 38
-    "احسب الروابط الصلبة مرة واحدة فقط",  // 39
-    "أُنشئ",  // 40
-    "داكن",  // 41
-    "Del علّم للحذف",  // 42
-    "Del أزل من قائمة الحذف",  // 43
-    "احذف",  // 44
-    "أتريد حذف العناصر نهائيًا بدلًا من ذلك (%s)؟ لا يمكن التراجع عن هذا.",  // 45
-    "خطأ في الحذف",  // 46
-    "قائمة الحذف",  // 47
-    "قائمة الحذف – الأكبر أولًا",  // 48
-    "قائمة الحذف: %s · %s",  // 49
-    "احذف نهائيًا",  // 50
-    "حُذف",  // 51
-    "فشل الحذف",  // 52
-    "ألغِ التحديد",  // 53
-    "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 54
-    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 55
-    "من تطوير",  // 56
-    "إخلاء المسؤولية",  // 57
-    "تجاهل الإشعار",  // 58
-    "المستندات",  // 59
-    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 60
-    "&خروج",  // 61
-    "النظام بأكمله (/)",  // 62
-    "متوقعة، متخطاة",  // 63
-    "ملف",  // 64
-    "الملفات",  // 65
-    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 66
-    "ضُغط المجلد",  // 67
-    "المجلدات",  // 68
-    "يحرّر: %s",  // 69
-    "أخفِ",  // 70
-    "مجلد المنزل",  // 71
-    "الصور",  // 72
-    "في مدير الملفات",  // 73
-    "إلى أكبر مجلد فرعي",  // 74
-    "إلى أكبر مجلد فرعي (Alt+↓)",  // 75
-    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 76
-    "Kelvora",  // 77
-    "اللغة",  // 78
-    "فاتح",  // 79
-    "السجل",  // 80
-    "السجل (%s)",  // 81
-    "خريطة",  // 82
-    "علّم للحذف",  // 83
-    "معلَّم",  // 84
-    "عُدّل",  // 85
-    "نقاط الوصل",  // 86
-    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 87
-    "انقل إلى المهملات",  // 88
-    "نُقل %s إلى المهملات — حُرّرت المساحة.",  // 89
-    "الاسم",  // 90
-    "التالي",  // 91
-    "لا صلاحية وصول",  // 92
-    "لا صلاحية وصول – الحجم مجهول",  // 93
-    "لا نتائج مطابقة",  // 94
-    "لا مشكلات.",  // 95
-    "لا مشكلات حقيقية.",  // 96
-    "لا توجد مهملات متاحة لهذا المكان",  // 97
-    "لا شيء لعرضه هنا.",  // 98
-    "افتح",  // 99
-    "افتح المجلد الحالي في مدير الملفات",  // 100
-    "افتح في مدير الملفات",  // 101
-    "أخرى",  // 102
-    "البيانات الخاصة بتطبيقات أخرى",  // 103
-    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 104
-    "فشل الضغط",  // 105
-    "رُفض الإذن",  // 106
-    "محمي",  // 107
-    "مكان نظام محمي",  // 108
-    "اختيار سريع",  // 109
-    "خطأ في القراءة (لا صلاحية وصول)",  // 110
-    "خطأ في القراءة (وصل متخطى)",  // 111
-    "مكان للقراءة فقط",  // 112
-    "أزل من قائمة الحذف",  // 113
-    "أعد فتح آخر مجلد مفحوص",  // 114
-    "أعد الفحص",  // 115
-    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 116
-    "الفحص",  // 117
-    "اكتمل الفحص، الملفات: %s",  // 118
-    "بدأ الفحص",  // 119
-    "يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 120
-    "ابحث",  // 121
-    "الإعدادات",  // 122
-    "الحصة",  // 123
-    "أظهر",  // 124
-    "أظهر الكل",  // 125
-    "أظهر السجل",  // 126
-    "الحجم",  // 127
-    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 128
-    "ملفات صغيرة",  // 129
-    "ابقَ ضمن نظام ملفات واحد",  // 130
-    "النظام",  // 131
-    "مناطق النظام (يملكها الجذر)",  // 132
-    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 133
-    "تعذّر إنشاء الأرشيف.",  // 134
-    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 135
-    "قائمة الحذف فارغة.",  // 136
-    "تعذّر نقل العنصر",  // 137
-    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 138
-    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 139
-    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 140
-    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 141
-    "السمة",  // 142
-    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 143
-    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 144
-    "شجرة",  // 145
-    "النوع",  // 146
-    "اكتب للبحث",  // 147
-    "مستوى واحد لأعلى",  // 148
-    "مستوى واحد لأعلى (Alt+↑)",  // 149
-    "الفيديو",  // 150
-    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 151
-    "قرّب",  // 152
-    "أحدث",  // 153
-    "أقدم",  // 154
-    "ث",  // 155
-    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 156
-    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 157
-    "📦 اضغط المجلد (tar.gz)",  // 158
-    "🗑 علّم للحذف",  // 159
+    "أحد المجلدات في مسار هذا العنصر رابط رمزي",  // 18
+    "عن %s",  // 19
+    "العمر",  // 20
+    "هناك عنصر آخر يحمل الآن اسمه الأصلي",  // 21
+    "مستخدم آخر",  // 22
+    "مجلد المنزل لمستخدم آخر",  // 23
+    "التطبيقات",  // 24
+    "الأرشيفات",  // 25
+    "الصوت",  // 26
+    "تلقائي",  // 27
+    "الخبيئات وnode_modules والمجلدات المؤقتة والمهملات وغيرها — محاطة بالأصفر",  // 28
+    "ألغِ",  // 29
+    "ألغِ الفحص",  // 30
+    "اختر",  // 31
+    "اختر مجلدًا أو وحدة تخزين لترى\nأين تُستهلك مساحتك.",  // 32
+    "اختر مجلدًا",  // 33
+    "أفرغ",  // 34
+    "أغلق",  // 35
+    "شفرة/بيانات",  // 36
+    "اللون: حسب نوع الملف أو حسب العمر (خريطة حرارية)",  // 37
+    "يجري ضغط «%s» …",  // 38
+    "انسخ",  // 39
+    "تعذّرت كتابة سجل المهملات",  // 40
+    "احسب الروابط الصلبة مرة واحدة فقط",  // 41
+    "أُنشئ",  // 42
+    "داكن",  // 43
+    "Del علّم للحذف",  // 44
+    "Del أزل من قائمة الحذف",  // 45
+    "احذف",  // 46
+    "أتريد حذف العناصر نهائيًا بدلًا من ذلك (%s)؟ لا يمكن التراجع عن هذا.",  // 47
+    "خطأ في الحذف",  // 48
+    "قائمة الحذف",  // 49
+    "قائمة الحذف – الأكبر أولًا",  // 50
+    "قائمة الحذف: %s · %s",  // 51
+    "احذف نهائيًا",  // 52
+    "حُذف",  // 53
+    "فشل الحذف",  // 54
+    "ألغِ التحديد",  // 55
+    "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 56
+    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 57
+    "من تطوير",  // 58
+    "إخلاء المسؤولية",  // 59
+    "تجاهل الإشعار",  // 60
+    "المستندات",  // 61
+    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 62
+    "&خروج",  // 63
+    "النظام بأكمله (/)",  // 64
+    "متوقعة، متخطاة",  // 65
+    "ملف",  // 66
+    "الملفات",  // 67
+    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 68
+    "ضُغط المجلد",  // 69
+    "المجلدات",  // 70
+    "يحرّر: %s",  // 71
+    "أخفِ",  // 72
+    "مجلد المنزل",  // 73
+    "الصور",  // 74
+    "في مدير الملفات",  // 75
+    "إلى أكبر مجلد فرعي",  // 76
+    "إلى أكبر مجلد فرعي (Alt+↓)",  // 77
+    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 78
+    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 79
+    "Kelvora",  // 80
+    "اللغة",  // 81
+    "فاتح",  // 82
+    "السجل",  // 83
+    "السجل (%s)",  // 84
+    "خريطة",  // 85
+    "علّم للحذف",  // 86
+    "معلَّم",  // 87
+    "عُدّل",  // 88
+    "نقاط الوصل",  // 89
+    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 90
+    "انقل إلى المهملات",  // 91
+    "نُقل %s إلى المهملات — حُرّرت المساحة.",  // 92
+    "الاسم",  // 93
+    "التالي",  // 94
+    "لا صلاحية وصول",  // 95
+    "لا صلاحية وصول – الحجم مجهول",  // 96
+    "لا نتائج مطابقة",  // 97
+    "لا مشكلات.",  // 98
+    "لا مشكلات حقيقية.",  // 99
+    "لا توجد مهملات متاحة لهذا المكان",  // 100
+    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 101
+    "لا شيء لعرضه هنا.",  // 102
+    "افتح",  // 103
+    "افتح المجلد الحالي في مدير الملفات",  // 104
+    "افتح في مدير الملفات",  // 105
+    "أخرى",  // 106
+    "البيانات الخاصة بتطبيقات أخرى",  // 107
+    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 108
+    "فشل الضغط",  // 109
+    "رُفض الإذن",  // 110
+    "محمي",  // 111
+    "مكان نظام محمي",  // 112
+    "اختيار سريع",  // 113
+    "خطأ في القراءة (لا صلاحية وصول)",  // 114
+    "خطأ في القراءة (وصل متخطى)",  // 115
+    "مكان للقراءة فقط",  // 116
+    "أزل من قائمة الحذف",  // 117
+    "أعد فتح آخر مجلد مفحوص",  // 118
+    "أعد الفحص",  // 119
+    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 120
+    "الفحص",  // 121
+    "اكتمل الفحص، الملفات: %s",  // 122
+    "بدأ الفحص",  // 123
+    "يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 124
+    "ابحث",  // 125
+    "الإعدادات",  // 126
+    "الحصة",  // 127
+    "أظهر",  // 128
+    "أظهر الكل",  // 129
+    "أظهر السجل",  // 130
+    "الحجم",  // 131
+    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 132
+    "ملفات صغيرة",  // 133
+    "ابقَ ضمن نظام ملفات واحد",  // 134
+    "النظام",  // 135
+    "مناطق النظام (يملكها الجذر)",  // 136
+    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 137
+    "تعذّر إنشاء الأرشيف.",  // 138
+    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 139
+    "قائمة الحذف فارغة.",  // 140
+    "المجلد الذي جاء منه لم يعد موجودًا",  // 141
+    "تعذّر نقل العنصر",  // 142
+    "تعذّر حذف العنصر",  // 143
+    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 144
+    "المكان الأصلي على نظام ملفات آخر",  // 145
+    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 146
+    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 147
+    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 148
+    "لم تعد المهملات تحتوي على هذا العنصر",  // 149
+    "السمة",  // 150
+    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 151
+    "هذا ليس مجلد مهملات خاصًا بك",  // 152
+    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 153
+    "شجرة",  // 154
+    "النوع",  // 155
+    "اكتب للبحث",  // 156
+    "مستوى واحد لأعلى",  // 157
+    "مستوى واحد لأعلى (Alt+↑)",  // 158
+    "الفيديو",  // 159
+    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 160
+    "قرّب",  // 161
+    "أحدث",  // 162
+    "أقدم",  // 163
+    "ث",  // 164
+    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 165
+    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 166
+    "📦 اضغط المجلد (tar.gz)",  // 167
+    "🗑 علّم للحذف",  // 168
 };
 
 const char* const VALUES_cs[KEY_COUNT] = {
@@ -514,148 +541,157 @@ const char* const VALUES_cs[KEY_COUNT] = {
     "&Zobrazit",  // 15
     "1 soubor",  // 16
     "1 výsledek",  // 17
-    "O aplikaci %s",  // 18
-    "Stáří",  // 19
-    "Jiný uživatel",  // 20
-    "Domovská složka jiného uživatele",  // 21
-    "Aplikace",  // 22
-    "Archivy",  // 23
-    "Zvuk",  // 24
-    "Automaticky",  // 25
-    "Mezipaměti, node_modules, dočasné složky, koš atd. — zvýrazněno žlutým obrysem",  // 26
-    "Zrušit",  // 27
-    "Zrušit prohledávání",  // 28
-    "Vybrat",  // 29
-    "Vyberte složku nebo svazek a uvidíte,\nco zabírá vaše místo.",  // 30
-    "Vybrat složku",  // 31
-    "Vyprázdnit",  // 32
-    "Zavřít",  // 33
-    "Kód/data",  // 34
-    "Barva: podle typu souboru nebo podle stáří (tepelná mapa)",  // 35
-    "Komprimuje se „%s“…",  // 36
-    "Kopírovat",  // 37
-    "Nepodařilo se zapsat záznam koše",  // 38
-    "Počítat pevné odkazy jen jednou",  // 39
-    "Vytvořeno",  // 40
-    "Tmavý",  // 41
-    "Del Označit ke smazání",  // 42
-    "Del Odebrat ze seznamu ke smazání",  // 43
-    "Smazat",  // 44
-    "Místo toho trvale smazat položky (%s)? Tuto akci nelze vrátit zpět.",  // 45
-    "Chyba při mazání",  // 46
-    "Seznam ke smazání",  // 47
-    "Seznam ke smazání – největší první",  // 48
-    "Seznam ke smazání: %s · %s",  // 49
-    "Trvale smazat",  // 50
-    "Smazáno",  // 51
-    "Mazání selhalo",  // 52
-    "Zrušit výběr",  // 53
-    "Zjištěná nepotřebná data (mezipaměti, node_modules, dočasné složky, koš…) svítí žlutě. Položky ke smazání vybírejte kliknutím jednotlivě.",  // 54
-    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 55
-    "Vyvinul",  // 56
-    "Upozornění",  // 57
-    "Zavřít oznámení",  // 58
-    "Dokumenty",  // 59
-    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 60
-    "&Ukončit",  // 61
-    "Celý systém (/)",  // 62
-    "Očekávané, přeskočené",  // 63
-    "Soubor",  // 64
-    "Soubory",  // 65
-    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 66
-    "Složka zkomprimována",  // 67
-    "Složky",  // 68
-    "Uvolní: %s",  // 69
-    "Skrýt",  // 70
-    "Domovská složka",  // 71
-    "Obrázky",  // 72
-    "Ve správci souborů",  // 73
-    "Do největší podsložky",  // 74
-    "Do největší podsložky (Alt+↓)",  // 75
-    "Položky se přesunou do koše a lze je odtud obnovit.",  // 76
-    "Kelvora",  // 77
-    "Jazyk",  // 78
-    "Světlý",  // 79
-    "Protokol",  // 80
-    "Protokol (%s)",  // 81
-    "Mapa",  // 82
-    "Označit ke smazání",  // 83
-    "Označeno",  // 84
-    "Změněno",  // 85
-    "Přípojné body",  // 86
-    "Přesunout do koše položky: %s · %s?",  // 87
-    "Přesunout do koše",  // 88
-    "Do koše přesunuto %s — místo uvolněno.",  // 89
-    "Název",  // 90
-    "Další",  // 91
-    "Bez přístupu",  // 92
-    "Bez přístupu – velikost neznámá",  // 93
-    "Žádné výsledky",  // 94
-    "Žádné problémy.",  // 95
-    "Žádné skutečné problémy.",  // 96
-    "Pro toto umístění není k dispozici žádný koš",  // 97
-    "Není tu nic k zobrazení.",  // 98
-    "Otevřít",  // 99
-    "Otevřít aktuální složku ve správci souborů",  // 100
-    "Otevřít ve správci souborů",  // 101
-    "Ostatní",  // 102
-    "Soukromá data jiných aplikací",  // 103
-    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 104
-    "Komprimace selhala",  // 105
-    "Přístup odepřen",  // 106
-    "Chráněno",  // 107
-    "Chráněné systémové umístění",  // 108
-    "Rychlý výběr",  // 109
-    "Chyba čtení (bez přístupu)",  // 110
-    "Chyba čtení (přeskočené připojení)",  // 111
-    "Umístění jen pro čtení",  // 112
-    "Odebrat ze seznamu ke smazání",  // 113
-    "Znovu otevřít naposledy prohledanou složku",  // 114
-    "Znovu prohledat",  // 115
-    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 116
-    "Prohledávání",  // 117
-    "Prohledávání dokončeno, souborů: %s",  // 118
-    "Prohledávání zahájeno",  // 119
-    "Prohledávání… na %s z %s jader procesoru",  // 120
-    "Hledat",  // 121
-    "Nastavení",  // 122
-    "Podíl",  // 123
-    "Zobrazit",  // 124
-    "Zobrazit vše",  // 125
-    "Zobrazit protokol",  // 126
-    "Velikost",  // 127
-    "Velikosti ukazují místo skutečně obsazené na disku.",  // 128
-    "Malé soubory",  // 129
-    "Zůstat na jednom souborovém systému",  // 130
-    "Systém",  // 131
-    "Systémové oblasti (vlastní root)",  // 132
-    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 133
-    "Archiv se nepodařilo vytvořit.",  // 134
-    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 135
-    "Seznam ke smazání je prázdný.",  // 136
-    "Položku se nepodařilo přesunout",  // 137
-    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 138
-    "Prohledávání o novém archivu zatím neví",  // 139
-    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 140
-    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 141
-    "Motiv",  // 142
-    "U velkých složek to může chvíli trvat.",  // 143
-    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 144
-    "Strom",  // 145
-    "Typ",  // 146
-    "Pište pro hledání",  // 147
-    "O úroveň výš",  // 148
-    "O úroveň výš (Alt+↑)",  // 149
-    "Video",  // 150
-    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 151
-    "Přiblížit",  // 152
-    "novější",  // 153
-    "starší",  // 154
-    "s",  // 155
-    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 156
-    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 157
-    "📦 Komprimovat složku (tar.gz)",  // 158
-    "🗑 Označit ke smazání",  // 159
+    "Jedna ze složek na cestě k této položce je symbolický odkaz",  // 18
+    "O aplikaci %s",  // 19
+    "Stáří",  // 20
+    "Původní název nyní nese jiná položka",  // 21
+    "Jiný uživatel",  // 22
+    "Domovská složka jiného uživatele",  // 23
+    "Aplikace",  // 24
+    "Archivy",  // 25
+    "Zvuk",  // 26
+    "Automaticky",  // 27
+    "Mezipaměti, node_modules, dočasné složky, koš atd. — zvýrazněno žlutým obrysem",  // 28
+    "Zrušit",  // 29
+    "Zrušit prohledávání",  // 30
+    "Vybrat",  // 31
+    "Vyberte složku nebo svazek a uvidíte,\nco zabírá vaše místo.",  // 32
+    "Vybrat složku",  // 33
+    "Vyprázdnit",  // 34
+    "Zavřít",  // 35
+    "Kód/data",  // 36
+    "Barva: podle typu souboru nebo podle stáří (tepelná mapa)",  // 37
+    "Komprimuje se „%s“…",  // 38
+    "Kopírovat",  // 39
+    "Nepodařilo se zapsat záznam koše",  // 40
+    "Počítat pevné odkazy jen jednou",  // 41
+    "Vytvořeno",  // 42
+    "Tmavý",  // 43
+    "Del Označit ke smazání",  // 44
+    "Del Odebrat ze seznamu ke smazání",  // 45
+    "Smazat",  // 46
+    "Místo toho trvale smazat položky (%s)? Tuto akci nelze vrátit zpět.",  // 47
+    "Chyba při mazání",  // 48
+    "Seznam ke smazání",  // 49
+    "Seznam ke smazání – největší první",  // 50
+    "Seznam ke smazání: %s · %s",  // 51
+    "Trvale smazat",  // 52
+    "Smazáno",  // 53
+    "Mazání selhalo",  // 54
+    "Zrušit výběr",  // 55
+    "Zjištěná nepotřebná data (mezipaměti, node_modules, dočasné složky, koš…) svítí žlutě. Položky ke smazání vybírejte kliknutím jednotlivě.",  // 56
+    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 57
+    "Vyvinul",  // 58
+    "Upozornění",  // 59
+    "Zavřít oznámení",  // 60
+    "Dokumenty",  // 61
+    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 62
+    "&Ukončit",  // 63
+    "Celý systém (/)",  // 64
+    "Očekávané, přeskočené",  // 65
+    "Soubor",  // 66
+    "Soubory",  // 67
+    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 68
+    "Složka zkomprimována",  // 69
+    "Složky",  // 70
+    "Uvolní: %s",  // 71
+    "Skrýt",  // 72
+    "Domovská složka",  // 73
+    "Obrázky",  // 74
+    "Ve správci souborů",  // 75
+    "Do největší podsložky",  // 76
+    "Do největší podsložky (Alt+↓)",  // 77
+    "Položky se přesunou do koše a lze je odtud obnovit.",  // 78
+    "Položky uvnitř koše nelze přesunout do koše",  // 79
+    "Kelvora",  // 80
+    "Jazyk",  // 81
+    "Světlý",  // 82
+    "Protokol",  // 83
+    "Protokol (%s)",  // 84
+    "Mapa",  // 85
+    "Označit ke smazání",  // 86
+    "Označeno",  // 87
+    "Změněno",  // 88
+    "Přípojné body",  // 89
+    "Přesunout do koše položky: %s · %s?",  // 90
+    "Přesunout do koše",  // 91
+    "Do koše přesunuto %s — místo uvolněno.",  // 92
+    "Název",  // 93
+    "Další",  // 94
+    "Bez přístupu",  // 95
+    "Bez přístupu – velikost neznámá",  // 96
+    "Žádné výsledky",  // 97
+    "Žádné problémy.",  // 98
+    "Žádné skutečné problémy.",  // 99
+    "Pro toto umístění není k dispozici žádný koš",  // 100
+    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 101
+    "Není tu nic k zobrazení.",  // 102
+    "Otevřít",  // 103
+    "Otevřít aktuální složku ve správci souborů",  // 104
+    "Otevřít ve správci souborů",  // 105
+    "Ostatní",  // 106
+    "Soukromá data jiných aplikací",  // 107
+    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 108
+    "Komprimace selhala",  // 109
+    "Přístup odepřen",  // 110
+    "Chráněno",  // 111
+    "Chráněné systémové umístění",  // 112
+    "Rychlý výběr",  // 113
+    "Chyba čtení (bez přístupu)",  // 114
+    "Chyba čtení (přeskočené připojení)",  // 115
+    "Umístění jen pro čtení",  // 116
+    "Odebrat ze seznamu ke smazání",  // 117
+    "Znovu otevřít naposledy prohledanou složku",  // 118
+    "Znovu prohledat",  // 119
+    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 120
+    "Prohledávání",  // 121
+    "Prohledávání dokončeno, souborů: %s",  // 122
+    "Prohledávání zahájeno",  // 123
+    "Prohledávání… na %s z %s jader procesoru",  // 124
+    "Hledat",  // 125
+    "Nastavení",  // 126
+    "Podíl",  // 127
+    "Zobrazit",  // 128
+    "Zobrazit vše",  // 129
+    "Zobrazit protokol",  // 130
+    "Velikost",  // 131
+    "Velikosti ukazují místo skutečně obsazené na disku.",  // 132
+    "Malé soubory",  // 133
+    "Zůstat na jednom souborovém systému",  // 134
+    "Systém",  // 135
+    "Systémové oblasti (vlastní root)",  // 136
+    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 137
+    "Archiv se nepodařilo vytvořit.",  // 138
+    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 139
+    "Seznam ke smazání je prázdný.",  // 140
+    "Složka, ze které pochází, už neexistuje",  // 141
+    "Položku se nepodařilo přesunout",  // 142
+    "Položku nebylo možné odstranit",  // 143
+    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 144
+    "Původní umístění je na jiném souborovém systému",  // 145
+    "Prohledávání o novém archivu zatím neví",  // 146
+    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 147
+    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 148
+    "Koš už tuto položku neobsahuje",  // 149
+    "Motiv",  // 150
+    "U velkých složek to může chvíli trvat.",  // 151
+    "Toto není vaše složka koše",  // 152
+    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 153
+    "Strom",  // 154
+    "Typ",  // 155
+    "Pište pro hledání",  // 156
+    "O úroveň výš",  // 157
+    "O úroveň výš (Alt+↑)",  // 158
+    "Video",  // 159
+    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 160
+    "Přiblížit",  // 161
+    "novější",  // 162
+    "starší",  // 163
+    "s",  // 164
+    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 165
+    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 166
+    "📦 Komprimovat složku (tar.gz)",  // 167
+    "🗑 Označit ke smazání",  // 168
 };
 
 const char* const VALUES_da[KEY_COUNT] = {
@@ -677,148 +713,157 @@ const char* const VALUES_da[KEY_COUNT] = {
     "&Vis",  // 15
     "1 fil",  // 16
     "1 resultat",  // 17
-    "Om %s",  // 18
-    "Alder",  // 19
-    "Anden bruger",  // 20
-    "En anden brugers hjemmemappe",  // 21
-    "Programmer",  // 22
-    "Arkiver",  // 23
-    "Lyd",  // 24
-    "Automatisk",  // 25
-    "Mellemlagre, node_modules, midlertidige mapper, papirkurv osv. — markeret med gul kant",  // 26
-    "Annuller",  // 27
-    "Annuller skanning",  // 28
-    "Vælg",  // 29
-    "Vælg en mappe eller et drev for at se,\nhvad din plads bliver brugt til.",  // 30
-    "Vælg mappe",  // 31
-    "Ryd",  // 32
-    "Luk",  // 33
-    "Kode/data",  // 34
-    "Farve: efter filtype eller efter alder (varmekort)",  // 35
-    "Komprimerer “%s” …",  // 36
-    "Kopiér",  // 37
-    "Kunne ikke skrive papirkurvsoplysningerne",  // 38
-    "Tæl hårde links kun én gang",  // 39
-    "Oprettet",  // 40
-    "Mørk",  // 41
-    "Del Markér til sletning",  // 42
-    "Del Fjern fra slettelisten",  // 43
-    "Slet",  // 44
-    "Slet i stedet %s element(er) permanent? Dette kan ikke fortrydes.",  // 45
-    "Fejl ved sletning",  // 46
-    "Sletteliste",  // 47
-    "Sletteliste – største først",  // 48
-    "Sletteliste: %s · %s",  // 49
-    "Slet permanent",  // 50
-    "Slettet",  // 51
-    "Sletning mislykkedes",  // 52
-    "Fravælg",  // 53
-    "Fundet skrald (mellemlagre, node_modules, midlertidige mapper, papirkurv …) lyser gult. Klik på elementerne enkeltvis for at slette dem.",  // 54
-    "Fundet skrald – normalt sikkert at fjerne",  // 55
-    "Udviklet af",  // 56
-    "Ansvarsfraskrivelse",  // 57
-    "Luk meddelelse",  // 58
-    "Dokumenter",  // 59
-    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 60
-    "&Afslut",  // 61
-    "Hele systemet (/)",  // 62
-    "Forventede, sprunget over",  // 63
-    "Fil",  // 64
-    "Filer",  // 65
-    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 66
-    "Mappe komprimeret",  // 67
-    "Mapper",  // 68
-    "Frigør: %s",  // 69
-    "Skjul",  // 70
-    "Hjemmemappe",  // 71
-    "Billeder",  // 72
-    "I filhåndtering",  // 73
-    "Ind i den største undermappe",  // 74
-    "Ind i den største undermappe (Alt+↓)",  // 75
-    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 76
-    "Kelvora",  // 77
-    "Sprog",  // 78
-    "Lys",  // 79
-    "Logbog",  // 80
-    "Logbog (%s)",  // 81
-    "Kort",  // 82
-    "Markér til sletning",  // 83
-    "Markeret",  // 84
-    "Ændret",  // 85
-    "Monteringspunkter",  // 86
-    "Flyt %s element(er) · %s til papirkurven?",  // 87
-    "Flyt til papirkurven",  // 88
-    "Flyttede %s til papirkurven — plads frigjort.",  // 89
-    "Navn",  // 90
-    "Næste",  // 91
-    "Ingen adgang",  // 92
-    "Ingen adgang – størrelse ukendt",  // 93
-    "Ingen resultater",  // 94
-    "Ingen problemer.",  // 95
-    "Ingen egentlige problemer.",  // 96
-    "Der findes ingen papirkurv til denne placering",  // 97
-    "Her er intet at vise.",  // 98
-    "Åbn",  // 99
-    "Åbn den aktuelle mappe i filhåndtering",  // 100
-    "Åbn i filhåndtering",  // 101
-    "Andet",  // 102
-    "Andre programmers private data",  // 103
-    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 104
-    "Komprimering mislykkedes",  // 105
-    "Adgang nægtet",  // 106
-    "Beskyttet",  // 107
-    "Beskyttet systemplacering",  // 108
-    "Hurtigvalg",  // 109
-    "Læsefejl (ingen adgang)",  // 110
-    "Læsefejl (montering sprunget over)",  // 111
-    "Skrivebeskyttet placering",  // 112
-    "Fjern fra slettelisten",  // 113
-    "Genåbn den sidst skannede mappe",  // 114
-    "Skan igen",  // 115
-    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 116
-    "Skanning",  // 117
-    "Skanning færdig: %s filer",  // 118
-    "Skanning startet",  // 119
-    "Skanner … på %s af %s CPU-kerner",  // 120
-    "Søg",  // 121
-    "Indstillinger",  // 122
-    "Andel",  // 123
-    "Vis",  // 124
-    "Vis alle",  // 125
-    "Vis logbog",  // 126
-    "Størrelse",  // 127
-    "Størrelser viser den plads, der faktisk optages på disken.",  // 128
-    "Små filer",  // 129
-    "Bliv på ét filsystem",  // 130
-    "System",  // 131
-    "Systemområder (ejet af root)",  // 132
-    "Systemmapper er ikke synlige i denne sandkasse.",  // 133
-    "Arkivet kunne ikke oprettes.",  // 134
-    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 135
-    "Slettelisten er tom.",  // 136
-    "Elementet kunne ikke flyttes",  // 137
-    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 138
-    "Skanningen kender endnu ikke det nye arkiv",  // 139
-    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 140
-    "Papirkurven indeholder allerede for mange filer med det navn",  // 141
-    "Tema",  // 142
-    "Det kan tage et stykke tid for store mapper.",  // 143
-    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 144
-    "Træ",  // 145
-    "Type",  // 146
-    "Skriv for at søge",  // 147
-    "Et niveau op",  // 148
-    "Et niveau op (Alt+↑)",  // 149
-    "Video",  // 150
-    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 151
-    "Zoom ind",  // 152
-    "nyere",  // 153
-    "ældre",  // 154
-    "s",  // 155
-    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 156
-    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 157
-    "📦 Komprimér mappe (tar.gz)",  // 158
-    "🗑 Markér til sletning",  // 159
+    "En mappe på vejen til dette element er et symbolsk link",  // 18
+    "Om %s",  // 19
+    "Alder",  // 20
+    "Et andet element har nu dets oprindelige navn",  // 21
+    "Anden bruger",  // 22
+    "En anden brugers hjemmemappe",  // 23
+    "Programmer",  // 24
+    "Arkiver",  // 25
+    "Lyd",  // 26
+    "Automatisk",  // 27
+    "Mellemlagre, node_modules, midlertidige mapper, papirkurv osv. — markeret med gul kant",  // 28
+    "Annuller",  // 29
+    "Annuller skanning",  // 30
+    "Vælg",  // 31
+    "Vælg en mappe eller et drev for at se,\nhvad din plads bliver brugt til.",  // 32
+    "Vælg mappe",  // 33
+    "Ryd",  // 34
+    "Luk",  // 35
+    "Kode/data",  // 36
+    "Farve: efter filtype eller efter alder (varmekort)",  // 37
+    "Komprimerer “%s” …",  // 38
+    "Kopiér",  // 39
+    "Kunne ikke skrive papirkurvsoplysningerne",  // 40
+    "Tæl hårde links kun én gang",  // 41
+    "Oprettet",  // 42
+    "Mørk",  // 43
+    "Del Markér til sletning",  // 44
+    "Del Fjern fra slettelisten",  // 45
+    "Slet",  // 46
+    "Slet i stedet %s element(er) permanent? Dette kan ikke fortrydes.",  // 47
+    "Fejl ved sletning",  // 48
+    "Sletteliste",  // 49
+    "Sletteliste – største først",  // 50
+    "Sletteliste: %s · %s",  // 51
+    "Slet permanent",  // 52
+    "Slettet",  // 53
+    "Sletning mislykkedes",  // 54
+    "Fravælg",  // 55
+    "Fundet skrald (mellemlagre, node_modules, midlertidige mapper, papirkurv …) lyser gult. Klik på elementerne enkeltvis for at slette dem.",  // 56
+    "Fundet skrald – normalt sikkert at fjerne",  // 57
+    "Udviklet af",  // 58
+    "Ansvarsfraskrivelse",  // 59
+    "Luk meddelelse",  // 60
+    "Dokumenter",  // 61
+    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 62
+    "&Afslut",  // 63
+    "Hele systemet (/)",  // 64
+    "Forventede, sprunget over",  // 65
+    "Fil",  // 66
+    "Filer",  // 67
+    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 68
+    "Mappe komprimeret",  // 69
+    "Mapper",  // 70
+    "Frigør: %s",  // 71
+    "Skjul",  // 72
+    "Hjemmemappe",  // 73
+    "Billeder",  // 74
+    "I filhåndtering",  // 75
+    "Ind i den største undermappe",  // 76
+    "Ind i den største undermappe (Alt+↓)",  // 77
+    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 78
+    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 79
+    "Kelvora",  // 80
+    "Sprog",  // 81
+    "Lys",  // 82
+    "Logbog",  // 83
+    "Logbog (%s)",  // 84
+    "Kort",  // 85
+    "Markér til sletning",  // 86
+    "Markeret",  // 87
+    "Ændret",  // 88
+    "Monteringspunkter",  // 89
+    "Flyt %s element(er) · %s til papirkurven?",  // 90
+    "Flyt til papirkurven",  // 91
+    "Flyttede %s til papirkurven — plads frigjort.",  // 92
+    "Navn",  // 93
+    "Næste",  // 94
+    "Ingen adgang",  // 95
+    "Ingen adgang – størrelse ukendt",  // 96
+    "Ingen resultater",  // 97
+    "Ingen problemer.",  // 98
+    "Ingen egentlige problemer.",  // 99
+    "Der findes ingen papirkurv til denne placering",  // 100
+    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 101
+    "Her er intet at vise.",  // 102
+    "Åbn",  // 103
+    "Åbn den aktuelle mappe i filhåndtering",  // 104
+    "Åbn i filhåndtering",  // 105
+    "Andet",  // 106
+    "Andre programmers private data",  // 107
+    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 108
+    "Komprimering mislykkedes",  // 109
+    "Adgang nægtet",  // 110
+    "Beskyttet",  // 111
+    "Beskyttet systemplacering",  // 112
+    "Hurtigvalg",  // 113
+    "Læsefejl (ingen adgang)",  // 114
+    "Læsefejl (montering sprunget over)",  // 115
+    "Skrivebeskyttet placering",  // 116
+    "Fjern fra slettelisten",  // 117
+    "Genåbn den sidst skannede mappe",  // 118
+    "Skan igen",  // 119
+    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 120
+    "Skanning",  // 121
+    "Skanning færdig: %s filer",  // 122
+    "Skanning startet",  // 123
+    "Skanner … på %s af %s CPU-kerner",  // 124
+    "Søg",  // 125
+    "Indstillinger",  // 126
+    "Andel",  // 127
+    "Vis",  // 128
+    "Vis alle",  // 129
+    "Vis logbog",  // 130
+    "Størrelse",  // 131
+    "Størrelser viser den plads, der faktisk optages på disken.",  // 132
+    "Små filer",  // 133
+    "Bliv på ét filsystem",  // 134
+    "System",  // 135
+    "Systemområder (ejet af root)",  // 136
+    "Systemmapper er ikke synlige i denne sandkasse.",  // 137
+    "Arkivet kunne ikke oprettes.",  // 138
+    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 139
+    "Slettelisten er tom.",  // 140
+    "Mappen, det kom fra, findes ikke længere",  // 141
+    "Elementet kunne ikke flyttes",  // 142
+    "Elementet kunne ikke fjernes",  // 143
+    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 144
+    "Den oprindelige placering ligger på et andet filsystem",  // 145
+    "Skanningen kender endnu ikke det nye arkiv",  // 146
+    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 147
+    "Papirkurven indeholder allerede for mange filer med det navn",  // 148
+    "Papirkurven indeholder ikke længere dette element",  // 149
+    "Tema",  // 150
+    "Det kan tage et stykke tid for store mapper.",  // 151
+    "Dette er ikke en af dine papirkurvsmapper",  // 152
+    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 153
+    "Træ",  // 154
+    "Type",  // 155
+    "Skriv for at søge",  // 156
+    "Et niveau op",  // 157
+    "Et niveau op (Alt+↑)",  // 158
+    "Video",  // 159
+    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 160
+    "Zoom ind",  // 161
+    "nyere",  // 162
+    "ældre",  // 163
+    "s",  // 164
+    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 165
+    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 166
+    "📦 Komprimér mappe (tar.gz)",  // 167
+    "🗑 Markér til sletning",  // 168
 };
 
 const char* const VALUES_de[KEY_COUNT] = {
@@ -840,148 +885,157 @@ const char* const VALUES_de[KEY_COUNT] = {
     "&Ansicht",  // 15
     "1 Datei",  // 16
     "1 Treffer",  // 17
-    "Über %s",  // 18
-    "Alter",  // 19
-    "Anderer Benutzer",  // 20
-    "Persönlicher Ordner eines anderen Benutzers",  // 21
-    "Anwendungen",  // 22
-    "Archive",  // 23
-    "Audio",  // 24
-    "Automatisch",  // 25
-    "Caches, node_modules, temporäre Ordner, Papierkorb usw. – gelb umrandet",  // 26
-    "Abbrechen",  // 27
-    "Scan abbrechen",  // 28
-    "Auswählen",  // 29
-    "Wählen Sie einen Ordner oder ein Laufwerk, um zu sehen,\nwo Ihr Speicherplatz belegt wird.",  // 30
-    "Ordner wählen",  // 31
-    "Leeren",  // 32
-    "Schließen",  // 33
-    "Code/Daten",  // 34
-    "Farbe: nach Dateityp oder nach Alter (Heatmap)",  // 35
-    "„%s“ wird komprimiert …",  // 36
-    "Kopieren",  // 37
-    "Der Papierkorb-Eintrag konnte nicht geschrieben werden",  // 38
-    "Harte Links nur einmal zählen",  // 39
-    "Erstellt",  // 40
-    "Dunkel",  // 41
-    "Entf Zum Löschen vormerken",  // 42
-    "Entf Aus der Löschliste entfernen",  // 43
-    "Löschen",  // 44
-    "Stattdessen %s Element(e) endgültig löschen? Dies kann nicht rückgängig gemacht werden.",  // 45
-    "Fehler beim Löschen",  // 46
-    "Löschliste",  // 47
-    "Löschliste – größte zuerst",  // 48
-    "Löschliste: %s · %s",  // 49
-    "Endgültig löschen",  // 50
-    "Gelöscht",  // 51
-    "Löschen fehlgeschlagen",  // 52
-    "Auswahl aufheben",  // 53
-    "Erkannter Datenmüll (Caches, node_modules, temporäre Ordner, Papierkorb …) leuchtet gelb. Klicken Sie Elemente einzeln an, um sie zu löschen.",  // 54
-    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 55
-    "Entwickelt von",  // 56
-    "Haftungsausschluss",  // 57
-    "Hinweis schließen",  // 58
-    "Dokumente",  // 59
-    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 60
-    "&Beenden",  // 61
-    "Gesamtes System (/)",  // 62
-    "Erwartet, übersprungen",  // 63
-    "Datei",  // 64
-    "Dateien",  // 65
-    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 66
-    "Ordner komprimiert",  // 67
-    "Ordner",  // 68
-    "Gibt frei: %s",  // 69
-    "Ausblenden",  // 70
-    "Persönlicher Ordner",  // 71
-    "Bilder",  // 72
-    "Im Dateimanager",  // 73
-    "In den größten Unterordner",  // 74
-    "In den größten Unterordner (Alt+↓)",  // 75
-    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 76
-    "Kelvora",  // 77
-    "Sprache",  // 78
-    "Hell",  // 79
-    "Protokoll",  // 80
-    "Protokoll (%s)",  // 81
-    "Karte",  // 82
-    "Zum Löschen vormerken",  // 83
-    "Vorgemerkt",  // 84
-    "Geändert",  // 85
-    "Einhängepunkte",  // 86
-    "%s Element(e) · %s in den Papierkorb verschieben?",  // 87
-    "In den Papierkorb verschieben",  // 88
-    "%s in den Papierkorb verschoben – Speicherplatz freigegeben.",  // 89
-    "Name",  // 90
-    "Nächster",  // 91
-    "Kein Zugriff",  // 92
-    "Kein Zugriff – Größe unbekannt",  // 93
-    "Keine Treffer",  // 94
-    "Keine Probleme.",  // 95
-    "Keine echten Probleme.",  // 96
-    "Für diesen Ort ist kein Papierkorb verfügbar",  // 97
-    "Hier gibt es nichts anzuzeigen.",  // 98
-    "Öffnen",  // 99
-    "Aktuellen Ordner im Dateimanager öffnen",  // 100
-    "Im Dateimanager öffnen",  // 101
-    "Sonstiges",  // 102
-    "Private Daten anderer Apps",  // 103
-    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 104
-    "Komprimieren fehlgeschlagen",  // 105
-    "Zugriff verweigert",  // 106
-    "Geschützt",  // 107
-    "Geschützter Systemort",  // 108
-    "Schnellauswahl",  // 109
-    "Lesefehler (kein Zugriff)",  // 110
-    "Lesefehler (Einhängepunkt übersprungen)",  // 111
-    "Schreibgeschützter Ort",  // 112
-    "Aus der Löschliste entfernen",  // 113
-    "Zuletzt gescannten Ordner erneut öffnen",  // 114
-    "Neu scannen",  // 115
-    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 116
-    "Scannen",  // 117
-    "Scan abgeschlossen: %s Dateien",  // 118
-    "Scan gestartet",  // 119
-    "Scannen … auf %s von %s CPU-Kernen",  // 120
-    "Suche",  // 121
-    "Einstellungen",  // 122
-    "Anteil",  // 123
-    "Anzeigen",  // 124
-    "Alle anzeigen",  // 125
-    "Protokoll anzeigen",  // 126
-    "Größe",  // 127
-    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 128
-    "Kleine Dateien",  // 129
-    "Im selben Dateisystem bleiben",  // 130
-    "System",  // 131
-    "Systembereiche (gehören root)",  // 132
-    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 133
-    "Das Archiv konnte nicht erstellt werden.",  // 134
-    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 135
-    "Die Löschliste ist leer.",  // 136
-    "Das Element konnte nicht verschoben werden",  // 137
-    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 138
-    "Der Scan kennt das neue Archiv noch nicht",  // 139
-    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 140
-    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 141
-    "Design",  // 142
-    "Bei großen Ordnern kann das eine Weile dauern.",  // 143
-    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 144
-    "Baum",  // 145
-    "Typ",  // 146
-    "Tippen zum Suchen",  // 147
-    "Eine Ebene nach oben",  // 148
-    "Eine Ebene nach oben (Alt+↑)",  // 149
-    "Video",  // 150
-    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 151
-    "Hineinzoomen",  // 152
-    "neuer",  // 153
-    "älter",  // 154
-    "s",  // 155
-    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 156
-    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 157
-    "📦 Ordner komprimieren (tar.gz)",  // 158
-    "🗑 Zum Löschen vormerken",  // 159
+    "Ein Ordner auf dem Weg zu diesem Objekt ist eine symbolische Verknüpfung",  // 18
+    "Über %s",  // 19
+    "Alter",  // 20
+    "Ein anderes Objekt trägt jetzt seinen ursprünglichen Namen",  // 21
+    "Anderer Benutzer",  // 22
+    "Persönlicher Ordner eines anderen Benutzers",  // 23
+    "Anwendungen",  // 24
+    "Archive",  // 25
+    "Audio",  // 26
+    "Automatisch",  // 27
+    "Caches, node_modules, temporäre Ordner, Papierkorb usw. – gelb umrandet",  // 28
+    "Abbrechen",  // 29
+    "Scan abbrechen",  // 30
+    "Auswählen",  // 31
+    "Wählen Sie einen Ordner oder ein Laufwerk, um zu sehen,\nwo Ihr Speicherplatz belegt wird.",  // 32
+    "Ordner wählen",  // 33
+    "Leeren",  // 34
+    "Schließen",  // 35
+    "Code/Daten",  // 36
+    "Farbe: nach Dateityp oder nach Alter (Heatmap)",  // 37
+    "„%s“ wird komprimiert …",  // 38
+    "Kopieren",  // 39
+    "Der Papierkorb-Eintrag konnte nicht geschrieben werden",  // 40
+    "Harte Links nur einmal zählen",  // 41
+    "Erstellt",  // 42
+    "Dunkel",  // 43
+    "Entf Zum Löschen vormerken",  // 44
+    "Entf Aus der Löschliste entfernen",  // 45
+    "Löschen",  // 46
+    "Stattdessen %s Element(e) endgültig löschen? Dies kann nicht rückgängig gemacht werden.",  // 47
+    "Fehler beim Löschen",  // 48
+    "Löschliste",  // 49
+    "Löschliste – größte zuerst",  // 50
+    "Löschliste: %s · %s",  // 51
+    "Endgültig löschen",  // 52
+    "Gelöscht",  // 53
+    "Löschen fehlgeschlagen",  // 54
+    "Auswahl aufheben",  // 55
+    "Erkannter Datenmüll (Caches, node_modules, temporäre Ordner, Papierkorb …) leuchtet gelb. Klicken Sie Elemente einzeln an, um sie zu löschen.",  // 56
+    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 57
+    "Entwickelt von",  // 58
+    "Haftungsausschluss",  // 59
+    "Hinweis schließen",  // 60
+    "Dokumente",  // 61
+    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 62
+    "&Beenden",  // 63
+    "Gesamtes System (/)",  // 64
+    "Erwartet, übersprungen",  // 65
+    "Datei",  // 66
+    "Dateien",  // 67
+    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 68
+    "Ordner komprimiert",  // 69
+    "Ordner",  // 70
+    "Gibt frei: %s",  // 71
+    "Ausblenden",  // 72
+    "Persönlicher Ordner",  // 73
+    "Bilder",  // 74
+    "Im Dateimanager",  // 75
+    "In den größten Unterordner",  // 76
+    "In den größten Unterordner (Alt+↓)",  // 77
+    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 78
+    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 79
+    "Kelvora",  // 80
+    "Sprache",  // 81
+    "Hell",  // 82
+    "Protokoll",  // 83
+    "Protokoll (%s)",  // 84
+    "Karte",  // 85
+    "Zum Löschen vormerken",  // 86
+    "Vorgemerkt",  // 87
+    "Geändert",  // 88
+    "Einhängepunkte",  // 89
+    "%s Element(e) · %s in den Papierkorb verschieben?",  // 90
+    "In den Papierkorb verschieben",  // 91
+    "%s in den Papierkorb verschoben – Speicherplatz freigegeben.",  // 92
+    "Name",  // 93
+    "Nächster",  // 94
+    "Kein Zugriff",  // 95
+    "Kein Zugriff – Größe unbekannt",  // 96
+    "Keine Treffer",  // 97
+    "Keine Probleme.",  // 98
+    "Keine echten Probleme.",  // 99
+    "Für diesen Ort ist kein Papierkorb verfügbar",  // 100
+    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 101
+    "Hier gibt es nichts anzuzeigen.",  // 102
+    "Öffnen",  // 103
+    "Aktuellen Ordner im Dateimanager öffnen",  // 104
+    "Im Dateimanager öffnen",  // 105
+    "Sonstiges",  // 106
+    "Private Daten anderer Apps",  // 107
+    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 108
+    "Komprimieren fehlgeschlagen",  // 109
+    "Zugriff verweigert",  // 110
+    "Geschützt",  // 111
+    "Geschützter Systemort",  // 112
+    "Schnellauswahl",  // 113
+    "Lesefehler (kein Zugriff)",  // 114
+    "Lesefehler (Einhängepunkt übersprungen)",  // 115
+    "Schreibgeschützter Ort",  // 116
+    "Aus der Löschliste entfernen",  // 117
+    "Zuletzt gescannten Ordner erneut öffnen",  // 118
+    "Neu scannen",  // 119
+    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 120
+    "Scannen",  // 121
+    "Scan abgeschlossen: %s Dateien",  // 122
+    "Scan gestartet",  // 123
+    "Scannen … auf %s von %s CPU-Kernen",  // 124
+    "Suche",  // 125
+    "Einstellungen",  // 126
+    "Anteil",  // 127
+    "Anzeigen",  // 128
+    "Alle anzeigen",  // 129
+    "Protokoll anzeigen",  // 130
+    "Größe",  // 131
+    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 132
+    "Kleine Dateien",  // 133
+    "Im selben Dateisystem bleiben",  // 134
+    "System",  // 135
+    "Systembereiche (gehören root)",  // 136
+    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 137
+    "Das Archiv konnte nicht erstellt werden.",  // 138
+    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 139
+    "Die Löschliste ist leer.",  // 140
+    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 141
+    "Das Element konnte nicht verschoben werden",  // 142
+    "Das Objekt konnte nicht entfernt werden",  // 143
+    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 144
+    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 145
+    "Der Scan kennt das neue Archiv noch nicht",  // 146
+    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 147
+    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 148
+    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 149
+    "Design",  // 150
+    "Bei großen Ordnern kann das eine Weile dauern.",  // 151
+    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 152
+    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 153
+    "Baum",  // 154
+    "Typ",  // 155
+    "Tippen zum Suchen",  // 156
+    "Eine Ebene nach oben",  // 157
+    "Eine Ebene nach oben (Alt+↑)",  // 158
+    "Video",  // 159
+    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 160
+    "Hineinzoomen",  // 161
+    "neuer",  // 162
+    "älter",  // 163
+    "s",  // 164
+    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 165
+    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 166
+    "📦 Ordner komprimieren (tar.gz)",  // 167
+    "🗑 Zum Löschen vormerken",  // 168
 };
 
 const char* const VALUES_el[KEY_COUNT] = {
@@ -1003,148 +1057,157 @@ const char* const VALUES_el[KEY_COUNT] = {
     "&Προβολή",  // 15
     "1 αρχείο",  // 16
     "1 αποτέλεσμα",  // 17
-    "Σχετικά με το %s",  // 18
-    "Ηλικία",  // 19
-    "Άλλος χρήστης",  // 20
-    "Προσωπικός φάκελος άλλου χρήστη",  // 21
-    "Εφαρμογές",  // 22
-    "Συμπιεσμένα αρχεία",  // 23
-    "Ήχος",  // 24
-    "Αυτόματο",  // 25
-    "Κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα κ.λπ. — με κίτρινο περίγραμμα",  // 26
-    "Ακύρωση",  // 27
-    "Διακοπή",  // 28
-    "Επιλογή",  // 29
-    "Επιλέξτε φάκελο ή τόμο για να δείτε\nπού χρησιμοποιείται ο χώρος σας.",  // 30
-    "Επιλογή φακέλου",  // 31
-    "Εκκαθάριση",  // 32
-    "Κλείσιμο",  // 33
-    "Κώδικας/Δεδομένα",  // 34
-    "Χρώμα: κατά τύπο αρχείου ή κατά ηλικία (θερμικός χάρτης)",  // 35
-    "Συμπίεση «%s»…",  // 36
-    "Αντιγραφή",  // 37
-    "Αδυναμία εγγραφής των στοιχείων απορριμμάτων",  // 38
-    "Καταμέτρηση σκληρών δεσμών μόνο μία φορά",  // 39
-    "Δημιουργία",  // 40
-    "Σκοτεινό",  // 41
-    "Del Σήμανση για διαγραφή",  // 42
-    "Del Αφαίρεση από τη λίστα διαγραφής",  // 43
-    "Διαγραφή",  // 44
-    "Οριστική διαγραφή %s στοιχείου(ων) αντί αυτού; Η ενέργεια δεν αναιρείται.",  // 45
-    "Σφάλμα διαγραφής",  // 46
-    "Λίστα διαγραφής",  // 47
-    "Λίστα διαγραφής – πρώτα τα μεγαλύτερα",  // 48
-    "Λίστα διαγραφής: %s · %s",  // 49
-    "Οριστική διαγραφή",  // 50
-    "Διαγράφηκε",  // 51
-    "Η διαγραφή απέτυχε",  // 52
-    "Αποεπιλογή",  // 53
-    "Τα περιττά αρχεία που εντοπίστηκαν (κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα…) λάμπουν κίτρινα. Κάντε κλικ στα στοιχεία ένα ένα για να τα διαγράψετε.",  // 54
-    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 55
-    "Ανάπτυξη από",  // 56
-    "Αποποίηση ευθυνών",  // 57
-    "Απόρριψη ειδοποίησης",  // 58
-    "Έγγραφα",  // 59
-    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 60
-    "Έ&ξοδος",  // 61
-    "Ολόκληρο το σύστημα (/)",  // 62
-    "Αναμενόμενα, παραλείφθηκαν",  // 63
-    "Αρχείο",  // 64
-    "Αρχεία",  // 65
-    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 66
-    "Ο φάκελος συμπιέστηκε",  // 67
-    "Φάκελοι",  // 68
-    "Ελευθερώνει: %s",  // 69
-    "Απόκρυψη",  // 70
-    "Προσωπικός φάκελος",  // 71
-    "Εικόνες",  // 72
-    "Άνοιγμα φακέλου",  // 73
-    "Στον μεγαλύτερο υποφάκελο",  // 74
-    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 75
-    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 76
-    "Kelvora",  // 77
-    "Γλώσσα",  // 78
-    "Φωτεινό",  // 79
-    "Καταγραφή",  // 80
-    "Καταγραφή (%s)",  // 81
-    "Χάρτης",  // 82
-    "Σήμανση για διαγραφή",  // 83
-    "Σημειωμένο",  // 84
-    "Τροποποίηση",  // 85
-    "Σημεία προσάρτησης",  // 86
-    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 87
-    "Μετακίνηση στα απορρίμματα",  // 88
-    "Μετακινήθηκαν %s στα απορρίμματα — ο χώρος ελευθερώθηκε.",  // 89
-    "Όνομα",  // 90
-    "Επόμενο",  // 91
-    "Χωρίς πρόσβαση",  // 92
-    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 93
-    "Κανένα αποτέλεσμα",  // 94
-    "Κανένα πρόβλημα.",  // 95
-    "Κανένα πραγματικό πρόβλημα.",  // 96
-    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 97
-    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 98
-    "Άνοιγμα",  // 99
-    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 100
-    "Άνοιγμα στη διαχείριση αρχείων",  // 101
-    "Άλλα",  // 102
-    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 103
-    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 104
-    "Η συμπίεση απέτυχε",  // 105
-    "Δεν επιτρέπεται η πρόσβαση",  // 106
-    "Προστατευμένο",  // 107
-    "Προστατευμένη θέση συστήματος",  // 108
-    "Γρήγορη επιλογή",  // 109
-    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 110
-    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 111
-    "Θέση μόνο για ανάγνωση",  // 112
-    "Αφαίρεση από τη λίστα διαγραφής",  // 113
-    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 114
-    "Επανασάρωση",  // 115
-    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 116
-    "Σάρωση",  // 117
-    "Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 118
-    "Η σάρωση ξεκίνησε",  // 119
-    "Σάρωση… σε %s από %s πυρήνες CPU",  // 120
-    "Αναζήτηση",  // 121
-    "Ρυθμίσεις",  // 122
-    "Μερίδιο",  // 123
-    "Εμφάνιση",  // 124
-    "Εμφάνιση όλων",  // 125
-    "Εμφάνιση καταγραφής",  // 126
-    "Μέγεθος",  // 127
-    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 128
-    "Μικρά αρχεία",  // 129
-    "Παραμονή σε ένα σύστημα αρχείων",  // 130
-    "Σύστημα",  // 131
-    "Περιοχές συστήματος (ανήκουν στον root)",  // 132
-    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 133
-    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 134
-    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 135
-    "Η λίστα διαγραφής είναι κενή.",  // 136
-    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 137
-    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 138
-    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 139
-    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 140
-    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 141
-    "Θέμα",  // 142
-    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 143
-    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 144
-    "Δέντρο",  // 145
-    "Τύπος",  // 146
-    "Πληκτρολογήστε για αναζήτηση",  // 147
-    "Ένα επίπεδο πάνω",  // 148
-    "Ένα επίπεδο πάνω (Alt+↑)",  // 149
-    "Βίντεο",  // 150
-    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 151
-    "Μεγέθυνση",  // 152
-    "νεότερα",  // 153
-    "παλαιότερα",  // 154
-    "δ",  // 155
-    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 156
-    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 157
-    "📦 Συμπίεση φακέλου (tar.gz)",  // 158
-    "🗑 Σήμανση για διαγραφή",  // 159
+    "Ένας φάκελος στη διαδρομή προς αυτό το στοιχείο είναι συμβολικός σύνδεσμος",  // 18
+    "Σχετικά με το %s",  // 19
+    "Ηλικία",  // 20
+    "Ένα άλλο στοιχείο έχει τώρα το αρχικό του όνομα",  // 21
+    "Άλλος χρήστης",  // 22
+    "Προσωπικός φάκελος άλλου χρήστη",  // 23
+    "Εφαρμογές",  // 24
+    "Συμπιεσμένα αρχεία",  // 25
+    "Ήχος",  // 26
+    "Αυτόματο",  // 27
+    "Κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα κ.λπ. — με κίτρινο περίγραμμα",  // 28
+    "Ακύρωση",  // 29
+    "Διακοπή",  // 30
+    "Επιλογή",  // 31
+    "Επιλέξτε φάκελο ή τόμο για να δείτε\nπού χρησιμοποιείται ο χώρος σας.",  // 32
+    "Επιλογή φακέλου",  // 33
+    "Εκκαθάριση",  // 34
+    "Κλείσιμο",  // 35
+    "Κώδικας/Δεδομένα",  // 36
+    "Χρώμα: κατά τύπο αρχείου ή κατά ηλικία (θερμικός χάρτης)",  // 37
+    "Συμπίεση «%s»…",  // 38
+    "Αντιγραφή",  // 39
+    "Αδυναμία εγγραφής των στοιχείων απορριμμάτων",  // 40
+    "Καταμέτρηση σκληρών δεσμών μόνο μία φορά",  // 41
+    "Δημιουργία",  // 42
+    "Σκοτεινό",  // 43
+    "Del Σήμανση για διαγραφή",  // 44
+    "Del Αφαίρεση από τη λίστα διαγραφής",  // 45
+    "Διαγραφή",  // 46
+    "Οριστική διαγραφή %s στοιχείου(ων) αντί αυτού; Η ενέργεια δεν αναιρείται.",  // 47
+    "Σφάλμα διαγραφής",  // 48
+    "Λίστα διαγραφής",  // 49
+    "Λίστα διαγραφής – πρώτα τα μεγαλύτερα",  // 50
+    "Λίστα διαγραφής: %s · %s",  // 51
+    "Οριστική διαγραφή",  // 52
+    "Διαγράφηκε",  // 53
+    "Η διαγραφή απέτυχε",  // 54
+    "Αποεπιλογή",  // 55
+    "Τα περιττά αρχεία που εντοπίστηκαν (κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα…) λάμπουν κίτρινα. Κάντε κλικ στα στοιχεία ένα ένα για να τα διαγράψετε.",  // 56
+    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 57
+    "Ανάπτυξη από",  // 58
+    "Αποποίηση ευθυνών",  // 59
+    "Απόρριψη ειδοποίησης",  // 60
+    "Έγγραφα",  // 61
+    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 62
+    "Έ&ξοδος",  // 63
+    "Ολόκληρο το σύστημα (/)",  // 64
+    "Αναμενόμενα, παραλείφθηκαν",  // 65
+    "Αρχείο",  // 66
+    "Αρχεία",  // 67
+    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 68
+    "Ο φάκελος συμπιέστηκε",  // 69
+    "Φάκελοι",  // 70
+    "Ελευθερώνει: %s",  // 71
+    "Απόκρυψη",  // 72
+    "Προσωπικός φάκελος",  // 73
+    "Εικόνες",  // 74
+    "Άνοιγμα φακέλου",  // 75
+    "Στον μεγαλύτερο υποφάκελο",  // 76
+    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 77
+    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 78
+    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 79
+    "Kelvora",  // 80
+    "Γλώσσα",  // 81
+    "Φωτεινό",  // 82
+    "Καταγραφή",  // 83
+    "Καταγραφή (%s)",  // 84
+    "Χάρτης",  // 85
+    "Σήμανση για διαγραφή",  // 86
+    "Σημειωμένο",  // 87
+    "Τροποποίηση",  // 88
+    "Σημεία προσάρτησης",  // 89
+    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 90
+    "Μετακίνηση στα απορρίμματα",  // 91
+    "Μετακινήθηκαν %s στα απορρίμματα — ο χώρος ελευθερώθηκε.",  // 92
+    "Όνομα",  // 93
+    "Επόμενο",  // 94
+    "Χωρίς πρόσβαση",  // 95
+    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 96
+    "Κανένα αποτέλεσμα",  // 97
+    "Κανένα πρόβλημα.",  // 98
+    "Κανένα πραγματικό πρόβλημα.",  // 99
+    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 100
+    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 101
+    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 102
+    "Άνοιγμα",  // 103
+    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 104
+    "Άνοιγμα στη διαχείριση αρχείων",  // 105
+    "Άλλα",  // 106
+    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 107
+    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 108
+    "Η συμπίεση απέτυχε",  // 109
+    "Δεν επιτρέπεται η πρόσβαση",  // 110
+    "Προστατευμένο",  // 111
+    "Προστατευμένη θέση συστήματος",  // 112
+    "Γρήγορη επιλογή",  // 113
+    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 114
+    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 115
+    "Θέση μόνο για ανάγνωση",  // 116
+    "Αφαίρεση από τη λίστα διαγραφής",  // 117
+    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 118
+    "Επανασάρωση",  // 119
+    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 120
+    "Σάρωση",  // 121
+    "Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 122
+    "Η σάρωση ξεκίνησε",  // 123
+    "Σάρωση… σε %s από %s πυρήνες CPU",  // 124
+    "Αναζήτηση",  // 125
+    "Ρυθμίσεις",  // 126
+    "Μερίδιο",  // 127
+    "Εμφάνιση",  // 128
+    "Εμφάνιση όλων",  // 129
+    "Εμφάνιση καταγραφής",  // 130
+    "Μέγεθος",  // 131
+    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 132
+    "Μικρά αρχεία",  // 133
+    "Παραμονή σε ένα σύστημα αρχείων",  // 134
+    "Σύστημα",  // 135
+    "Περιοχές συστήματος (ανήκουν στον root)",  // 136
+    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 137
+    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 138
+    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 139
+    "Η λίστα διαγραφής είναι κενή.",  // 140
+    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 141
+    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 142
+    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 143
+    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 144
+    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 145
+    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 146
+    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 147
+    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 148
+    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 149
+    "Θέμα",  // 150
+    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 151
+    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 152
+    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 153
+    "Δέντρο",  // 154
+    "Τύπος",  // 155
+    "Πληκτρολογήστε για αναζήτηση",  // 156
+    "Ένα επίπεδο πάνω",  // 157
+    "Ένα επίπεδο πάνω (Alt+↑)",  // 158
+    "Βίντεο",  // 159
+    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 160
+    "Μεγέθυνση",  // 161
+    "νεότερα",  // 162
+    "παλαιότερα",  // 163
+    "δ",  // 164
+    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 165
+    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 166
+    "📦 Συμπίεση φακέλου (tar.gz)",  // 167
+    "🗑 Σήμανση για διαγραφή",  // 168
 };
 
 const char* const VALUES_es[KEY_COUNT] = {
@@ -1166,148 +1229,157 @@ const char* const VALUES_es[KEY_COUNT] = {
     "&Ver",  // 15
     "1 archivo",  // 16
     "1 coincidencia",  // 17
-    "Acerca de %s",  // 18
-    "Antigüedad",  // 19
-    "Otro usuario",  // 20
-    "Carpeta personal de otro usuario",  // 21
-    "Aplicaciones",  // 22
-    "Archivos comprimidos",  // 23
-    "Sonido",  // 24
-    "Automático",  // 25
-    "Cachés, node_modules, carpetas temporales, papelera, etc. — contorneados en amarillo",  // 26
-    "Cancelar",  // 27
-    "Cancelar análisis",  // 28
-    "Elegir",  // 29
-    "Elija una carpeta o un volumen para ver\ndónde se está usando su espacio.",  // 30
-    "Elegir carpeta",  // 31
-    "Vaciar",  // 32
-    "Cerrar",  // 33
-    "Código/Datos",  // 34
-    "Color: por tipo de archivo o por antigüedad (mapa de calor)",  // 35
-    "Comprimiendo «%s»…",  // 36
-    "Copiar",  // 37
-    "No se pudo escribir el registro de la papelera",  // 38
-    "Contar los enlaces duros una sola vez",  // 39
-    "Creado",  // 40
-    "Oscuro",  // 41
-    "Supr Marcar para eliminar",  // 42
-    "Supr Quitar de la lista de eliminación",  // 43
-    "Eliminar",  // 44
-    "¿Eliminar en su lugar %s elemento(s) de forma permanente? Esta acción no se puede deshacer.",  // 45
-    "Error al eliminar",  // 46
-    "Lista de eliminación",  // 47
-    "Lista de eliminación – los más grandes primero",  // 48
-    "Lista de eliminación: %s · %s",  // 49
-    "Eliminar permanentemente",  // 50
-    "Eliminado",  // 51
-    "Falló la eliminación",  // 52
-    "Deseleccionar",  // 53
-    "Los residuos detectados (cachés, node_modules, carpetas temporales, papelera…) brillan en amarillo. Pulse los elementos uno a uno para eliminarlos.",  // 54
-    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 55
-    "Desarrollado por",  // 56
-    "Aviso legal",  // 57
-    "Descartar aviso",  // 58
-    "Documentos",  // 59
-    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 60
-    "&Salir",  // 61
-    "Todo el sistema (/)",  // 62
-    "Esperados, omitidos",  // 63
-    "Archivo",  // 64
-    "Archivos",  // 65
-    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 66
-    "Carpeta comprimida",  // 67
-    "Carpetas",  // 68
-    "Libera: %s",  // 69
-    "Ocultar",  // 70
-    "Carpeta personal",  // 71
-    "Imágenes",  // 72
-    "Mostrar en carpeta",  // 73
-    "A la subcarpeta más grande",  // 74
-    "A la subcarpeta más grande (Alt+↓)",  // 75
-    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 76
-    "Kelvora",  // 77
-    "Idioma",  // 78
-    "Claro",  // 79
-    "Registro",  // 80
-    "Registro (%s)",  // 81
-    "Mapa",  // 82
-    "Marcar para eliminar",  // 83
-    "Marcado",  // 84
-    "Modificado",  // 85
-    "Puntos de montaje",  // 86
-    "¿Mover %s elemento(s) · %s a la papelera?",  // 87
-    "Mover a la papelera",  // 88
-    "%s movidos a la papelera — espacio liberado.",  // 89
-    "Nombre",  // 90
-    "Siguiente",  // 91
-    "Sin acceso",  // 92
-    "Sin acceso – tamaño desconocido",  // 93
-    "Sin coincidencias",  // 94
-    "Sin problemas.",  // 95
-    "Sin problemas reales.",  // 96
-    "No hay ninguna papelera disponible para esta ubicación",  // 97
-    "No hay nada que mostrar aquí.",  // 98
-    "Abrir",  // 99
-    "Abrir la carpeta actual en el gestor de archivos",  // 100
-    "Abrir en el gestor de archivos",  // 101
-    "Otros",  // 102
-    "Datos privados de otras aplicaciones",  // 103
-    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 104
-    "Falló la compresión",  // 105
-    "Permiso denegado",  // 106
-    "Protegido",  // 107
-    "Ubicación protegida del sistema",  // 108
-    "Selección rápida",  // 109
-    "Error de lectura (sin acceso)",  // 110
-    "Error de lectura (montaje omitido)",  // 111
-    "Ubicación de solo lectura",  // 112
-    "Quitar de la lista de eliminación",  // 113
-    "Volver a abrir la última carpeta analizada",  // 114
-    "Volver a analizar",  // 115
-    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 116
-    "Análisis",  // 117
-    "Análisis completado: %s archivos",  // 118
-    "Análisis iniciado",  // 119
-    "Analizando… en %s de %s núcleos de CPU",  // 120
-    "Buscar",  // 121
-    "Configuración",  // 122
-    "Proporción",  // 123
-    "Mostrar",  // 124
-    "Mostrar todo",  // 125
-    "Mostrar registro",  // 126
-    "Tamaño",  // 127
-    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 128
-    "Archivos pequeños",  // 129
-    "Permanecer en un solo sistema de archivos",  // 130
-    "Sistema",  // 131
-    "Áreas del sistema (propiedad de root)",  // 132
-    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 133
-    "No se pudo crear el archivo comprimido.",  // 134
-    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 135
-    "La lista de eliminación está vacía.",  // 136
-    "No se pudo mover el elemento",  // 137
-    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 138
-    "El análisis aún no conoce el nuevo archivo comprimido",  // 139
-    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 140
-    "La papelera ya contiene demasiados archivos con ese nombre",  // 141
-    "Tema",  // 142
-    "Esto puede tardar un poco en carpetas grandes.",  // 143
-    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 144
-    "Árbol",  // 145
-    "Tipo",  // 146
-    "Escriba para buscar",  // 147
-    "Subir un nivel",  // 148
-    "Subir un nivel (Alt+↑)",  // 149
-    "Vídeo",  // 150
-    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 151
-    "Acercar",  // 152
-    "más reciente",  // 153
-    "más antiguo",  // 154
-    "s",  // 155
-    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 156
-    "«%s» está protegido y no se puede mover a la papelera.",  // 157
-    "📦 Comprimir carpeta (tar.gz)",  // 158
-    "🗑 Marcar para eliminar",  // 159
+    "Una carpeta en la ruta de este elemento es un enlace simbólico",  // 18
+    "Acerca de %s",  // 19
+    "Antigüedad",  // 20
+    "Otro elemento tiene ahora su nombre original",  // 21
+    "Otro usuario",  // 22
+    "Carpeta personal de otro usuario",  // 23
+    "Aplicaciones",  // 24
+    "Archivos comprimidos",  // 25
+    "Sonido",  // 26
+    "Automático",  // 27
+    "Cachés, node_modules, carpetas temporales, papelera, etc. — contorneados en amarillo",  // 28
+    "Cancelar",  // 29
+    "Cancelar análisis",  // 30
+    "Elegir",  // 31
+    "Elija una carpeta o un volumen para ver\ndónde se está usando su espacio.",  // 32
+    "Elegir carpeta",  // 33
+    "Vaciar",  // 34
+    "Cerrar",  // 35
+    "Código/Datos",  // 36
+    "Color: por tipo de archivo o por antigüedad (mapa de calor)",  // 37
+    "Comprimiendo «%s»…",  // 38
+    "Copiar",  // 39
+    "No se pudo escribir el registro de la papelera",  // 40
+    "Contar los enlaces duros una sola vez",  // 41
+    "Creado",  // 42
+    "Oscuro",  // 43
+    "Supr Marcar para eliminar",  // 44
+    "Supr Quitar de la lista de eliminación",  // 45
+    "Eliminar",  // 46
+    "¿Eliminar en su lugar %s elemento(s) de forma permanente? Esta acción no se puede deshacer.",  // 47
+    "Error al eliminar",  // 48
+    "Lista de eliminación",  // 49
+    "Lista de eliminación – los más grandes primero",  // 50
+    "Lista de eliminación: %s · %s",  // 51
+    "Eliminar permanentemente",  // 52
+    "Eliminado",  // 53
+    "Falló la eliminación",  // 54
+    "Deseleccionar",  // 55
+    "Los residuos detectados (cachés, node_modules, carpetas temporales, papelera…) brillan en amarillo. Pulse los elementos uno a uno para eliminarlos.",  // 56
+    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 57
+    "Desarrollado por",  // 58
+    "Aviso legal",  // 59
+    "Descartar aviso",  // 60
+    "Documentos",  // 61
+    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 62
+    "&Salir",  // 63
+    "Todo el sistema (/)",  // 64
+    "Esperados, omitidos",  // 65
+    "Archivo",  // 66
+    "Archivos",  // 67
+    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 68
+    "Carpeta comprimida",  // 69
+    "Carpetas",  // 70
+    "Libera: %s",  // 71
+    "Ocultar",  // 72
+    "Carpeta personal",  // 73
+    "Imágenes",  // 74
+    "Mostrar en carpeta",  // 75
+    "A la subcarpeta más grande",  // 76
+    "A la subcarpeta más grande (Alt+↓)",  // 77
+    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 78
+    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 79
+    "Kelvora",  // 80
+    "Idioma",  // 81
+    "Claro",  // 82
+    "Registro",  // 83
+    "Registro (%s)",  // 84
+    "Mapa",  // 85
+    "Marcar para eliminar",  // 86
+    "Marcado",  // 87
+    "Modificado",  // 88
+    "Puntos de montaje",  // 89
+    "¿Mover %s elemento(s) · %s a la papelera?",  // 90
+    "Mover a la papelera",  // 91
+    "%s movidos a la papelera — espacio liberado.",  // 92
+    "Nombre",  // 93
+    "Siguiente",  // 94
+    "Sin acceso",  // 95
+    "Sin acceso – tamaño desconocido",  // 96
+    "Sin coincidencias",  // 97
+    "Sin problemas.",  // 98
+    "Sin problemas reales.",  // 99
+    "No hay ninguna papelera disponible para esta ubicación",  // 100
+    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 101
+    "No hay nada que mostrar aquí.",  // 102
+    "Abrir",  // 103
+    "Abrir la carpeta actual en el gestor de archivos",  // 104
+    "Abrir en el gestor de archivos",  // 105
+    "Otros",  // 106
+    "Datos privados de otras aplicaciones",  // 107
+    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 108
+    "Falló la compresión",  // 109
+    "Permiso denegado",  // 110
+    "Protegido",  // 111
+    "Ubicación protegida del sistema",  // 112
+    "Selección rápida",  // 113
+    "Error de lectura (sin acceso)",  // 114
+    "Error de lectura (montaje omitido)",  // 115
+    "Ubicación de solo lectura",  // 116
+    "Quitar de la lista de eliminación",  // 117
+    "Volver a abrir la última carpeta analizada",  // 118
+    "Volver a analizar",  // 119
+    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 120
+    "Análisis",  // 121
+    "Análisis completado: %s archivos",  // 122
+    "Análisis iniciado",  // 123
+    "Analizando… en %s de %s núcleos de CPU",  // 124
+    "Buscar",  // 125
+    "Configuración",  // 126
+    "Proporción",  // 127
+    "Mostrar",  // 128
+    "Mostrar todo",  // 129
+    "Mostrar registro",  // 130
+    "Tamaño",  // 131
+    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 132
+    "Archivos pequeños",  // 133
+    "Permanecer en un solo sistema de archivos",  // 134
+    "Sistema",  // 135
+    "Áreas del sistema (propiedad de root)",  // 136
+    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 137
+    "No se pudo crear el archivo comprimido.",  // 138
+    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 139
+    "La lista de eliminación está vacía.",  // 140
+    "La carpeta de la que procede ya no existe",  // 141
+    "No se pudo mover el elemento",  // 142
+    "No se pudo eliminar el elemento",  // 143
+    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 144
+    "La ubicación original está en otro sistema de archivos",  // 145
+    "El análisis aún no conoce el nuevo archivo comprimido",  // 146
+    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 147
+    "La papelera ya contiene demasiados archivos con ese nombre",  // 148
+    "La papelera ya no contiene este elemento",  // 149
+    "Tema",  // 150
+    "Esto puede tardar un poco en carpetas grandes.",  // 151
+    "Esta no es una carpeta de papelera suya",  // 152
+    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 153
+    "Árbol",  // 154
+    "Tipo",  // 155
+    "Escriba para buscar",  // 156
+    "Subir un nivel",  // 157
+    "Subir un nivel (Alt+↑)",  // 158
+    "Vídeo",  // 159
+    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 160
+    "Acercar",  // 161
+    "más reciente",  // 162
+    "más antiguo",  // 163
+    "s",  // 164
+    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 165
+    "«%s» está protegido y no se puede mover a la papelera.",  // 166
+    "📦 Comprimir carpeta (tar.gz)",  // 167
+    "🗑 Marcar para eliminar",  // 168
 };
 
 const char* const VALUES_fi[KEY_COUNT] = {
@@ -1329,148 +1401,157 @@ const char* const VALUES_fi[KEY_COUNT] = {
     "&Näytä",  // 15
     "1 tiedosto",  // 16
     "1 osuma",  // 17
-    "Tietoja sovelluksesta %s",  // 18
-    "Ikä",  // 19
-    "Toinen käyttäjä",  // 20
-    "Toisen käyttäjän kotikansio",  // 21
-    "Sovellukset",  // 22
-    "Arkistot",  // 23
-    "Ääni",  // 24
-    "Automaattinen",  // 25
-    "Välimuistit, node_modules, väliaikaiskansiot, roskakori jne. — keltaisella reunuksella",  // 26
-    "Peru",  // 27
-    "Peru skannaus",  // 28
-    "Valitse",  // 29
-    "Valitse kansio tai taltio nähdäksesi,\nmihin tilaa kuluu.",  // 30
-    "Valitse kansio",  // 31
-    "Tyhjennä",  // 32
-    "Sulje",  // 33
-    "Koodi/data",  // 34
-    "Väri: tiedostotyypin tai iän mukaan (lämpökartta)",  // 35
-    "Pakataan ”%s” …",  // 36
-    "Kopioi",  // 37
-    "Roskakorin tietuetta ei voitu kirjoittaa",  // 38
-    "Laske kovat linkit vain kerran",  // 39
-    "Luotu",  // 40
-    "Tumma",  // 41
-    "Del Merkitse poistettavaksi",  // 42
-    "Del Poista poistolistalta",  // 43
-    "Poista",  // 44
-    "Poistetaanko sen sijaan %s kohdetta pysyvästi? Tätä ei voi perua.",  // 45
-    "Poistovirhe",  // 46
-    "Poistolista",  // 47
-    "Poistolista – suurimmat ensin",  // 48
-    "Poistolista: %s · %s",  // 49
-    "Poista pysyvästi",  // 50
-    "Poistettu",  // 51
-    "Poisto epäonnistui",  // 52
-    "Poista valinta",  // 53
-    "Tunnistettu roina (välimuistit, node_modules, väliaikaiskansiot, roskakori …) hehkuu keltaisena. Poista kohteet napsauttamalla niitä yksitellen.",  // 54
-    "Tunnistettu roina – yleensä turvallista poistaa",  // 55
-    "Kehittäjä",  // 56
-    "Vastuuvapauslauseke",  // 57
-    "Hylkää ilmoitus",  // 58
-    "Asiakirjat",  // 59
-    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 60
-    "&Lopeta",  // 61
-    "Koko järjestelmä (/)",  // 62
-    "Odotettu, ohitettu",  // 63
-    "Tiedosto",  // 64
-    "Tiedostot",  // 65
-    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 66
-    "Kansio pakattu",  // 67
-    "Kansiot",  // 68
-    "Vapauttaa: %s",  // 69
-    "Piilota",  // 70
-    "Kotikansio",  // 71
-    "Kuvat",  // 72
-    "Näytä kansiossa",  // 73
-    "Suurimpaan alikansioon",  // 74
-    "Suurimpaan alikansioon (Alt+↓)",  // 75
-    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 76
-    "Kelvora",  // 77
-    "Kieli",  // 78
-    "Vaalea",  // 79
-    "Loki",  // 80
-    "Loki (%s)",  // 81
-    "Kartta",  // 82
-    "Merkitse poistettavaksi",  // 83
-    "Merkitty",  // 84
-    "Muokattu",  // 85
-    "Liitospisteet",  // 86
-    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 87
-    "Siirrä roskakoriin",  // 88
-    "%s siirretty roskakoriin — tilaa vapautettu.",  // 89
-    "Nimi",  // 90
-    "Seuraava",  // 91
-    "Ei käyttöoikeutta",  // 92
-    "Ei käyttöoikeutta – koko tuntematon",  // 93
-    "Ei osumia",  // 94
-    "Ei ongelmia.",  // 95
-    "Ei todellisia ongelmia.",  // 96
-    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 97
-    "Täällä ei ole mitään näytettävää.",  // 98
-    "Avaa",  // 99
-    "Avaa nykyinen kansio tiedostonhallinnassa",  // 100
-    "Avaa tiedostonhallinnassa",  // 101
-    "Muut",  // 102
-    "Muiden sovellusten yksityiset tiedot",  // 103
-    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 104
-    "Pakkaus epäonnistui",  // 105
-    "Käyttö estetty",  // 106
-    "Suojattu",  // 107
-    "Suojattu järjestelmäsijainti",  // 108
-    "Pikavalinta",  // 109
-    "Lukuvirhe (ei käyttöoikeutta)",  // 110
-    "Lukuvirhe (ohitettu liitos)",  // 111
-    "Vain luku -sijainti",  // 112
-    "Poista poistolistalta",  // 113
-    "Avaa viimeksi skannattu kansio uudelleen",  // 114
-    "Skannaa uudelleen",  // 115
-    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 116
-    "Skannaus",  // 117
-    "Skannaus valmis: %s tiedostoa",  // 118
-    "Skannaus aloitettu",  // 119
-    "Skannataan … %s/%s suoritinytimellä",  // 120
-    "Haku",  // 121
-    "Asetukset",  // 122
-    "Osuus",  // 123
-    "Näytä",  // 124
-    "Näytä kaikki",  // 125
-    "Näytä loki",  // 126
-    "Koko",  // 127
-    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 128
-    "Pienet tiedostot",  // 129
-    "Pysy yhdessä tiedostojärjestelmässä",  // 130
-    "Järjestelmä",  // 131
-    "Järjestelmäalueet (omistaja root)",  // 132
-    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 133
-    "Arkistoa ei voitu luoda.",  // 134
-    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 135
-    "Poistolista on tyhjä.",  // 136
-    "Kohdetta ei voitu siirtää",  // 137
-    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 138
-    "Skannaus ei vielä tiedä uudesta arkistosta",  // 139
-    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 140
-    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 141
-    "Teema",  // 142
-    "Suurilla kansioilla tämä voi kestää hetken.",  // 143
-    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 144
-    "Puu",  // 145
-    "Tyyppi",  // 146
-    "Kirjoita hakeaksesi",  // 147
-    "Tasoa ylemmäs",  // 148
-    "Tasoa ylemmäs (Alt+↑)",  // 149
-    "Video",  // 150
-    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 151
-    "Lähennä",  // 152
-    "uudempi",  // 153
-    "vanhempi",  // 154
-    "s",  // 155
-    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 156
-    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 157
-    "📦 Pakkaa kansio (tar.gz)",  // 158
-    "🗑 Merkitse poistettavaksi",  // 159
+    "Jokin tämän kohteen polun kansioista on symbolinen linkki",  // 18
+    "Tietoja sovelluksesta %s",  // 19
+    "Ikä",  // 20
+    "Toisella kohteella on nyt sen alkuperäinen nimi",  // 21
+    "Toinen käyttäjä",  // 22
+    "Toisen käyttäjän kotikansio",  // 23
+    "Sovellukset",  // 24
+    "Arkistot",  // 25
+    "Ääni",  // 26
+    "Automaattinen",  // 27
+    "Välimuistit, node_modules, väliaikaiskansiot, roskakori jne. — keltaisella reunuksella",  // 28
+    "Peru",  // 29
+    "Peru skannaus",  // 30
+    "Valitse",  // 31
+    "Valitse kansio tai taltio nähdäksesi,\nmihin tilaa kuluu.",  // 32
+    "Valitse kansio",  // 33
+    "Tyhjennä",  // 34
+    "Sulje",  // 35
+    "Koodi/data",  // 36
+    "Väri: tiedostotyypin tai iän mukaan (lämpökartta)",  // 37
+    "Pakataan ”%s” …",  // 38
+    "Kopioi",  // 39
+    "Roskakorin tietuetta ei voitu kirjoittaa",  // 40
+    "Laske kovat linkit vain kerran",  // 41
+    "Luotu",  // 42
+    "Tumma",  // 43
+    "Del Merkitse poistettavaksi",  // 44
+    "Del Poista poistolistalta",  // 45
+    "Poista",  // 46
+    "Poistetaanko sen sijaan %s kohdetta pysyvästi? Tätä ei voi perua.",  // 47
+    "Poistovirhe",  // 48
+    "Poistolista",  // 49
+    "Poistolista – suurimmat ensin",  // 50
+    "Poistolista: %s · %s",  // 51
+    "Poista pysyvästi",  // 52
+    "Poistettu",  // 53
+    "Poisto epäonnistui",  // 54
+    "Poista valinta",  // 55
+    "Tunnistettu roina (välimuistit, node_modules, väliaikaiskansiot, roskakori …) hehkuu keltaisena. Poista kohteet napsauttamalla niitä yksitellen.",  // 56
+    "Tunnistettu roina – yleensä turvallista poistaa",  // 57
+    "Kehittäjä",  // 58
+    "Vastuuvapauslauseke",  // 59
+    "Hylkää ilmoitus",  // 60
+    "Asiakirjat",  // 61
+    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 62
+    "&Lopeta",  // 63
+    "Koko järjestelmä (/)",  // 64
+    "Odotettu, ohitettu",  // 65
+    "Tiedosto",  // 66
+    "Tiedostot",  // 67
+    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 68
+    "Kansio pakattu",  // 69
+    "Kansiot",  // 70
+    "Vapauttaa: %s",  // 71
+    "Piilota",  // 72
+    "Kotikansio",  // 73
+    "Kuvat",  // 74
+    "Näytä kansiossa",  // 75
+    "Suurimpaan alikansioon",  // 76
+    "Suurimpaan alikansioon (Alt+↓)",  // 77
+    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 78
+    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 79
+    "Kelvora",  // 80
+    "Kieli",  // 81
+    "Vaalea",  // 82
+    "Loki",  // 83
+    "Loki (%s)",  // 84
+    "Kartta",  // 85
+    "Merkitse poistettavaksi",  // 86
+    "Merkitty",  // 87
+    "Muokattu",  // 88
+    "Liitospisteet",  // 89
+    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 90
+    "Siirrä roskakoriin",  // 91
+    "%s siirretty roskakoriin — tilaa vapautettu.",  // 92
+    "Nimi",  // 93
+    "Seuraava",  // 94
+    "Ei käyttöoikeutta",  // 95
+    "Ei käyttöoikeutta – koko tuntematon",  // 96
+    "Ei osumia",  // 97
+    "Ei ongelmia.",  // 98
+    "Ei todellisia ongelmia.",  // 99
+    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 100
+    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 101
+    "Täällä ei ole mitään näytettävää.",  // 102
+    "Avaa",  // 103
+    "Avaa nykyinen kansio tiedostonhallinnassa",  // 104
+    "Avaa tiedostonhallinnassa",  // 105
+    "Muut",  // 106
+    "Muiden sovellusten yksityiset tiedot",  // 107
+    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 108
+    "Pakkaus epäonnistui",  // 109
+    "Käyttö estetty",  // 110
+    "Suojattu",  // 111
+    "Suojattu järjestelmäsijainti",  // 112
+    "Pikavalinta",  // 113
+    "Lukuvirhe (ei käyttöoikeutta)",  // 114
+    "Lukuvirhe (ohitettu liitos)",  // 115
+    "Vain luku -sijainti",  // 116
+    "Poista poistolistalta",  // 117
+    "Avaa viimeksi skannattu kansio uudelleen",  // 118
+    "Skannaa uudelleen",  // 119
+    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 120
+    "Skannaus",  // 121
+    "Skannaus valmis: %s tiedostoa",  // 122
+    "Skannaus aloitettu",  // 123
+    "Skannataan … %s/%s suoritinytimellä",  // 124
+    "Haku",  // 125
+    "Asetukset",  // 126
+    "Osuus",  // 127
+    "Näytä",  // 128
+    "Näytä kaikki",  // 129
+    "Näytä loki",  // 130
+    "Koko",  // 131
+    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 132
+    "Pienet tiedostot",  // 133
+    "Pysy yhdessä tiedostojärjestelmässä",  // 134
+    "Järjestelmä",  // 135
+    "Järjestelmäalueet (omistaja root)",  // 136
+    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 137
+    "Arkistoa ei voitu luoda.",  // 138
+    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 139
+    "Poistolista on tyhjä.",  // 140
+    "Kansiota, josta se tuli, ei enää ole",  // 141
+    "Kohdetta ei voitu siirtää",  // 142
+    "Kohdetta ei voitu poistaa",  // 143
+    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 144
+    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 145
+    "Skannaus ei vielä tiedä uudesta arkistosta",  // 146
+    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 147
+    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 148
+    "Roskakorissa ei enää ole tätä kohdetta",  // 149
+    "Teema",  // 150
+    "Suurilla kansioilla tämä voi kestää hetken.",  // 151
+    "Tämä ei ole sinun roskakorikansiosi",  // 152
+    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 153
+    "Puu",  // 154
+    "Tyyppi",  // 155
+    "Kirjoita hakeaksesi",  // 156
+    "Tasoa ylemmäs",  // 157
+    "Tasoa ylemmäs (Alt+↑)",  // 158
+    "Video",  // 159
+    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 160
+    "Lähennä",  // 161
+    "uudempi",  // 162
+    "vanhempi",  // 163
+    "s",  // 164
+    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 165
+    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 166
+    "📦 Pakkaa kansio (tar.gz)",  // 167
+    "🗑 Merkitse poistettavaksi",  // 168
 };
 
 const char* const VALUES_fr[KEY_COUNT] = {
@@ -1492,148 +1573,157 @@ const char* const VALUES_fr[KEY_COUNT] = {
     "A&ffichage",  // 15
     "1 fichier",  // 16
     "1 résultat",  // 17
-    "À propos de %s",  // 18
-    "Âge",  // 19
-    "Autre utilisateur",  // 20
-    "Dossier personnel d’un autre utilisateur",  // 21
-    "Applications",  // 22
-    "Archives",  // 23
-    "Audio",  // 24
-    "Automatique",  // 25
-    "Caches, node_modules, dossiers temporaires, corbeille, etc. — entourés en jaune",  // 26
-    "Annuler",  // 27
-    "Annuler l’analyse",  // 28
-    "Choisir",  // 29
-    "Choisissez un dossier ou un volume pour voir\noù votre espace est utilisé.",  // 30
-    "Choisir un dossier",  // 31
-    "Vider",  // 32
-    "Fermer",  // 33
-    "Code/Données",  // 34
-    "Couleur : par type de fichier ou par âge (carte de chaleur)",  // 35
-    "Compression de « %s »…",  // 36
-    "Copier",  // 37
-    "Impossible d’écrire l’information de corbeille",  // 38
-    "Ne compter les liens physiques qu’une fois",  // 39
-    "Créé",  // 40
-    "Sombre",  // 41
-    "Suppr Marquer pour suppression",  // 42
-    "Suppr Retirer de la liste de suppression",  // 43
-    "Supprimer",  // 44
-    "Supprimer plutôt %s élément(s) définitivement ? Cette action est irréversible.",  // 45
-    "Erreur de suppression",  // 46
-    "Liste de suppression",  // 47
-    "Liste de suppression – les plus gros d’abord",  // 48
-    "Liste de suppression : %s · %s",  // 49
-    "Supprimer définitivement",  // 50
-    "Supprimé",  // 51
-    "Échec de la suppression",  // 52
-    "Désélectionner",  // 53
-    "Les fichiers superflus détectés (caches, node_modules, dossiers temporaires, corbeille…) brillent en jaune. Cliquez sur les éléments un par un pour les supprimer.",  // 54
-    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 55
-    "Développé par",  // 56
-    "Avertissement",  // 57
-    "Masquer l’avis",  // 58
-    "Documents",  // 59
-    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 60
-    "&Quitter",  // 61
-    "Système entier (/)",  // 62
-    "Attendus, ignorés",  // 63
-    "Fichier",  // 64
-    "Fichiers",  // 65
-    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 66
-    "Dossier compressé",  // 67
-    "Dossiers",  // 68
-    "Libère : %s",  // 69
-    "Masquer",  // 70
-    "Dossier personnel",  // 71
-    "Images",  // 72
-    "Afficher le dossier",  // 73
-    "Dans le plus grand sous-dossier",  // 74
-    "Dans le plus grand sous-dossier (Alt+↓)",  // 75
-    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 76
-    "Kelvora",  // 77
-    "Langue",  // 78
-    "Clair",  // 79
-    "Journal",  // 80
-    "Journal (%s)",  // 81
-    "Carte",  // 82
-    "Marquer pour suppression",  // 83
-    "Marqué",  // 84
-    "Modifié",  // 85
-    "Points de montage",  // 86
-    "Mettre %s élément(s) · %s à la corbeille ?",  // 87
-    "Mettre à la corbeille",  // 88
-    "%s mis à la corbeille — espace libéré.",  // 89
-    "Nom",  // 90
-    "Suivant",  // 91
-    "Accès refusé",  // 92
-    "Accès refusé – taille inconnue",  // 93
-    "Aucun résultat",  // 94
-    "Aucun problème.",  // 95
-    "Aucun vrai problème.",  // 96
-    "Aucune corbeille n’est disponible pour cet emplacement",  // 97
-    "Rien à afficher ici.",  // 98
-    "Ouvrir",  // 99
-    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 100
-    "Ouvrir dans le gestionnaire de fichiers",  // 101
-    "Autre",  // 102
-    "Données privées d’autres applications",  // 103
-    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 104
-    "Échec de la compression",  // 105
-    "Permission refusée",  // 106
-    "Protégé",  // 107
-    "Emplacement système protégé",  // 108
-    "Choix rapide",  // 109
-    "Erreur de lecture (accès refusé)",  // 110
-    "Erreur de lecture (montage ignoré)",  // 111
-    "Emplacement en lecture seule",  // 112
-    "Retirer de la liste de suppression",  // 113
-    "Rouvrir le dernier dossier analysé",  // 114
-    "Réanalyser",  // 115
-    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 116
-    "Analyse",  // 117
-    "Analyse terminée : %s fichiers",  // 118
-    "Analyse démarrée",  // 119
-    "Analyse en cours… sur %s des %s cœurs du processeur",  // 120
-    "Rechercher",  // 121
-    "Paramètres",  // 122
-    "Part",  // 123
-    "Afficher",  // 124
-    "Tout afficher",  // 125
-    "Afficher le journal",  // 126
-    "Taille",  // 127
-    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 128
-    "Petits fichiers",  // 129
-    "Rester sur un seul système de fichiers",  // 130
-    "Système",  // 131
-    "Zones système (appartenant à root)",  // 132
-    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 133
-    "L’archive n’a pas pu être créée.",  // 134
-    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 135
-    "La liste de suppression est vide.",  // 136
-    "L’élément n’a pas pu être déplacé",  // 137
-    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 138
-    "L’analyse ne connaît pas encore la nouvelle archive",  // 139
-    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 140
-    "La corbeille contient déjà trop de fichiers portant ce nom",  // 141
-    "Thème",  // 142
-    "Cela peut prendre un moment pour les gros dossiers.",  // 143
-    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 144
-    "Arbre",  // 145
-    "Type",  // 146
-    "Tapez pour rechercher",  // 147
-    "Remonter d’un niveau",  // 148
-    "Remonter d’un niveau (Alt+↑)",  // 149
-    "Vidéo",  // 150
-    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 151
-    "Zoomer",  // 152
-    "plus récent",  // 153
-    "plus ancien",  // 154
-    "s",  // 155
-    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 156
-    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 157
-    "📦 Compresser le dossier (tar.gz)",  // 158
-    "🗑 Marquer pour suppression",  // 159
+    "Un dossier sur le chemin de cet élément est un lien symbolique",  // 18
+    "À propos de %s",  // 19
+    "Âge",  // 20
+    "Un autre élément porte maintenant son nom d’origine",  // 21
+    "Autre utilisateur",  // 22
+    "Dossier personnel d’un autre utilisateur",  // 23
+    "Applications",  // 24
+    "Archives",  // 25
+    "Audio",  // 26
+    "Automatique",  // 27
+    "Caches, node_modules, dossiers temporaires, corbeille, etc. — entourés en jaune",  // 28
+    "Annuler",  // 29
+    "Annuler l’analyse",  // 30
+    "Choisir",  // 31
+    "Choisissez un dossier ou un volume pour voir\noù votre espace est utilisé.",  // 32
+    "Choisir un dossier",  // 33
+    "Vider",  // 34
+    "Fermer",  // 35
+    "Code/Données",  // 36
+    "Couleur : par type de fichier ou par âge (carte de chaleur)",  // 37
+    "Compression de « %s »…",  // 38
+    "Copier",  // 39
+    "Impossible d’écrire l’information de corbeille",  // 40
+    "Ne compter les liens physiques qu’une fois",  // 41
+    "Créé",  // 42
+    "Sombre",  // 43
+    "Suppr Marquer pour suppression",  // 44
+    "Suppr Retirer de la liste de suppression",  // 45
+    "Supprimer",  // 46
+    "Supprimer plutôt %s élément(s) définitivement ? Cette action est irréversible.",  // 47
+    "Erreur de suppression",  // 48
+    "Liste de suppression",  // 49
+    "Liste de suppression – les plus gros d’abord",  // 50
+    "Liste de suppression : %s · %s",  // 51
+    "Supprimer définitivement",  // 52
+    "Supprimé",  // 53
+    "Échec de la suppression",  // 54
+    "Désélectionner",  // 55
+    "Les fichiers superflus détectés (caches, node_modules, dossiers temporaires, corbeille…) brillent en jaune. Cliquez sur les éléments un par un pour les supprimer.",  // 56
+    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 57
+    "Développé par",  // 58
+    "Avertissement",  // 59
+    "Masquer l’avis",  // 60
+    "Documents",  // 61
+    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 62
+    "&Quitter",  // 63
+    "Système entier (/)",  // 64
+    "Attendus, ignorés",  // 65
+    "Fichier",  // 66
+    "Fichiers",  // 67
+    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 68
+    "Dossier compressé",  // 69
+    "Dossiers",  // 70
+    "Libère : %s",  // 71
+    "Masquer",  // 72
+    "Dossier personnel",  // 73
+    "Images",  // 74
+    "Afficher le dossier",  // 75
+    "Dans le plus grand sous-dossier",  // 76
+    "Dans le plus grand sous-dossier (Alt+↓)",  // 77
+    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 78
+    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 79
+    "Kelvora",  // 80
+    "Langue",  // 81
+    "Clair",  // 82
+    "Journal",  // 83
+    "Journal (%s)",  // 84
+    "Carte",  // 85
+    "Marquer pour suppression",  // 86
+    "Marqué",  // 87
+    "Modifié",  // 88
+    "Points de montage",  // 89
+    "Mettre %s élément(s) · %s à la corbeille ?",  // 90
+    "Mettre à la corbeille",  // 91
+    "%s mis à la corbeille — espace libéré.",  // 92
+    "Nom",  // 93
+    "Suivant",  // 94
+    "Accès refusé",  // 95
+    "Accès refusé – taille inconnue",  // 96
+    "Aucun résultat",  // 97
+    "Aucun problème.",  // 98
+    "Aucun vrai problème.",  // 99
+    "Aucune corbeille n’est disponible pour cet emplacement",  // 100
+    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 101
+    "Rien à afficher ici.",  // 102
+    "Ouvrir",  // 103
+    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 104
+    "Ouvrir dans le gestionnaire de fichiers",  // 105
+    "Autre",  // 106
+    "Données privées d’autres applications",  // 107
+    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 108
+    "Échec de la compression",  // 109
+    "Permission refusée",  // 110
+    "Protégé",  // 111
+    "Emplacement système protégé",  // 112
+    "Choix rapide",  // 113
+    "Erreur de lecture (accès refusé)",  // 114
+    "Erreur de lecture (montage ignoré)",  // 115
+    "Emplacement en lecture seule",  // 116
+    "Retirer de la liste de suppression",  // 117
+    "Rouvrir le dernier dossier analysé",  // 118
+    "Réanalyser",  // 119
+    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 120
+    "Analyse",  // 121
+    "Analyse terminée : %s fichiers",  // 122
+    "Analyse démarrée",  // 123
+    "Analyse en cours… sur %s des %s cœurs du processeur",  // 124
+    "Rechercher",  // 125
+    "Paramètres",  // 126
+    "Part",  // 127
+    "Afficher",  // 128
+    "Tout afficher",  // 129
+    "Afficher le journal",  // 130
+    "Taille",  // 131
+    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 132
+    "Petits fichiers",  // 133
+    "Rester sur un seul système de fichiers",  // 134
+    "Système",  // 135
+    "Zones système (appartenant à root)",  // 136
+    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 137
+    "L’archive n’a pas pu être créée.",  // 138
+    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 139
+    "La liste de suppression est vide.",  // 140
+    "Le dossier d’où il vient n’existe plus",  // 141
+    "L’élément n’a pas pu être déplacé",  // 142
+    "L’élément n’a pas pu être supprimé",  // 143
+    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 144
+    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 145
+    "L’analyse ne connaît pas encore la nouvelle archive",  // 146
+    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 147
+    "La corbeille contient déjà trop de fichiers portant ce nom",  // 148
+    "La corbeille ne contient plus cet élément",  // 149
+    "Thème",  // 150
+    "Cela peut prendre un moment pour les gros dossiers.",  // 151
+    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 152
+    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 153
+    "Arbre",  // 154
+    "Type",  // 155
+    "Tapez pour rechercher",  // 156
+    "Remonter d’un niveau",  // 157
+    "Remonter d’un niveau (Alt+↑)",  // 158
+    "Vidéo",  // 159
+    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 160
+    "Zoomer",  // 161
+    "plus récent",  // 162
+    "plus ancien",  // 163
+    "s",  // 164
+    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 165
+    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 166
+    "📦 Compresser le dossier (tar.gz)",  // 167
+    "🗑 Marquer pour suppression",  // 168
 };
 
 const char* const VALUES_he[KEY_COUNT] = {
@@ -1655,148 +1745,157 @@ const char* const VALUES_he[KEY_COUNT] = {
     "&תצוגה",  // 15
     "קובץ אחד",  // 16
     "התאמה אחת",  // 17
-    "על אודות %s",  // 18
-    "גיל",  // 19
-    "משתמש אחר",  // 20
-    "תיקיית הבית של משתמש אחר",  // 21
-    "יישומים",  // 22
-    "ארכיונים",  // 23
-    "שמע",  // 24
-    "אוטומטי",  // 25
-    "מטמונים, node_modules, תיקיות זמניות, אשפה וכו׳ — מוקפים בצהוב",  // 26
-    "ביטול",  // 27
-    "ביטול הסריקה",  // 28
-    "בחירה",  // 29
-    "יש לבחור תיקייה או כרך כדי לראות\nעל מה מנוצל המקום שלך.",  // 30
-    "בחירת תיקייה",  // 31
-    "ניקוי",  // 32
-    "סגירה",  // 33
-    "קוד/נתונים",  // 34
-    "צבע: לפי סוג קובץ או לפי גיל (מפת חום)",  // 35
-    "„%s” נדחס…",  // 36
-    "העתקה",  // 37
-    "לא ניתן לכתוב את רשומת האשפה",  // 38
-    "ספירת קישורים קשיחים פעם אחת בלבד",  // 39
-    "נוצר",  // 40
-    "כהה",  // 41
-    "Del סימון למחיקה",  // 42
-    "Del הסרה מרשימת המחיקה",  // 43
-    "מחיקה",  // 44
-    "למחוק במקום זאת לצמיתות את הפריטים (%s)? לא ניתן לבטל פעולה זו.",  // 45
-    "שגיאת מחיקה",  // 46
-    "רשימת מחיקה",  // 47
-    "רשימת מחיקה – הגדולים תחילה",  // 48
-    "רשימת מחיקה: %s · %s",  // 49
-    "מחיקה לצמיתות",  // 50
-    "נמחק",  // 51
-    "המחיקה נכשלה",  // 52
-    "ביטול הבחירה",  // 53
-    "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 54
-    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 55
-    "פותח על ידי",  // 56
-    "כתב ויתור",  // 57
-    "סגירת ההודעה",  // 58
-    "מסמכים",  // 59
-    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 60
-    "&יציאה",  // 61
-    "כל המערכת (/)",  // 62
-    "צפויות, דולגו",  // 63
-    "קובץ",  // 64
-    "קבצים",  // 65
-    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 66
-    "התיקייה נדחסה",  // 67
-    "תיקיות",  // 68
-    "משחרר: %s",  // 69
-    "הסתרה",  // 70
-    "תיקיית הבית",  // 71
-    "תמונות",  // 72
-    "במנהל הקבצים",  // 73
-    "אל תת־התיקייה הגדולה ביותר",  // 74
-    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 75
-    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 76
-    "Kelvora",  // 77
-    "שפה",  // 78
-    "בהיר",  // 79
-    "יומן",  // 80
-    "יומן (%s)",  // 81
-    "מפה",  // 82
-    "סימון למחיקה",  // 83
-    "מסומן",  // 84
-    "שונה",  // 85
-    "נקודות עיגון",  // 86
-    "להעביר את הפריטים (%s · %s) לאשפה?",  // 87
-    "העברה לאשפה",  // 88
-    "%s הועבר לאשפה — המקום התפנה.",  // 89
-    "שם",  // 90
-    "הבא",  // 91
-    "אין גישה",  // 92
-    "אין גישה – הגודל אינו ידוע",  // 93
-    "אין התאמות",  // 94
-    "אין בעיות.",  // 95
-    "אין בעיות של ממש.",  // 96
-    "אין אשפה זמינה עבור מיקום זה",  // 97
-    "אין כאן מה להציג.",  // 98
-    "פתיחה",  // 99
-    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 100
-    "פתיחה במנהל הקבצים",  // 101
-    "אחר",  // 102
-    "נתונים פרטיים של יישומים אחרים",  // 103
-    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 104
-    "הדחיסה נכשלה",  // 105
-    "ההרשאה נדחתה",  // 106
-    "מוגן",  // 107
-    "מיקום מערכת מוגן",  // 108
-    "בחירה מהירה",  // 109
-    "שגיאת קריאה (אין גישה)",  // 110
-    "שגיאת קריאה (עיגון שדולג)",  // 111
-    "מיקום לקריאה בלבד",  // 112
-    "הסרה מרשימת המחיקה",  // 113
-    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 114
-    "סריקה מחדש",  // 115
-    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 116
-    "סריקה",  // 117
-    "הסריקה הושלמה, קבצים: %s",  // 118
-    "הסריקה החלה",  // 119
-    "סורק … על %s מתוך %s ליבות מעבד",  // 120
-    "חיפוש",  // 121
-    "הגדרות",  // 122
-    "חלק",  // 123
-    "הצגה",  // 124
-    "הצגת הכול",  // 125
-    "הצגת היומן",  // 126
-    "גודל",  // 127
-    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 128
-    "קבצים קטנים",  // 129
-    "להישאר במערכת קבצים אחת",  // 130
-    "מערכת",  // 131
-    "אזורי מערכת (בבעלות root)",  // 132
-    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 133
-    "לא ניתן היה ליצור את הארכיון.",  // 134
-    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 135
-    "רשימת המחיקה ריקה.",  // 136
-    "לא ניתן היה להעביר את הפריט",  // 137
-    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 138
-    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 139
-    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 140
-    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 141
-    "ערכת נושא",  // 142
-    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 143
-    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 144
-    "עץ",  // 145
-    "סוג",  // 146
-    "יש להקליד לחיפוש",  // 147
-    "רמה אחת למעלה",  // 148
-    "רמה אחת למעלה (Alt+↑)",  // 149
-    "וידאו",  // 150
-    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 151
-    "התקרבות",  // 152
-    "חדש יותר",  // 153
-    "ישן יותר",  // 154
-    "שנ׳",  // 155
-    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 156
-    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 157
-    "📦 דחיסת התיקייה (tar.gz)",  // 158
-    "🗑 סימון למחיקה",  // 159
+    "אחת התיקיות בנתיב לפריט הזה היא קישור סמלי",  // 18
+    "על אודות %s",  // 19
+    "גיל",  // 20
+    "לפריט אחר יש עכשיו את שמו המקורי",  // 21
+    "משתמש אחר",  // 22
+    "תיקיית הבית של משתמש אחר",  // 23
+    "יישומים",  // 24
+    "ארכיונים",  // 25
+    "שמע",  // 26
+    "אוטומטי",  // 27
+    "מטמונים, node_modules, תיקיות זמניות, אשפה וכו׳ — מוקפים בצהוב",  // 28
+    "ביטול",  // 29
+    "ביטול הסריקה",  // 30
+    "בחירה",  // 31
+    "יש לבחור תיקייה או כרך כדי לראות\nעל מה מנוצל המקום שלך.",  // 32
+    "בחירת תיקייה",  // 33
+    "ניקוי",  // 34
+    "סגירה",  // 35
+    "קוד/נתונים",  // 36
+    "צבע: לפי סוג קובץ או לפי גיל (מפת חום)",  // 37
+    "„%s” נדחס…",  // 38
+    "העתקה",  // 39
+    "לא ניתן לכתוב את רשומת האשפה",  // 40
+    "ספירת קישורים קשיחים פעם אחת בלבד",  // 41
+    "נוצר",  // 42
+    "כהה",  // 43
+    "Del סימון למחיקה",  // 44
+    "Del הסרה מרשימת המחיקה",  // 45
+    "מחיקה",  // 46
+    "למחוק במקום זאת לצמיתות את הפריטים (%s)? לא ניתן לבטל פעולה זו.",  // 47
+    "שגיאת מחיקה",  // 48
+    "רשימת מחיקה",  // 49
+    "רשימת מחיקה – הגדולים תחילה",  // 50
+    "רשימת מחיקה: %s · %s",  // 51
+    "מחיקה לצמיתות",  // 52
+    "נמחק",  // 53
+    "המחיקה נכשלה",  // 54
+    "ביטול הבחירה",  // 55
+    "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 56
+    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 57
+    "פותח על ידי",  // 58
+    "כתב ויתור",  // 59
+    "סגירת ההודעה",  // 60
+    "מסמכים",  // 61
+    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 62
+    "&יציאה",  // 63
+    "כל המערכת (/)",  // 64
+    "צפויות, דולגו",  // 65
+    "קובץ",  // 66
+    "קבצים",  // 67
+    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 68
+    "התיקייה נדחסה",  // 69
+    "תיקיות",  // 70
+    "משחרר: %s",  // 71
+    "הסתרה",  // 72
+    "תיקיית הבית",  // 73
+    "תמונות",  // 74
+    "במנהל הקבצים",  // 75
+    "אל תת־התיקייה הגדולה ביותר",  // 76
+    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 77
+    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 78
+    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 79
+    "Kelvora",  // 80
+    "שפה",  // 81
+    "בהיר",  // 82
+    "יומן",  // 83
+    "יומן (%s)",  // 84
+    "מפה",  // 85
+    "סימון למחיקה",  // 86
+    "מסומן",  // 87
+    "שונה",  // 88
+    "נקודות עיגון",  // 89
+    "להעביר את הפריטים (%s · %s) לאשפה?",  // 90
+    "העברה לאשפה",  // 91
+    "%s הועבר לאשפה — המקום התפנה.",  // 92
+    "שם",  // 93
+    "הבא",  // 94
+    "אין גישה",  // 95
+    "אין גישה – הגודל אינו ידוע",  // 96
+    "אין התאמות",  // 97
+    "אין בעיות.",  // 98
+    "אין בעיות של ממש.",  // 99
+    "אין אשפה זמינה עבור מיקום זה",  // 100
+    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 101
+    "אין כאן מה להציג.",  // 102
+    "פתיחה",  // 103
+    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 104
+    "פתיחה במנהל הקבצים",  // 105
+    "אחר",  // 106
+    "נתונים פרטיים של יישומים אחרים",  // 107
+    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 108
+    "הדחיסה נכשלה",  // 109
+    "ההרשאה נדחתה",  // 110
+    "מוגן",  // 111
+    "מיקום מערכת מוגן",  // 112
+    "בחירה מהירה",  // 113
+    "שגיאת קריאה (אין גישה)",  // 114
+    "שגיאת קריאה (עיגון שדולג)",  // 115
+    "מיקום לקריאה בלבד",  // 116
+    "הסרה מרשימת המחיקה",  // 117
+    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 118
+    "סריקה מחדש",  // 119
+    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 120
+    "סריקה",  // 121
+    "הסריקה הושלמה, קבצים: %s",  // 122
+    "הסריקה החלה",  // 123
+    "סורק … על %s מתוך %s ליבות מעבד",  // 124
+    "חיפוש",  // 125
+    "הגדרות",  // 126
+    "חלק",  // 127
+    "הצגה",  // 128
+    "הצגת הכול",  // 129
+    "הצגת היומן",  // 130
+    "גודל",  // 131
+    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 132
+    "קבצים קטנים",  // 133
+    "להישאר במערכת קבצים אחת",  // 134
+    "מערכת",  // 135
+    "אזורי מערכת (בבעלות root)",  // 136
+    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 137
+    "לא ניתן היה ליצור את הארכיון.",  // 138
+    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 139
+    "רשימת המחיקה ריקה.",  // 140
+    "התיקייה שממנה הגיע כבר לא קיימת",  // 141
+    "לא ניתן היה להעביר את הפריט",  // 142
+    "לא ניתן היה להסיר את הפריט",  // 143
+    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 144
+    "המקום המקורי נמצא במערכת קבצים אחרת",  // 145
+    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 146
+    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 147
+    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 148
+    "הפריט הזה כבר לא נמצא באשפה",  // 149
+    "ערכת נושא",  // 150
+    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 151
+    "זו אינה תיקיית אשפה שלך",  // 152
+    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 153
+    "עץ",  // 154
+    "סוג",  // 155
+    "יש להקליד לחיפוש",  // 156
+    "רמה אחת למעלה",  // 157
+    "רמה אחת למעלה (Alt+↑)",  // 158
+    "וידאו",  // 159
+    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 160
+    "התקרבות",  // 161
+    "חדש יותר",  // 162
+    "ישן יותר",  // 163
+    "שנ׳",  // 164
+    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 165
+    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 166
+    "📦 דחיסת התיקייה (tar.gz)",  // 167
+    "🗑 סימון למחיקה",  // 168
 };
 
 const char* const VALUES_hu[KEY_COUNT] = {
@@ -1818,148 +1917,157 @@ const char* const VALUES_hu[KEY_COUNT] = {
     "&Nézet",  // 15
     "1 fájl",  // 16
     "1 találat",  // 17
-    "A(z) %s névjegye",  // 18
-    "Kor",  // 19
-    "Másik felhasználó",  // 20
-    "Egy másik felhasználó saját mappája",  // 21
-    "Alkalmazások",  // 22
-    "Archívumok",  // 23
-    "Hang",  // 24
-    "Automatikus",  // 25
-    "Gyorsítótárak, node_modules, ideiglenes mappák, Kuka stb. — sárga keretben",  // 26
-    "Mégse",  // 27
-    "Vizsgálat megszakítása",  // 28
-    "Kiválasztás",  // 29
-    "Válasszon egy mappát vagy kötetet, hogy lássa,\nmi foglalja a helyet.",  // 30
-    "Mappa kiválasztása",  // 31
-    "Ürítés",  // 32
-    "Bezárás",  // 33
-    "Kód/adat",  // 34
-    "Szín: fájltípus vagy kor szerint (hőtérkép)",  // 35
-    "„%s” tömörítése…",  // 36
-    "Másolás",  // 37
-    "Nem sikerült írni a Kuka-bejegyzést",  // 38
-    "Kemény hivatkozások számolása csak egyszer",  // 39
-    "Létrehozva",  // 40
-    "Sötét",  // 41
-    "Del Megjelölés törlésre",  // 42
-    "Del Eltávolítás a törlési listáról",  // 43
-    "Törlés",  // 44
-    "Inkább véglegesen törli a(z) %s elemet? Ez nem vonható vissza.",  // 45
-    "Törlési hiba",  // 46
-    "Törlési lista",  // 47
-    "Törlési lista – a legnagyobbak elöl",  // 48
-    "Törlési lista: %s · %s",  // 49
-    "Végleges törlés",  // 50
-    "Törölve",  // 51
-    "A törlés sikertelen",  // 52
-    "Kijelölés megszüntetése",  // 53
-    "A felismert felesleges adatok (gyorsítótárak, node_modules, ideiglenes mappák, Kuka…) sárgán világítanak. A törléshez kattintson az elemekre egyenként.",  // 54
-    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 55
-    "Fejlesztő",  // 56
-    "Felelősségkizárás",  // 57
-    "Értesítés elvetése",  // 58
-    "Dokumentumok",  // 59
-    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 60
-    "&Kilépés",  // 61
-    "Teljes rendszer (/)",  // 62
-    "Várt, kihagyva",  // 63
-    "Fájl",  // 64
-    "Fájlok",  // 65
-    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 66
-    "Mappa tömörítve",  // 67
-    "Mappák",  // 68
-    "Felszabadít: %s",  // 69
-    "Elrejtés",  // 70
-    "Saját mappa",  // 71
-    "Képek",  // 72
-    "Fájlkezelőben",  // 73
-    "A legnagyobb almappába",  // 74
-    "A legnagyobb almappába (Alt+↓)",  // 75
-    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 76
-    "Kelvora",  // 77
-    "Nyelv",  // 78
-    "Világos",  // 79
-    "Napló",  // 80
-    "Napló (%s)",  // 81
-    "Térkép",  // 82
-    "Megjelölés törlésre",  // 83
-    "Megjelölve",  // 84
-    "Módosítva",  // 85
-    "Csatolási pontok",  // 86
-    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 87
-    "Áthelyezés a Kukába",  // 88
-    "%s áthelyezve a Kukába — hely felszabadítva.",  // 89
-    "Név",  // 90
-    "Következő",  // 91
-    "Nincs hozzáférés",  // 92
-    "Nincs hozzáférés – a méret ismeretlen",  // 93
-    "Nincs találat",  // 94
-    "Nincs probléma.",  // 95
-    "Nincs valódi probléma.",  // 96
-    "Ehhez a helyhez nem érhető el Kuka",  // 97
-    "Itt nincs mit megjeleníteni.",  // 98
-    "Megnyitás",  // 99
-    "Az aktuális mappa megnyitása a fájlkezelőben",  // 100
-    "Megnyitás a fájlkezelőben",  // 101
-    "Egyéb",  // 102
-    "Más alkalmazások személyes adatai",  // 103
-    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 104
-    "A tömörítés sikertelen",  // 105
-    "Hozzáférés megtagadva",  // 106
-    "Védett",  // 107
-    "Védett rendszerhely",  // 108
-    "Gyors választás",  // 109
-    "Olvasási hiba (nincs hozzáférés)",  // 110
-    "Olvasási hiba (kihagyott csatolás)",  // 111
-    "Csak olvasható hely",  // 112
-    "Eltávolítás a törlési listáról",  // 113
-    "A legutóbb vizsgált mappa újbóli megnyitása",  // 114
-    "Újravizsgálás",  // 115
-    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 116
-    "Vizsgálat",  // 117
-    "A vizsgálat kész: %s fájl",  // 118
-    "A vizsgálat elindult",  // 119
-    "Vizsgálat… %s / %s processzormagon",  // 120
-    "Keresés",  // 121
-    "Beállítások",  // 122
-    "Arány",  // 123
-    "Megjelenítés",  // 124
-    "Összes megjelenítése",  // 125
-    "Napló megjelenítése",  // 126
-    "Méret",  // 127
-    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 128
-    "Kis fájlok",  // 129
-    "Maradás egy fájlrendszeren",  // 130
-    "Rendszer",  // 131
-    "Rendszerterületek (a root tulajdonában)",  // 132
-    "A rendszermappák nem láthatók ebben a homokozóban.",  // 133
-    "Az archívumot nem sikerült létrehozni.",  // 134
-    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 135
-    "A törlési lista üres.",  // 136
-    "Az elemet nem sikerült áthelyezni",  // 137
-    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 138
-    "A vizsgálat még nem tud az új archívumról",  // 139
-    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 140
-    "A Kukában már túl sok ilyen nevű fájl van",  // 141
-    "Téma",  // 142
-    "Nagy mappáknál ez eltarthat egy ideig.",  // 143
-    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 144
-    "Fa",  // 145
-    "Típus",  // 146
-    "Gépeljen a kereséshez",  // 147
-    "Egy szinttel feljebb",  // 148
-    "Egy szinttel feljebb (Alt+↑)",  // 149
-    "Videó",  // 150
-    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 151
-    "Nagyítás",  // 152
-    "újabb",  // 153
-    "régebbi",  // 154
-    "mp",  // 155
-    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 156
-    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 157
-    "📦 Mappa tömörítése (tar.gz)",  // 158
-    "🗑 Megjelölés törlésre",  // 159
+    "Az elemhez vezető úton az egyik mappa szimbolikus link",  // 18
+    "A(z) %s névjegye",  // 19
+    "Kor",  // 20
+    "Az eredeti nevét most egy másik elem viseli",  // 21
+    "Másik felhasználó",  // 22
+    "Egy másik felhasználó saját mappája",  // 23
+    "Alkalmazások",  // 24
+    "Archívumok",  // 25
+    "Hang",  // 26
+    "Automatikus",  // 27
+    "Gyorsítótárak, node_modules, ideiglenes mappák, Kuka stb. — sárga keretben",  // 28
+    "Mégse",  // 29
+    "Vizsgálat megszakítása",  // 30
+    "Kiválasztás",  // 31
+    "Válasszon egy mappát vagy kötetet, hogy lássa,\nmi foglalja a helyet.",  // 32
+    "Mappa kiválasztása",  // 33
+    "Ürítés",  // 34
+    "Bezárás",  // 35
+    "Kód/adat",  // 36
+    "Szín: fájltípus vagy kor szerint (hőtérkép)",  // 37
+    "„%s” tömörítése…",  // 38
+    "Másolás",  // 39
+    "Nem sikerült írni a Kuka-bejegyzést",  // 40
+    "Kemény hivatkozások számolása csak egyszer",  // 41
+    "Létrehozva",  // 42
+    "Sötét",  // 43
+    "Del Megjelölés törlésre",  // 44
+    "Del Eltávolítás a törlési listáról",  // 45
+    "Törlés",  // 46
+    "Inkább véglegesen törli a(z) %s elemet? Ez nem vonható vissza.",  // 47
+    "Törlési hiba",  // 48
+    "Törlési lista",  // 49
+    "Törlési lista – a legnagyobbak elöl",  // 50
+    "Törlési lista: %s · %s",  // 51
+    "Végleges törlés",  // 52
+    "Törölve",  // 53
+    "A törlés sikertelen",  // 54
+    "Kijelölés megszüntetése",  // 55
+    "A felismert felesleges adatok (gyorsítótárak, node_modules, ideiglenes mappák, Kuka…) sárgán világítanak. A törléshez kattintson az elemekre egyenként.",  // 56
+    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 57
+    "Fejlesztő",  // 58
+    "Felelősségkizárás",  // 59
+    "Értesítés elvetése",  // 60
+    "Dokumentumok",  // 61
+    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 62
+    "&Kilépés",  // 63
+    "Teljes rendszer (/)",  // 64
+    "Várt, kihagyva",  // 65
+    "Fájl",  // 66
+    "Fájlok",  // 67
+    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 68
+    "Mappa tömörítve",  // 69
+    "Mappák",  // 70
+    "Felszabadít: %s",  // 71
+    "Elrejtés",  // 72
+    "Saját mappa",  // 73
+    "Képek",  // 74
+    "Fájlkezelőben",  // 75
+    "A legnagyobb almappába",  // 76
+    "A legnagyobb almappába (Alt+↓)",  // 77
+    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 78
+    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 79
+    "Kelvora",  // 80
+    "Nyelv",  // 81
+    "Világos",  // 82
+    "Napló",  // 83
+    "Napló (%s)",  // 84
+    "Térkép",  // 85
+    "Megjelölés törlésre",  // 86
+    "Megjelölve",  // 87
+    "Módosítva",  // 88
+    "Csatolási pontok",  // 89
+    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 90
+    "Áthelyezés a Kukába",  // 91
+    "%s áthelyezve a Kukába — hely felszabadítva.",  // 92
+    "Név",  // 93
+    "Következő",  // 94
+    "Nincs hozzáférés",  // 95
+    "Nincs hozzáférés – a méret ismeretlen",  // 96
+    "Nincs találat",  // 97
+    "Nincs probléma.",  // 98
+    "Nincs valódi probléma.",  // 99
+    "Ehhez a helyhez nem érhető el Kuka",  // 100
+    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 101
+    "Itt nincs mit megjeleníteni.",  // 102
+    "Megnyitás",  // 103
+    "Az aktuális mappa megnyitása a fájlkezelőben",  // 104
+    "Megnyitás a fájlkezelőben",  // 105
+    "Egyéb",  // 106
+    "Más alkalmazások személyes adatai",  // 107
+    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 108
+    "A tömörítés sikertelen",  // 109
+    "Hozzáférés megtagadva",  // 110
+    "Védett",  // 111
+    "Védett rendszerhely",  // 112
+    "Gyors választás",  // 113
+    "Olvasási hiba (nincs hozzáférés)",  // 114
+    "Olvasási hiba (kihagyott csatolás)",  // 115
+    "Csak olvasható hely",  // 116
+    "Eltávolítás a törlési listáról",  // 117
+    "A legutóbb vizsgált mappa újbóli megnyitása",  // 118
+    "Újravizsgálás",  // 119
+    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 120
+    "Vizsgálat",  // 121
+    "A vizsgálat kész: %s fájl",  // 122
+    "A vizsgálat elindult",  // 123
+    "Vizsgálat… %s / %s processzormagon",  // 124
+    "Keresés",  // 125
+    "Beállítások",  // 126
+    "Arány",  // 127
+    "Megjelenítés",  // 128
+    "Összes megjelenítése",  // 129
+    "Napló megjelenítése",  // 130
+    "Méret",  // 131
+    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 132
+    "Kis fájlok",  // 133
+    "Maradás egy fájlrendszeren",  // 134
+    "Rendszer",  // 135
+    "Rendszerterületek (a root tulajdonában)",  // 136
+    "A rendszermappák nem láthatók ebben a homokozóban.",  // 137
+    "Az archívumot nem sikerült létrehozni.",  // 138
+    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 139
+    "A törlési lista üres.",  // 140
+    "A mappa, ahonnan származik, már nem létezik",  // 141
+    "Az elemet nem sikerült áthelyezni",  // 142
+    "Az elemet nem sikerült eltávolítani",  // 143
+    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 144
+    "Az eredeti hely egy másik fájlrendszeren van",  // 145
+    "A vizsgálat még nem tud az új archívumról",  // 146
+    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 147
+    "A Kukában már túl sok ilyen nevű fájl van",  // 148
+    "A Kuka már nem tartalmazza ezt az elemet",  // 149
+    "Téma",  // 150
+    "Nagy mappáknál ez eltarthat egy ideig.",  // 151
+    "Ez nem az Ön Kuka mappája",  // 152
+    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 153
+    "Fa",  // 154
+    "Típus",  // 155
+    "Gépeljen a kereséshez",  // 156
+    "Egy szinttel feljebb",  // 157
+    "Egy szinttel feljebb (Alt+↑)",  // 158
+    "Videó",  // 159
+    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 160
+    "Nagyítás",  // 161
+    "újabb",  // 162
+    "régebbi",  // 163
+    "mp",  // 164
+    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 165
+    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 166
+    "📦 Mappa tömörítése (tar.gz)",  // 167
+    "🗑 Megjelölés törlésre",  // 168
 };
 
 const char* const VALUES_it[KEY_COUNT] = {
@@ -1981,148 +2089,157 @@ const char* const VALUES_it[KEY_COUNT] = {
     "&Visualizza",  // 15
     "1 file",  // 16
     "1 risultato",  // 17
-    "Informazioni su %s",  // 18
-    "Età",  // 19
-    "Altro utente",  // 20
-    "Cartella home di un altro utente",  // 21
-    "Applicazioni",  // 22
-    "Archivi",  // 23
-    "Audio",  // 24
-    "Automatico",  // 25
-    "Cache, node_modules, cartelle temporanee, cestino, ecc. — contornati in giallo",  // 26
-    "Annulla",  // 27
-    "Annulla analisi",  // 28
-    "Scegli",  // 29
-    "Scegli una cartella o un volume per vedere\ndove viene usato il tuo spazio.",  // 30
-    "Scegli cartella",  // 31
-    "Svuota",  // 32
-    "Chiudi",  // 33
-    "Codice/Dati",  // 34
-    "Colore: per tipo di file o per età (mappa di calore)",  // 35
-    "Compressione di «%s»…",  // 36
-    "Copia",  // 37
-    "Impossibile scrivere le informazioni del cestino",  // 38
-    "Conta i collegamenti fisici una sola volta",  // 39
-    "Creato",  // 40
-    "Scuro",  // 41
-    "Canc Segna per l'eliminazione",  // 42
-    "Canc Rimuovi dall'elenco di eliminazione",  // 43
-    "Elimina",  // 44
-    "Eliminare invece definitivamente %s elemento/i? L'operazione non può essere annullata.",  // 45
-    "Errore di eliminazione",  // 46
-    "Elenco di eliminazione",  // 47
-    "Elenco di eliminazione – prima i più grandi",  // 48
-    "Elenco di eliminazione: %s · %s",  // 49
-    "Elimina definitivamente",  // 50
-    "Eliminato",  // 51
-    "Eliminazione non riuscita",  // 52
-    "Deseleziona",  // 53
-    "I file superflui rilevati (cache, node_modules, cartelle temporanee, cestino…) si illuminano di giallo. Fai clic sui singoli elementi per eliminarli.",  // 54
-    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 55
-    "Sviluppato da",  // 56
-    "Esclusione di responsabilità",  // 57
-    "Ignora avviso",  // 58
-    "Documenti",  // 59
-    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 60
-    "&Esci",  // 61
-    "Intero sistema (/)",  // 62
-    "Previsti, saltati",  // 63
-    "File",  // 64
-    "File",  // 65
-    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 66
-    "Cartella compressa",  // 67
-    "Cartelle",  // 68
-    "Libera: %s",  // 69
-    "Nascondi",  // 70
-    "Cartella home",  // 71
-    "Immagini",  // 72
-    "Nel gestore di file",  // 73
-    "Nella sottocartella più grande",  // 74
-    "Nella sottocartella più grande (Alt+↓)",  // 75
-    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 76
-    "Kelvora",  // 77
-    "Lingua",  // 78
-    "Chiaro",  // 79
-    "Registro",  // 80
-    "Registro (%s)",  // 81
-    "Mappa",  // 82
-    "Segna per l'eliminazione",  // 83
-    "Segnato",  // 84
-    "Modificato",  // 85
-    "Punti di mount",  // 86
-    "Spostare nel cestino %s elemento/i · %s?",  // 87
-    "Sposta nel cestino",  // 88
-    "%s spostati nel cestino — spazio liberato.",  // 89
-    "Nome",  // 90
-    "Successivo",  // 91
-    "Nessun accesso",  // 92
-    "Nessun accesso – dimensione sconosciuta",  // 93
-    "Nessun risultato",  // 94
-    "Nessun problema.",  // 95
-    "Nessun problema reale.",  // 96
-    "Nessun cestino disponibile per questa posizione",  // 97
-    "Niente da mostrare qui.",  // 98
-    "Apri",  // 99
-    "Apri la cartella corrente nel gestore di file",  // 100
-    "Apri nel gestore di file",  // 101
-    "Altro",  // 102
-    "Dati privati di altre app",  // 103
-    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 104
-    "Compressione non riuscita",  // 105
-    "Permesso negato",  // 106
-    "Protetto",  // 107
-    "Posizione di sistema protetta",  // 108
-    "Scelta rapida",  // 109
-    "Errore di lettura (nessun accesso)",  // 110
-    "Errore di lettura (mount saltato)",  // 111
-    "Posizione di sola lettura",  // 112
-    "Rimuovi dall'elenco di eliminazione",  // 113
-    "Riapri l'ultima cartella analizzata",  // 114
-    "Rianalizza",  // 115
-    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 116
-    "Analisi",  // 117
-    "Analisi completata: %s file",  // 118
-    "Analisi avviata",  // 119
-    "Analisi in corso… su %s di %s core della CPU",  // 120
-    "Cerca",  // 121
-    "Impostazioni",  // 122
-    "Quota",  // 123
-    "Mostra",  // 124
-    "Mostra tutto",  // 125
-    "Mostra registro",  // 126
-    "Dimensione",  // 127
-    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 128
-    "File piccoli",  // 129
-    "Resta su un solo file system",  // 130
-    "Sistema",  // 131
-    "Aree di sistema (di proprietà di root)",  // 132
-    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 133
-    "Impossibile creare l'archivio.",  // 134
-    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 135
-    "L'elenco di eliminazione è vuoto.",  // 136
-    "Impossibile spostare l'elemento",  // 137
-    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 138
-    "L'analisi non conosce ancora il nuovo archivio",  // 139
-    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 140
-    "Il cestino contiene già troppi file con quel nome",  // 141
-    "Tema",  // 142
-    "Per cartelle grandi può richiedere un po' di tempo.",  // 143
-    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 144
-    "Albero",  // 145
-    "Tipo",  // 146
-    "Digita per cercare",  // 147
-    "Su di un livello",  // 148
-    "Su di un livello (Alt+↑)",  // 149
-    "Video",  // 150
-    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 151
-    "Ingrandisci",  // 152
-    "più recente",  // 153
-    "più vecchio",  // 154
-    "s",  // 155
-    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 156
-    "«%s» è protetto e non può essere spostato nel cestino.",  // 157
-    "📦 Comprimi cartella (tar.gz)",  // 158
-    "🗑 Segna per l'eliminazione",  // 159
+    "Una cartella nel percorso di questo elemento è un collegamento simbolico",  // 18
+    "Informazioni su %s",  // 19
+    "Età",  // 20
+    "Un altro elemento ha ora il suo nome originale",  // 21
+    "Altro utente",  // 22
+    "Cartella home di un altro utente",  // 23
+    "Applicazioni",  // 24
+    "Archivi",  // 25
+    "Audio",  // 26
+    "Automatico",  // 27
+    "Cache, node_modules, cartelle temporanee, cestino, ecc. — contornati in giallo",  // 28
+    "Annulla",  // 29
+    "Annulla analisi",  // 30
+    "Scegli",  // 31
+    "Scegli una cartella o un volume per vedere\ndove viene usato il tuo spazio.",  // 32
+    "Scegli cartella",  // 33
+    "Svuota",  // 34
+    "Chiudi",  // 35
+    "Codice/Dati",  // 36
+    "Colore: per tipo di file o per età (mappa di calore)",  // 37
+    "Compressione di «%s»…",  // 38
+    "Copia",  // 39
+    "Impossibile scrivere le informazioni del cestino",  // 40
+    "Conta i collegamenti fisici una sola volta",  // 41
+    "Creato",  // 42
+    "Scuro",  // 43
+    "Canc Segna per l'eliminazione",  // 44
+    "Canc Rimuovi dall'elenco di eliminazione",  // 45
+    "Elimina",  // 46
+    "Eliminare invece definitivamente %s elemento/i? L'operazione non può essere annullata.",  // 47
+    "Errore di eliminazione",  // 48
+    "Elenco di eliminazione",  // 49
+    "Elenco di eliminazione – prima i più grandi",  // 50
+    "Elenco di eliminazione: %s · %s",  // 51
+    "Elimina definitivamente",  // 52
+    "Eliminato",  // 53
+    "Eliminazione non riuscita",  // 54
+    "Deseleziona",  // 55
+    "I file superflui rilevati (cache, node_modules, cartelle temporanee, cestino…) si illuminano di giallo. Fai clic sui singoli elementi per eliminarli.",  // 56
+    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 57
+    "Sviluppato da",  // 58
+    "Esclusione di responsabilità",  // 59
+    "Ignora avviso",  // 60
+    "Documenti",  // 61
+    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 62
+    "&Esci",  // 63
+    "Intero sistema (/)",  // 64
+    "Previsti, saltati",  // 65
+    "File",  // 66
+    "File",  // 67
+    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 68
+    "Cartella compressa",  // 69
+    "Cartelle",  // 70
+    "Libera: %s",  // 71
+    "Nascondi",  // 72
+    "Cartella home",  // 73
+    "Immagini",  // 74
+    "Nel gestore di file",  // 75
+    "Nella sottocartella più grande",  // 76
+    "Nella sottocartella più grande (Alt+↓)",  // 77
+    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 78
+    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 79
+    "Kelvora",  // 80
+    "Lingua",  // 81
+    "Chiaro",  // 82
+    "Registro",  // 83
+    "Registro (%s)",  // 84
+    "Mappa",  // 85
+    "Segna per l'eliminazione",  // 86
+    "Segnato",  // 87
+    "Modificato",  // 88
+    "Punti di mount",  // 89
+    "Spostare nel cestino %s elemento/i · %s?",  // 90
+    "Sposta nel cestino",  // 91
+    "%s spostati nel cestino — spazio liberato.",  // 92
+    "Nome",  // 93
+    "Successivo",  // 94
+    "Nessun accesso",  // 95
+    "Nessun accesso – dimensione sconosciuta",  // 96
+    "Nessun risultato",  // 97
+    "Nessun problema.",  // 98
+    "Nessun problema reale.",  // 99
+    "Nessun cestino disponibile per questa posizione",  // 100
+    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 101
+    "Niente da mostrare qui.",  // 102
+    "Apri",  // 103
+    "Apri la cartella corrente nel gestore di file",  // 104
+    "Apri nel gestore di file",  // 105
+    "Altro",  // 106
+    "Dati privati di altre app",  // 107
+    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 108
+    "Compressione non riuscita",  // 109
+    "Permesso negato",  // 110
+    "Protetto",  // 111
+    "Posizione di sistema protetta",  // 112
+    "Scelta rapida",  // 113
+    "Errore di lettura (nessun accesso)",  // 114
+    "Errore di lettura (mount saltato)",  // 115
+    "Posizione di sola lettura",  // 116
+    "Rimuovi dall'elenco di eliminazione",  // 117
+    "Riapri l'ultima cartella analizzata",  // 118
+    "Rianalizza",  // 119
+    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 120
+    "Analisi",  // 121
+    "Analisi completata: %s file",  // 122
+    "Analisi avviata",  // 123
+    "Analisi in corso… su %s di %s core della CPU",  // 124
+    "Cerca",  // 125
+    "Impostazioni",  // 126
+    "Quota",  // 127
+    "Mostra",  // 128
+    "Mostra tutto",  // 129
+    "Mostra registro",  // 130
+    "Dimensione",  // 131
+    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 132
+    "File piccoli",  // 133
+    "Resta su un solo file system",  // 134
+    "Sistema",  // 135
+    "Aree di sistema (di proprietà di root)",  // 136
+    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 137
+    "Impossibile creare l'archivio.",  // 138
+    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 139
+    "L'elenco di eliminazione è vuoto.",  // 140
+    "La cartella da cui proviene non esiste più",  // 141
+    "Impossibile spostare l'elemento",  // 142
+    "Impossibile rimuovere l’elemento",  // 143
+    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 144
+    "La posizione originale si trova su un altro file system",  // 145
+    "L'analisi non conosce ancora il nuovo archivio",  // 146
+    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 147
+    "Il cestino contiene già troppi file con quel nome",  // 148
+    "Il cestino non contiene più questo elemento",  // 149
+    "Tema",  // 150
+    "Per cartelle grandi può richiedere un po' di tempo.",  // 151
+    "Questa non è una cartella del cestino di tua proprietà",  // 152
+    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 153
+    "Albero",  // 154
+    "Tipo",  // 155
+    "Digita per cercare",  // 156
+    "Su di un livello",  // 157
+    "Su di un livello (Alt+↑)",  // 158
+    "Video",  // 159
+    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 160
+    "Ingrandisci",  // 161
+    "più recente",  // 162
+    "più vecchio",  // 163
+    "s",  // 164
+    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 165
+    "«%s» è protetto e non può essere spostato nel cestino.",  // 166
+    "📦 Comprimi cartella (tar.gz)",  // 167
+    "🗑 Segna per l'eliminazione",  // 168
 };
 
 const char* const VALUES_ja[KEY_COUNT] = {
@@ -2144,148 +2261,157 @@ const char* const VALUES_ja[KEY_COUNT] = {
     "表示(&V)",  // 15
     "1 個のファイル",  // 16
     "1 件の一致",  // 17
-    "%s について",  // 18
-    "経過期間",  // 19
-    "別のユーザー",  // 20
-    "別のユーザーのホームフォルダー",  // 21
-    "アプリケーション",  // 22
-    "アーカイブ",  // 23
-    "オーディオ",  // 24
-    "自動",  // 25
-    "キャッシュ、node_modules、一時フォルダー、ゴミ箱など — 黄色の枠で表示",  // 26
-    "キャンセル",  // 27
-    "スキャンを中止",  // 28
-    "選択",  // 29
-    "フォルダーまたはボリュームを選択すると、\n容量が何に使われているかを確認できます。",  // 30
-    "フォルダーを選択",  // 31
-    "クリア",  // 32
-    "閉じる",  // 33
-    "コード/データ",  // 34
-    "色: ファイルの種類別または経過期間別 (ヒートマップ)",  // 35
-    "「%s」を圧縮しています…",  // 36
-    "コピー",  // 37
-    "ゴミ箱の情報を書き込めませんでした",  // 38
-    "ハードリンクは 1 回だけ数える",  // 39
-    "作成日時",  // 40
-    "ダーク",  // 41
-    "Del 削除対象に追加",  // 42
-    "Del 削除リストから外す",  // 43
-    "削除",  // 44
-    "代わりに %s 個の項目を完全に削除しますか? この操作は元に戻せません。",  // 45
-    "削除エラー",  // 46
-    "削除リスト",  // 47
-    "削除リスト – 大きい順",  // 48
-    "削除リスト: %s · %s",  // 49
-    "完全に削除",  // 50
-    "削除済み",  // 51
-    "削除に失敗しました",  // 52
-    "選択を解除",  // 53
-    "検出された不要データ (キャッシュ、node_modules、一時フォルダー、ゴミ箱…) は黄色に光ります。削除するには項目を個別にクリックしてください。",  // 54
-    "検出された不要データ – 通常は安全に削除できます",  // 55
-    "開発",  // 56
-    "免責事項",  // 57
-    "通知を閉じる",  // 58
-    "ドキュメント",  // 59
-    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 60
-    "終了(&X)",  // 61
-    "システム全体 (/)",  // 62
-    "想定内、スキップ",  // 63
-    "ファイル",  // 64
-    "ファイル数",  // 65
-    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 66
-    "フォルダーを圧縮しました",  // 67
-    "フォルダー",  // 68
-    "解放される容量: %s",  // 69
-    "隠す",  // 70
-    "ホームフォルダー",  // 71
-    "画像",  // 72
-    "フォルダーを開く",  // 73
-    "最大のサブフォルダーへ",  // 74
-    "最大のサブフォルダーへ (Alt+↓)",  // 75
-    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 76
-    "Kelvora",  // 77
-    "言語",  // 78
-    "ライト",  // 79
-    "ログ",  // 80
-    "ログ (%s)",  // 81
-    "マップ",  // 82
-    "削除対象に追加",  // 83
-    "追加済み",  // 84
-    "更新日時",  // 85
-    "マウントポイント",  // 86
-    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 87
-    "ゴミ箱に移動",  // 88
-    "%s をゴミ箱に移動しました — 空き容量が増えました。",  // 89
-    "名前",  // 90
-    "次へ",  // 91
-    "アクセス権なし",  // 92
-    "アクセス権なし – サイズ不明",  // 93
-    "一致なし",  // 94
-    "問題はありません。",  // 95
-    "実際の問題はありません。",  // 96
-    "この場所で使えるゴミ箱がありません",  // 97
-    "ここに表示するものはありません。",  // 98
-    "開く",  // 99
-    "現在のフォルダーをファイルマネージャーで開く",  // 100
-    "ファイルマネージャーで開く",  // 101
-    "その他",  // 102
-    "他のアプリの非公開データ",  // 103
-    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 104
-    "圧縮に失敗しました",  // 105
-    "アクセスが拒否されました",  // 106
-    "保護",  // 107
-    "保護されたシステムの場所",  // 108
-    "クイック選択",  // 109
-    "読み取りエラー (アクセス権なし)",  // 110
-    "読み取りエラー (マウントをスキップ)",  // 111
-    "読み取り専用の場所",  // 112
-    "削除リストから外す",  // 113
-    "前回スキャンしたフォルダーを再度開く",  // 114
-    "再スキャン",  // 115
-    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 116
-    "スキャン",  // 117
-    "スキャン完了: %s 個のファイル",  // 118
-    "スキャンを開始しました",  // 119
-    "スキャン中… %s / %s 個の CPU コアを使用",  // 120
-    "検索",  // 121
-    "設定",  // 122
-    "割合",  // 123
-    "表示",  // 124
-    "すべて表示",  // 125
-    "ログを表示",  // 126
-    "サイズ",  // 127
-    "サイズはディスク上で実際に占有している容量です。",  // 128
-    "小さなファイル",  // 129
-    "1 つのファイルシステム内に留める",  // 130
-    "システム",  // 131
-    "システム領域 (root 所有)",  // 132
-    "このサンドボックスではシステムフォルダーは表示されません。",  // 133
-    "アーカイブを作成できませんでした。",  // 134
-    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 135
-    "削除リストは空です。",  // 136
-    "項目を移動できませんでした",  // 137
-    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 138
-    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 139
-    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 140
-    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 141
-    "テーマ",  // 142
-    "大きなフォルダーでは時間がかかる場合があります。",  // 143
-    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 144
-    "ツリー",  // 145
-    "種類",  // 146
-    "入力して検索",  // 147
-    "1 つ上の階層へ",  // 148
-    "1 つ上の階層へ (Alt+↑)",  // 149
-    "ビデオ",  // 150
-    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 151
-    "ズームイン",  // 152
-    "新しい",  // 153
-    "古い",  // 154
-    "秒",  // 155
-    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 156
-    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 157
-    "📦 フォルダーを圧縮 (tar.gz)",  // 158
-    "🗑 削除対象に追加",  // 159
+    "この項目へのパス上のフォルダーがシンボリックリンクです",  // 18
+    "%s について",  // 19
+    "経過期間",  // 20
+    "元の名前は現在ほかの項目が使っています",  // 21
+    "別のユーザー",  // 22
+    "別のユーザーのホームフォルダー",  // 23
+    "アプリケーション",  // 24
+    "アーカイブ",  // 25
+    "オーディオ",  // 26
+    "自動",  // 27
+    "キャッシュ、node_modules、一時フォルダー、ゴミ箱など — 黄色の枠で表示",  // 28
+    "キャンセル",  // 29
+    "スキャンを中止",  // 30
+    "選択",  // 31
+    "フォルダーまたはボリュームを選択すると、\n容量が何に使われているかを確認できます。",  // 32
+    "フォルダーを選択",  // 33
+    "クリア",  // 34
+    "閉じる",  // 35
+    "コード/データ",  // 36
+    "色: ファイルの種類別または経過期間別 (ヒートマップ)",  // 37
+    "「%s」を圧縮しています…",  // 38
+    "コピー",  // 39
+    "ゴミ箱の情報を書き込めませんでした",  // 40
+    "ハードリンクは 1 回だけ数える",  // 41
+    "作成日時",  // 42
+    "ダーク",  // 43
+    "Del 削除対象に追加",  // 44
+    "Del 削除リストから外す",  // 45
+    "削除",  // 46
+    "代わりに %s 個の項目を完全に削除しますか? この操作は元に戻せません。",  // 47
+    "削除エラー",  // 48
+    "削除リスト",  // 49
+    "削除リスト – 大きい順",  // 50
+    "削除リスト: %s · %s",  // 51
+    "完全に削除",  // 52
+    "削除済み",  // 53
+    "削除に失敗しました",  // 54
+    "選択を解除",  // 55
+    "検出された不要データ (キャッシュ、node_modules、一時フォルダー、ゴミ箱…) は黄色に光ります。削除するには項目を個別にクリックしてください。",  // 56
+    "検出された不要データ – 通常は安全に削除できます",  // 57
+    "開発",  // 58
+    "免責事項",  // 59
+    "通知を閉じる",  // 60
+    "ドキュメント",  // 61
+    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 62
+    "終了(&X)",  // 63
+    "システム全体 (/)",  // 64
+    "想定内、スキップ",  // 65
+    "ファイル",  // 66
+    "ファイル数",  // 67
+    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 68
+    "フォルダーを圧縮しました",  // 69
+    "フォルダー",  // 70
+    "解放される容量: %s",  // 71
+    "隠す",  // 72
+    "ホームフォルダー",  // 73
+    "画像",  // 74
+    "フォルダーを開く",  // 75
+    "最大のサブフォルダーへ",  // 76
+    "最大のサブフォルダーへ (Alt+↓)",  // 77
+    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 78
+    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 79
+    "Kelvora",  // 80
+    "言語",  // 81
+    "ライト",  // 82
+    "ログ",  // 83
+    "ログ (%s)",  // 84
+    "マップ",  // 85
+    "削除対象に追加",  // 86
+    "追加済み",  // 87
+    "更新日時",  // 88
+    "マウントポイント",  // 89
+    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 90
+    "ゴミ箱に移動",  // 91
+    "%s をゴミ箱に移動しました — 空き容量が増えました。",  // 92
+    "名前",  // 93
+    "次へ",  // 94
+    "アクセス権なし",  // 95
+    "アクセス権なし – サイズ不明",  // 96
+    "一致なし",  // 97
+    "問題はありません。",  // 98
+    "実際の問題はありません。",  // 99
+    "この場所で使えるゴミ箱がありません",  // 100
+    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 101
+    "ここに表示するものはありません。",  // 102
+    "開く",  // 103
+    "現在のフォルダーをファイルマネージャーで開く",  // 104
+    "ファイルマネージャーで開く",  // 105
+    "その他",  // 106
+    "他のアプリの非公開データ",  // 107
+    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 108
+    "圧縮に失敗しました",  // 109
+    "アクセスが拒否されました",  // 110
+    "保護",  // 111
+    "保護されたシステムの場所",  // 112
+    "クイック選択",  // 113
+    "読み取りエラー (アクセス権なし)",  // 114
+    "読み取りエラー (マウントをスキップ)",  // 115
+    "読み取り専用の場所",  // 116
+    "削除リストから外す",  // 117
+    "前回スキャンしたフォルダーを再度開く",  // 118
+    "再スキャン",  // 119
+    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 120
+    "スキャン",  // 121
+    "スキャン完了: %s 個のファイル",  // 122
+    "スキャンを開始しました",  // 123
+    "スキャン中… %s / %s 個の CPU コアを使用",  // 124
+    "検索",  // 125
+    "設定",  // 126
+    "割合",  // 127
+    "表示",  // 128
+    "すべて表示",  // 129
+    "ログを表示",  // 130
+    "サイズ",  // 131
+    "サイズはディスク上で実際に占有している容量です。",  // 132
+    "小さなファイル",  // 133
+    "1 つのファイルシステム内に留める",  // 134
+    "システム",  // 135
+    "システム領域 (root 所有)",  // 136
+    "このサンドボックスではシステムフォルダーは表示されません。",  // 137
+    "アーカイブを作成できませんでした。",  // 138
+    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 139
+    "削除リストは空です。",  // 140
+    "元のフォルダーはもう存在しません",  // 141
+    "項目を移動できませんでした",  // 142
+    "項目を削除できませんでした",  // 143
+    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 144
+    "元の場所は別のファイルシステム上にあります",  // 145
+    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 146
+    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 147
+    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 148
+    "この項目はもうゴミ箱にありません",  // 149
+    "テーマ",  // 150
+    "大きなフォルダーでは時間がかかる場合があります。",  // 151
+    "これはあなたのゴミ箱フォルダーではありません",  // 152
+    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 153
+    "ツリー",  // 154
+    "種類",  // 155
+    "入力して検索",  // 156
+    "1 つ上の階層へ",  // 157
+    "1 つ上の階層へ (Alt+↑)",  // 158
+    "ビデオ",  // 159
+    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 160
+    "ズームイン",  // 161
+    "新しい",  // 162
+    "古い",  // 163
+    "秒",  // 164
+    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 165
+    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 166
+    "📦 フォルダーを圧縮 (tar.gz)",  // 167
+    "🗑 削除対象に追加",  // 168
 };
 
 const char* const VALUES_ko[KEY_COUNT] = {
@@ -2307,148 +2433,157 @@ const char* const VALUES_ko[KEY_COUNT] = {
     "보기(&V)",  // 15
     "파일 1개",  // 16
     "일치 항목 1개",  // 17
-    "%s 정보",  // 18
-    "기간",  // 19
-    "다른 사용자",  // 20
-    "다른 사용자의 홈 폴더",  // 21
-    "응용 프로그램",  // 22
-    "압축 파일",  // 23
-    "오디오",  // 24
-    "자동",  // 25
-    "캐시, node_modules, 임시 폴더, 휴지통 등 — 노란색 테두리로 표시",  // 26
-    "취소",  // 27
-    "검사 취소",  // 28
-    "선택",  // 29
-    "폴더나 볼륨을 선택하면\n공간이 어디에 쓰이는지 볼 수 있습니다.",  // 30
-    "폴더 선택",  // 31
-    "비우기",  // 32
-    "닫기",  // 33
-    "코드/데이터",  // 34
-    "색상: 파일 형식별 또는 기간별 (히트맵)",  // 35
-    "“%s” 압축 중…",  // 36
-    "복사",  // 37
-    "휴지통 기록을 쓸 수 없습니다",  // 38
-    "하드 링크는 한 번만 세기",  // 39
-    "만든 날짜",  // 40
-    "어둡게",  // 41
-    "Del 삭제 대상으로 표시",  // 42
-    "Del 삭제 목록에서 제거",  // 43
-    "삭제",  // 44
-    "대신 항목 %s개를 영구 삭제할까요? 이 작업은 되돌릴 수 없습니다.",  // 45
-    "삭제 오류",  // 46
-    "삭제 목록",  // 47
-    "삭제 목록 – 큰 항목부터",  // 48
-    "삭제 목록: %s · %s",  // 49
-    "영구 삭제",  // 50
-    "삭제됨",  // 51
-    "삭제 실패",  // 52
-    "선택 해제",  // 53
-    "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 54
-    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 55
-    "개발",  // 56
-    "면책 조항",  // 57
-    "알림 닫기",  // 58
-    "문서",  // 59
-    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 60
-    "끝내기(&X)",  // 61
-    "전체 시스템 (/)",  // 62
-    "예상됨, 건너뜀",  // 63
-    "파일",  // 64
-    "파일 수",  // 65
-    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 66
-    "폴더 압축됨",  // 67
-    "폴더",  // 68
-    "확보되는 공간: %s",  // 69
-    "숨기기",  // 70
-    "홈 폴더",  // 71
-    "이미지",  // 72
-    "파일 관리자에서 보기",  // 73
-    "가장 큰 하위 폴더로",  // 74
-    "가장 큰 하위 폴더로 (Alt+↓)",  // 75
-    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 76
-    "Kelvora",  // 77
-    "언어",  // 78
-    "밝게",  // 79
-    "로그",  // 80
-    "로그 (%s)",  // 81
-    "맵",  // 82
-    "삭제 대상으로 표시",  // 83
-    "표시됨",  // 84
-    "수정한 날짜",  // 85
-    "마운트 지점",  // 86
-    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 87
-    "휴지통으로 이동",  // 88
-    "%s을(를) 휴지통으로 옮겼습니다 — 공간이 확보되었습니다.",  // 89
-    "이름",  // 90
-    "다음",  // 91
-    "접근 권한 없음",  // 92
-    "접근 권한 없음 – 크기 알 수 없음",  // 93
-    "일치 항목 없음",  // 94
-    "문제가 없습니다.",  // 95
-    "실제 문제는 없습니다.",  // 96
-    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 97
-    "여기에 표시할 항목이 없습니다.",  // 98
-    "열기",  // 99
-    "현재 폴더를 파일 관리자에서 열기",  // 100
-    "파일 관리자에서 열기",  // 101
-    "기타",  // 102
-    "다른 앱의 개인 데이터",  // 103
-    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 104
-    "압축 실패",  // 105
-    "권한이 거부되었습니다",  // 106
-    "보호됨",  // 107
-    "보호된 시스템 위치",  // 108
-    "빠른 선택",  // 109
-    "읽기 오류 (접근 권한 없음)",  // 110
-    "읽기 오류 (마운트 건너뜀)",  // 111
-    "읽기 전용 위치",  // 112
-    "삭제 목록에서 제거",  // 113
-    "마지막으로 검사한 폴더 다시 열기",  // 114
-    "다시 검사",  // 115
-    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 116
-    "검사",  // 117
-    "검사 완료: 파일 %s개",  // 118
-    "검사 시작됨",  // 119
-    "검사 중… CPU 코어 %s/%s개 사용",  // 120
-    "검색",  // 121
-    "설정",  // 122
-    "비율",  // 123
-    "보기",  // 124
-    "모두 보기",  // 125
-    "로그 보기",  // 126
-    "크기",  // 127
-    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 128
-    "작은 파일",  // 129
-    "한 파일 시스템 안에서만 검사",  // 130
-    "시스템",  // 131
-    "시스템 영역 (root 소유)",  // 132
-    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 133
-    "압축 파일을 만들 수 없습니다.",  // 134
-    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 135
-    "삭제 목록이 비어 있습니다.",  // 136
-    "항목을 옮길 수 없습니다",  // 137
-    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 138
-    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 139
-    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 140
-    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 141
-    "테마",  // 142
-    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 143
-    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 144
-    "트리",  // 145
-    "형식",  // 146
-    "입력하여 검색",  // 147
-    "한 단계 위로",  // 148
-    "한 단계 위로 (Alt+↑)",  // 149
-    "비디오",  // 150
-    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 151
-    "확대",  // 152
-    "최근",  // 153
-    "오래됨",  // 154
-    "초",  // 155
-    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 156
-    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 157
-    "📦 폴더 압축 (tar.gz)",  // 158
-    "🗑 삭제 대상으로 표시",  // 159
+    "이 항목으로 가는 경로의 폴더가 심볼릭 링크입니다",  // 18
+    "%s 정보",  // 19
+    "기간",  // 20
+    "다른 항목이 지금 원래 이름을 쓰고 있습니다",  // 21
+    "다른 사용자",  // 22
+    "다른 사용자의 홈 폴더",  // 23
+    "응용 프로그램",  // 24
+    "압축 파일",  // 25
+    "오디오",  // 26
+    "자동",  // 27
+    "캐시, node_modules, 임시 폴더, 휴지통 등 — 노란색 테두리로 표시",  // 28
+    "취소",  // 29
+    "검사 취소",  // 30
+    "선택",  // 31
+    "폴더나 볼륨을 선택하면\n공간이 어디에 쓰이는지 볼 수 있습니다.",  // 32
+    "폴더 선택",  // 33
+    "비우기",  // 34
+    "닫기",  // 35
+    "코드/데이터",  // 36
+    "색상: 파일 형식별 또는 기간별 (히트맵)",  // 37
+    "“%s” 압축 중…",  // 38
+    "복사",  // 39
+    "휴지통 기록을 쓸 수 없습니다",  // 40
+    "하드 링크는 한 번만 세기",  // 41
+    "만든 날짜",  // 42
+    "어둡게",  // 43
+    "Del 삭제 대상으로 표시",  // 44
+    "Del 삭제 목록에서 제거",  // 45
+    "삭제",  // 46
+    "대신 항목 %s개를 영구 삭제할까요? 이 작업은 되돌릴 수 없습니다.",  // 47
+    "삭제 오류",  // 48
+    "삭제 목록",  // 49
+    "삭제 목록 – 큰 항목부터",  // 50
+    "삭제 목록: %s · %s",  // 51
+    "영구 삭제",  // 52
+    "삭제됨",  // 53
+    "삭제 실패",  // 54
+    "선택 해제",  // 55
+    "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 56
+    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 57
+    "개발",  // 58
+    "면책 조항",  // 59
+    "알림 닫기",  // 60
+    "문서",  // 61
+    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 62
+    "끝내기(&X)",  // 63
+    "전체 시스템 (/)",  // 64
+    "예상됨, 건너뜀",  // 65
+    "파일",  // 66
+    "파일 수",  // 67
+    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 68
+    "폴더 압축됨",  // 69
+    "폴더",  // 70
+    "확보되는 공간: %s",  // 71
+    "숨기기",  // 72
+    "홈 폴더",  // 73
+    "이미지",  // 74
+    "파일 관리자에서 보기",  // 75
+    "가장 큰 하위 폴더로",  // 76
+    "가장 큰 하위 폴더로 (Alt+↓)",  // 77
+    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 78
+    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 79
+    "Kelvora",  // 80
+    "언어",  // 81
+    "밝게",  // 82
+    "로그",  // 83
+    "로그 (%s)",  // 84
+    "맵",  // 85
+    "삭제 대상으로 표시",  // 86
+    "표시됨",  // 87
+    "수정한 날짜",  // 88
+    "마운트 지점",  // 89
+    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 90
+    "휴지통으로 이동",  // 91
+    "%s을(를) 휴지통으로 옮겼습니다 — 공간이 확보되었습니다.",  // 92
+    "이름",  // 93
+    "다음",  // 94
+    "접근 권한 없음",  // 95
+    "접근 권한 없음 – 크기 알 수 없음",  // 96
+    "일치 항목 없음",  // 97
+    "문제가 없습니다.",  // 98
+    "실제 문제는 없습니다.",  // 99
+    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 100
+    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 101
+    "여기에 표시할 항목이 없습니다.",  // 102
+    "열기",  // 103
+    "현재 폴더를 파일 관리자에서 열기",  // 104
+    "파일 관리자에서 열기",  // 105
+    "기타",  // 106
+    "다른 앱의 개인 데이터",  // 107
+    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 108
+    "압축 실패",  // 109
+    "권한이 거부되었습니다",  // 110
+    "보호됨",  // 111
+    "보호된 시스템 위치",  // 112
+    "빠른 선택",  // 113
+    "읽기 오류 (접근 권한 없음)",  // 114
+    "읽기 오류 (마운트 건너뜀)",  // 115
+    "읽기 전용 위치",  // 116
+    "삭제 목록에서 제거",  // 117
+    "마지막으로 검사한 폴더 다시 열기",  // 118
+    "다시 검사",  // 119
+    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 120
+    "검사",  // 121
+    "검사 완료: 파일 %s개",  // 122
+    "검사 시작됨",  // 123
+    "검사 중… CPU 코어 %s/%s개 사용",  // 124
+    "검색",  // 125
+    "설정",  // 126
+    "비율",  // 127
+    "보기",  // 128
+    "모두 보기",  // 129
+    "로그 보기",  // 130
+    "크기",  // 131
+    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 132
+    "작은 파일",  // 133
+    "한 파일 시스템 안에서만 검사",  // 134
+    "시스템",  // 135
+    "시스템 영역 (root 소유)",  // 136
+    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 137
+    "압축 파일을 만들 수 없습니다.",  // 138
+    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 139
+    "삭제 목록이 비어 있습니다.",  // 140
+    "원래 있던 폴더가 더 이상 없습니다",  // 141
+    "항목을 옮길 수 없습니다",  // 142
+    "항목을 제거할 수 없습니다",  // 143
+    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 144
+    "원래 위치가 다른 파일 시스템에 있습니다",  // 145
+    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 146
+    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 147
+    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 148
+    "휴지통에 이 항목이 더 이상 없습니다",  // 149
+    "테마",  // 150
+    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 151
+    "사용자의 휴지통 폴더가 아닙니다",  // 152
+    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 153
+    "트리",  // 154
+    "형식",  // 155
+    "입력하여 검색",  // 156
+    "한 단계 위로",  // 157
+    "한 단계 위로 (Alt+↑)",  // 158
+    "비디오",  // 159
+    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 160
+    "확대",  // 161
+    "최근",  // 162
+    "오래됨",  // 163
+    "초",  // 164
+    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 165
+    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 166
+    "📦 폴더 압축 (tar.gz)",  // 167
+    "🗑 삭제 대상으로 표시",  // 168
 };
 
 const char* const VALUES_nl[KEY_COUNT] = {
@@ -2470,148 +2605,157 @@ const char* const VALUES_nl[KEY_COUNT] = {
     "Beel&d",  // 15
     "1 bestand",  // 16
     "1 resultaat",  // 17
-    "Over %s",  // 18
-    "Leeftijd",  // 19
-    "Andere gebruiker",  // 20
-    "Persoonlijke map van een andere gebruiker",  // 21
-    "Toepassingen",  // 22
-    "Archieven",  // 23
-    "Geluid",  // 24
-    "Automatisch",  // 25
-    "Caches, node_modules, tijdelijke mappen, prullenbak enz. — geel omlijnd",  // 26
-    "Annuleren",  // 27
-    "Scan annuleren",  // 28
-    "Kiezen",  // 29
-    "Kies een map of volume om te zien\nwaar uw ruimte wordt gebruikt.",  // 30
-    "Map kiezen",  // 31
-    "Wissen",  // 32
-    "Sluiten",  // 33
-    "Code/gegevens",  // 34
-    "Kleur: op bestandstype of op leeftijd (hittekaart)",  // 35
-    "‘%s’ wordt gecomprimeerd …",  // 36
-    "Kopiëren",  // 37
-    "Kon de prullenbakgegevens niet schrijven",  // 38
-    "Harde koppelingen slechts één keer tellen",  // 39
-    "Aangemaakt",  // 40
-    "Donker",  // 41
-    "Del Markeren voor verwijdering",  // 42
-    "Del Van de verwijderlijst halen",  // 43
-    "Verwijderen",  // 44
-    "In plaats daarvan %s item(s) definitief verwijderen? Dit kan niet ongedaan worden gemaakt.",  // 45
-    "Fout bij verwijderen",  // 46
-    "Verwijderlijst",  // 47
-    "Verwijderlijst – grootste eerst",  // 48
-    "Verwijderlijst: %s · %s",  // 49
-    "Definitief verwijderen",  // 50
-    "Verwijderd",  // 51
-    "Verwijderen mislukt",  // 52
-    "Deselecteren",  // 53
-    "Gevonden overbodige bestanden (caches, node_modules, tijdelijke mappen, prullenbak …) lichten geel op. Klik items afzonderlijk aan om ze te verwijderen.",  // 54
-    "Overbodige bestanden – meestal veilig te verwijderen",  // 55
-    "Ontwikkeld door",  // 56
-    "Disclaimer",  // 57
-    "Melding sluiten",  // 58
-    "Documenten",  // 59
-    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 60
-    "&Afsluiten",  // 61
-    "Hele systeem (/)",  // 62
-    "Verwacht, overgeslagen",  // 63
-    "Bestand",  // 64
-    "Bestanden",  // 65
-    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 66
-    "Map gecomprimeerd",  // 67
-    "Mappen",  // 68
-    "Maakt vrij: %s",  // 69
-    "Verbergen",  // 70
-    "Persoonlijke map",  // 71
-    "Afbeeldingen",  // 72
-    "Tonen in map",  // 73
-    "Naar de grootste submap",  // 74
-    "Naar de grootste submap (Alt+↓)",  // 75
-    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 76
-    "Kelvora",  // 77
-    "Taal",  // 78
-    "Licht",  // 79
-    "Logboek",  // 80
-    "Logboek (%s)",  // 81
-    "Kaart",  // 82
-    "Markeren voor verwijdering",  // 83
-    "Gemarkeerd",  // 84
-    "Gewijzigd",  // 85
-    "Koppelpunten",  // 86
-    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 87
-    "Naar prullenbak verplaatsen",  // 88
-    "%s naar de prullenbak verplaatst — ruimte vrijgemaakt.",  // 89
-    "Naam",  // 90
-    "Volgende",  // 91
-    "Geen toegang",  // 92
-    "Geen toegang – grootte onbekend",  // 93
-    "Geen resultaten",  // 94
-    "Geen problemen.",  // 95
-    "Geen echte problemen.",  // 96
-    "Voor deze locatie is geen prullenbak beschikbaar",  // 97
-    "Hier is niets te tonen.",  // 98
-    "Openen",  // 99
-    "Huidige map openen in bestandsbeheerder",  // 100
-    "Openen in bestandsbeheerder",  // 101
-    "Overig",  // 102
-    "Privégegevens van andere apps",  // 103
-    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 104
-    "Comprimeren mislukt",  // 105
-    "Toegang geweigerd",  // 106
-    "Beschermd",  // 107
-    "Beschermde systeemlocatie",  // 108
-    "Snelkeuze",  // 109
-    "Leesfout (geen toegang)",  // 110
-    "Leesfout (koppeling overgeslagen)",  // 111
-    "Alleen-lezenlocatie",  // 112
-    "Van de verwijderlijst halen",  // 113
-    "De laatst gescande map opnieuw openen",  // 114
-    "Opnieuw scannen",  // 115
-    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 116
-    "Scannen",  // 117
-    "Scan voltooid: %s bestanden",  // 118
-    "Scan gestart",  // 119
-    "Bezig met scannen … op %s van %s CPU-kernen",  // 120
-    "Zoeken",  // 121
-    "Instellingen",  // 122
-    "Aandeel",  // 123
-    "Tonen",  // 124
-    "Alles tonen",  // 125
-    "Logboek tonen",  // 126
-    "Grootte",  // 127
-    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 128
-    "Kleine bestanden",  // 129
-    "Op één bestandssysteem blijven",  // 130
-    "Systeem",  // 131
-    "Systeemgebieden (eigendom van root)",  // 132
-    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 133
-    "Het archief kon niet worden aangemaakt.",  // 134
-    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 135
-    "De verwijderlijst is leeg.",  // 136
-    "Het item kon niet worden verplaatst",  // 137
-    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 138
-    "De scan weet nog niets van het nieuwe archief",  // 139
-    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 140
-    "De prullenbak bevat al te veel bestanden met die naam",  // 141
-    "Thema",  // 142
-    "Bij grote mappen kan dit even duren.",  // 143
-    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 144
-    "Boom",  // 145
-    "Soort",  // 146
-    "Typ om te zoeken",  // 147
-    "Eén niveau omhoog",  // 148
-    "Eén niveau omhoog (Alt+↑)",  // 149
-    "Video",  // 150
-    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 151
-    "Inzoomen",  // 152
-    "nieuwer",  // 153
-    "ouder",  // 154
-    "s",  // 155
-    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 156
-    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 157
-    "📦 Map comprimeren (tar.gz)",  // 158
-    "🗑 Markeren voor verwijdering",  // 159
+    "Een map op het pad naar dit item is een symbolische koppeling",  // 18
+    "Over %s",  // 19
+    "Leeftijd",  // 20
+    "Een ander item heeft nu de oorspronkelijke naam",  // 21
+    "Andere gebruiker",  // 22
+    "Persoonlijke map van een andere gebruiker",  // 23
+    "Toepassingen",  // 24
+    "Archieven",  // 25
+    "Geluid",  // 26
+    "Automatisch",  // 27
+    "Caches, node_modules, tijdelijke mappen, prullenbak enz. — geel omlijnd",  // 28
+    "Annuleren",  // 29
+    "Scan annuleren",  // 30
+    "Kiezen",  // 31
+    "Kies een map of volume om te zien\nwaar uw ruimte wordt gebruikt.",  // 32
+    "Map kiezen",  // 33
+    "Wissen",  // 34
+    "Sluiten",  // 35
+    "Code/gegevens",  // 36
+    "Kleur: op bestandstype of op leeftijd (hittekaart)",  // 37
+    "‘%s’ wordt gecomprimeerd …",  // 38
+    "Kopiëren",  // 39
+    "Kon de prullenbakgegevens niet schrijven",  // 40
+    "Harde koppelingen slechts één keer tellen",  // 41
+    "Aangemaakt",  // 42
+    "Donker",  // 43
+    "Del Markeren voor verwijdering",  // 44
+    "Del Van de verwijderlijst halen",  // 45
+    "Verwijderen",  // 46
+    "In plaats daarvan %s item(s) definitief verwijderen? Dit kan niet ongedaan worden gemaakt.",  // 47
+    "Fout bij verwijderen",  // 48
+    "Verwijderlijst",  // 49
+    "Verwijderlijst – grootste eerst",  // 50
+    "Verwijderlijst: %s · %s",  // 51
+    "Definitief verwijderen",  // 52
+    "Verwijderd",  // 53
+    "Verwijderen mislukt",  // 54
+    "Deselecteren",  // 55
+    "Gevonden overbodige bestanden (caches, node_modules, tijdelijke mappen, prullenbak …) lichten geel op. Klik items afzonderlijk aan om ze te verwijderen.",  // 56
+    "Overbodige bestanden – meestal veilig te verwijderen",  // 57
+    "Ontwikkeld door",  // 58
+    "Disclaimer",  // 59
+    "Melding sluiten",  // 60
+    "Documenten",  // 61
+    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 62
+    "&Afsluiten",  // 63
+    "Hele systeem (/)",  // 64
+    "Verwacht, overgeslagen",  // 65
+    "Bestand",  // 66
+    "Bestanden",  // 67
+    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 68
+    "Map gecomprimeerd",  // 69
+    "Mappen",  // 70
+    "Maakt vrij: %s",  // 71
+    "Verbergen",  // 72
+    "Persoonlijke map",  // 73
+    "Afbeeldingen",  // 74
+    "Tonen in map",  // 75
+    "Naar de grootste submap",  // 76
+    "Naar de grootste submap (Alt+↓)",  // 77
+    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 78
+    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 79
+    "Kelvora",  // 80
+    "Taal",  // 81
+    "Licht",  // 82
+    "Logboek",  // 83
+    "Logboek (%s)",  // 84
+    "Kaart",  // 85
+    "Markeren voor verwijdering",  // 86
+    "Gemarkeerd",  // 87
+    "Gewijzigd",  // 88
+    "Koppelpunten",  // 89
+    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 90
+    "Naar prullenbak verplaatsen",  // 91
+    "%s naar de prullenbak verplaatst — ruimte vrijgemaakt.",  // 92
+    "Naam",  // 93
+    "Volgende",  // 94
+    "Geen toegang",  // 95
+    "Geen toegang – grootte onbekend",  // 96
+    "Geen resultaten",  // 97
+    "Geen problemen.",  // 98
+    "Geen echte problemen.",  // 99
+    "Voor deze locatie is geen prullenbak beschikbaar",  // 100
+    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 101
+    "Hier is niets te tonen.",  // 102
+    "Openen",  // 103
+    "Huidige map openen in bestandsbeheerder",  // 104
+    "Openen in bestandsbeheerder",  // 105
+    "Overig",  // 106
+    "Privégegevens van andere apps",  // 107
+    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 108
+    "Comprimeren mislukt",  // 109
+    "Toegang geweigerd",  // 110
+    "Beschermd",  // 111
+    "Beschermde systeemlocatie",  // 112
+    "Snelkeuze",  // 113
+    "Leesfout (geen toegang)",  // 114
+    "Leesfout (koppeling overgeslagen)",  // 115
+    "Alleen-lezenlocatie",  // 116
+    "Van de verwijderlijst halen",  // 117
+    "De laatst gescande map opnieuw openen",  // 118
+    "Opnieuw scannen",  // 119
+    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 120
+    "Scannen",  // 121
+    "Scan voltooid: %s bestanden",  // 122
+    "Scan gestart",  // 123
+    "Bezig met scannen … op %s van %s CPU-kernen",  // 124
+    "Zoeken",  // 125
+    "Instellingen",  // 126
+    "Aandeel",  // 127
+    "Tonen",  // 128
+    "Alles tonen",  // 129
+    "Logboek tonen",  // 130
+    "Grootte",  // 131
+    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 132
+    "Kleine bestanden",  // 133
+    "Op één bestandssysteem blijven",  // 134
+    "Systeem",  // 135
+    "Systeemgebieden (eigendom van root)",  // 136
+    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 137
+    "Het archief kon niet worden aangemaakt.",  // 138
+    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 139
+    "De verwijderlijst is leeg.",  // 140
+    "De map waar het vandaan kwam bestaat niet meer",  // 141
+    "Het item kon niet worden verplaatst",  // 142
+    "Het item kon niet worden verwijderd",  // 143
+    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 144
+    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 145
+    "De scan weet nog niets van het nieuwe archief",  // 146
+    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 147
+    "De prullenbak bevat al te veel bestanden met die naam",  // 148
+    "De prullenbak bevat dit item niet meer",  // 149
+    "Thema",  // 150
+    "Bij grote mappen kan dit even duren.",  // 151
+    "Dit is geen prullenbakmap van u",  // 152
+    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 153
+    "Boom",  // 154
+    "Soort",  // 155
+    "Typ om te zoeken",  // 156
+    "Eén niveau omhoog",  // 157
+    "Eén niveau omhoog (Alt+↑)",  // 158
+    "Video",  // 159
+    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 160
+    "Inzoomen",  // 161
+    "nieuwer",  // 162
+    "ouder",  // 163
+    "s",  // 164
+    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 165
+    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 166
+    "📦 Map comprimeren (tar.gz)",  // 167
+    "🗑 Markeren voor verwijdering",  // 168
 };
 
 const char* const VALUES_pl[KEY_COUNT] = {
@@ -2633,148 +2777,157 @@ const char* const VALUES_pl[KEY_COUNT] = {
     "&Widok",  // 15
     "1 plik",  // 16
     "1 wynik",  // 17
-    "O programie %s",  // 18
-    "Wiek",  // 19
-    "Inny użytkownik",  // 20
-    "Katalog domowy innego użytkownika",  // 21
-    "Programy",  // 22
-    "Archiwa",  // 23
-    "Dźwięk",  // 24
-    "Automatycznie",  // 25
-    "Pamięci podręczne, node_modules, katalogi tymczasowe, kosz itp. — obrysowane na żółto",  // 26
-    "Anuluj",  // 27
-    "Anuluj skanowanie",  // 28
-    "Wybierz",  // 29
-    "Wybierz katalog lub wolumin, aby zobaczyć,\nna co zużywane jest miejsce.",  // 30
-    "Wybierz katalog",  // 31
-    "Wyczyść",  // 32
-    "Zamknij",  // 33
-    "Kod/dane",  // 34
-    "Kolor: według typu pliku lub wieku (mapa ciepła)",  // 35
-    "Kompresowanie „%s”…",  // 36
-    "Kopiuj",  // 37
-    "Nie udało się zapisać informacji kosza",  // 38
-    "Licz dowiązania twarde tylko raz",  // 39
-    "Utworzono",  // 40
-    "Ciemny",  // 41
-    "Del Oznacz do usunięcia",  // 42
-    "Del Usuń z listy do usunięcia",  // 43
-    "Usuń",  // 44
-    "Zamiast tego trwale usunąć elementy (%s)? Tej operacji nie można cofnąć.",  // 45
-    "Błąd usuwania",  // 46
-    "Lista do usunięcia",  // 47
-    "Lista do usunięcia – od największych",  // 48
-    "Lista do usunięcia: %s · %s",  // 49
-    "Usuń trwale",  // 50
-    "Usunięto",  // 51
-    "Usuwanie się nie powiodło",  // 52
-    "Odznacz",  // 53
-    "Wykryte zbędne dane (pamięci podręczne, node_modules, katalogi tymczasowe, kosz…) świecą na żółto. Klikaj elementy pojedynczo, aby je usunąć.",  // 54
-    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 55
-    "Opracowane przez",  // 56
-    "Zastrzeżenie",  // 57
-    "Odrzuć powiadomienie",  // 58
-    "Dokumenty",  // 59
-    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 60
-    "&Zakończ",  // 61
-    "Cały system (/)",  // 62
-    "Oczekiwane, pominięte",  // 63
-    "Plik",  // 64
-    "Pliki",  // 65
-    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 66
-    "Skompresowano katalog",  // 67
-    "Katalogi",  // 68
-    "Zwolni: %s",  // 69
-    "Ukryj",  // 70
-    "Katalog domowy",  // 71
-    "Obrazy",  // 72
-    "Pokaż w katalogu",  // 73
-    "Do największego podkatalogu",  // 74
-    "Do największego podkatalogu (Alt+↓)",  // 75
-    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 76
-    "Kelvora",  // 77
-    "Język",  // 78
-    "Jasny",  // 79
-    "Dziennik",  // 80
-    "Dziennik (%s)",  // 81
-    "Mapa",  // 82
-    "Oznacz do usunięcia",  // 83
-    "Oznaczone",  // 84
-    "Zmieniono",  // 85
-    "Punkty montowania",  // 86
-    "Przenieść do kosza elementy: %s · %s?",  // 87
-    "Przenieś do kosza",  // 88
-    "Przeniesiono do kosza %s — zwolniono miejsce.",  // 89
-    "Nazwa",  // 90
-    "Następny",  // 91
-    "Brak dostępu",  // 92
-    "Brak dostępu – rozmiar nieznany",  // 93
-    "Brak wyników",  // 94
-    "Brak problemów.",  // 95
-    "Brak rzeczywistych problemów.",  // 96
-    "Dla tego położenia nie jest dostępny żaden kosz",  // 97
-    "Nic tu nie ma do wyświetlenia.",  // 98
-    "Otwórz",  // 99
-    "Otwórz bieżący katalog w menedżerze plików",  // 100
-    "Otwórz w menedżerze plików",  // 101
-    "Inne",  // 102
-    "Prywatne dane innych programów",  // 103
-    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 104
-    "Kompresowanie się nie powiodło",  // 105
-    "Odmowa dostępu",  // 106
-    "Chronione",  // 107
-    "Chronione położenie systemowe",  // 108
-    "Szybki wybór",  // 109
-    "Błąd odczytu (brak dostępu)",  // 110
-    "Błąd odczytu (pominięte montowanie)",  // 111
-    "Położenie tylko do odczytu",  // 112
-    "Usuń z listy do usunięcia",  // 113
-    "Otwórz ponownie ostatnio skanowany katalog",  // 114
-    "Skanuj ponownie",  // 115
-    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 116
-    "Skanowanie",  // 117
-    "Ukończono skanowanie. Pliki: %s",  // 118
-    "Rozpoczęto skanowanie",  // 119
-    "Skanowanie… na %s z %s rdzeni procesora",  // 120
-    "Wyszukiwanie",  // 121
-    "Ustawienia",  // 122
-    "Udział",  // 123
-    "Pokaż",  // 124
-    "Pokaż wszystko",  // 125
-    "Pokaż dziennik",  // 126
-    "Rozmiar",  // 127
-    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 128
-    "Małe pliki",  // 129
-    "Pozostań w jednym systemie plików",  // 130
-    "System",  // 131
-    "Obszary systemowe (należące do roota)",  // 132
-    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 133
-    "Nie udało się utworzyć archiwum.",  // 134
-    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 135
-    "Lista do usunięcia jest pusta.",  // 136
-    "Nie udało się przenieść elementu",  // 137
-    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 138
-    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 139
-    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 140
-    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 141
-    "Motyw",  // 142
-    "W przypadku dużych katalogów może to chwilę potrwać.",  // 143
-    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 144
-    "Drzewo",  // 145
-    "Typ",  // 146
-    "Wpisz, aby wyszukać",  // 147
-    "W górę o poziom",  // 148
-    "W górę o poziom (Alt+↑)",  // 149
-    "Wideo",  // 150
-    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 151
-    "Powiększ",  // 152
-    "nowsze",  // 153
-    "starsze",  // 154
-    "s",  // 155
-    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 156
-    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 157
-    "📦 Kompresuj katalog (tar.gz)",  // 158
-    "🗑 Oznacz do usunięcia",  // 159
+    "Jeden z katalogów na ścieżce do tego elementu jest dowiązaniem symbolicznym",  // 18
+    "O programie %s",  // 19
+    "Wiek",  // 20
+    "Inny element nosi teraz jego pierwotną nazwę",  // 21
+    "Inny użytkownik",  // 22
+    "Katalog domowy innego użytkownika",  // 23
+    "Programy",  // 24
+    "Archiwa",  // 25
+    "Dźwięk",  // 26
+    "Automatycznie",  // 27
+    "Pamięci podręczne, node_modules, katalogi tymczasowe, kosz itp. — obrysowane na żółto",  // 28
+    "Anuluj",  // 29
+    "Anuluj skanowanie",  // 30
+    "Wybierz",  // 31
+    "Wybierz katalog lub wolumin, aby zobaczyć,\nna co zużywane jest miejsce.",  // 32
+    "Wybierz katalog",  // 33
+    "Wyczyść",  // 34
+    "Zamknij",  // 35
+    "Kod/dane",  // 36
+    "Kolor: według typu pliku lub wieku (mapa ciepła)",  // 37
+    "Kompresowanie „%s”…",  // 38
+    "Kopiuj",  // 39
+    "Nie udało się zapisać informacji kosza",  // 40
+    "Licz dowiązania twarde tylko raz",  // 41
+    "Utworzono",  // 42
+    "Ciemny",  // 43
+    "Del Oznacz do usunięcia",  // 44
+    "Del Usuń z listy do usunięcia",  // 45
+    "Usuń",  // 46
+    "Zamiast tego trwale usunąć elementy (%s)? Tej operacji nie można cofnąć.",  // 47
+    "Błąd usuwania",  // 48
+    "Lista do usunięcia",  // 49
+    "Lista do usunięcia – od największych",  // 50
+    "Lista do usunięcia: %s · %s",  // 51
+    "Usuń trwale",  // 52
+    "Usunięto",  // 53
+    "Usuwanie się nie powiodło",  // 54
+    "Odznacz",  // 55
+    "Wykryte zbędne dane (pamięci podręczne, node_modules, katalogi tymczasowe, kosz…) świecą na żółto. Klikaj elementy pojedynczo, aby je usunąć.",  // 56
+    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 57
+    "Opracowane przez",  // 58
+    "Zastrzeżenie",  // 59
+    "Odrzuć powiadomienie",  // 60
+    "Dokumenty",  // 61
+    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 62
+    "&Zakończ",  // 63
+    "Cały system (/)",  // 64
+    "Oczekiwane, pominięte",  // 65
+    "Plik",  // 66
+    "Pliki",  // 67
+    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 68
+    "Skompresowano katalog",  // 69
+    "Katalogi",  // 70
+    "Zwolni: %s",  // 71
+    "Ukryj",  // 72
+    "Katalog domowy",  // 73
+    "Obrazy",  // 74
+    "Pokaż w katalogu",  // 75
+    "Do największego podkatalogu",  // 76
+    "Do największego podkatalogu (Alt+↓)",  // 77
+    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 78
+    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 79
+    "Kelvora",  // 80
+    "Język",  // 81
+    "Jasny",  // 82
+    "Dziennik",  // 83
+    "Dziennik (%s)",  // 84
+    "Mapa",  // 85
+    "Oznacz do usunięcia",  // 86
+    "Oznaczone",  // 87
+    "Zmieniono",  // 88
+    "Punkty montowania",  // 89
+    "Przenieść do kosza elementy: %s · %s?",  // 90
+    "Przenieś do kosza",  // 91
+    "Przeniesiono do kosza %s — zwolniono miejsce.",  // 92
+    "Nazwa",  // 93
+    "Następny",  // 94
+    "Brak dostępu",  // 95
+    "Brak dostępu – rozmiar nieznany",  // 96
+    "Brak wyników",  // 97
+    "Brak problemów.",  // 98
+    "Brak rzeczywistych problemów.",  // 99
+    "Dla tego położenia nie jest dostępny żaden kosz",  // 100
+    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 101
+    "Nic tu nie ma do wyświetlenia.",  // 102
+    "Otwórz",  // 103
+    "Otwórz bieżący katalog w menedżerze plików",  // 104
+    "Otwórz w menedżerze plików",  // 105
+    "Inne",  // 106
+    "Prywatne dane innych programów",  // 107
+    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 108
+    "Kompresowanie się nie powiodło",  // 109
+    "Odmowa dostępu",  // 110
+    "Chronione",  // 111
+    "Chronione położenie systemowe",  // 112
+    "Szybki wybór",  // 113
+    "Błąd odczytu (brak dostępu)",  // 114
+    "Błąd odczytu (pominięte montowanie)",  // 115
+    "Położenie tylko do odczytu",  // 116
+    "Usuń z listy do usunięcia",  // 117
+    "Otwórz ponownie ostatnio skanowany katalog",  // 118
+    "Skanuj ponownie",  // 119
+    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 120
+    "Skanowanie",  // 121
+    "Ukończono skanowanie. Pliki: %s",  // 122
+    "Rozpoczęto skanowanie",  // 123
+    "Skanowanie… na %s z %s rdzeni procesora",  // 124
+    "Wyszukiwanie",  // 125
+    "Ustawienia",  // 126
+    "Udział",  // 127
+    "Pokaż",  // 128
+    "Pokaż wszystko",  // 129
+    "Pokaż dziennik",  // 130
+    "Rozmiar",  // 131
+    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 132
+    "Małe pliki",  // 133
+    "Pozostań w jednym systemie plików",  // 134
+    "System",  // 135
+    "Obszary systemowe (należące do roota)",  // 136
+    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 137
+    "Nie udało się utworzyć archiwum.",  // 138
+    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 139
+    "Lista do usunięcia jest pusta.",  // 140
+    "Katalog, z którego pochodzi, już nie istnieje",  // 141
+    "Nie udało się przenieść elementu",  // 142
+    "Nie udało się usunąć elementu",  // 143
+    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 144
+    "Pierwotne miejsce znajduje się w innym systemie plików",  // 145
+    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 146
+    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 147
+    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 148
+    "Kosz nie zawiera już tego elementu",  // 149
+    "Motyw",  // 150
+    "W przypadku dużych katalogów może to chwilę potrwać.",  // 151
+    "To nie jest Twój katalog kosza",  // 152
+    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 153
+    "Drzewo",  // 154
+    "Typ",  // 155
+    "Wpisz, aby wyszukać",  // 156
+    "W górę o poziom",  // 157
+    "W górę o poziom (Alt+↑)",  // 158
+    "Wideo",  // 159
+    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 160
+    "Powiększ",  // 161
+    "nowsze",  // 162
+    "starsze",  // 163
+    "s",  // 164
+    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 165
+    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 166
+    "📦 Kompresuj katalog (tar.gz)",  // 167
+    "🗑 Oznacz do usunięcia",  // 168
 };
 
 const char* const VALUES_pt[KEY_COUNT] = {
@@ -2796,148 +2949,157 @@ const char* const VALUES_pt[KEY_COUNT] = {
     "&Ver",  // 15
     "1 ficheiro",  // 16
     "1 correspondência",  // 17
-    "Acerca do %s",  // 18
-    "Idade",  // 19
-    "Outro utilizador",  // 20
-    "Pasta pessoal de outro utilizador",  // 21
-    "Aplicações",  // 22
-    "Arquivos",  // 23
-    "Áudio",  // 24
-    "Automático",  // 25
-    "Caches, node_modules, pastas temporárias, lixo, etc. — contornados a amarelo",  // 26
-    "Cancelar",  // 27
-    "Cancelar análise",  // 28
-    "Escolher",  // 29
-    "Escolha uma pasta ou um volume para ver\nonde o seu espaço está a ser usado.",  // 30
-    "Escolher pasta",  // 31
-    "Limpar",  // 32
-    "Fechar",  // 33
-    "Código/Dados",  // 34
-    "Cor: por tipo de ficheiro ou por idade (mapa de calor)",  // 35
-    "A comprimir «%s»…",  // 36
-    "Copiar",  // 37
-    "Não foi possível escrever o registo do lixo",  // 38
-    "Contar ligações físicas só uma vez",  // 39
-    "Criado",  // 40
-    "Escuro",  // 41
-    "Del Marcar para eliminar",  // 42
-    "Del Remover da lista de eliminação",  // 43
-    "Eliminar",  // 44
-    "Eliminar antes %s item(ns) permanentemente? Esta ação não pode ser anulada.",  // 45
-    "Erro ao eliminar",  // 46
-    "Lista de eliminação",  // 47
-    "Lista de eliminação – maiores primeiro",  // 48
-    "Lista de eliminação: %s · %s",  // 49
-    "Eliminar permanentemente",  // 50
-    "Eliminado",  // 51
-    "Falha ao eliminar",  // 52
-    "Desmarcar seleção",  // 53
-    "Os ficheiros supérfluos detetados (caches, node_modules, pastas temporárias, lixo…) brilham a amarelo. Clique nos itens um a um para os eliminar.",  // 54
-    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 55
-    "Desenvolvido por",  // 56
-    "Aviso legal",  // 57
-    "Dispensar aviso",  // 58
-    "Documentos",  // 59
-    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 60
-    "&Sair",  // 61
-    "Sistema inteiro (/)",  // 62
-    "Esperados, ignorados",  // 63
-    "Ficheiro",  // 64
-    "Ficheiros",  // 65
-    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 66
-    "Pasta comprimida",  // 67
-    "Pastas",  // 68
-    "Liberta: %s",  // 69
-    "Ocultar",  // 70
-    "Pasta pessoal",  // 71
-    "Imagens",  // 72
-    "Mostrar na pasta",  // 73
-    "Para a maior subpasta",  // 74
-    "Para a maior subpasta (Alt+↓)",  // 75
-    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 76
-    "Kelvora",  // 77
-    "Idioma",  // 78
-    "Claro",  // 79
-    "Registo",  // 80
-    "Registo (%s)",  // 81
-    "Mapa",  // 82
-    "Marcar para eliminar",  // 83
-    "Marcado",  // 84
-    "Modificado",  // 85
-    "Pontos de montagem",  // 86
-    "Mover %s item(ns) · %s para o lixo?",  // 87
-    "Mover para o lixo",  // 88
-    "%s movidos para o lixo — espaço libertado.",  // 89
-    "Nome",  // 90
-    "Seguinte",  // 91
-    "Sem acesso",  // 92
-    "Sem acesso – tamanho desconhecido",  // 93
-    "Sem correspondências",  // 94
-    "Sem problemas.",  // 95
-    "Sem problemas reais.",  // 96
-    "Não há nenhum lixo disponível para esta localização",  // 97
-    "Nada para mostrar aqui.",  // 98
-    "Abrir",  // 99
-    "Abrir a pasta atual no gestor de ficheiros",  // 100
-    "Abrir no gestor de ficheiros",  // 101
-    "Outros",  // 102
-    "Dados privados de outras aplicações",  // 103
-    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 104
-    "Falha ao comprimir",  // 105
-    "Permissão negada",  // 106
-    "Protegido",  // 107
-    "Localização protegida do sistema",  // 108
-    "Escolha rápida",  // 109
-    "Erro de leitura (sem acesso)",  // 110
-    "Erro de leitura (montagem ignorada)",  // 111
-    "Localização só de leitura",  // 112
-    "Remover da lista de eliminação",  // 113
-    "Reabrir a última pasta analisada",  // 114
-    "Voltar a analisar",  // 115
-    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 116
-    "Análise",  // 117
-    "Análise concluída: %s ficheiros",  // 118
-    "Análise iniciada",  // 119
-    "A analisar… em %s de %s núcleos de CPU",  // 120
-    "Procurar",  // 121
-    "Definições",  // 122
-    "Quota",  // 123
-    "Mostrar",  // 124
-    "Mostrar tudo",  // 125
-    "Mostrar registo",  // 126
-    "Tamanho",  // 127
-    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 128
-    "Ficheiros pequenos",  // 129
-    "Ficar num só sistema de ficheiros",  // 130
-    "Sistema",  // 131
-    "Áreas do sistema (pertencentes a root)",  // 132
-    "As pastas do sistema não são visíveis nesta sandbox.",  // 133
-    "Não foi possível criar o arquivo.",  // 134
-    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 135
-    "A lista de eliminação está vazia.",  // 136
-    "Não foi possível mover o item",  // 137
-    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 138
-    "A análise ainda não conhece o novo arquivo",  // 139
-    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 140
-    "O lixo já contém demasiados ficheiros com esse nome",  // 141
-    "Tema",  // 142
-    "Isto pode demorar algum tempo em pastas grandes.",  // 143
-    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 144
-    "Árvore",  // 145
-    "Tipo",  // 146
-    "Escreva para procurar",  // 147
-    "Subir um nível",  // 148
-    "Subir um nível (Alt+↑)",  // 149
-    "Vídeo",  // 150
-    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 151
-    "Ampliar",  // 152
-    "mais recente",  // 153
-    "mais antigo",  // 154
-    "s",  // 155
-    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 156
-    "«%s» está protegido e não pode ser movido para o lixo.",  // 157
-    "📦 Comprimir pasta (tar.gz)",  // 158
-    "🗑 Marcar para eliminar",  // 159
+    "Uma pasta no caminho deste item é uma ligação simbólica",  // 18
+    "Acerca do %s",  // 19
+    "Idade",  // 20
+    "Outro item tem agora o seu nome original",  // 21
+    "Outro utilizador",  // 22
+    "Pasta pessoal de outro utilizador",  // 23
+    "Aplicações",  // 24
+    "Arquivos",  // 25
+    "Áudio",  // 26
+    "Automático",  // 27
+    "Caches, node_modules, pastas temporárias, lixo, etc. — contornados a amarelo",  // 28
+    "Cancelar",  // 29
+    "Cancelar análise",  // 30
+    "Escolher",  // 31
+    "Escolha uma pasta ou um volume para ver\nonde o seu espaço está a ser usado.",  // 32
+    "Escolher pasta",  // 33
+    "Limpar",  // 34
+    "Fechar",  // 35
+    "Código/Dados",  // 36
+    "Cor: por tipo de ficheiro ou por idade (mapa de calor)",  // 37
+    "A comprimir «%s»…",  // 38
+    "Copiar",  // 39
+    "Não foi possível escrever o registo do lixo",  // 40
+    "Contar ligações físicas só uma vez",  // 41
+    "Criado",  // 42
+    "Escuro",  // 43
+    "Del Marcar para eliminar",  // 44
+    "Del Remover da lista de eliminação",  // 45
+    "Eliminar",  // 46
+    "Eliminar antes %s item(ns) permanentemente? Esta ação não pode ser anulada.",  // 47
+    "Erro ao eliminar",  // 48
+    "Lista de eliminação",  // 49
+    "Lista de eliminação – maiores primeiro",  // 50
+    "Lista de eliminação: %s · %s",  // 51
+    "Eliminar permanentemente",  // 52
+    "Eliminado",  // 53
+    "Falha ao eliminar",  // 54
+    "Desmarcar seleção",  // 55
+    "Os ficheiros supérfluos detetados (caches, node_modules, pastas temporárias, lixo…) brilham a amarelo. Clique nos itens um a um para os eliminar.",  // 56
+    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 57
+    "Desenvolvido por",  // 58
+    "Aviso legal",  // 59
+    "Dispensar aviso",  // 60
+    "Documentos",  // 61
+    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 62
+    "&Sair",  // 63
+    "Sistema inteiro (/)",  // 64
+    "Esperados, ignorados",  // 65
+    "Ficheiro",  // 66
+    "Ficheiros",  // 67
+    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 68
+    "Pasta comprimida",  // 69
+    "Pastas",  // 70
+    "Liberta: %s",  // 71
+    "Ocultar",  // 72
+    "Pasta pessoal",  // 73
+    "Imagens",  // 74
+    "Mostrar na pasta",  // 75
+    "Para a maior subpasta",  // 76
+    "Para a maior subpasta (Alt+↓)",  // 77
+    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 78
+    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 79
+    "Kelvora",  // 80
+    "Idioma",  // 81
+    "Claro",  // 82
+    "Registo",  // 83
+    "Registo (%s)",  // 84
+    "Mapa",  // 85
+    "Marcar para eliminar",  // 86
+    "Marcado",  // 87
+    "Modificado",  // 88
+    "Pontos de montagem",  // 89
+    "Mover %s item(ns) · %s para o lixo?",  // 90
+    "Mover para o lixo",  // 91
+    "%s movidos para o lixo — espaço libertado.",  // 92
+    "Nome",  // 93
+    "Seguinte",  // 94
+    "Sem acesso",  // 95
+    "Sem acesso – tamanho desconhecido",  // 96
+    "Sem correspondências",  // 97
+    "Sem problemas.",  // 98
+    "Sem problemas reais.",  // 99
+    "Não há nenhum lixo disponível para esta localização",  // 100
+    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 101
+    "Nada para mostrar aqui.",  // 102
+    "Abrir",  // 103
+    "Abrir a pasta atual no gestor de ficheiros",  // 104
+    "Abrir no gestor de ficheiros",  // 105
+    "Outros",  // 106
+    "Dados privados de outras aplicações",  // 107
+    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 108
+    "Falha ao comprimir",  // 109
+    "Permissão negada",  // 110
+    "Protegido",  // 111
+    "Localização protegida do sistema",  // 112
+    "Escolha rápida",  // 113
+    "Erro de leitura (sem acesso)",  // 114
+    "Erro de leitura (montagem ignorada)",  // 115
+    "Localização só de leitura",  // 116
+    "Remover da lista de eliminação",  // 117
+    "Reabrir a última pasta analisada",  // 118
+    "Voltar a analisar",  // 119
+    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 120
+    "Análise",  // 121
+    "Análise concluída: %s ficheiros",  // 122
+    "Análise iniciada",  // 123
+    "A analisar… em %s de %s núcleos de CPU",  // 124
+    "Procurar",  // 125
+    "Definições",  // 126
+    "Quota",  // 127
+    "Mostrar",  // 128
+    "Mostrar tudo",  // 129
+    "Mostrar registo",  // 130
+    "Tamanho",  // 131
+    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 132
+    "Ficheiros pequenos",  // 133
+    "Ficar num só sistema de ficheiros",  // 134
+    "Sistema",  // 135
+    "Áreas do sistema (pertencentes a root)",  // 136
+    "As pastas do sistema não são visíveis nesta sandbox.",  // 137
+    "Não foi possível criar o arquivo.",  // 138
+    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 139
+    "A lista de eliminação está vazia.",  // 140
+    "A pasta de onde veio já não existe",  // 141
+    "Não foi possível mover o item",  // 142
+    "Não foi possível remover o item",  // 143
+    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 144
+    "O local original está noutro sistema de ficheiros",  // 145
+    "A análise ainda não conhece o novo arquivo",  // 146
+    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 147
+    "O lixo já contém demasiados ficheiros com esse nome",  // 148
+    "O lixo já não contém este item",  // 149
+    "Tema",  // 150
+    "Isto pode demorar algum tempo em pastas grandes.",  // 151
+    "Esta não é uma pasta de lixo sua",  // 152
+    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 153
+    "Árvore",  // 154
+    "Tipo",  // 155
+    "Escreva para procurar",  // 156
+    "Subir um nível",  // 157
+    "Subir um nível (Alt+↑)",  // 158
+    "Vídeo",  // 159
+    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 160
+    "Ampliar",  // 161
+    "mais recente",  // 162
+    "mais antigo",  // 163
+    "s",  // 164
+    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 165
+    "«%s» está protegido e não pode ser movido para o lixo.",  // 166
+    "📦 Comprimir pasta (tar.gz)",  // 167
+    "🗑 Marcar para eliminar",  // 168
 };
 
 const char* const VALUES_ro[KEY_COUNT] = {
@@ -2959,148 +3121,157 @@ const char* const VALUES_ro[KEY_COUNT] = {
     "&Vizualizare",  // 15
     "1 fișier",  // 16
     "1 potrivire",  // 17
-    "Despre %s",  // 18
-    "Vechime",  // 19
-    "Alt utilizator",  // 20
-    "Dosarul personal al altui utilizator",  // 21
-    "Aplicații",  // 22
-    "Arhive",  // 23
-    "Sunet",  // 24
-    "Automat",  // 25
-    "Cache-uri, node_modules, dosare temporare, coș de gunoi etc. — conturate cu galben",  // 26
-    "Anulează",  // 27
-    "Anulează scanarea",  // 28
-    "Alege",  // 29
-    "Alegeți un dosar sau un volum pentru a vedea\nunde este folosit spațiul dumneavoastră.",  // 30
-    "Alege dosarul",  // 31
-    "Golește",  // 32
-    "Închide",  // 33
-    "Cod/date",  // 34
-    "Culoare: după tipul fișierului sau după vechime (hartă termică)",  // 35
-    "Se comprimă „%s”…",  // 36
-    "Copiază",  // 37
-    "Nu s-a putut scrie înregistrarea coșului de gunoi",  // 38
-    "Numără legăturile fizice o singură dată",  // 39
-    "Creat",  // 40
-    "Întunecată",  // 41
-    "Del Marchează pentru ștergere",  // 42
-    "Del Elimină din lista de ștergere",  // 43
-    "Șterge",  // 44
-    "Ștergeți în schimb definitiv %s element(e)? Acțiunea nu poate fi anulată.",  // 45
-    "Eroare la ștergere",  // 46
-    "Lista de ștergere",  // 47
-    "Lista de ștergere – cele mai mari întâi",  // 48
-    "Lista de ștergere: %s · %s",  // 49
-    "Șterge definitiv",  // 50
-    "Șters",  // 51
-    "Ștergerea a eșuat",  // 52
-    "Deselectează",  // 53
-    "Fișierele inutile detectate (cache-uri, node_modules, dosare temporare, coș de gunoi…) strălucesc galben. Faceți clic pe elemente pe rând pentru a le șterge.",  // 54
-    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 55
-    "Dezvoltat de",  // 56
-    "Declinarea răspunderii",  // 57
-    "Închide notificarea",  // 58
-    "Documente",  // 59
-    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 60
-    "&Ieșire",  // 61
-    "Întregul sistem (/)",  // 62
-    "Așteptate, omise",  // 63
-    "Fișier",  // 64
-    "Fișiere",  // 65
-    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 66
-    "Dosar comprimat",  // 67
-    "Dosare",  // 68
-    "Eliberează: %s",  // 69
-    "Ascunde",  // 70
-    "Dosar personal",  // 71
-    "Imagini",  // 72
-    "Arată în dosar",  // 73
-    "În cel mai mare subdosar",  // 74
-    "În cel mai mare subdosar (Alt+↓)",  // 75
-    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 76
-    "Kelvora",  // 77
-    "Limbă",  // 78
-    "Luminoasă",  // 79
-    "Jurnal",  // 80
-    "Jurnal (%s)",  // 81
-    "Hartă",  // 82
-    "Marchează pentru ștergere",  // 83
-    "Marcat",  // 84
-    "Modificat",  // 85
-    "Puncte de montare",  // 86
-    "Mutați %s element(e) · %s la coșul de gunoi?",  // 87
-    "Mută la coșul de gunoi",  // 88
-    "%s mutați la coșul de gunoi — spațiu eliberat.",  // 89
-    "Nume",  // 90
-    "Următorul",  // 91
-    "Fără acces",  // 92
-    "Fără acces – dimensiune necunoscută",  // 93
-    "Nicio potrivire",  // 94
-    "Nicio problemă.",  // 95
-    "Nicio problemă reală.",  // 96
-    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 97
-    "Nimic de afișat aici.",  // 98
-    "Deschide",  // 99
-    "Deschide dosarul curent în managerul de fișiere",  // 100
-    "Deschide în managerul de fișiere",  // 101
-    "Altele",  // 102
-    "Date private ale altor aplicații",  // 103
-    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 104
-    "Comprimarea a eșuat",  // 105
-    "Permisiune refuzată",  // 106
-    "Protejat",  // 107
-    "Locație de sistem protejată",  // 108
-    "Alegere rapidă",  // 109
-    "Eroare de citire (fără acces)",  // 110
-    "Eroare de citire (montare omisă)",  // 111
-    "Locație doar în citire",  // 112
-    "Elimină din lista de ștergere",  // 113
-    "Redeschide ultimul dosar scanat",  // 114
-    "Rescanează",  // 115
-    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 116
-    "Scanare",  // 117
-    "Scanare finalizată: %s fișiere",  // 118
-    "Scanare pornită",  // 119
-    "Se scanează… pe %s din %s nuclee de procesor",  // 120
-    "Caută",  // 121
-    "Configurări",  // 122
-    "Pondere",  // 123
-    "Arată",  // 124
-    "Arată tot",  // 125
-    "Arată jurnalul",  // 126
-    "Dimensiune",  // 127
-    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 128
-    "Fișiere mici",  // 129
-    "Rămâi pe un singur sistem de fișiere",  // 130
-    "Sistem",  // 131
-    "Zone de sistem (deținute de root)",  // 132
-    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 133
-    "Arhiva nu a putut fi creată.",  // 134
-    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 135
-    "Lista de ștergere este goală.",  // 136
-    "Elementul nu a putut fi mutat",  // 137
-    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 138
-    "Scanarea nu știe încă de noua arhivă",  // 139
-    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 140
-    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 141
-    "Temă",  // 142
-    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 143
-    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 144
-    "Arbore",  // 145
-    "Tip",  // 146
-    "Tastați pentru a căuta",  // 147
-    "Un nivel mai sus",  // 148
-    "Un nivel mai sus (Alt+↑)",  // 149
-    "Video",  // 150
-    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 151
-    "Mărește",  // 152
-    "mai nou",  // 153
-    "mai vechi",  // 154
-    "s",  // 155
-    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 156
-    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 157
-    "📦 Comprimă dosarul (tar.gz)",  // 158
-    "🗑 Marchează pentru ștergere",  // 159
+    "Un dosar de pe calea spre acest element este o legătură simbolică",  // 18
+    "Despre %s",  // 19
+    "Vechime",  // 20
+    "Alt element are acum numele său original",  // 21
+    "Alt utilizator",  // 22
+    "Dosarul personal al altui utilizator",  // 23
+    "Aplicații",  // 24
+    "Arhive",  // 25
+    "Sunet",  // 26
+    "Automat",  // 27
+    "Cache-uri, node_modules, dosare temporare, coș de gunoi etc. — conturate cu galben",  // 28
+    "Anulează",  // 29
+    "Anulează scanarea",  // 30
+    "Alege",  // 31
+    "Alegeți un dosar sau un volum pentru a vedea\nunde este folosit spațiul dumneavoastră.",  // 32
+    "Alege dosarul",  // 33
+    "Golește",  // 34
+    "Închide",  // 35
+    "Cod/date",  // 36
+    "Culoare: după tipul fișierului sau după vechime (hartă termică)",  // 37
+    "Se comprimă „%s”…",  // 38
+    "Copiază",  // 39
+    "Nu s-a putut scrie înregistrarea coșului de gunoi",  // 40
+    "Numără legăturile fizice o singură dată",  // 41
+    "Creat",  // 42
+    "Întunecată",  // 43
+    "Del Marchează pentru ștergere",  // 44
+    "Del Elimină din lista de ștergere",  // 45
+    "Șterge",  // 46
+    "Ștergeți în schimb definitiv %s element(e)? Acțiunea nu poate fi anulată.",  // 47
+    "Eroare la ștergere",  // 48
+    "Lista de ștergere",  // 49
+    "Lista de ștergere – cele mai mari întâi",  // 50
+    "Lista de ștergere: %s · %s",  // 51
+    "Șterge definitiv",  // 52
+    "Șters",  // 53
+    "Ștergerea a eșuat",  // 54
+    "Deselectează",  // 55
+    "Fișierele inutile detectate (cache-uri, node_modules, dosare temporare, coș de gunoi…) strălucesc galben. Faceți clic pe elemente pe rând pentru a le șterge.",  // 56
+    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 57
+    "Dezvoltat de",  // 58
+    "Declinarea răspunderii",  // 59
+    "Închide notificarea",  // 60
+    "Documente",  // 61
+    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 62
+    "&Ieșire",  // 63
+    "Întregul sistem (/)",  // 64
+    "Așteptate, omise",  // 65
+    "Fișier",  // 66
+    "Fișiere",  // 67
+    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 68
+    "Dosar comprimat",  // 69
+    "Dosare",  // 70
+    "Eliberează: %s",  // 71
+    "Ascunde",  // 72
+    "Dosar personal",  // 73
+    "Imagini",  // 74
+    "Arată în dosar",  // 75
+    "În cel mai mare subdosar",  // 76
+    "În cel mai mare subdosar (Alt+↓)",  // 77
+    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 78
+    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 79
+    "Kelvora",  // 80
+    "Limbă",  // 81
+    "Luminoasă",  // 82
+    "Jurnal",  // 83
+    "Jurnal (%s)",  // 84
+    "Hartă",  // 85
+    "Marchează pentru ștergere",  // 86
+    "Marcat",  // 87
+    "Modificat",  // 88
+    "Puncte de montare",  // 89
+    "Mutați %s element(e) · %s la coșul de gunoi?",  // 90
+    "Mută la coșul de gunoi",  // 91
+    "%s mutați la coșul de gunoi — spațiu eliberat.",  // 92
+    "Nume",  // 93
+    "Următorul",  // 94
+    "Fără acces",  // 95
+    "Fără acces – dimensiune necunoscută",  // 96
+    "Nicio potrivire",  // 97
+    "Nicio problemă.",  // 98
+    "Nicio problemă reală.",  // 99
+    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 100
+    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 101
+    "Nimic de afișat aici.",  // 102
+    "Deschide",  // 103
+    "Deschide dosarul curent în managerul de fișiere",  // 104
+    "Deschide în managerul de fișiere",  // 105
+    "Altele",  // 106
+    "Date private ale altor aplicații",  // 107
+    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 108
+    "Comprimarea a eșuat",  // 109
+    "Permisiune refuzată",  // 110
+    "Protejat",  // 111
+    "Locație de sistem protejată",  // 112
+    "Alegere rapidă",  // 113
+    "Eroare de citire (fără acces)",  // 114
+    "Eroare de citire (montare omisă)",  // 115
+    "Locație doar în citire",  // 116
+    "Elimină din lista de ștergere",  // 117
+    "Redeschide ultimul dosar scanat",  // 118
+    "Rescanează",  // 119
+    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 120
+    "Scanare",  // 121
+    "Scanare finalizată: %s fișiere",  // 122
+    "Scanare pornită",  // 123
+    "Se scanează… pe %s din %s nuclee de procesor",  // 124
+    "Caută",  // 125
+    "Configurări",  // 126
+    "Pondere",  // 127
+    "Arată",  // 128
+    "Arată tot",  // 129
+    "Arată jurnalul",  // 130
+    "Dimensiune",  // 131
+    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 132
+    "Fișiere mici",  // 133
+    "Rămâi pe un singur sistem de fișiere",  // 134
+    "Sistem",  // 135
+    "Zone de sistem (deținute de root)",  // 136
+    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 137
+    "Arhiva nu a putut fi creată.",  // 138
+    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 139
+    "Lista de ștergere este goală.",  // 140
+    "Dosarul din care provine nu mai există",  // 141
+    "Elementul nu a putut fi mutat",  // 142
+    "Elementul nu a putut fi eliminat",  // 143
+    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 144
+    "Locul original se află pe alt sistem de fișiere",  // 145
+    "Scanarea nu știe încă de noua arhivă",  // 146
+    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 147
+    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 148
+    "Coșul de gunoi nu mai conține acest element",  // 149
+    "Temă",  // 150
+    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 151
+    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 152
+    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 153
+    "Arbore",  // 154
+    "Tip",  // 155
+    "Tastați pentru a căuta",  // 156
+    "Un nivel mai sus",  // 157
+    "Un nivel mai sus (Alt+↑)",  // 158
+    "Video",  // 159
+    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 160
+    "Mărește",  // 161
+    "mai nou",  // 162
+    "mai vechi",  // 163
+    "s",  // 164
+    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 165
+    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 166
+    "📦 Comprimă dosarul (tar.gz)",  // 167
+    "🗑 Marchează pentru ștergere",  // 168
 };
 
 const char* const VALUES_ru[KEY_COUNT] = {
@@ -3122,148 +3293,157 @@ const char* const VALUES_ru[KEY_COUNT] = {
     "&Вид",  // 15
     "1 файл",  // 16
     "1 совпадение",  // 17
-    "О программе %s",  // 18
-    "Возраст",  // 19
-    "Другой пользователь",  // 20
-    "Домашняя папка другого пользователя",  // 21
-    "Приложения",  // 22
-    "Архивы",  // 23
-    "Аудио",  // 24
-    "Автоматически",  // 25
-    "Кэши, node_modules, временные папки, корзина и т. п. — обведены жёлтым",  // 26
-    "Отмена",  // 27
-    "Прервать",  // 28
-    "Выбрать",  // 29
-    "Выберите папку или том, чтобы увидеть,\nна что расходуется место.",  // 30
-    "Выбрать папку",  // 31
-    "Очистить",  // 32
-    "Закрыть",  // 33
-    "Код/данные",  // 34
-    "Цвет: по типу файла или по возрасту (тепловая карта)",  // 35
-    "Сжатие «%s»…",  // 36
-    "Копировать",  // 37
-    "Не удалось записать сведения для корзины",  // 38
-    "Учитывать жёсткие ссылки только один раз",  // 39
-    "Создан",  // 40
-    "Тёмная",  // 41
-    "Del Отметить для удаления",  // 42
-    "Del Убрать из списка удаления",  // 43
-    "Удалить",  // 44
-    "Вместо этого удалить безвозвратно объектов: %s? Это действие нельзя отменить.",  // 45
-    "Ошибка удаления",  // 46
-    "Список удаления",  // 47
-    "Список удаления – сначала крупные",  // 48
-    "Список удаления: %s · %s",  // 49
-    "Удалить безвозвратно",  // 50
-    "Удалено",  // 51
-    "Не удалось удалить",  // 52
-    "Снять выделение",  // 53
-    "Найденный мусор (кэши, node_modules, временные папки, корзина…) подсвечен жёлтым. Чтобы удалить, щёлкайте объекты по одному.",  // 54
-    "Найденный мусор – обычно можно безопасно удалить",  // 55
-    "Разработчик",  // 56
-    "Отказ от ответственности",  // 57
-    "Скрыть уведомление",  // 58
-    "Документы",  // 59
-    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 60
-    "&Выход",  // 61
-    "Вся система (/)",  // 62
-    "Ожидаемые, пропущенные",  // 63
-    "Файл",  // 64
-    "Файлы",  // 65
-    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 66
-    "Папка сжата",  // 67
-    "Папки",  // 68
-    "Освободит: %s",  // 69
-    "Скрыть",  // 70
-    "Домашняя папка",  // 71
-    "Изображения",  // 72
-    "Показать в папке",  // 73
-    "В самую большую подпапку",  // 74
-    "В самую большую подпапку (Alt+↓)",  // 75
-    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 76
-    "Kelvora",  // 77
-    "Язык",  // 78
-    "Светлая",  // 79
-    "Журнал",  // 80
-    "Журнал (%s)",  // 81
-    "Карта",  // 82
-    "Отметить для удаления",  // 83
-    "Отмечено",  // 84
-    "Изменён",  // 85
-    "Точки монтирования",  // 86
-    "Переместить в корзину объектов: %s · %s?",  // 87
-    "Переместить в корзину",  // 88
-    "%s перемещено в корзину — место освобождено.",  // 89
-    "Имя",  // 90
-    "Следующее",  // 91
-    "Нет доступа",  // 92
-    "Нет доступа – размер неизвестен",  // 93
-    "Нет совпадений",  // 94
-    "Проблем нет.",  // 95
-    "Настоящих проблем нет.",  // 96
-    "Для этого расположения корзина недоступна",  // 97
-    "Здесь нечего показать.",  // 98
-    "Открыть",  // 99
-    "Открыть текущую папку в файловом менеджере",  // 100
-    "Открыть в файловом менеджере",  // 101
-    "Другое",  // 102
-    "Личные данные других приложений",  // 103
-    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 104
-    "Не удалось сжать",  // 105
-    "Доступ запрещён",  // 106
-    "Защищено",  // 107
-    "Защищённое системное расположение",  // 108
-    "Быстрый выбор",  // 109
-    "Ошибка чтения (нет доступа)",  // 110
-    "Ошибка чтения (монтирование пропущено)",  // 111
-    "Расположение только для чтения",  // 112
-    "Убрать из списка удаления",  // 113
-    "Снова открыть последнюю просканированную папку",  // 114
-    "Пересканировать",  // 115
-    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 116
-    "Сканирование",  // 117
-    "Сканирование завершено, файлов: %s",  // 118
-    "Сканирование начато",  // 119
-    "Сканирование… на %s из %s ядер ЦП",  // 120
-    "Поиск",  // 121
-    "Параметры",  // 122
-    "Доля",  // 123
-    "Показать",  // 124
-    "Показать все",  // 125
-    "Показать журнал",  // 126
-    "Размер",  // 127
-    "Размеры показывают место, фактически занятое на диске.",  // 128
-    "Мелкие файлы",  // 129
-    "Не выходить за пределы файловой системы",  // 130
-    "Система",  // 131
-    "Системные области (принадлежат root)",  // 132
-    "Системные папки не видны в этой песочнице.",  // 133
-    "Не удалось создать архив.",  // 134
-    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 135
-    "Список удаления пуст.",  // 136
-    "Не удалось переместить объект",  // 137
-    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 138
-    "Сканирование ещё не знает о новом архиве",  // 139
-    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 140
-    "В корзине уже слишком много файлов с таким именем",  // 141
-    "Тема",  // 142
-    "Для больших папок это может занять некоторое время.",  // 143
-    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 144
-    "Дерево",  // 145
-    "Тип",  // 146
-    "Введите для поиска",  // 147
-    "На уровень вверх",  // 148
-    "На уровень вверх (Alt+↑)",  // 149
-    "Видео",  // 150
-    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 151
-    "Приблизить",  // 152
-    "новее",  // 153
-    "старше",  // 154
-    "с",  // 155
-    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 156
-    "«%s» защищён и не может быть перемещён в корзину.",  // 157
-    "📦 Сжать папку (tar.gz)",  // 158
-    "🗑 Отметить для удаления",  // 159
+    "Одна из папок на пути к этому объекту — символическая ссылка",  // 18
+    "О программе %s",  // 19
+    "Возраст",  // 20
+    "Исходное имя теперь занято другим объектом",  // 21
+    "Другой пользователь",  // 22
+    "Домашняя папка другого пользователя",  // 23
+    "Приложения",  // 24
+    "Архивы",  // 25
+    "Аудио",  // 26
+    "Автоматически",  // 27
+    "Кэши, node_modules, временные папки, корзина и т. п. — обведены жёлтым",  // 28
+    "Отмена",  // 29
+    "Прервать",  // 30
+    "Выбрать",  // 31
+    "Выберите папку или том, чтобы увидеть,\nна что расходуется место.",  // 32
+    "Выбрать папку",  // 33
+    "Очистить",  // 34
+    "Закрыть",  // 35
+    "Код/данные",  // 36
+    "Цвет: по типу файла или по возрасту (тепловая карта)",  // 37
+    "Сжатие «%s»…",  // 38
+    "Копировать",  // 39
+    "Не удалось записать сведения для корзины",  // 40
+    "Учитывать жёсткие ссылки только один раз",  // 41
+    "Создан",  // 42
+    "Тёмная",  // 43
+    "Del Отметить для удаления",  // 44
+    "Del Убрать из списка удаления",  // 45
+    "Удалить",  // 46
+    "Вместо этого удалить безвозвратно объектов: %s? Это действие нельзя отменить.",  // 47
+    "Ошибка удаления",  // 48
+    "Список удаления",  // 49
+    "Список удаления – сначала крупные",  // 50
+    "Список удаления: %s · %s",  // 51
+    "Удалить безвозвратно",  // 52
+    "Удалено",  // 53
+    "Не удалось удалить",  // 54
+    "Снять выделение",  // 55
+    "Найденный мусор (кэши, node_modules, временные папки, корзина…) подсвечен жёлтым. Чтобы удалить, щёлкайте объекты по одному.",  // 56
+    "Найденный мусор – обычно можно безопасно удалить",  // 57
+    "Разработчик",  // 58
+    "Отказ от ответственности",  // 59
+    "Скрыть уведомление",  // 60
+    "Документы",  // 61
+    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 62
+    "&Выход",  // 63
+    "Вся система (/)",  // 64
+    "Ожидаемые, пропущенные",  // 65
+    "Файл",  // 66
+    "Файлы",  // 67
+    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 68
+    "Папка сжата",  // 69
+    "Папки",  // 70
+    "Освободит: %s",  // 71
+    "Скрыть",  // 72
+    "Домашняя папка",  // 73
+    "Изображения",  // 74
+    "Показать в папке",  // 75
+    "В самую большую подпапку",  // 76
+    "В самую большую подпапку (Alt+↓)",  // 77
+    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 78
+    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 79
+    "Kelvora",  // 80
+    "Язык",  // 81
+    "Светлая",  // 82
+    "Журнал",  // 83
+    "Журнал (%s)",  // 84
+    "Карта",  // 85
+    "Отметить для удаления",  // 86
+    "Отмечено",  // 87
+    "Изменён",  // 88
+    "Точки монтирования",  // 89
+    "Переместить в корзину объектов: %s · %s?",  // 90
+    "Переместить в корзину",  // 91
+    "%s перемещено в корзину — место освобождено.",  // 92
+    "Имя",  // 93
+    "Следующее",  // 94
+    "Нет доступа",  // 95
+    "Нет доступа – размер неизвестен",  // 96
+    "Нет совпадений",  // 97
+    "Проблем нет.",  // 98
+    "Настоящих проблем нет.",  // 99
+    "Для этого расположения корзина недоступна",  // 100
+    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 101
+    "Здесь нечего показать.",  // 102
+    "Открыть",  // 103
+    "Открыть текущую папку в файловом менеджере",  // 104
+    "Открыть в файловом менеджере",  // 105
+    "Другое",  // 106
+    "Личные данные других приложений",  // 107
+    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 108
+    "Не удалось сжать",  // 109
+    "Доступ запрещён",  // 110
+    "Защищено",  // 111
+    "Защищённое системное расположение",  // 112
+    "Быстрый выбор",  // 113
+    "Ошибка чтения (нет доступа)",  // 114
+    "Ошибка чтения (монтирование пропущено)",  // 115
+    "Расположение только для чтения",  // 116
+    "Убрать из списка удаления",  // 117
+    "Снова открыть последнюю просканированную папку",  // 118
+    "Пересканировать",  // 119
+    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 120
+    "Сканирование",  // 121
+    "Сканирование завершено, файлов: %s",  // 122
+    "Сканирование начато",  // 123
+    "Сканирование… на %s из %s ядер ЦП",  // 124
+    "Поиск",  // 125
+    "Параметры",  // 126
+    "Доля",  // 127
+    "Показать",  // 128
+    "Показать все",  // 129
+    "Показать журнал",  // 130
+    "Размер",  // 131
+    "Размеры показывают место, фактически занятое на диске.",  // 132
+    "Мелкие файлы",  // 133
+    "Не выходить за пределы файловой системы",  // 134
+    "Система",  // 135
+    "Системные области (принадлежат root)",  // 136
+    "Системные папки не видны в этой песочнице.",  // 137
+    "Не удалось создать архив.",  // 138
+    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 139
+    "Список удаления пуст.",  // 140
+    "Папка, из которой он был взят, больше не существует",  // 141
+    "Не удалось переместить объект",  // 142
+    "Не удалось удалить объект",  // 143
+    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 144
+    "Исходное место находится в другой файловой системе",  // 145
+    "Сканирование ещё не знает о новом архиве",  // 146
+    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 147
+    "В корзине уже слишком много файлов с таким именем",  // 148
+    "В корзине больше нет этого объекта",  // 149
+    "Тема",  // 150
+    "Для больших папок это может занять некоторое время.",  // 151
+    "Это не ваша папка корзины",  // 152
+    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 153
+    "Дерево",  // 154
+    "Тип",  // 155
+    "Введите для поиска",  // 156
+    "На уровень вверх",  // 157
+    "На уровень вверх (Alt+↑)",  // 158
+    "Видео",  // 159
+    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 160
+    "Приблизить",  // 161
+    "новее",  // 162
+    "старше",  // 163
+    "с",  // 164
+    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 165
+    "«%s» защищён и не может быть перемещён в корзину.",  // 166
+    "📦 Сжать папку (tar.gz)",  // 167
+    "🗑 Отметить для удаления",  // 168
 };
 
 const char* const VALUES_sv[KEY_COUNT] = {
@@ -3285,148 +3465,157 @@ const char* const VALUES_sv[KEY_COUNT] = {
     "V&isa",  // 15
     "1 fil",  // 16
     "1 träff",  // 17
-    "Om %s",  // 18
-    "Ålder",  // 19
-    "Annan användare",  // 20
-    "En annan användares hemmapp",  // 21
-    "Program",  // 22
-    "Arkiv",  // 23
-    "Ljud",  // 24
-    "Automatiskt",  // 25
-    "Cacheminnen, node_modules, temporära mappar, papperskorg m.m. — gulmarkerade",  // 26
-    "Avbryt",  // 27
-    "Avbryt genomsökning",  // 28
-    "Välj",  // 29
-    "Välj en mapp eller volym för att se\nvar ditt utrymme används.",  // 30
-    "Välj mapp",  // 31
-    "Töm",  // 32
-    "Stäng",  // 33
-    "Kod/data",  // 34
-    "Färg: efter filtyp eller efter ålder (värmekarta)",  // 35
-    "Komprimerar ”%s” …",  // 36
-    "Kopiera",  // 37
-    "Kunde inte skriva papperskorgsinformationen",  // 38
-    "Räkna hårda länkar bara en gång",  // 39
-    "Skapad",  // 40
-    "Mörkt",  // 41
-    "Del Markera för borttagning",  // 42
-    "Del Ta bort från borttagningslistan",  // 43
-    "Ta bort",  // 44
-    "Ta bort %s objekt permanent i stället? Detta kan inte ångras.",  // 45
-    "Fel vid borttagning",  // 46
-    "Borttagningslista",  // 47
-    "Borttagningslista – största först",  // 48
-    "Borttagningslista: %s · %s",  // 49
-    "Ta bort permanent",  // 50
-    "Borttaget",  // 51
-    "Borttagningen misslyckades",  // 52
-    "Avmarkera",  // 53
-    "Upptäckt skräp (cacheminnen, node_modules, temporära mappar, papperskorg …) lyser gult. Klicka på objekten ett i taget för att ta bort dem.",  // 54
-    "Upptäckt skräp – brukar vara säkert att ta bort",  // 55
-    "Utvecklat av",  // 56
-    "Ansvarsfriskrivning",  // 57
-    "Stäng meddelandet",  // 58
-    "Dokument",  // 59
-    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 60
-    "&Avsluta",  // 61
-    "Hela systemet (/)",  // 62
-    "Förväntade, överhoppade",  // 63
-    "Fil",  // 64
-    "Filer",  // 65
-    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 66
-    "Mappen komprimerad",  // 67
-    "Mappar",  // 68
-    "Frigör: %s",  // 69
-    "Dölj",  // 70
-    "Hemmapp",  // 71
-    "Bilder",  // 72
-    "I filhanteraren",  // 73
-    "In i den största undermappen",  // 74
-    "In i den största undermappen (Alt+↓)",  // 75
-    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 76
-    "Kelvora",  // 77
-    "Språk",  // 78
-    "Ljust",  // 79
-    "Logg",  // 80
-    "Logg (%s)",  // 81
-    "Karta",  // 82
-    "Markera för borttagning",  // 83
-    "Markerad",  // 84
-    "Ändrad",  // 85
-    "Monteringspunkter",  // 86
-    "Flytta %s objekt · %s till papperskorgen?",  // 87
-    "Flytta till papperskorgen",  // 88
-    "Flyttade %s till papperskorgen — utrymme frigjort.",  // 89
-    "Namn",  // 90
-    "Nästa",  // 91
-    "Ingen åtkomst",  // 92
-    "Ingen åtkomst – okänd storlek",  // 93
-    "Inga träffar",  // 94
-    "Inga problem.",  // 95
-    "Inga verkliga problem.",  // 96
-    "Ingen papperskorg finns tillgänglig för den här platsen",  // 97
-    "Här finns inget att visa.",  // 98
-    "Öppna",  // 99
-    "Öppna aktuell mapp i filhanteraren",  // 100
-    "Öppna i filhanteraren",  // 101
-    "Övrigt",  // 102
-    "Andra programs privata data",  // 103
-    "Annars tas allt med som är monterat under den valda mappen.",  // 104
-    "Komprimeringen misslyckades",  // 105
-    "Åtkomst nekad",  // 106
-    "Skyddat",  // 107
-    "Skyddad systemplats",  // 108
-    "Snabbval",  // 109
-    "Läsfel (ingen åtkomst)",  // 110
-    "Läsfel (överhoppad montering)",  // 111
-    "Skrivskyddad plats",  // 112
-    "Ta bort från borttagningslistan",  // 113
-    "Öppna den senast genomsökta mappen igen",  // 114
-    "Sök igenom igen",  // 115
-    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 116
-    "Genomsökning",  // 117
-    "Genomsökning klar: %s filer",  // 118
-    "Genomsökning startad",  // 119
-    "Söker igenom … på %s av %s processorkärnor",  // 120
-    "Sök",  // 121
-    "Inställningar",  // 122
-    "Andel",  // 123
-    "Visa",  // 124
-    "Visa alla",  // 125
-    "Visa logg",  // 126
-    "Storlek",  // 127
-    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 128
-    "Små filer",  // 129
-    "Stanna på ett filsystem",  // 130
-    "System",  // 131
-    "Systemområden (ägs av root)",  // 132
-    "Systemmappar syns inte i den här sandlådan.",  // 133
-    "Arkivet kunde inte skapas.",  // 134
-    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 135
-    "Borttagningslistan är tom.",  // 136
-    "Objektet kunde inte flyttas",  // 137
-    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 138
-    "Genomsökningen känner ännu inte till det nya arkivet",  // 139
-    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 140
-    "Papperskorgen innehåller redan för många filer med det namnet",  // 141
-    "Tema",  // 142
-    "Detta kan ta en stund för stora mappar.",  // 143
-    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 144
-    "Träd",  // 145
-    "Typ",  // 146
-    "Skriv för att söka",  // 147
-    "Upp en nivå",  // 148
-    "Upp en nivå (Alt+↑)",  // 149
-    "Video",  // 150
-    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 151
-    "Zooma in",  // 152
-    "nyare",  // 153
-    "äldre",  // 154
-    "s",  // 155
-    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 156
-    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 157
-    "📦 Komprimera mapp (tar.gz)",  // 158
-    "🗑 Markera för borttagning",  // 159
+    "En mapp på vägen till det här objektet är en symbolisk länk",  // 18
+    "Om %s",  // 19
+    "Ålder",  // 20
+    "Ett annat objekt har nu dess ursprungliga namn",  // 21
+    "Annan användare",  // 22
+    "En annan användares hemmapp",  // 23
+    "Program",  // 24
+    "Arkiv",  // 25
+    "Ljud",  // 26
+    "Automatiskt",  // 27
+    "Cacheminnen, node_modules, temporära mappar, papperskorg m.m. — gulmarkerade",  // 28
+    "Avbryt",  // 29
+    "Avbryt genomsökning",  // 30
+    "Välj",  // 31
+    "Välj en mapp eller volym för att se\nvar ditt utrymme används.",  // 32
+    "Välj mapp",  // 33
+    "Töm",  // 34
+    "Stäng",  // 35
+    "Kod/data",  // 36
+    "Färg: efter filtyp eller efter ålder (värmekarta)",  // 37
+    "Komprimerar ”%s” …",  // 38
+    "Kopiera",  // 39
+    "Kunde inte skriva papperskorgsinformationen",  // 40
+    "Räkna hårda länkar bara en gång",  // 41
+    "Skapad",  // 42
+    "Mörkt",  // 43
+    "Del Markera för borttagning",  // 44
+    "Del Ta bort från borttagningslistan",  // 45
+    "Ta bort",  // 46
+    "Ta bort %s objekt permanent i stället? Detta kan inte ångras.",  // 47
+    "Fel vid borttagning",  // 48
+    "Borttagningslista",  // 49
+    "Borttagningslista – största först",  // 50
+    "Borttagningslista: %s · %s",  // 51
+    "Ta bort permanent",  // 52
+    "Borttaget",  // 53
+    "Borttagningen misslyckades",  // 54
+    "Avmarkera",  // 55
+    "Upptäckt skräp (cacheminnen, node_modules, temporära mappar, papperskorg …) lyser gult. Klicka på objekten ett i taget för att ta bort dem.",  // 56
+    "Upptäckt skräp – brukar vara säkert att ta bort",  // 57
+    "Utvecklat av",  // 58
+    "Ansvarsfriskrivning",  // 59
+    "Stäng meddelandet",  // 60
+    "Dokument",  // 61
+    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 62
+    "&Avsluta",  // 63
+    "Hela systemet (/)",  // 64
+    "Förväntade, överhoppade",  // 65
+    "Fil",  // 66
+    "Filer",  // 67
+    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 68
+    "Mappen komprimerad",  // 69
+    "Mappar",  // 70
+    "Frigör: %s",  // 71
+    "Dölj",  // 72
+    "Hemmapp",  // 73
+    "Bilder",  // 74
+    "I filhanteraren",  // 75
+    "In i den största undermappen",  // 76
+    "In i den största undermappen (Alt+↓)",  // 77
+    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 78
+    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 79
+    "Kelvora",  // 80
+    "Språk",  // 81
+    "Ljust",  // 82
+    "Logg",  // 83
+    "Logg (%s)",  // 84
+    "Karta",  // 85
+    "Markera för borttagning",  // 86
+    "Markerad",  // 87
+    "Ändrad",  // 88
+    "Monteringspunkter",  // 89
+    "Flytta %s objekt · %s till papperskorgen?",  // 90
+    "Flytta till papperskorgen",  // 91
+    "Flyttade %s till papperskorgen — utrymme frigjort.",  // 92
+    "Namn",  // 93
+    "Nästa",  // 94
+    "Ingen åtkomst",  // 95
+    "Ingen åtkomst – okänd storlek",  // 96
+    "Inga träffar",  // 97
+    "Inga problem.",  // 98
+    "Inga verkliga problem.",  // 99
+    "Ingen papperskorg finns tillgänglig för den här platsen",  // 100
+    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 101
+    "Här finns inget att visa.",  // 102
+    "Öppna",  // 103
+    "Öppna aktuell mapp i filhanteraren",  // 104
+    "Öppna i filhanteraren",  // 105
+    "Övrigt",  // 106
+    "Andra programs privata data",  // 107
+    "Annars tas allt med som är monterat under den valda mappen.",  // 108
+    "Komprimeringen misslyckades",  // 109
+    "Åtkomst nekad",  // 110
+    "Skyddat",  // 111
+    "Skyddad systemplats",  // 112
+    "Snabbval",  // 113
+    "Läsfel (ingen åtkomst)",  // 114
+    "Läsfel (överhoppad montering)",  // 115
+    "Skrivskyddad plats",  // 116
+    "Ta bort från borttagningslistan",  // 117
+    "Öppna den senast genomsökta mappen igen",  // 118
+    "Sök igenom igen",  // 119
+    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 120
+    "Genomsökning",  // 121
+    "Genomsökning klar: %s filer",  // 122
+    "Genomsökning startad",  // 123
+    "Söker igenom … på %s av %s processorkärnor",  // 124
+    "Sök",  // 125
+    "Inställningar",  // 126
+    "Andel",  // 127
+    "Visa",  // 128
+    "Visa alla",  // 129
+    "Visa logg",  // 130
+    "Storlek",  // 131
+    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 132
+    "Små filer",  // 133
+    "Stanna på ett filsystem",  // 134
+    "System",  // 135
+    "Systemområden (ägs av root)",  // 136
+    "Systemmappar syns inte i den här sandlådan.",  // 137
+    "Arkivet kunde inte skapas.",  // 138
+    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 139
+    "Borttagningslistan är tom.",  // 140
+    "Mappen det kom från finns inte längre",  // 141
+    "Objektet kunde inte flyttas",  // 142
+    "Objektet kunde inte tas bort",  // 143
+    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 144
+    "Den ursprungliga platsen ligger i ett annat filsystem",  // 145
+    "Genomsökningen känner ännu inte till det nya arkivet",  // 146
+    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 147
+    "Papperskorgen innehåller redan för många filer med det namnet",  // 148
+    "Papperskorgen innehåller inte längre det här objektet",  // 149
+    "Tema",  // 150
+    "Detta kan ta en stund för stora mappar.",  // 151
+    "Det här är inte en papperskorgsmapp som tillhör dig",  // 152
+    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 153
+    "Träd",  // 154
+    "Typ",  // 155
+    "Skriv för att söka",  // 156
+    "Upp en nivå",  // 157
+    "Upp en nivå (Alt+↑)",  // 158
+    "Video",  // 159
+    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 160
+    "Zooma in",  // 161
+    "nyare",  // 162
+    "äldre",  // 163
+    "s",  // 164
+    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 165
+    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 166
+    "📦 Komprimera mapp (tar.gz)",  // 167
+    "🗑 Markera för borttagning",  // 168
 };
 
 const char* const VALUES_tr[KEY_COUNT] = {
@@ -3448,148 +3637,157 @@ const char* const VALUES_tr[KEY_COUNT] = {
     "&Görünüm",  // 15
     "1 dosya",  // 16
     "1 eşleşme",  // 17
-    "%s Hakkında",  // 18
-    "Yaş",  // 19
-    "Başka kullanıcı",  // 20
-    "Başka bir kullanıcının ev klasörü",  // 21
-    "Uygulamalar",  // 22
-    "Arşivler",  // 23
-    "Ses",  // 24
-    "Otomatik",  // 25
-    "Önbellekler, node_modules, geçici klasörler, çöp vb. — sarı çerçeveli",  // 26
-    "İptal",  // 27
-    "Taramayı iptal et",  // 28
-    "Seç",  // 29
-    "Alanınızın nerede kullanıldığını görmek için\nbir klasör veya birim seçin.",  // 30
-    "Klasör seç",  // 31
-    "Temizle",  // 32
-    "Kapat",  // 33
-    "Kod/Veri",  // 34
-    "Renk: dosya türüne veya yaşa göre (ısı haritası)",  // 35
-    "“%s” sıkıştırılıyor…",  // 36
-    "Kopyala",  // 37
-    "Çöp kaydı yazılamadı",  // 38
-    "Sabit bağlantıları yalnızca bir kez say",  // 39
-    "Oluşturulma",  // 40
-    "Koyu",  // 41
-    "Del Silinmek üzere işaretle",  // 42
-    "Del Silme listesinden çıkar",  // 43
-    "Sil",  // 44
-    "Bunun yerine %s öge kalıcı olarak silinsin mi? Bu işlem geri alınamaz.",  // 45
-    "Silme hatası",  // 46
-    "Silme listesi",  // 47
-    "Silme listesi – önce en büyükler",  // 48
-    "Silme listesi: %s · %s",  // 49
-    "Kalıcı olarak sil",  // 50
-    "Silindi",  // 51
-    "Silme başarısız",  // 52
-    "Seçimi kaldır",  // 53
-    "Algılanan gereksiz dosyalar (önbellekler, node_modules, geçici klasörler, çöp…) sarı parlar. Silmek için ögelere tek tek tıklayın.",  // 54
-    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 55
-    "Geliştiren",  // 56
-    "Sorumluluk reddi",  // 57
-    "Bildirimi kapat",  // 58
-    "Belgeler",  // 59
-    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 60
-    "Çı&kış",  // 61
-    "Tüm sistem (/)",  // 62
-    "Beklenen, atlandı",  // 63
-    "Dosya",  // 64
-    "Dosyalar",  // 65
-    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 66
-    "Klasör sıkıştırıldı",  // 67
-    "Klasörler",  // 68
-    "Boşaltır: %s",  // 69
-    "Gizle",  // 70
-    "Ev klasörü",  // 71
-    "Resimler",  // 72
-    "Klasörde göster",  // 73
-    "En büyük alt klasöre",  // 74
-    "En büyük alt klasöre (Alt+↓)",  // 75
-    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 76
-    "Kelvora",  // 77
-    "Dil",  // 78
-    "Açık",  // 79
-    "Günlük",  // 80
-    "Günlük (%s)",  // 81
-    "Harita",  // 82
-    "Silinmek üzere işaretle",  // 83
-    "İşaretli",  // 84
-    "Değiştirilme",  // 85
-    "Bağlama noktaları",  // 86
-    "%s öge · %s çöpe taşınsın mı?",  // 87
-    "Çöpe taşı",  // 88
-    "%s çöpe taşındı — alan boşaltıldı.",  // 89
-    "Ad",  // 90
-    "Sonraki",  // 91
-    "Erişim yok",  // 92
-    "Erişim yok – boyut bilinmiyor",  // 93
-    "Eşleşme yok",  // 94
-    "Sorun yok.",  // 95
-    "Gerçek bir sorun yok.",  // 96
-    "Bu konum için kullanılabilir bir çöp yok",  // 97
-    "Burada gösterilecek bir şey yok.",  // 98
-    "Aç",  // 99
-    "Geçerli klasörü dosya yöneticisinde aç",  // 100
-    "Dosya yöneticisinde aç",  // 101
-    "Diğer",  // 102
-    "Diğer uygulamaların özel verileri",  // 103
-    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 104
-    "Sıkıştırma başarısız",  // 105
-    "İzin reddedildi",  // 106
-    "Korumalı",  // 107
-    "Korumalı sistem konumu",  // 108
-    "Hızlı seçim",  // 109
-    "Okuma hatası (erişim yok)",  // 110
-    "Okuma hatası (atlanan bağlama)",  // 111
-    "Salt okunur konum",  // 112
-    "Silme listesinden çıkar",  // 113
-    "Son taranan klasörü yeniden aç",  // 114
-    "Yeniden tara",  // 115
-    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 116
-    "Tarama",  // 117
-    "Tarama tamamlandı: %s dosya",  // 118
-    "Tarama başladı",  // 119
-    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 120
-    "Ara",  // 121
-    "Ayarlar",  // 122
-    "Pay",  // 123
-    "Göster",  // 124
-    "Tümünü göster",  // 125
-    "Günlüğü göster",  // 126
-    "Boyut",  // 127
-    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 128
-    "Küçük dosyalar",  // 129
-    "Tek dosya sisteminde kal",  // 130
-    "Sistem",  // 131
-    "Sistem alanları (root’a ait)",  // 132
-    "Sistem klasörleri bu korumalı alanda görünmez.",  // 133
-    "Arşiv oluşturulamadı.",  // 134
-    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 135
-    "Silme listesi boş.",  // 136
-    "Öge taşınamadı",  // 137
-    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 138
-    "Tarama yeni arşivden henüz haberdar değil",  // 139
-    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 140
-    "Çöpte o ada sahip çok fazla dosya var",  // 141
-    "Tema",  // 142
-    "Büyük klasörlerde bu biraz sürebilir.",  // 143
-    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 144
-    "Ağaç",  // 145
-    "Tür",  // 146
-    "Aramak için yazın",  // 147
-    "Bir düzey yukarı",  // 148
-    "Bir düzey yukarı (Alt+↑)",  // 149
-    "Video",  // 150
-    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 151
-    "Yakınlaştır",  // 152
-    "daha yeni",  // 153
-    "daha eski",  // 154
-    "sn",  // 155
-    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 156
-    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 157
-    "📦 Klasörü sıkıştır (tar.gz)",  // 158
-    "🗑 Silinmek üzere işaretle",  // 159
+    "Bu ögeye giden yoldaki bir klasör sembolik bağlantı",  // 18
+    "%s Hakkında",  // 19
+    "Yaş",  // 20
+    "Özgün adını artık başka bir öge taşıyor",  // 21
+    "Başka kullanıcı",  // 22
+    "Başka bir kullanıcının ev klasörü",  // 23
+    "Uygulamalar",  // 24
+    "Arşivler",  // 25
+    "Ses",  // 26
+    "Otomatik",  // 27
+    "Önbellekler, node_modules, geçici klasörler, çöp vb. — sarı çerçeveli",  // 28
+    "İptal",  // 29
+    "Taramayı iptal et",  // 30
+    "Seç",  // 31
+    "Alanınızın nerede kullanıldığını görmek için\nbir klasör veya birim seçin.",  // 32
+    "Klasör seç",  // 33
+    "Temizle",  // 34
+    "Kapat",  // 35
+    "Kod/Veri",  // 36
+    "Renk: dosya türüne veya yaşa göre (ısı haritası)",  // 37
+    "“%s” sıkıştırılıyor…",  // 38
+    "Kopyala",  // 39
+    "Çöp kaydı yazılamadı",  // 40
+    "Sabit bağlantıları yalnızca bir kez say",  // 41
+    "Oluşturulma",  // 42
+    "Koyu",  // 43
+    "Del Silinmek üzere işaretle",  // 44
+    "Del Silme listesinden çıkar",  // 45
+    "Sil",  // 46
+    "Bunun yerine %s öge kalıcı olarak silinsin mi? Bu işlem geri alınamaz.",  // 47
+    "Silme hatası",  // 48
+    "Silme listesi",  // 49
+    "Silme listesi – önce en büyükler",  // 50
+    "Silme listesi: %s · %s",  // 51
+    "Kalıcı olarak sil",  // 52
+    "Silindi",  // 53
+    "Silme başarısız",  // 54
+    "Seçimi kaldır",  // 55
+    "Algılanan gereksiz dosyalar (önbellekler, node_modules, geçici klasörler, çöp…) sarı parlar. Silmek için ögelere tek tek tıklayın.",  // 56
+    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 57
+    "Geliştiren",  // 58
+    "Sorumluluk reddi",  // 59
+    "Bildirimi kapat",  // 60
+    "Belgeler",  // 61
+    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 62
+    "Çı&kış",  // 63
+    "Tüm sistem (/)",  // 64
+    "Beklenen, atlandı",  // 65
+    "Dosya",  // 66
+    "Dosyalar",  // 67
+    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 68
+    "Klasör sıkıştırıldı",  // 69
+    "Klasörler",  // 70
+    "Boşaltır: %s",  // 71
+    "Gizle",  // 72
+    "Ev klasörü",  // 73
+    "Resimler",  // 74
+    "Klasörde göster",  // 75
+    "En büyük alt klasöre",  // 76
+    "En büyük alt klasöre (Alt+↓)",  // 77
+    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 78
+    "Çöpteki ögeler çöpe taşınamaz",  // 79
+    "Kelvora",  // 80
+    "Dil",  // 81
+    "Açık",  // 82
+    "Günlük",  // 83
+    "Günlük (%s)",  // 84
+    "Harita",  // 85
+    "Silinmek üzere işaretle",  // 86
+    "İşaretli",  // 87
+    "Değiştirilme",  // 88
+    "Bağlama noktaları",  // 89
+    "%s öge · %s çöpe taşınsın mı?",  // 90
+    "Çöpe taşı",  // 91
+    "%s çöpe taşındı — alan boşaltıldı.",  // 92
+    "Ad",  // 93
+    "Sonraki",  // 94
+    "Erişim yok",  // 95
+    "Erişim yok – boyut bilinmiyor",  // 96
+    "Eşleşme yok",  // 97
+    "Sorun yok.",  // 98
+    "Gerçek bir sorun yok.",  // 99
+    "Bu konum için kullanılabilir bir çöp yok",  // 100
+    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 101
+    "Burada gösterilecek bir şey yok.",  // 102
+    "Aç",  // 103
+    "Geçerli klasörü dosya yöneticisinde aç",  // 104
+    "Dosya yöneticisinde aç",  // 105
+    "Diğer",  // 106
+    "Diğer uygulamaların özel verileri",  // 107
+    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 108
+    "Sıkıştırma başarısız",  // 109
+    "İzin reddedildi",  // 110
+    "Korumalı",  // 111
+    "Korumalı sistem konumu",  // 112
+    "Hızlı seçim",  // 113
+    "Okuma hatası (erişim yok)",  // 114
+    "Okuma hatası (atlanan bağlama)",  // 115
+    "Salt okunur konum",  // 116
+    "Silme listesinden çıkar",  // 117
+    "Son taranan klasörü yeniden aç",  // 118
+    "Yeniden tara",  // 119
+    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 120
+    "Tarama",  // 121
+    "Tarama tamamlandı: %s dosya",  // 122
+    "Tarama başladı",  // 123
+    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 124
+    "Ara",  // 125
+    "Ayarlar",  // 126
+    "Pay",  // 127
+    "Göster",  // 128
+    "Tümünü göster",  // 129
+    "Günlüğü göster",  // 130
+    "Boyut",  // 131
+    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 132
+    "Küçük dosyalar",  // 133
+    "Tek dosya sisteminde kal",  // 134
+    "Sistem",  // 135
+    "Sistem alanları (root’a ait)",  // 136
+    "Sistem klasörleri bu korumalı alanda görünmez.",  // 137
+    "Arşiv oluşturulamadı.",  // 138
+    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 139
+    "Silme listesi boş.",  // 140
+    "Geldiği klasör artık yok",  // 141
+    "Öge taşınamadı",  // 142
+    "Öge kaldırılamadı",  // 143
+    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 144
+    "Özgün konum başka bir dosya sisteminde",  // 145
+    "Tarama yeni arşivden henüz haberdar değil",  // 146
+    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 147
+    "Çöpte o ada sahip çok fazla dosya var",  // 148
+    "Bu öge artık çöpte değil",  // 149
+    "Tema",  // 150
+    "Büyük klasörlerde bu biraz sürebilir.",  // 151
+    "Bu size ait bir çöp klasörü değil",  // 152
+    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 153
+    "Ağaç",  // 154
+    "Tür",  // 155
+    "Aramak için yazın",  // 156
+    "Bir düzey yukarı",  // 157
+    "Bir düzey yukarı (Alt+↑)",  // 158
+    "Video",  // 159
+    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 160
+    "Yakınlaştır",  // 161
+    "daha yeni",  // 162
+    "daha eski",  // 163
+    "sn",  // 164
+    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 165
+    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 166
+    "📦 Klasörü sıkıştır (tar.gz)",  // 167
+    "🗑 Silinmek üzere işaretle",  // 168
 };
 
 const char* const VALUES_zh[KEY_COUNT] = {
@@ -3611,148 +3809,157 @@ const char* const VALUES_zh[KEY_COUNT] = {
     "查看(&V)",  // 15
     "1 个文件",  // 16
     "1 个匹配项",  // 17
-    "关于 %s",  // 18
-    "新旧",  // 19
-    "其他用户",  // 20
-    "其他用户的主文件夹",  // 21
-    "应用程序",  // 22
-    "归档文件",  // 23
-    "音频",  // 24
-    "自动",  // 25
-    "缓存、node_modules、临时文件夹、回收站等 — 以黄色边框标出",  // 26
-    "取消",  // 27
-    "取消扫描",  // 28
-    "选择",  // 29
-    "选择一个文件夹或卷，\n查看空间都用在了哪里。",  // 30
-    "选择文件夹",  // 31
-    "清空",  // 32
-    "关闭",  // 33
-    "代码/数据",  // 34
-    "颜色：按文件类型或按新旧（热图）",  // 35
-    "正在压缩“%s”…",  // 36
-    "复制",  // 37
-    "无法写入回收站记录",  // 38
-    "硬链接只计算一次",  // 39
-    "创建时间",  // 40
-    "深色",  // 41
-    "Del 标记为删除",  // 42
-    "Del 从删除列表移除",  // 43
-    "删除",  // 44
-    "改为永久删除 %s 个项目？此操作无法撤销。",  // 45
-    "删除错误",  // 46
-    "删除列表",  // 47
-    "删除列表 – 从大到小",  // 48
-    "删除列表：%s · %s",  // 49
-    "永久删除",  // 50
-    "已删除",  // 51
-    "删除失败",  // 52
-    "取消选择",  // 53
-    "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 54
-    "检测到的垃圾文件 – 通常可安全删除",  // 55
-    "开发者",  // 56
-    "免责声明",  // 57
-    "关闭通知",  // 58
-    "文档",  // 59
-    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 60
-    "退出(&X)",  // 61
-    "整个系统 (/)",  // 62
-    "预期内，已跳过",  // 63
-    "文件",  // 64
-    "文件数",  // 65
-    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 66
-    "文件夹已压缩",  // 67
-    "文件夹",  // 68
-    "可释放：%s",  // 69
-    "隐藏",  // 70
-    "主文件夹",  // 71
-    "图像",  // 72
-    "在文件管理器中显示",  // 73
-    "进入最大的子文件夹",  // 74
-    "进入最大的子文件夹 (Alt+↓)",  // 75
-    "项目会移到回收站，并可从那里还原。",  // 76
-    "Kelvora",  // 77
-    "语言",  // 78
-    "浅色",  // 79
-    "日志",  // 80
-    "日志（%s）",  // 81
-    "图块",  // 82
-    "标记为删除",  // 83
-    "已标记",  // 84
-    "修改时间",  // 85
-    "挂载点",  // 86
-    "将 %s 个项目 · %s 移到回收站？",  // 87
-    "移到回收站",  // 88
-    "已将 %s 移到回收站 — 空间已释放。",  // 89
-    "名称",  // 90
-    "下一个",  // 91
-    "无访问权限",  // 92
-    "无访问权限 – 大小未知",  // 93
-    "无匹配项",  // 94
-    "没有问题。",  // 95
-    "没有实际问题。",  // 96
-    "此位置没有可用的回收站",  // 97
-    "此处没有可显示的内容。",  // 98
-    "打开",  // 99
-    "在文件管理器中打开当前文件夹",  // 100
-    "在文件管理器中打开",  // 101
-    "其他",  // 102
-    "其他应用的私有数据",  // 103
-    "否则将包括挂载在所选文件夹下的所有内容。",  // 104
-    "压缩失败",  // 105
-    "权限被拒绝",  // 106
-    "受保护",  // 107
-    "受保护的系统位置",  // 108
-    "快速选择",  // 109
-    "读取错误（无访问权限）",  // 110
-    "读取错误（已跳过挂载）",  // 111
-    "只读位置",  // 112
-    "从删除列表移除",  // 113
-    "重新打开上次扫描的文件夹",  // 114
-    "重新扫描",  // 115
-    "请在终端中运行一次以下命令，然后重新启动应用：",  // 116
-    "扫描",  // 117
-    "扫描完成：%s 个文件",  // 118
-    "扫描已开始",  // 119
-    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 120
-    "搜索",  // 121
-    "设置",  // 122
-    "占比",  // 123
-    "显示",  // 124
-    "全部显示",  // 125
-    "显示日志",  // 126
-    "大小",  // 127
-    "大小显示的是在磁盘上实际占用的空间。",  // 128
-    "小文件",  // 129
-    "限制在同一文件系统内",  // 130
-    "系统",  // 131
-    "系统区域（归 root 所有）",  // 132
-    "在此沙盒中看不到系统文件夹。",  // 133
-    "无法创建归档文件。",  // 134
-    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 135
-    "删除列表为空。",  // 136
-    "无法移动该项目",  // 137
-    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 138
-    "扫描结果尚未包含新的归档文件",  // 139
-    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 140
-    "回收站中同名文件已过多",  // 141
-    "主题",  // 142
-    "对于大文件夹，这可能需要一些时间。",  // 143
-    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 144
-    "树状",  // 145
-    "类型",  // 146
-    "输入以搜索",  // 147
-    "上一级",  // 148
-    "上一级 (Alt+↑)",  // 149
-    "视频",  // 150
-    "视图：彩色图块或带精确数值的可展开树",  // 151
-    "放大",  // 152
-    "较新",  // 153
-    "较旧",  // 154
-    "秒",  // 155
-    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 156
-    "“%s”受保护，无法移到回收站。",  // 157
-    "📦 压缩文件夹 (tar.gz)",  // 158
-    "🗑 标记为删除",  // 159
+    "通往此项目的路径上有一个文件夹是符号链接",  // 18
+    "关于 %s",  // 19
+    "新旧",  // 20
+    "其原始名称现已被另一个项目占用",  // 21
+    "其他用户",  // 22
+    "其他用户的主文件夹",  // 23
+    "应用程序",  // 24
+    "归档文件",  // 25
+    "音频",  // 26
+    "自动",  // 27
+    "缓存、node_modules、临时文件夹、回收站等 — 以黄色边框标出",  // 28
+    "取消",  // 29
+    "取消扫描",  // 30
+    "选择",  // 31
+    "选择一个文件夹或卷，\n查看空间都用在了哪里。",  // 32
+    "选择文件夹",  // 33
+    "清空",  // 34
+    "关闭",  // 35
+    "代码/数据",  // 36
+    "颜色：按文件类型或按新旧（热图）",  // 37
+    "正在压缩“%s”…",  // 38
+    "复制",  // 39
+    "无法写入回收站记录",  // 40
+    "硬链接只计算一次",  // 41
+    "创建时间",  // 42
+    "深色",  // 43
+    "Del 标记为删除",  // 44
+    "Del 从删除列表移除",  // 45
+    "删除",  // 46
+    "改为永久删除 %s 个项目？此操作无法撤销。",  // 47
+    "删除错误",  // 48
+    "删除列表",  // 49
+    "删除列表 – 从大到小",  // 50
+    "删除列表：%s · %s",  // 51
+    "永久删除",  // 52
+    "已删除",  // 53
+    "删除失败",  // 54
+    "取消选择",  // 55
+    "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 56
+    "检测到的垃圾文件 – 通常可安全删除",  // 57
+    "开发者",  // 58
+    "免责声明",  // 59
+    "关闭通知",  // 60
+    "文档",  // 61
+    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 62
+    "退出(&X)",  // 63
+    "整个系统 (/)",  // 64
+    "预期内，已跳过",  // 65
+    "文件",  // 66
+    "文件数",  // 67
+    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 68
+    "文件夹已压缩",  // 69
+    "文件夹",  // 70
+    "可释放：%s",  // 71
+    "隐藏",  // 72
+    "主文件夹",  // 73
+    "图像",  // 74
+    "在文件管理器中显示",  // 75
+    "进入最大的子文件夹",  // 76
+    "进入最大的子文件夹 (Alt+↓)",  // 77
+    "项目会移到回收站，并可从那里还原。",  // 78
+    "回收站中的项目无法移到回收站",  // 79
+    "Kelvora",  // 80
+    "语言",  // 81
+    "浅色",  // 82
+    "日志",  // 83
+    "日志（%s）",  // 84
+    "图块",  // 85
+    "标记为删除",  // 86
+    "已标记",  // 87
+    "修改时间",  // 88
+    "挂载点",  // 89
+    "将 %s 个项目 · %s 移到回收站？",  // 90
+    "移到回收站",  // 91
+    "已将 %s 移到回收站 — 空间已释放。",  // 92
+    "名称",  // 93
+    "下一个",  // 94
+    "无访问权限",  // 95
+    "无访问权限 – 大小未知",  // 96
+    "无匹配项",  // 97
+    "没有问题。",  // 98
+    "没有实际问题。",  // 99
+    "此位置没有可用的回收站",  // 100
+    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 101
+    "此处没有可显示的内容。",  // 102
+    "打开",  // 103
+    "在文件管理器中打开当前文件夹",  // 104
+    "在文件管理器中打开",  // 105
+    "其他",  // 106
+    "其他应用的私有数据",  // 107
+    "否则将包括挂载在所选文件夹下的所有内容。",  // 108
+    "压缩失败",  // 109
+    "权限被拒绝",  // 110
+    "受保护",  // 111
+    "受保护的系统位置",  // 112
+    "快速选择",  // 113
+    "读取错误（无访问权限）",  // 114
+    "读取错误（已跳过挂载）",  // 115
+    "只读位置",  // 116
+    "从删除列表移除",  // 117
+    "重新打开上次扫描的文件夹",  // 118
+    "重新扫描",  // 119
+    "请在终端中运行一次以下命令，然后重新启动应用：",  // 120
+    "扫描",  // 121
+    "扫描完成：%s 个文件",  // 122
+    "扫描已开始",  // 123
+    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 124
+    "搜索",  // 125
+    "设置",  // 126
+    "占比",  // 127
+    "显示",  // 128
+    "全部显示",  // 129
+    "显示日志",  // 130
+    "大小",  // 131
+    "大小显示的是在磁盘上实际占用的空间。",  // 132
+    "小文件",  // 133
+    "限制在同一文件系统内",  // 134
+    "系统",  // 135
+    "系统区域（归 root 所有）",  // 136
+    "在此沙盒中看不到系统文件夹。",  // 137
+    "无法创建归档文件。",  // 138
+    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 139
+    "删除列表为空。",  // 140
+    "其来源文件夹已不存在",  // 141
+    "无法移动该项目",  // 142
+    "无法删除该项目",  // 143
+    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 144
+    "原始位置位于另一个文件系统上",  // 145
+    "扫描结果尚未包含新的归档文件",  // 146
+    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 147
+    "回收站中同名文件已过多",  // 148
+    "回收站中已没有此项目",  // 149
+    "主题",  // 150
+    "对于大文件夹，这可能需要一些时间。",  // 151
+    "这不是您的回收站文件夹",  // 152
+    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 153
+    "树状",  // 154
+    "类型",  // 155
+    "输入以搜索",  // 156
+    "上一级",  // 157
+    "上一级 (Alt+↑)",  // 158
+    "视频",  // 159
+    "视图：彩色图块或带精确数值的可展开树",  // 160
+    "放大",  // 161
+    "较新",  // 162
+    "较旧",  // 163
+    "秒",  // 164
+    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 165
+    "“%s”受保护，无法移到回收站。",  // 166
+    "📦 压缩文件夹 (tar.gz)",  // 167
+    "🗑 标记为删除",  // 168
 };
 
 const LangEntry LANGS[LANG_COUNT] = {

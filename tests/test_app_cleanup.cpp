@@ -279,6 +279,19 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
     EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path(), build->path(), cache->path()}));
 }
 
+TEST(Reclaimable, TheTrashIsNoJunkThatMoveToTrashCouldFree) {
+    const std::string data = std::getenv("XDG_DATA_HOME");
+    auto junk = [](FileNode& n) { n.is_junk = true; };
+    // Moving the Trash, or anything in it, to the Trash frees nothing (and is refused).
+    FileNodePtr trash = folder(data + "/Trash", {folder(data + "/Trash/files", {file(data + "/Trash/files", "old.iso", 700)}, junk)},
+                               junk);
+    FileNodePtr cache = folder(data + "/app-cache", {file(data + "/app-cache", "c", 40)}, junk);
+    FileNodePtr root = folder(data, {trash, cache});
+    std::vector<FileNodePtr> got;
+    collect_reclaimable(root, got);
+    EXPECT_EQ(paths_of(got), std::vector<std::string>{cache->path()});
+}
+
 // ---- The deletion workflow on real files ----
 
 class Workflow : public ::testing::Test {
