@@ -1156,7 +1156,8 @@ TEST(Compress, CancelStopsRealTarAndRemovesThePartialArchive) {
 // ---- Killed at random moments (SIGKILL), the trash and the tree stay consistent ----
 
 constexpr int FAULT_FILES = 2000;
-constexpr int FAULT_ROUNDS = 20;
+constexpr int FAULT_KILLS = 20;            // kills that must land while the job runs
+constexpr int FAULT_ROUND_LIMIT = 80;      // rounds tried at most to get them
 
 // Content that tells each file apart.
 std::string content_of(int i) { return "file number " + std::to_string(i) + "\n"; }
@@ -1193,10 +1194,10 @@ class FaultInjection : public TrashTest {
 protected:
     // A round's fixture: FAULT_FILES files in 20 folders below round<N>/items, and bystanders
     // beside them (a file, a folder, and a folder a link inside the items points to).
-    std::vector<std::string> make_round(int n) {
+    std::vector<std::string> make_round(int n, int count = FAULT_FILES) {
         const std::string base = "round" + std::to_string(n);
         std::vector<std::string> files;
-        for (int i = 0; i < FAULT_FILES; ++i) {
+        for (int i = 0; i < count; ++i) {
             const std::string p = m_tree.path(base + "/items/d" + std::to_string(i % 20) + "/f" + std::to_string(i));
             if (i < 20) m_tree.dir(base + "/items/d" + std::to_string(i));
             write_file(p, content_of(i));
@@ -1258,11 +1259,11 @@ protected:
 };
 
 TEST_F(FaultInjection, TrashKilledAtRandomMomentsLosesNothing) {
-    std::vector<std::string> calibration = make_round(99);
+    std::vector<std::string> calibration = make_round(999);
     const std::int64_t full = time_us([&] { shell_ops::move_to_trash(calibration); });
     clear_from_trash(calibration);
     int killed = 0, orphans = 0;
-    for (int n = 0; n < FAULT_ROUNDS; ++n) {
+    for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
         SCOPED_TRACE(n);
         const std::vector<std::string> files = make_round(n);
         std::vector<std::string> items = files;
@@ -1272,17 +1273,17 @@ TEST_F(FaultInjection, TrashKilledAtRandomMomentsLosesNothing) {
         expect_bystanders(n);
         clear_from_trash(files);
     }
-    EXPECT_GE(killed, FAULT_ROUNDS / 2) << "most kills must land while the job runs";
+    EXPECT_GE(killed, FAULT_KILLS);
     RecordProperty("records_left_by_kills", orphans);
     expect_no_orphan_records_after_tidy();
 }
 
 TEST_F(FaultInjection, PermanentDeletionKilledAtRandomMomentsTakesNothingElse) {
-    make_round(99);
-    const std::string calibration = m_tree.path("round99/items");
+    make_round(999);
+    const std::string calibration = m_tree.path("round999/items");
     const std::int64_t full = time_us([&] { shell_ops::delete_permanently({calibration}); });
     int killed = 0;
-    for (int n = 0; n < FAULT_ROUNDS; ++n) {
+    for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
         SCOPED_TRACE(n);
         const std::vector<std::string> files = make_round(n);
         const std::string items = m_tree.path("round" + std::to_string(n) + "/items");
@@ -1297,19 +1298,21 @@ TEST_F(FaultInjection, PermanentDeletionKilledAtRandomMomentsTakesNothingElse) {
         EXPECT_FALSE(exists_l(items));
         expect_bystanders(n);
     }
-    EXPECT_GE(killed, FAULT_ROUNDS / 2) << "most kills must land while the job runs";
+    EXPECT_GE(killed, FAULT_KILLS);
 }
 
 TEST_F(FaultInjection, RestoreKilledAtRandomMomentsLosesNothing) {
-    const std::vector<std::string> calibration = make_round(99);
+    // A thousand items: the undo of one job; each round trashes them first.
+    constexpr int count = 1000;
+    const std::vector<std::string> calibration = make_round(999, count);
     shell_ops::TrashResult cal = shell_ops::move_to_trash(calibration);
     ASSERT_EQ(cal.failed_count, 0) << cal.error;
     const std::int64_t full = time_us([&] { shell_ops::restore_from_trash(cal.records); });
     shell_ops::restore_from_trash(cal.records);
     int killed = 0;
-    for (int n = 0; n < FAULT_ROUNDS; ++n) {
+    for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
         SCOPED_TRACE(n);
-        const std::vector<std::string> files = make_round(n);
+        const std::vector<std::string> files = make_round(n, count);
         shell_ops::TrashResult t = shell_ops::move_to_trash(files);
         ASSERT_EQ(t.failed_count, 0) << t.error;
         killed += run_and_kill([&] { shell_ops::restore_from_trash(t.records); }, full, m_rng) ? 1 : 0;
@@ -1321,7 +1324,7 @@ TEST_F(FaultInjection, RestoreKilledAtRandomMomentsLosesNothing) {
         EXPECT_EQ(r.restored.size() + r.not_restored.size(), files.size());
         clear_from_trash(files);
     }
-    EXPECT_GE(killed, FAULT_ROUNDS / 2) << "most kills must land while the job runs";
+    EXPECT_GE(killed, FAULT_KILLS);
     expect_no_orphan_records_after_tidy();
 }
 
