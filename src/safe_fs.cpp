@@ -174,10 +174,19 @@ private:
         return false;
     }
 
-    int open_count() const {
-        int n = 0;
-        for (const Level& l : m_levels) n += l.fd.ok() ? 1 : 0;
-        return n;
+    // Every descriptor of a level is set and closed here, so that the count stays exact and the
+    // shallowest open level is found without a scan of the whole stack.
+    void set_fd(std::size_t i, Fd fd) {
+        const bool opening = fd.ok();
+        if (!m_levels[i].fd.ok() && opening) ++m_open;
+        if (m_levels[i].fd.ok() && !opening) --m_open;
+        m_levels[i].fd = std::move(fd);
+        if (opening) m_shallowest = std::min(m_shallowest, i);
+    }
+    void close_fd(std::size_t i) { set_fd(i, Fd()); }
+    void close_shallowest() {
+        while (m_shallowest < m_levels.size() && !m_levels[m_shallowest].fd.ok()) ++m_shallowest;
+        if (m_shallowest < m_levels.size()) close_fd(m_shallowest);
     }
 
     // Opens `name` below `dir_fd` as a new deepest level; false when it could not be (the failure
@@ -196,16 +205,9 @@ private:
             note_error(errno);
             return false;
         }
-        l.fd = std::move(fd);
         m_levels.push_back(std::move(l));
-        if (open_count() > m_max) {
-            for (Level& o : m_levels) {
-                if (o.fd.ok()) {
-                    o.fd.reset();
-                    break;
-                }
-            }
-        }
+        set_fd(m_levels.size() - 1, std::move(fd));
+        if (m_open > m_max) close_shallowest();
         return true;
     }
 
@@ -217,7 +219,7 @@ private:
             Fd up(::openat(m_levels[i + 1].fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             Identity got;
             if (up.ok() && identify(up.get(), "", got) && got.same_object(m_levels[i].id)) {
-                m_levels[i].fd = std::move(up);
+                set_fd(i, std::move(up));
                 return m_levels[i].fd.get();
             }
         }
@@ -235,7 +237,7 @@ private:
             at = std::move(next);
             base = at.get();
         }
-        m_levels[i].fd = std::move(at);
+        set_fd(i, std::move(at));
         return m_levels[i].fd.get();
     }
 
@@ -273,9 +275,9 @@ private:
             parent = fd_of(i - 1);
             if (parent < 0) abandon_from(i - 1);
         }
+        close_fd(i);
         Level done = std::move(m_levels.back());
         m_levels.pop_back();
-        done.fd.reset();
         bool ok = !done.failed;
         if (ok && m_remove) {
             if (parent < 0) ok = false;
@@ -319,6 +321,8 @@ private:
     Usage* m_usage = nullptr;
     Identity m_root;
     std::vector<Level> m_levels;
+    int m_open = 0;                 // levels whose descriptor is open
+    std::size_t m_shallowest = 0;   // no level above this one has an open descriptor
     RemoveOutcome m_out;
     struct PairHash {
         std::size_t operator()(const std::pair<dev_t, ino_t>& p) const {

@@ -308,15 +308,24 @@ std::unique_ptr<TrashDir> open_volume_trash(const std::string& path, const Ident
 }
 
 // A trash folder named by the caller (restore, size, empty): one of this user's trash folders,
-// opened without following links and checked like one chosen for trashing.
+// reached the way it is when trashing (the data folder and a volume's mount point are followed as
+// configured, everything from the trash folder down is not), and checked like one chosen for
+// trashing.
 std::unique_ptr<TrashDir> open_named_trash(const std::string& path) {
     const std::string p = normalize(path);
     if (trash_folder_of(p, true) != p) return nullptr;
-    Fd parent = safe_fs::open_dir_nofollow(su::parent_of(p), O_PATH);
-    if (!parent.ok()) return nullptr;
     auto t = std::make_unique<TrashDir>();
     t->path = p;
-    t->dir = safe_fs::open_subdir(parent.get(), su::basename_of(p).c_str(), O_RDONLY);
+    if (p == home_trash_path()) {
+        Fd data(::open(xdg_data_home().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (data.ok()) t->dir = safe_fs::open_subdir(data.get(), "Trash", O_RDONLY);
+    } else {
+        std::string parent = su::parent_of(p);
+        const bool shared = su::basename_of(parent) == ".Trash";
+        Fd top(::open((shared ? su::parent_of(parent) : parent).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (shared && top.ok()) top = safe_fs::open_subdir(top.get(), ".Trash", O_PATH);
+        if (top.ok()) t->dir = safe_fs::open_subdir(top.get(), su::basename_of(p).c_str(), O_RDONLY);
+    }
     if (!t->dir.ok() || !usable_trash_folder(t->dir.get())) return nullptr;
     t->files = safe_fs::open_subdir(t->dir.get(), "files", O_RDONLY);
     t->info = safe_fs::open_subdir(t->dir.get(), "info", O_RDONLY);
@@ -923,7 +932,7 @@ std::string compress_folder(const std::string& folder, const std::function<void(
     Fd archive;
     for (int counter = 2;; ++counter) {
         archive = Fd(::openat(pl.parent.get(), archive_name.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (archive.ok()) break;
         if (errno != EEXIST || counter >= 1000) return {};
         archive_name = name + " (" + std::to_string(counter) + ").tar.gz";

@@ -99,6 +99,31 @@ TEST(SafeFs, UsageEqualsDuAndHardLinksCountOnce) {
     EXPECT_EQ(u.entries, 7);   // box, a.bin, sub, b.bin, a-again.bin, link, sparse.bin
 }
 
+TEST(SafeFs, FewDescriptorsGiveTheSameWalk) {
+    // Wide and deep at once, so that levels are closed and opened again all the time.
+    testenv::TempTree tree;
+    std::string deep = "t";
+    for (int d = 0; d < 12; ++d) {
+        for (int w = 0; w < 4; ++w) tree.file(deep + "/f" + std::to_string(w) + ".bin", 1000 * (d + 1));
+        tree.dir(deep + "/side" + std::to_string(d) + "/inner");
+        deep += "/d" + std::to_string(d);
+    }
+    const std::int64_t du = testenv::du_bytes(tree.path("t"));
+    safe_fs::Fd parent = safe_fs::open_dir_nofollow(tree.root(), O_PATH);
+    std::int64_t entries = -1;
+    for (int max_open : {2, 3, 5, safe_fs::WALK_OPEN_LIMIT}) {
+        const safe_fs::Usage u = safe_fs::tree_usage(parent.get(), "t", max_open);
+        EXPECT_EQ(u.bytes, du) << max_open;
+        if (entries < 0) entries = u.entries;
+        EXPECT_EQ(u.entries, entries) << max_open;
+    }
+    const safe_fs::RemoveOutcome o = safe_fs::remove_tree(parent.get(), "t", 2);
+    EXPECT_TRUE(o.removed);
+    EXPECT_FALSE(o.mount_inside);
+    EXPECT_EQ(o.error, 0);
+    EXPECT_FALSE(exists_l(tree.path("t")));
+}
+
 // ---- A tree deeper than the descriptor limit (a child with a lowered RLIMIT_NOFILE) ----
 
 constexpr int DEEP_LEVELS = 10000;

@@ -266,12 +266,12 @@ TEST(TrashVolumes, PerVolumeTrashesOnOtherDevices) {
     // Reachable for uid 65534, which plants folders on some of the volumes.
     testenv::TempTree tree(nobody_dir("vols"));
     for (const char* v : {"plain", "shared", "linked", "ro"}) tree.dir(v);
-    // The mount table is read once per process: the mounts are made before the child starts.
     for (const char* v : {"foreign", "wideopen", "linkown", "badshared"}) tree.dir(v);
     tree.dir("elsewhere");
     // Shared volumes like /tmp (mode 1777), where a second user (uid 65534) pre-creates the
     // folders this user's trash would have: such folders must never receive anything.
     const std::string as_nobody = "setpriv --reuid 65534 --regid 65534 --clear-groups ";
+    // All the volumes are made before the child starts, so every case sees the same table.
     const std::string setup =
         "set -e; r=\"$KELVORA_VOL_ROOT\"; u=$(id -u); "
         "for v in plain shared linked ro; do mount -t tmpfs kv-$v \"$r/$v\"; done; "
