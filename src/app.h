@@ -407,6 +407,8 @@ public:
     std::string m_compress_result;           // guarded by m_result_mutex
     std::int64_t m_compress_size = 0;        // guarded by m_result_mutex
     std::atomic<std::int64_t> m_compress_done{0};   // written by the compression thread
+    std::atomic<bool> m_compress_cancel{false};     // set by the packing dialog's Cancel (main thread),
+                                                    // cleared by compress_folder; read by the job thread
     std::int64_t m_compress_total = 0;
     guint m_compress_tick = 0;               // 100 ms repaint timer; 0 when none
 
@@ -436,6 +438,8 @@ public:
     std::string m_dialog_file, m_dialog_file_size, m_dialog_path, m_dialog_reveal;
     RectF m_dialog_rect;                     // box of the overlay painted last; empty when none
     FileNodePtr m_menu_node;                 // node the open tile menu acts on
+    std::vector<std::string> m_quick_pick_paths;   // rows 110.. of the quick-pick menu, kept by
+                                                   // open_quick_pick_menu until the next one opens
 
     // ---- Generation and polling (app_scan.cpp) ----
     std::uint32_t m_scan_generation = 0;     // bumped by every start and cancel; stale results dropped

@@ -121,6 +121,11 @@ gboolean on_compress_done(gpointer self) {
         result = app.m_compress_result;
         size = app.m_compress_size;
     }
+    if (app.m_compress_cancel.load()) {
+        // Cancel closed the progress dialog already; whatever is shown now is not packing's.
+        app.request_repaint();
+        return G_SOURCE_REMOVE;
+    }
     app.close_overlay();
     if (result.empty()) {
         app.show_dialog(tr("Packing failed"), tr("The archive could not be created."), {ok_button()});
@@ -140,7 +145,7 @@ gboolean on_compress_done(gpointer self) {
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out) {
     if (!node) return;
     if (node->is_junk) {
-        if (node->size > 0 && !node->is_readonly && !refused_for_cleanup(*node)) out.push_back(node);
+        if (node->size > 0 && !shell_ops::lies_in_trash(node->path()) && !node->is_readonly && !refused_for_cleanup(*node)) out.push_back(node);
         return;   // a junk folder counts once as a whole; its junk descendants are never counted again
     }
     for (const auto& c : node->children) collect_reclaimable(c, out);
@@ -343,13 +348,15 @@ void App::compress_folder(const FileNodePtr& node) {
         m_compress_size = 0;
     }
     m_compress_done.store(0);
+    m_compress_cancel.store(false);
     m_compress_total = node->size;
     show_dialog(I18n::instance().trf("Compressing “%s” …", node->name.c_str()),
-                tr("This can take a while for large folders."), {});
+                tr("This can take a while for large folders."), {DialogButton{620, tr("Cancel"), false, true}});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
     m_compress_thread = std::thread([this, path = node->path()]() {
-        std::string result = shell_ops::compress_folder(path, [this](std::int64_t bytes) { m_compress_done.store(bytes); });
+        std::string result = shell_ops::compress_folder(
+            path, [this](std::int64_t bytes) { m_compress_done.store(bytes); }, &m_compress_cancel);
         std::int64_t size = 0;
         if (!result.empty()) {
             struct stat st;

@@ -293,10 +293,9 @@ std::string App::quick_path_for(int id) const {
     if (id == 100) return shell_ops::home_directory();
     if (id == 101) return "/";
     if (id >= 110 && id <= 199) {
-        // Asked again: the list must be the one the menu was built from.
-        const std::vector<std::string> roots = shell_ops::quick_pick_roots();
+        // The paths the menu was built from: the mount table may have changed since it opened.
         const std::size_t i = static_cast<std::size_t>(id - 110);
-        if (i < roots.size()) return roots[i];
+        if (i < m_quick_pick_paths.size()) return m_quick_pick_paths[i];
     }
     return "";
 }

@@ -128,7 +128,9 @@ void App::open_quick_pick_menu(const RectF& rect) {
     m_menu.clear();
     m_menu.push_back(item(100, tr("Home Folder")));
     m_menu.push_back(item(101, tr("Entire system (/)")));
-    std::vector<std::string> roots = shell_ops::quick_pick_roots();
+    // A row scans the place it showed, even when a volume comes or goes while the menu is open.
+    m_quick_pick_paths = shell_ops::quick_pick_roots();
+    const std::vector<std::string>& roots = m_quick_pick_paths;
     if (!roots.empty()) {
         m_menu.push_back(separator());
         m_menu.push_back(item(0, tr("Mount points"), false));
@@ -185,6 +187,7 @@ void App::handle_dialog_command(int id) {
     switch (id) {
     case 601: empty_basket_to_trash(); break;
     case 603: delete_no_trash_items(); break;
+    case 620: m_compress_cancel.store(true); break;
     case 604:
         if (!reveal.empty()) shell_ops::reveal_in_file_manager(reveal);
         break;

@@ -11,6 +11,7 @@
 
 #include "mounts.h"
 #include "paths.h"
+#include "safe_fs.h"
 #include "strutil.h"
 
 namespace deletion_guard {
@@ -38,11 +39,6 @@ std::string resolve(const std::string& path) {
     std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
     if (!real) return path;
     return normalize(real.get());
-}
-
-bool is_symlink(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool is_inside(const std::string& path, const std::string& tree) {
@@ -123,30 +119,42 @@ bool in_protected_tree(const std::string& p) {
     return false;
 }
 
-}  // namespace
-
-const char* classify(const std::string& raw) {
-    const std::string p = normalize(raw);
-    if (p.empty() || p[0] != '/') return PROTECTED_SYSTEM;
+// The rules for one normalised absolute path, taken literally.
+const char* judge(const std::string& p) {
     if (is_mount_point(p)) return PROTECTED_SYSTEM;
     if (!is_writable_location(p)) return READ_ONLY;
-    const auto& exact = protected_exact();
-    if (exact.count(p) != 0) return PROTECTED_SYSTEM;
+    if (protected_exact().count(p) != 0) return PROTECTED_SYSTEM;
     if (in_protected_tree(p)) return PROTECTED_SYSTEM;
     if (is_direct_child(p, "/home")) return OTHER_USERS_HOME;
     // A proper ancestor of the home folder (for /data/users/ann: /data and /data/users).
     const std::string home = normalized_home();
     if (!home.empty() && p != home && is_inside(home, p)) return PROTECTED_SYSTEM;
-    // Removing a link removes only the link; where it points does not matter.
-    if (is_symlink(p)) return nullptr;
-    const std::string r = resolve(p);
-    if (r == p) return nullptr;
-    // A linked parent folder leads somewhere else: judge the place actually reached.
-    if (exact.count(r) != 0) return PROTECTED_SYSTEM;
-    if (in_protected_tree(r)) return PROTECTED_SYSTEM;
-    if (is_direct_child(r, "/home")) return OTHER_USERS_HOME;
-    if (is_mount_point(r)) return PROTECTED_SYSTEM;
     return nullptr;
+}
+
+}  // namespace
+
+const char* classify(const std::string& raw) {
+    const std::string p = normalize(raw);
+    if (p.empty() || p[0] != '/') return PROTECTED_SYSTEM;
+    if (const char* why = judge(p)) return why;
+    // Where the path really leads: the links among its folders resolved. The last component is
+    // judged as itself, whether or not it is a link, since removing a link removes only the link;
+    // but a link whose folder leads into a protected place is in that place.
+    const std::string parent = su::parent_of(p);
+    if (parent.empty()) return nullptr;
+    const std::string real = su::join_path(resolve(parent), su::basename_of(p));
+    if (real == p) return nullptr;
+    return judge(real);
+}
+
+const char* classify_at(int parent_fd, const std::string& name) {
+    safe_fs::Identity id;
+    if (safe_fs::identify(parent_fd, name.c_str(), id) && id.mount_root) return PROTECTED_SYSTEM;
+    const std::string real = safe_fs::path_of(parent_fd);
+    // A folder the kernel cannot name (gone, or outside this process's root) is no place to act.
+    if (real.empty() || real[0] != '/' || su::ends_with(real, " (deleted)")) return PROTECTED_SYSTEM;
+    return classify(su::join_path(to_display_path(real), name));
 }
 
 const char* reason_key(const std::string& path) { return classify(path); }

@@ -10,5 +10,9 @@ bool is_protected(const std::string& path);
 // tr), or null when the path is not protected.
 const char* reason_key(const std::string& path);
 const char* classify(const std::string& path);
+// The same verdict for the entry `name` of the open folder `parent_fd`, judged where that folder
+// really is now (the kernel's path of the descriptor), and a mount point there is always
+// protected. File operations ask this after reaching the folder, just before they act.
+const char* classify_at(int parent_fd, const std::string& name);
 
 }  // namespace deletion_guard

@@ -1,6 +1,10 @@
 #include "mounts.h"
 
-#include <atomic>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -32,23 +36,50 @@ std::vector<std::string_view> split_blanks(std::string_view line) {
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 
 // The installed table. Tables are never freed, so that pointers and references handed out by
-// all() and for_path() stay valid for the whole run, even across set_table_for_testing().
+// all() and for_path() stay valid for the whole run, across every refresh and
+// set_table_for_testing().
 std::mutex g_table_mutex;
-std::atomic<const std::vector<Mount>*> g_table{nullptr};
+const std::vector<Mount>* g_table = nullptr;   // guarded by g_table_mutex
+int g_watch_fd = -1;                           // /proc/self/mountinfo, polled for changes; guarded
+bool g_pinned = false;                         // a test table is installed: no re-reading; guarded
 
 const std::vector<Mount>* install(std::vector<Mount> table) {
     // Owned for the process lifetime (reachable, so leak checkers stay quiet).
     static auto* keep = new std::vector<std::unique_ptr<const std::vector<Mount>>>();
     keep->push_back(std::make_unique<const std::vector<Mount>>(std::move(table)));
-    const std::vector<Mount>* t = keep->back().get();
-    g_table.store(t, std::memory_order_release);
-    return t;
+    g_table = keep->back().get();
+    return g_table;
 }
 
 std::string read_mountinfo() {
     std::ifstream in("/proc/self/mountinfo", std::ios::binary);
     if (!in) return {};
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether the kernel reported a change of this namespace's mount table since the last poll: it
+// marks each change on every open mountinfo file as an exceptional condition, once. The watch is
+// opened before the first read, so no change between the read and the first poll is missed.
+// Caller holds g_table_mutex.
+bool table_changed() {
+    if (g_watch_fd < 0) return false;
+    struct pollfd p {};
+    p.fd = g_watch_fd;
+    p.events = POLLPRI;
+    int n;
+    do n = ::poll(&p, 1, 0);
+    while (n < 0 && errno == EINTR);
+    return n > 0 && (p.revents & (POLLPRI | POLLERR)) != 0;
+}
+
+// The current table, read again when it changed. Caller holds g_table_mutex.
+const std::vector<Mount>* current_locked() {
+    if (g_table == nullptr) {
+        if (g_watch_fd < 0) g_watch_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        return install(parse_mountinfo(read_mountinfo()));
+    }
+    if (!g_pinned && table_changed()) return install(parse_mountinfo(read_mountinfo()));
+    return g_table;
 }
 
 // Under-or-equal test used by the scan-root rules: `point` is `place` or lies below it.
@@ -117,16 +148,15 @@ std::vector<Mount> parse_mountinfo(const std::string& text) {
 }
 
 const std::vector<Mount>& all() {
-    if (const auto* t = g_table.load(std::memory_order_acquire)) return *t;
     std::lock_guard<std::mutex> lock(g_table_mutex);
-    if (const auto* t = g_table.load(std::memory_order_relaxed)) return *t;
-    return *install(parse_mountinfo(read_mountinfo()));
+    return *current_locked();
 }
 
 void set_table_for_testing(const std::string& mountinfo_text) {
-    // For tests only: the real table is read once and never replaced in the application. A
-    // replaced table stays allocated, so earlier references remain valid.
+    // For tests only. A replaced table stays allocated, so earlier references remain valid; the
+    // installed text stays in force (kernel changes are not read) until the next call.
     std::lock_guard<std::mutex> lock(g_table_mutex);
+    g_pinned = true;
     install(parse_mountinfo(mountinfo_text));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The kernel's mount table (read once per process) and the classes of file systems the scanner
-// refuses to enter.
+// The kernel's mount table (read again whenever the kernel reports a change) and the classes of
+// file systems the scanner refuses to enter.
 #include <string>
 #include <vector>
 
@@ -19,10 +19,14 @@ std::vector<Mount> parse_mountinfo(const std::string& text);
 // Decodes the kernel's backslash-octal escapes.
 std::string unescape(const std::string& s);
 
-// The process-wide table; the first call reads /proc/self/mountinfo (thread-safe).
+// The process-wide table as it is now (thread-safe). The first call reads /proc/self/mountinfo;
+// every later call first asks the kernel, without blocking, whether the table changed since, and
+// reads it again if so. Every table ever returned stays allocated for the whole run, so references
+// into it, and the pointers for_path() hands out, never dangle; they just describe the table of
+// the moment they were taken.
 const std::vector<Mount>& all();
-// Test seam: replaces the table's source text before the first call of all() (or the table
-// itself afterwards). Only tests call it.
+// Test seam: installs a table parsed from `mountinfo_text`, which then stays in force (kernel
+// changes are not read) until the next call. Only tests call it.
 void set_table_for_testing(const std::string& mountinfo_text);
 
 const Mount* for_path(const std::string& path);

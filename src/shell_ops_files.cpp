@@ -1,30 +1,41 @@
 // File operations of the cleanup: moving to the freedesktop.org Trash (home or per-volume, or the
-// desktop portal inside a sandbox), permanent deletion relative to open folder handles, and packing
-// a folder with the system's tar. They run on the deletion and compression threads, report per
-// item and never stop a batch.
-#include <dirent.h>
+// desktop portal inside a sandbox) and back out of it, emptying and measuring trash folders,
+// permanent deletion and packing a folder with the system's tar. Every step works from
+// descriptors reached without following links (safe_fs), so a name is resolved once and a link
+// swapped in later redirects nothing. They run on the job threads, report per item and never
+// stop a batch.
 #include <fcntl.h>
 #include <gio/gio.h>
 #include <gio/gunixfdlist.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <memory>
 
 #include "deletion_guard.h"
 #include "i18n.h"
 #include "mounts.h"
 #include "paths.h"
+#include "safe_fs.h"
 #include "shell_ops.h"
 #include "strutil.h"
 
 namespace shell_ops {
 namespace {
+
+using safe_fs::Fd;
+using safe_fs::Identity;
 
 constexpr const char* MSG_NO_TRASH = "No trash folder is available for this location";
 constexpr const char* MSG_RECORD = "Could not write the trash record";
@@ -32,22 +43,23 @@ constexpr const char* MSG_TOO_MANY = "The trash already holds too many files of 
 constexpr const char* MSG_PERMISSION = "Permission denied";
 constexpr const char* MSG_READ_ONLY = "Read-only location";
 constexpr const char* MSG_NOT_MOVED = "The item could not be moved";
+constexpr const char* MSG_IN_TRASH = "Items inside a trash cannot be moved to a trash";
+constexpr const char* MSG_LINKED = "A folder on the way to this item is a symbolic link";
+constexpr const char* MSG_MOUNT_INSIDE =
+    "Not completely removed: another file system is mounted inside and was left as it is";
+constexpr const char* MSG_PLACE_TAKEN = "Another item now has its original name";
+constexpr const char* MSG_PARENT_GONE = "The folder it came from no longer exists";
+constexpr const char* MSG_RECORD_MISMATCH = "The trash no longer holds this item";
+constexpr const char* MSG_OTHER_FS = "The original place is on another file system";
+constexpr const char* MSG_NOT_REMOVED = "The item could not be removed";
+constexpr const char* MSG_NOT_A_TRASH = "This is not a trash folder of yours";
 constexpr const char* CHECKPOINT_MARKER = "KLVRA-CP ";
 
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-bool is_dir(const std::string& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-dev_t device_of(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0 ? st.st_dev : 0;
-}
+// A record without its item is tidied away only when it is older than this: another program
+// may be between writing a record and moving its item.
+constexpr std::time_t ORPHAN_RECORD_AGE = 2;
+// A trash record is a few lines; anything longer is not read.
+constexpr std::size_t RECORD_READ_LIMIT = 64 * 1024;
 
 std::string url_encode(const std::string& s) {
     static const char* hex = "0123456789ABCDEF";
@@ -66,6 +78,28 @@ std::string url_encode(const std::string& s) {
     return out;
 }
 
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string url_decode(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        int hi, lo;
+        if (s[i] == '%' && i + 2 < s.size() && (hi = hex_value(s[i + 1])) >= 0 && (lo = hex_value(s[i + 2])) >= 0) {
+            out.push_back(static_cast<char>(hi * 16 + lo));
+            i += 2;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
 std::string iso_now() {
     char buf[32];
     std::time_t now = std::time(nullptr);
@@ -73,6 +107,16 @@ std::string iso_now() {
     if (!localtime_r(&now, &tmv) || std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tmv) == 0)
         return "1970-01-01T00:00:00";
     return buf;
+}
+
+bool exists_l(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+bool is_dir(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool make_dirs(const std::string& path) {
@@ -105,64 +149,272 @@ std::string xdg_data_home() {
     return home + "/.local/share";
 }
 
-std::string normalize_top(std::string p) {
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
-    return p;
+// Collapses runs of "/" and drops trailing ones ("/" stays "/").
+std::string normalize(const std::string& path) {
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out.push_back(c);
+    }
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
 }
 
-// The folder whose device tells where the home trash will live: the trash itself, else the data
-// folder, else the nearest folder above it that exists. A user without a data folder yet still
-// gets a home trash (created below) instead of being sent to the root volume's trash.
-std::string home_trash_probe(const std::string& home_trash, const std::string& data) {
-    if (is_dir(home_trash)) return home_trash;
-    std::string p = data;
-    while (!p.empty() && !is_dir(p)) p = su::parent_of(p);
-    return p;
+bool is_inside(const std::string& path, const std::string& tree) {
+    if (tree.empty()) return false;
+    if (tree == "/") return !path.empty() && path[0] == '/';
+    return path == tree || (path.size() > tree.size() && su::starts_with(path, tree) && path[tree.size()] == '/');
 }
 
-std::string trash_dir_for(const std::string& path) {
+std::string home_trash_path() {
     const std::string data = xdg_data_home();
-    const dev_t d = device_of(path);
-    if (!data.empty()) {
-        const std::string home = data + "/Trash";
-        const std::string probe = home_trash_probe(home, data);
-        if (!probe.empty() && device_of(probe) == d) {
-            if (make_dirs(home + "/files") && make_dirs(home + "/info")) return home;
+    return data.empty() ? std::string() : normalize(data + "/Trash");
+}
+
+const std::string& uid_text() {
+    static const std::string uid = std::to_string(::getuid());
+    return uid;
+}
+
+// The trash folder that holds `path` or is `path`, in this process's terms; "" when none. With
+// `own_only`, only this user's trash folders count (not another user's .Trash-UID, nor the shared
+// .Trash holding every user's folder).
+std::string trash_folder_of(const std::string& raw, bool own_only) {
+    const std::string p = normalize(raw);
+    if (p.empty() || p[0] != '/') return {};
+    const std::string home = home_trash_path();
+    if (!home.empty() && is_inside(p, home)) return home;
+    const mounts::Mount* m = mounts::for_path(p);
+    if (!m) return {};
+    const std::string top = normalize(m->point);
+    const std::string base = top == "/" ? "" : top;
+    if (!is_inside(p, top) || p.size() <= base.size() + 1) return {};
+    const std::string rel = p.substr(base.size() + 1);
+    const std::string first = rel.substr(0, rel.find('/'));
+    if (first == ".Trash") {
+        const std::size_t slash = rel.find('/');
+        if (slash == std::string::npos) return own_only ? std::string() : base + "/.Trash";
+        const std::string second = rel.substr(slash + 1, rel.find('/', slash + 1) - slash - 1);
+        if (own_only && second != uid_text()) return {};
+        return base + "/.Trash/" + second;
+    }
+    if (su::starts_with(first, ".Trash-") && first.size() > 7) {
+        if (own_only && first != ".Trash-" + uid_text()) return {};
+        return base + "/" + first;
+    }
+    return {};
+}
+
+// A folder that may serve as (part of) a trash: a real folder (the descriptor was opened without
+// following a link), owned by this user and writable by no one else. Group write is accepted
+// only for the user's own primary group, as on systems where every user has a group of their own.
+bool usable_trash_folder(int fd) {
+    Identity id;
+    if (!safe_fs::identify(fd, "", id) || !S_ISDIR(id.mode)) return false;
+    if (id.uid != ::getuid()) return false;
+    if (id.mode & S_IWOTH) return false;
+    if (id.mode & S_IWGRP) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_gid != ::getgid()) return false;
+    }
+    return true;
+}
+
+// `name` below `dir_fd`, created with mode 0700 when missing, opened without following a link
+// and usable as a trash folder; an invalid descriptor otherwise.
+Fd own_folder(int dir_fd, const char* name) {
+    if (::mkdirat(dir_fd, name, 0700) != 0 && errno != EEXIST) return Fd();
+    Fd fd = safe_fs::open_subdir(dir_fd, name, O_RDONLY);
+    if (!fd.ok() || !usable_trash_folder(fd.get())) return Fd();
+    return fd;
+}
+
+// An open trash folder: T, T/files and T/info, all checked.
+struct TrashDir {
+    std::string path;   // T as this process reaches it
+    Fd dir, files, info;
+    Identity id;        // of T
+    bool tidied = false;
+};
+
+bool open_trash_parts(TrashDir& t) {
+    t.files = own_folder(t.dir.get(), "files");
+    t.info = own_folder(t.dir.get(), "info");
+    return t.files.ok() && t.info.ok() && safe_fs::identify(t.dir.get(), "", t.id);
+}
+
+bool same_mount(const Identity& a, const Identity& b) {
+    if (a.dev != b.dev) return false;
+    return a.mount_id == 0 || b.mount_id == 0 || a.mount_id == b.mount_id;
+}
+
+// The home trash, when it lies on the mount of `where` (the folder holding the item).
+std::unique_ptr<TrashDir> open_home_trash(const Identity& where) {
+    const std::string data = xdg_data_home();
+    if (data.empty()) return nullptr;
+    // Its mount is told by the trash itself, else by the data folder, else by the nearest folder
+    // above it that exists, so that a user without a data folder yet still gets a home trash.
+    std::string probe = data + "/Trash";
+    if (!is_dir(probe)) {
+        probe = data;
+        while (!probe.empty() && !is_dir(probe)) probe = su::parent_of(probe);
+    }
+    if (probe.empty()) return nullptr;
+    Identity pid;
+    {
+        Fd pfd(::open(probe.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!pfd.ok() || !safe_fs::identify(pfd.get(), "", pid) || !same_mount(pid, where)) return nullptr;
+    }
+    // The data folder is the user's own setting and is followed like any configured folder; the
+    // trash inside it is not.
+    if (!make_dirs(data)) return nullptr;
+    Fd data_fd(::open(data.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!data_fd.ok()) return nullptr;
+    auto t = std::make_unique<TrashDir>();
+    t->path = home_trash_path();
+    t->dir = own_folder(data_fd.get(), "Trash");
+    if (!t->dir.ok() || !open_trash_parts(*t) || !same_mount(t->id, where)) return nullptr;
+    return t;
+}
+
+// The per-volume trash for an item on the mount of `where` whose path is `path`: TOP/.Trash/UID
+// when TOP/.Trash is a real sticky folder and that one is usable, else TOP/.Trash-UID.
+std::unique_ptr<TrashDir> open_volume_trash(const std::string& path, const Identity& where) {
+    const mounts::Mount* m = mounts::for_path(path);
+    if (!m || m->read_only) return nullptr;
+    const std::string top = normalize(m->point);
+    if (top.empty()) return nullptr;
+    Fd top_fd(::open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    Identity tid;
+    if (!top_fd.ok() || !safe_fs::identify(top_fd.get(), "", tid) || !same_mount(tid, where)) return nullptr;
+    const std::string base = top == "/" ? "" : top;
+    Identity shared;
+    if (safe_fs::identify(top_fd.get(), ".Trash", shared) && S_ISDIR(shared.mode) && (shared.mode & S_ISVTX)) {
+        Fd sh = safe_fs::open_subdir(top_fd.get(), ".Trash", O_PATH);
+        Identity got;
+        if (sh.ok() && safe_fs::identify(sh.get(), "", got) && got.same_object(shared)) {
+            auto t = std::make_unique<TrashDir>();
+            t->path = base + "/.Trash/" + uid_text();
+            t->dir = own_folder(sh.get(), uid_text().c_str());
+            if (t->dir.ok() && open_trash_parts(*t) && same_mount(t->id, where)) return t;
         }
     }
-    const mounts::Mount* m = mounts::for_path(path);
-    if (!m || m->read_only) return {};
-    const std::string top = normalize_top(m->point);
-    if (top.empty()) return {};
-    const std::string uid = std::to_string(getuid());
-    const std::string shared = top + "/.Trash";
-    struct stat st;
-    if (::lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
-        const std::string c = shared + "/" + uid;
-        if (make_dirs(c + "/files") && make_dirs(c + "/info")) return c;
+    auto t = std::make_unique<TrashDir>();
+    t->path = base + "/.Trash-" + uid_text();
+    t->dir = own_folder(top_fd.get(), (".Trash-" + uid_text()).c_str());
+    if (t->dir.ok() && open_trash_parts(*t) && same_mount(t->id, where)) return t;
+    return nullptr;
+}
+
+// A trash folder named by the caller (restore, size, empty): one of this user's trash folders,
+// reached the way it is when trashing (the data folder and a volume's mount point are followed as
+// configured, everything from the trash folder down is not), and checked like one chosen for
+// trashing.
+std::unique_ptr<TrashDir> open_named_trash(const std::string& path) {
+    const std::string p = normalize(path);
+    if (trash_folder_of(p, true) != p) return nullptr;
+    auto t = std::make_unique<TrashDir>();
+    t->path = p;
+    if (p == home_trash_path()) {
+        Fd data(::open(xdg_data_home().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (data.ok()) t->dir = safe_fs::open_subdir(data.get(), "Trash", O_RDONLY);
+    } else {
+        std::string parent = su::parent_of(p);
+        const bool shared = su::basename_of(parent) == ".Trash";
+        Fd top(::open((shared ? su::parent_of(parent) : parent).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (shared && top.ok()) top = safe_fs::open_subdir(top.get(), ".Trash", O_PATH);
+        if (top.ok()) t->dir = safe_fs::open_subdir(top.get(), su::basename_of(p).c_str(), O_RDONLY);
     }
-    const std::string own = top + "/.Trash-" + uid;
-    if (make_dirs(own + "/files") && make_dirs(own + "/info")) return own;
+    if (!t->dir.ok() || !usable_trash_folder(t->dir.get())) return nullptr;
+    t->files = safe_fs::open_subdir(t->dir.get(), "files", O_RDONLY);
+    t->info = safe_fs::open_subdir(t->dir.get(), "info", O_RDONLY);
+    if (!t->files.ok() || !t->info.ok() || !usable_trash_folder(t->files.get()) || !usable_trash_folder(t->info.get()))
+        return nullptr;
+    if (!safe_fs::identify(t->dir.get(), "", t->id)) return nullptr;
+    return t;
+}
+
+bool ends_with_record_suffix(const std::string& n) { return su::ends_with(n, ".trashinfo") && n.size() > 10; }
+
+// Removes records whose item is gone from files/: left by a process killed between writing the
+// record and moving the item. A record another Kelvora holds locked is in use; a young one may
+// belong to a program that is about to move its item.
+void tidy_orphan_records(TrashDir& t) {
+    if (t.tidied) return;
+    t.tidied = true;
+    std::vector<safe_fs::Entry> entries;
+    if (!safe_fs::list_dir(t.info.get(), entries)) return;
+    const std::time_t now = std::time(nullptr);
+    for (const auto& e : entries) {
+        if (!ends_with_record_suffix(e.name)) continue;
+        const std::string item = e.name.substr(0, e.name.size() - 10);
+        Identity id;
+        if (safe_fs::identify(t.files.get(), item.c_str(), id) || errno != ENOENT) continue;
+        Fd rec(::openat(t.info.get(), e.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (!rec.ok() || ::fstat(rec.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtime < ORPHAN_RECORD_AGE) continue;
+        if (::flock(rec.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        // Still without its item now that no one else can be writing it.
+        if (!safe_fs::identify(t.files.get(), item.c_str(), id) && errno == ENOENT)
+            ::unlinkat(t.info.get(), e.name.c_str(), 0);
+    }
+}
+
+// The record's text read from an open descriptor (regular files only, bounded), "" otherwise.
+std::string read_record(int info_fd, const std::string& record_name) {
+    Fd fd(::openat(info_fd, record_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    std::string text;
+    char buf[4096];
+    while (text.size() < RECORD_READ_LIMIT) {
+        ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+// The decoded Path= value of a record, "" when there is none.
+std::string record_path(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        const std::string line = text.substr(at, nl - at);
+        at = nl + 1;
+        if (su::starts_with(line, "Path=")) return url_decode(line.substr(5));
+    }
     return {};
 }
 
-bool name_taken(const std::string& trash, const std::string& n) {
-    return exists_l(trash + "/files/" + n) || exists_l(trash + "/info/" + n + ".trashinfo");
+// Where an item is: its folder opened without following links, and its name there.
+struct Place {
+    Fd parent;
+    std::string name;
+    int error = 0;   // errno of the walk when the folder could not be reached
+};
+
+Place open_place(const std::string& display_path) {
+    Place pl;
+    const std::string scan = to_scan_path(normalize(display_path));
+    const std::string parent = su::parent_of(scan);
+    pl.name = su::basename_of(scan);
+    if (parent.empty() || pl.name.empty() || pl.name == "/" || pl.name == "." || pl.name == "..") {
+        pl.error = EINVAL;
+        return pl;
+    }
+    pl.parent = safe_fs::open_dir_nofollow(parent, O_PATH);
+    if (!pl.parent.ok()) pl.error = errno;
+    return pl;
 }
 
-std::string unique_trash_name(const std::string& trash, const std::string& name) {
-    if (!name_taken(trash, name)) return name;
-    std::string stem = name, ext;
-    std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot != 0) {
-        stem = name.substr(0, dot);
-        ext = name.substr(dot);
-    }
-    for (int n = 2; n <= 99999; ++n) {
-        std::string cand = stem + "." + std::to_string(n) + ext;
-        if (!name_taken(trash, cand)) return cand;
-    }
-    return {};
+const char* place_message(int error) {
+    if (error == ELOOP || error == ENOTDIR) return MSG_LINKED;
+    return MSG_PERMISSION;
 }
 
 enum class PortalOutcome { NotHandled, Moved, StillPresent };
@@ -215,70 +467,140 @@ PortalOutcome trash_via_portal(const std::string& path) {
     return exists_l(path) ? PortalOutcome::StillPresent : PortalOutcome::Moved;
 }
 
-// Empty on success, else the failure message (translated).
-std::string trash_one(const std::string& path) {
-    if (deletion_guard::is_protected(path)) return tr(deletion_guard::reason_key(path));
-    // An item that is gone has nothing to move. Without this its device would read as 0, no home
-    // trash would match and a trash would be created on the root volume for nothing.
-    struct stat item;
-    if (::lstat(path.c_str(), &item) != 0) return std::strerror(errno);
+// The trash folders one call has opened, by the mount they serve: a batch of thousands of items
+// opens (and tidies) each once.
+class TrashCache {
+public:
+    TrashDir* for_item(const std::string& path, const Identity& where) {
+        const auto key = std::make_pair(static_cast<std::uint64_t>(where.dev), where.mount_id);
+        auto it = m_open.find(key);
+        if (it != m_open.end()) return it->second.get();
+        std::unique_ptr<TrashDir> t = open_home_trash(where);
+        if (!t) t = open_volume_trash(to_scan_path(path), where);
+        TrashDir* got = t.get();
+        m_open.emplace(key, std::move(t));
+        return got;
+    }
+
+private:
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::unique_ptr<TrashDir>> m_open;
+};
+
+// `name` with a number before its last extension: report.pdf, report.2.pdf, report.3.pdf, ...
+std::string numbered_name(const std::string& name, int n) {
+    if (n < 2) return name;
+    std::string stem = name, ext;
+    std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot != 0) {
+        stem = name.substr(0, dot);
+        ext = name.substr(dot);
+    }
+    return stem + "." + std::to_string(n) + ext;
+}
+
+bool write_all(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// renameat2 that never replaces an existing entry. Where the file system does not know the flag,
+// the target is checked to be free just before a plain rename (the only case with a window).
+int rename_noreplace(int from_dir, const char* from, int to_dir, const char* to) {
+    if (::renameat2(from_dir, from, to_dir, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return -1;
+    Identity id;
+    if (safe_fs::identify(to_dir, to, id)) {
+        errno = EEXIST;
+        return -1;
+    }
+    if (errno != ENOENT) return -1;
+    return ::renameat(from_dir, from, to_dir, to);
+}
+
+enum class TrashFail { None, Other, NoTrash };
+
+struct TrashOutcome {
+    std::string message;   // empty on success
+    TrashFail kind = TrashFail::None;
+};
+
+TrashOutcome fail_with(const char* key, TrashFail kind = TrashFail::Other) { return {tr(key), kind}; }
+TrashOutcome fail_errno(int e) { return {std::strerror(e), TrashFail::Other}; }
+
+TrashOutcome trash_one(const std::string& path, TrashCache& cache, std::vector<TrashRecord>& records) {
+    if (const char* why = deletion_guard::reason_key(path)) return fail_with(why);
+    // A trash holds its items under names of its own, with a record each: moving anything of it
+    // to a trash would rename it inside the trash and orphan its record. Such items can only be
+    // deleted for good.
+    if (!trash_folder_of(to_scan_path(path), false).empty()) return fail_with(MSG_IN_TRASH, TrashFail::NoTrash);
+    Place pl = open_place(path);
+    if (!pl.parent.ok()) return pl.error == ENOENT ? fail_errno(ENOENT) : fail_with(place_message(pl.error));
+    // An item that is gone has nothing to move (and no trash is made for it).
+    Identity item;
+    if (!safe_fs::identify(pl.parent.get(), pl.name.c_str(), item)) return fail_errno(errno);
+    if (const char* why = deletion_guard::classify_at(pl.parent.get(), pl.name)) return fail_with(why);
     if (running_in_snap() || running_in_flatpak()) {
         PortalOutcome o = trash_via_portal(path);
         if (o == PortalOutcome::Moved) return {};
-        if (o == PortalOutcome::StillPresent) return tr(MSG_NOT_MOVED);
+        if (o == PortalOutcome::StillPresent) return fail_with(MSG_NOT_MOVED);
     }
-    const std::string trash = trash_dir_for(path);
-    if (trash.empty()) return tr(MSG_NO_TRASH);
-    const std::string unique = unique_trash_name(trash, su::basename_of(path));
-    if (unique.empty()) return tr(MSG_TOO_MANY);
-    const std::string info = trash + "/info/" + unique + ".trashinfo";
-    int fd = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return tr(MSG_RECORD);
-    const std::string record = "[Trash Info]\nPath=" + url_encode(path) + "\nDeletionDate=" + iso_now() + "\n";
-    ssize_t written = ::write(fd, record.data(), record.size());
-    ::close(fd);
-    if (written != (ssize_t)record.size()) {
-        ::unlink(info.c_str());
-        return tr(MSG_RECORD);
-    }
-    if (::rename(path.c_str(), (trash + "/files/" + unique).c_str()) != 0) {
-        int e = errno;
-        ::unlink(info.c_str());
+    Identity where;
+    if (!safe_fs::identify(pl.parent.get(), "", where)) return fail_errno(errno);
+    TrashDir* t = cache.for_item(path, where);
+    if (!t) return fail_with(MSG_NO_TRASH, TrashFail::NoTrash);
+    tidy_orphan_records(*t);
+    const std::string record_text = "[Trash Info]\nPath=" + url_encode(path) + "\nDeletionDate=" + iso_now() + "\n";
+    for (int n = 1; n <= 99999; ++n) {
+        const std::string cand = numbered_name(pl.name, n);
+        const std::string rec_name = cand + ".trashinfo";
+        Identity taken;
+        if (safe_fs::identify(t->files.get(), cand.c_str(), taken) || errno != ENOENT) continue;
+        // The record comes first and reserves the name: no item is ever in files/ without one.
+        Fd rec(::openat(t->info.get(), rec_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!rec.ok()) {
+            if (errno == EEXIST) continue;
+            return fail_with(MSG_RECORD, TrashFail::NoTrash);
+        }
+        // Held until the move is done, so that another Kelvora tidying this trash leaves it be.
+        ::flock(rec.get(), LOCK_EX);
+        if (!write_all(rec.get(), record_text)) {
+            ::unlinkat(t->info.get(), rec_name.c_str(), 0);
+            return fail_with(MSG_RECORD, TrashFail::NoTrash);
+        }
+        if (rename_noreplace(pl.parent.get(), pl.name.c_str(), t->files.get(), cand.c_str()) == 0) {
+            records.push_back(TrashRecord{path, t->path, cand});
+            return {};
+        }
+        const int e = errno;
+        ::unlinkat(t->info.get(), rec_name.c_str(), 0);
         switch (e) {
-        case EXDEV: return tr(MSG_NO_TRASH);
+        case EEXIST:
+        case ENOTEMPTY: continue;   // taken in files/ meanwhile: the next name
+        case EXDEV: return fail_with(MSG_NO_TRASH, TrashFail::NoTrash);
         case EACCES:
-        case EPERM: return tr(MSG_PERMISSION);
-        case EROFS: return tr(MSG_READ_ONLY);
-        default: return std::strerror(e);
+        case EPERM: return fail_with(MSG_PERMISSION);
+        case EROFS: return fail_with(MSG_READ_ONLY);
+        default: return fail_errno(e);
         }
     }
-    if (exists_l(path)) return tr(MSG_NOT_MOVED);
-    return {};
+    return fail_with(MSG_TOO_MANY, TrashFail::NoTrash);
 }
 
-bool remove_recursive(int parent_fd, const char* name) {
-    struct stat st;
-    if (::fstatat(parent_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-    if (!S_ISDIR(st.st_mode)) return ::unlinkat(parent_fd, name, 0) == 0 || errno == ENOENT;
-    int fd = ::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return false;
-    }
-    // Read all names first: removing entries while the stream is open may make readdir skip some.
-    std::vector<std::string> names;
-    while (struct dirent* e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-        names.emplace_back(e->d_name);
-    }
-    bool ok = true;
-    for (const auto& n : names)
-        if (!remove_recursive(::dirfd(dir), n.c_str())) ok = false;
-    ::closedir(dir);
-    if (!ok) return false;
-    return ::unlinkat(parent_fd, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+// After an item under a trash's files/ went for good, its record goes too.
+void drop_record_of_removed(const std::string& path, const Place& pl) {
+    const std::string scan = normalize(to_scan_path(path));
+    const std::string t = trash_folder_of(scan, false);
+    if (t.empty() || su::parent_of(scan) != t + "/files") return;
+    Fd trash(::openat(pl.parent.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!trash.ok()) return;
+    Fd info = safe_fs::open_subdir(trash.get(), "info", O_PATH);
+    if (info.ok()) ::unlinkat(info.get(), (pl.name + ".trashinfo").c_str(), 0);
 }
 
 // argv as the exec call wants it. Built before fork: between fork and exec the child of a
@@ -292,11 +614,6 @@ struct ExecArgs {
     std::vector<char*> ptrs;
 };
 
-[[noreturn]] void exec_child(const ExecArgs& args) {
-    ::execvp(args.ptrs[0], args.ptrs.data());
-    ::_exit(127);
-}
-
 // The child's wait status, or -1 when it could not be started.
 int wait_child(pid_t pid) {
     int st = 0;
@@ -306,26 +623,14 @@ int wait_child(pid_t pid) {
     return st;
 }
 
-int run(const std::vector<std::string>& argv) {
-    if (argv.empty()) return -1;
-    const ExecArgs args(argv);
-    pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        int devnull = ::open("/dev/null", O_RDWR);
-        if (devnull >= 0) {
-            ::dup2(devnull, 1);
-            ::dup2(devnull, 2);
-            if (devnull > 2) ::close(devnull);
-        }
-        exec_child(args);
-    }
-    return wait_child(pid);
-}
-
-// Runs argv with its standard error delivered to on_line, one line at a time (without the line
-// feed; a last line without one is delivered too). Standard output goes to /dev/null.
-int run_watching_stderr(const std::vector<std::string>& argv, const std::function<void(const std::string&)>& on_line) {
+// Runs argv in the folder `cwd_fd` with its standard output going to `out_fd` and its standard
+// error delivered to on_line (when given) one line at a time, without the line feed (a last line
+// without one is delivered too). The child leads a process group of its own, so that a cancel,
+// seen within a tenth of a second, ends it together with whatever it started (tar's gzip).
+int run_in(const std::vector<std::string>& argv, int cwd_fd, int out_fd,
+           const std::function<void(const std::string&)>& on_line, const std::atomic<bool>* cancel,
+           bool& cancelled) {
+    cancelled = false;
     if (argv.empty()) return -1;
     const ExecArgs args(argv);
     int fds[2];
@@ -337,23 +642,32 @@ int run_watching_stderr(const std::vector<std::string>& argv, const std::functio
         return -1;
     }
     if (pid == 0) {
-        ::close(fds[0]);
-        ::dup2(fds[1], 2);   // dup2 clears close-on-exec on the copy
-        if (fds[1] > 2) ::close(fds[1]);
-        int devnull = ::open("/dev/null", O_RDWR);
-        if (devnull >= 0) {
-            ::dup2(devnull, 1);
-            if (devnull > 2) ::close(devnull);
-        }
-        exec_child(args);
+        ::setpgid(0, 0);
+        if (::fchdir(cwd_fd) != 0) ::_exit(127);
+        ::dup2(out_fd, 1);   // dup2 clears close-on-exec on the copies
+        ::dup2(fds[1], 2);
+        ::execvp(args.ptrs[0], args.ptrs.data());
+        ::_exit(127);
     }
+    ::setpgid(pid, pid);   // also here, so that a cancel before the child's own call reaches it
     ::close(fds[1]);
     std::string buf;
     char chunk[512];
     for (;;) {
+        if (cancel && !cancelled && cancel->load()) {
+            ::kill(-pid, SIGKILL);
+            cancelled = true;
+        }
+        struct pollfd p {};
+        p.fd = fds[0];
+        p.events = POLLIN;
+        int ready = ::poll(&p, 1, 100);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) continue;
         ssize_t n = ::read(fds[0], chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
+        if (!on_line) continue;
         buf.append(chunk, (std::size_t)n);
         std::size_t from = 0, nl;
         while ((nl = buf.find('\n', from)) != std::string::npos) {
@@ -363,8 +677,10 @@ int run_watching_stderr(const std::vector<std::string>& argv, const std::functio
         buf.erase(0, from);
     }
     ::close(fds[0]);
-    if (!buf.empty()) on_line(buf);
-    return wait_child(pid);
+    if (on_line && !buf.empty()) on_line(buf);
+    const int status = wait_child(pid);
+    if (cancel && cancel->load()) cancelled = true;
+    return status;
 }
 
 // tar's verdict on an archive it wrote: 0 is success and 1 means that some files changed while
@@ -386,20 +702,69 @@ std::int64_t checkpoint_bytes(const std::string& line) {
     return (std::int64_t)n * TAR_BYTES_PER_BLOCK;
 }
 
+// Collects one batch's failures the same way for every operation.
+struct Failures {
+    int count = 0;
+    std::string first;
+    void add(const std::string& msg) {
+        ++count;
+        if (first.empty()) first = msg;
+    }
+};
+
+bool valid_entry_name(const std::string& n) {
+    return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos;
+}
+
+// Every entry of an open trash part.
+std::vector<std::string> names_in(int dir_fd) {
+    std::vector<safe_fs::Entry> entries;
+    safe_fs::list_dir(dir_fd, entries);
+    std::vector<std::string> out;
+    out.reserve(entries.size());
+    for (auto& e : entries) out.push_back(std::move(e.name));
+    return out;
+}
+
+TrashUsage usage_of(TrashDir& t) {
+    TrashUsage u;
+    for (int part : {t.files.get(), t.info.get()}) {
+        for (const std::string& n : names_in(part)) {
+            const safe_fs::Usage got = safe_fs::tree_usage(part, n);
+            u.bytes += got.bytes;
+            if (part == t.files.get()) ++u.items;
+        }
+    }
+    Identity sizes;   // the cache of folder sizes some trash implementations keep
+    if (safe_fs::identify(t.dir.get(), "directorysizes", sizes) && S_ISREG(sizes.mode)) u.bytes += sizes.allocated;
+    return u;
+}
+
+std::vector<std::string> unique_in_order(const std::vector<std::string>& in) {
+    std::vector<std::string> out;
+    for (const auto& s : in) {
+        const std::string n = normalize(s);
+        if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+    }
+    return out;
+}
+
 }  // namespace
+
+bool lies_in_trash(const std::string& path) { return !trash_folder_of(to_scan_path(path), false).empty(); }
 
 TrashResult move_to_trash(const std::vector<std::string>& paths) {
     TrashResult r;
-    const std::string no_trash = tr(MSG_NO_TRASH), record = tr(MSG_RECORD), too_many = tr(MSG_TOO_MANY);
+    TrashCache cache;
     for (const auto& p : paths) {
-        std::string msg = trash_one(p);
-        if (msg.empty()) {
+        TrashOutcome o = trash_one(p, cache, r.records);
+        if (o.message.empty()) {
             r.trashed.push_back(p);
             continue;
         }
         ++r.failed_count;
-        if (msg == no_trash || msg == record || msg == too_many) r.no_trash_available.push_back(p);
-        if (r.error.empty()) r.error = msg;
+        if (o.kind == TrashFail::NoTrash) r.no_trash_available.push_back(p);
+        if (r.error.empty()) r.error = o.message;
     }
     return r;
 }
@@ -411,29 +776,134 @@ TrashResult delete_permanently(const std::vector<std::string>& paths) {
         if (r.error.empty() && msg) r.error = tr(msg);
     };
     for (const auto& p : paths) {
-        if (deletion_guard::is_protected(p)) {
-            fail(deletion_guard::reason_key(p));
+        if (const char* why = deletion_guard::reason_key(p)) {
+            fail(why);
             continue;
         }
         if (!is_writable_location(p)) {
             fail(MSG_READ_ONLY);
             continue;
         }
-        const std::string parent = su::parent_of(p), name = su::basename_of(p);
-        if (parent.empty() || name.empty()) {
-            fail(nullptr);
+        Place pl = open_place(p);
+        if (!pl.parent.ok()) {
+            fail(pl.error == EINVAL ? nullptr : place_message(pl.error));
             continue;
         }
-        int fd = ::open(to_scan_path(parent).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            fail(MSG_PERMISSION);
+        // Judged again where the item really is now, through the folder actually reached.
+        if (const char* why = deletion_guard::classify_at(pl.parent.get(), pl.name)) {
+            fail(why);
             continue;
         }
-        bool ok = remove_recursive(fd, name.c_str());
-        ::close(fd);
-        if (ok && !exists_l(to_scan_path(p))) r.trashed.push_back(p);
-        else fail(MSG_NOT_MOVED);
+        const safe_fs::RemoveOutcome o = safe_fs::remove_tree(pl.parent.get(), pl.name);
+        if (o.removed) {
+            r.trashed.push_back(p);
+            drop_record_of_removed(p, pl);
+        } else {
+            fail(o.mount_inside ? MSG_MOUNT_INSIDE : MSG_NOT_MOVED);
+        }
     }
+    return r;
+}
+
+RestoreResult restore_from_trash(const std::vector<TrashRecord>& records) {
+    RestoreResult r;
+    Failures f;
+    std::map<std::string, std::unique_ptr<TrashDir>> opened;
+    for (const TrashRecord& rec : records) {
+        auto keep = [&](const char* msg) {
+            r.not_restored.push_back(rec.original);
+            f.add(tr(msg));
+        };
+        const std::string tpath = normalize(rec.trash_dir);
+        auto it = opened.find(tpath);
+        if (it == opened.end()) it = opened.emplace(tpath, open_named_trash(tpath)).first;
+        TrashDir* t = it->second.get();
+        const std::string rec_name = rec.name + ".trashinfo";
+        Identity item;
+        if (!t || !valid_entry_name(rec.name) || !safe_fs::identify(t->files.get(), rec.name.c_str(), item) ||
+            record_path(read_record(t->info.get(), rec_name)) != rec.original) {
+            keep(MSG_RECORD_MISMATCH);
+            continue;
+        }
+        Place pl = open_place(rec.original);
+        if (!pl.parent.ok()) {
+            keep(pl.error == ENOENT ? MSG_PARENT_GONE : place_message(pl.error));
+            continue;
+        }
+        Identity where;
+        if (!safe_fs::identify(pl.parent.get(), "", where) || !same_mount(where, t->id)) {
+            keep(MSG_OTHER_FS);
+            continue;
+        }
+        if (rename_noreplace(t->files.get(), rec.name.c_str(), pl.parent.get(), pl.name.c_str()) != 0) {
+            switch (errno) {
+            case EEXIST:
+            case ENOTEMPTY: keep(MSG_PLACE_TAKEN); break;
+            case EXDEV: keep(MSG_OTHER_FS); break;
+            case ENOENT: keep(MSG_RECORD_MISMATCH); break;
+            case EACCES:
+            case EPERM: keep(MSG_PERMISSION); break;
+            case EROFS: keep(MSG_READ_ONLY); break;
+            default:
+                r.not_restored.push_back(rec.original);
+                f.add(std::strerror(errno));
+            }
+            continue;
+        }
+        // The item is back first; a record left by an interruption here is tidied later.
+        ::unlinkat(t->info.get(), rec_name.c_str(), 0);
+        r.restored.push_back(rec.original);
+    }
+    r.failed_count = f.count;
+    r.error = f.first;
+    return r;
+}
+
+TrashUsage trash_size(const std::vector<std::string>& trash_dirs) {
+    TrashUsage total;
+    for (const std::string& p : unique_in_order(trash_dirs)) {
+        std::unique_ptr<TrashDir> t = open_named_trash(p);
+        if (!t) continue;
+        const TrashUsage u = usage_of(*t);
+        total.bytes += u.bytes;
+        total.items += u.items;
+    }
+    return total;
+}
+
+EmptyResult empty_trash(const std::vector<std::string>& trash_dirs) {
+    EmptyResult r;
+    Failures f;
+    for (const std::string& p : unique_in_order(trash_dirs)) {
+        std::unique_ptr<TrashDir> t = open_named_trash(p);
+        if (!t) {
+            f.add(tr(MSG_NOT_A_TRASH));
+            continue;
+        }
+        const std::int64_t before = usage_of(*t).bytes;
+        for (const std::string& n : names_in(t->files.get())) {
+            const safe_fs::RemoveOutcome o = safe_fs::remove_tree(t->files.get(), n);
+            if (!o.removed) {
+                f.add(tr(o.mount_inside ? MSG_MOUNT_INSIDE : MSG_NOT_REMOVED));
+                continue;
+            }
+            ++r.removed_items;
+            ::unlinkat(t->info.get(), (n + ".trashinfo").c_str(), 0);
+        }
+        // Records without an item (and anything else in info/) go as well.
+        for (const std::string& n : names_in(t->info.get())) {
+            Identity id;
+            if (ends_with_record_suffix(n) &&
+                safe_fs::identify(t->files.get(), n.substr(0, n.size() - 10).c_str(), id))
+                continue;   // its item stayed
+            const safe_fs::RemoveOutcome o = safe_fs::remove_tree(t->info.get(), n);
+            if (!o.removed) f.add(tr(MSG_NOT_REMOVED));
+        }
+        ::unlinkat(t->dir.get(), "directorysizes", 0);
+        r.freed += before - usage_of(*t).bytes;
+    }
+    r.failed_count = f.count;
+    r.error = f.first;
     return r;
 }
 
@@ -448,40 +918,55 @@ bool can_write_archive_beside(const std::string& folder) {
     return true;
 }
 
-std::string compress_folder(const std::string& folder, const std::function<void(std::int64_t)>& on_progress) {
+std::string compress_folder(const std::string& folder, const std::function<void(std::int64_t)>& on_progress,
+                            const std::atomic<bool>* cancel) {
     const std::string parent = su::parent_of(folder), name = su::basename_of(folder);
-    if (parent.empty() || name.empty()) return {};
-    std::string archive = su::join_path(parent, name + ".tar.gz");
-    int counter = 2;
-    while (exists_l(to_scan_path(archive))) {
-        if (counter >= 1000) return {};
-        archive = su::join_path(parent, name + " (" + std::to_string(counter) + ").tar.gz");
-        ++counter;
+    if (parent.empty() || name.empty() || name == "/") return {};
+    Place pl = open_place(folder);
+    Identity item;
+    if (!pl.parent.ok() || !safe_fs::identify(pl.parent.get(), pl.name.c_str(), item) || !S_ISDIR(item.mode))
+        return {};
+    // The archive is made here as a new file that is no link, and tar only ever writes to this
+    // descriptor: nothing planted at the name can receive the data.
+    std::string archive_name = name + ".tar.gz";
+    Fd archive;
+    for (int counter = 2;; ++counter) {
+        archive = Fd(::openat(pl.parent.get(), archive_name.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (archive.ok()) break;
+        if (errno != EEXIST || counter >= 1000) return {};
+        archive_name = name + " (" + std::to_string(counter) + ").tar.gz";
     }
+    Identity made;
+    safe_fs::identify(archive.get(), "", made);
     std::vector<std::string> argv = {"tar"};
     if (on_progress) {
         argv.push_back("--checkpoint=" + std::to_string(TAR_CHECKPOINT_BLOCKS));
         argv.push_back(std::string("--checkpoint-action=echo=") + CHECKPOINT_MARKER + " %u");
     }
-    argv.insert(argv.end(), {"-czf", to_scan_path(archive), "-C", to_scan_path(parent), "--", name});
-    int status = -1;
+    // tar runs in the checked parent folder and names the folder relative to it; it stores links
+    // as links, so a link swapped in for the folder is packed as a link, not followed.
+    argv.insert(argv.end(), {"-czf", "-", "--", pl.name});
+    bool cancelled = false;
+    std::function<void(const std::string&)> on_line;
     if (on_progress) {
-        status = run_watching_stderr(argv, [&](const std::string& line) {
+        on_line = [&](const std::string& line) {
             const std::int64_t bytes = checkpoint_bytes(line);
             if (bytes > 0) on_progress(bytes);
-        });
-    } else {
-        status = run(argv);
+        };
     }
-    struct stat st;
-    const std::string scan = to_scan_path(archive);
-    const bool have_archive = ::lstat(scan.c_str(), &st) == 0;
-    if (!have_archive || !S_ISREG(st.st_mode) || st.st_size < 1 || !tar_succeeded(status)) {
-        // The name was free before tar ran, so whatever lies there now is tar's unfinished work.
-        if (have_archive && !S_ISDIR(st.st_mode)) ::unlink(scan.c_str());
+    const int status = run_in(argv, pl.parent.get(), archive.get(), on_line, cancel, cancelled);
+    struct stat st {};
+    const bool written = ::fstat(archive.get(), &st) == 0 && st.st_size > 0;
+    archive.reset();
+    if (cancelled || !written || !tar_succeeded(status)) {
+        // Only the file made above is removed, never whatever else may lie at its name by now.
+        Identity now;
+        if (safe_fs::identify(pl.parent.get(), archive_name.c_str(), now) && now.same_object(made))
+            ::unlinkat(pl.parent.get(), archive_name.c_str(), 0);
         return {};
     }
-    return archive;
+    return su::join_path(parent, archive_name);
 }
 
 }  // namespace shell_ops

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -276,6 +277,19 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
     app.add_reclaimable_to_basket();
     app.add_reclaimable_to_basket();
     EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path(), build->path(), cache->path()}));
+}
+
+TEST(Reclaimable, TheTrashIsNoJunkThatMoveToTrashCouldFree) {
+    const std::string data = std::getenv("XDG_DATA_HOME");
+    auto junk = [](FileNode& n) { n.is_junk = true; };
+    // Moving the Trash, or anything in it, to the Trash frees nothing (and is refused).
+    FileNodePtr trash = folder(data + "/Trash", {folder(data + "/Trash/files", {file(data + "/Trash/files", "old.iso", 700)}, junk)},
+                               junk);
+    FileNodePtr cache = folder(data + "/app-cache", {file(data + "/app-cache", "c", 40)}, junk);
+    FileNodePtr root = folder(data, {trash, cache});
+    std::vector<FileNodePtr> got;
+    collect_reclaimable(root, got);
+    EXPECT_EQ(paths_of(got), std::vector<std::string>{cache->path()});
 }
 
 // ---- The deletion workflow on real files ----
@@ -602,7 +616,7 @@ TEST_F(Packing, ResultDialogNamesTheArchive) {
     EXPECT_TRUE(m_app.m_compressing);
     EXPECT_EQ(m_app.m_dialog_title, "Compressing \u201cphotos\u201d \u2026");
     EXPECT_EQ(m_app.m_dialog_message, "This can take a while for large folders.");
-    EXPECT_TRUE(m_app.m_dialog_buttons.empty());
+    expect_buttons(m_app, {{620, "Cancel", false, true}});
     EXPECT_NE(m_app.m_compress_tick, 0u);
     EXPECT_EQ(m_app.m_compress_total, m_photos->size);
     m_app.compress_folder(m_root);   // a second job is refused while one runs
@@ -629,6 +643,32 @@ TEST_F(Packing, ResultDialogNamesTheArchive) {
     m_app.compress_folder(m_photos);
     ASSERT_TRUE(finish_job(m_app));
     EXPECT_EQ(m_app.m_dialog_file, "photos (2).tar.gz");
+}
+
+TEST_F(Packing, CancelStopsTarAndLeavesNoArchive) {
+    // A tar that writes a little and then takes its time, as tar does on a big folder.
+    const std::string bin = m_tree.dir("slow-bin");
+    {
+        std::ofstream(bin + "/tar") << "#!/bin/sh\nprintf partial-archive\nexec sleep 60\n";
+    }
+    ::chmod((bin + "/tar").c_str(), 0755);
+    const std::string saved = std::getenv("PATH");
+    ::setenv("PATH", (bin + ":" + saved).c_str(), 1);
+    m_app.compress_folder(m_photos);
+    ::setenv("PATH", saved.c_str(), 1);
+    ASSERT_TRUE(m_app.m_compressing);
+    ASSERT_TRUE(iterate_until([&] {
+        struct stat st {};
+        return ::stat(m_tree.path("photos.tar.gz").c_str(), &st) == 0 && st.st_size > 0;
+    }));
+    m_app.handle_dialog_command(620);   // the dialog's Cancel
+    EXPECT_EQ(m_app.m_overlay, App::Overlay::None);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(finish_job(m_app));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << "tar was not stopped";
+    EXPECT_FALSE(exists_l(m_tree.path("photos.tar.gz")));
+    EXPECT_EQ(m_app.m_overlay, App::Overlay::None) << "a cancelled packing reports no failure";
+    EXPECT_TRUE(exists_l(m_tree.path("photos/a.jpg")));
 }
 
 TEST_F(Packing, FailuresEndInPackingFailed) {

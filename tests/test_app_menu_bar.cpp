@@ -15,6 +15,7 @@
 #include "app.h"
 #include "app_fixture.h"
 #include "i18n.h"
+#include "mounts.h"
 #include "paths.h"
 #include "settings.h"
 #include "shell_ops.h"
@@ -440,9 +441,35 @@ TEST_F(AppMenuBar, QuickPickPaths) {
     EXPECT_EQ(app().quick_path_for(100), shell_ops::home_directory());
     EXPECT_EQ(app().quick_path_for(101), "/");
     const auto roots = shell_ops::quick_pick_roots();
+    app().open_quick_pick_menu(RectF{10, 10, 100, 20});
     for (int id : {102, 109, 99, 200}) EXPECT_EQ(app().quick_path_for(id), "") << id;
     for (std::size_t i = 0; i < roots.size(); ++i) EXPECT_EQ(app().quick_path_for(110 + int(i)), roots[i]);
     EXPECT_EQ(app().quick_path_for(110 + int(roots.size())), "");
+}
+
+// A volume that comes between opening the quick-pick menu and choosing a row must not make the
+// row scan another place. Runs in a child: the installed table stays for the rest of a process.
+TEST_F(AppMenuBar, QuickPickRowsKeepTheirPathsWhenTheTableChanges) {
+    auto r = testenv::run_child_test("AppMenuBar.DISABLED_QuickPickRowsChild");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+TEST_F(AppMenuBar, DISABLED_QuickPickRowsChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    mounts::set_table_for_testing("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                  "2 1 8:17 / /mnt/photos rw - ext4 /dev/sdb1 rw\n");
+    app().open_quick_pick_menu(RectF{10, 10, 100, 20});
+    ASSERT_EQ(app().quick_path_for(111), "/mnt/photos");
+    // A stick plugged in meanwhile sorts before the row that was shown.
+    mounts::set_table_for_testing("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                  "3 1 8:33 / /media/stick rw - vfat /dev/sdc1 rw\n"
+                                  "2 1 8:17 / /mnt/photos rw - ext4 /dev/sdb1 rw\n");
+    ASSERT_EQ(shell_ops::quick_pick_roots()[1], "/media/stick");
+    EXPECT_EQ(app().quick_path_for(111), "/mnt/photos");
+    // The next opening shows the new table.
+    app().open_quick_pick_menu(RectF{10, 10, 100, 20});
+    EXPECT_EQ(app().quick_path_for(111), "/media/stick");
 }
 
 TEST_F(AppMenuBar, ExitSavesGeometryAndViewSettings) {

@@ -539,7 +539,7 @@ TEST_F(Overlays, Screenshots) {
         a.m_compress_total = 900'000'000;
         a.m_compress_done.store(371'000'000);
         a.show_dialog(I18n::instance().trf("Compressing “%s” …", "p0"), tr("This can take a while for large folders."),
-                      {});
+                      {App::DialogButton{620, tr("Cancel"), false, true}});
         shot("compress");
         a.m_compressing = false;
         a.close_overlay();

@@ -221,6 +221,8 @@ TEST(DeletionGuard, DISABLED_FakeHomeChild) {
         {"~/alias-home/Documents", PS},
         {"~/alias-home/Documents/report.txt", nullptr},
         {"~/data-link/file", nullptr},
+        // Judged where it would be even when nothing is there (yet).
+        {"~/usr-link/kelvora-not-there", PS},
         {"~/up/other", nullptr},
     };
     check_cases(cases);
@@ -260,11 +262,13 @@ TEST(DeletionGuard, MountPointsInNamespace) {
     tree.dir("vol");
     tree.symlink(tree.root(), "alias");
     tree.symlink("/home", "homelink");
+    tree.symlink("/usr/local/games", "gameslink");
     const std::string home = tree.dir("ann");
     // Inside the namespace: a volume at <root>/vol and a private /home holding bob's folder.
     const std::string setup =
         "set -e; mount -t tmpfs kelvora-vol \"$KELVORA_GUARD_ROOT/vol\"; "
         "mount -t tmpfs kelvora-home /home; mkdir /home/bob; "
+        "mount -t tmpfs kelvora-games /usr/local/games; ln -s /nowhere /usr/local/games/link-item; "
         "echo data > \"$KELVORA_GUARD_ROOT/vol/file\"; exec \"$0\" \"$@\"";
     auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup,
                            self_exe(), "--gtest_filter=DeletionGuard.DISABLED_MountPointsChild",
@@ -286,6 +290,10 @@ TEST(DeletionGuard, DISABLED_MountPointsChild) {
         {"/home/bob", OUH},
         {"@/homelink/bob", OUH},      // another user's home reached through a link
         {"@/homelink", nullptr},
+        // A link that lies in a protected place, reached through a linked folder: removing it
+        // would change that place.
+        {"@/gameslink/link-item", PS},
+        {"@/gameslink", nullptr},
         {"~", PS},
     };
     check_cases(cases);

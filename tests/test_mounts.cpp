@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "mounts.h"
 #include "paths.h"
+#include "temp_tree.h"
 #include "test_env.h"
 
 namespace {
@@ -376,6 +378,57 @@ TEST(MountsSnap, DISABLED_ForPathTriesBothFormsChild) {
         ASSERT_NE(m, nullptr) << c.path;
         EXPECT_EQ(m->point, c.point) << c.path;
     }
+}
+
+// ---- The table follows the kernel's changes (private mount namespace, root only) ----
+
+TEST(MountsRefresh, MountsMadeAfterStartAreSeen) {
+    if (!mount_namespaces_usable())
+        GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs in a private mount namespace";
+    testenv::TempTree tree;
+    tree.dir("late");
+    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self_exe(),
+                           "--gtest_filter=MountsRefresh.DISABLED_RefreshChild", "--gtest_also_run_disabled_tests"},
+                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_MNT_ROOT", tree.root()}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+TEST(MountsRefresh, DISABLED_RefreshChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    const std::string late = std::string(std::getenv("KELVORA_MNT_ROOT")) + "/late";
+    const std::vector<mounts::Mount>& first = mounts::all();
+    const std::size_t first_size = first.size();
+    const mounts::Mount* outer = mounts::for_path(late);
+    ASSERT_NE(outer, nullptr);
+    EXPECT_NE(outer->point, late);
+    // Readers on other threads all the while the table changes under them.
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 3; ++i) {
+        readers.emplace_back([&] {
+            while (!stop.load()) {
+                const mounts::Mount* m = mounts::for_path(late + "/x");
+                if (m == nullptr || (m->point != late && m->point != outer->point)) bad++;
+            }
+        });
+    }
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_EQ(std::system(("mount -t tmpfs kv-late-" + std::to_string(round) + " '" + late + "'").c_str()), 0);
+        const mounts::Mount* m = mounts::for_path(late + "/x");
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->point, late);
+        EXPECT_EQ(m->source, "kv-late-" + std::to_string(round));
+        ASSERT_EQ(std::system(("umount '" + late + "'").c_str()), 0);
+        EXPECT_NE(mounts::for_path(late + "/x")->point, late) << "an unmounted volume is gone from the table";
+    }
+    stop = true;
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(bad.load(), 0);
+    // What was handed out first is still there to read.
+    EXPECT_EQ(first.size(), first_size);
+    EXPECT_FALSE(outer->point.empty());
 }
 
 }  // namespace

@@ -5,23 +5,32 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "deletion_guard.h"
 #include "fake_desktop.h"
+#include "mounts.h"
 #include "shell_ops.h"
 #include "temp_tree.h"
 #include "test_env.h"
@@ -61,6 +70,13 @@ std::string local_now() {
     localtime_r(&t, &tmv);
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tmv);
     return buf;
+}
+
+std::vector<std::string> entries_of(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
@@ -247,16 +263,30 @@ TEST_F(TrashTest, FailuresAreCountedAndOnlyTheFirstMessageKept) {
 TEST(TrashVolumes, PerVolumeTrashesOnOtherDevices) {
     if (!mount_namespaces_usable())
         GTEST_SKIP() << "needs root and unshare -m to mount tmpfs in a private mount namespace";
-    testenv::TempTree tree;
+    // Reachable for uid 65534, which plants folders on some of the volumes.
+    testenv::TempTree tree(nobody_dir("vols"));
     for (const char* v : {"plain", "shared", "linked", "ro"}) tree.dir(v);
-    // The mount table is read once per process: the mounts are made before the child starts.
+    for (const char* v : {"foreign", "wideopen", "linkown", "badshared"}) tree.dir(v);
+    tree.dir("elsewhere");
+    // Shared volumes like /tmp (mode 1777), where a second user (uid 65534) pre-creates the
+    // folders this user's trash would have: such folders must never receive anything.
+    const std::string as_nobody = "setpriv --reuid 65534 --regid 65534 --clear-groups ";
+    // All the volumes are made before the child starts, so every case sees the same table.
     const std::string setup =
-        "set -e; r=\"$KELVORA_VOL_ROOT\"; for v in plain shared linked ro; do mount -t tmpfs kv-$v \"$r/$v\"; done; "
+        "set -e; r=\"$KELVORA_VOL_ROOT\"; u=$(id -u); "
+        "for v in plain shared linked ro; do mount -t tmpfs kv-$v \"$r/$v\"; done; "
+        "for v in foreign wideopen linkown badshared; do mount -t tmpfs -o mode=1777 kv-$v \"$r/$v\"; done; "
         "echo one > \"$r/plain/one.txt\"; "
         "mkdir \"$r/shared/.Trash\"; chmod 1777 \"$r/shared/.Trash\"; echo two > \"$r/shared/two.txt\"; "
         "mkdir \"$r/linked/real\"; chmod 1777 \"$r/linked/real\"; ln -s real \"$r/linked/.Trash\"; "
         "echo three > \"$r/linked/three.txt\"; "
-        "echo four > \"$r/ro/four.txt\"; mount -o remount,ro \"$r/ro\"; exec \"$0\" \"$@\"";
+        "echo four > \"$r/ro/four.txt\"; mount -o remount,ro \"$r/ro\"; "
+        "mkdir -m 1777 \"$r/foreign/.Trash\"; " + as_nobody + "mkdir -m 0700 \"$r/foreign/.Trash/$u\"; " +
+        as_nobody + "mkdir -m 0700 \"$r/foreign/.Trash-$u\"; echo five > \"$r/foreign/five.txt\"; "
+        "mkdir -m 0777 \"$r/wideopen/.Trash-$u\"; echo six > \"$r/wideopen/six.txt\"; "
+        "ln -s \"$r/elsewhere\" \"$r/linkown/.Trash-$u\"; echo seven > \"$r/linkown/seven.txt\"; "
+        "mkdir -m 1777 \"$r/badshared/.Trash\"; " + as_nobody + "mkdir -m 0700 \"$r/badshared/.Trash/$u\"; "
+        "echo eight > \"$r/badshared/eight.txt\"; exec \"$0\" \"$@\"";
     auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
                            "--gtest_filter=TrashVolumes.DISABLED_PerVolumeChild", "--gtest_also_run_disabled_tests"},
                           {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
@@ -276,6 +306,10 @@ TEST(TrashVolumes, DISABLED_PerVolumeChild) {
         {"shared/two.txt", "shared/.Trash/"},   // a real sticky .Trash holds one folder per user
         {"linked/three.txt", "linked/.Trash-"},  // a symbolic link named .Trash is not used
         {"ro/four.txt", nullptr},
+        {"foreign/five.txt", nullptr},       // both folders belong to someone else
+        {"wideopen/six.txt", nullptr},       // writable by everyone
+        {"linkown/seven.txt", nullptr},      // a link, wherever it leads
+        {"badshared/eight.txt", "badshared/.Trash-"},   // the shared one is someone else's: the next choice
     };
     for (const Case& c : cases) {
         const std::string p = root + "/" + c.item;
@@ -298,8 +332,13 @@ TEST(TrashVolumes, DISABLED_PerVolumeChild) {
         EXPECT_EQ(mode_of(t), 0700u) << t;
         EXPECT_FALSE(exists_l(home_trash() + "/files/" + name));
     }
-    // The linked folder was not touched.
+    // The linked folder was not touched, nor were the folders planted by someone else.
     EXPECT_FALSE(exists_l(root + "/linked/real/" + uid));
+    for (const char* planted : {"foreign/.Trash-", "foreign/.Trash/", "badshared/.Trash/"})
+        EXPECT_EQ(entries_of(root + "/" + planted + uid), std::vector<std::string>{}) << planted;
+    EXPECT_EQ(entries_of(root + "/elsewhere"), std::vector<std::string>{});
+    EXPECT_EQ(mode_of(root + "/wideopen/.Trash-" + uid), 0777u);
+    EXPECT_FALSE(exists_l(root + "/wideopen/.Trash-" + uid + "/files"));
 }
 
 // ---- Permissions (a child dropped to uid 65534) ----
@@ -495,13 +534,6 @@ std::map<std::string, std::int64_t> listing(const std::string& root) {
     return out;
 }
 
-std::vector<std::string> entries_of(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 TEST(Compress, RealTarPacksBesideTheFolderWithNumberedNames) {
     testenv::TempTree tree;
     tree.file("photos/a.jpg", 5000);
@@ -559,10 +591,11 @@ protected:
         write_file(m_bin + "/tar",
                    "#!/bin/sh\n"
                    "printf '%s\\n' \"$@\" > \"$FAKE_TAR_ARGS\"\n"
+                   "pwd > \"$FAKE_TAR_ARGS.cwd\"\n"
                    "out=\n"
                    "while [ $# -gt 0 ]; do [ \"$1\" = -czf ] && out=\"$2\"; shift; done\n"
                    "printf \"$FAKE_TAR_STDERR\" >&2\n"
-                   "printf '%s' \"$FAKE_TAR_DATA\" > \"$out\"\n"
+                   "if [ \"$out\" = - ]; then printf '%s' \"$FAKE_TAR_DATA\"; else printf '%s' \"$FAKE_TAR_DATA\" > \"$out\"; fi\n"
                    "exit \"$FAKE_TAR_EXIT\"\n",
                    0755);
         ::setenv("PATH", (m_bin + ":" + m_saved_path).c_str(), 1);
@@ -600,20 +633,17 @@ TEST_F(FakeTar, ProgressLinesAndTheCommandLine) {
     const std::string out = shell_ops::compress_folder(folder, [&](std::int64_t b) { got.push_back(b); });
     EXPECT_EQ(out, m_tree.path("parent/photos.tar.gz"));
     EXPECT_EQ(got, (std::vector<std::int64_t>{2'560'000, 12 * 10240, 7 * 10240}));
-    const std::vector<std::string> expected = {"--checkpoint=100",
-                                               "--checkpoint-action=echo=KLVRA-CP  %u",
-                                               "-czf",
-                                               m_tree.path("parent/photos.tar.gz"),
-                                               "-C",
-                                               m_tree.path("parent"),
-                                               "--",
-                                               "photos"};
+    // tar names no file it could resolve again: it writes the archive Kelvora created to its
+    // standard output and runs in the checked parent folder.
+    const std::vector<std::string> expected = {"--checkpoint=100", "--checkpoint-action=echo=KLVRA-CP  %u", "-czf",
+                                               "-", "--", "photos"};
     EXPECT_EQ(args(), expected);
+    EXPECT_EQ(read_file(m_tree.path("args.cwd")), m_tree.path("parent") + "\n");
+    EXPECT_EQ(read_file(m_tree.path("parent/photos.tar.gz")), "archive-bytes");
 
     // Without a callback the checkpoint options are left out.
     EXPECT_EQ(shell_ops::compress_folder(folder, nullptr), m_tree.path("parent/photos (2).tar.gz"));
-    const std::vector<std::string> plain = {"-czf", m_tree.path("parent/photos (2).tar.gz"), "-C",
-                                            m_tree.path("parent"), "--", "photos"};
+    const std::vector<std::string> plain = {"-czf", "-", "--", "photos"};
     EXPECT_EQ(args(), plain);
 }
 
@@ -697,6 +727,605 @@ TEST(Compress, DISABLED_ReadOnlyParentChild) {
     EXPECT_EQ(entries_of(d + "/open"), std::vector<std::string>{"photos"});
     EXPECT_EQ(shell_ops::compress_folder(d + "/locked/photos", [](std::int64_t) {}), "");
     EXPECT_EQ(entries_of(d + "/locked"), std::vector<std::string>{"photos"});
+}
+
+// ---- What the trash operations return, and the trash's own contents ----
+
+// The records of a trash folder: item name in files/ -> decoded Path of its record.
+std::map<std::string, std::string> records_of(const std::string& trash) {
+    std::map<std::string, std::string> out;
+    if (!exists_l(trash + "/info")) return out;
+    for (const auto& e : fs::directory_iterator(trash + "/info")) {
+        const std::string n = e.path().filename().string();
+        if (n.size() <= 10 || n.substr(n.size() - 10) != ".trashinfo") continue;
+        const std::string text = read_file(e.path().string());
+        const std::size_t at = text.find("\nPath=");
+        if (at == std::string::npos) continue;
+        const std::string enc = text.substr(at + 6, text.find('\n', at + 6) - at - 6);
+        std::string dec;
+        for (std::size_t i = 0; i < enc.size(); ++i) {
+            if (enc[i] == '%' && i + 2 < enc.size()) {
+                dec.push_back(static_cast<char>(std::stoi(enc.substr(i + 1, 2), nullptr, 16)));
+                i += 2;
+            } else {
+                dec.push_back(enc[i]);
+            }
+        }
+        out[n.substr(0, n.size() - 10)] = dec;
+    }
+    return out;
+}
+
+TEST_F(TrashTest, RecordsNameTheTrashAndTheExactNameGiven) {
+    const std::string first = m_tree.file("one/report.pdf", 10, '1');
+    const std::string second = m_tree.file("two/report.pdf", 10, '2');
+    shell_ops::TrashResult r = shell_ops::move_to_trash({first, second});
+    ASSERT_EQ(r.failed_count, 0) << r.error;
+    ASSERT_EQ(r.records.size(), 2u);
+    EXPECT_EQ(r.records[0].original, first);
+    EXPECT_EQ(r.records[0].trash_dir, home_trash());
+    EXPECT_EQ(r.records[0].name, "report.pdf");
+    EXPECT_EQ(r.records[1].original, second);
+    EXPECT_EQ(r.records[1].name, "report.2.pdf");
+    EXPECT_EQ(read_file(home_trash() + "/files/report.2.pdf"), std::string(10, '2'));
+    EXPECT_TRUE(shell_ops::delete_permanently({first}).records.empty());
+}
+
+TEST_F(TrashTest, ItemsInsideATrashAreOfferedForPermanentDeletionOnly) {
+    const std::string p = m_tree.file("a.txt", 10);
+    ASSERT_EQ(shell_ops::move_to_trash({p}).failed_count, 0);
+    m_tree.file("folder/in.txt", 10);
+    ASSERT_EQ(shell_ops::move_to_trash({m_tree.path("folder")}).failed_count, 0);
+    const std::string t = home_trash();
+    const std::string data = std::getenv("XDG_DATA_HOME");
+    const auto records_before = records_of(t);
+
+    const std::vector<std::string> inside = {t + "/files/a.txt", t + "/info/a.txt.trashinfo", t + "/files/folder/in.txt",
+                                             t, t + "/files"};
+    shell_ops::TrashResult r = shell_ops::move_to_trash(inside);
+    EXPECT_TRUE(r.trashed.empty());
+    EXPECT_EQ(r.failed_count, 5);
+    EXPECT_EQ(r.error, "Items inside a trash cannot be moved to a trash");
+    EXPECT_EQ(r.no_trash_available, inside);
+    EXPECT_EQ(records_of(t), records_before);
+    EXPECT_EQ(entries_of(t + "/files"), (std::vector<std::string>{"a.txt", "folder"}));
+
+    struct Case {
+        std::string path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {t, true},         {t + "/", true},           {t + "/files/a.txt", true}, {t + "/info", true},
+        {data, false},     {data + "/Trash2", false}, {data + "/Tras", false},    {m_tree.path("a.txt"), false},
+        {"/.Trash-0", true}, {"/.Trash/1000/files/x", true}, {"/.Trash", true},   {"/.Trashcan", false},
+        {"/.Trash-", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell_ops::lies_in_trash(c.path), c.inside) << c.path;
+
+    // Deleted for good, an item of files/ takes its record with it.
+    shell_ops::TrashResult d = shell_ops::delete_permanently({t + "/files/a.txt", t + "/files/folder"});
+    EXPECT_EQ(d.failed_count, 0) << d.error;
+    EXPECT_TRUE(records_of(t).empty());
+    EXPECT_EQ(entries_of(t + "/files"), std::vector<std::string>{});
+}
+
+TEST_F(TrashTest, AnOrphanRecordIsTidiedByTheNextTrashOperation) {
+    ASSERT_EQ(shell_ops::move_to_trash({m_tree.file("kept.txt", 3)}).failed_count, 0);
+    const std::string t = home_trash();
+    write_file(t + "/info/old-orphan.txt.trashinfo", "[Trash Info]\nPath=/x/old-orphan.txt\n", 0600);
+    write_file(t + "/info/young-orphan.txt.trashinfo", "[Trash Info]\nPath=/x/young-orphan.txt\n", 0600);
+    struct timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (t + "/info/old-orphan.txt.trashinfo").c_str(), old, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, (t + "/info/kept.txt.trashinfo").c_str(), old, 0), 0);
+    ASSERT_EQ(shell_ops::move_to_trash({m_tree.file("next.txt", 3)}).failed_count, 0);
+    // A young one may belong to a program about to move its item; one with its item stays.
+    EXPECT_EQ(entries_of(t + "/info"),
+              (std::vector<std::string>{"kept.txt.trashinfo", "next.txt.trashinfo", "young-orphan.txt.trashinfo"}));
+}
+
+// ---- A folder on the way swapped for a link after the item was chosen ----
+
+TEST(LinkSwaps, AParentSwappedForALinkRedirectsNothing) {
+    testenv::TempTree tree;
+    for (const char* base : {"a/b", "decoy"}) {
+        tree.file(std::string(base) + "/victim/f1.txt", 100, 'v');
+        tree.file(std::string(base) + "/victim/sub/f2.txt", 100, 'v');
+        tree.file(std::string(base) + "/victim-file.txt", 100, 'v');
+    }
+    const std::string folder = tree.path("a/b/victim"), file = tree.path("a/b/victim-file.txt");
+    // Chosen above; now the parent is moved away and a link to the decoy put in its place.
+    ASSERT_EQ(::rename(tree.path("a/b").c_str(), tree.path("a/b-moved").c_str()), 0);
+    tree.symlink(tree.path("decoy"), "a/b");
+    const auto before = listing(tree.root());
+    std::error_code ec;
+    fs::remove_all(home_trash(), ec);
+
+    shell_ops::TrashResult d = shell_ops::delete_permanently({folder, file});
+    EXPECT_EQ(d.failed_count, 2);
+    EXPECT_EQ(d.error, "A folder on the way to this item is a symbolic link");
+    shell_ops::TrashResult t = shell_ops::move_to_trash({folder, file});
+    EXPECT_EQ(t.failed_count, 2);
+    EXPECT_EQ(t.error, "A folder on the way to this item is a symbolic link");
+    EXPECT_TRUE(t.no_trash_available.empty()) << "nothing to offer: the item is not where it was chosen";
+    EXPECT_EQ(shell_ops::compress_folder(folder, [](std::int64_t) {}), "");
+    EXPECT_EQ(listing(tree.root()), before);
+    EXPECT_FALSE(exists_l(home_trash() + "/files"));
+}
+
+TEST(LinkSwaps, ASwapIntoAProtectedPlaceIsCaught) {
+    if (!mount_namespaces_usable())
+        GTEST_SKIP() << "needs root and unshare -m to make a protected place on a tmpfs in a private mount namespace";
+    testenv::TempTree tree;
+    tree.dir("a");
+    // /usr/local/games is a protected place; in the namespace it holds a tmpfs with test files.
+    tree.symlink("/usr/local/games/kv", "a/b");
+    const std::string setup =
+        "set -e; mount -t tmpfs kv-prot /usr/local/games; mkdir -p /usr/local/games/kv/victim; "
+        "echo x > /usr/local/games/kv/victim/f.txt; echo y > /usr/local/games/kv/plain.txt; "
+        "ln -s /nowhere /usr/local/games/kv/link-item; exec \"$0\" \"$@\"";
+    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
+                           "--gtest_filter=LinkSwaps.DISABLED_ProtectedChild", "--gtest_also_run_disabled_tests"},
+                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_SWAP_ROOT", tree.root()}});
+    expect_child_passed(r);
+}
+
+TEST(LinkSwaps, DISABLED_ProtectedChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    const std::string b = std::string(std::getenv("KELVORA_SWAP_ROOT")) + "/a/b";
+    const std::vector<std::string> items = {b + "/victim", b + "/plain.txt", b + "/link-item"};
+    // The guard judges where each path really leads, a link as the last step included.
+    for (const auto& p : items) EXPECT_STREQ(deletion_guard::classify(p), "Protected system location") << p;
+    shell_ops::TrashResult d = shell_ops::delete_permanently(items);
+    EXPECT_EQ(d.failed_count, 3);
+    shell_ops::TrashResult t = shell_ops::move_to_trash(items);
+    EXPECT_EQ(t.failed_count, 3);
+    EXPECT_EQ(shell_ops::compress_folder(b + "/victim", nullptr), "");
+    for (const char* kept : {"victim/f.txt", "plain.txt", "link-item"})
+        EXPECT_TRUE(exists_l(std::string("/usr/local/games/kv/") + kept)) << kept;
+    EXPECT_EQ(entries_of("/usr/local/games/kv"), (std::vector<std::string>{"link-item", "plain.txt", "victim"}));
+}
+
+// ---- The mount table follows volumes mounted after start (private mount namespace) ----
+
+TEST(TrashVolumes, AVolumeMountedAfterStartGetsItsOwnTrash) {
+    if (!mount_namespaces_usable())
+        GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs in a private mount namespace";
+    testenv::TempTree tree;
+    tree.dir("late");
+    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self_exe(),
+                           "--gtest_filter=TrashVolumes.DISABLED_LateMountChild", "--gtest_also_run_disabled_tests"},
+                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
+    expect_child_passed(r);
+}
+
+TEST(TrashVolumes, DISABLED_LateMountChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    const std::string late = std::string(std::getenv("KELVORA_VOL_ROOT")) + "/late";
+    const mounts::Mount* before = mounts::for_path(late + "/f.txt");
+    ASSERT_NE(before, nullptr);
+    const std::string before_point = before->point;
+    EXPECT_EQ(deletion_guard::classify(late), nullptr);
+    // Plugged in while the program runs.
+    ASSERT_EQ(std::system(("mount -t tmpfs kv-late '" + late + "' && echo x > '" + late + "/f.txt'").c_str()), 0);
+    const mounts::Mount* now = mounts::for_path(late + "/f.txt");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->point, late);
+    EXPECT_EQ(now->fs_type, "tmpfs");
+    EXPECT_EQ(before->point, before_point) << "a pointer from the earlier table stays valid";
+    EXPECT_STREQ(deletion_guard::classify(late), "Protected system location");
+    shell_ops::TrashResult r = shell_ops::move_to_trash({late + "/f.txt"});
+    ASSERT_EQ(r.failed_count, 0) << r.error;
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0].trash_dir, late + "/.Trash-" + std::to_string(::getuid()));
+    EXPECT_TRUE(exists_l(late + "/.Trash-" + std::to_string(::getuid()) + "/files/f.txt"));
+}
+
+// ---- Restoring from the trash ----
+
+// What must come back unchanged: kind, mode, size, modification time and bytes of every entry
+// below a path.
+struct Snapshot {
+    struct Entry {
+        mode_t mode;
+        off_t size;
+        struct timespec mtime;
+        std::string data;   // file bytes or link target
+        bool operator==(const Entry& o) const {
+            // Access times are left out: the test's own reads of the bytes move them.
+            return mode == o.mode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+                   mtime.tv_nsec == o.mtime.tv_nsec && data == o.data;
+        }
+    };
+    std::map<std::string, Entry> entries;   // relative path -> entry
+    bool operator==(const Snapshot& o) const { return entries == o.entries; }
+};
+
+Snapshot snapshot_of(const std::string& path) {
+    Snapshot s;
+    auto add = [&](const std::string& p, const std::string& rel) {
+        struct stat st {};
+        ::lstat(p.c_str(), &st);
+        Snapshot::Entry e{st.st_mode, st.st_size, st.st_mtim, {}};
+        if (S_ISLNK(st.st_mode)) e.data = fs::read_symlink(p).string();
+        s.entries[rel] = e;
+    };
+    add(path, ".");
+    if (fs::is_directory(fs::symlink_status(path)))
+        for (const auto& e : fs::recursive_directory_iterator(path))
+            add(e.path().string(), fs::relative(e.path(), path).string());
+    // Bytes last: reading changes no time that was already taken above.
+    for (auto& [rel, e] : s.entries)
+        if (S_ISREG(e.mode)) e.data = read_file(rel == "." ? path : path + "/" + rel);
+    return s;
+}
+
+// trash-list (trash-cli) lines that mention `needle`.
+std::string trash_list_lines_with(const std::string& needle) {
+    testenv::RunResult r = testenv::run({"trash-list"});
+    std::string out;
+    std::istringstream in(r.output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(needle) != std::string::npos) out += line + "\n";
+    return out;
+}
+
+bool have_trash_cli() { return testenv::run({"sh", "-c", "command -v trash-list && command -v trash-put"}).status == 0; }
+
+// Trashes a folder and files with awkward names below `root`, puts them back and checks that
+// every byte, mode and time came back and the trash holds nothing of them.
+void check_restore_round_trip(const std::string& root, const std::string& trash) {
+    ASSERT_TRUE(have_trash_cli()) << "trash-cli is one of the test dependencies";
+    testenv::TempTree tree(root);
+    tree.file("proj/src/main.c", 3000, 'm');
+    tree.file("proj/empty.txt", 0);
+    tree.dir("proj/nothing-inside");
+    tree.symlink("src/main.c", "proj/link");
+    tree.chmod("proj/src/main.c", 0751);
+    const std::vector<std::string> items = {tree.path("proj"), tree.file("line\nbreak.txt", 10, 'n'),
+                                            tree.file("Ärger ☃.txt", 20, 'u'), tree.file("bad\xff\xfe name.bin", 30, 'b')};
+    struct timespec times[2] = {{1500000000, 123456789}, {1400000000, 987654321}};
+    for (const auto& p : items) ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
+    std::vector<Snapshot> before;
+    for (const auto& p : items) before.push_back(snapshot_of(p));
+
+    shell_ops::TrashResult t = shell_ops::move_to_trash(items);
+    ASSERT_EQ(t.failed_count, 0) << t.error;
+    ASSERT_EQ(t.records.size(), items.size());
+    for (const auto& rec : t.records) EXPECT_EQ(rec.trash_dir, trash);
+    EXPECT_NE(trash_list_lines_with(root), "") << "trash-list sees what went to the trash";
+
+    shell_ops::RestoreResult r = shell_ops::restore_from_trash(t.records);
+    EXPECT_EQ(r.failed_count, 0) << r.error;
+    EXPECT_EQ(r.restored, items);
+    EXPECT_TRUE(r.not_restored.empty());
+    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(snapshot_of(items[i]) == before[i]) << items[i];
+    for (const auto& rec : t.records) {
+        EXPECT_FALSE(exists_l(trash + "/files/" + rec.name)) << rec.name;
+        EXPECT_FALSE(exists_l(trash + "/info/" + rec.name + ".trashinfo")) << rec.name;
+    }
+    EXPECT_EQ(trash_list_lines_with(root), "");
+}
+
+TEST_F(TrashTest, RestorePutsEveryItemBackExactly) { check_restore_round_trip(m_tree.dir("restore"), home_trash()); }
+
+TEST_F(TrashTest, RestoreNeverReplacesAndUsesOnlyTheRecordsGiven) {
+    const std::string taken = m_tree.file("taken.txt", 10, 'o');
+    const std::string orphan = m_tree.file("gone-folder/orphan.txt", 10, 'g');
+    const std::string older = m_tree.file("twice/older.txt", 10, '1');
+    ASSERT_EQ(shell_ops::move_to_trash({older}).failed_count, 0);
+    m_tree.file("twice/older.txt", 10, '2');
+    shell_ops::TrashResult t = shell_ops::move_to_trash({taken, orphan, older});
+    ASSERT_EQ(t.failed_count, 0) << t.error;
+    ASSERT_EQ(t.records[2].name, "older.2.txt");
+    write_file(taken, "a new file of that name");
+    ASSERT_EQ(::rmdir(m_tree.path("gone-folder").c_str()), 0);
+
+    shell_ops::RestoreResult r = shell_ops::restore_from_trash(t.records);
+    EXPECT_EQ(r.restored, std::vector<std::string>{older});
+    EXPECT_EQ(r.not_restored, (std::vector<std::string>{taken, orphan}));
+    EXPECT_EQ(r.failed_count, 2);
+    EXPECT_EQ(r.error, "Another item now has its original name");
+    EXPECT_EQ(read_file(taken), "a new file of that name");
+    EXPECT_EQ(read_file(older), std::string(10, '2'));   // the one this job trashed, not the older one
+    const auto recs = records_of(home_trash());
+    EXPECT_EQ(recs.at("taken.txt"), taken);
+    EXPECT_EQ(recs.at("orphan.txt"), orphan);
+    EXPECT_EQ(recs.at("older.txt"), older);
+    EXPECT_EQ(recs.count("older.2.txt"), 0u);
+    EXPECT_TRUE(exists_l(home_trash() + "/files/older.txt"));
+
+    // A record that no longer matches its item (another item under that name) restores nothing.
+    shell_ops::TrashRecord wrong{m_tree.path("elsewhere.txt"), home_trash(), "taken.txt"};
+    shell_ops::RestoreResult w = shell_ops::restore_from_trash({wrong});
+    EXPECT_EQ(w.error, "The trash no longer holds this item");
+    EXPECT_FALSE(exists_l(m_tree.path("elsewhere.txt")));
+    shell_ops::RestoreResult g = shell_ops::restore_from_trash({t.records[1]});
+    EXPECT_EQ(g.error, "The folder it came from no longer exists");
+    // Not a trash folder of this user: nothing is read from it.
+    shell_ops::RestoreResult n = shell_ops::restore_from_trash({{taken, m_tree.root(), "taken.txt"}});
+    EXPECT_EQ(n.failed_count, 1);
+}
+
+// ---- Size and emptying ----
+
+TEST_F(TrashTest, EmptyTrashRemovesWhatTrashCliPutThereToo) {
+    ASSERT_TRUE(have_trash_cli()) << "trash-cli is one of the test dependencies";
+    const std::string ours = m_tree.file("ours/a.bin", 50000);
+    m_tree.file("ours/sub/b.bin", 7000);
+    shell_ops::TrashResult t = shell_ops::move_to_trash({m_tree.path("ours")});
+    ASSERT_EQ(t.failed_count, 0) << t.error;
+    const std::string theirs = m_tree.file("theirs.txt", 300);
+    ASSERT_EQ(testenv::run({"trash-put", theirs}).status, 0);
+    ASSERT_FALSE(exists_l(theirs));
+    ASSERT_NE(trash_list_lines_with(m_tree.root()), "");
+
+    const shell_ops::TrashUsage u = shell_ops::trash_size({home_trash(), home_trash() + "/"});
+    EXPECT_EQ(u.items, 2);
+    // What du says of each entry in files/ and info/.
+    auto du_entries = [](const std::string& d) {
+        std::int64_t sum = 0;
+        for (const auto& e : fs::directory_iterator(d)) sum += testenv::du_bytes(e.path().string());
+        return sum;
+    };
+    EXPECT_EQ(u.bytes, du_entries(home_trash() + "/files") + du_entries(home_trash() + "/info"));
+
+    shell_ops::EmptyResult e = shell_ops::empty_trash({home_trash()});
+    EXPECT_EQ(e.failed_count, 0) << e.error;
+    EXPECT_EQ(e.removed_items, 2);
+    EXPECT_EQ(e.freed, u.bytes);
+    EXPECT_EQ(entries_of(home_trash() + "/files"), std::vector<std::string>{});
+    EXPECT_EQ(entries_of(home_trash() + "/info"), std::vector<std::string>{});
+    EXPECT_EQ(trash_list_lines_with(m_tree.root()), "");
+    EXPECT_EQ(shell_ops::trash_size({home_trash()}).bytes, 0);
+
+    // A folder that is not one of this user's trash folders is never emptied.
+    m_tree.file("plain/files/keep.txt", 10);
+    shell_ops::EmptyResult n = shell_ops::empty_trash({m_tree.path("plain")});
+    EXPECT_EQ(n.failed_count, 1);
+    EXPECT_EQ(n.error, "This is not a trash folder of yours");
+    EXPECT_TRUE(exists_l(m_tree.path("plain/files/keep.txt")));
+}
+
+TEST(TrashVolumes, RestoreAndEmptyOnAVolume) {
+    if (!mount_namespaces_usable())
+        GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs in a private mount namespace";
+    testenv::TempTree tree;
+    tree.dir("vol");
+    const std::string setup =
+        "set -e; mount -t tmpfs -o size=64m kv-vol \"$KELVORA_VOL_ROOT/vol\"; exec \"$0\" \"$@\"";
+    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
+                           "--gtest_filter=TrashVolumes.DISABLED_RestoreAndEmptyChild", "--gtest_also_run_disabled_tests"},
+                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
+    expect_child_passed(r);
+}
+
+TEST(TrashVolumes, DISABLED_RestoreAndEmptyChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    const std::string vol = std::string(std::getenv("KELVORA_VOL_ROOT")) + "/vol";
+    const std::string trash = vol + "/.Trash-" + std::to_string(::getuid());
+    check_restore_round_trip(vol + "/restore", trash);
+
+    testenv::TempTree tree(vol + "/empty");
+    for (int i = 0; i < 3; ++i) tree.file("big" + std::to_string(i) + ".bin", 1 << 20, char('a' + i));
+    tree.file("folder/x.bin", 300000);
+    tree.file("folder/y/z.bin", 5000);
+    shell_ops::TrashResult t =
+        shell_ops::move_to_trash({tree.path("big0.bin"), tree.path("big1.bin"), tree.path("big2.bin"), tree.path("folder")});
+    ASSERT_EQ(t.failed_count, 0) << t.error;
+    const std::string theirs = tree.file("theirs.txt", 4000);
+    ASSERT_EQ(testenv::run({"trash-put", theirs}).status, 0);
+    ASSERT_TRUE(exists_l(trash + "/files/theirs.txt")) << "trash-put uses the same volume trash";
+
+    const shell_ops::TrashUsage u = shell_ops::trash_size({trash});
+    EXPECT_EQ(u.items, 5);
+    EXPECT_GE(u.bytes, 3 * (1 << 20) + 300000);
+    struct statvfs before {}, after {};
+    ASSERT_EQ(::statvfs(vol.c_str(), &before), 0);
+    shell_ops::EmptyResult e = shell_ops::empty_trash({trash});
+    ASSERT_EQ(::statvfs(vol.c_str(), &after), 0);
+    EXPECT_EQ(e.failed_count, 0) << e.error;
+    EXPECT_EQ(e.freed, u.bytes);
+    EXPECT_EQ(static_cast<std::int64_t>(after.f_bfree - before.f_bfree) * static_cast<std::int64_t>(after.f_frsize),
+              e.freed);
+    EXPECT_EQ(entries_of(trash + "/files"), std::vector<std::string>{});
+    EXPECT_EQ(entries_of(trash + "/info"), std::vector<std::string>{});
+    EXPECT_EQ(trash_list_lines_with(vol), "");
+}
+
+// ---- Packing can be cancelled ----
+
+TEST(Compress, CancelStopsRealTarAndRemovesThePartialArchive) {
+    testenv::TempTree tree;
+    const std::string big = tree.dir("big");
+    ASSERT_EQ(testenv::run({"sh", "-c", "head -c 20000000 /dev/urandom > '" + big + "/noise.bin'"}).status, 0);
+    std::atomic<bool> cancel{false};
+    int calls = 0;
+    const std::string out = shell_ops::compress_folder(
+        big,
+        [&](std::int64_t) {
+            ++calls;
+            cancel.store(true);   // the user presses Cancel at the first progress line
+        },
+        &cancel);
+    EXPECT_EQ(out, "");
+    EXPECT_GE(calls, 1);
+    EXPECT_EQ(entries_of(tree.root()), std::vector<std::string>{"big"});
+    EXPECT_EQ(entries_of(big), std::vector<std::string>{"noise.bin"});
+}
+
+// ---- Killed at random moments (SIGKILL), the trash and the tree stay consistent ----
+
+constexpr int FAULT_FILES = 2000;
+constexpr int FAULT_KILLS = 20;            // kills that must land while the job runs
+constexpr int FAULT_ROUND_LIMIT = 80;      // rounds tried at most to get them
+
+// Content that tells each file apart.
+std::string content_of(int i) { return "file number " + std::to_string(i) + "\n"; }
+
+// Runs `work` in a forked child and kills it after a random fraction of `full_us`, the time the
+// work takes when left alone. Returns whether it was killed before it finished.
+bool run_and_kill(const std::function<void()>& work, std::int64_t full_us, std::mt19937& rng) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        work();
+        ::_exit(0);
+    }
+    std::uniform_int_distribution<std::int64_t> when(0, std::max<std::int64_t>(1, full_us));
+    ::usleep(static_cast<useconds_t>(when(rng)));
+    ::kill(pid, SIGKILL);
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    return WIFSIGNALED(st);
+}
+
+std::int64_t time_us(const std::function<void()>& work) {
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        work();
+        ::_exit(0);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+}
+
+class FaultInjection : public TrashTest {
+protected:
+    // A round's fixture: FAULT_FILES files in 20 folders below round<N>/items, and bystanders
+    // beside them (a file, a folder, and a folder a link inside the items points to).
+    std::vector<std::string> make_round(int n, int count = FAULT_FILES) {
+        const std::string base = "round" + std::to_string(n);
+        std::vector<std::string> files;
+        for (int i = 0; i < count; ++i) {
+            const std::string p = m_tree.path(base + "/items/d" + std::to_string(i % 20) + "/f" + std::to_string(i));
+            if (i < 20) m_tree.dir(base + "/items/d" + std::to_string(i));
+            write_file(p, content_of(i));
+            files.push_back(p);
+        }
+        m_tree.file(base + "/bystander.txt", 100, 'b');
+        m_tree.file(base + "/keep/k.txt", 100, 'k');
+        m_tree.symlink(m_tree.path(base + "/keep"), base + "/items/d0/link-to-keep");
+        return files;
+    }
+    void expect_bystanders(int n) {
+        const std::string base = "round" + std::to_string(n);
+        EXPECT_EQ(read_file(m_tree.path(base + "/bystander.txt")), std::string(100, 'b'));
+        EXPECT_EQ(read_file(m_tree.path(base + "/keep/k.txt")), std::string(100, 'k'));
+    }
+    // Every file is in its place or in the trash under a record naming it; nothing is in files/
+    // without a record. Records without an item are counted (a kill between record and move).
+    int expect_each_file_accounted_for(const std::vector<std::string>& files) {
+        const auto recs = records_of(home_trash());
+        std::map<std::string, std::string> by_path;
+        for (const auto& [name, path] : recs) by_path[path] = name;
+        int orphans = 0;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const bool here = exists_l(files[i]);
+            auto it = by_path.find(files[i]);
+            const bool trashed = it != by_path.end() && exists_l(home_trash() + "/files/" + it->second);
+            EXPECT_TRUE(here != trashed) << files[i] << " here " << here << " trashed " << trashed;
+            if (here) {
+                EXPECT_EQ(read_file(files[i]), content_of((int)i)) << files[i];
+            }
+            if (trashed) {
+                EXPECT_EQ(read_file(home_trash() + "/files/" + it->second), content_of((int)i));
+            }
+            if (here && it != by_path.end() && !trashed) ++orphans;
+        }
+        if (exists_l(home_trash() + "/files")) {
+            for (const auto& name : entries_of(home_trash() + "/files")) EXPECT_EQ(recs.count(name), 1u) << name;
+        }
+        return orphans;
+    }
+    // Takes a checked round's items out of the trash so that the next round starts from a small
+    // trash again; records without an item stay for the tidy at the end.
+    void clear_from_trash(const std::vector<std::string>& files) {
+        const std::set<std::string> mine(files.begin(), files.end());
+        for (const auto& [name, path] : records_of(home_trash())) {
+            if (!mine.count(path) || !exists_l(home_trash() + "/files/" + name)) continue;
+            std::error_code ec;
+            fs::remove_all(home_trash() + "/files/" + name, ec);
+            fs::remove(home_trash() + "/info/" + name + ".trashinfo", ec);
+        }
+    }
+    void expect_no_orphan_records_after_tidy() {
+        ::sleep(3);   // older than the age a record must reach before it is tidied
+        ASSERT_EQ(shell_ops::move_to_trash({m_tree.file("tidy-trigger.txt", 1)}).failed_count, 0);
+        for (const auto& [name, path] : records_of(home_trash()))
+            EXPECT_TRUE(exists_l(home_trash() + "/files/" + name)) << "record without its item: " << name;
+    }
+    std::mt19937 m_rng{20260521};
+};
+
+TEST_F(FaultInjection, TrashKilledAtRandomMomentsLosesNothing) {
+    std::vector<std::string> calibration = make_round(999);
+    const std::int64_t full = time_us([&] { shell_ops::move_to_trash(calibration); });
+    clear_from_trash(calibration);
+    int killed = 0, orphans = 0;
+    for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<std::string> files = make_round(n);
+        std::vector<std::string> items = files;
+        items.push_back(m_tree.path("round" + std::to_string(n) + "/items/d0/link-to-keep"));
+        killed += run_and_kill([&] { shell_ops::move_to_trash(items); }, full, m_rng) ? 1 : 0;
+        orphans += expect_each_file_accounted_for(files);
+        expect_bystanders(n);
+        clear_from_trash(files);
+    }
+    EXPECT_GE(killed, FAULT_KILLS);
+    RecordProperty("records_left_by_kills", orphans);
+    expect_no_orphan_records_after_tidy();
+}
+
+TEST_F(FaultInjection, PermanentDeletionKilledAtRandomMomentsTakesNothingElse) {
+    make_round(999);
+    const std::string calibration = m_tree.path("round999/items");
+    const std::int64_t full = time_us([&] { shell_ops::delete_permanently({calibration}); });
+    int killed = 0;
+    for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<std::string> files = make_round(n);
+        const std::string items = m_tree.path("round" + std::to_string(n) + "/items");
+        killed += run_and_kill([&] { shell_ops::delete_permanently({items}); }, full, m_rng) ? 1 : 0;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (exists_l(files[i])) {
+                EXPECT_EQ(read_file(files[i]), content_of((int)i)) << files[i];
+            }
+        expect_bystanders(n);
+        // The next run finishes the job.
+        EXPECT_EQ(shell_ops::delete_permanently({items}).failed_count, 0);
+        EXPECT_FALSE(exists_l(items));
+        expect_bystanders(n);
+    }
+    EXPECT_GE(killed, FAULT_KILLS);
+}
+
+TEST_F(FaultInjection, RestoreKilledAtRandomMomentsLosesNothing) {
+    // A thousand items: the undo of one job; each round trashes them first.
+    constexpr int count = 1000;
+    const std::vector<std::string> calibration = make_round(999, count);
+    shell_ops::TrashResult cal = shell_ops::move_to_trash(calibration);
+    ASSERT_EQ(cal.failed_count, 0) << cal.error;
+    const std::int64_t full = time_us([&] { shell_ops::restore_from_trash(cal.records); });
+    shell_ops::restore_from_trash(cal.records);
+    int killed = 0;
+    for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<std::string> files = make_round(n, count);
+        shell_ops::TrashResult t = shell_ops::move_to_trash(files);
+        ASSERT_EQ(t.failed_count, 0) << t.error;
+        killed += run_and_kill([&] { shell_ops::restore_from_trash(t.records); }, full, m_rng) ? 1 : 0;
+        expect_each_file_accounted_for(files);
+        expect_bystanders(n);
+        // Undone again by the next run: everything that was still in the trash comes back.
+        shell_ops::RestoreResult r = shell_ops::restore_from_trash(t.records);
+        for (const auto& f : files) EXPECT_TRUE(exists_l(f)) << f;
+        EXPECT_EQ(r.restored.size() + r.not_restored.size(), files.size());
+        clear_from_trash(files);
+    }
+    EXPECT_GE(killed, FAULT_KILLS);
+    expect_no_orphan_records_after_tidy();
 }
 
 }  // namespace
