@@ -20,6 +20,7 @@ struct VolumeInfo {
 struct TrashResult {
     std::vector<std::string> trashed;              // paths moved (or removed), in input order
     std::string error;                             // first failure message, translated
+    std::string error_path;                        // the item `error` is about
     int failed_count = 0;
     std::vector<std::string> no_trash_available;   // failures that lay in the trash itself
 };
