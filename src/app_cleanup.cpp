@@ -133,7 +133,9 @@ gboolean on_compress_done(gpointer self) {
 }  // namespace
 
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out) {
-    if (!node) return;
+    // No junk bytes below (FileNode::reclaimable): nothing to find, so the walk stays on the
+    // paths to junk instead of visiting the whole tree (it runs after every deletion).
+    if (!node || node->reclaimable <= 0) return;
     if (node->is_junk) {
         if (node->size > 0 && !node->is_readonly && !refused_for_cleanup(*node)) out.push_back(node);
         return;   // a junk folder counts once as a whole; its junk descendants are never counted again

@@ -17,8 +17,8 @@ struct Result {
     FileNodePtr root;
     // The nodes taken out, as they were in the tree, in the order they were met.
     std::vector<FileNodePtr> cut;
-    // The new copies of the folders above them (the root's copy included), so that holders of an
-    // old copy can swap it for the new one by id.
+    // The new copies of the folders above them, each before the folders inside it (the root's
+    // copy first), so that holders of an old copy can swap it for the new one by id.
     std::vector<FileNodePtr> rebuilt;
 };
 
@@ -29,8 +29,9 @@ struct Result {
 //
 // A rebuilt folder's size is its old size minus the sizes of what left it, so the folder keeps
 // its own blocks (and it still equals what `du` reports for it); its file count drops by theirs;
-// `reclaimable` is recomputed from the children (`FileNode::seal`); `modified` is the newest of its
-// own and the remaining children's; every other field, the id included, is copied. The remaining children keep their relative order, re-sorted (stably) only
+// `reclaimable` is what `FileNode::seal` gives (its size for a junk folder, else the sum over its
+// children); `modified` stays the folder's own unless a rebuilt child's is newer (a folder's is
+// never older than an untouched child's); every other field, the id included, is copied. The remaining children keep their relative order, re-sorted (stably) only
 // where a rebuilt child's smaller size broke the largest-first order.
 Result without(const FileNodePtr& root, const std::vector<std::string>& removed);
 

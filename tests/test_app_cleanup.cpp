@@ -509,7 +509,7 @@ TEST_F(Workflow, RemovingKeepsUntouchedSubtrees) {
     EXPECT_EQ(rebuilt->size, 2000 + 96);   // its own blocks stay
     EXPECT_EQ(rebuilt->reclaimable, 2000 + 96);
     EXPECT_EQ(rebuilt->file_count, 1);
-    EXPECT_EQ(rebuilt->modified, std::max<std::int64_t>(42, m_b->modified));
+    EXPECT_EQ(rebuilt->modified, 42);   // the folder's own, whatever this hand-made child says
     EXPECT_FALSE(rebuilt->is_aggregate);
     EXPECT_TRUE(rebuilt->is_directory);
     EXPECT_EQ(r.cut, std::vector<FileNodePtr>{m_a});

@@ -214,6 +214,38 @@ TEST(TreeUpdate, MatchesTheWholeTreeWalkButForOwnBlocksAndOrder) {
     EXPECT_GT(rebuilt_trees, 200);   // the generator removes something most of the time
 }
 
+TEST(TreeUpdate, ManyRemovalsInWideFolders) {
+    // Hundreds of names wanted in one folder (the reclaimable pill, a big selection), at the top
+    // and one level down.
+    Rng rng{77};
+    for (int trial = 0; trial < 20; ++trial) {
+        SCOPED_TRACE(trial);
+        std::vector<FileNodePtr> top;
+        for (int d = 0; d < 20; ++d) {
+            const std::string dir = "/wide/d" + std::to_string(d);
+            std::vector<FileNodePtr> files;
+            for (int f = 0; f < 30; ++f) files.push_back(fixture::file(dir, "f" + std::to_string(f), 512 * (1 + rng.below(50))));
+            top.push_back(fixture::folder(dir, std::move(files), [](FileNode& n) { n.size += 4096; }));
+        }
+        for (int f = 0; f < 200; ++f) top.push_back(fixture::file("/wide", "g" + std::to_string(f), 512 * (1 + rng.below(500))));
+        const FileNodePtr root = fixture::folder("/wide", std::move(top), [](FileNode& n) { n.size += 8192; });
+        std::vector<FileNodePtr> all;
+        collect(root, all);
+        std::vector<std::string> removed;
+        for (int i = 0; i < 150; ++i) removed.push_back(all[1 + (std::size_t)rng.below((int)all.size() - 1)]->path());
+        removed.push_back("/wide/g-not-there");
+        removed.push_back("/wide/d3/not-there");
+        const FileNodePtr want = reference_removing(removed, root);
+        const tree_update::Result got = tree_update::without(root, removed);
+        ASSERT_TRUE(want && got.root);
+        std::set<std::uint64_t> dropped;
+        expect_same_tree(got.root, want, root, dropped);
+        std::set<std::uint64_t> cut;
+        for (const auto& n : got.cut) cut.insert(n->id);
+        EXPECT_EQ(cut, dropped);
+    }
+}
+
 TEST(TreeUpdate, AGroupIsNeverTakenForAnEntryOfItsName) {
     FileNodePtr group = fixture::file("/d", "Small files", 4096, [](FileNode& n) {
         n.is_aggregate = true;
