@@ -327,7 +327,10 @@ public:
     double m_hover_y = 0;
 
     // ---- Delete list (app_cleanup.cpp) ----
-    std::vector<FileNodePtr> m_basket;       // in the order items were added; compared by id
+    // In the order items were added; compared by id; nothing in it lies inside another listed
+    // folder (every adder goes through add_to_basket's merge). Written by the marking operations,
+    // the job completion and start_scan.
+    std::vector<FileNodePtr> m_basket;
 
     // ---- Search (app_search.cpp) ----
     bool m_search_open = false;
