@@ -33,8 +33,11 @@
 // Why: GLib's mutexes are futexes that ThreadSanitizer does not see, so the main context's own
 // bookkeeping (a job thread attaching its idle source while the test spins the loop) looks like a
 // race inside libglib. Accesses made by libglib itself are left unchecked; the App's members are
-// still checked everywhere.
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libglib-2.0.so.0\n"; }
+// still checked everywhere. The same holds for fontconfig, which Pango starts on a GLib thread of
+// its own when the first frame is painted.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libglib-2.0.so.0\ncalled_from_lib:libfontconfig.so.1\n";
+}
 #endif
 
 namespace {

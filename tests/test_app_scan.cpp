@@ -19,6 +19,13 @@
 #include "temp_tree.h"
 #include "test_env.h"
 
+#if defined(__SANITIZE_THREAD__)
+// Why: painting a frame makes Pango set fontconfig up on a GLib thread, synchronised by GLib's
+// futex-based locks, which ThreadSanitizer does not see; accesses made by fontconfig itself are
+// left unchecked. The App's members are still checked everywhere.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libfontconfig.so.1\n"; }
+#endif
+
 namespace {
 
 // Iterates the default main context until `done` holds or a generous bound passes.
