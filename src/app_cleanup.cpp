@@ -34,10 +34,10 @@ bool within_any(const std::string& p, const std::unordered_set<std::string>& pat
     return false;
 }
 
-// Merges `incoming` into the delete list `list` by its rule: an item already listed (same id) or
-// inside a listed folder is left out, listed items inside an incoming folder are dropped, and the
-// rest is appended in order. `incoming` may itself hold nested items; the outer one wins, wherever
-// it stands.
+// Merges `incoming` into the delete list `list` by its rule: an item already listed (same id or
+// same path) or inside a listed folder is left out, listed items inside an incoming folder are
+// dropped, and the rest is appended in order. `incoming` may itself hold nested items; the outer
+// one wins, wherever it stands.
 void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodePtr>& incoming) {
     std::unordered_set<std::uint64_t> ids;
     for (const auto& n : list) ids.insert(n->id);
@@ -54,8 +54,12 @@ void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodeP
         return false;
     };
     std::erase_if(list, [&](const FileNodePtr& n) { return covered(n->path()); });
-    for (auto& n : fresh)
-        if (!covered(n->path())) list.push_back(std::move(n));
+    std::unordered_set<std::string> listed;
+    for (const auto& n : list) listed.insert(n->path());
+    for (auto& n : fresh) {
+        std::string p = n->path();
+        if (!covered(p) && listed.insert(std::move(p)).second) list.push_back(std::move(n));
+    }
 }
 
 // Nodes that no file operation may touch: their shown path was repaired from invalid UTF-8 and

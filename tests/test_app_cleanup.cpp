@@ -695,7 +695,10 @@ TEST_F(NestedList, AFolderAddedAfterItsJunkTakesItsPlace) {
 }
 
 TEST_F(NestedList, AListFilledAroundTheRulesIsPutRightWhenTheJobStarts) {
-    m_app.m_basket = {m_modules, m_proj, m_modules->children[0]};
+    // Nested entries, and the same folder twice under different ids.
+    auto twin = std::make_shared<FileNode>(*m_proj);
+    twin->id = FileNode::next_id();
+    m_app.m_basket = {m_modules, m_proj, m_modules->children[0], twin};
     expect_one_clean_job(false);
 }
 
