@@ -124,6 +124,19 @@ App::~App() {
     // The desktop watch callback captures this App; leave a harmless one behind.
     if (m_watching_theme) desktop_theme::watch([] {});
 
+    // Every handle into a tree goes to the reaper, which is then stopped: it frees what it was
+    // given and is joined, so no tree outlives the App.
+    release_tree();
+    m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_job)));
+    FileNodePtr unclaimed;   // a scan result nobody took; taken out first: locks are never nested
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        unclaimed = std::move(m_scan_result);
+        m_scan_result.reset();
+    }
+    m_reaper.drop(std::move(unclaimed));
+    m_reaper.stop();
+
     // 5. Resources created by this App.
     discard_treemap_cache();
     if (m_about_icon) {
@@ -319,6 +332,8 @@ gboolean App::on_delete_cb(GtkWidget*, GdkEvent*, gpointer self) {
     app->save_geometry();
     app->save_view_settings();
     app->cancel_scan();
+    // The window goes at once; the tree is freed meanwhile on the reaper's thread.
+    app->release_tree();
     quit_main_loop();
     return FALSE;   // GTK goes on and destroys the window
 }

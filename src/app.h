@@ -21,6 +21,7 @@
 #include "scanner.h"
 #include "theme.h"
 #include "tile_color.h"
+#include "tree_reaper.h"
 #include "treemap.h"
 
 enum class ViewMode : std::int32_t { Map = 0, Tree = 1 };
@@ -84,6 +85,30 @@ public:
         std::string label;
         bool destructive = false;
         bool cancel = false;   // the button Return must not press
+        // Its action cannot be undone (permanent deletion): Return never presses it, only a click
+        // does, so that a Return typed for one dialog cannot destroy data in the next.
+        bool irreversible = false;
+    };
+
+    // One deletion job: what it was given and what became of it. Made on the main thread when the
+    // job starts, from the delete list as it is then (later changes to the list change nothing of
+    // what the job reports), and completed there when its result arrives; the job's thread only
+    // ever sees a copy of the paths.
+    struct DeletionJob {
+        enum class Kind : std::int32_t { Trash = 0, Permanent = 1 };
+        struct Item {
+            FileNodePtr node;          // as listed; null for a path known only by name
+            std::string path;          // display path handed to the job
+            std::int64_t size = 0;     // the node's size when the job started
+        };
+        Kind kind = Kind::Trash;
+        std::vector<Item> items;       // in delete-list order
+        // Filled by the completion:
+        std::vector<Item> removed;     // the items that went, in item order
+        std::int64_t freed = 0;        // the sum of their sizes
+        // The nodes the tree update took out of the tree, kept with the record (and released with
+        // it off the main thread) so that what went can still be shown or put back.
+        std::vector<FileNodePtr> cut;
     };
 
     App();
@@ -118,6 +143,10 @@ public:
     void scan_ancestor(int length);
     void toggle_hard_link_dedupe();
     void toggle_one_filesystem();
+    // Hands the tree and every handle into it that App keeps (root, zoom path, selection, hover,
+    // delete list, tiles, hit targets, tile menu node, the finished deletion job) to m_reaper and
+    // leaves them empty, so that dropping a big tree never stalls the main loop.
+    void release_tree();
 
     // ---- Opened scans (app_scan_file.cpp) ----
     // Reads a saved scan on the scan thread; the tree shown stays until the file has been read
@@ -196,6 +225,9 @@ public:
     const char* mark_refusal(const FileNode& node) const;
     void open_selection_menu();   // the tile menu of the selection, placed at its tile or row
     bool copy_path(const FileNodePtr& node);   // the path on the CLIPBOARD selection; false without a display
+    // The button Return presses in the open dialog: the first that is not the cancel button,
+    // unless its action cannot be undone; null when Return does nothing.
+    const DialogButton* return_button() const;
 
     // ---- GTK menu bar and commands (app_menu_bar.cpp) ----
     void build_menu_bar();
@@ -225,10 +257,19 @@ public:
     void remove_from_basket(const FileNodePtr& node);
     void recompute_reclaimable();
     void add_reclaimable_to_basket();
+    // Appends `node` unless it is null, already listed or inside a listed folder, after dropping
+    // the listed items inside it: the one way in that keeps the list's rule (nothing listed lies
+    // inside another listed folder, so each byte is counted once). No protection test here.
+    void add_to_basket(const FileNodePtr& node);
     void empty_basket_to_trash();
     void delete_no_trash_items();
-    void apply_deletion(const std::vector<std::string>& removed);
-    FileNodePtr removing(const std::vector<std::string>& removed, const FileNodePtr& node) const;
+    void start_deletion_job(std::unique_ptr<DeletionJob> job);
+    void finish_deletion_job();   // the completion, on the main thread
+    // Takes the entries at the display paths `removed` out of the tree (tree_update::without),
+    // re-resolves the zoom path, refreshes the listed copies of rebuilt folders, clears selection
+    // and hover, recomputes the reclaimable figure and the search hits. Returns the nodes taken
+    // out; nothing when the root itself is among them (the tree then stays as it was).
+    std::vector<FileNodePtr> apply_deletion(const std::vector<std::string>& removed);
     void compress_folder(const FileNodePtr& node);
 
     // ---- Frame, primitives and chrome (app_render.cpp) ----
@@ -336,7 +377,10 @@ public:
     bool m_pointer_inside = false;           // set by on_motion, cleared by on_leave
 
     // ---- Delete list (app_cleanup.cpp) ----
-    std::vector<FileNodePtr> m_basket;       // in the order items were added; compared by id
+    // In the order items were added; compared by id; nothing in it lies inside another listed
+    // folder (every adder goes through add_to_basket's merge). Written by the marking operations,
+    // the job completion and start_scan.
+    std::vector<FileNodePtr> m_basket;
 
     // ---- Search (app_search.cpp) ----
     bool m_search_open = false;
@@ -393,6 +437,11 @@ public:
 
     // ---- Deletion and compression state (app_cleanup.cpp) ----
     bool m_deleting = false;                 // a deletion job runs (main thread only)
+    std::unique_ptr<DeletionJob> m_job;      // the running job's record; set by start_deletion_job,
+                                             // taken by finish_deletion_job (main thread only)
+    // The last finished job's record, which the freed banner reports; replaced by the next
+    // completion and released (through m_reaper) by release_tree.
+    std::unique_ptr<DeletionJob> m_finished_job;
     std::int64_t m_last_freed = 0;           // bytes freed by the last deletion
     std::string m_delete_error;
     std::string m_protected_note;
@@ -418,6 +467,7 @@ public:
     std::vector<std::string> m_trashed;
     std::vector<std::string> m_no_trash;
     std::string m_trash_error;
+    std::string m_trash_error_path;          // the item m_trash_error is about
     std::int32_t m_trash_failed = 0;
 
     // ---- Layout rectangles and hit targets (app_render.cpp, every frame) ----
@@ -452,6 +502,9 @@ public:
 
     // ---- Lifecycle (app.cpp) ----
     bool m_watching_theme = false;           // run registered a desktop_theme::watch callback
+    // Frees dropped trees on its own thread (release_tree, the deletion records); stopped, after
+    // everything App holds was handed to it, at the end of ~App's body.
+    TreeReaper m_reaper;
 
     // ---- Menu bar (app_menu_bar.cpp) ----
     GtkAccelGroup* m_accel_group = nullptr;  // created on the first build, attached to the window once

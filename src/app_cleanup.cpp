@@ -4,14 +4,18 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app.h"
+#include "debug_log.h"
 #include "deletion_guard.h"
 #include "format.h"
 #include "i18n.h"
 #include "paths.h"
 #include "shell_ops.h"
 #include "strutil.h"
+#include "tree_update.h"
 
 namespace {
 
@@ -20,8 +24,42 @@ bool strictly_inside(const std::string& p, const std::string& f) {
     return !f.empty() && p.size() > f.size() && su::starts_with(p, f) && p[f.size()] == '/';
 }
 
-bool contains_path(const std::vector<std::string>& list, const std::string& p) {
-    return std::find(list.begin(), list.end(), p) != list.end();
+// `p` is one of `paths` or lies strictly inside one of them (checked at each "/" of `p`, so the
+// cost is its length, not the number of paths).
+bool within_any(const std::string& p, const std::unordered_set<std::string>& paths) {
+    if (paths.empty()) return false;
+    if (paths.count(p)) return true;
+    for (std::size_t i = p.find('/', 1); i != std::string::npos; i = p.find('/', i + 1))
+        if (paths.count(p.substr(0, i))) return true;
+    return false;
+}
+
+// Merges `incoming` into the delete list `list` by its rule: an item already listed (same id or
+// same path) or inside a listed folder is left out, listed items inside an incoming folder are
+// dropped, and the rest is appended in order. `incoming` may itself hold nested items; the outer
+// one wins, wherever it stands.
+void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodePtr>& incoming) {
+    std::unordered_set<std::uint64_t> ids;
+    for (const auto& n : list) ids.insert(n->id);
+    std::vector<FileNodePtr> fresh;
+    for (const auto& n : incoming)
+        if (n && ids.insert(n->id).second) fresh.push_back(n);
+    if (fresh.empty()) return;
+    std::unordered_set<std::string> folders;   // every path that could hold another item
+    for (const auto& n : list) folders.insert(n->path());
+    for (const auto& n : fresh) folders.insert(n->path());
+    auto covered = [&](const std::string& p) {
+        for (std::size_t i = p.find('/', 1); i != std::string::npos; i = p.find('/', i + 1))
+            if (folders.count(p.substr(0, i))) return true;
+        return false;
+    };
+    std::erase_if(list, [&](const FileNodePtr& n) { return covered(n->path()); });
+    std::unordered_set<std::string> listed;
+    for (const auto& n : list) listed.insert(n->path());
+    for (auto& n : fresh) {
+        std::string p = n->path();
+        if (!covered(p) && listed.insert(std::move(p)).second) list.push_back(std::move(n));
+    }
 }
 
 // Nodes that no file operation may touch: their shown path was repaired from invalid UTF-8 and
@@ -30,72 +68,33 @@ bool refused_for_cleanup(const FileNode& n) { return n.path_repaired || deletion
 
 App::DialogButton ok_button() { return App::DialogButton{602, "OK", false, true}; }
 
-gboolean on_trash_done(gpointer self);
-gboolean on_permanent_done(gpointer self);
 gboolean on_compress_done(gpointer self);
 gboolean on_compress_tick(gpointer self);
 
-// Steps shared by the trash and the permanent completion; returns the failed count.
-int finish_deletion(App& app, std::string& error_text) {
-    app.unlist_posted();
-    if (app.m_delete_thread.joinable()) app.m_delete_thread.join();
-    app.m_deleting = false;
-    std::vector<std::string> removed;
-    int failed = 0;
-    {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
-        removed = std::move(app.m_trashed);
-        app.m_trashed.clear();
-        error_text = app.m_trash_error;
-        failed = app.m_trash_failed;
+// The failure summary of a job: how many items failed and, for the first failure, which item and
+// what the system said.
+std::string failure_summary(App::DeletionJob::Kind kind, int failed, const std::string& error,
+                            const std::string& error_path) {
+    const bool trash = kind == App::DeletionJob::Kind::Trash;
+    I18n& i18n = I18n::instance();
+    std::string count = i18n.trf(trash ? "%s item(s) could not be moved to Trash." : "%s item(s) could not be deleted.",
+                                 fmt::count(failed).c_str());
+    if (error.empty()) return count;
+    std::string detail;
+    if (!error_path.empty()) {
+        detail = i18n.trf(trash ? "“%s” could not be moved to Trash: %s" : "“%s” could not be deleted: %s",
+                          su::basename_of(error_path).c_str(), error.c_str());
+    } else {
+        detail = error;
     }
-    std::int64_t freed = 0;
-    for (const auto& item : app.m_basket)
-        if (contains_path(removed, item->path())) freed += item->size;
-    app.apply_deletion(removed);
-    app.m_last_freed = freed;
-    std::erase_if(app.m_basket, [&](const FileNodePtr& n) { return contains_path(removed, n->path()); });
-    if (failed > 0) {
-        std::string msg = I18n::instance().trf("%s item(s) could not be moved to Trash.", fmt::count(failed).c_str());
-        if (!error_text.empty()) {
-            msg += " " + error_text;
-            if (!su::ends_with(msg, ".")) msg += ".";
-        }
-        app.m_delete_error = msg;
-    }
-    return failed;
+    if (!su::ends_with(detail, ".")) detail += ".";
+    // One failure is told by the sentence about its item alone.
+    if (failed == 1 && !error_path.empty()) return detail;
+    return count + " " + detail;
 }
 
-gboolean on_trash_done(gpointer self) {
-    auto& app = *static_cast<App*>(self);
-    std::string error_text;
-    int failed = finish_deletion(app, error_text);
-    if (failed > 0) {
-        std::size_t no_trash = 0;
-        {
-            std::lock_guard<std::mutex> lock(app.m_result_mutex);
-            no_trash = app.m_no_trash.size();
-        }
-        if (no_trash == 0) {
-            app.show_dialog(tr("Delete error"), app.m_delete_error, {ok_button()});
-        } else {
-            std::string msg = app.m_delete_error + "\n\n" +
-                              I18n::instance().trf("Delete %s item(s) permanently instead? This cannot be undone.",
-                                                   fmt::count((std::int64_t)no_trash).c_str());
-            app.show_dialog(tr("Delete error"), msg,
-                            {App::DialogButton{600, tr("Cancel"), false, true},
-                             App::DialogButton{603, tr("Delete permanently"), true, false}});
-        }
-    }
-    app.request_repaint();
-    return G_SOURCE_REMOVE;
-}
-
-gboolean on_permanent_done(gpointer self) {
-    auto& app = *static_cast<App*>(self);
-    std::string error_text;
-    if (finish_deletion(app, error_text) > 0) app.show_dialog(tr("Delete error"), app.m_delete_error, {ok_button()});
-    app.request_repaint();
+gboolean on_deletion_done(gpointer self) {
+    static_cast<App*>(self)->finish_deletion_job();
     return G_SOURCE_REMOVE;
 }
 
@@ -143,7 +142,9 @@ gboolean on_compress_done(gpointer self) {
 }  // namespace
 
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out) {
-    if (!node) return;
+    // No junk bytes below (FileNode::reclaimable): nothing to find, so the walk stays on the
+    // paths to junk instead of visiting the whole tree (it runs after every deletion).
+    if (!node || node->reclaimable <= 0) return;
     if (node->is_junk) {
         if (node->size > 0 && !shell_ops::lies_in_trash(node->path()) && !node->is_readonly && !refused_for_cleanup(*node)) out.push_back(node);
         return;   // a junk folder counts once as a whole; its junk descendants are never counted again
@@ -183,7 +184,12 @@ void App::toggle_basket(const FileNodePtr& node) {
         show_dialog(tr("Protected"), m_protected_note, {ok_button()});
         return;
     }
-    m_basket.push_back(node);
+    add_to_basket(node);
+}
+
+void App::add_to_basket(const FileNodePtr& node) {
+    if (!node) return;
+    merge_into_list(m_basket, {node});
     request_repaint();
 }
 
@@ -205,36 +211,27 @@ void App::add_reclaimable_to_basket() {
     if (!m_root || refuse_for_opened_scan()) return;
     std::vector<FileNodePtr> junk;
     collect_reclaimable(m_root, junk);
-    for (const auto& n : junk)
-        if (!is_in_basket(n)) m_basket.push_back(n);
+    merge_into_list(m_basket, junk);
     request_repaint();
 }
 
 void App::empty_basket_to_trash() {
     if (m_deleting) return;
     std::erase_if(m_basket, [](const FileNodePtr& n) { return refused_for_cleanup(*n); });
+    // Whoever filled the list, an item inside a listed folder goes with that folder: handed to the
+    // job on its own it would fail once its folder is gone, and its bytes would count twice.
+    std::vector<FileNodePtr> listed = std::move(m_basket);
+    m_basket.clear();
+    merge_into_list(m_basket, listed);
     if (m_basket.empty()) {
         request_repaint();
         return;
     }
-    std::vector<std::string> paths;
-    paths.reserve(m_basket.size());
-    for (const auto& n : m_basket) paths.push_back(n->path());
-    m_delete_error.clear();
-    m_deleting = true;
-    if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = std::thread([this, paths = std::move(paths)]() {
-        shell_ops::TrashResult r = shell_ops::move_to_trash(paths);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_trashed = std::move(r.trashed);
-            m_trash_error = std::move(r.error);
-            m_trash_failed = r.failed_count;
-            m_no_trash = std::move(r.no_trash_available);
-        }
-        post_to_main(on_trash_done, this);
-    });
-    request_repaint();
+    auto job = std::make_unique<DeletionJob>();
+    job->kind = DeletionJob::Kind::Trash;
+    job->items.reserve(m_basket.size());
+    for (const auto& n : m_basket) job->items.push_back(DeletionJob::Item{n, n->path(), n->size});
+    start_deletion_job(std::move(job));
 }
 
 void App::delete_no_trash_items() {
@@ -246,73 +243,121 @@ void App::delete_no_trash_items() {
         m_no_trash.clear();
     }
     if (list.empty()) return;
-    m_deleting = true;
+    // The offer came from the trash job that just finished: its record knows each item's node and
+    // size; a path it does not know is looked up in the tree.
+    std::unordered_map<std::string, const DeletionJob::Item*> known;
+    if (m_finished_job)
+        for (const auto& item : m_finished_job->items) known.emplace(item.path, &item);
+    auto job = std::make_unique<DeletionJob>();
+    job->kind = DeletionJob::Kind::Permanent;
+    for (auto& p : list) {
+        auto it = known.find(p);
+        if (it != known.end()) {
+            job->items.push_back(*it->second);
+        } else {
+            FileNodePtr node = tree_update::find(m_root, p);
+            const std::int64_t size = node ? node->size : 0;
+            job->items.push_back(DeletionJob::Item{std::move(node), std::move(p), size});
+        }
+    }
+    start_deletion_job(std::move(job));
+}
+
+void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
+    if (m_deleting || !job || job->items.empty()) return;
+    std::vector<std::string> paths;
+    paths.reserve(job->items.size());
+    for (const auto& item : job->items) paths.push_back(item.path);
+    const bool trash = job->kind == DeletionJob::Kind::Trash;
+    m_job = std::move(job);
     m_delete_error.clear();
+    m_deleting = true;
     if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = std::thread([this, list = std::move(list)]() {
-        shell_ops::TrashResult r = shell_ops::delete_permanently(list);
+    m_delete_thread = std::thread([this, trash, paths = std::move(paths)]() {
+        shell_ops::TrashResult r = trash ? shell_ops::move_to_trash(paths) : shell_ops::delete_permanently(paths);
         {
             std::lock_guard<std::mutex> lock(m_result_mutex);
             m_trashed = std::move(r.trashed);
             m_trash_error = std::move(r.error);
+            m_trash_error_path = std::move(r.error_path);
             m_trash_failed = r.failed_count;
-            m_no_trash.clear();
+            if (trash) m_no_trash = std::move(r.no_trash_available);
+            else m_no_trash.clear();
         }
-        post_to_main(on_permanent_done, this);
+        post_to_main(on_deletion_done, this);
     });
     request_repaint();
 }
 
-FileNodePtr App::removing(const std::vector<std::string>& removed, const FileNodePtr& node) const {
-    if (!node) return node;
-    if (contains_path(removed, node->path())) return nullptr;
-    if (!node->is_directory || node->children.empty()) return node;
-    std::vector<FileNodePtr> kept;
-    kept.reserve(node->children.size());
-    bool changed = false;
-    for (const auto& child : node->children) {
-        FileNodePtr c = removing(removed, child);
-        if (!c || c != child) changed = true;
-        if (c) kept.push_back(std::move(c));
+void App::finish_deletion_job() {
+    unlist_posted();
+    if (m_delete_thread.joinable()) m_delete_thread.join();
+    m_deleting = false;
+    std::vector<std::string> trashed;
+    std::string error, error_path;
+    int failed = 0;
+    std::size_t offered = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        trashed = std::move(m_trashed);
+        m_trashed.clear();
+        error = m_trash_error;
+        error_path = m_trash_error_path;
+        failed = m_trash_failed;
+        offered = m_no_trash.size();
     }
-    if (!changed) return node;
-    auto n = std::make_shared<FileNode>();
-    n->id = node->id;
-    n->name = node->name;
-    n->place = node->place;
-    n->created = node->created;
-    n->category = node->category;
-    n->is_junk = node->is_junk;
-    n->is_denied = node->is_denied;
-    n->is_timeout = node->is_timeout;
-    n->skip_reason = node->skip_reason;
-    n->is_readonly = node->is_readonly;
-    n->path_repaired = node->path_repaired;
-    n->is_directory = true;
-    n->is_aggregate = false;
-    n->modified = node->modified;
-    for (const auto& c : kept) {
-        n->size += c->size;
-        n->file_count += c->file_count;
-        n->modified = std::max(n->modified, c->modified);
+    std::unique_ptr<DeletionJob> job = std::move(m_job);
+    if (!job) job = std::make_unique<DeletionJob>();
+
+    // What went, with the sizes the items had when the job started.
+    const std::unordered_set<std::string> gone(trashed.begin(), trashed.end());
+    for (const auto& item : job->items) {
+        if (!gone.count(item.path)) continue;
+        job->removed.push_back(item);
+        job->freed += item.size;
     }
-    // Children keep their order: removing items never changes the order of the rest.
-    n->children = std::move(kept);
-    n->seal();
-    return n;
+    job->cut = apply_deletion(trashed);
+    m_last_freed = job->freed;
+    // Whatever lay at or below a path that went has left the disk with it.
+    std::erase_if(m_basket, [&](const FileNodePtr& n) { return within_any(n->path(), gone); });
+
+    debug_log::line("deletion finished: %zu removed, %d failed", trashed.size(), failed);
+    const DeletionJob::Kind kind = job->kind;
+    m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_finished_job)));
+    m_finished_job = std::move(job);
+
+    if (failed > 0) {
+        m_delete_error = failure_summary(kind, failed, error, error_path);
+        if (kind == DeletionJob::Kind::Trash && offered > 0) {
+            std::string msg = m_delete_error + "\n\n" +
+                              I18n::instance().trf("Delete %s item(s) permanently instead? This cannot be undone.",
+                                                   fmt::count((std::int64_t)offered).c_str());
+            DialogButton erase{603, tr("Delete permanently"), true, false};
+            erase.irreversible = true;
+            show_dialog(tr("Delete error"), msg, {DialogButton{600, tr("Cancel"), false, true}, erase});
+        } else {
+            show_dialog(tr("Delete error"), m_delete_error, {ok_button()});
+        }
+    }
+    request_repaint();
 }
 
-void App::apply_deletion(const std::vector<std::string>& removed) {
-    if (!m_root || removed.empty()) return;
-    FileNodePtr rebuilt = removing(removed, m_root);
-    if (!rebuilt) return;   // the root itself went: the tree stays as it was
-    m_root = rebuilt;
+std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& removed) {
+    if (!m_root || removed.empty()) return {};
+    tree_update::Result update = tree_update::without(m_root, removed);
+    if (!update.root) return {};   // the root itself went: the tree stays as it was
+    m_root = update.root;
+
+    std::unordered_map<std::uint64_t, FileNodePtr> fresh;
+    for (const auto& n : update.rebuilt) fresh.emplace(n->id, n);
+    // The zoom path, in the new tree: each entry is looked for among the children of the one
+    // before it (rebuilt folders keep their ids), and the chain ends at the first that is gone.
     std::vector<FileNodePtr> chain;
     FileNodePtr at = m_root;
     for (const auto& old : m_path) {
         FileNodePtr found;
         for (const auto& c : at->children) {
-            if (c->path() == old->path()) {
+            if (c->id == old->id) {
                 found = c;
                 break;
             }
@@ -322,12 +367,20 @@ void App::apply_deletion(const std::vector<std::string>& removed) {
         at = found;
     }
     m_path = std::move(chain);
+    // Listed folders above what went shrink with it: the list shows their new copies.
+    for (auto& n : m_basket) {
+        auto it = fresh.find(n->id);
+        if (it != fresh.end()) n = it->second;
+    }
     m_hovered.reset();
     m_selected.reset();
+    m_tiles.clear();   // may hold what went; laid out again for the next frame
     recompute_reclaimable();
+    if (!m_search_query.empty()) update_search();   // no hit may point at a node that went
     m_tiles_node_id = 0;
     discard_treemap_cache();
     request_repaint();
+    return std::move(update.cut);
 }
 
 void App::compress_folder(const FileNodePtr& node) {

@@ -352,12 +352,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
         } else if (is_return(keyval) && m_overlay == Overlay::Dialog) {
             // Only a dialog has buttons to press: the about and settings overlays may have
             // replaced one whose buttons are still stored.
-            for (const auto& b : m_dialog_buttons) {
-                if (!b.cancel) {
-                    handle_dialog_command(b.id);
-                    break;
-                }
-            }
+            if (const DialogButton* b = return_button()) handle_dialog_command(int{b->id});
         }
         return;
     }

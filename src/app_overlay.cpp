@@ -181,6 +181,12 @@ void App::show_result_dialog(const std::string& title, const std::string& file, 
     request_repaint();
 }
 
+const App::DialogButton* App::return_button() const {
+    for (const auto& b : m_dialog_buttons)
+        if (!b.cancel) return b.irreversible ? nullptr : &b;
+    return nullptr;
+}
+
 void App::handle_dialog_command(int id) {
     const std::string reveal = m_dialog_reveal;
     close_overlay();

@@ -571,7 +571,10 @@ std::string App::folder_totals_text(const FileNode& folder) const {
 
 std::string App::freed_banner_text() const {
     if (!m_delete_error.empty()) return m_delete_error;
-    return I18n::instance().trf("Moved %s to Trash \u2014 space freed.", fmt::bytes(m_last_freed).c_str());
+    // A trash on the same disk frees nothing until it is emptied; only a permanent deletion does.
+    const bool permanent = m_finished_job && m_finished_job->kind == DeletionJob::Kind::Permanent;
+    return I18n::instance().trf(permanent ? "Deleted %s permanently \u2014 space freed." : "Moved %s to Trash.",
+                                fmt::bytes(m_last_freed).c_str());
 }
 
 void App::draw_banners() {

@@ -45,16 +45,11 @@ void App::start_scan(const std::string& path_in) {
     m_opening = false;
     m_opened_scan = false;   // a scan of this machine from here on
 
-    m_root.reset();
-    m_path.clear();
-    m_hovered.reset();
-    m_selected.reset();
-    m_basket.clear();
+    release_tree();
     m_last_freed = 0;
     m_reclaimable = 0;
     m_denied_folders = 0;
     m_skipped_folders = 0;
-    m_tiles.clear();
     m_tiles_node_id = 0;
 
     m_scan_start_time = static_cast<std::int64_t>(std::time(nullptr));
@@ -153,6 +148,32 @@ void App::finish_scan() {
     m_tiles_node_id = 0;
     discard_treemap_cache();
     request_repaint();
+}
+
+void App::release_tree() {
+    std::vector<FileNodePtr> handles;
+    handles.reserve(m_path.size() + m_basket.size() + 4);
+    handles.push_back(std::move(m_root));
+    handles.push_back(std::move(m_hovered));
+    handles.push_back(std::move(m_selected));
+    handles.push_back(std::move(m_menu_node));
+    for (auto& n : m_path) handles.push_back(std::move(n));
+    for (auto& n : m_basket) handles.push_back(std::move(n));
+    m_root.reset();
+    m_hovered.reset();
+    m_selected.reset();
+    m_menu_node.reset();
+    m_path.clear();
+    m_basket.clear();
+    std::erase(handles, nullptr);
+    m_reaper.drop_all(std::move(handles));
+    // The tiles and the last frame's targets hold the shown folder's children, which carry most
+    // of the tree below them.
+    m_reaper.drop_all(std::move(m_tiles));
+    m_tiles.clear();
+    m_reaper.drop_all(std::move(m_targets));
+    m_targets.clear();
+    m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_finished_job)));
 }
 
 void App::scan_ancestor(int length) {

@@ -1,8 +1,8 @@
 #pragma once
 // Diagnostic aid: when the environment variable KELVORA_DEBUG_LOG is set to a non-empty value, a
-// few control events (a scan starting, the zoom depth changing) are written to standard error,
-// one line each, so that tests and bug hunts driving the real binary from outside can observe
-// them. Without the variable nothing is written: the program keeps no log of its own.
+// few control events (a scan starting, the zoom depth changing, a deletion job ending) are written
+// to standard error, one line each, so that tests and bug hunts driving the real binary from
+// outside can observe them. Without the variable nothing is written: the program keeps no log of its own.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>

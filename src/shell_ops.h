@@ -29,6 +29,7 @@ struct TrashRecord {
 struct TrashResult {
     std::vector<std::string> trashed;              // paths moved (or removed), in input order
     std::string error;                             // first failure message, translated
+    std::string error_path;                        // the item `error` is about
     int failed_count = 0;
     // Failures that only permanent deletion can resolve: no usable trash for the item, its record
     // could not be written, no free name was left, or the item lies inside a trash itself.

@@ -764,7 +764,10 @@ TrashResult move_to_trash(const std::vector<std::string>& paths) {
         }
         ++r.failed_count;
         if (o.kind == TrashFail::NoTrash) r.no_trash_available.push_back(p);
-        if (r.error.empty()) r.error = o.message;
+        if (r.error.empty()) {
+            r.error = o.message;
+            r.error_path = p;
+        }
     }
     return r;
 }
@@ -773,7 +776,11 @@ TrashResult delete_permanently(const std::vector<std::string>& paths) {
     TrashResult r;
     auto fail = [&](const char* msg) {
         ++r.failed_count;
-        if (r.error.empty() && msg) r.error = tr(msg);
+        if (r.error.empty() && msg) {
+            r.error = tr(msg);
+            // Every path ends either trashed or failed, in input order: this failure is the next one.
+            r.error_path = paths[r.trashed.size() + (std::size_t)r.failed_count - 1];
+        }
     };
     for (const auto& p : paths) {
         if (const char* why = deletion_guard::reason_key(p)) {

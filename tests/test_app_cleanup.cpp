@@ -18,21 +18,27 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app.h"
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "scanner.h"
 #include "temp_tree.h"
 #include "test_env.h"
+#include "tree_update.h"
 
 #if defined(__SANITIZE_THREAD__)
 // Why: GLib's mutexes are futexes that ThreadSanitizer does not see, so the main context's own
 // bookkeeping (a job thread attaching its idle source while the test spins the loop) looks like a
 // race inside libglib. Accesses made by libglib itself are left unchecked; the App's members are
-// still checked everywhere.
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libglib-2.0.so.0\n"; }
+// still checked everywhere. The same holds for fontconfig, which Pango starts on a GLib thread of
+// its own when the first frame is painted.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libglib-2.0.so.0\ncalled_from_lib:libfontconfig.so.1\n";
+}
 #endif
 
 namespace {
@@ -272,11 +278,12 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
     app.recompute_reclaimable();
     EXPECT_EQ(app.m_reclaimable, 300);
 
-    // A junk folder below a listed folder is added all the same; twice adds once.
+    // Twice adds once; a junk folder below a listed folder is covered by it and left out.
     app.toggle_basket(src);
     app.add_reclaimable_to_basket();
     app.add_reclaimable_to_basket();
-    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path(), build->path(), cache->path()}));
+    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path(), cache->path()}));
+    EXPECT_EQ(app.basket_total_bytes(), src->size + cache->size);
 }
 
 TEST(Reclaimable, TheTrashIsNoJunkThatMoveToTrashCouldFree) {
@@ -323,13 +330,19 @@ TEST_F(Workflow, TrashingTwoFilesRebuildsOnlyTheirAncestors) {
     m_app.m_tiles_node_id = m_docs->id;
     m_app.toggle_basket(m_a);
     m_app.toggle_basket(m_b);
-    m_app.handle_dialog_command(601);   // the confirmation's "Move to Trash"
+    // Moving to the Trash can be undone, so Return presses the confirmation's "Move to Trash".
+    m_app.open_delete_confirmation();
+    ASSERT_NE(m_app.return_button(), nullptr);
+    EXPECT_EQ(m_app.return_button()->id, 601);
+    m_app.on_key(GDK_KEY_Return, GdkModifierType(0));
     EXPECT_TRUE(m_app.m_deleting);
     ASSERT_TRUE(finish_job(m_app));
 
     EXPECT_TRUE(m_app.m_basket.empty());
     EXPECT_EQ(m_app.m_last_freed, 3000);
     EXPECT_TRUE(m_app.m_delete_error.empty());
+    // A trash on the same disk frees nothing yet: the banner says what happened, not "space freed".
+    EXPECT_EQ(m_app.freed_banner_text(), "Moved " + fmt::bytes(3000) + " to Trash.");
     EXPECT_EQ(m_app.m_overlay, App::Overlay::None);
     EXPECT_FALSE(exists_l(m_tree.path("docs/a.txt")));
     EXPECT_FALSE(exists_l(m_tree.path("docs/b.txt")));
@@ -383,8 +396,8 @@ TEST_F(Workflow, FailedItemsStayListedAndInTheTree) {
     ASSERT_TRUE(finish_job(m_app));
     EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{ghost->path()});
     EXPECT_EQ(m_app.m_last_freed, 1000);
-    const std::string expected =
-        std::string("1 item(s) could not be moved to Trash. ") + std::strerror(ENOENT) + ".";
+    // The sentence names the item; the system's own text follows it.
+    const std::string expected = std::string("\u201cghost.txt\u201d could not be moved to Trash: ") + std::strerror(ENOENT) + ".";
     EXPECT_EQ(m_app.m_delete_error, expected);
     EXPECT_EQ(m_app.m_dialog_title, "Delete error");
     EXPECT_EQ(m_app.m_dialog_message, expected);
@@ -395,14 +408,21 @@ TEST_F(Workflow, FailedItemsStayListedAndInTheTree) {
 TEST_F(Workflow, FailureSummaryEndsWithOneFullStop) {
     struct Case {
         const char* error;
+        const char* error_path;
         int failed;
         const char* summary;
     };
     const Case cases[] = {
-        {"Permission denied", 1, "1 item(s) could not be moved to Trash. Permission denied."},
-        {"Already a sentence.", 1, "1 item(s) could not be moved to Trash. Already a sentence."},
-        {"", 2, "2 item(s) could not be moved to Trash."},
-        {"x", 1234, "1,234 item(s) could not be moved to Trash. x."},
+        {"Invalid argument", "/data/photos", 1, "\u201cphotos\u201d could not be moved to Trash: Invalid argument."},
+        {"Invalid argument", "/data/photos", 3,
+         "3 item(s) could not be moved to Trash. \u201cphotos\u201d could not be moved to Trash: Invalid argument."},
+        {"Already a sentence.", "/data/a b", 1, "\u201ca b\u201d could not be moved to Trash: Already a sentence."},
+        // Without the item the system's text follows the count, as a sentence of its own.
+        {"Permission denied", "", 1, "1 item(s) could not be moved to Trash. Permission denied."},
+        {"Already a sentence.", "", 1, "1 item(s) could not be moved to Trash. Already a sentence."},
+        {"", "", 2, "2 item(s) could not be moved to Trash."},
+        {"", "/data/photos", 2, "2 item(s) could not be moved to Trash."},
+        {"x", "", 1234, "1,234 item(s) could not be moved to Trash. x."},
     };
     for (const Case& c : cases) {
         m_app.m_basket = {m_c};
@@ -413,6 +433,7 @@ TEST_F(Workflow, FailureSummaryEndsWithOneFullStop) {
             std::lock_guard<std::mutex> lock(m_app.m_result_mutex);
             m_app.m_trashed.clear();
             m_app.m_trash_error = c.error;
+            m_app.m_trash_error_path = c.error_path;
             m_app.m_trash_failed = c.failed;
             m_app.m_no_trash.clear();
         }
@@ -432,7 +453,7 @@ TEST_F(Workflow, PermanentDeletionOfAPathWhoseParentIsGone) {
     m_app.delete_no_trash_items();
     EXPECT_TRUE(m_app.m_deleting);
     ASSERT_TRUE(finish_job(m_app));
-    EXPECT_EQ(m_app.m_delete_error, "1 item(s) could not be moved to Trash. Permission denied.");
+    EXPECT_EQ(m_app.m_delete_error, "\u201cx.txt\u201d could not be deleted: Permission denied.");
     EXPECT_EQ(m_app.m_dialog_title, "Delete error");
     expect_buttons(m_app, {{602, "OK", false, true}});
     std::lock_guard<std::mutex> lock(m_app.m_result_mutex);
@@ -487,21 +508,32 @@ TEST_F(Workflow, TrashingTheScanRootLeavesTheTree) {
 }
 
 TEST_F(Workflow, RemovingKeepsUntouchedSubtrees) {
-    EXPECT_EQ(m_app.removing({}, m_root), m_root);
-    EXPECT_EQ(m_app.removing({m_tree.path("elsewhere")}, m_root), m_root);
-    EXPECT_EQ(m_app.removing({m_root->path()}, m_root), nullptr);
+    EXPECT_EQ(tree_update::without(m_root, {}).root, m_root);
+    EXPECT_EQ(tree_update::without(m_root, {m_tree.path("elsewhere"), m_tree.path("docs/none"), "/"}).root, m_root);
+    EXPECT_EQ(tree_update::without(m_root, {m_tree.root() + "s/docs"}).root, m_root);   // a prefix sibling
+    EXPECT_EQ(tree_update::without(m_root, {m_root->path()}).root, nullptr);
+    // A junk folder with 96 bytes of its own beside its two files.
     FileNodePtr junk_docs = folder(m_docs->path(), {m_a, m_b}, [](FileNode& n) {
         n.is_junk = true;
         n.modified = 42;
+        n.size += 96;
     });
-    FileNodePtr rebuilt = m_app.removing({m_a->path()}, junk_docs);
+    const tree_update::Result r = tree_update::without(junk_docs, {m_a->path()});
+    const FileNodePtr rebuilt = r.root;
     ASSERT_TRUE(rebuilt);
     EXPECT_EQ(rebuilt->id, junk_docs->id);
     EXPECT_TRUE(rebuilt->is_junk);
-    EXPECT_EQ(rebuilt->reclaimable, 2000);
-    EXPECT_EQ(rebuilt->modified, std::max<std::int64_t>(42, m_b->modified));
+    EXPECT_EQ(rebuilt->size, 2000 + 96);   // its own blocks stay
+    EXPECT_EQ(rebuilt->reclaimable, 2000 + 96);
+    EXPECT_EQ(rebuilt->file_count, 1);
+    EXPECT_EQ(rebuilt->modified, 42);   // the folder's own, whatever this hand-made child says
     EXPECT_FALSE(rebuilt->is_aggregate);
     EXPECT_TRUE(rebuilt->is_directory);
+    EXPECT_EQ(r.cut, std::vector<FileNodePtr>{m_a});
+    EXPECT_EQ(r.rebuilt, std::vector<FileNodePtr>{rebuilt});
+    EXPECT_EQ(tree_update::find(m_root, m_b->path()), m_b);
+    EXPECT_EQ(tree_update::find(m_root, m_root->path()), m_root);
+    EXPECT_EQ(tree_update::find(m_root, m_tree.path("docs/none")), nullptr);
 }
 
 TEST_F(Workflow, AJobFinishingAfterTheAppIsGoneRunsNothing) {
@@ -515,6 +547,274 @@ TEST_F(Workflow, AJobFinishingAfterTheAppIsGoneRunsNothing) {
     // The completion that was posted for the destroyed App must not run.
     for (int i = 0; i < 50; ++i) g_main_context_iteration(nullptr, FALSE);
     EXPECT_FALSE(exists_l(m_tree.path("docs/a.txt")));
+}
+
+TEST_F(Workflow, TheFreedFigureFollowsTheJobNotTheList) {
+    // Clearing the list, or taking a chip off it, while the job runs changes nothing of what the
+    // job reports: it took its items and their sizes when it started.
+    struct Case {
+        const char* name;
+        std::function<void(App&)> meddle;
+    };
+    const Case cases[] = {
+        {"Clear", [](App& app) {
+             const App::HitTarget* t = fixture::target(app, App::Act::BasketClear);
+             ASSERT_NE(t, nullptr);
+             app.on_click(t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2, false);
+         }},
+        {"chip", [](App& app) {
+             const App::HitTarget* t = fixture::target(app, App::Act::BasketRemove);
+             ASSERT_NE(t, nullptr);
+             app.on_click(t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {"docs/a.txt", "docs/b.txt"}) m_tree.file(f, 10);
+        fixture::install_root(m_app, m_root);
+        m_app.m_basket.clear();
+        m_app.toggle_basket(m_a);
+        m_app.toggle_basket(m_b);
+        m_app.empty_basket_to_trash();
+        ASSERT_TRUE(m_app.m_deleting);
+        fixture::paint(m_app, 1000, 700);   // the delete-list bar with its chips and "Clear"
+        c.meddle(m_app);
+        ASSERT_TRUE(finish_job(m_app));
+        EXPECT_EQ(m_app.m_last_freed, 3000);
+        EXPECT_EQ(m_app.freed_banner_text(), "Moved " + fmt::bytes(3000) + " to Trash.");
+        EXPECT_FALSE(exists_l(m_tree.path("docs/a.txt")));
+        EXPECT_TRUE(m_app.m_basket.empty());
+        fixture::paint(m_app, 1000, 700);
+        EXPECT_GT(m_app.m_r_freed.h, 0);
+        EXPECT_EQ(child_named(m_app.m_root, "docs")->size, 3000);
+    }
+}
+
+TEST_F(Workflow, SearchHitsAreFoundAgainAfterADeletion) {
+    m_app.m_search_open = true;
+    m_app.m_search_query = "txt";
+    m_app.update_search();
+    ASSERT_EQ(m_app.m_search_hits.size(), 3u);
+    m_app.toggle_basket(m_a);
+    m_app.empty_basket_to_trash();
+    ASSERT_TRUE(finish_job(m_app));
+    // Every hit is a node of the new tree, found again at its path; the removed one is gone.
+    EXPECT_EQ(paths_of(m_app.m_search_hits), (std::vector<std::string>{m_c->path(), m_b->path()}));
+    for (const auto& hit : m_app.m_search_hits) EXPECT_EQ(tree_update::find(m_app.m_root, hit->path()), hit);
+    for (int i = 0; i < 4; ++i) {
+        m_app.search_jump_next();
+        EXPECT_NE(m_app.m_selected->id, m_a->id);
+    }
+}
+
+// A node whose release is observed: which thread let go of it last.
+struct Watched {
+    std::shared_ptr<std::atomic<int>> freed_by = std::make_shared<std::atomic<int>>(0);   // 0 alive, 1 main, 2 other
+    FileNodePtr node;
+    Watched(const FileNodePtr& model) {
+        const std::thread::id main = std::this_thread::get_id();
+        auto flag = freed_by;
+        node = FileNodePtr(new FileNode(*model), [flag, main](const FileNode* n) {
+            flag->store(std::this_thread::get_id() == main ? 1 : 2);
+            delete n;
+        });
+    }
+};
+
+TEST_F(Workflow, TheJobRecordKeepsWhatWentAndIsReleasedOffTheMainThread) {
+    const std::string r = m_tree.root();
+    Watched a(file(r + "/docs", "a.txt", 1000));
+    {
+        FileNodePtr root = folder(r, {folder(r + "/docs", {a.node, file(r + "/docs", "b.txt", 2000)}), m_pics});
+        fixture::install_root(m_app, root);
+    }
+    m_app.toggle_basket(a.node);
+    a.node.reset();
+    m_app.empty_basket_to_trash();
+    ASSERT_TRUE(finish_job(m_app));
+    // Gone from the tree and the list, but kept by the job's record as the node that was cut.
+    ASSERT_TRUE(m_app.m_finished_job);
+    ASSERT_EQ(m_app.m_finished_job->cut.size(), 1u);
+    EXPECT_EQ(m_app.m_finished_job->cut[0]->path(), m_a->path());
+    ASSERT_EQ(m_app.m_finished_job->removed.size(), 1u);
+    EXPECT_EQ(m_app.m_finished_job->removed[0].size, 1000);
+    EXPECT_EQ(m_app.m_finished_job->freed, 1000);
+    EXPECT_EQ(a.freed_by->load(), 0);
+    // The next job's record replaces it; the old one is released by the reaper.
+    m_app.toggle_basket(child_named(child_named(m_app.m_root, "docs"), "b.txt"));
+    m_app.empty_basket_to_trash();
+    ASSERT_TRUE(finish_job(m_app));
+    m_app.m_reaper.wait_idle();
+    EXPECT_EQ(a.freed_by->load(), 2);
+}
+
+// ---- Nested entries on the delete list, on a real tree ----
+
+class NestedList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code ec;
+        std::filesystem::remove_all(home_trash(), ec);
+        I18n::instance().set_language("en");
+        m_tree.file("proj/node_modules/lib/index.js", 300000);
+        m_tree.file("proj/node_modules/pkg.json", 20000);
+        m_tree.file("proj/main.c", 270000);
+        m_tree.file("other/keep.txt", 270000);
+        ScanProgress progress;
+        fixture::install_root(m_app, scanner::scan(m_tree.root(), progress, scanner::Options{}));
+        m_app.recompute_reclaimable();
+        m_proj = tree_update::find(m_app.m_root, m_tree.path("proj"));
+        m_modules = tree_update::find(m_app.m_root, m_tree.path("proj/node_modules"));
+        ASSERT_TRUE(m_proj && m_modules);
+        ASSERT_TRUE(m_modules->is_junk);
+    }
+    // Runs the listed items through the confirmation (or straight into the job) and the job;
+    // each byte must count once.
+    void expect_one_clean_job(bool confirm = true) {
+        if (confirm) {
+            EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{m_proj->path()});
+            EXPECT_EQ(m_app.basket_total_bytes(), m_proj->size);
+            m_app.open_delete_confirmation();
+            EXPECT_EQ(m_app.m_dialog_message, "Move 1 item(s) \u00b7 " + fmt::bytes(m_proj->size) + " to Trash?");
+            m_app.on_key(GDK_KEY_Return, GdkModifierType(0));
+        } else {
+            m_app.empty_basket_to_trash();
+        }
+        ASSERT_TRUE(m_app.m_job);
+        EXPECT_EQ(m_app.m_job->items.size(), 1u);
+        ASSERT_TRUE(finish_job(m_app));
+        EXPECT_EQ(m_app.m_delete_error, "");   // no "No such file" for the nested item
+        EXPECT_EQ(m_app.m_overlay, App::Overlay::None);
+        EXPECT_EQ(m_app.m_last_freed, m_proj->size);
+        EXPECT_TRUE(m_app.m_basket.empty());
+        EXPECT_FALSE(exists_l(m_tree.path("proj")));
+        EXPECT_EQ(m_app.m_root->size, testenv::du_bytes(m_tree.root()));
+    }
+    testenv::TempTree m_tree;
+    App m_app;
+    FileNodePtr m_proj, m_modules;
+};
+
+TEST_F(NestedList, TheReclaimablePillLeavesOutJunkInsideAListedFolder) {
+    m_app.toggle_basket(m_proj);
+    m_app.add_reclaimable_to_basket();
+    expect_one_clean_job();
+}
+
+TEST_F(NestedList, AFolderAddedAfterItsJunkTakesItsPlace) {
+    m_app.add_reclaimable_to_basket();
+    EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{m_modules->path()});
+    m_app.add_to_basket(m_proj);
+    expect_one_clean_job();
+}
+
+TEST_F(NestedList, AListFilledAroundTheRulesIsPutRightWhenTheJobStarts) {
+    // Nested entries, and the same folder twice under different ids.
+    auto twin = std::make_shared<FileNode>(*m_proj);
+    twin->id = FileNode::next_id();
+    m_app.m_basket = {m_modules, m_proj, m_modules->children[0], twin};
+    expect_one_clean_job(false);
+}
+
+// ---- Sizes after deletions equal du on a real tree ----
+
+// Every folder of `node`'s tree equals `du -sB1` of its path, and size, file count and
+// reclaimable equal those of the same folder in `fresh` (a new scan of what is left).
+void expect_folders_as_on_disk(const FileNodePtr& node, const FileNodePtr& fresh) {
+    ASSERT_TRUE(node);
+    if (!node->is_directory || node->is_aggregate) return;
+    SCOPED_TRACE(node->path());
+    EXPECT_EQ(node->size, testenv::du_bytes(node->path()));
+    const FileNodePtr twin = tree_update::find(fresh, node->path());
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(node->size, twin->size);
+    EXPECT_EQ(node->file_count, twin->file_count);
+    EXPECT_EQ(node->reclaimable, twin->reclaimable);
+    EXPECT_EQ(node->children.size(), twin->children.size());
+    for (std::size_t i = 1; i < node->children.size(); ++i)
+        EXPECT_GE(node->children[i - 1]->size, node->children[i]->size) << "largest first";
+    for (const auto& c : node->children) expect_folders_as_on_disk(c, fresh);
+}
+
+TEST(DeletionOnDisk, EveryFolderStillEqualsDuAfterDeletions) {
+    std::error_code ec;
+    std::filesystem::remove_all(home_trash(), ec);
+    I18n::instance().set_language("en");
+    testenv::TempTree tree;
+    tree.file("proj/src/main.c", 5000);
+    tree.file("proj/src/util.c", 3000);
+    tree.file("proj/node_modules/lib/a.js", 7000);
+    tree.file("proj/node_modules/lib/b.js", 2000);
+    tree.file("proj/node_modules/c.js", 1000);
+    tree.file("proj/build/out.o", 9000);
+    tree.file("docs/a/b/c/deep.txt", 4000);
+    tree.file("docs/a/b/other.txt", 300000);
+    tree.file("docs/a/b/more.txt", 300000);
+    tree.file("docs/readme.md", 100);
+    tree.file("photos/2023/p1.jpg", 300000);
+    tree.file("photos/2023/p2.jpg", 300000);
+    tree.file("photos/cover.jpg", 280000);
+    tree.file("solo/only.txt", 5000);
+    App app;
+    ScanProgress progress;
+    fixture::install_root(app, scanner::scan(tree.root(), progress, scanner::Options{}));
+    app.recompute_reclaimable();
+    const std::int64_t reclaimable_before = app.m_reclaimable;
+    auto node = [&](const char* rel) {
+        FileNodePtr n = tree_update::find(app.m_root, tree.path(rel));
+        EXPECT_TRUE(n) << rel;
+        return n;
+    };
+    auto rescan = [&] {
+        ScanProgress p;
+        return scanner::scan(tree.root(), p, scanner::Options{});
+    };
+
+    // Into the Trash: a file deep down, a large file beside others, a whole folder, the only file
+    // of a folder (which stays, empty, with its own blocks) and a folder inside junk.
+    std::int64_t expected_freed = 0;
+    for (const char* rel : {"docs/a/b/c/deep.txt", "docs/a/b/other.txt", "photos/2023", "solo/only.txt",
+                            "proj/node_modules/lib"}) {
+        FileNodePtr n = node(rel);
+        ASSERT_TRUE(n);
+        expected_freed += n->size;
+        app.toggle_basket(n);
+    }
+    app.m_path = {node("docs"), node("docs/a")};
+    app.empty_basket_to_trash();
+    ASSERT_TRUE(finish_job(app));
+    EXPECT_TRUE(app.m_delete_error.empty()) << app.m_delete_error;
+    EXPECT_EQ(app.m_last_freed, expected_freed);
+    FileNodePtr fresh = rescan();
+    EXPECT_EQ(app.m_root->size, testenv::du_bytes(tree.root()));
+    expect_folders_as_on_disk(app.m_root, fresh);
+    EXPECT_EQ(paths_of(app.m_path), (std::vector<std::string>{tree.path("docs"), tree.path("docs/a")}));
+    {
+        App other;
+        fixture::install_root(other, fresh);
+        other.recompute_reclaimable();
+        EXPECT_EQ(app.m_reclaimable, other.m_reclaimable);
+        EXPECT_LT(app.m_reclaimable, reclaimable_before);
+    }
+
+    // Then for good: a large file and a junk folder, offered by path only.
+    const std::int64_t permanent = node("docs/a/b/more.txt")->size + node("proj/build")->size;
+    {
+        std::lock_guard<std::mutex> lock(app.m_result_mutex);
+        app.m_no_trash = {tree.path("docs/a/b/more.txt"), tree.path("proj/build")};
+    }
+    app.delete_no_trash_items();
+    ASSERT_TRUE(finish_job(app));
+    EXPECT_TRUE(app.m_delete_error.empty()) << app.m_delete_error;
+    EXPECT_EQ(app.m_last_freed, permanent);
+    EXPECT_EQ(app.freed_banner_text(), "Deleted " + fmt::bytes(permanent) + " permanently \u2014 space freed.");
+    fresh = rescan();
+    EXPECT_EQ(app.m_root->size, testenv::du_bytes(tree.root()));
+    expect_folders_as_on_disk(app.m_root, fresh);
+    App other;
+    fixture::install_root(other, fresh);
+    other.recompute_reclaimable();
+    EXPECT_EQ(app.m_reclaimable, other.m_reclaimable);
 }
 
 // Items on a volume without any usable trash: offered for permanent deletion.
@@ -557,9 +857,19 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     EXPECT_EQ(app.m_last_freed, 0);   // nothing was removed by this job
     EXPECT_EQ(app.m_dialog_title, "Delete error");
     EXPECT_EQ(app.m_dialog_message,
-              "2 item(s) could not be moved to Trash. No trash folder is available for this location.\n\n"
+              "2 item(s) could not be moved to Trash. \u201cb.txt\u201d could not be moved to Trash: No trash folder "
+              "is available for this location.\n\n"
               "Delete 2 item(s) permanently instead? This cannot be undone.");
     expect_buttons(app, {{600, "Cancel", false, true}, {603, "Delete permanently", true, false}});
+    // Permanent deletion cannot be undone: Return does not press its button, however often.
+    EXPECT_FALSE(app.m_dialog_buttons[0].irreversible);
+    EXPECT_TRUE(app.m_dialog_buttons[1].irreversible);
+    EXPECT_EQ(app.return_button(), nullptr);
+    for (int i = 0; i < 3; ++i) app.on_key(GDK_KEY_Return, GdkModifierType(0));
+    app.on_key(GDK_KEY_KP_Enter, GdkModifierType(0));
+    EXPECT_FALSE(app.m_deleting);
+    EXPECT_EQ(app.m_overlay, App::Overlay::Dialog);
+    EXPECT_TRUE(exists_l(b->path()));
     EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{b->path(), c->path()}));
     {
         std::lock_guard<std::mutex> lock(app.m_result_mutex);
@@ -573,6 +883,7 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     EXPECT_TRUE(app.m_basket.empty());
     EXPECT_EQ(app.m_last_freed, 6000);   // this step's space alone
     EXPECT_TRUE(app.m_delete_error.empty());
+    EXPECT_EQ(app.freed_banner_text(), "Deleted " + fmt::bytes(6000) + " permanently \u2014 space freed.");
     EXPECT_EQ(app.m_overlay, App::Overlay::None);
     EXPECT_EQ(child_named(app.m_root, "vol")->size, 8000);
 

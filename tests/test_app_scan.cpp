@@ -4,11 +4,13 @@
 
 #include <glib.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app.h"
 #include "app_fixture.h"
@@ -16,6 +18,13 @@
 #include "settings.h"
 #include "temp_tree.h"
 #include "test_env.h"
+
+#if defined(__SANITIZE_THREAD__)
+// Why: painting a frame makes Pango set fontconfig up on a GLib thread, synchronised by GLib's
+// futex-based locks, which ThreadSanitizer does not see; accesses made by fontconfig itself are
+// left unchecked. The App's members are still checked everywhere.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libfontconfig.so.1\n"; }
+#endif
 
 namespace {
 
@@ -304,6 +313,75 @@ TEST_F(AppScan, DestroyedAppIsNotReachedByItsPendingResult) {
     app.start_scan(m_a.root());
     ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
     EXPECT_TRUE(app.m_root);
+}
+
+// A node whose release is observed: 0 while alive, 1 when the main thread let go of it last, 2
+// when another thread did.
+struct Watched {
+    std::shared_ptr<std::atomic<int>> freed_by = std::make_shared<std::atomic<int>>(0);
+    FileNodePtr node;
+    explicit Watched(const FileNodePtr& model) {
+        const std::thread::id main = std::this_thread::get_id();
+        auto flag = freed_by;
+        node = FileNodePtr(new FileNode(*model), [flag, main](const FileNode* n) {
+            flag->store(std::this_thread::get_id() == main ? 1 : 2);
+            delete n;
+        });
+    }
+};
+
+// A shown tree with handles into it everywhere App keeps them: the zoom path, the selection,
+// the hover, the delete list, the tiles and the last frame's targets. The watched node lies
+// deep inside, so it goes only with the last of them.
+FileNodePtr show_tree(App& app, const Watched& deep) {
+    using fixture::file;
+    using fixture::folder;
+    FileNodePtr deeper = folder("/data/big/deeper", {deep.node, file("/data/big/deeper", "x.bin", 4000)});
+    FileNodePtr big = folder("/data/big", {deeper, file("/data/big", "y.bin", 9000)});
+    FileNodePtr other = folder("/data/other", {file("/data/other", "z.bin", 3000)});
+    fixture::install_root(app, folder("/data", {big, other}));
+    app.m_path = {big};
+    app.m_selected = deeper;
+    app.m_hovered = deeper->children[1];
+    app.m_basket = {other};
+    fixture::paint(app, 900, 600);
+    app.m_path.clear();
+    fixture::paint(app, 900, 600);   // tiles and targets of the root's children
+    app.m_path = {big};
+    return big;
+}
+
+TEST_F(AppScan, ADroppedTreeIsFreedOffTheMainThread) {
+    const struct {
+        const char* how;
+        std::function<void(App&)> drop;
+    } cases[] = {
+        {"rescan", [&](App& app) { app.start_scan(m_a.root()); }},
+        {"another folder", [&](App& app) { app.start_scan(m_b.root()); }},
+        {"closing the window", [](App& app) { App::on_delete_cb(nullptr, nullptr, &app); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        App app;
+        Watched deep(fixture::file("/data/big/deeper", "deep.bin", 7000));
+        {
+            const FileNodePtr big = show_tree(app, deep);
+            ASSERT_FALSE(app.m_tiles.empty());
+        }
+        deep.node.reset();
+        c.drop(app);
+        app.m_reaper.wait_idle();
+        EXPECT_EQ(deep.freed_by->load(), 2);
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    }
+    // The App going away frees what it still shows on the reaper too, and waits for it.
+    Watched deep(fixture::file("/data/big/deeper", "deep.bin", 7000));
+    {
+        App app;
+        show_tree(app, deep);
+        deep.node.reset();
+    }
+    EXPECT_EQ(deep.freed_by->load(), 2);
 }
 
 TEST_F(AppScan, PollCopiesTheLiveCountersOnlyWhileScanning) {

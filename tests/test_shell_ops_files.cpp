@@ -249,12 +249,14 @@ TEST_F(TrashTest, FailuresAreCountedAndOnlyTheFirstMessageKept) {
     EXPECT_EQ(r.trashed, std::vector<std::string>{good});
     EXPECT_EQ(r.failed_count, 3);
     EXPECT_EQ(r.error, "Protected system location");
+    EXPECT_EQ(r.error_path, "/usr/kelvora-not-there");   // the item the kept message is about
     // Protected paths and a vanished item are no failure of the trash itself.
     EXPECT_TRUE(r.no_trash_available.empty());
 
     shell_ops::TrashResult v = shell_ops::move_to_trash({vanished, "/etc"});
     EXPECT_EQ(v.failed_count, 2);
     EXPECT_EQ(v.error, std::strerror(ENOENT));
+    EXPECT_EQ(v.error_path, vanished);
     EXPECT_TRUE(v.no_trash_available.empty());
 }
 
@@ -474,8 +476,16 @@ TEST(DeletePermanently, GoneParentsAndVanishedItems) {
         EXPECT_EQ(r.trashed.size(), c.removed ? 1u : 0u) << c.path;
         EXPECT_EQ(r.failed_count, c.removed ? 0 : 1) << c.path;
         EXPECT_EQ(r.error, c.error) << c.path;
+        EXPECT_EQ(r.error_path, c.removed ? "" : c.path) << c.path;
         EXPECT_FALSE(exists_l(c.path));
     }
+    // In a batch the message and its item stay paired: the first failure after a success.
+    const std::string kept = tree.file("kept.txt", 10);
+    shell_ops::TrashResult r =
+        shell_ops::delete_permanently({kept, tree.path("gone/a.txt"), tree.path("gone/b.txt")});
+    EXPECT_EQ(r.failed_count, 2);
+    EXPECT_EQ(r.error, "Permission denied");
+    EXPECT_EQ(r.error_path, tree.path("gone/a.txt"));
 }
 
 TEST(DeletePermanently, AnUndeletableFileKeepsItsFolder) {

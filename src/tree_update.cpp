@@ -1,0 +1,252 @@
+#include "tree_update.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace tree_update {
+
+namespace {
+
+constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+// The names of `path` below the folder `top`, outermost first; false when `path` does not lie
+// strictly below `top`.
+bool names_below(const std::string& top, const std::string& path, std::vector<std::string_view>& names) {
+    names.clear();
+    if (top.empty() || path.size() <= top.size() || path.compare(0, top.size(), top) != 0) return false;
+    std::size_t at = top.size();
+    if (top.back() != '/') {
+        if (path[at] != '/') return false;
+        ++at;
+    }
+    while (at < path.size()) {
+        std::size_t end = path.find('/', at);
+        if (end == std::string::npos) end = path.size();
+        if (end > at) names.emplace_back(path.data() + at, end - at);
+        at = end + 1;
+    }
+    return !names.empty();
+}
+
+// The removed paths merged into a tree of names ("steps"; the root's is step 0). The names are
+// views into the caller's paths. A step's names below it form a list through first/next; the
+// steps below a step with many of them are also entered in the one hash of (step, name).
+struct Step {
+    std::string_view name;
+    bool removed = false;      // a path ends here (and whatever lies below is covered)
+    std::size_t first = NONE;  // first step below
+    std::size_t next = NONE;   // next step beside this one
+    std::size_t count = 0;     // steps below
+};
+
+struct Edge {
+    std::size_t step;
+    std::string_view name;
+    bool operator==(const Edge& o) const { return step == o.step && name == o.name; }
+};
+
+struct EdgeHash {
+    std::size_t operator()(const Edge& e) const {
+        return std::hash<std::string_view>()(e.name) ^ (e.step * 0x9e3779b97f4a7c15ULL);
+    }
+};
+
+// Steps with more names below them than this are looked up through the hash, fewer by comparing
+// the names one by one (cheaper than hashing every child of the folder, or every name added).
+constexpr std::size_t LIST_LOOKUP = 8;
+
+struct Steps {
+    std::vector<Step> steps{Step{}};
+    std::unordered_map<Edge, std::size_t, EdgeHash> edges;
+
+    std::size_t find(std::size_t at, std::string_view name) const {
+        const Step& s = steps[at];
+        if (s.count <= LIST_LOOKUP) {
+            for (std::size_t c = s.first; c != NONE; c = steps[c].next)
+                if (steps[c].name == name) return c;
+            return NONE;
+        }
+        auto it = edges.find(Edge{at, name});
+        return it == edges.end() ? NONE : it->second;
+    }
+    std::size_t add(std::size_t at, std::string_view name) {
+        const std::size_t known = find(at, name);
+        if (known != NONE) return known;
+        const std::size_t made = steps.size();
+        Step s;
+        s.name = name;
+        s.next = steps[at].first;
+        steps.push_back(s);
+        steps[at].first = made;
+        const std::size_t count = ++steps[at].count;
+        if (count == LIST_LOOKUP + 1) {   // from now on found through the hash: enter them all
+            for (std::size_t c = steps[at].first; c != NONE; c = steps[c].next) edges.emplace(Edge{at, steps[c].name}, c);
+        } else if (count > LIST_LOOKUP + 1) {
+            edges.emplace(Edge{at, name}, made);
+        }
+        return made;
+    }
+};
+
+// A folder on the way to a removed entry. Frames are made parents first, so walking them
+// backwards rebuilds every folder after all the folders below it. What happens to its children
+// is kept in two shared lists, each frame's entries side by side and in child order.
+struct Frame {
+    FileNodePtr node;
+    std::size_t step = 0;
+    std::size_t cut_begin = 0, cut_end = 0;       // in `cuts`: indices of children removed
+    std::size_t below_begin = 0, below_end = 0;   // in `belows`: (child index, its frame)
+    FileNodePtr rebuilt;                          // the new copy, or `node` unchanged
+};
+
+FileNodePtr rebuild(const Frame& f, const std::vector<Frame>& frames, const std::vector<std::size_t>& cuts,
+                    const std::vector<std::pair<std::size_t, std::size_t>>& belows) {
+    bool changed = f.cut_end > f.cut_begin;
+    for (std::size_t b = f.below_begin; b < f.below_end && !changed; ++b)
+        if (frames[belows[b].second].rebuilt != frames[belows[b].second].node) changed = true;
+    if (!changed) return f.node;
+
+    const FileNode& old = *f.node;
+    // A copy of every field (id, name, place, flags, times, category), so that a field added to
+    // the node later survives a deletion without this code knowing of it. The copied children
+    // are then edited in place: the untouched ones are neither read nor counted again.
+    auto n = std::make_shared<FileNode>(old);
+    std::vector<FileNodePtr>& children = n->children;
+    std::int64_t size_gone = 0, files_gone = 0, reclaimable_gone = 0;
+    bool order_kept = true;
+    for (std::size_t b = f.below_begin; b < f.below_end; ++b) {
+        const auto [index, frame] = belows[b];
+        const FileNodePtr& fresh = frames[frame].rebuilt;
+        FileNodePtr& slot = children[index];
+        size_gone += slot->size - fresh->size;
+        files_gone += slot->file_count - fresh->file_count;
+        reclaimable_gone += slot->reclaimable - fresh->reclaimable;
+        n->modified = std::max(n->modified, fresh->modified);
+        slot = fresh;
+    }
+    std::size_t write = 0, c = f.cut_begin;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (c < f.cut_end && cuts[c] == i) {
+            ++c;
+            size_gone += children[i]->size;
+            files_gone += children[i]->file_count;
+            reclaimable_gone += children[i]->reclaimable;
+            continue;
+        }
+        if (write != i) children[write] = std::move(children[i]);
+        ++write;
+    }
+    children.resize(write);
+    // Only the rebuilt children shrank, so only they can now stand before a larger sibling. Each
+    // moved up by the number of removed children before it (both lists are in child order).
+    c = f.cut_begin;
+    for (std::size_t b = f.below_begin; b < f.below_end && order_kept; ++b) {
+        const std::size_t index = belows[b].first;
+        while (c < f.cut_end && cuts[c] < index) ++c;
+        const std::size_t now = index - (c - f.cut_begin);
+        if (now + 1 < children.size() && children[now + 1]->size > children[now]->size) order_kept = false;
+    }
+    if (!order_kept)
+        std::stable_sort(children.begin(), children.end(),
+                         [](const FileNodePtr& x, const FileNodePtr& y) { return x->size > y->size; });
+    n->size = std::max<std::int64_t>(0, old.size - size_gone);
+    n->file_count = std::max<std::int64_t>(0, old.file_count - files_gone);
+    // What seal() would compute, without reading every child again: a junk folder's is its size,
+    // another's the sum over its children, of which only the changed ones moved.
+    n->reclaimable = old.is_aggregate ? 0 : old.is_junk ? n->size : std::max<std::int64_t>(0, old.reclaimable - reclaimable_gone);
+    return n;
+}
+
+}  // namespace
+
+Result without(const FileNodePtr& root, const std::vector<std::string>& removed) {
+    Result result;
+    result.root = root;
+    if (!root || removed.empty()) return result;
+    const std::string top = root->path();
+
+    Steps steps;
+    steps.steps.reserve(removed.size() * 4 + 1);
+    std::vector<std::string_view> names;
+    for (const std::string& p : removed) {
+        if (p == top) {
+            result.root = nullptr;
+            result.cut = {root};
+            return result;
+        }
+        if (!names_below(top, p, names)) continue;
+        std::size_t at = 0;
+        for (std::string_view name : names) {
+            if (steps.steps[at].removed) break;   // covered by a removed folder above
+            at = steps.add(at, name);
+        }
+        steps.steps[at].removed = true;   // its steps below, if any, are covered now
+    }
+    if (steps.steps[0].count == 0) return result;
+
+    // Down from the root along the removed paths: each folder on the way is looked at once, its
+    // children matched by name against the names wanted below it, until all were found.
+    std::vector<Frame> frames;
+    std::vector<std::size_t> cuts;
+    std::vector<std::pair<std::size_t, std::size_t>> belows;
+    frames.push_back(Frame{root, 0, 0, 0, 0, 0, nullptr});
+    for (std::size_t fi = 0; fi < frames.size(); ++fi) {
+        const FileNodePtr node = frames[fi].node;
+        const std::size_t step = frames[fi].step;
+        frames[fi].cut_begin = frames[fi].cut_end = cuts.size();
+        frames[fi].below_begin = frames[fi].below_end = belows.size();
+        std::size_t wanted = steps.steps[step].count;
+        for (std::size_t i = 0; i < node->children.size() && wanted > 0; ++i) {
+            const FileNodePtr& child = node->children[i];
+            if (child->is_aggregate) continue;
+            const std::size_t next = steps.find(step, child->name);
+            if (next == NONE) continue;
+            --wanted;
+            const Step& below = steps.steps[next];
+            if (below.removed) {
+                cuts.push_back(i);
+                result.cut.push_back(child);
+            } else if (child->is_directory && !child->children.empty()) {
+                belows.emplace_back(i, frames.size());
+                frames.push_back(Frame{child, next, 0, 0, 0, 0, nullptr});
+            }
+        }
+        frames[fi].cut_end = cuts.size();
+        frames[fi].below_end = belows.size();
+    }
+
+    for (std::size_t fi = frames.size(); fi-- > 0;) {
+        frames[fi].rebuilt = rebuild(frames[fi], frames, cuts, belows);
+        if (frames[fi].rebuilt != frames[fi].node) result.rebuilt.push_back(frames[fi].rebuilt);
+    }
+    result.root = frames[0].rebuilt;
+    std::reverse(result.rebuilt.begin(), result.rebuilt.end());
+    return result;
+}
+
+FileNodePtr find(const FileNodePtr& root, const std::string& path) {
+    if (!root) return nullptr;
+    const std::string top = root->path();
+    if (path == top) return root;
+    std::vector<std::string_view> names;
+    if (!names_below(top, path, names)) return nullptr;
+    FileNodePtr at = root;
+    for (std::string_view name : names) {
+        FileNodePtr next;
+        for (const FileNodePtr& child : at->children) {
+            if (!child->is_aggregate && child->name == name) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        at = std::move(next);
+    }
+    return at;
+}
+
+}  // namespace tree_update

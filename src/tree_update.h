@@ -1,0 +1,41 @@
+#pragma once
+// Bringing an immutable scanned tree up to date after entries were removed from the disk, without
+// a rescan. Only the folders on the way from the root to a removed entry are rebuilt (as new nodes
+// that keep their ids); every other subtree is shared with the old tree as it is. The work is in
+// proportion to the removed entries' depth and to the number of children of the folders rebuilt,
+// never to the size of the tree.
+#include <string>
+#include <vector>
+
+#include "file_node.h"
+
+namespace tree_update {
+
+struct Result {
+    // The new root: `root` itself when none of the paths was found below it; null when a path
+    // named the root itself (the caller then keeps the old tree).
+    FileNodePtr root;
+    // The nodes taken out, as they were in the tree, in the order they were met.
+    std::vector<FileNodePtr> cut;
+    // The new copies of the folders above them, each before the folders inside it (the root's
+    // copy first), so that holders of an old copy can swap it for the new one by id.
+    std::vector<FileNodePtr> rebuilt;
+};
+
+// `root` without the entries at the display paths `removed`. An entry is found by walking down
+// from the root along its path, one name per level; a path that is not below the root, or names
+// nothing in the tree, changes nothing. A path below another removed one is covered by it. A
+// "Small files" group is never taken for a removed entry of its name.
+//
+// A rebuilt folder's size is its old size minus the sizes of what left it, so the folder keeps
+// its own blocks (and it still equals what `du` reports for it); its file count drops by theirs;
+// `reclaimable` is what `FileNode::seal` gives (its size for a junk folder, else the sum over its
+// children); `modified` stays the folder's own unless a rebuilt child's is newer (a folder's is
+// never older than an untouched child's); every other field, the id included, is copied. The remaining children keep their relative order, re-sorted (stably) only
+// where a rebuilt child's smaller size broke the largest-first order.
+Result without(const FileNodePtr& root, const std::vector<std::string>& removed);
+
+// The node at the display path `path` below or at `root`, found the same way; null when none.
+FileNodePtr find(const FileNodePtr& root, const std::string& path);
+
+}  // namespace tree_update

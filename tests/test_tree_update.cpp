@@ -1,0 +1,263 @@
+// Taking removed entries out of a tree: on generated trees the update gives the same tree as the
+// whole-tree walk it replaced (kept below as the reference), except that rebuilt folders keep
+// their own blocks and stay sorted largest first; untouched subtrees are the very same objects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "file_node.h"
+#include "tree_update.h"
+
+namespace {
+
+// The whole-tree walk the update replaced: every node is compared with every removed path, and a
+// rebuilt folder's size is the sum of its remaining children's.
+FileNodePtr reference_removing(const std::vector<std::string>& removed, const FileNodePtr& node) {
+    if (!node) return node;
+    if (std::find(removed.begin(), removed.end(), node->path()) != removed.end()) return nullptr;
+    if (!node->is_directory || node->children.empty()) return node;
+    std::vector<FileNodePtr> kept;
+    bool changed = false;
+    for (const auto& child : node->children) {
+        FileNodePtr c = reference_removing(removed, child);
+        if (!c || c != child) changed = true;
+        if (c) kept.push_back(std::move(c));
+    }
+    if (!changed) return node;
+    auto n = std::make_shared<FileNode>();
+    n->id = node->id;
+    n->name = node->name;
+    n->place = node->place;
+    n->created = node->created;
+    n->category = node->category;
+    n->is_junk = node->is_junk;
+    n->is_denied = node->is_denied;
+    n->is_timeout = node->is_timeout;
+    n->skip_reason = node->skip_reason;
+    n->is_readonly = node->is_readonly;
+    n->path_repaired = node->path_repaired;
+    n->is_directory = true;
+    n->is_aggregate = false;
+    n->modified = node->modified;
+    for (const auto& c : kept) {
+        n->size += c->size;
+        n->file_count += c->file_count;
+        n->modified = std::max(n->modified, c->modified);
+    }
+    n->children = std::move(kept);
+    n->seal();
+    return n;
+}
+
+struct Rng {
+    std::uint64_t s;
+    std::uint64_t next() {   // splitmix64
+        std::uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return n > 0 ? (int)(next() % (std::uint64_t)n) : 0; }
+};
+
+// A folder with its own blocks (0 or 4096), files, a "Small files" group now and then, junk
+// folders, and subfolders down to `depth` levels.
+std::string join(const std::string& folder, const std::string& name) {
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+FileNodePtr generate(Rng& rng, const std::string& path, int depth) {
+    std::vector<FileNodePtr> children;
+    const int files = rng.below(6);
+    for (int i = 0; i < files; ++i)
+        children.push_back(fixture::file(path, "f" + std::to_string(i) + ".dat", 512 * (1 + rng.below(2000)),
+                                         [&](FileNode& n) { n.modified = 1'600'000'000 + rng.below(1'000'000); }));
+    if (rng.below(4) == 0)
+        children.push_back(fixture::file(path, "Small files", 512 * (1 + rng.below(100)), [&](FileNode& n) {
+            n.is_aggregate = true;
+            n.file_count = 2 + rng.below(20);
+            n.place = make_place(nullptr, path);   // a group carries its folder's path
+        }));
+    const int folders = depth > 0 ? rng.below(5) : 0;
+    for (int i = 0; i < folders; ++i) {
+        const std::string name = (rng.below(5) == 0 ? "node_modules-" : "d") + std::to_string(i);
+        children.push_back(generate(rng, join(path, name), depth - 1));
+    }
+    const std::int64_t own = rng.below(3) == 0 ? 0 : 4096;
+    const bool junk = rng.below(6) == 0;
+    return fixture::folder(path, std::move(children), [&](FileNode& n) {
+        n.size += own;
+        n.is_junk = junk;
+    });
+}
+
+void collect(const FileNodePtr& node, std::vector<FileNodePtr>& out) {
+    out.push_back(node);
+    for (const auto& c : node->children) collect(c, out);
+}
+
+std::int64_t own_blocks(const FileNode& n) {
+    std::int64_t sum = 0;
+    for (const auto& c : n.children) sum += c->size;
+    return n.size - sum;
+}
+
+const FileNodePtr* by_id(const std::vector<FileNodePtr>& nodes, std::uint64_t id) {
+    for (const auto& n : nodes)
+        if (n->id == id) return &n;
+    return nullptr;
+}
+
+// `got` (the update) against `want` (the reference), both made from `orig`; the nodes of `orig`
+// that the reference dropped go into `dropped`.
+void expect_same_tree(const FileNodePtr& got, const FileNodePtr& want, const FileNodePtr& orig,
+                      std::set<std::uint64_t>& dropped) {
+    ASSERT_TRUE(got && want && orig);
+    SCOPED_TRACE(orig->path());
+    if (want == orig) {
+        EXPECT_EQ(got, orig) << "an untouched subtree is shared as it is";
+        return;
+    }
+    EXPECT_NE(got, orig);
+    EXPECT_EQ(got->id, orig->id);
+    EXPECT_EQ(got->name, want->name);
+    EXPECT_EQ(got->path(), want->path());
+    EXPECT_EQ(got->place, orig->place);
+    EXPECT_EQ(got->is_junk, want->is_junk);
+    EXPECT_EQ(got->is_directory, want->is_directory);
+    EXPECT_EQ(got->is_aggregate, want->is_aggregate);
+    EXPECT_EQ(got->created, want->created);
+    EXPECT_EQ(got->category, want->category);
+    EXPECT_EQ(got->modified, want->modified);
+    EXPECT_EQ(got->file_count, want->file_count);
+    // The one difference: the folder keeps its own blocks, which the reference lost (its size is
+    // the sum of its children's); with the children checked below, every size adds up.
+    EXPECT_EQ(own_blocks(*got), own_blocks(*orig));
+    EXPECT_EQ(own_blocks(*want), 0);
+    std::int64_t reclaimable = 0;
+    for (const auto& c : got->children) reclaimable += c->reclaimable;
+    EXPECT_EQ(got->reclaimable, got->is_junk ? got->size : reclaimable);
+    for (std::size_t i = 1; i < got->children.size(); ++i)
+        EXPECT_GE(got->children[i - 1]->size, got->children[i]->size) << "largest first";
+    ASSERT_EQ(got->children.size(), want->children.size());
+    for (const auto& w : want->children) {
+        const FileNodePtr* g = by_id(got->children, w->id);
+        const FileNodePtr* o = by_id(orig->children, w->id);
+        ASSERT_TRUE(g && o) << w->path();
+        expect_same_tree(*g, w, *o, dropped);
+    }
+    for (const auto& o : orig->children)
+        if (!by_id(want->children, o->id)) dropped.insert(o->id);
+}
+
+TEST(TreeUpdate, MatchesTheWholeTreeWalkButForOwnBlocksAndOrder) {
+    Rng rng{20240607};
+    int rebuilt_trees = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const std::string top = trial % 7 == 0 ? "/" : "/data/t" + std::to_string(trial);
+        FileNodePtr root = generate(rng, top, 1 + rng.below(5));
+        std::vector<FileNodePtr> all;
+        collect(root, all);
+
+        std::vector<std::string> removed;
+        const int picks = rng.below(8);
+        for (int i = 0; i < picks && all.size() > 1; ++i) {
+            const FileNodePtr& n = all[1 + (std::size_t)rng.below((int)all.size() - 1)];
+            removed.push_back(n->path());
+            if (rng.below(3) == 0 && !n->children.empty())   // a path below one already removed
+                removed.push_back(n->children[rng.below((int)n->children.size())]->path());
+        }
+        if (rng.below(4) == 0) removed.push_back(all[rng.below((int)all.size())]->path() + "/not-there");
+        if (rng.below(5) == 0) removed.push_back(top + "x/elsewhere");   // beside the root, not below it
+        if (rng.below(40) == 0) removed.push_back(root->path());
+
+        const FileNodePtr want = reference_removing(removed, root);
+        const tree_update::Result got = tree_update::without(root, removed);
+        if (!want) {
+            EXPECT_EQ(got.root, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(got.root);
+        std::set<std::uint64_t> dropped;
+        expect_same_tree(got.root, want, root, dropped);
+        std::set<std::uint64_t> cut;
+        for (const auto& n : got.cut) cut.insert(n->id);
+        EXPECT_EQ(cut, dropped);
+        // The rebuilt folders are exactly the new nodes, each after the folder holding it.
+        std::vector<FileNodePtr> fresh_all;
+        collect(got.root, fresh_all);
+        std::set<const FileNode*> old_nodes;
+        for (const auto& n : all) old_nodes.insert(n.get());
+        std::set<const FileNode*> fresh;
+        for (const auto& n : fresh_all)
+            if (!old_nodes.count(n.get())) fresh.insert(n.get());
+        std::set<const FileNode*> reported;
+        for (const auto& n : got.rebuilt) {
+            for (const auto& c : n->children)
+                EXPECT_FALSE(reported.count(c.get())) << "a folder is listed after the folders inside it";
+            reported.insert(n.get());
+        }
+        EXPECT_EQ(reported, fresh);
+        EXPECT_EQ(reported.size(), got.rebuilt.size());
+        if (!got.rebuilt.empty()) {
+            EXPECT_EQ(got.rebuilt.front(), got.root);
+            ++rebuilt_trees;
+        }
+    }
+    EXPECT_GT(rebuilt_trees, 200);   // the generator removes something most of the time
+}
+
+TEST(TreeUpdate, ManyRemovalsInWideFolders) {
+    // Hundreds of names wanted in one folder (the reclaimable pill, a big selection), at the top
+    // and one level down.
+    Rng rng{77};
+    for (int trial = 0; trial < 20; ++trial) {
+        SCOPED_TRACE(trial);
+        std::vector<FileNodePtr> top;
+        for (int d = 0; d < 20; ++d) {
+            const std::string dir = "/wide/d" + std::to_string(d);
+            std::vector<FileNodePtr> files;
+            for (int f = 0; f < 30; ++f) files.push_back(fixture::file(dir, "f" + std::to_string(f), 512 * (1 + rng.below(50))));
+            top.push_back(fixture::folder(dir, std::move(files), [](FileNode& n) { n.size += 4096; }));
+        }
+        for (int f = 0; f < 200; ++f) top.push_back(fixture::file("/wide", "g" + std::to_string(f), 512 * (1 + rng.below(500))));
+        const FileNodePtr root = fixture::folder("/wide", std::move(top), [](FileNode& n) { n.size += 8192; });
+        std::vector<FileNodePtr> all;
+        collect(root, all);
+        std::vector<std::string> removed;
+        for (int i = 0; i < 150; ++i) removed.push_back(all[1 + (std::size_t)rng.below((int)all.size() - 1)]->path());
+        removed.push_back("/wide/g-not-there");
+        removed.push_back("/wide/d3/not-there");
+        const FileNodePtr want = reference_removing(removed, root);
+        const tree_update::Result got = tree_update::without(root, removed);
+        ASSERT_TRUE(want && got.root);
+        std::set<std::uint64_t> dropped;
+        expect_same_tree(got.root, want, root, dropped);
+        std::set<std::uint64_t> cut;
+        for (const auto& n : got.cut) cut.insert(n->id);
+        EXPECT_EQ(cut, dropped);
+    }
+}
+
+TEST(TreeUpdate, AGroupIsNeverTakenForAnEntryOfItsName) {
+    FileNodePtr group = fixture::file("/d", "Small files", 4096, [](FileNode& n) {
+        n.is_aggregate = true;
+        n.place = make_place(nullptr, "/d");
+    });
+    FileNodePtr real = fixture::folder("/d/Small files", {fixture::file("/d/Small files", "x", 512)});
+    FileNodePtr root = fixture::folder("/d", {group, real});
+    const tree_update::Result r = tree_update::without(root, {"/d/Small files"});
+    ASSERT_TRUE(r.root);
+    EXPECT_EQ(r.cut, std::vector<FileNodePtr>{real});
+    EXPECT_EQ(r.root->children, std::vector<FileNodePtr>{group});
+    EXPECT_EQ(tree_update::find(root, "/d/Small files"), real);
+}
+
+}  // namespace
