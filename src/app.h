@@ -220,6 +220,7 @@ public:
     void discard_treemap_cache();
     void draw_treemap_into_cache();
     void draw_tile(const TreemapTile& tile, std::int64_t max_size);
+    Rgb tile_fill(const FileNode& node, double prominence) const;
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
     void draw_tooltip(const FileNodePtr& node, double x, double y);
     void draw_nothing_found();
@@ -306,7 +307,8 @@ public:
     std::int64_t m_scan_start_time = 0;      // calendar seconds; also "now" of the age colouring
     std::int64_t m_scan_start_us = 0;        // monotonic microseconds
     std::int32_t m_denied_folders = 0;       // copied from the progress record by finish_scan
-    std::int32_t m_skipped_folders = 0;
+    std::int32_t m_skipped_folders = 0;      // all skipped folders; the banner shows while positive
+    std::int32_t m_skipped_by[SKIP_REASON_COUNT] = {};   // the same by SkipReason (finish_scan); the banner's texts
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
 
     // ---- Volume figures (app_scan.cpp, taken by start_scan) ----
@@ -385,6 +387,10 @@ constexpr const char* JUNK_YELLOW = "#E8B830";   // junk outlines and the reclai
 constexpr const char* WHITE = "#FFFFFF";         // captions and marks on accent- and danger-filled shapes
 inline RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
 }  // namespace paint
+
+// A folder that the scan did not enter by rule (another file system, a remote or system mount, a
+// folder met twice), as opposed to one it could not read: drawn as skipped, not as denied.
+inline bool is_skipped(const FileNode& n) { return n.is_timeout || n.skip_reason != SkipReason::None; }
 
 // Strips a leading pictograph (U+1F300..U+1FAFF, or U+2600..U+27BF except the gear U+2699) and
 // the spaces after it.

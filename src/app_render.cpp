@@ -361,7 +361,7 @@ void App::compute_layout() {
         }
     } else if (m_view_mode == ViewMode::Map && (changed || cur->id != m_tiles_node_id)) {
         auto fold_label = [](std::size_t n) {
-            return I18n::instance().trf("%s more items", fmt::count((std::int64_t)n).c_str());
+            return I18n::instance().trn("%s more item|%s more items", (std::int64_t)n, fmt::count((std::int64_t)n).c_str());
         };
         m_tiles = treemap::layout(cur->children, c.inset((float)MAP_INSET, (float)MAP_INSET), fold_label);
         m_tiles_rect = c;
@@ -521,15 +521,29 @@ void App::draw_path_bar() {
 // ---------------------------------------------------------------------------------------------
 // Banners
 
+// One counted text per cause, joined by " · ": folders that could not be read, then the folders
+// skipped by rule, reason by reason.
 std::string App::denied_banner_text() const {
-    std::string text;
+    struct Cause {
+        SkipReason reason;   // None: the unreadable folders
+        const char* key;
+    };
+    static constexpr Cause CAUSES[] = {
+        {SkipReason::None, "%s folder skipped (no access)|%s folders skipped (no access)"},
+        {SkipReason::OtherFilesystem, "%s folder skipped (another file system)|%s folders skipped (other file systems)"},
+        {SkipReason::Remote, "%s folder skipped (remote or FUSE mount)|%s folders skipped (remote or FUSE mounts)"},
+        {SkipReason::System,
+         "%s folder skipped (system area or disk image)|%s folders skipped (system areas or disk images)"},
+        {SkipReason::Repeated,
+         "%s folder skipped (already counted elsewhere)|%s folders skipped (already counted elsewhere)"},
+    };
     I18n& i18n = I18n::instance();
-    if (m_denied_folders > 0) {
-        text = i18n.trf("%s folders skipped (no access)", fmt::count(m_denied_folders).c_str());
-    }
-    if (m_skipped_folders > 0) {
+    std::string text;
+    for (const Cause& c : CAUSES) {
+        const std::int32_t n = c.reason == SkipReason::None ? m_denied_folders : m_skipped_by[(int)c.reason];
+        if (n <= 0) continue;
         if (!text.empty()) text += " \u00B7 ";
-        text += i18n.trf("%s folders skipped (remote or FUSE mount)", fmt::count(m_skipped_folders).c_str());
+        text += i18n.trn(c.key, n, fmt::count(n).c_str());
     }
     if (running_in_snap() && !hostfs_available()) {
         text += " \u2014 ";
@@ -583,8 +597,8 @@ void App::draw_banners() {
 std::string App::search_count_text() const {
     if (m_search_query.empty()) return {};
     if (m_search_hits.empty()) return tr("No matches");
-    if (m_search_hits.size() == 1) return tr("1 match");
-    return I18n::instance().trf("%s matches", fmt::count((std::int64_t)m_search_hits.size()).c_str());
+    const auto n = (std::int64_t)m_search_hits.size();
+    return I18n::instance().trn("%s match|%s matches", n, fmt::count(n).c_str());
 }
 
 void App::draw_search_bar() {

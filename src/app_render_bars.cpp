@@ -60,7 +60,8 @@ void App::draw_basket_bar() {
     }
     std::string more;
     auto more_text = [&](std::size_t shown) {
-        return I18n::instance().trf("%s more items", fmt::count((std::int64_t)(m_basket.size() - shown)).c_str());
+        const auto rest = (std::int64_t)(m_basket.size() - shown);
+        return I18n::instance().trn("%s more item|%s more items", rest, fmt::count(rest).c_str());
     };
     if (chip_w.size() < m_basket.size()) {
         more = more_text(chip_w.size());
@@ -146,7 +147,7 @@ void App::draw_status_bar() {
         double x = 12;
         const std::string name = truncate_to_width(n.name, Font::CaptionBold, 0.3 * m_width);
         x += draw_label(name, Font::CaptionBold, RectF{(float)x, bar.y, (float)(0.3 * m_width), bar.h}, m_palette.text) + 10;
-        const std::string figures = fmt::bytes(n.size) + "  ·  " + fmt::files(n.file_count);
+        const std::string figures = fmt::size_and_files(n.size, n.file_count);
         x += draw_label(figures, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary) + 14;
         const std::string reveal = tr("In file manager");
         const double rw = draw_label(reveal, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.accent);
@@ -163,10 +164,12 @@ void App::draw_status_bar() {
             left_end = x + mw;
         }
     } else if (m_volume_total >= 1) {
+        I18n& i18n = I18n::instance();
         std::string text;
-        if (!m_volume_name.empty()) text = m_volume_name + ":  ";
-        text += I18n::instance().trf("%s used · %s free of %s", fmt::bytes(m_volume_used).c_str(),
-                                     fmt::bytes(m_volume_free).c_str(), fmt::bytes(m_volume_total).c_str());
+        if (!m_volume_name.empty()) text = i18n.bidi_isolate(m_volume_name) + ":  ";
+        text += i18n.trf("%s used · %s free of %s", fmt::bytes(m_volume_used).c_str(), fmt::bytes(m_volume_free).c_str(),
+                         fmt::bytes(m_volume_total).c_str());
+        text = i18n.bidi_sentence(text);
         const double tw = draw_label(text, Font::Caption, RectF{12, bar.y, (float)(m_width - 24), bar.h}, m_palette.secondary);
         left_end = 12 + tw;
         if (m_width - 200 > 120 + tw + 24) {
@@ -181,8 +184,11 @@ void App::draw_status_bar() {
     }
 
     if (m_root && !m_scanning) {
-        const std::string text = I18n::instance().trf("Scan complete: %s files", fmt::count(m_root->file_count).c_str()) +
-                                 "  ·  " + fmt::seconds(m_scan_duration);
+        I18n& i18n = I18n::instance();
+        const std::string text = i18n.bidi_sentence(
+            i18n.trn("Scan complete: %s file|Scan complete: %s files", m_root->file_count,
+                     fmt::count(m_root->file_count).c_str()) +
+            "  ·  " + i18n.bidi_isolate(fmt::seconds(m_scan_duration)));
         const double tw = measure_text(text, Font::Caption);
         // In a narrow window the summary gives way to the selection or the volume figures
         // rather than being painted over them.

@@ -6,177 +6,188 @@
 namespace i18n_data {
 
 const char* const KEYS[KEY_COUNT] = {
-    "%s files",  // 0
-    "%s files scanned",  // 1
-    "%s folders skipped (no access)",  // 2
-    "%s folders skipped (remote or FUSE mount)",  // 3
-    "%s item(s) could not be moved to Trash.",  // 4
-    "%s matches",  // 5
-    "%s more items",  // 6
-    "%s moved to Trash.",  // 7
-    "%s problem(s) while scanning or deleting",  // 8
-    "%s problem(s) · %s expected, skipped",  // 9
-    "%s reclaimable",  // 10
-    "%s used · %s free of %s",  // 11
-    "&File",  // 12
-    "&Help",  // 13
-    "&Tools",  // 14
-    "&View",  // 15
-    "1 file",  // 16
-    "1 match",  // 17
-    "About %s",  // 18
-    "Age",  // 19
-    "Another user",  // 20
-    "Another user's home directory",  // 21
-    "Applications",  // 22
-    "Archives",  // 23
-    "Audio",  // 24
-    "Automatic",  // 25
-    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 26
-    "Cancel",  // 27
-    "Cancel scan",  // 28
-    "Choose",  // 29
-    "Choose a folder or volume to see\nwhere your space is being used.",  // 30
-    "Choose folder",  // 31
-    "Clear",  // 32
-    "Close",  // 33
-    "Code/Data",  // 34
-    "Color: by file type or by age (heat map)",  // 35
-    "Compressing “%s” …",  // 36
-    "Copy",  // 37
-    "Could not write the trash record",  // 38
-    "Count hard links only once",  // 39
-    "Created",  // 40
-    "Dark",  // 41
-    "Del Mark for deletion",  // 42
-    "Del Remove from delete list",  // 43
-    "Delete",  // 44
-    "Delete %s item(s) permanently instead? This cannot be undone.",  // 45
-    "Delete error",  // 46
-    "Delete list",  // 47
-    "Delete list – Largest first",  // 48
-    "Delete list: %s · %s",  // 49
-    "Delete permanently",  // 50
-    "Deleted",  // 51
-    "Deletion failed",  // 52
-    "Deselect",  // 53
-    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 54
-    "Detected junk – usually safe to remove",  // 55
-    "Developed by",  // 56
-    "Disclaimer",  // 57
-    "Dismiss notice",  // 58
-    "Documents",  // 59
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 60
-    "E&xit",  // 61
-    "Entire system (/)",  // 62
-    "Expected, skipped",  // 63
-    "File",  // 64
-    "Files",  // 65
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 66
-    "Folder packed",  // 67
-    "Folders",  // 68
-    "Frees up: %s",  // 69
-    "Hide",  // 70
-    "Home Folder",  // 71
-    "Images",  // 72
-    "In file manager",  // 73
-    "Into the largest subfolder",  // 74
-    "Into the largest subfolder (Alt+↓)",  // 75
-    "Items go to the Trash and can be restored from there.",  // 76
-    "Kelvora",  // 77
-    "Language",  // 78
-    "Light",  // 79
-    "Log",  // 80
-    "Log (%s)",  // 81
-    "Map",  // 82
-    "Mark for deletion",  // 83
-    "Marked",  // 84
-    "Modified",  // 85
-    "Mount points",  // 86
-    "Move %s item(s) · %s to Trash?",  // 87
-    "Move to Trash",  // 88
-    "Moved %s to Trash — space freed.",  // 89
-    "Name",  // 90
-    "Next",  // 91
-    "No access",  // 92
-    "No access – size unknown",  // 93
-    "No matches",  // 94
-    "No problems.",  // 95
-    "No real problems.",  // 96
-    "No trash folder is available for this location",  // 97
-    "Nothing to show here.",  // 98
-    "Open",  // 99
-    "Open current folder in file manager",  // 100
-    "Open in file manager",  // 101
-    "Other",  // 102
-    "Other apps' private data",  // 103
-    "Otherwise everything mounted below the chosen folder is included.",  // 104
-    "Packing failed",  // 105
-    "Permission denied",  // 106
-    "Protected",  // 107
-    "Protected system location",  // 108
-    "Quick Pick",  // 109
-    "Read error (no access)",  // 110
-    "Read error (skipped mount)",  // 111
-    "Read-only location",  // 112
-    "Remove from delete list",  // 113
-    "Reopen the last scanned folder",  // 114
-    "Rescan",  // 115
-    "Run this once in a terminal, then start the app again:",  // 116
-    "Scan",  // 117
-    "Scan complete: %s files",  // 118
-    "Scan started",  // 119
-    "Scanning … on %s of %s CPU cores",  // 120
-    "Search",  // 121
-    "Settings",  // 122
-    "Share",  // 123
-    "Show",  // 124
-    "Show all",  // 125
-    "Show log",  // 126
-    "Size",  // 127
-    "Sizes show the space actually occupied on disk.",  // 128
-    "Small files",  // 129
-    "Stay on one filesystem",  // 130
-    "System",  // 131
-    "System areas (owned by root)",  // 132
-    "System folders are not visible in this sandbox.",  // 133
-    "The archive could not be created.",  // 134
-    "The archive is placed next to the folder, and that location is write-protected.",  // 135
-    "The delete list is empty.",  // 136
-    "The item could not be moved",  // 137
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 138
-    "The scan does not know about the new archive yet",  // 139
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 140
-    "The trash already holds too many files of that name",  // 141
-    "Theme",  // 142
-    "This can take a while for large folders.",  // 143
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 144
-    "Tree",  // 145
-    "Type",  // 146
-    "Type to search",  // 147
-    "Up one level",  // 148
-    "Up one level (Alt+↑)",  // 149
-    "Video",  // 150
-    "View: colored map or expandable tree with exact figures",  // 151
-    "Zoom in",  // 152
-    "newer",  // 153
-    "older",  // 154
-    "s",  // 155
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 156
-    "“%s” is protected and cannot be moved to Trash.",  // 157
-    "📦 Compress folder (tar.gz)",  // 158
-    "🗑 Mark for deletion",  // 159
+    "%s file scanned|%s files scanned",  // 0
+    "%s file|%s files",  // 1
+    "%s folder skipped (already counted elsewhere)|%s folders skipped (already counted elsewhere)",  // 2
+    "%s folder skipped (another file system)|%s folders skipped (other file systems)",  // 3
+    "%s folder skipped (no access)|%s folders skipped (no access)",  // 4
+    "%s folder skipped (remote or FUSE mount)|%s folders skipped (remote or FUSE mounts)",  // 5
+    "%s folder skipped (system area or disk image)|%s folders skipped (system areas or disk images)",  // 6
+    "%s item(s) could not be moved to Trash.",  // 7
+    "%s match|%s matches",  // 8
+    "%s more item|%s more items",  // 9
+    "%s moved to Trash.",  // 10
+    "%s problem(s) while scanning or deleting",  // 11
+    "%s problem(s) · %s expected, skipped",  // 12
+    "%s reclaimable",  // 13
+    "%s used · %s free of %s",  // 14
+    "&File",  // 15
+    "&Help",  // 16
+    "&Tools",  // 17
+    "&View",  // 18
+    "About %s",  // 19
+    "Age",  // 20
+    "Already counted at another place – not scanned again",  // 21
+    "Another file system – not scanned",  // 22
+    "Another user",  // 23
+    "Another user's home directory",  // 24
+    "Applications",  // 25
+    "Archives",  // 26
+    "Audio",  // 27
+    "Automatic",  // 28
+    "Caches, node_modules, temp folders, Trash, etc. — outlined in yellow",  // 29
+    "Cancel",  // 30
+    "Cancel scan",  // 31
+    "Choose",  // 32
+    "Choose a folder or volume to see\nwhere your space is being used.",  // 33
+    "Choose folder",  // 34
+    "Clear",  // 35
+    "Close",  // 36
+    "Code/Data",  // 37
+    "Color: by file type or by age (heat map)",  // 38
+    "Compressing “%s” …",  // 39
+    "Copy",  // 40
+    "Could not write the trash record",  // 41
+    "Count hard links only once",  // 42
+    "Created",  // 43
+    "Dark",  // 44
+    "Del Mark for deletion",  // 45
+    "Del Remove from delete list",  // 46
+    "Delete",  // 47
+    "Delete %s item(s) permanently instead? This cannot be undone.",  // 48
+    "Delete error",  // 49
+    "Delete list",  // 50
+    "Delete list – Largest first",  // 51
+    "Delete list: %s · %s",  // 52
+    "Delete permanently",  // 53
+    "Deleted",  // 54
+    "Deletion failed",  // 55
+    "Deselect",  // 56
+    "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 57
+    "Detected junk – usually safe to remove",  // 58
+    "Developed by",  // 59
+    "Disclaimer",  // 60
+    "Dismiss notice",  // 61
+    "Documents",  // 62
+    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 63
+    "E&xit",  // 64
+    "Entire system (/)",  // 65
+    "Expected, skipped",  // 66
+    "File",  // 67
+    "Files",  // 68
+    "Files under several names count once — otherwise the total exceeds the space in use.",  // 69
+    "Folder packed",  // 70
+    "Folders",  // 71
+    "Frees up: %s",  // 72
+    "Hide",  // 73
+    "Home Folder",  // 74
+    "Images",  // 75
+    "In file manager",  // 76
+    "Into the largest subfolder",  // 77
+    "Into the largest subfolder (Alt+↓)",  // 78
+    "Items go to the Trash and can be restored from there.",  // 79
+    "Kelvora",  // 80
+    "Language",  // 81
+    "Light",  // 82
+    "Log",  // 83
+    "Log (%s)",  // 84
+    "Map",  // 85
+    "Mark for deletion",  // 86
+    "Marked",  // 87
+    "Modified",  // 88
+    "Mount points",  // 89
+    "Move %s item(s) · %s to Trash?",  // 90
+    "Move to Trash",  // 91
+    "Moved %s to Trash — space freed.",  // 92
+    "Name",  // 93
+    "Next",  // 94
+    "No access",  // 95
+    "No access – size unknown",  // 96
+    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 97
+    "No file manager found",  // 98
+    "No matches",  // 99
+    "No problems.",  // 100
+    "No real problems.",  // 101
+    "No trash folder is available for this location",  // 102
+    "Not scanned",  // 103
+    "Nothing to show here.",  // 104
+    "Open",  // 105
+    "Open current folder in file manager",  // 106
+    "Open in file manager",  // 107
+    "Other",  // 108
+    "Other apps' private data",  // 109
+    "Otherwise everything mounted below the chosen folder is included.",  // 110
+    "Packing failed",  // 111
+    "Permission denied",  // 112
+    "Protected",  // 113
+    "Protected system location",  // 114
+    "Quick Pick",  // 115
+    "Read error (no access)",  // 116
+    "Read error (skipped mount)",  // 117
+    "Read-only location",  // 118
+    "Remote or FUSE mount – not scanned",  // 119
+    "Remove from delete list",  // 120
+    "Reopen the last scanned folder",  // 121
+    "Rescan",  // 122
+    "Run this once in a terminal, then start the app again:",  // 123
+    "Scan",  // 124
+    "Scan complete: %s file|Scan complete: %s files",  // 125
+    "Scan started",  // 126
+    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 127
+    "Search",  // 128
+    "Settings",  // 129
+    "Share",  // 130
+    "Show",  // 131
+    "Show all",  // 132
+    "Show log",  // 133
+    "Size",  // 134
+    "Sizes show the space actually occupied on disk.",  // 135
+    "Small files",  // 136
+    "Stay on one filesystem",  // 137
+    "System",  // 138
+    "System area or disk image – not scanned",  // 139
+    "System areas (owned by root)",  // 140
+    "System folders are not visible in this sandbox.",  // 141
+    "The archive could not be created.",  // 142
+    "The archive is placed next to the folder, and that location is write-protected.",  // 143
+    "The delete list is empty.",  // 144
+    "The item could not be moved",  // 145
+    "The original is kept — usage goes up at first, until you delete it yourself.",  // 146
+    "The scan does not know about the new archive yet",  // 147
+    "The system locks these places away from every app. There is nothing there for you to delete.",  // 148
+    "The trash already holds too many files of that name",  // 149
+    "Theme",  // 150
+    "This can take a while for large folders.",  // 151
+    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 152
+    "Tree",  // 153
+    "Type",  // 154
+    "Type to search",  // 155
+    "Up one level",  // 156
+    "Up one level (Alt+↑)",  // 157
+    "Video",  // 158
+    "View: colored map or expandable tree with exact figures",  // 159
+    "Zoom in",  // 160
+    "newer",  // 161
+    "older",  // 162
+    "s",  // 163
+    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 164
+    "“%s” is protected and cannot be moved to Trash.",  // 165
+    "📦 Compress folder (tar.gz)",  // 166
+    "🗑 Mark for deletion",  // 167
 };
 
 // English is the keys themselves.
 const char* const VALUES_en[KEY_COUNT] = {
-    "%s files",
-    "%s files scanned",
-    "%s folders skipped (no access)",
-    "%s folders skipped (remote or FUSE mount)",
+    "%s file scanned|%s files scanned",
+    "%s file|%s files",
+    "%s folder skipped (already counted elsewhere)|%s folders skipped (already counted elsewhere)",
+    "%s folder skipped (another file system)|%s folders skipped (other file systems)",
+    "%s folder skipped (no access)|%s folders skipped (no access)",
+    "%s folder skipped (remote or FUSE mount)|%s folders skipped (remote or FUSE mounts)",
+    "%s folder skipped (system area or disk image)|%s folders skipped (system areas or disk images)",
     "%s item(s) could not be moved to Trash.",
-    "%s matches",
-    "%s more items",
+    "%s match|%s matches",
+    "%s more item|%s more items",
     "%s moved to Trash.",
     "%s problem(s) while scanning or deleting",
     "%s problem(s) · %s expected, skipped",
@@ -186,10 +197,10 @@ const char* const VALUES_en[KEY_COUNT] = {
     "&Help",
     "&Tools",
     "&View",
-    "1 file",
-    "1 match",
     "About %s",
     "Age",
+    "Already counted at another place – not scanned again",
+    "Another file system – not scanned",
     "Another user",
     "Another user's home directory",
     "Applications",
@@ -264,10 +275,13 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Next",
     "No access",
     "No access – size unknown",
+    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",
+    "No file manager found",
     "No matches",
     "No problems.",
     "No real problems.",
     "No trash folder is available for this location",
+    "Not scanned",
     "Nothing to show here.",
     "Open",
     "Open current folder in file manager",
@@ -283,14 +297,15 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Read error (no access)",
     "Read error (skipped mount)",
     "Read-only location",
+    "Remote or FUSE mount – not scanned",
     "Remove from delete list",
     "Reopen the last scanned folder",
     "Rescan",
     "Run this once in a terminal, then start the app again:",
     "Scan",
-    "Scan complete: %s files",
+    "Scan complete: %s file|Scan complete: %s files",
     "Scan started",
-    "Scanning … on %s of %s CPU cores",
+    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",
     "Search",
     "Settings",
     "Share",
@@ -302,6 +317,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Small files",
     "Stay on one filesystem",
     "System",
+    "System area or disk image – not scanned",
     "System areas (owned by root)",
     "System folders are not visible in this sandbox.",
     "The archive could not be created.",
@@ -333,3426 +349,3594 @@ const char* const VALUES_en[KEY_COUNT] = {
 };
 
 const char* const VALUES_ar[KEY_COUNT] = {
-    "الملفات: %s",  // 0
-    "الملفات المفحوصة: %s",  // 1
-    "المجلدات المتخطاة (لا صلاحية وصول): %s",  // 2
-    "المجلدات المتخطاة (وصل بعيد أو FUSE): %s",  // 3
-    "العناصر التي تعذّر نقلها إلى المهملات: %s.",  // 4
-    "النتائج المطابقة: %s",  // 5
-    "عناصر أخرى: %s",  // 6
-    "نُقل %s إلى المهملات.",  // 7
-    "المشكلات أثناء الفحص أو الحذف: %s",  // 8
-    "المشكلات: %s · متوقعة ومتخطاة: %s",  // 9
-    "يمكن تحرير %s",  // 10
-    "مستخدَم %s · متاح %s من %s",  // 11
-    "&ملف",  // 12
-    "&مساعدة",  // 13
-    "&أدوات",  // 14
-    "&عرض",  // 15
-    "ملف واحد",  // 16
-    "نتيجة واحدة",  // 17
-    "عن %s",  // 18
-    "العمر",  // 19
-    "مستخدم آخر",  // 20
-    "مجلد المنزل لمستخدم آخر",  // 21
-    "التطبيقات",  // 22
-    "الأرشيفات",  // 23
-    "الصوت",  // 24
-    "تلقائي",  // 25
-    "الخبيئات وnode_modules والمجلدات المؤقتة والمهملات وغيرها — محاطة بالأصفر",  // 26
-    "ألغِ",  // 27
-    "ألغِ الفحص",  // 28
-    "اختر",  // 29
-    "اختر مجلدًا أو وحدة تخزين لترى\nأين تُستهلك مساحتك.",  // 30
-    "اختر مجلدًا",  // 31
-    "أفرغ",  // 32
-    "أغلق",  // 33
-    "شفرة/بيانات",  // 34
-    "اللون: حسب نوع الملف أو حسب العمر (خريطة حرارية)",  // 35
-    "يجري ضغط «%s» …",  // 36
-    "انسخ",  // 37
-    "تعذّرت كتابة سجل المهملات",  // 38
-    "احسب الروابط الصلبة مرة واحدة فقط",  // 39
-    "أُنشئ",  // 40
-    "داكن",  // 41
-    "Del علّم للحذف",  // 42
-    "Del أزل من قائمة الحذف",  // 43
-    "احذف",  // 44
-    "أتريد حذف العناصر نهائيًا بدلًا من ذلك (%s)؟ لا يمكن التراجع عن هذا.",  // 45
-    "خطأ في الحذف",  // 46
-    "قائمة الحذف",  // 47
-    "قائمة الحذف – الأكبر أولًا",  // 48
-    "قائمة الحذف: %s · %s",  // 49
-    "احذف نهائيًا",  // 50
-    "حُذف",  // 51
-    "فشل الحذف",  // 52
-    "ألغِ التحديد",  // 53
-    "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 54
-    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 55
-    "من تطوير",  // 56
-    "إخلاء المسؤولية",  // 57
-    "تجاهل الإشعار",  // 58
-    "المستندات",  // 59
-    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 60
-    "&خروج",  // 61
-    "النظام بأكمله (/)",  // 62
-    "متوقعة، متخطاة",  // 63
-    "ملف",  // 64
-    "الملفات",  // 65
-    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 66
-    "ضُغط المجلد",  // 67
-    "المجلدات",  // 68
-    "يحرّر: %s",  // 69
-    "أخفِ",  // 70
-    "مجلد المنزل",  // 71
-    "الصور",  // 72
-    "في مدير الملفات",  // 73
-    "إلى أكبر مجلد فرعي",  // 74
-    "إلى أكبر مجلد فرعي (Alt+↓)",  // 75
-    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 76
-    "Kelvora",  // 77
-    "اللغة",  // 78
-    "فاتح",  // 79
-    "السجل",  // 80
-    "السجل (%s)",  // 81
-    "خريطة",  // 82
-    "علّم للحذف",  // 83
-    "معلَّم",  // 84
-    "عُدّل",  // 85
-    "نقاط الوصل",  // 86
-    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 87
-    "انقل إلى المهملات",  // 88
-    "نُقل %s إلى المهملات — حُرّرت المساحة.",  // 89
-    "الاسم",  // 90
-    "التالي",  // 91
-    "لا صلاحية وصول",  // 92
-    "لا صلاحية وصول – الحجم مجهول",  // 93
-    "لا نتائج مطابقة",  // 94
-    "لا مشكلات.",  // 95
-    "لا مشكلات حقيقية.",  // 96
-    "لا توجد مهملات متاحة لهذا المكان",  // 97
-    "لا شيء لعرضه هنا.",  // 98
-    "افتح",  // 99
-    "افتح المجلد الحالي في مدير الملفات",  // 100
-    "افتح في مدير الملفات",  // 101
-    "أخرى",  // 102
-    "البيانات الخاصة بتطبيقات أخرى",  // 103
-    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 104
-    "فشل الضغط",  // 105
-    "رُفض الإذن",  // 106
-    "محمي",  // 107
-    "مكان نظام محمي",  // 108
-    "اختيار سريع",  // 109
-    "خطأ في القراءة (لا صلاحية وصول)",  // 110
-    "خطأ في القراءة (وصل متخطى)",  // 111
-    "مكان للقراءة فقط",  // 112
-    "أزل من قائمة الحذف",  // 113
-    "أعد فتح آخر مجلد مفحوص",  // 114
-    "أعد الفحص",  // 115
-    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 116
-    "الفحص",  // 117
-    "اكتمل الفحص، الملفات: %s",  // 118
-    "بدأ الفحص",  // 119
-    "يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 120
-    "ابحث",  // 121
-    "الإعدادات",  // 122
-    "الحصة",  // 123
-    "أظهر",  // 124
-    "أظهر الكل",  // 125
-    "أظهر السجل",  // 126
-    "الحجم",  // 127
-    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 128
-    "ملفات صغيرة",  // 129
-    "ابقَ ضمن نظام ملفات واحد",  // 130
-    "النظام",  // 131
-    "مناطق النظام (يملكها الجذر)",  // 132
-    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 133
-    "تعذّر إنشاء الأرشيف.",  // 134
-    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 135
-    "قائمة الحذف فارغة.",  // 136
-    "تعذّر نقل العنصر",  // 137
-    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 138
-    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 139
-    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 140
-    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 141
-    "السمة",  // 142
-    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 143
-    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 144
-    "شجرة",  // 145
-    "النوع",  // 146
-    "اكتب للبحث",  // 147
-    "مستوى واحد لأعلى",  // 148
-    "مستوى واحد لأعلى (Alt+↑)",  // 149
-    "الفيديو",  // 150
-    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 151
-    "قرّب",  // 152
-    "أحدث",  // 153
-    "أقدم",  // 154
-    "ث",  // 155
-    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 156
-    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 157
-    "📦 اضغط المجلد (tar.gz)",  // 158
-    "🗑 علّم للحذف",  // 159
+    "تم فحص %s ملف|تم فحص %s ملف|تم فحص %s ملف|تم فحص %s ملفات|تم فحص %s ملفًا|تم فحص %s ملف",  // 0
+    "%s ملف|%s ملف|%s ملف|%s ملفات|%s ملفًا|%s ملف",  // 1
+    "تم تخطي %s مجلد (احتُسبت في مكان آخر)|تم تخطي %s مجلد (احتُسب في مكان آخر)|تم تخطي %s مجلد (احتُسبت في مكان آخر)|تم تخطي %s مجلدات (احتُسبت في مكان آخر)|تم تخطي %s مجلدًا (احتُسبت في مكان آخر)|تم تخطي %s مجلد (احتُسبت في مكان آخر)",  // 2
+    "تم تخطي %s مجلد (أنظمة ملفات أخرى)|تم تخطي %s مجلد (نظام ملفات آخر)|تم تخطي %s مجلد (أنظمة ملفات أخرى)|تم تخطي %s مجلدات (أنظمة ملفات أخرى)|تم تخطي %s مجلدًا (أنظمة ملفات أخرى)|تم تخطي %s مجلد (أنظمة ملفات أخرى)",  // 3
+    "تم تخطي %s مجلد (لا صلاحية وصول)|تم تخطي %s مجلد (لا صلاحية وصول)|تم تخطي %s مجلد (لا صلاحية وصول)|تم تخطي %s مجلدات (لا صلاحية وصول)|تم تخطي %s مجلدًا (لا صلاحية وصول)|تم تخطي %s مجلد (لا صلاحية وصول)",  // 4
+    "تم تخطي %s مجلد (وصلات بعيدة أو FUSE)|تم تخطي %s مجلد (وصل بعيد أو FUSE)|تم تخطي %s مجلد (وصلات بعيدة أو FUSE)|تم تخطي %s مجلدات (وصلات بعيدة أو FUSE)|تم تخطي %s مجلدًا (وصلات بعيدة أو FUSE)|تم تخطي %s مجلد (وصلات بعيدة أو FUSE)",  // 5
+    "تم تخطي %s مجلد (مناطق نظام أو صور أقراص)|تم تخطي %s مجلد (منطقة نظام أو صورة قرص)|تم تخطي %s مجلد (مناطق نظام أو صور أقراص)|تم تخطي %s مجلدات (مناطق نظام أو صور أقراص)|تم تخطي %s مجلدًا (مناطق نظام أو صور أقراص)|تم تخطي %s مجلد (مناطق نظام أو صور أقراص)",  // 6
+    "العناصر التي تعذّر نقلها إلى المهملات: %s.",  // 7
+    "%s نتيجة|%s نتيجة|%s نتيجة|%s نتائج|%s نتيجةً|%s نتيجة",  // 8
+    "%s عنصر آخر|%s عنصر آخر|%s عنصر آخر|%s عناصر أخرى|%s عنصرًا آخر|%s عنصر آخر",  // 9
+    "نُقل %s إلى المهملات.",  // 10
+    "المشكلات أثناء الفحص أو الحذف: %s",  // 11
+    "المشكلات: %s · متوقعة ومتخطاة: %s",  // 12
+    "يمكن تحرير %s",  // 13
+    "مستخدَم %s · متاح %s من %s",  // 14
+    "&ملف",  // 15
+    "&مساعدة",  // 16
+    "&أدوات",  // 17
+    "&عرض",  // 18
+    "عن %s",  // 19
+    "العمر",  // 20
+    "محتسَب في مكان آخر – لم يُفحص مرة ثانية",  // 21
+    "نظام ملفات آخر – لم يُفحص",  // 22
+    "مستخدم آخر",  // 23
+    "مجلد المنزل لمستخدم آخر",  // 24
+    "التطبيقات",  // 25
+    "الأرشيفات",  // 26
+    "الصوت",  // 27
+    "تلقائي",  // 28
+    "الخبيئات وnode_modules والمجلدات المؤقتة والمهملات وغيرها — محاطة بالأصفر",  // 29
+    "ألغِ",  // 30
+    "ألغِ الفحص",  // 31
+    "اختر",  // 32
+    "اختر مجلدًا أو وحدة تخزين لترى\nأين تُستهلك مساحتك.",  // 33
+    "اختر مجلدًا",  // 34
+    "أفرغ",  // 35
+    "أغلق",  // 36
+    "شفرة/بيانات",  // 37
+    "اللون: حسب نوع الملف أو حسب العمر (خريطة حرارية)",  // 38
+    "يجري ضغط «%s» …",  // 39
+    "انسخ",  // 40
+    "تعذّرت كتابة سجل المهملات",  // 41
+    "احسب الروابط الصلبة مرة واحدة فقط",  // 42
+    "أُنشئ",  // 43
+    "داكن",  // 44
+    "Del علّم للحذف",  // 45
+    "Del أزل من قائمة الحذف",  // 46
+    "احذف",  // 47
+    "أتريد حذف العناصر نهائيًا بدلًا من ذلك (%s)؟ لا يمكن التراجع عن هذا.",  // 48
+    "خطأ في الحذف",  // 49
+    "قائمة الحذف",  // 50
+    "قائمة الحذف – الأكبر أولًا",  // 51
+    "قائمة الحذف: %s · %s",  // 52
+    "احذف نهائيًا",  // 53
+    "حُذف",  // 54
+    "فشل الحذف",  // 55
+    "ألغِ التحديد",  // 56
+    "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 57
+    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 58
+    "من تطوير",  // 59
+    "إخلاء المسؤولية",  // 60
+    "تجاهل الإشعار",  // 61
+    "المستندات",  // 62
+    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 63
+    "&خروج",  // 64
+    "النظام بأكمله (/)",  // 65
+    "متوقعة، متخطاة",  // 66
+    "ملف",  // 67
+    "الملفات",  // 68
+    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 69
+    "ضُغط المجلد",  // 70
+    "المجلدات",  // 71
+    "يحرّر: %s",  // 72
+    "أخفِ",  // 73
+    "مجلد المنزل",  // 74
+    "الصور",  // 75
+    "في مدير الملفات",  // 76
+    "إلى أكبر مجلد فرعي",  // 77
+    "إلى أكبر مجلد فرعي (Alt+↓)",  // 78
+    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 79
+    "Kelvora",  // 80
+    "اللغة",  // 81
+    "فاتح",  // 82
+    "السجل",  // 83
+    "السجل (%s)",  // 84
+    "خريطة",  // 85
+    "علّم للحذف",  // 86
+    "معلَّم",  // 87
+    "عُدّل",  // 88
+    "نقاط الوصل",  // 89
+    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 90
+    "انقل إلى المهملات",  // 91
+    "نُقل %s إلى المهملات — حُرّرت المساحة.",  // 92
+    "الاسم",  // 93
+    "التالي",  // 94
+    "لا صلاحية وصول",  // 95
+    "لا صلاحية وصول – الحجم مجهول",  // 96
+    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 97
+    "لم يُعثر على مدير ملفات",  // 98
+    "لا نتائج مطابقة",  // 99
+    "لا مشكلات.",  // 100
+    "لا مشكلات حقيقية.",  // 101
+    "لا توجد مهملات متاحة لهذا المكان",  // 102
+    "لم يُفحص",  // 103
+    "لا شيء لعرضه هنا.",  // 104
+    "افتح",  // 105
+    "افتح المجلد الحالي في مدير الملفات",  // 106
+    "افتح في مدير الملفات",  // 107
+    "أخرى",  // 108
+    "البيانات الخاصة بتطبيقات أخرى",  // 109
+    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 110
+    "فشل الضغط",  // 111
+    "رُفض الإذن",  // 112
+    "محمي",  // 113
+    "مكان نظام محمي",  // 114
+    "اختيار سريع",  // 115
+    "خطأ في القراءة (لا صلاحية وصول)",  // 116
+    "خطأ في القراءة (وصل متخطى)",  // 117
+    "مكان للقراءة فقط",  // 118
+    "وصل بعيد أو FUSE – لم يُفحص",  // 119
+    "أزل من قائمة الحذف",  // 120
+    "أعد فتح آخر مجلد مفحوص",  // 121
+    "أعد الفحص",  // 122
+    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 123
+    "الفحص",  // 124
+    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 125
+    "بدأ الفحص",  // 126
+    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 127
+    "ابحث",  // 128
+    "الإعدادات",  // 129
+    "الحصة",  // 130
+    "أظهر",  // 131
+    "أظهر الكل",  // 132
+    "أظهر السجل",  // 133
+    "الحجم",  // 134
+    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 135
+    "ملفات صغيرة",  // 136
+    "ابقَ ضمن نظام ملفات واحد",  // 137
+    "النظام",  // 138
+    "منطقة نظام أو صورة قرص – لم تُفحص",  // 139
+    "مناطق النظام (يملكها الجذر)",  // 140
+    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 141
+    "تعذّر إنشاء الأرشيف.",  // 142
+    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 143
+    "قائمة الحذف فارغة.",  // 144
+    "تعذّر نقل العنصر",  // 145
+    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 146
+    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 147
+    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 148
+    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 149
+    "السمة",  // 150
+    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 151
+    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 152
+    "شجرة",  // 153
+    "النوع",  // 154
+    "اكتب للبحث",  // 155
+    "مستوى واحد لأعلى",  // 156
+    "مستوى واحد لأعلى (Alt+↑)",  // 157
+    "الفيديو",  // 158
+    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 159
+    "قرّب",  // 160
+    "أحدث",  // 161
+    "أقدم",  // 162
+    "ث",  // 163
+    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 164
+    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 165
+    "📦 اضغط المجلد (tar.gz)",  // 166
+    "🗑 علّم للحذف",  // 167
 };
 
 const char* const VALUES_cs[KEY_COUNT] = {
-    "Soubory: %s",  // 0
-    "Prohledané soubory: %s",  // 1
-    "Přeskočené složky (bez přístupu): %s",  // 2
-    "Přeskočené složky (vzdálené připojení nebo FUSE): %s",  // 3
-    "Do koše se nepodařilo přesunout položky: %s.",  // 4
-    "Výsledky: %s",  // 5
-    "Další položky: %s",  // 6
-    "Přesunuto do koše: %s.",  // 7
-    "Problémy při prohledávání nebo mazání: %s",  // 8
-    "Problémy: %s · očekávané, přeskočené: %s",  // 9
-    "Lze uvolnit: %s",  // 10
-    "Využito %s · volno %s z %s",  // 11
-    "&Soubor",  // 12
-    "Nápo&věda",  // 13
-    "&Nástroje",  // 14
-    "&Zobrazit",  // 15
-    "1 soubor",  // 16
-    "1 výsledek",  // 17
-    "O aplikaci %s",  // 18
-    "Stáří",  // 19
-    "Jiný uživatel",  // 20
-    "Domovská složka jiného uživatele",  // 21
-    "Aplikace",  // 22
-    "Archivy",  // 23
-    "Zvuk",  // 24
-    "Automaticky",  // 25
-    "Mezipaměti, node_modules, dočasné složky, koš atd. — zvýrazněno žlutým obrysem",  // 26
-    "Zrušit",  // 27
-    "Zrušit prohledávání",  // 28
-    "Vybrat",  // 29
-    "Vyberte složku nebo svazek a uvidíte,\nco zabírá vaše místo.",  // 30
-    "Vybrat složku",  // 31
-    "Vyprázdnit",  // 32
-    "Zavřít",  // 33
-    "Kód/data",  // 34
-    "Barva: podle typu souboru nebo podle stáří (tepelná mapa)",  // 35
-    "Komprimuje se „%s“…",  // 36
-    "Kopírovat",  // 37
-    "Nepodařilo se zapsat záznam koše",  // 38
-    "Počítat pevné odkazy jen jednou",  // 39
-    "Vytvořeno",  // 40
-    "Tmavý",  // 41
-    "Del Označit ke smazání",  // 42
-    "Del Odebrat ze seznamu ke smazání",  // 43
-    "Smazat",  // 44
-    "Místo toho trvale smazat položky (%s)? Tuto akci nelze vrátit zpět.",  // 45
-    "Chyba při mazání",  // 46
-    "Seznam ke smazání",  // 47
-    "Seznam ke smazání – největší první",  // 48
-    "Seznam ke smazání: %s · %s",  // 49
-    "Trvale smazat",  // 50
-    "Smazáno",  // 51
-    "Mazání selhalo",  // 52
-    "Zrušit výběr",  // 53
-    "Zjištěná nepotřebná data (mezipaměti, node_modules, dočasné složky, koš…) svítí žlutě. Položky ke smazání vybírejte kliknutím jednotlivě.",  // 54
-    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 55
-    "Vyvinul",  // 56
-    "Upozornění",  // 57
-    "Zavřít oznámení",  // 58
-    "Dokumenty",  // 59
-    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 60
-    "&Ukončit",  // 61
-    "Celý systém (/)",  // 62
-    "Očekávané, přeskočené",  // 63
-    "Soubor",  // 64
-    "Soubory",  // 65
-    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 66
-    "Složka zkomprimována",  // 67
-    "Složky",  // 68
-    "Uvolní: %s",  // 69
-    "Skrýt",  // 70
-    "Domovská složka",  // 71
-    "Obrázky",  // 72
-    "Ve správci souborů",  // 73
-    "Do největší podsložky",  // 74
-    "Do největší podsložky (Alt+↓)",  // 75
-    "Položky se přesunou do koše a lze je odtud obnovit.",  // 76
-    "Kelvora",  // 77
-    "Jazyk",  // 78
-    "Světlý",  // 79
-    "Protokol",  // 80
-    "Protokol (%s)",  // 81
-    "Mapa",  // 82
-    "Označit ke smazání",  // 83
-    "Označeno",  // 84
-    "Změněno",  // 85
-    "Přípojné body",  // 86
-    "Přesunout do koše položky: %s · %s?",  // 87
-    "Přesunout do koše",  // 88
-    "Do koše přesunuto %s — místo uvolněno.",  // 89
-    "Název",  // 90
-    "Další",  // 91
-    "Bez přístupu",  // 92
-    "Bez přístupu – velikost neznámá",  // 93
-    "Žádné výsledky",  // 94
-    "Žádné problémy.",  // 95
-    "Žádné skutečné problémy.",  // 96
-    "Pro toto umístění není k dispozici žádný koš",  // 97
-    "Není tu nic k zobrazení.",  // 98
-    "Otevřít",  // 99
-    "Otevřít aktuální složku ve správci souborů",  // 100
-    "Otevřít ve správci souborů",  // 101
-    "Ostatní",  // 102
-    "Soukromá data jiných aplikací",  // 103
-    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 104
-    "Komprimace selhala",  // 105
-    "Přístup odepřen",  // 106
-    "Chráněno",  // 107
-    "Chráněné systémové umístění",  // 108
-    "Rychlý výběr",  // 109
-    "Chyba čtení (bez přístupu)",  // 110
-    "Chyba čtení (přeskočené připojení)",  // 111
-    "Umístění jen pro čtení",  // 112
-    "Odebrat ze seznamu ke smazání",  // 113
-    "Znovu otevřít naposledy prohledanou složku",  // 114
-    "Znovu prohledat",  // 115
-    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 116
-    "Prohledávání",  // 117
-    "Prohledávání dokončeno, souborů: %s",  // 118
-    "Prohledávání zahájeno",  // 119
-    "Prohledávání… na %s z %s jader procesoru",  // 120
-    "Hledat",  // 121
-    "Nastavení",  // 122
-    "Podíl",  // 123
-    "Zobrazit",  // 124
-    "Zobrazit vše",  // 125
-    "Zobrazit protokol",  // 126
-    "Velikost",  // 127
-    "Velikosti ukazují místo skutečně obsazené na disku.",  // 128
-    "Malé soubory",  // 129
-    "Zůstat na jednom souborovém systému",  // 130
-    "Systém",  // 131
-    "Systémové oblasti (vlastní root)",  // 132
-    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 133
-    "Archiv se nepodařilo vytvořit.",  // 134
-    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 135
-    "Seznam ke smazání je prázdný.",  // 136
-    "Položku se nepodařilo přesunout",  // 137
-    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 138
-    "Prohledávání o novém archivu zatím neví",  // 139
-    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 140
-    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 141
-    "Motiv",  // 142
-    "U velkých složek to může chvíli trvat.",  // 143
-    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 144
-    "Strom",  // 145
-    "Typ",  // 146
-    "Pište pro hledání",  // 147
-    "O úroveň výš",  // 148
-    "O úroveň výš (Alt+↑)",  // 149
-    "Video",  // 150
-    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 151
-    "Přiblížit",  // 152
-    "novější",  // 153
-    "starší",  // 154
-    "s",  // 155
-    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 156
-    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 157
-    "📦 Komprimovat složku (tar.gz)",  // 158
-    "🗑 Označit ke smazání",  // 159
+    "Prohledán %s soubor|Prohledány %s soubory|Prohledáno %s souborů",  // 0
+    "%s soubor|%s soubory|%s souborů",  // 1
+    "Přeskočena %s složka (už započtená jinde)|Přeskočeny %s složky (už započtené jinde)|Přeskočeno %s složek (už započtené jinde)",  // 2
+    "Přeskočena %s složka (jiný souborový systém)|Přeskočeny %s složky (jiné souborové systémy)|Přeskočeno %s složek (jiné souborové systémy)",  // 3
+    "Přeskočena %s složka (bez přístupu)|Přeskočeny %s složky (bez přístupu)|Přeskočeno %s složek (bez přístupu)",  // 4
+    "Přeskočena %s složka (vzdálené připojení nebo FUSE)|Přeskočeny %s složky (vzdálená připojení nebo FUSE)|Přeskočeno %s složek (vzdálená připojení nebo FUSE)",  // 5
+    "Přeskočena %s složka (systémová oblast nebo obraz disku)|Přeskočeny %s složky (systémové oblasti nebo obrazy disků)|Přeskočeno %s složek (systémové oblasti nebo obrazy disků)",  // 6
+    "Do koše se nepodařilo přesunout položky: %s.",  // 7
+    "%s výsledek|%s výsledky|%s výsledků",  // 8
+    "%s další položka|%s další položky|%s dalších položek",  // 9
+    "Přesunuto do koše: %s.",  // 10
+    "Problémy při prohledávání nebo mazání: %s",  // 11
+    "Problémy: %s · očekávané, přeskočené: %s",  // 12
+    "Lze uvolnit: %s",  // 13
+    "Využito %s · volno %s z %s",  // 14
+    "&Soubor",  // 15
+    "Nápo&věda",  // 16
+    "&Nástroje",  // 17
+    "&Zobrazit",  // 18
+    "O aplikaci %s",  // 19
+    "Stáří",  // 20
+    "Už započteno jinde – znovu neprohledáno",  // 21
+    "Jiný souborový systém – neprohledáno",  // 22
+    "Jiný uživatel",  // 23
+    "Domovská složka jiného uživatele",  // 24
+    "Aplikace",  // 25
+    "Archivy",  // 26
+    "Zvuk",  // 27
+    "Automaticky",  // 28
+    "Mezipaměti, node_modules, dočasné složky, koš atd. — zvýrazněno žlutým obrysem",  // 29
+    "Zrušit",  // 30
+    "Zrušit prohledávání",  // 31
+    "Vybrat",  // 32
+    "Vyberte složku nebo svazek a uvidíte,\nco zabírá vaše místo.",  // 33
+    "Vybrat složku",  // 34
+    "Vyprázdnit",  // 35
+    "Zavřít",  // 36
+    "Kód/data",  // 37
+    "Barva: podle typu souboru nebo podle stáří (tepelná mapa)",  // 38
+    "Komprimuje se „%s“…",  // 39
+    "Kopírovat",  // 40
+    "Nepodařilo se zapsat záznam koše",  // 41
+    "Počítat pevné odkazy jen jednou",  // 42
+    "Vytvořeno",  // 43
+    "Tmavý",  // 44
+    "Del Označit ke smazání",  // 45
+    "Del Odebrat ze seznamu ke smazání",  // 46
+    "Smazat",  // 47
+    "Místo toho trvale smazat položky (%s)? Tuto akci nelze vrátit zpět.",  // 48
+    "Chyba při mazání",  // 49
+    "Seznam ke smazání",  // 50
+    "Seznam ke smazání – největší první",  // 51
+    "Seznam ke smazání: %s · %s",  // 52
+    "Trvale smazat",  // 53
+    "Smazáno",  // 54
+    "Mazání selhalo",  // 55
+    "Zrušit výběr",  // 56
+    "Zjištěná nepotřebná data (mezipaměti, node_modules, dočasné složky, koš…) svítí žlutě. Položky ke smazání vybírejte kliknutím jednotlivě.",  // 57
+    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 58
+    "Vyvinul",  // 59
+    "Upozornění",  // 60
+    "Zavřít oznámení",  // 61
+    "Dokumenty",  // 62
+    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 63
+    "&Ukončit",  // 64
+    "Celý systém (/)",  // 65
+    "Očekávané, přeskočené",  // 66
+    "Soubor",  // 67
+    "Soubory",  // 68
+    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 69
+    "Složka zkomprimována",  // 70
+    "Složky",  // 71
+    "Uvolní: %s",  // 72
+    "Skrýt",  // 73
+    "Domovská složka",  // 74
+    "Obrázky",  // 75
+    "Ve správci souborů",  // 76
+    "Do největší podsložky",  // 77
+    "Do největší podsložky (Alt+↓)",  // 78
+    "Položky se přesunou do koše a lze je odtud obnovit.",  // 79
+    "Kelvora",  // 80
+    "Jazyk",  // 81
+    "Světlý",  // 82
+    "Protokol",  // 83
+    "Protokol (%s)",  // 84
+    "Mapa",  // 85
+    "Označit ke smazání",  // 86
+    "Označeno",  // 87
+    "Změněno",  // 88
+    "Přípojné body",  // 89
+    "Přesunout do koše položky: %s · %s?",  // 90
+    "Přesunout do koše",  // 91
+    "Do koše přesunuto %s — místo uvolněno.",  // 92
+    "Název",  // 93
+    "Další",  // 94
+    "Bez přístupu",  // 95
+    "Bez přístupu – velikost neznámá",  // 96
+    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 97
+    "Nebyl nalezen žádný správce souborů",  // 98
+    "Žádné výsledky",  // 99
+    "Žádné problémy.",  // 100
+    "Žádné skutečné problémy.",  // 101
+    "Pro toto umístění není k dispozici žádný koš",  // 102
+    "Neprohledáno",  // 103
+    "Není tu nic k zobrazení.",  // 104
+    "Otevřít",  // 105
+    "Otevřít aktuální složku ve správci souborů",  // 106
+    "Otevřít ve správci souborů",  // 107
+    "Ostatní",  // 108
+    "Soukromá data jiných aplikací",  // 109
+    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 110
+    "Komprimace selhala",  // 111
+    "Přístup odepřen",  // 112
+    "Chráněno",  // 113
+    "Chráněné systémové umístění",  // 114
+    "Rychlý výběr",  // 115
+    "Chyba čtení (bez přístupu)",  // 116
+    "Chyba čtení (přeskočené připojení)",  // 117
+    "Umístění jen pro čtení",  // 118
+    "Vzdálené připojení nebo FUSE – neprohledáno",  // 119
+    "Odebrat ze seznamu ke smazání",  // 120
+    "Znovu otevřít naposledy prohledanou složku",  // 121
+    "Znovu prohledat",  // 122
+    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 123
+    "Prohledávání",  // 124
+    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 125
+    "Prohledávání zahájeno",  // 126
+    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 127
+    "Hledat",  // 128
+    "Nastavení",  // 129
+    "Podíl",  // 130
+    "Zobrazit",  // 131
+    "Zobrazit vše",  // 132
+    "Zobrazit protokol",  // 133
+    "Velikost",  // 134
+    "Velikosti ukazují místo skutečně obsazené na disku.",  // 135
+    "Malé soubory",  // 136
+    "Zůstat na jednom souborovém systému",  // 137
+    "Systém",  // 138
+    "Systémová oblast nebo obraz disku – neprohledáno",  // 139
+    "Systémové oblasti (vlastní root)",  // 140
+    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 141
+    "Archiv se nepodařilo vytvořit.",  // 142
+    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 143
+    "Seznam ke smazání je prázdný.",  // 144
+    "Položku se nepodařilo přesunout",  // 145
+    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 146
+    "Prohledávání o novém archivu zatím neví",  // 147
+    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 148
+    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 149
+    "Motiv",  // 150
+    "U velkých složek to může chvíli trvat.",  // 151
+    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 152
+    "Strom",  // 153
+    "Typ",  // 154
+    "Pište pro hledání",  // 155
+    "O úroveň výš",  // 156
+    "O úroveň výš (Alt+↑)",  // 157
+    "Video",  // 158
+    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 159
+    "Přiblížit",  // 160
+    "novější",  // 161
+    "starší",  // 162
+    "s",  // 163
+    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 164
+    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 165
+    "📦 Komprimovat složku (tar.gz)",  // 166
+    "🗑 Označit ke smazání",  // 167
 };
 
 const char* const VALUES_da[KEY_COUNT] = {
-    "%s filer",  // 0
-    "%s filer skannet",  // 1
-    "%s mapper sprunget over (ingen adgang)",  // 2
-    "%s mapper sprunget over (netværks- eller FUSE-montering)",  // 3
-    "%s element(er) kunne ikke flyttes til papirkurven.",  // 4
-    "%s resultater",  // 5
-    "%s elementer mere",  // 6
-    "%s flyttet til papirkurven.",  // 7
-    "%s problem(er) under skanning eller sletning",  // 8
-    "%s problem(er) · %s forventede, sprunget over",  // 9
-    "%s kan frigøres",  // 10
-    "%s brugt · %s ledig af %s",  // 11
-    "&Fil",  // 12
-    "&Hjælp",  // 13
-    "Værk&tøjer",  // 14
-    "&Vis",  // 15
-    "1 fil",  // 16
-    "1 resultat",  // 17
-    "Om %s",  // 18
-    "Alder",  // 19
-    "Anden bruger",  // 20
-    "En anden brugers hjemmemappe",  // 21
-    "Programmer",  // 22
-    "Arkiver",  // 23
-    "Lyd",  // 24
-    "Automatisk",  // 25
-    "Mellemlagre, node_modules, midlertidige mapper, papirkurv osv. — markeret med gul kant",  // 26
-    "Annuller",  // 27
-    "Annuller skanning",  // 28
-    "Vælg",  // 29
-    "Vælg en mappe eller et drev for at se,\nhvad din plads bliver brugt til.",  // 30
-    "Vælg mappe",  // 31
-    "Ryd",  // 32
-    "Luk",  // 33
-    "Kode/data",  // 34
-    "Farve: efter filtype eller efter alder (varmekort)",  // 35
-    "Komprimerer “%s” …",  // 36
-    "Kopiér",  // 37
-    "Kunne ikke skrive papirkurvsoplysningerne",  // 38
-    "Tæl hårde links kun én gang",  // 39
-    "Oprettet",  // 40
-    "Mørk",  // 41
-    "Del Markér til sletning",  // 42
-    "Del Fjern fra slettelisten",  // 43
-    "Slet",  // 44
-    "Slet i stedet %s element(er) permanent? Dette kan ikke fortrydes.",  // 45
-    "Fejl ved sletning",  // 46
-    "Sletteliste",  // 47
-    "Sletteliste – største først",  // 48
-    "Sletteliste: %s · %s",  // 49
-    "Slet permanent",  // 50
-    "Slettet",  // 51
-    "Sletning mislykkedes",  // 52
-    "Fravælg",  // 53
-    "Fundet skrald (mellemlagre, node_modules, midlertidige mapper, papirkurv …) lyser gult. Klik på elementerne enkeltvis for at slette dem.",  // 54
-    "Fundet skrald – normalt sikkert at fjerne",  // 55
-    "Udviklet af",  // 56
-    "Ansvarsfraskrivelse",  // 57
-    "Luk meddelelse",  // 58
-    "Dokumenter",  // 59
-    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 60
-    "&Afslut",  // 61
-    "Hele systemet (/)",  // 62
-    "Forventede, sprunget over",  // 63
-    "Fil",  // 64
-    "Filer",  // 65
-    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 66
-    "Mappe komprimeret",  // 67
-    "Mapper",  // 68
-    "Frigør: %s",  // 69
-    "Skjul",  // 70
-    "Hjemmemappe",  // 71
-    "Billeder",  // 72
-    "I filhåndtering",  // 73
-    "Ind i den største undermappe",  // 74
-    "Ind i den største undermappe (Alt+↓)",  // 75
-    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 76
-    "Kelvora",  // 77
-    "Sprog",  // 78
-    "Lys",  // 79
-    "Logbog",  // 80
-    "Logbog (%s)",  // 81
-    "Kort",  // 82
-    "Markér til sletning",  // 83
-    "Markeret",  // 84
-    "Ændret",  // 85
-    "Monteringspunkter",  // 86
-    "Flyt %s element(er) · %s til papirkurven?",  // 87
-    "Flyt til papirkurven",  // 88
-    "Flyttede %s til papirkurven — plads frigjort.",  // 89
-    "Navn",  // 90
-    "Næste",  // 91
-    "Ingen adgang",  // 92
-    "Ingen adgang – størrelse ukendt",  // 93
-    "Ingen resultater",  // 94
-    "Ingen problemer.",  // 95
-    "Ingen egentlige problemer.",  // 96
-    "Der findes ingen papirkurv til denne placering",  // 97
-    "Her er intet at vise.",  // 98
-    "Åbn",  // 99
-    "Åbn den aktuelle mappe i filhåndtering",  // 100
-    "Åbn i filhåndtering",  // 101
-    "Andet",  // 102
-    "Andre programmers private data",  // 103
-    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 104
-    "Komprimering mislykkedes",  // 105
-    "Adgang nægtet",  // 106
-    "Beskyttet",  // 107
-    "Beskyttet systemplacering",  // 108
-    "Hurtigvalg",  // 109
-    "Læsefejl (ingen adgang)",  // 110
-    "Læsefejl (montering sprunget over)",  // 111
-    "Skrivebeskyttet placering",  // 112
-    "Fjern fra slettelisten",  // 113
-    "Genåbn den sidst skannede mappe",  // 114
-    "Skan igen",  // 115
-    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 116
-    "Skanning",  // 117
-    "Skanning færdig: %s filer",  // 118
-    "Skanning startet",  // 119
-    "Skanner … på %s af %s CPU-kerner",  // 120
-    "Søg",  // 121
-    "Indstillinger",  // 122
-    "Andel",  // 123
-    "Vis",  // 124
-    "Vis alle",  // 125
-    "Vis logbog",  // 126
-    "Størrelse",  // 127
-    "Størrelser viser den plads, der faktisk optages på disken.",  // 128
-    "Små filer",  // 129
-    "Bliv på ét filsystem",  // 130
-    "System",  // 131
-    "Systemområder (ejet af root)",  // 132
-    "Systemmapper er ikke synlige i denne sandkasse.",  // 133
-    "Arkivet kunne ikke oprettes.",  // 134
-    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 135
-    "Slettelisten er tom.",  // 136
-    "Elementet kunne ikke flyttes",  // 137
-    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 138
-    "Skanningen kender endnu ikke det nye arkiv",  // 139
-    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 140
-    "Papirkurven indeholder allerede for mange filer med det navn",  // 141
-    "Tema",  // 142
-    "Det kan tage et stykke tid for store mapper.",  // 143
-    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 144
-    "Træ",  // 145
-    "Type",  // 146
-    "Skriv for at søge",  // 147
-    "Et niveau op",  // 148
-    "Et niveau op (Alt+↑)",  // 149
-    "Video",  // 150
-    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 151
-    "Zoom ind",  // 152
-    "nyere",  // 153
-    "ældre",  // 154
-    "s",  // 155
-    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 156
-    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 157
-    "📦 Komprimér mappe (tar.gz)",  // 158
-    "🗑 Markér til sletning",  // 159
+    "%s fil skannet|%s filer skannet",  // 0
+    "%s fil|%s filer",  // 1
+    "%s mappe sprunget over (allerede talt med et andet sted)|%s mapper sprunget over (allerede talt med et andet sted)",  // 2
+    "%s mappe sprunget over (et andet filsystem)|%s mapper sprunget over (andre filsystemer)",  // 3
+    "%s mappe sprunget over (ingen adgang)|%s mapper sprunget over (ingen adgang)",  // 4
+    "%s mappe sprunget over (netværks- eller FUSE-montering)|%s mapper sprunget over (netværks- eller FUSE-monteringer)",  // 5
+    "%s mappe sprunget over (systemområde eller diskaftryk)|%s mapper sprunget over (systemområder eller diskaftryk)",  // 6
+    "%s element(er) kunne ikke flyttes til papirkurven.",  // 7
+    "%s resultat|%s resultater",  // 8
+    "%s element mere|%s elementer mere",  // 9
+    "%s flyttet til papirkurven.",  // 10
+    "%s problem(er) under skanning eller sletning",  // 11
+    "%s problem(er) · %s forventede, sprunget over",  // 12
+    "%s kan frigøres",  // 13
+    "%s brugt · %s ledig af %s",  // 14
+    "&Fil",  // 15
+    "&Hjælp",  // 16
+    "Værk&tøjer",  // 17
+    "&Vis",  // 18
+    "Om %s",  // 19
+    "Alder",  // 20
+    "Allerede talt med et andet sted – ikke skannet igen",  // 21
+    "Et andet filsystem – ikke skannet",  // 22
+    "Anden bruger",  // 23
+    "En anden brugers hjemmemappe",  // 24
+    "Programmer",  // 25
+    "Arkiver",  // 26
+    "Lyd",  // 27
+    "Automatisk",  // 28
+    "Mellemlagre, node_modules, midlertidige mapper, papirkurv osv. — markeret med gul kant",  // 29
+    "Annuller",  // 30
+    "Annuller skanning",  // 31
+    "Vælg",  // 32
+    "Vælg en mappe eller et drev for at se,\nhvad din plads bliver brugt til.",  // 33
+    "Vælg mappe",  // 34
+    "Ryd",  // 35
+    "Luk",  // 36
+    "Kode/data",  // 37
+    "Farve: efter filtype eller efter alder (varmekort)",  // 38
+    "Komprimerer “%s” …",  // 39
+    "Kopiér",  // 40
+    "Kunne ikke skrive papirkurvsoplysningerne",  // 41
+    "Tæl hårde links kun én gang",  // 42
+    "Oprettet",  // 43
+    "Mørk",  // 44
+    "Del Markér til sletning",  // 45
+    "Del Fjern fra slettelisten",  // 46
+    "Slet",  // 47
+    "Slet i stedet %s element(er) permanent? Dette kan ikke fortrydes.",  // 48
+    "Fejl ved sletning",  // 49
+    "Sletteliste",  // 50
+    "Sletteliste – største først",  // 51
+    "Sletteliste: %s · %s",  // 52
+    "Slet permanent",  // 53
+    "Slettet",  // 54
+    "Sletning mislykkedes",  // 55
+    "Fravælg",  // 56
+    "Fundet skrald (mellemlagre, node_modules, midlertidige mapper, papirkurv …) lyser gult. Klik på elementerne enkeltvis for at slette dem.",  // 57
+    "Fundet skrald – normalt sikkert at fjerne",  // 58
+    "Udviklet af",  // 59
+    "Ansvarsfraskrivelse",  // 60
+    "Luk meddelelse",  // 61
+    "Dokumenter",  // 62
+    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 63
+    "&Afslut",  // 64
+    "Hele systemet (/)",  // 65
+    "Forventede, sprunget over",  // 66
+    "Fil",  // 67
+    "Filer",  // 68
+    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 69
+    "Mappe komprimeret",  // 70
+    "Mapper",  // 71
+    "Frigør: %s",  // 72
+    "Skjul",  // 73
+    "Hjemmemappe",  // 74
+    "Billeder",  // 75
+    "I filhåndtering",  // 76
+    "Ind i den største undermappe",  // 77
+    "Ind i den største undermappe (Alt+↓)",  // 78
+    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 79
+    "Kelvora",  // 80
+    "Sprog",  // 81
+    "Lys",  // 82
+    "Logbog",  // 83
+    "Logbog (%s)",  // 84
+    "Kort",  // 85
+    "Markér til sletning",  // 86
+    "Markeret",  // 87
+    "Ændret",  // 88
+    "Monteringspunkter",  // 89
+    "Flyt %s element(er) · %s til papirkurven?",  // 90
+    "Flyt til papirkurven",  // 91
+    "Flyttede %s til papirkurven — plads frigjort.",  // 92
+    "Navn",  // 93
+    "Næste",  // 94
+    "Ingen adgang",  // 95
+    "Ingen adgang – størrelse ukendt",  // 96
+    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 97
+    "Ingen filhåndtering fundet",  // 98
+    "Ingen resultater",  // 99
+    "Ingen problemer.",  // 100
+    "Ingen egentlige problemer.",  // 101
+    "Der findes ingen papirkurv til denne placering",  // 102
+    "Ikke skannet",  // 103
+    "Her er intet at vise.",  // 104
+    "Åbn",  // 105
+    "Åbn den aktuelle mappe i filhåndtering",  // 106
+    "Åbn i filhåndtering",  // 107
+    "Andet",  // 108
+    "Andre programmers private data",  // 109
+    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 110
+    "Komprimering mislykkedes",  // 111
+    "Adgang nægtet",  // 112
+    "Beskyttet",  // 113
+    "Beskyttet systemplacering",  // 114
+    "Hurtigvalg",  // 115
+    "Læsefejl (ingen adgang)",  // 116
+    "Læsefejl (montering sprunget over)",  // 117
+    "Skrivebeskyttet placering",  // 118
+    "Netværks- eller FUSE-montering – ikke skannet",  // 119
+    "Fjern fra slettelisten",  // 120
+    "Genåbn den sidst skannede mappe",  // 121
+    "Skan igen",  // 122
+    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 123
+    "Skanning",  // 124
+    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 125
+    "Skanning startet",  // 126
+    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 127
+    "Søg",  // 128
+    "Indstillinger",  // 129
+    "Andel",  // 130
+    "Vis",  // 131
+    "Vis alle",  // 132
+    "Vis logbog",  // 133
+    "Størrelse",  // 134
+    "Størrelser viser den plads, der faktisk optages på disken.",  // 135
+    "Små filer",  // 136
+    "Bliv på ét filsystem",  // 137
+    "System",  // 138
+    "Systemområde eller diskaftryk – ikke skannet",  // 139
+    "Systemområder (ejet af root)",  // 140
+    "Systemmapper er ikke synlige i denne sandkasse.",  // 141
+    "Arkivet kunne ikke oprettes.",  // 142
+    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 143
+    "Slettelisten er tom.",  // 144
+    "Elementet kunne ikke flyttes",  // 145
+    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 146
+    "Skanningen kender endnu ikke det nye arkiv",  // 147
+    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 148
+    "Papirkurven indeholder allerede for mange filer med det navn",  // 149
+    "Tema",  // 150
+    "Det kan tage et stykke tid for store mapper.",  // 151
+    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 152
+    "Træ",  // 153
+    "Type",  // 154
+    "Skriv for at søge",  // 155
+    "Et niveau op",  // 156
+    "Et niveau op (Alt+↑)",  // 157
+    "Video",  // 158
+    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 159
+    "Zoom ind",  // 160
+    "nyere",  // 161
+    "ældre",  // 162
+    "s",  // 163
+    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 164
+    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 165
+    "📦 Komprimér mappe (tar.gz)",  // 166
+    "🗑 Markér til sletning",  // 167
 };
 
 const char* const VALUES_de[KEY_COUNT] = {
-    "%s Dateien",  // 0
-    "%s Dateien gescannt",  // 1
-    "%s Ordner übersprungen (kein Zugriff)",  // 2
-    "%s Ordner übersprungen (Netzwerk- oder FUSE-Einhängepunkt)",  // 3
-    "%s Element(e) konnten nicht in den Papierkorb verschoben werden.",  // 4
-    "%s Treffer",  // 5
-    "%s weitere Elemente",  // 6
-    "%s in den Papierkorb verschoben.",  // 7
-    "%s Problem(e) beim Scannen oder Löschen",  // 8
-    "%s Problem(e) · %s erwartet, übersprungen",  // 9
-    "%s freigebbar",  // 10
-    "%s belegt · %s frei von %s",  // 11
-    "&Datei",  // 12
-    "&Hilfe",  // 13
-    "&Werkzeuge",  // 14
-    "&Ansicht",  // 15
-    "1 Datei",  // 16
-    "1 Treffer",  // 17
-    "Über %s",  // 18
-    "Alter",  // 19
-    "Anderer Benutzer",  // 20
-    "Persönlicher Ordner eines anderen Benutzers",  // 21
-    "Anwendungen",  // 22
-    "Archive",  // 23
-    "Audio",  // 24
-    "Automatisch",  // 25
-    "Caches, node_modules, temporäre Ordner, Papierkorb usw. – gelb umrandet",  // 26
-    "Abbrechen",  // 27
-    "Scan abbrechen",  // 28
-    "Auswählen",  // 29
-    "Wählen Sie einen Ordner oder ein Laufwerk, um zu sehen,\nwo Ihr Speicherplatz belegt wird.",  // 30
-    "Ordner wählen",  // 31
-    "Leeren",  // 32
-    "Schließen",  // 33
-    "Code/Daten",  // 34
-    "Farbe: nach Dateityp oder nach Alter (Heatmap)",  // 35
-    "„%s“ wird komprimiert …",  // 36
-    "Kopieren",  // 37
-    "Der Papierkorb-Eintrag konnte nicht geschrieben werden",  // 38
-    "Harte Links nur einmal zählen",  // 39
-    "Erstellt",  // 40
-    "Dunkel",  // 41
-    "Entf Zum Löschen vormerken",  // 42
-    "Entf Aus der Löschliste entfernen",  // 43
-    "Löschen",  // 44
-    "Stattdessen %s Element(e) endgültig löschen? Dies kann nicht rückgängig gemacht werden.",  // 45
-    "Fehler beim Löschen",  // 46
-    "Löschliste",  // 47
-    "Löschliste – größte zuerst",  // 48
-    "Löschliste: %s · %s",  // 49
-    "Endgültig löschen",  // 50
-    "Gelöscht",  // 51
-    "Löschen fehlgeschlagen",  // 52
-    "Auswahl aufheben",  // 53
-    "Erkannter Datenmüll (Caches, node_modules, temporäre Ordner, Papierkorb …) leuchtet gelb. Klicken Sie Elemente einzeln an, um sie zu löschen.",  // 54
-    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 55
-    "Entwickelt von",  // 56
-    "Haftungsausschluss",  // 57
-    "Hinweis schließen",  // 58
-    "Dokumente",  // 59
-    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 60
-    "&Beenden",  // 61
-    "Gesamtes System (/)",  // 62
-    "Erwartet, übersprungen",  // 63
-    "Datei",  // 64
-    "Dateien",  // 65
-    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 66
-    "Ordner komprimiert",  // 67
-    "Ordner",  // 68
-    "Gibt frei: %s",  // 69
-    "Ausblenden",  // 70
-    "Persönlicher Ordner",  // 71
-    "Bilder",  // 72
-    "Im Dateimanager",  // 73
-    "In den größten Unterordner",  // 74
-    "In den größten Unterordner (Alt+↓)",  // 75
-    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 76
-    "Kelvora",  // 77
-    "Sprache",  // 78
-    "Hell",  // 79
-    "Protokoll",  // 80
-    "Protokoll (%s)",  // 81
-    "Karte",  // 82
-    "Zum Löschen vormerken",  // 83
-    "Vorgemerkt",  // 84
-    "Geändert",  // 85
-    "Einhängepunkte",  // 86
-    "%s Element(e) · %s in den Papierkorb verschieben?",  // 87
-    "In den Papierkorb verschieben",  // 88
-    "%s in den Papierkorb verschoben – Speicherplatz freigegeben.",  // 89
-    "Name",  // 90
-    "Nächster",  // 91
-    "Kein Zugriff",  // 92
-    "Kein Zugriff – Größe unbekannt",  // 93
-    "Keine Treffer",  // 94
-    "Keine Probleme.",  // 95
-    "Keine echten Probleme.",  // 96
-    "Für diesen Ort ist kein Papierkorb verfügbar",  // 97
-    "Hier gibt es nichts anzuzeigen.",  // 98
-    "Öffnen",  // 99
-    "Aktuellen Ordner im Dateimanager öffnen",  // 100
-    "Im Dateimanager öffnen",  // 101
-    "Sonstiges",  // 102
-    "Private Daten anderer Apps",  // 103
-    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 104
-    "Komprimieren fehlgeschlagen",  // 105
-    "Zugriff verweigert",  // 106
-    "Geschützt",  // 107
-    "Geschützter Systemort",  // 108
-    "Schnellauswahl",  // 109
-    "Lesefehler (kein Zugriff)",  // 110
-    "Lesefehler (Einhängepunkt übersprungen)",  // 111
-    "Schreibgeschützter Ort",  // 112
-    "Aus der Löschliste entfernen",  // 113
-    "Zuletzt gescannten Ordner erneut öffnen",  // 114
-    "Neu scannen",  // 115
-    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 116
-    "Scannen",  // 117
-    "Scan abgeschlossen: %s Dateien",  // 118
-    "Scan gestartet",  // 119
-    "Scannen … auf %s von %s CPU-Kernen",  // 120
-    "Suche",  // 121
-    "Einstellungen",  // 122
-    "Anteil",  // 123
-    "Anzeigen",  // 124
-    "Alle anzeigen",  // 125
-    "Protokoll anzeigen",  // 126
-    "Größe",  // 127
-    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 128
-    "Kleine Dateien",  // 129
-    "Im selben Dateisystem bleiben",  // 130
-    "System",  // 131
-    "Systembereiche (gehören root)",  // 132
-    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 133
-    "Das Archiv konnte nicht erstellt werden.",  // 134
-    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 135
-    "Die Löschliste ist leer.",  // 136
-    "Das Element konnte nicht verschoben werden",  // 137
-    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 138
-    "Der Scan kennt das neue Archiv noch nicht",  // 139
-    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 140
-    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 141
-    "Design",  // 142
-    "Bei großen Ordnern kann das eine Weile dauern.",  // 143
-    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 144
-    "Baum",  // 145
-    "Typ",  // 146
-    "Tippen zum Suchen",  // 147
-    "Eine Ebene nach oben",  // 148
-    "Eine Ebene nach oben (Alt+↑)",  // 149
-    "Video",  // 150
-    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 151
-    "Hineinzoomen",  // 152
-    "neuer",  // 153
-    "älter",  // 154
-    "s",  // 155
-    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 156
-    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 157
-    "📦 Ordner komprimieren (tar.gz)",  // 158
-    "🗑 Zum Löschen vormerken",  // 159
+    "%s Datei gescannt|%s Dateien gescannt",  // 0
+    "%s Datei|%s Dateien",  // 1
+    "%s Ordner übersprungen (bereits an anderer Stelle gezählt)|%s Ordner übersprungen (bereits an anderer Stelle gezählt)",  // 2
+    "%s Ordner übersprungen (anderes Dateisystem)|%s Ordner übersprungen (andere Dateisysteme)",  // 3
+    "%s Ordner übersprungen (kein Zugriff)|%s Ordner übersprungen (kein Zugriff)",  // 4
+    "%s Ordner übersprungen (Netzwerk- oder FUSE-Einhängepunkt)|%s Ordner übersprungen (Netzwerk- oder FUSE-Einhängepunkte)",  // 5
+    "%s Ordner übersprungen (Systembereich oder Datenträgerabbild)|%s Ordner übersprungen (Systembereiche oder Datenträgerabbilder)",  // 6
+    "%s Element(e) konnten nicht in den Papierkorb verschoben werden.",  // 7
+    "%s Treffer|%s Treffer",  // 8
+    "%s weiteres Element|%s weitere Elemente",  // 9
+    "%s in den Papierkorb verschoben.",  // 10
+    "%s Problem(e) beim Scannen oder Löschen",  // 11
+    "%s Problem(e) · %s erwartet, übersprungen",  // 12
+    "%s freigebbar",  // 13
+    "%s belegt · %s frei von %s",  // 14
+    "&Datei",  // 15
+    "&Hilfe",  // 16
+    "&Werkzeuge",  // 17
+    "&Ansicht",  // 18
+    "Über %s",  // 19
+    "Alter",  // 20
+    "Bereits an anderer Stelle gezählt – nicht erneut gescannt",  // 21
+    "Anderes Dateisystem – nicht gescannt",  // 22
+    "Anderer Benutzer",  // 23
+    "Persönlicher Ordner eines anderen Benutzers",  // 24
+    "Anwendungen",  // 25
+    "Archive",  // 26
+    "Audio",  // 27
+    "Automatisch",  // 28
+    "Caches, node_modules, temporäre Ordner, Papierkorb usw. – gelb umrandet",  // 29
+    "Abbrechen",  // 30
+    "Scan abbrechen",  // 31
+    "Auswählen",  // 32
+    "Wählen Sie einen Ordner oder ein Laufwerk, um zu sehen,\nwo Ihr Speicherplatz belegt wird.",  // 33
+    "Ordner wählen",  // 34
+    "Leeren",  // 35
+    "Schließen",  // 36
+    "Code/Daten",  // 37
+    "Farbe: nach Dateityp oder nach Alter (Heatmap)",  // 38
+    "„%s“ wird komprimiert …",  // 39
+    "Kopieren",  // 40
+    "Der Papierkorb-Eintrag konnte nicht geschrieben werden",  // 41
+    "Harte Links nur einmal zählen",  // 42
+    "Erstellt",  // 43
+    "Dunkel",  // 44
+    "Entf Zum Löschen vormerken",  // 45
+    "Entf Aus der Löschliste entfernen",  // 46
+    "Löschen",  // 47
+    "Stattdessen %s Element(e) endgültig löschen? Dies kann nicht rückgängig gemacht werden.",  // 48
+    "Fehler beim Löschen",  // 49
+    "Löschliste",  // 50
+    "Löschliste – größte zuerst",  // 51
+    "Löschliste: %s · %s",  // 52
+    "Endgültig löschen",  // 53
+    "Gelöscht",  // 54
+    "Löschen fehlgeschlagen",  // 55
+    "Auswahl aufheben",  // 56
+    "Erkannter Datenmüll (Caches, node_modules, temporäre Ordner, Papierkorb …) leuchtet gelb. Klicken Sie Elemente einzeln an, um sie zu löschen.",  // 57
+    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 58
+    "Entwickelt von",  // 59
+    "Haftungsausschluss",  // 60
+    "Hinweis schließen",  // 61
+    "Dokumente",  // 62
+    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 63
+    "&Beenden",  // 64
+    "Gesamtes System (/)",  // 65
+    "Erwartet, übersprungen",  // 66
+    "Datei",  // 67
+    "Dateien",  // 68
+    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 69
+    "Ordner komprimiert",  // 70
+    "Ordner",  // 71
+    "Gibt frei: %s",  // 72
+    "Ausblenden",  // 73
+    "Persönlicher Ordner",  // 74
+    "Bilder",  // 75
+    "Im Dateimanager",  // 76
+    "In den größten Unterordner",  // 77
+    "In den größten Unterordner (Alt+↓)",  // 78
+    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 79
+    "Kelvora",  // 80
+    "Sprache",  // 81
+    "Hell",  // 82
+    "Protokoll",  // 83
+    "Protokoll (%s)",  // 84
+    "Karte",  // 85
+    "Zum Löschen vormerken",  // 86
+    "Vorgemerkt",  // 87
+    "Geändert",  // 88
+    "Einhängepunkte",  // 89
+    "%s Element(e) · %s in den Papierkorb verschieben?",  // 90
+    "In den Papierkorb verschieben",  // 91
+    "%s in den Papierkorb verschoben – Speicherplatz freigegeben.",  // 92
+    "Name",  // 93
+    "Nächster",  // 94
+    "Kein Zugriff",  // 95
+    "Kein Zugriff – Größe unbekannt",  // 96
+    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 97
+    "Kein Dateimanager gefunden",  // 98
+    "Keine Treffer",  // 99
+    "Keine Probleme.",  // 100
+    "Keine echten Probleme.",  // 101
+    "Für diesen Ort ist kein Papierkorb verfügbar",  // 102
+    "Nicht gescannt",  // 103
+    "Hier gibt es nichts anzuzeigen.",  // 104
+    "Öffnen",  // 105
+    "Aktuellen Ordner im Dateimanager öffnen",  // 106
+    "Im Dateimanager öffnen",  // 107
+    "Sonstiges",  // 108
+    "Private Daten anderer Apps",  // 109
+    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 110
+    "Komprimieren fehlgeschlagen",  // 111
+    "Zugriff verweigert",  // 112
+    "Geschützt",  // 113
+    "Geschützter Systemort",  // 114
+    "Schnellauswahl",  // 115
+    "Lesefehler (kein Zugriff)",  // 116
+    "Lesefehler (Einhängepunkt übersprungen)",  // 117
+    "Schreibgeschützter Ort",  // 118
+    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 119
+    "Aus der Löschliste entfernen",  // 120
+    "Zuletzt gescannten Ordner erneut öffnen",  // 121
+    "Neu scannen",  // 122
+    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 123
+    "Scannen",  // 124
+    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 125
+    "Scan gestartet",  // 126
+    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 127
+    "Suche",  // 128
+    "Einstellungen",  // 129
+    "Anteil",  // 130
+    "Anzeigen",  // 131
+    "Alle anzeigen",  // 132
+    "Protokoll anzeigen",  // 133
+    "Größe",  // 134
+    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 135
+    "Kleine Dateien",  // 136
+    "Im selben Dateisystem bleiben",  // 137
+    "System",  // 138
+    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 139
+    "Systembereiche (gehören root)",  // 140
+    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 141
+    "Das Archiv konnte nicht erstellt werden.",  // 142
+    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 143
+    "Die Löschliste ist leer.",  // 144
+    "Das Element konnte nicht verschoben werden",  // 145
+    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 146
+    "Der Scan kennt das neue Archiv noch nicht",  // 147
+    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 148
+    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 149
+    "Design",  // 150
+    "Bei großen Ordnern kann das eine Weile dauern.",  // 151
+    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 152
+    "Baum",  // 153
+    "Typ",  // 154
+    "Tippen zum Suchen",  // 155
+    "Eine Ebene nach oben",  // 156
+    "Eine Ebene nach oben (Alt+↑)",  // 157
+    "Video",  // 158
+    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 159
+    "Hineinzoomen",  // 160
+    "neuer",  // 161
+    "älter",  // 162
+    "s",  // 163
+    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 164
+    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 165
+    "📦 Ordner komprimieren (tar.gz)",  // 166
+    "🗑 Zum Löschen vormerken",  // 167
 };
 
 const char* const VALUES_el[KEY_COUNT] = {
-    "%s αρχεία",  // 0
-    "%s αρχεία σαρώθηκαν",  // 1
-    "%s φάκελοι παραλείφθηκαν (χωρίς πρόσβαση)",  // 2
-    "%s φάκελοι παραλείφθηκαν (απομακρυσμένη προσάρτηση ή FUSE)",  // 3
-    "%s στοιχείο(α) δεν μετακινήθηκαν στα απορρίμματα.",  // 4
-    "%s αποτελέσματα",  // 5
-    "%s ακόμη στοιχεία",  // 6
-    "%s μετακινήθηκε στα απορρίμματα.",  // 7
-    "%s πρόβλημα(τα) κατά τη σάρωση ή τη διαγραφή",  // 8
-    "%s πρόβλημα(τα) · %s αναμενόμενα, παραλείφθηκαν",  // 9
-    "%s ανακτήσιμα",  // 10
-    "%s σε χρήση · %s ελεύθερα από %s",  // 11
-    "&Αρχείο",  // 12
-    "&Βοήθεια",  // 13
-    "&Εργαλεία",  // 14
-    "&Προβολή",  // 15
-    "1 αρχείο",  // 16
-    "1 αποτέλεσμα",  // 17
-    "Σχετικά με το %s",  // 18
-    "Ηλικία",  // 19
-    "Άλλος χρήστης",  // 20
-    "Προσωπικός φάκελος άλλου χρήστη",  // 21
-    "Εφαρμογές",  // 22
-    "Συμπιεσμένα αρχεία",  // 23
-    "Ήχος",  // 24
-    "Αυτόματο",  // 25
-    "Κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα κ.λπ. — με κίτρινο περίγραμμα",  // 26
-    "Ακύρωση",  // 27
-    "Διακοπή",  // 28
-    "Επιλογή",  // 29
-    "Επιλέξτε φάκελο ή τόμο για να δείτε\nπού χρησιμοποιείται ο χώρος σας.",  // 30
-    "Επιλογή φακέλου",  // 31
-    "Εκκαθάριση",  // 32
-    "Κλείσιμο",  // 33
-    "Κώδικας/Δεδομένα",  // 34
-    "Χρώμα: κατά τύπο αρχείου ή κατά ηλικία (θερμικός χάρτης)",  // 35
-    "Συμπίεση «%s»…",  // 36
-    "Αντιγραφή",  // 37
-    "Αδυναμία εγγραφής των στοιχείων απορριμμάτων",  // 38
-    "Καταμέτρηση σκληρών δεσμών μόνο μία φορά",  // 39
-    "Δημιουργία",  // 40
-    "Σκοτεινό",  // 41
-    "Del Σήμανση για διαγραφή",  // 42
-    "Del Αφαίρεση από τη λίστα διαγραφής",  // 43
-    "Διαγραφή",  // 44
-    "Οριστική διαγραφή %s στοιχείου(ων) αντί αυτού; Η ενέργεια δεν αναιρείται.",  // 45
-    "Σφάλμα διαγραφής",  // 46
-    "Λίστα διαγραφής",  // 47
-    "Λίστα διαγραφής – πρώτα τα μεγαλύτερα",  // 48
-    "Λίστα διαγραφής: %s · %s",  // 49
-    "Οριστική διαγραφή",  // 50
-    "Διαγράφηκε",  // 51
-    "Η διαγραφή απέτυχε",  // 52
-    "Αποεπιλογή",  // 53
-    "Τα περιττά αρχεία που εντοπίστηκαν (κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα…) λάμπουν κίτρινα. Κάντε κλικ στα στοιχεία ένα ένα για να τα διαγράψετε.",  // 54
-    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 55
-    "Ανάπτυξη από",  // 56
-    "Αποποίηση ευθυνών",  // 57
-    "Απόρριψη ειδοποίησης",  // 58
-    "Έγγραφα",  // 59
-    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 60
-    "Έ&ξοδος",  // 61
-    "Ολόκληρο το σύστημα (/)",  // 62
-    "Αναμενόμενα, παραλείφθηκαν",  // 63
-    "Αρχείο",  // 64
-    "Αρχεία",  // 65
-    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 66
-    "Ο φάκελος συμπιέστηκε",  // 67
-    "Φάκελοι",  // 68
-    "Ελευθερώνει: %s",  // 69
-    "Απόκρυψη",  // 70
-    "Προσωπικός φάκελος",  // 71
-    "Εικόνες",  // 72
-    "Άνοιγμα φακέλου",  // 73
-    "Στον μεγαλύτερο υποφάκελο",  // 74
-    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 75
-    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 76
-    "Kelvora",  // 77
-    "Γλώσσα",  // 78
-    "Φωτεινό",  // 79
-    "Καταγραφή",  // 80
-    "Καταγραφή (%s)",  // 81
-    "Χάρτης",  // 82
-    "Σήμανση για διαγραφή",  // 83
-    "Σημειωμένο",  // 84
-    "Τροποποίηση",  // 85
-    "Σημεία προσάρτησης",  // 86
-    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 87
-    "Μετακίνηση στα απορρίμματα",  // 88
-    "Μετακινήθηκαν %s στα απορρίμματα — ο χώρος ελευθερώθηκε.",  // 89
-    "Όνομα",  // 90
-    "Επόμενο",  // 91
-    "Χωρίς πρόσβαση",  // 92
-    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 93
-    "Κανένα αποτέλεσμα",  // 94
-    "Κανένα πρόβλημα.",  // 95
-    "Κανένα πραγματικό πρόβλημα.",  // 96
-    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 97
-    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 98
-    "Άνοιγμα",  // 99
-    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 100
-    "Άνοιγμα στη διαχείριση αρχείων",  // 101
-    "Άλλα",  // 102
-    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 103
-    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 104
-    "Η συμπίεση απέτυχε",  // 105
-    "Δεν επιτρέπεται η πρόσβαση",  // 106
-    "Προστατευμένο",  // 107
-    "Προστατευμένη θέση συστήματος",  // 108
-    "Γρήγορη επιλογή",  // 109
-    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 110
-    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 111
-    "Θέση μόνο για ανάγνωση",  // 112
-    "Αφαίρεση από τη λίστα διαγραφής",  // 113
-    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 114
-    "Επανασάρωση",  // 115
-    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 116
-    "Σάρωση",  // 117
-    "Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 118
-    "Η σάρωση ξεκίνησε",  // 119
-    "Σάρωση… σε %s από %s πυρήνες CPU",  // 120
-    "Αναζήτηση",  // 121
-    "Ρυθμίσεις",  // 122
-    "Μερίδιο",  // 123
-    "Εμφάνιση",  // 124
-    "Εμφάνιση όλων",  // 125
-    "Εμφάνιση καταγραφής",  // 126
-    "Μέγεθος",  // 127
-    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 128
-    "Μικρά αρχεία",  // 129
-    "Παραμονή σε ένα σύστημα αρχείων",  // 130
-    "Σύστημα",  // 131
-    "Περιοχές συστήματος (ανήκουν στον root)",  // 132
-    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 133
-    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 134
-    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 135
-    "Η λίστα διαγραφής είναι κενή.",  // 136
-    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 137
-    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 138
-    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 139
-    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 140
-    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 141
-    "Θέμα",  // 142
-    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 143
-    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 144
-    "Δέντρο",  // 145
-    "Τύπος",  // 146
-    "Πληκτρολογήστε για αναζήτηση",  // 147
-    "Ένα επίπεδο πάνω",  // 148
-    "Ένα επίπεδο πάνω (Alt+↑)",  // 149
-    "Βίντεο",  // 150
-    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 151
-    "Μεγέθυνση",  // 152
-    "νεότερα",  // 153
-    "παλαιότερα",  // 154
-    "δ",  // 155
-    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 156
-    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 157
-    "📦 Συμπίεση φακέλου (tar.gz)",  // 158
-    "🗑 Σήμανση για διαγραφή",  // 159
+    "%s αρχείο σαρώθηκε|%s αρχεία σαρώθηκαν",  // 0
+    "%s αρχείο|%s αρχεία",  // 1
+    "%s φάκελος παραλείφθηκε (έχει ήδη μετρηθεί αλλού)|%s φάκελοι παραλείφθηκαν (έχουν ήδη μετρηθεί αλλού)",  // 2
+    "%s φάκελος παραλείφθηκε (άλλο σύστημα αρχείων)|%s φάκελοι παραλείφθηκαν (άλλα συστήματα αρχείων)",  // 3
+    "%s φάκελος παραλείφθηκε (χωρίς πρόσβαση)|%s φάκελοι παραλείφθηκαν (χωρίς πρόσβαση)",  // 4
+    "%s φάκελος παραλείφθηκε (απομακρυσμένη προσάρτηση ή FUSE)|%s φάκελοι παραλείφθηκαν (απομακρυσμένες προσαρτήσεις ή FUSE)",  // 5
+    "%s φάκελος παραλείφθηκε (περιοχή συστήματος ή εικόνα δίσκου)|%s φάκελοι παραλείφθηκαν (περιοχές συστήματος ή εικόνες δίσκου)",  // 6
+    "%s στοιχείο(α) δεν μετακινήθηκαν στα απορρίμματα.",  // 7
+    "%s αποτέλεσμα|%s αποτελέσματα",  // 8
+    "%s ακόμη στοιχείο|%s ακόμη στοιχεία",  // 9
+    "%s μετακινήθηκε στα απορρίμματα.",  // 10
+    "%s πρόβλημα(τα) κατά τη σάρωση ή τη διαγραφή",  // 11
+    "%s πρόβλημα(τα) · %s αναμενόμενα, παραλείφθηκαν",  // 12
+    "%s ανακτήσιμα",  // 13
+    "%s σε χρήση · %s ελεύθερα από %s",  // 14
+    "&Αρχείο",  // 15
+    "&Βοήθεια",  // 16
+    "&Εργαλεία",  // 17
+    "&Προβολή",  // 18
+    "Σχετικά με το %s",  // 19
+    "Ηλικία",  // 20
+    "Έχει ήδη μετρηθεί αλλού – δεν σαρώθηκε ξανά",  // 21
+    "Άλλο σύστημα αρχείων – δεν σαρώθηκε",  // 22
+    "Άλλος χρήστης",  // 23
+    "Προσωπικός φάκελος άλλου χρήστη",  // 24
+    "Εφαρμογές",  // 25
+    "Συμπιεσμένα αρχεία",  // 26
+    "Ήχος",  // 27
+    "Αυτόματο",  // 28
+    "Κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα κ.λπ. — με κίτρινο περίγραμμα",  // 29
+    "Ακύρωση",  // 30
+    "Διακοπή",  // 31
+    "Επιλογή",  // 32
+    "Επιλέξτε φάκελο ή τόμο για να δείτε\nπού χρησιμοποιείται ο χώρος σας.",  // 33
+    "Επιλογή φακέλου",  // 34
+    "Εκκαθάριση",  // 35
+    "Κλείσιμο",  // 36
+    "Κώδικας/Δεδομένα",  // 37
+    "Χρώμα: κατά τύπο αρχείου ή κατά ηλικία (θερμικός χάρτης)",  // 38
+    "Συμπίεση «%s»…",  // 39
+    "Αντιγραφή",  // 40
+    "Αδυναμία εγγραφής των στοιχείων απορριμμάτων",  // 41
+    "Καταμέτρηση σκληρών δεσμών μόνο μία φορά",  // 42
+    "Δημιουργία",  // 43
+    "Σκοτεινό",  // 44
+    "Del Σήμανση για διαγραφή",  // 45
+    "Del Αφαίρεση από τη λίστα διαγραφής",  // 46
+    "Διαγραφή",  // 47
+    "Οριστική διαγραφή %s στοιχείου(ων) αντί αυτού; Η ενέργεια δεν αναιρείται.",  // 48
+    "Σφάλμα διαγραφής",  // 49
+    "Λίστα διαγραφής",  // 50
+    "Λίστα διαγραφής – πρώτα τα μεγαλύτερα",  // 51
+    "Λίστα διαγραφής: %s · %s",  // 52
+    "Οριστική διαγραφή",  // 53
+    "Διαγράφηκε",  // 54
+    "Η διαγραφή απέτυχε",  // 55
+    "Αποεπιλογή",  // 56
+    "Τα περιττά αρχεία που εντοπίστηκαν (κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα…) λάμπουν κίτρινα. Κάντε κλικ στα στοιχεία ένα ένα για να τα διαγράψετε.",  // 57
+    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 58
+    "Ανάπτυξη από",  // 59
+    "Αποποίηση ευθυνών",  // 60
+    "Απόρριψη ειδοποίησης",  // 61
+    "Έγγραφα",  // 62
+    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 63
+    "Έ&ξοδος",  // 64
+    "Ολόκληρο το σύστημα (/)",  // 65
+    "Αναμενόμενα, παραλείφθηκαν",  // 66
+    "Αρχείο",  // 67
+    "Αρχεία",  // 68
+    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 69
+    "Ο φάκελος συμπιέστηκε",  // 70
+    "Φάκελοι",  // 71
+    "Ελευθερώνει: %s",  // 72
+    "Απόκρυψη",  // 73
+    "Προσωπικός φάκελος",  // 74
+    "Εικόνες",  // 75
+    "Άνοιγμα φακέλου",  // 76
+    "Στον μεγαλύτερο υποφάκελο",  // 77
+    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 78
+    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 79
+    "Kelvora",  // 80
+    "Γλώσσα",  // 81
+    "Φωτεινό",  // 82
+    "Καταγραφή",  // 83
+    "Καταγραφή (%s)",  // 84
+    "Χάρτης",  // 85
+    "Σήμανση για διαγραφή",  // 86
+    "Σημειωμένο",  // 87
+    "Τροποποίηση",  // 88
+    "Σημεία προσάρτησης",  // 89
+    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 90
+    "Μετακίνηση στα απορρίμματα",  // 91
+    "Μετακινήθηκαν %s στα απορρίμματα — ο χώρος ελευθερώθηκε.",  // 92
+    "Όνομα",  // 93
+    "Επόμενο",  // 94
+    "Χωρίς πρόσβαση",  // 95
+    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 96
+    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 97
+    "Δεν βρέθηκε διαχείριση αρχείων",  // 98
+    "Κανένα αποτέλεσμα",  // 99
+    "Κανένα πρόβλημα.",  // 100
+    "Κανένα πραγματικό πρόβλημα.",  // 101
+    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 102
+    "Δεν σαρώθηκε",  // 103
+    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 104
+    "Άνοιγμα",  // 105
+    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 106
+    "Άνοιγμα στη διαχείριση αρχείων",  // 107
+    "Άλλα",  // 108
+    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 109
+    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 110
+    "Η συμπίεση απέτυχε",  // 111
+    "Δεν επιτρέπεται η πρόσβαση",  // 112
+    "Προστατευμένο",  // 113
+    "Προστατευμένη θέση συστήματος",  // 114
+    "Γρήγορη επιλογή",  // 115
+    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 116
+    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 117
+    "Θέση μόνο για ανάγνωση",  // 118
+    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 119
+    "Αφαίρεση από τη λίστα διαγραφής",  // 120
+    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 121
+    "Επανασάρωση",  // 122
+    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 123
+    "Σάρωση",  // 124
+    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 125
+    "Η σάρωση ξεκίνησε",  // 126
+    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 127
+    "Αναζήτηση",  // 128
+    "Ρυθμίσεις",  // 129
+    "Μερίδιο",  // 130
+    "Εμφάνιση",  // 131
+    "Εμφάνιση όλων",  // 132
+    "Εμφάνιση καταγραφής",  // 133
+    "Μέγεθος",  // 134
+    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 135
+    "Μικρά αρχεία",  // 136
+    "Παραμονή σε ένα σύστημα αρχείων",  // 137
+    "Σύστημα",  // 138
+    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 139
+    "Περιοχές συστήματος (ανήκουν στον root)",  // 140
+    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 141
+    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 142
+    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 143
+    "Η λίστα διαγραφής είναι κενή.",  // 144
+    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 145
+    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 146
+    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 147
+    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 148
+    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 149
+    "Θέμα",  // 150
+    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 151
+    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 152
+    "Δέντρο",  // 153
+    "Τύπος",  // 154
+    "Πληκτρολογήστε για αναζήτηση",  // 155
+    "Ένα επίπεδο πάνω",  // 156
+    "Ένα επίπεδο πάνω (Alt+↑)",  // 157
+    "Βίντεο",  // 158
+    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 159
+    "Μεγέθυνση",  // 160
+    "νεότερα",  // 161
+    "παλαιότερα",  // 162
+    "δ",  // 163
+    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 164
+    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 165
+    "📦 Συμπίεση φακέλου (tar.gz)",  // 166
+    "🗑 Σήμανση για διαγραφή",  // 167
 };
 
 const char* const VALUES_es[KEY_COUNT] = {
-    "%s archivos",  // 0
-    "%s archivos analizados",  // 1
-    "%s carpetas omitidas (sin acceso)",  // 2
-    "%s carpetas omitidas (montaje remoto o FUSE)",  // 3
-    "%s elemento(s) no se pudieron mover a la papelera.",  // 4
-    "%s coincidencias",  // 5
-    "%s elementos más",  // 6
-    "%s movido a la papelera.",  // 7
-    "%s problema(s) al analizar o eliminar",  // 8
-    "%s problema(s) · %s esperados, omitidos",  // 9
-    "%s recuperables",  // 10
-    "%s usados · %s libres de %s",  // 11
-    "&Archivo",  // 12
-    "Ay&uda",  // 13
-    "&Herramientas",  // 14
-    "&Ver",  // 15
-    "1 archivo",  // 16
-    "1 coincidencia",  // 17
-    "Acerca de %s",  // 18
-    "Antigüedad",  // 19
-    "Otro usuario",  // 20
-    "Carpeta personal de otro usuario",  // 21
-    "Aplicaciones",  // 22
-    "Archivos comprimidos",  // 23
-    "Sonido",  // 24
-    "Automático",  // 25
-    "Cachés, node_modules, carpetas temporales, papelera, etc. — contorneados en amarillo",  // 26
-    "Cancelar",  // 27
-    "Cancelar análisis",  // 28
-    "Elegir",  // 29
-    "Elija una carpeta o un volumen para ver\ndónde se está usando su espacio.",  // 30
-    "Elegir carpeta",  // 31
-    "Vaciar",  // 32
-    "Cerrar",  // 33
-    "Código/Datos",  // 34
-    "Color: por tipo de archivo o por antigüedad (mapa de calor)",  // 35
-    "Comprimiendo «%s»…",  // 36
-    "Copiar",  // 37
-    "No se pudo escribir el registro de la papelera",  // 38
-    "Contar los enlaces duros una sola vez",  // 39
-    "Creado",  // 40
-    "Oscuro",  // 41
-    "Supr Marcar para eliminar",  // 42
-    "Supr Quitar de la lista de eliminación",  // 43
-    "Eliminar",  // 44
-    "¿Eliminar en su lugar %s elemento(s) de forma permanente? Esta acción no se puede deshacer.",  // 45
-    "Error al eliminar",  // 46
-    "Lista de eliminación",  // 47
-    "Lista de eliminación – los más grandes primero",  // 48
-    "Lista de eliminación: %s · %s",  // 49
-    "Eliminar permanentemente",  // 50
-    "Eliminado",  // 51
-    "Falló la eliminación",  // 52
-    "Deseleccionar",  // 53
-    "Los residuos detectados (cachés, node_modules, carpetas temporales, papelera…) brillan en amarillo. Pulse los elementos uno a uno para eliminarlos.",  // 54
-    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 55
-    "Desarrollado por",  // 56
-    "Aviso legal",  // 57
-    "Descartar aviso",  // 58
-    "Documentos",  // 59
-    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 60
-    "&Salir",  // 61
-    "Todo el sistema (/)",  // 62
-    "Esperados, omitidos",  // 63
-    "Archivo",  // 64
-    "Archivos",  // 65
-    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 66
-    "Carpeta comprimida",  // 67
-    "Carpetas",  // 68
-    "Libera: %s",  // 69
-    "Ocultar",  // 70
-    "Carpeta personal",  // 71
-    "Imágenes",  // 72
-    "Mostrar en carpeta",  // 73
-    "A la subcarpeta más grande",  // 74
-    "A la subcarpeta más grande (Alt+↓)",  // 75
-    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 76
-    "Kelvora",  // 77
-    "Idioma",  // 78
-    "Claro",  // 79
-    "Registro",  // 80
-    "Registro (%s)",  // 81
-    "Mapa",  // 82
-    "Marcar para eliminar",  // 83
-    "Marcado",  // 84
-    "Modificado",  // 85
-    "Puntos de montaje",  // 86
-    "¿Mover %s elemento(s) · %s a la papelera?",  // 87
-    "Mover a la papelera",  // 88
-    "%s movidos a la papelera — espacio liberado.",  // 89
-    "Nombre",  // 90
-    "Siguiente",  // 91
-    "Sin acceso",  // 92
-    "Sin acceso – tamaño desconocido",  // 93
-    "Sin coincidencias",  // 94
-    "Sin problemas.",  // 95
-    "Sin problemas reales.",  // 96
-    "No hay ninguna papelera disponible para esta ubicación",  // 97
-    "No hay nada que mostrar aquí.",  // 98
-    "Abrir",  // 99
-    "Abrir la carpeta actual en el gestor de archivos",  // 100
-    "Abrir en el gestor de archivos",  // 101
-    "Otros",  // 102
-    "Datos privados de otras aplicaciones",  // 103
-    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 104
-    "Falló la compresión",  // 105
-    "Permiso denegado",  // 106
-    "Protegido",  // 107
-    "Ubicación protegida del sistema",  // 108
-    "Selección rápida",  // 109
-    "Error de lectura (sin acceso)",  // 110
-    "Error de lectura (montaje omitido)",  // 111
-    "Ubicación de solo lectura",  // 112
-    "Quitar de la lista de eliminación",  // 113
-    "Volver a abrir la última carpeta analizada",  // 114
-    "Volver a analizar",  // 115
-    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 116
-    "Análisis",  // 117
-    "Análisis completado: %s archivos",  // 118
-    "Análisis iniciado",  // 119
-    "Analizando… en %s de %s núcleos de CPU",  // 120
-    "Buscar",  // 121
-    "Configuración",  // 122
-    "Proporción",  // 123
-    "Mostrar",  // 124
-    "Mostrar todo",  // 125
-    "Mostrar registro",  // 126
-    "Tamaño",  // 127
-    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 128
-    "Archivos pequeños",  // 129
-    "Permanecer en un solo sistema de archivos",  // 130
-    "Sistema",  // 131
-    "Áreas del sistema (propiedad de root)",  // 132
-    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 133
-    "No se pudo crear el archivo comprimido.",  // 134
-    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 135
-    "La lista de eliminación está vacía.",  // 136
-    "No se pudo mover el elemento",  // 137
-    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 138
-    "El análisis aún no conoce el nuevo archivo comprimido",  // 139
-    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 140
-    "La papelera ya contiene demasiados archivos con ese nombre",  // 141
-    "Tema",  // 142
-    "Esto puede tardar un poco en carpetas grandes.",  // 143
-    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 144
-    "Árbol",  // 145
-    "Tipo",  // 146
-    "Escriba para buscar",  // 147
-    "Subir un nivel",  // 148
-    "Subir un nivel (Alt+↑)",  // 149
-    "Vídeo",  // 150
-    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 151
-    "Acercar",  // 152
-    "más reciente",  // 153
-    "más antiguo",  // 154
-    "s",  // 155
-    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 156
-    "«%s» está protegido y no se puede mover a la papelera.",  // 157
-    "📦 Comprimir carpeta (tar.gz)",  // 158
-    "🗑 Marcar para eliminar",  // 159
+    "%s archivo analizado|%s de archivos analizados|%s archivos analizados",  // 0
+    "%s archivo|%s de archivos|%s archivos",  // 1
+    "%s carpeta omitida (ya contada en otro lugar)|%s de carpetas omitidas (ya contadas en otro lugar)|%s carpetas omitidas (ya contadas en otro lugar)",  // 2
+    "%s carpeta omitida (otro sistema de archivos)|%s de carpetas omitidas (otros sistemas de archivos)|%s carpetas omitidas (otros sistemas de archivos)",  // 3
+    "%s carpeta omitida (sin acceso)|%s de carpetas omitidas (sin acceso)|%s carpetas omitidas (sin acceso)",  // 4
+    "%s carpeta omitida (montaje remoto o FUSE)|%s de carpetas omitidas (montajes remotos o FUSE)|%s carpetas omitidas (montajes remotos o FUSE)",  // 5
+    "%s carpeta omitida (área del sistema o imagen de disco)|%s de carpetas omitidas (áreas del sistema o imágenes de disco)|%s carpetas omitidas (áreas del sistema o imágenes de disco)",  // 6
+    "%s elemento(s) no se pudieron mover a la papelera.",  // 7
+    "%s coincidencia|%s de coincidencias|%s coincidencias",  // 8
+    "%s elemento más|%s de elementos más|%s elementos más",  // 9
+    "%s movido a la papelera.",  // 10
+    "%s problema(s) al analizar o eliminar",  // 11
+    "%s problema(s) · %s esperados, omitidos",  // 12
+    "%s recuperables",  // 13
+    "%s usados · %s libres de %s",  // 14
+    "&Archivo",  // 15
+    "Ay&uda",  // 16
+    "&Herramientas",  // 17
+    "&Ver",  // 18
+    "Acerca de %s",  // 19
+    "Antigüedad",  // 20
+    "Ya contada en otro lugar – no se analiza de nuevo",  // 21
+    "Otro sistema de archivos – sin analizar",  // 22
+    "Otro usuario",  // 23
+    "Carpeta personal de otro usuario",  // 24
+    "Aplicaciones",  // 25
+    "Archivos comprimidos",  // 26
+    "Sonido",  // 27
+    "Automático",  // 28
+    "Cachés, node_modules, carpetas temporales, papelera, etc. — contorneados en amarillo",  // 29
+    "Cancelar",  // 30
+    "Cancelar análisis",  // 31
+    "Elegir",  // 32
+    "Elija una carpeta o un volumen para ver\ndónde se está usando su espacio.",  // 33
+    "Elegir carpeta",  // 34
+    "Vaciar",  // 35
+    "Cerrar",  // 36
+    "Código/Datos",  // 37
+    "Color: por tipo de archivo o por antigüedad (mapa de calor)",  // 38
+    "Comprimiendo «%s»…",  // 39
+    "Copiar",  // 40
+    "No se pudo escribir el registro de la papelera",  // 41
+    "Contar los enlaces duros una sola vez",  // 42
+    "Creado",  // 43
+    "Oscuro",  // 44
+    "Supr Marcar para eliminar",  // 45
+    "Supr Quitar de la lista de eliminación",  // 46
+    "Eliminar",  // 47
+    "¿Eliminar en su lugar %s elemento(s) de forma permanente? Esta acción no se puede deshacer.",  // 48
+    "Error al eliminar",  // 49
+    "Lista de eliminación",  // 50
+    "Lista de eliminación – los más grandes primero",  // 51
+    "Lista de eliminación: %s · %s",  // 52
+    "Eliminar permanentemente",  // 53
+    "Eliminado",  // 54
+    "Falló la eliminación",  // 55
+    "Deseleccionar",  // 56
+    "Los residuos detectados (cachés, node_modules, carpetas temporales, papelera…) brillan en amarillo. Pulse los elementos uno a uno para eliminarlos.",  // 57
+    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 58
+    "Desarrollado por",  // 59
+    "Aviso legal",  // 60
+    "Descartar aviso",  // 61
+    "Documentos",  // 62
+    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 63
+    "&Salir",  // 64
+    "Todo el sistema (/)",  // 65
+    "Esperados, omitidos",  // 66
+    "Archivo",  // 67
+    "Archivos",  // 68
+    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 69
+    "Carpeta comprimida",  // 70
+    "Carpetas",  // 71
+    "Libera: %s",  // 72
+    "Ocultar",  // 73
+    "Carpeta personal",  // 74
+    "Imágenes",  // 75
+    "Mostrar en carpeta",  // 76
+    "A la subcarpeta más grande",  // 77
+    "A la subcarpeta más grande (Alt+↓)",  // 78
+    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 79
+    "Kelvora",  // 80
+    "Idioma",  // 81
+    "Claro",  // 82
+    "Registro",  // 83
+    "Registro (%s)",  // 84
+    "Mapa",  // 85
+    "Marcar para eliminar",  // 86
+    "Marcado",  // 87
+    "Modificado",  // 88
+    "Puntos de montaje",  // 89
+    "¿Mover %s elemento(s) · %s a la papelera?",  // 90
+    "Mover a la papelera",  // 91
+    "%s movidos a la papelera — espacio liberado.",  // 92
+    "Nombre",  // 93
+    "Siguiente",  // 94
+    "Sin acceso",  // 95
+    "Sin acceso – tamaño desconocido",  // 96
+    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 97
+    "No se encontró ningún gestor de archivos",  // 98
+    "Sin coincidencias",  // 99
+    "Sin problemas.",  // 100
+    "Sin problemas reales.",  // 101
+    "No hay ninguna papelera disponible para esta ubicación",  // 102
+    "Sin analizar",  // 103
+    "No hay nada que mostrar aquí.",  // 104
+    "Abrir",  // 105
+    "Abrir la carpeta actual en el gestor de archivos",  // 106
+    "Abrir en el gestor de archivos",  // 107
+    "Otros",  // 108
+    "Datos privados de otras aplicaciones",  // 109
+    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 110
+    "Falló la compresión",  // 111
+    "Permiso denegado",  // 112
+    "Protegido",  // 113
+    "Ubicación protegida del sistema",  // 114
+    "Selección rápida",  // 115
+    "Error de lectura (sin acceso)",  // 116
+    "Error de lectura (montaje omitido)",  // 117
+    "Ubicación de solo lectura",  // 118
+    "Montaje remoto o FUSE – sin analizar",  // 119
+    "Quitar de la lista de eliminación",  // 120
+    "Volver a abrir la última carpeta analizada",  // 121
+    "Volver a analizar",  // 122
+    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 123
+    "Análisis",  // 124
+    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 125
+    "Análisis iniciado",  // 126
+    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 127
+    "Buscar",  // 128
+    "Configuración",  // 129
+    "Proporción",  // 130
+    "Mostrar",  // 131
+    "Mostrar todo",  // 132
+    "Mostrar registro",  // 133
+    "Tamaño",  // 134
+    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 135
+    "Archivos pequeños",  // 136
+    "Permanecer en un solo sistema de archivos",  // 137
+    "Sistema",  // 138
+    "Área del sistema o imagen de disco – sin analizar",  // 139
+    "Áreas del sistema (propiedad de root)",  // 140
+    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 141
+    "No se pudo crear el archivo comprimido.",  // 142
+    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 143
+    "La lista de eliminación está vacía.",  // 144
+    "No se pudo mover el elemento",  // 145
+    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 146
+    "El análisis aún no conoce el nuevo archivo comprimido",  // 147
+    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 148
+    "La papelera ya contiene demasiados archivos con ese nombre",  // 149
+    "Tema",  // 150
+    "Esto puede tardar un poco en carpetas grandes.",  // 151
+    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 152
+    "Árbol",  // 153
+    "Tipo",  // 154
+    "Escriba para buscar",  // 155
+    "Subir un nivel",  // 156
+    "Subir un nivel (Alt+↑)",  // 157
+    "Vídeo",  // 158
+    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 159
+    "Acercar",  // 160
+    "más reciente",  // 161
+    "más antiguo",  // 162
+    "s",  // 163
+    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 164
+    "«%s» está protegido y no se puede mover a la papelera.",  // 165
+    "📦 Comprimir carpeta (tar.gz)",  // 166
+    "🗑 Marcar para eliminar",  // 167
 };
 
 const char* const VALUES_fi[KEY_COUNT] = {
-    "%s tiedostoa",  // 0
-    "%s tiedostoa skannattu",  // 1
-    "%s kansiota ohitettu (ei käyttöoikeutta)",  // 2
-    "%s kansiota ohitettu (etä- tai FUSE-liitos)",  // 3
-    "%s kohdetta ei voitu siirtää roskakoriin.",  // 4
-    "%s osumaa",  // 5
-    "%s kohdetta lisää",  // 6
-    "%s siirretty roskakoriin.",  // 7
-    "%s ongelmaa skannauksessa tai poistossa",  // 8
-    "%s ongelmaa · %s odotettua, ohitettu",  // 9
-    "%s vapautettavissa",  // 10
-    "%s käytössä · %s vapaana / %s",  // 11
-    "&Tiedosto",  // 12
-    "O&hje",  // 13
-    "T&yökalut",  // 14
-    "&Näytä",  // 15
-    "1 tiedosto",  // 16
-    "1 osuma",  // 17
-    "Tietoja sovelluksesta %s",  // 18
-    "Ikä",  // 19
-    "Toinen käyttäjä",  // 20
-    "Toisen käyttäjän kotikansio",  // 21
-    "Sovellukset",  // 22
-    "Arkistot",  // 23
-    "Ääni",  // 24
-    "Automaattinen",  // 25
-    "Välimuistit, node_modules, väliaikaiskansiot, roskakori jne. — keltaisella reunuksella",  // 26
-    "Peru",  // 27
-    "Peru skannaus",  // 28
-    "Valitse",  // 29
-    "Valitse kansio tai taltio nähdäksesi,\nmihin tilaa kuluu.",  // 30
-    "Valitse kansio",  // 31
-    "Tyhjennä",  // 32
-    "Sulje",  // 33
-    "Koodi/data",  // 34
-    "Väri: tiedostotyypin tai iän mukaan (lämpökartta)",  // 35
-    "Pakataan ”%s” …",  // 36
-    "Kopioi",  // 37
-    "Roskakorin tietuetta ei voitu kirjoittaa",  // 38
-    "Laske kovat linkit vain kerran",  // 39
-    "Luotu",  // 40
-    "Tumma",  // 41
-    "Del Merkitse poistettavaksi",  // 42
-    "Del Poista poistolistalta",  // 43
-    "Poista",  // 44
-    "Poistetaanko sen sijaan %s kohdetta pysyvästi? Tätä ei voi perua.",  // 45
-    "Poistovirhe",  // 46
-    "Poistolista",  // 47
-    "Poistolista – suurimmat ensin",  // 48
-    "Poistolista: %s · %s",  // 49
-    "Poista pysyvästi",  // 50
-    "Poistettu",  // 51
-    "Poisto epäonnistui",  // 52
-    "Poista valinta",  // 53
-    "Tunnistettu roina (välimuistit, node_modules, väliaikaiskansiot, roskakori …) hehkuu keltaisena. Poista kohteet napsauttamalla niitä yksitellen.",  // 54
-    "Tunnistettu roina – yleensä turvallista poistaa",  // 55
-    "Kehittäjä",  // 56
-    "Vastuuvapauslauseke",  // 57
-    "Hylkää ilmoitus",  // 58
-    "Asiakirjat",  // 59
-    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 60
-    "&Lopeta",  // 61
-    "Koko järjestelmä (/)",  // 62
-    "Odotettu, ohitettu",  // 63
-    "Tiedosto",  // 64
-    "Tiedostot",  // 65
-    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 66
-    "Kansio pakattu",  // 67
-    "Kansiot",  // 68
-    "Vapauttaa: %s",  // 69
-    "Piilota",  // 70
-    "Kotikansio",  // 71
-    "Kuvat",  // 72
-    "Näytä kansiossa",  // 73
-    "Suurimpaan alikansioon",  // 74
-    "Suurimpaan alikansioon (Alt+↓)",  // 75
-    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 76
-    "Kelvora",  // 77
-    "Kieli",  // 78
-    "Vaalea",  // 79
-    "Loki",  // 80
-    "Loki (%s)",  // 81
-    "Kartta",  // 82
-    "Merkitse poistettavaksi",  // 83
-    "Merkitty",  // 84
-    "Muokattu",  // 85
-    "Liitospisteet",  // 86
-    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 87
-    "Siirrä roskakoriin",  // 88
-    "%s siirretty roskakoriin — tilaa vapautettu.",  // 89
-    "Nimi",  // 90
-    "Seuraava",  // 91
-    "Ei käyttöoikeutta",  // 92
-    "Ei käyttöoikeutta – koko tuntematon",  // 93
-    "Ei osumia",  // 94
-    "Ei ongelmia.",  // 95
-    "Ei todellisia ongelmia.",  // 96
-    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 97
-    "Täällä ei ole mitään näytettävää.",  // 98
-    "Avaa",  // 99
-    "Avaa nykyinen kansio tiedostonhallinnassa",  // 100
-    "Avaa tiedostonhallinnassa",  // 101
-    "Muut",  // 102
-    "Muiden sovellusten yksityiset tiedot",  // 103
-    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 104
-    "Pakkaus epäonnistui",  // 105
-    "Käyttö estetty",  // 106
-    "Suojattu",  // 107
-    "Suojattu järjestelmäsijainti",  // 108
-    "Pikavalinta",  // 109
-    "Lukuvirhe (ei käyttöoikeutta)",  // 110
-    "Lukuvirhe (ohitettu liitos)",  // 111
-    "Vain luku -sijainti",  // 112
-    "Poista poistolistalta",  // 113
-    "Avaa viimeksi skannattu kansio uudelleen",  // 114
-    "Skannaa uudelleen",  // 115
-    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 116
-    "Skannaus",  // 117
-    "Skannaus valmis: %s tiedostoa",  // 118
-    "Skannaus aloitettu",  // 119
-    "Skannataan … %s/%s suoritinytimellä",  // 120
-    "Haku",  // 121
-    "Asetukset",  // 122
-    "Osuus",  // 123
-    "Näytä",  // 124
-    "Näytä kaikki",  // 125
-    "Näytä loki",  // 126
-    "Koko",  // 127
-    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 128
-    "Pienet tiedostot",  // 129
-    "Pysy yhdessä tiedostojärjestelmässä",  // 130
-    "Järjestelmä",  // 131
-    "Järjestelmäalueet (omistaja root)",  // 132
-    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 133
-    "Arkistoa ei voitu luoda.",  // 134
-    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 135
-    "Poistolista on tyhjä.",  // 136
-    "Kohdetta ei voitu siirtää",  // 137
-    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 138
-    "Skannaus ei vielä tiedä uudesta arkistosta",  // 139
-    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 140
-    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 141
-    "Teema",  // 142
-    "Suurilla kansioilla tämä voi kestää hetken.",  // 143
-    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 144
-    "Puu",  // 145
-    "Tyyppi",  // 146
-    "Kirjoita hakeaksesi",  // 147
-    "Tasoa ylemmäs",  // 148
-    "Tasoa ylemmäs (Alt+↑)",  // 149
-    "Video",  // 150
-    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 151
-    "Lähennä",  // 152
-    "uudempi",  // 153
-    "vanhempi",  // 154
-    "s",  // 155
-    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 156
-    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 157
-    "📦 Pakkaa kansio (tar.gz)",  // 158
-    "🗑 Merkitse poistettavaksi",  // 159
+    "%s tiedosto skannattu|%s tiedostoa skannattu",  // 0
+    "%s tiedosto|%s tiedostoa",  // 1
+    "%s kansio ohitettu (laskettu jo muualla)|%s kansiota ohitettu (laskettu jo muualla)",  // 2
+    "%s kansio ohitettu (eri tiedostojärjestelmä)|%s kansiota ohitettu (eri tiedostojärjestelmiä)",  // 3
+    "%s kansio ohitettu (ei käyttöoikeutta)|%s kansiota ohitettu (ei käyttöoikeutta)",  // 4
+    "%s kansio ohitettu (etä- tai FUSE-liitos)|%s kansiota ohitettu (etä- tai FUSE-liitoksia)",  // 5
+    "%s kansio ohitettu (järjestelmäalue tai levykuva)|%s kansiota ohitettu (järjestelmäalueita tai levykuvia)",  // 6
+    "%s kohdetta ei voitu siirtää roskakoriin.",  // 7
+    "%s osuma|%s osumaa",  // 8
+    "%s kohde lisää|%s kohdetta lisää",  // 9
+    "%s siirretty roskakoriin.",  // 10
+    "%s ongelmaa skannauksessa tai poistossa",  // 11
+    "%s ongelmaa · %s odotettua, ohitettu",  // 12
+    "%s vapautettavissa",  // 13
+    "%s käytössä · %s vapaana / %s",  // 14
+    "&Tiedosto",  // 15
+    "O&hje",  // 16
+    "T&yökalut",  // 17
+    "&Näytä",  // 18
+    "Tietoja sovelluksesta %s",  // 19
+    "Ikä",  // 20
+    "Laskettu jo muualla – ei skannattu uudelleen",  // 21
+    "Eri tiedostojärjestelmä – ei skannattu",  // 22
+    "Toinen käyttäjä",  // 23
+    "Toisen käyttäjän kotikansio",  // 24
+    "Sovellukset",  // 25
+    "Arkistot",  // 26
+    "Ääni",  // 27
+    "Automaattinen",  // 28
+    "Välimuistit, node_modules, väliaikaiskansiot, roskakori jne. — keltaisella reunuksella",  // 29
+    "Peru",  // 30
+    "Peru skannaus",  // 31
+    "Valitse",  // 32
+    "Valitse kansio tai taltio nähdäksesi,\nmihin tilaa kuluu.",  // 33
+    "Valitse kansio",  // 34
+    "Tyhjennä",  // 35
+    "Sulje",  // 36
+    "Koodi/data",  // 37
+    "Väri: tiedostotyypin tai iän mukaan (lämpökartta)",  // 38
+    "Pakataan ”%s” …",  // 39
+    "Kopioi",  // 40
+    "Roskakorin tietuetta ei voitu kirjoittaa",  // 41
+    "Laske kovat linkit vain kerran",  // 42
+    "Luotu",  // 43
+    "Tumma",  // 44
+    "Del Merkitse poistettavaksi",  // 45
+    "Del Poista poistolistalta",  // 46
+    "Poista",  // 47
+    "Poistetaanko sen sijaan %s kohdetta pysyvästi? Tätä ei voi perua.",  // 48
+    "Poistovirhe",  // 49
+    "Poistolista",  // 50
+    "Poistolista – suurimmat ensin",  // 51
+    "Poistolista: %s · %s",  // 52
+    "Poista pysyvästi",  // 53
+    "Poistettu",  // 54
+    "Poisto epäonnistui",  // 55
+    "Poista valinta",  // 56
+    "Tunnistettu roina (välimuistit, node_modules, väliaikaiskansiot, roskakori …) hehkuu keltaisena. Poista kohteet napsauttamalla niitä yksitellen.",  // 57
+    "Tunnistettu roina – yleensä turvallista poistaa",  // 58
+    "Kehittäjä",  // 59
+    "Vastuuvapauslauseke",  // 60
+    "Hylkää ilmoitus",  // 61
+    "Asiakirjat",  // 62
+    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 63
+    "&Lopeta",  // 64
+    "Koko järjestelmä (/)",  // 65
+    "Odotettu, ohitettu",  // 66
+    "Tiedosto",  // 67
+    "Tiedostot",  // 68
+    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 69
+    "Kansio pakattu",  // 70
+    "Kansiot",  // 71
+    "Vapauttaa: %s",  // 72
+    "Piilota",  // 73
+    "Kotikansio",  // 74
+    "Kuvat",  // 75
+    "Näytä kansiossa",  // 76
+    "Suurimpaan alikansioon",  // 77
+    "Suurimpaan alikansioon (Alt+↓)",  // 78
+    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 79
+    "Kelvora",  // 80
+    "Kieli",  // 81
+    "Vaalea",  // 82
+    "Loki",  // 83
+    "Loki (%s)",  // 84
+    "Kartta",  // 85
+    "Merkitse poistettavaksi",  // 86
+    "Merkitty",  // 87
+    "Muokattu",  // 88
+    "Liitospisteet",  // 89
+    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 90
+    "Siirrä roskakoriin",  // 91
+    "%s siirretty roskakoriin — tilaa vapautettu.",  // 92
+    "Nimi",  // 93
+    "Seuraava",  // 94
+    "Ei käyttöoikeutta",  // 95
+    "Ei käyttöoikeutta – koko tuntematon",  // 96
+    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 97
+    "Tiedostonhallintaa ei löytynyt",  // 98
+    "Ei osumia",  // 99
+    "Ei ongelmia.",  // 100
+    "Ei todellisia ongelmia.",  // 101
+    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 102
+    "Ei skannattu",  // 103
+    "Täällä ei ole mitään näytettävää.",  // 104
+    "Avaa",  // 105
+    "Avaa nykyinen kansio tiedostonhallinnassa",  // 106
+    "Avaa tiedostonhallinnassa",  // 107
+    "Muut",  // 108
+    "Muiden sovellusten yksityiset tiedot",  // 109
+    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 110
+    "Pakkaus epäonnistui",  // 111
+    "Käyttö estetty",  // 112
+    "Suojattu",  // 113
+    "Suojattu järjestelmäsijainti",  // 114
+    "Pikavalinta",  // 115
+    "Lukuvirhe (ei käyttöoikeutta)",  // 116
+    "Lukuvirhe (ohitettu liitos)",  // 117
+    "Vain luku -sijainti",  // 118
+    "Etä- tai FUSE-liitos – ei skannattu",  // 119
+    "Poista poistolistalta",  // 120
+    "Avaa viimeksi skannattu kansio uudelleen",  // 121
+    "Skannaa uudelleen",  // 122
+    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 123
+    "Skannaus",  // 124
+    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 125
+    "Skannaus aloitettu",  // 126
+    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 127
+    "Haku",  // 128
+    "Asetukset",  // 129
+    "Osuus",  // 130
+    "Näytä",  // 131
+    "Näytä kaikki",  // 132
+    "Näytä loki",  // 133
+    "Koko",  // 134
+    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 135
+    "Pienet tiedostot",  // 136
+    "Pysy yhdessä tiedostojärjestelmässä",  // 137
+    "Järjestelmä",  // 138
+    "Järjestelmäalue tai levykuva – ei skannattu",  // 139
+    "Järjestelmäalueet (omistaja root)",  // 140
+    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 141
+    "Arkistoa ei voitu luoda.",  // 142
+    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 143
+    "Poistolista on tyhjä.",  // 144
+    "Kohdetta ei voitu siirtää",  // 145
+    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 146
+    "Skannaus ei vielä tiedä uudesta arkistosta",  // 147
+    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 148
+    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 149
+    "Teema",  // 150
+    "Suurilla kansioilla tämä voi kestää hetken.",  // 151
+    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 152
+    "Puu",  // 153
+    "Tyyppi",  // 154
+    "Kirjoita hakeaksesi",  // 155
+    "Tasoa ylemmäs",  // 156
+    "Tasoa ylemmäs (Alt+↑)",  // 157
+    "Video",  // 158
+    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 159
+    "Lähennä",  // 160
+    "uudempi",  // 161
+    "vanhempi",  // 162
+    "s",  // 163
+    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 164
+    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 165
+    "📦 Pakkaa kansio (tar.gz)",  // 166
+    "🗑 Merkitse poistettavaksi",  // 167
 };
 
 const char* const VALUES_fr[KEY_COUNT] = {
-    "%s fichiers",  // 0
-    "%s fichiers analysés",  // 1
-    "%s dossiers ignorés (accès refusé)",  // 2
-    "%s dossiers ignorés (montage distant ou FUSE)",  // 3
-    "%s élément(s) n’ont pas pu être mis à la corbeille.",  // 4
-    "%s résultats",  // 5
-    "%s autres éléments",  // 6
-    "%s mis à la corbeille.",  // 7
-    "%s problème(s) lors de l’analyse ou de la suppression",  // 8
-    "%s problème(s) · %s attendus, ignorés",  // 9
-    "%s récupérables",  // 10
-    "%s utilisés · %s libres sur %s",  // 11
-    "&Fichier",  // 12
-    "&Aide",  // 13
-    "&Outils",  // 14
-    "A&ffichage",  // 15
-    "1 fichier",  // 16
-    "1 résultat",  // 17
-    "À propos de %s",  // 18
-    "Âge",  // 19
-    "Autre utilisateur",  // 20
-    "Dossier personnel d’un autre utilisateur",  // 21
-    "Applications",  // 22
-    "Archives",  // 23
-    "Audio",  // 24
-    "Automatique",  // 25
-    "Caches, node_modules, dossiers temporaires, corbeille, etc. — entourés en jaune",  // 26
-    "Annuler",  // 27
-    "Annuler l’analyse",  // 28
-    "Choisir",  // 29
-    "Choisissez un dossier ou un volume pour voir\noù votre espace est utilisé.",  // 30
-    "Choisir un dossier",  // 31
-    "Vider",  // 32
-    "Fermer",  // 33
-    "Code/Données",  // 34
-    "Couleur : par type de fichier ou par âge (carte de chaleur)",  // 35
-    "Compression de « %s »…",  // 36
-    "Copier",  // 37
-    "Impossible d’écrire l’information de corbeille",  // 38
-    "Ne compter les liens physiques qu’une fois",  // 39
-    "Créé",  // 40
-    "Sombre",  // 41
-    "Suppr Marquer pour suppression",  // 42
-    "Suppr Retirer de la liste de suppression",  // 43
-    "Supprimer",  // 44
-    "Supprimer plutôt %s élément(s) définitivement ? Cette action est irréversible.",  // 45
-    "Erreur de suppression",  // 46
-    "Liste de suppression",  // 47
-    "Liste de suppression – les plus gros d’abord",  // 48
-    "Liste de suppression : %s · %s",  // 49
-    "Supprimer définitivement",  // 50
-    "Supprimé",  // 51
-    "Échec de la suppression",  // 52
-    "Désélectionner",  // 53
-    "Les fichiers superflus détectés (caches, node_modules, dossiers temporaires, corbeille…) brillent en jaune. Cliquez sur les éléments un par un pour les supprimer.",  // 54
-    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 55
-    "Développé par",  // 56
-    "Avertissement",  // 57
-    "Masquer l’avis",  // 58
-    "Documents",  // 59
-    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 60
-    "&Quitter",  // 61
-    "Système entier (/)",  // 62
-    "Attendus, ignorés",  // 63
-    "Fichier",  // 64
-    "Fichiers",  // 65
-    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 66
-    "Dossier compressé",  // 67
-    "Dossiers",  // 68
-    "Libère : %s",  // 69
-    "Masquer",  // 70
-    "Dossier personnel",  // 71
-    "Images",  // 72
-    "Afficher le dossier",  // 73
-    "Dans le plus grand sous-dossier",  // 74
-    "Dans le plus grand sous-dossier (Alt+↓)",  // 75
-    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 76
-    "Kelvora",  // 77
-    "Langue",  // 78
-    "Clair",  // 79
-    "Journal",  // 80
-    "Journal (%s)",  // 81
-    "Carte",  // 82
-    "Marquer pour suppression",  // 83
-    "Marqué",  // 84
-    "Modifié",  // 85
-    "Points de montage",  // 86
-    "Mettre %s élément(s) · %s à la corbeille ?",  // 87
-    "Mettre à la corbeille",  // 88
-    "%s mis à la corbeille — espace libéré.",  // 89
-    "Nom",  // 90
-    "Suivant",  // 91
-    "Accès refusé",  // 92
-    "Accès refusé – taille inconnue",  // 93
-    "Aucun résultat",  // 94
-    "Aucun problème.",  // 95
-    "Aucun vrai problème.",  // 96
-    "Aucune corbeille n’est disponible pour cet emplacement",  // 97
-    "Rien à afficher ici.",  // 98
-    "Ouvrir",  // 99
-    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 100
-    "Ouvrir dans le gestionnaire de fichiers",  // 101
-    "Autre",  // 102
-    "Données privées d’autres applications",  // 103
-    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 104
-    "Échec de la compression",  // 105
-    "Permission refusée",  // 106
-    "Protégé",  // 107
-    "Emplacement système protégé",  // 108
-    "Choix rapide",  // 109
-    "Erreur de lecture (accès refusé)",  // 110
-    "Erreur de lecture (montage ignoré)",  // 111
-    "Emplacement en lecture seule",  // 112
-    "Retirer de la liste de suppression",  // 113
-    "Rouvrir le dernier dossier analysé",  // 114
-    "Réanalyser",  // 115
-    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 116
-    "Analyse",  // 117
-    "Analyse terminée : %s fichiers",  // 118
-    "Analyse démarrée",  // 119
-    "Analyse en cours… sur %s des %s cœurs du processeur",  // 120
-    "Rechercher",  // 121
-    "Paramètres",  // 122
-    "Part",  // 123
-    "Afficher",  // 124
-    "Tout afficher",  // 125
-    "Afficher le journal",  // 126
-    "Taille",  // 127
-    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 128
-    "Petits fichiers",  // 129
-    "Rester sur un seul système de fichiers",  // 130
-    "Système",  // 131
-    "Zones système (appartenant à root)",  // 132
-    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 133
-    "L’archive n’a pas pu être créée.",  // 134
-    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 135
-    "La liste de suppression est vide.",  // 136
-    "L’élément n’a pas pu être déplacé",  // 137
-    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 138
-    "L’analyse ne connaît pas encore la nouvelle archive",  // 139
-    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 140
-    "La corbeille contient déjà trop de fichiers portant ce nom",  // 141
-    "Thème",  // 142
-    "Cela peut prendre un moment pour les gros dossiers.",  // 143
-    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 144
-    "Arbre",  // 145
-    "Type",  // 146
-    "Tapez pour rechercher",  // 147
-    "Remonter d’un niveau",  // 148
-    "Remonter d’un niveau (Alt+↑)",  // 149
-    "Vidéo",  // 150
-    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 151
-    "Zoomer",  // 152
-    "plus récent",  // 153
-    "plus ancien",  // 154
-    "s",  // 155
-    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 156
-    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 157
-    "📦 Compresser le dossier (tar.gz)",  // 158
-    "🗑 Marquer pour suppression",  // 159
+    "%s fichier analysé|%s de fichiers analysés|%s fichiers analysés",  // 0
+    "%s fichier|%s de fichiers|%s fichiers",  // 1
+    "%s dossier ignoré (déjà compté ailleurs)|%s de dossiers ignorés (déjà comptés ailleurs)|%s dossiers ignorés (déjà comptés ailleurs)",  // 2
+    "%s dossier ignoré (autre système de fichiers)|%s de dossiers ignorés (autres systèmes de fichiers)|%s dossiers ignorés (autres systèmes de fichiers)",  // 3
+    "%s dossier ignoré (accès refusé)|%s de dossiers ignorés (accès refusé)|%s dossiers ignorés (accès refusé)",  // 4
+    "%s dossier ignoré (montage distant ou FUSE)|%s de dossiers ignorés (montages distants ou FUSE)|%s dossiers ignorés (montages distants ou FUSE)",  // 5
+    "%s dossier ignoré (zone système ou image disque)|%s de dossiers ignorés (zones système ou images disque)|%s dossiers ignorés (zones système ou images disque)",  // 6
+    "%s élément(s) n’ont pas pu être mis à la corbeille.",  // 7
+    "%s résultat|%s de résultats|%s résultats",  // 8
+    "%s autre élément|%s d’autres éléments|%s autres éléments",  // 9
+    "%s mis à la corbeille.",  // 10
+    "%s problème(s) lors de l’analyse ou de la suppression",  // 11
+    "%s problème(s) · %s attendus, ignorés",  // 12
+    "%s récupérables",  // 13
+    "%s utilisés · %s libres sur %s",  // 14
+    "&Fichier",  // 15
+    "&Aide",  // 16
+    "&Outils",  // 17
+    "A&ffichage",  // 18
+    "À propos de %s",  // 19
+    "Âge",  // 20
+    "Déjà compté ailleurs – non analysé à nouveau",  // 21
+    "Autre système de fichiers – non analysé",  // 22
+    "Autre utilisateur",  // 23
+    "Dossier personnel d’un autre utilisateur",  // 24
+    "Applications",  // 25
+    "Archives",  // 26
+    "Audio",  // 27
+    "Automatique",  // 28
+    "Caches, node_modules, dossiers temporaires, corbeille, etc. — entourés en jaune",  // 29
+    "Annuler",  // 30
+    "Annuler l’analyse",  // 31
+    "Choisir",  // 32
+    "Choisissez un dossier ou un volume pour voir\noù votre espace est utilisé.",  // 33
+    "Choisir un dossier",  // 34
+    "Vider",  // 35
+    "Fermer",  // 36
+    "Code/Données",  // 37
+    "Couleur : par type de fichier ou par âge (carte de chaleur)",  // 38
+    "Compression de « %s »…",  // 39
+    "Copier",  // 40
+    "Impossible d’écrire l’information de corbeille",  // 41
+    "Ne compter les liens physiques qu’une fois",  // 42
+    "Créé",  // 43
+    "Sombre",  // 44
+    "Suppr Marquer pour suppression",  // 45
+    "Suppr Retirer de la liste de suppression",  // 46
+    "Supprimer",  // 47
+    "Supprimer plutôt %s élément(s) définitivement ? Cette action est irréversible.",  // 48
+    "Erreur de suppression",  // 49
+    "Liste de suppression",  // 50
+    "Liste de suppression – les plus gros d’abord",  // 51
+    "Liste de suppression : %s · %s",  // 52
+    "Supprimer définitivement",  // 53
+    "Supprimé",  // 54
+    "Échec de la suppression",  // 55
+    "Désélectionner",  // 56
+    "Les fichiers superflus détectés (caches, node_modules, dossiers temporaires, corbeille…) brillent en jaune. Cliquez sur les éléments un par un pour les supprimer.",  // 57
+    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 58
+    "Développé par",  // 59
+    "Avertissement",  // 60
+    "Masquer l’avis",  // 61
+    "Documents",  // 62
+    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 63
+    "&Quitter",  // 64
+    "Système entier (/)",  // 65
+    "Attendus, ignorés",  // 66
+    "Fichier",  // 67
+    "Fichiers",  // 68
+    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 69
+    "Dossier compressé",  // 70
+    "Dossiers",  // 71
+    "Libère : %s",  // 72
+    "Masquer",  // 73
+    "Dossier personnel",  // 74
+    "Images",  // 75
+    "Afficher le dossier",  // 76
+    "Dans le plus grand sous-dossier",  // 77
+    "Dans le plus grand sous-dossier (Alt+↓)",  // 78
+    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 79
+    "Kelvora",  // 80
+    "Langue",  // 81
+    "Clair",  // 82
+    "Journal",  // 83
+    "Journal (%s)",  // 84
+    "Carte",  // 85
+    "Marquer pour suppression",  // 86
+    "Marqué",  // 87
+    "Modifié",  // 88
+    "Points de montage",  // 89
+    "Mettre %s élément(s) · %s à la corbeille ?",  // 90
+    "Mettre à la corbeille",  // 91
+    "%s mis à la corbeille — espace libéré.",  // 92
+    "Nom",  // 93
+    "Suivant",  // 94
+    "Accès refusé",  // 95
+    "Accès refusé – taille inconnue",  // 96
+    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 97
+    "Aucun gestionnaire de fichiers trouvé",  // 98
+    "Aucun résultat",  // 99
+    "Aucun problème.",  // 100
+    "Aucun vrai problème.",  // 101
+    "Aucune corbeille n’est disponible pour cet emplacement",  // 102
+    "Non analysé",  // 103
+    "Rien à afficher ici.",  // 104
+    "Ouvrir",  // 105
+    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 106
+    "Ouvrir dans le gestionnaire de fichiers",  // 107
+    "Autre",  // 108
+    "Données privées d’autres applications",  // 109
+    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 110
+    "Échec de la compression",  // 111
+    "Permission refusée",  // 112
+    "Protégé",  // 113
+    "Emplacement système protégé",  // 114
+    "Choix rapide",  // 115
+    "Erreur de lecture (accès refusé)",  // 116
+    "Erreur de lecture (montage ignoré)",  // 117
+    "Emplacement en lecture seule",  // 118
+    "Montage distant ou FUSE – non analysé",  // 119
+    "Retirer de la liste de suppression",  // 120
+    "Rouvrir le dernier dossier analysé",  // 121
+    "Réanalyser",  // 122
+    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 123
+    "Analyse",  // 124
+    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 125
+    "Analyse démarrée",  // 126
+    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 127
+    "Rechercher",  // 128
+    "Paramètres",  // 129
+    "Part",  // 130
+    "Afficher",  // 131
+    "Tout afficher",  // 132
+    "Afficher le journal",  // 133
+    "Taille",  // 134
+    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 135
+    "Petits fichiers",  // 136
+    "Rester sur un seul système de fichiers",  // 137
+    "Système",  // 138
+    "Zone système ou image disque – non analysée",  // 139
+    "Zones système (appartenant à root)",  // 140
+    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 141
+    "L’archive n’a pas pu être créée.",  // 142
+    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 143
+    "La liste de suppression est vide.",  // 144
+    "L’élément n’a pas pu être déplacé",  // 145
+    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 146
+    "L’analyse ne connaît pas encore la nouvelle archive",  // 147
+    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 148
+    "La corbeille contient déjà trop de fichiers portant ce nom",  // 149
+    "Thème",  // 150
+    "Cela peut prendre un moment pour les gros dossiers.",  // 151
+    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 152
+    "Arbre",  // 153
+    "Type",  // 154
+    "Tapez pour rechercher",  // 155
+    "Remonter d’un niveau",  // 156
+    "Remonter d’un niveau (Alt+↑)",  // 157
+    "Vidéo",  // 158
+    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 159
+    "Zoomer",  // 160
+    "plus récent",  // 161
+    "plus ancien",  // 162
+    "s",  // 163
+    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 164
+    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 165
+    "📦 Compresser le dossier (tar.gz)",  // 166
+    "🗑 Marquer pour suppression",  // 167
 };
 
 const char* const VALUES_he[KEY_COUNT] = {
-    "קבצים: %s",  // 0
-    "קבצים שנסרקו: %s",  // 1
-    "תיקיות שדולגו (אין גישה): %s",  // 2
-    "תיקיות שדולגו (עיגון מרוחק או FUSE): %s",  // 3
-    "פריטים שלא ניתן היה להעביר לאשפה: %s.",  // 4
-    "התאמות: %s",  // 5
-    "פריטים נוספים: %s",  // 6
-    "%s הועבר לאשפה.",  // 7
-    "בעיות במהלך הסריקה או המחיקה: %s",  // 8
-    "בעיות: %s · צפויות, דולגו: %s",  // 9
-    "ניתן לפנות %s",  // 10
-    "בשימוש %s · פנוי %s מתוך %s",  // 11
-    "&קובץ",  // 12
-    "&עזרה",  // 13
-    "&כלים",  // 14
-    "&תצוגה",  // 15
-    "קובץ אחד",  // 16
-    "התאמה אחת",  // 17
-    "על אודות %s",  // 18
-    "גיל",  // 19
-    "משתמש אחר",  // 20
-    "תיקיית הבית של משתמש אחר",  // 21
-    "יישומים",  // 22
-    "ארכיונים",  // 23
-    "שמע",  // 24
-    "אוטומטי",  // 25
-    "מטמונים, node_modules, תיקיות זמניות, אשפה וכו׳ — מוקפים בצהוב",  // 26
-    "ביטול",  // 27
-    "ביטול הסריקה",  // 28
-    "בחירה",  // 29
-    "יש לבחור תיקייה או כרך כדי לראות\nעל מה מנוצל המקום שלך.",  // 30
-    "בחירת תיקייה",  // 31
-    "ניקוי",  // 32
-    "סגירה",  // 33
-    "קוד/נתונים",  // 34
-    "צבע: לפי סוג קובץ או לפי גיל (מפת חום)",  // 35
-    "„%s” נדחס…",  // 36
-    "העתקה",  // 37
-    "לא ניתן לכתוב את רשומת האשפה",  // 38
-    "ספירת קישורים קשיחים פעם אחת בלבד",  // 39
-    "נוצר",  // 40
-    "כהה",  // 41
-    "Del סימון למחיקה",  // 42
-    "Del הסרה מרשימת המחיקה",  // 43
-    "מחיקה",  // 44
-    "למחוק במקום זאת לצמיתות את הפריטים (%s)? לא ניתן לבטל פעולה זו.",  // 45
-    "שגיאת מחיקה",  // 46
-    "רשימת מחיקה",  // 47
-    "רשימת מחיקה – הגדולים תחילה",  // 48
-    "רשימת מחיקה: %s · %s",  // 49
-    "מחיקה לצמיתות",  // 50
-    "נמחק",  // 51
-    "המחיקה נכשלה",  // 52
-    "ביטול הבחירה",  // 53
-    "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 54
-    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 55
-    "פותח על ידי",  // 56
-    "כתב ויתור",  // 57
-    "סגירת ההודעה",  // 58
-    "מסמכים",  // 59
-    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 60
-    "&יציאה",  // 61
-    "כל המערכת (/)",  // 62
-    "צפויות, דולגו",  // 63
-    "קובץ",  // 64
-    "קבצים",  // 65
-    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 66
-    "התיקייה נדחסה",  // 67
-    "תיקיות",  // 68
-    "משחרר: %s",  // 69
-    "הסתרה",  // 70
-    "תיקיית הבית",  // 71
-    "תמונות",  // 72
-    "במנהל הקבצים",  // 73
-    "אל תת־התיקייה הגדולה ביותר",  // 74
-    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 75
-    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 76
-    "Kelvora",  // 77
-    "שפה",  // 78
-    "בהיר",  // 79
-    "יומן",  // 80
-    "יומן (%s)",  // 81
-    "מפה",  // 82
-    "סימון למחיקה",  // 83
-    "מסומן",  // 84
-    "שונה",  // 85
-    "נקודות עיגון",  // 86
-    "להעביר את הפריטים (%s · %s) לאשפה?",  // 87
-    "העברה לאשפה",  // 88
-    "%s הועבר לאשפה — המקום התפנה.",  // 89
-    "שם",  // 90
-    "הבא",  // 91
-    "אין גישה",  // 92
-    "אין גישה – הגודל אינו ידוע",  // 93
-    "אין התאמות",  // 94
-    "אין בעיות.",  // 95
-    "אין בעיות של ממש.",  // 96
-    "אין אשפה זמינה עבור מיקום זה",  // 97
-    "אין כאן מה להציג.",  // 98
-    "פתיחה",  // 99
-    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 100
-    "פתיחה במנהל הקבצים",  // 101
-    "אחר",  // 102
-    "נתונים פרטיים של יישומים אחרים",  // 103
-    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 104
-    "הדחיסה נכשלה",  // 105
-    "ההרשאה נדחתה",  // 106
-    "מוגן",  // 107
-    "מיקום מערכת מוגן",  // 108
-    "בחירה מהירה",  // 109
-    "שגיאת קריאה (אין גישה)",  // 110
-    "שגיאת קריאה (עיגון שדולג)",  // 111
-    "מיקום לקריאה בלבד",  // 112
-    "הסרה מרשימת המחיקה",  // 113
-    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 114
-    "סריקה מחדש",  // 115
-    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 116
-    "סריקה",  // 117
-    "הסריקה הושלמה, קבצים: %s",  // 118
-    "הסריקה החלה",  // 119
-    "סורק … על %s מתוך %s ליבות מעבד",  // 120
-    "חיפוש",  // 121
-    "הגדרות",  // 122
-    "חלק",  // 123
-    "הצגה",  // 124
-    "הצגת הכול",  // 125
-    "הצגת היומן",  // 126
-    "גודל",  // 127
-    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 128
-    "קבצים קטנים",  // 129
-    "להישאר במערכת קבצים אחת",  // 130
-    "מערכת",  // 131
-    "אזורי מערכת (בבעלות root)",  // 132
-    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 133
-    "לא ניתן היה ליצור את הארכיון.",  // 134
-    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 135
-    "רשימת המחיקה ריקה.",  // 136
-    "לא ניתן היה להעביר את הפריט",  // 137
-    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 138
-    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 139
-    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 140
-    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 141
-    "ערכת נושא",  // 142
-    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 143
-    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 144
-    "עץ",  // 145
-    "סוג",  // 146
-    "יש להקליד לחיפוש",  // 147
-    "רמה אחת למעלה",  // 148
-    "רמה אחת למעלה (Alt+↑)",  // 149
-    "וידאו",  // 150
-    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 151
-    "התקרבות",  // 152
-    "חדש יותר",  // 153
-    "ישן יותר",  // 154
-    "שנ׳",  // 155
-    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 156
-    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 157
-    "📦 דחיסת התיקייה (tar.gz)",  // 158
-    "🗑 סימון למחיקה",  // 159
+    "נסרק %s קובץ|נסרקו %s קבצים|נסרקו %s קבצים",  // 0
+    "%s קובץ|%s קבצים|%s קבצים",  // 1
+    "דולגה %s תיקייה (כבר נספרה במקום אחר)|דולגו %s תיקיות (כבר נספרו במקום אחר)|דולגו %s תיקיות (כבר נספרו במקום אחר)",  // 2
+    "דולגה %s תיקייה (מערכת קבצים אחרת)|דולגו %s תיקיות (מערכות קבצים אחרות)|דולגו %s תיקיות (מערכות קבצים אחרות)",  // 3
+    "דולגה %s תיקייה (אין גישה)|דולגו %s תיקיות (אין גישה)|דולגו %s תיקיות (אין גישה)",  // 4
+    "דולגה %s תיקייה (עיגון מרוחק או FUSE)|דולגו %s תיקיות (עיגונים מרוחקים או FUSE)|דולגו %s תיקיות (עיגונים מרוחקים או FUSE)",  // 5
+    "דולגה %s תיקייה (אזור מערכת או תמונת דיסק)|דולגו %s תיקיות (אזורי מערכת או תמונות דיסק)|דולגו %s תיקיות (אזורי מערכת או תמונות דיסק)",  // 6
+    "פריטים שלא ניתן היה להעביר לאשפה: %s.",  // 7
+    "%s התאמה|%s התאמות|%s התאמות",  // 8
+    "%s פריט נוסף|%s פריטים נוספים|%s פריטים נוספים",  // 9
+    "%s הועבר לאשפה.",  // 10
+    "בעיות במהלך הסריקה או המחיקה: %s",  // 11
+    "בעיות: %s · צפויות, דולגו: %s",  // 12
+    "ניתן לפנות %s",  // 13
+    "בשימוש %s · פנוי %s מתוך %s",  // 14
+    "&קובץ",  // 15
+    "&עזרה",  // 16
+    "&כלים",  // 17
+    "&תצוגה",  // 18
+    "על אודות %s",  // 19
+    "גיל",  // 20
+    "כבר נספר במקום אחר – לא נסרק שוב",  // 21
+    "מערכת קבצים אחרת – לא נסרקה",  // 22
+    "משתמש אחר",  // 23
+    "תיקיית הבית של משתמש אחר",  // 24
+    "יישומים",  // 25
+    "ארכיונים",  // 26
+    "שמע",  // 27
+    "אוטומטי",  // 28
+    "מטמונים, node_modules, תיקיות זמניות, אשפה וכו׳ — מוקפים בצהוב",  // 29
+    "ביטול",  // 30
+    "ביטול הסריקה",  // 31
+    "בחירה",  // 32
+    "יש לבחור תיקייה או כרך כדי לראות\nעל מה מנוצל המקום שלך.",  // 33
+    "בחירת תיקייה",  // 34
+    "ניקוי",  // 35
+    "סגירה",  // 36
+    "קוד/נתונים",  // 37
+    "צבע: לפי סוג קובץ או לפי גיל (מפת חום)",  // 38
+    "„%s” נדחס…",  // 39
+    "העתקה",  // 40
+    "לא ניתן לכתוב את רשומת האשפה",  // 41
+    "ספירת קישורים קשיחים פעם אחת בלבד",  // 42
+    "נוצר",  // 43
+    "כהה",  // 44
+    "Del סימון למחיקה",  // 45
+    "Del הסרה מרשימת המחיקה",  // 46
+    "מחיקה",  // 47
+    "למחוק במקום זאת לצמיתות את הפריטים (%s)? לא ניתן לבטל פעולה זו.",  // 48
+    "שגיאת מחיקה",  // 49
+    "רשימת מחיקה",  // 50
+    "רשימת מחיקה – הגדולים תחילה",  // 51
+    "רשימת מחיקה: %s · %s",  // 52
+    "מחיקה לצמיתות",  // 53
+    "נמחק",  // 54
+    "המחיקה נכשלה",  // 55
+    "ביטול הבחירה",  // 56
+    "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 57
+    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 58
+    "פותח על ידי",  // 59
+    "כתב ויתור",  // 60
+    "סגירת ההודעה",  // 61
+    "מסמכים",  // 62
+    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 63
+    "&יציאה",  // 64
+    "כל המערכת (/)",  // 65
+    "צפויות, דולגו",  // 66
+    "קובץ",  // 67
+    "קבצים",  // 68
+    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 69
+    "התיקייה נדחסה",  // 70
+    "תיקיות",  // 71
+    "משחרר: %s",  // 72
+    "הסתרה",  // 73
+    "תיקיית הבית",  // 74
+    "תמונות",  // 75
+    "במנהל הקבצים",  // 76
+    "אל תת־התיקייה הגדולה ביותר",  // 77
+    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 78
+    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 79
+    "Kelvora",  // 80
+    "שפה",  // 81
+    "בהיר",  // 82
+    "יומן",  // 83
+    "יומן (%s)",  // 84
+    "מפה",  // 85
+    "סימון למחיקה",  // 86
+    "מסומן",  // 87
+    "שונה",  // 88
+    "נקודות עיגון",  // 89
+    "להעביר את הפריטים (%s · %s) לאשפה?",  // 90
+    "העברה לאשפה",  // 91
+    "%s הועבר לאשפה — המקום התפנה.",  // 92
+    "שם",  // 93
+    "הבא",  // 94
+    "אין גישה",  // 95
+    "אין גישה – הגודל אינו ידוע",  // 96
+    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 97
+    "לא נמצא מנהל קבצים",  // 98
+    "אין התאמות",  // 99
+    "אין בעיות.",  // 100
+    "אין בעיות של ממש.",  // 101
+    "אין אשפה זמינה עבור מיקום זה",  // 102
+    "לא נסרק",  // 103
+    "אין כאן מה להציג.",  // 104
+    "פתיחה",  // 105
+    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 106
+    "פתיחה במנהל הקבצים",  // 107
+    "אחר",  // 108
+    "נתונים פרטיים של יישומים אחרים",  // 109
+    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 110
+    "הדחיסה נכשלה",  // 111
+    "ההרשאה נדחתה",  // 112
+    "מוגן",  // 113
+    "מיקום מערכת מוגן",  // 114
+    "בחירה מהירה",  // 115
+    "שגיאת קריאה (אין גישה)",  // 116
+    "שגיאת קריאה (עיגון שדולג)",  // 117
+    "מיקום לקריאה בלבד",  // 118
+    "עיגון מרוחק או FUSE – לא נסרק",  // 119
+    "הסרה מרשימת המחיקה",  // 120
+    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 121
+    "סריקה מחדש",  // 122
+    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 123
+    "סריקה",  // 124
+    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 125
+    "הסריקה החלה",  // 126
+    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 127
+    "חיפוש",  // 128
+    "הגדרות",  // 129
+    "חלק",  // 130
+    "הצגה",  // 131
+    "הצגת הכול",  // 132
+    "הצגת היומן",  // 133
+    "גודל",  // 134
+    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 135
+    "קבצים קטנים",  // 136
+    "להישאר במערכת קבצים אחת",  // 137
+    "מערכת",  // 138
+    "אזור מערכת או תמונת דיסק – לא נסרק",  // 139
+    "אזורי מערכת (בבעלות root)",  // 140
+    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 141
+    "לא ניתן היה ליצור את הארכיון.",  // 142
+    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 143
+    "רשימת המחיקה ריקה.",  // 144
+    "לא ניתן היה להעביר את הפריט",  // 145
+    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 146
+    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 147
+    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 148
+    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 149
+    "ערכת נושא",  // 150
+    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 151
+    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 152
+    "עץ",  // 153
+    "סוג",  // 154
+    "יש להקליד לחיפוש",  // 155
+    "רמה אחת למעלה",  // 156
+    "רמה אחת למעלה (Alt+↑)",  // 157
+    "וידאו",  // 158
+    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 159
+    "התקרבות",  // 160
+    "חדש יותר",  // 161
+    "ישן יותר",  // 162
+    "שנ׳",  // 163
+    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 164
+    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 165
+    "📦 דחיסת התיקייה (tar.gz)",  // 166
+    "🗑 סימון למחיקה",  // 167
 };
 
 const char* const VALUES_hu[KEY_COUNT] = {
-    "%s fájl",  // 0
-    "%s fájl átvizsgálva",  // 1
-    "%s mappa kihagyva (nincs hozzáférés)",  // 2
-    "%s mappa kihagyva (távoli vagy FUSE-csatolás)",  // 3
-    "%s elemet nem sikerült áthelyezni a Kukába.",  // 4
-    "%s találat",  // 5
-    "További %s elem",  // 6
-    "%s áthelyezve a Kukába.",  // 7
-    "%s probléma a vizsgálat vagy a törlés során",  // 8
-    "%s probléma · %s várt, kihagyva",  // 9
-    "%s felszabadítható",  // 10
-    "%s foglalt · %s szabad, összesen %s",  // 11
-    "&Fájl",  // 12
-    "&Súgó",  // 13
-    "&Eszközök",  // 14
-    "&Nézet",  // 15
-    "1 fájl",  // 16
-    "1 találat",  // 17
-    "A(z) %s névjegye",  // 18
-    "Kor",  // 19
-    "Másik felhasználó",  // 20
-    "Egy másik felhasználó saját mappája",  // 21
-    "Alkalmazások",  // 22
-    "Archívumok",  // 23
-    "Hang",  // 24
-    "Automatikus",  // 25
-    "Gyorsítótárak, node_modules, ideiglenes mappák, Kuka stb. — sárga keretben",  // 26
-    "Mégse",  // 27
-    "Vizsgálat megszakítása",  // 28
-    "Kiválasztás",  // 29
-    "Válasszon egy mappát vagy kötetet, hogy lássa,\nmi foglalja a helyet.",  // 30
-    "Mappa kiválasztása",  // 31
-    "Ürítés",  // 32
-    "Bezárás",  // 33
-    "Kód/adat",  // 34
-    "Szín: fájltípus vagy kor szerint (hőtérkép)",  // 35
-    "„%s” tömörítése…",  // 36
-    "Másolás",  // 37
-    "Nem sikerült írni a Kuka-bejegyzést",  // 38
-    "Kemény hivatkozások számolása csak egyszer",  // 39
-    "Létrehozva",  // 40
-    "Sötét",  // 41
-    "Del Megjelölés törlésre",  // 42
-    "Del Eltávolítás a törlési listáról",  // 43
-    "Törlés",  // 44
-    "Inkább véglegesen törli a(z) %s elemet? Ez nem vonható vissza.",  // 45
-    "Törlési hiba",  // 46
-    "Törlési lista",  // 47
-    "Törlési lista – a legnagyobbak elöl",  // 48
-    "Törlési lista: %s · %s",  // 49
-    "Végleges törlés",  // 50
-    "Törölve",  // 51
-    "A törlés sikertelen",  // 52
-    "Kijelölés megszüntetése",  // 53
-    "A felismert felesleges adatok (gyorsítótárak, node_modules, ideiglenes mappák, Kuka…) sárgán világítanak. A törléshez kattintson az elemekre egyenként.",  // 54
-    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 55
-    "Fejlesztő",  // 56
-    "Felelősségkizárás",  // 57
-    "Értesítés elvetése",  // 58
-    "Dokumentumok",  // 59
-    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 60
-    "&Kilépés",  // 61
-    "Teljes rendszer (/)",  // 62
-    "Várt, kihagyva",  // 63
-    "Fájl",  // 64
-    "Fájlok",  // 65
-    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 66
-    "Mappa tömörítve",  // 67
-    "Mappák",  // 68
-    "Felszabadít: %s",  // 69
-    "Elrejtés",  // 70
-    "Saját mappa",  // 71
-    "Képek",  // 72
-    "Fájlkezelőben",  // 73
-    "A legnagyobb almappába",  // 74
-    "A legnagyobb almappába (Alt+↓)",  // 75
-    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 76
-    "Kelvora",  // 77
-    "Nyelv",  // 78
-    "Világos",  // 79
-    "Napló",  // 80
-    "Napló (%s)",  // 81
-    "Térkép",  // 82
-    "Megjelölés törlésre",  // 83
-    "Megjelölve",  // 84
-    "Módosítva",  // 85
-    "Csatolási pontok",  // 86
-    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 87
-    "Áthelyezés a Kukába",  // 88
-    "%s áthelyezve a Kukába — hely felszabadítva.",  // 89
-    "Név",  // 90
-    "Következő",  // 91
-    "Nincs hozzáférés",  // 92
-    "Nincs hozzáférés – a méret ismeretlen",  // 93
-    "Nincs találat",  // 94
-    "Nincs probléma.",  // 95
-    "Nincs valódi probléma.",  // 96
-    "Ehhez a helyhez nem érhető el Kuka",  // 97
-    "Itt nincs mit megjeleníteni.",  // 98
-    "Megnyitás",  // 99
-    "Az aktuális mappa megnyitása a fájlkezelőben",  // 100
-    "Megnyitás a fájlkezelőben",  // 101
-    "Egyéb",  // 102
-    "Más alkalmazások személyes adatai",  // 103
-    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 104
-    "A tömörítés sikertelen",  // 105
-    "Hozzáférés megtagadva",  // 106
-    "Védett",  // 107
-    "Védett rendszerhely",  // 108
-    "Gyors választás",  // 109
-    "Olvasási hiba (nincs hozzáférés)",  // 110
-    "Olvasási hiba (kihagyott csatolás)",  // 111
-    "Csak olvasható hely",  // 112
-    "Eltávolítás a törlési listáról",  // 113
-    "A legutóbb vizsgált mappa újbóli megnyitása",  // 114
-    "Újravizsgálás",  // 115
-    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 116
-    "Vizsgálat",  // 117
-    "A vizsgálat kész: %s fájl",  // 118
-    "A vizsgálat elindult",  // 119
-    "Vizsgálat… %s / %s processzormagon",  // 120
-    "Keresés",  // 121
-    "Beállítások",  // 122
-    "Arány",  // 123
-    "Megjelenítés",  // 124
-    "Összes megjelenítése",  // 125
-    "Napló megjelenítése",  // 126
-    "Méret",  // 127
-    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 128
-    "Kis fájlok",  // 129
-    "Maradás egy fájlrendszeren",  // 130
-    "Rendszer",  // 131
-    "Rendszerterületek (a root tulajdonában)",  // 132
-    "A rendszermappák nem láthatók ebben a homokozóban.",  // 133
-    "Az archívumot nem sikerült létrehozni.",  // 134
-    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 135
-    "A törlési lista üres.",  // 136
-    "Az elemet nem sikerült áthelyezni",  // 137
-    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 138
-    "A vizsgálat még nem tud az új archívumról",  // 139
-    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 140
-    "A Kukában már túl sok ilyen nevű fájl van",  // 141
-    "Téma",  // 142
-    "Nagy mappáknál ez eltarthat egy ideig.",  // 143
-    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 144
-    "Fa",  // 145
-    "Típus",  // 146
-    "Gépeljen a kereséshez",  // 147
-    "Egy szinttel feljebb",  // 148
-    "Egy szinttel feljebb (Alt+↑)",  // 149
-    "Videó",  // 150
-    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 151
-    "Nagyítás",  // 152
-    "újabb",  // 153
-    "régebbi",  // 154
-    "mp",  // 155
-    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 156
-    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 157
-    "📦 Mappa tömörítése (tar.gz)",  // 158
-    "🗑 Megjelölés törlésre",  // 159
+    "%s fájl átvizsgálva|%s fájl átvizsgálva",  // 0
+    "%s fájl|%s fájl",  // 1
+    "%s mappa kihagyva (máshol már beleszámított)|%s mappa kihagyva (máshol már beleszámított)",  // 2
+    "%s mappa kihagyva (másik fájlrendszer)|%s mappa kihagyva (más fájlrendszerek)",  // 3
+    "%s mappa kihagyva (nincs hozzáférés)|%s mappa kihagyva (nincs hozzáférés)",  // 4
+    "%s mappa kihagyva (távoli vagy FUSE-csatolás)|%s mappa kihagyva (távoli vagy FUSE-csatolások)",  // 5
+    "%s mappa kihagyva (rendszerterület vagy lemezkép)|%s mappa kihagyva (rendszerterületek vagy lemezképek)",  // 6
+    "%s elemet nem sikerült áthelyezni a Kukába.",  // 7
+    "%s találat|%s találat",  // 8
+    "További %s elem|További %s elem",  // 9
+    "%s áthelyezve a Kukába.",  // 10
+    "%s probléma a vizsgálat vagy a törlés során",  // 11
+    "%s probléma · %s várt, kihagyva",  // 12
+    "%s felszabadítható",  // 13
+    "%s foglalt · %s szabad, összesen %s",  // 14
+    "&Fájl",  // 15
+    "&Súgó",  // 16
+    "&Eszközök",  // 17
+    "&Nézet",  // 18
+    "A(z) %s névjegye",  // 19
+    "Kor",  // 20
+    "Máshol már beleszámított – nincs újra átvizsgálva",  // 21
+    "Másik fájlrendszer – nincs átvizsgálva",  // 22
+    "Másik felhasználó",  // 23
+    "Egy másik felhasználó saját mappája",  // 24
+    "Alkalmazások",  // 25
+    "Archívumok",  // 26
+    "Hang",  // 27
+    "Automatikus",  // 28
+    "Gyorsítótárak, node_modules, ideiglenes mappák, Kuka stb. — sárga keretben",  // 29
+    "Mégse",  // 30
+    "Vizsgálat megszakítása",  // 31
+    "Kiválasztás",  // 32
+    "Válasszon egy mappát vagy kötetet, hogy lássa,\nmi foglalja a helyet.",  // 33
+    "Mappa kiválasztása",  // 34
+    "Ürítés",  // 35
+    "Bezárás",  // 36
+    "Kód/adat",  // 37
+    "Szín: fájltípus vagy kor szerint (hőtérkép)",  // 38
+    "„%s” tömörítése…",  // 39
+    "Másolás",  // 40
+    "Nem sikerült írni a Kuka-bejegyzést",  // 41
+    "Kemény hivatkozások számolása csak egyszer",  // 42
+    "Létrehozva",  // 43
+    "Sötét",  // 44
+    "Del Megjelölés törlésre",  // 45
+    "Del Eltávolítás a törlési listáról",  // 46
+    "Törlés",  // 47
+    "Inkább véglegesen törli a(z) %s elemet? Ez nem vonható vissza.",  // 48
+    "Törlési hiba",  // 49
+    "Törlési lista",  // 50
+    "Törlési lista – a legnagyobbak elöl",  // 51
+    "Törlési lista: %s · %s",  // 52
+    "Végleges törlés",  // 53
+    "Törölve",  // 54
+    "A törlés sikertelen",  // 55
+    "Kijelölés megszüntetése",  // 56
+    "A felismert felesleges adatok (gyorsítótárak, node_modules, ideiglenes mappák, Kuka…) sárgán világítanak. A törléshez kattintson az elemekre egyenként.",  // 57
+    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 58
+    "Fejlesztő",  // 59
+    "Felelősségkizárás",  // 60
+    "Értesítés elvetése",  // 61
+    "Dokumentumok",  // 62
+    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 63
+    "&Kilépés",  // 64
+    "Teljes rendszer (/)",  // 65
+    "Várt, kihagyva",  // 66
+    "Fájl",  // 67
+    "Fájlok",  // 68
+    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 69
+    "Mappa tömörítve",  // 70
+    "Mappák",  // 71
+    "Felszabadít: %s",  // 72
+    "Elrejtés",  // 73
+    "Saját mappa",  // 74
+    "Képek",  // 75
+    "Fájlkezelőben",  // 76
+    "A legnagyobb almappába",  // 77
+    "A legnagyobb almappába (Alt+↓)",  // 78
+    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 79
+    "Kelvora",  // 80
+    "Nyelv",  // 81
+    "Világos",  // 82
+    "Napló",  // 83
+    "Napló (%s)",  // 84
+    "Térkép",  // 85
+    "Megjelölés törlésre",  // 86
+    "Megjelölve",  // 87
+    "Módosítva",  // 88
+    "Csatolási pontok",  // 89
+    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 90
+    "Áthelyezés a Kukába",  // 91
+    "%s áthelyezve a Kukába — hely felszabadítva.",  // 92
+    "Név",  // 93
+    "Következő",  // 94
+    "Nincs hozzáférés",  // 95
+    "Nincs hozzáférés – a méret ismeretlen",  // 96
+    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 97
+    "Nem található fájlkezelő",  // 98
+    "Nincs találat",  // 99
+    "Nincs probléma.",  // 100
+    "Nincs valódi probléma.",  // 101
+    "Ehhez a helyhez nem érhető el Kuka",  // 102
+    "Nincs átvizsgálva",  // 103
+    "Itt nincs mit megjeleníteni.",  // 104
+    "Megnyitás",  // 105
+    "Az aktuális mappa megnyitása a fájlkezelőben",  // 106
+    "Megnyitás a fájlkezelőben",  // 107
+    "Egyéb",  // 108
+    "Más alkalmazások személyes adatai",  // 109
+    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 110
+    "A tömörítés sikertelen",  // 111
+    "Hozzáférés megtagadva",  // 112
+    "Védett",  // 113
+    "Védett rendszerhely",  // 114
+    "Gyors választás",  // 115
+    "Olvasási hiba (nincs hozzáférés)",  // 116
+    "Olvasási hiba (kihagyott csatolás)",  // 117
+    "Csak olvasható hely",  // 118
+    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 119
+    "Eltávolítás a törlési listáról",  // 120
+    "A legutóbb vizsgált mappa újbóli megnyitása",  // 121
+    "Újravizsgálás",  // 122
+    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 123
+    "Vizsgálat",  // 124
+    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 125
+    "A vizsgálat elindult",  // 126
+    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 127
+    "Keresés",  // 128
+    "Beállítások",  // 129
+    "Arány",  // 130
+    "Megjelenítés",  // 131
+    "Összes megjelenítése",  // 132
+    "Napló megjelenítése",  // 133
+    "Méret",  // 134
+    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 135
+    "Kis fájlok",  // 136
+    "Maradás egy fájlrendszeren",  // 137
+    "Rendszer",  // 138
+    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 139
+    "Rendszerterületek (a root tulajdonában)",  // 140
+    "A rendszermappák nem láthatók ebben a homokozóban.",  // 141
+    "Az archívumot nem sikerült létrehozni.",  // 142
+    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 143
+    "A törlési lista üres.",  // 144
+    "Az elemet nem sikerült áthelyezni",  // 145
+    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 146
+    "A vizsgálat még nem tud az új archívumról",  // 147
+    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 148
+    "A Kukában már túl sok ilyen nevű fájl van",  // 149
+    "Téma",  // 150
+    "Nagy mappáknál ez eltarthat egy ideig.",  // 151
+    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 152
+    "Fa",  // 153
+    "Típus",  // 154
+    "Gépeljen a kereséshez",  // 155
+    "Egy szinttel feljebb",  // 156
+    "Egy szinttel feljebb (Alt+↑)",  // 157
+    "Videó",  // 158
+    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 159
+    "Nagyítás",  // 160
+    "újabb",  // 161
+    "régebbi",  // 162
+    "mp",  // 163
+    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 164
+    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 165
+    "📦 Mappa tömörítése (tar.gz)",  // 166
+    "🗑 Megjelölés törlésre",  // 167
 };
 
 const char* const VALUES_it[KEY_COUNT] = {
-    "%s file",  // 0
-    "%s file analizzati",  // 1
-    "%s cartelle saltate (nessun accesso)",  // 2
-    "%s cartelle saltate (mount remoto o FUSE)",  // 3
-    "Impossibile spostare nel cestino %s elemento/i.",  // 4
-    "%s risultati",  // 5
-    "Altri %s elementi",  // 6
-    "%s spostato nel cestino.",  // 7
-    "%s problema/i durante l'analisi o l'eliminazione",  // 8
-    "%s problema/i · %s previsti, saltati",  // 9
-    "%s recuperabili",  // 10
-    "%s usati · %s liberi su %s",  // 11
-    "&File",  // 12
-    "&Aiuto",  // 13
-    "S&trumenti",  // 14
-    "&Visualizza",  // 15
-    "1 file",  // 16
-    "1 risultato",  // 17
-    "Informazioni su %s",  // 18
-    "Età",  // 19
-    "Altro utente",  // 20
-    "Cartella home di un altro utente",  // 21
-    "Applicazioni",  // 22
-    "Archivi",  // 23
-    "Audio",  // 24
-    "Automatico",  // 25
-    "Cache, node_modules, cartelle temporanee, cestino, ecc. — contornati in giallo",  // 26
-    "Annulla",  // 27
-    "Annulla analisi",  // 28
-    "Scegli",  // 29
-    "Scegli una cartella o un volume per vedere\ndove viene usato il tuo spazio.",  // 30
-    "Scegli cartella",  // 31
-    "Svuota",  // 32
-    "Chiudi",  // 33
-    "Codice/Dati",  // 34
-    "Colore: per tipo di file o per età (mappa di calore)",  // 35
-    "Compressione di «%s»…",  // 36
-    "Copia",  // 37
-    "Impossibile scrivere le informazioni del cestino",  // 38
-    "Conta i collegamenti fisici una sola volta",  // 39
-    "Creato",  // 40
-    "Scuro",  // 41
-    "Canc Segna per l'eliminazione",  // 42
-    "Canc Rimuovi dall'elenco di eliminazione",  // 43
-    "Elimina",  // 44
-    "Eliminare invece definitivamente %s elemento/i? L'operazione non può essere annullata.",  // 45
-    "Errore di eliminazione",  // 46
-    "Elenco di eliminazione",  // 47
-    "Elenco di eliminazione – prima i più grandi",  // 48
-    "Elenco di eliminazione: %s · %s",  // 49
-    "Elimina definitivamente",  // 50
-    "Eliminato",  // 51
-    "Eliminazione non riuscita",  // 52
-    "Deseleziona",  // 53
-    "I file superflui rilevati (cache, node_modules, cartelle temporanee, cestino…) si illuminano di giallo. Fai clic sui singoli elementi per eliminarli.",  // 54
-    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 55
-    "Sviluppato da",  // 56
-    "Esclusione di responsabilità",  // 57
-    "Ignora avviso",  // 58
-    "Documenti",  // 59
-    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 60
-    "&Esci",  // 61
-    "Intero sistema (/)",  // 62
-    "Previsti, saltati",  // 63
-    "File",  // 64
-    "File",  // 65
-    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 66
-    "Cartella compressa",  // 67
-    "Cartelle",  // 68
-    "Libera: %s",  // 69
-    "Nascondi",  // 70
-    "Cartella home",  // 71
-    "Immagini",  // 72
-    "Nel gestore di file",  // 73
-    "Nella sottocartella più grande",  // 74
-    "Nella sottocartella più grande (Alt+↓)",  // 75
-    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 76
-    "Kelvora",  // 77
-    "Lingua",  // 78
-    "Chiaro",  // 79
-    "Registro",  // 80
-    "Registro (%s)",  // 81
-    "Mappa",  // 82
-    "Segna per l'eliminazione",  // 83
-    "Segnato",  // 84
-    "Modificato",  // 85
-    "Punti di mount",  // 86
-    "Spostare nel cestino %s elemento/i · %s?",  // 87
-    "Sposta nel cestino",  // 88
-    "%s spostati nel cestino — spazio liberato.",  // 89
-    "Nome",  // 90
-    "Successivo",  // 91
-    "Nessun accesso",  // 92
-    "Nessun accesso – dimensione sconosciuta",  // 93
-    "Nessun risultato",  // 94
-    "Nessun problema.",  // 95
-    "Nessun problema reale.",  // 96
-    "Nessun cestino disponibile per questa posizione",  // 97
-    "Niente da mostrare qui.",  // 98
-    "Apri",  // 99
-    "Apri la cartella corrente nel gestore di file",  // 100
-    "Apri nel gestore di file",  // 101
-    "Altro",  // 102
-    "Dati privati di altre app",  // 103
-    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 104
-    "Compressione non riuscita",  // 105
-    "Permesso negato",  // 106
-    "Protetto",  // 107
-    "Posizione di sistema protetta",  // 108
-    "Scelta rapida",  // 109
-    "Errore di lettura (nessun accesso)",  // 110
-    "Errore di lettura (mount saltato)",  // 111
-    "Posizione di sola lettura",  // 112
-    "Rimuovi dall'elenco di eliminazione",  // 113
-    "Riapri l'ultima cartella analizzata",  // 114
-    "Rianalizza",  // 115
-    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 116
-    "Analisi",  // 117
-    "Analisi completata: %s file",  // 118
-    "Analisi avviata",  // 119
-    "Analisi in corso… su %s di %s core della CPU",  // 120
-    "Cerca",  // 121
-    "Impostazioni",  // 122
-    "Quota",  // 123
-    "Mostra",  // 124
-    "Mostra tutto",  // 125
-    "Mostra registro",  // 126
-    "Dimensione",  // 127
-    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 128
-    "File piccoli",  // 129
-    "Resta su un solo file system",  // 130
-    "Sistema",  // 131
-    "Aree di sistema (di proprietà di root)",  // 132
-    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 133
-    "Impossibile creare l'archivio.",  // 134
-    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 135
-    "L'elenco di eliminazione è vuoto.",  // 136
-    "Impossibile spostare l'elemento",  // 137
-    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 138
-    "L'analisi non conosce ancora il nuovo archivio",  // 139
-    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 140
-    "Il cestino contiene già troppi file con quel nome",  // 141
-    "Tema",  // 142
-    "Per cartelle grandi può richiedere un po' di tempo.",  // 143
-    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 144
-    "Albero",  // 145
-    "Tipo",  // 146
-    "Digita per cercare",  // 147
-    "Su di un livello",  // 148
-    "Su di un livello (Alt+↑)",  // 149
-    "Video",  // 150
-    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 151
-    "Ingrandisci",  // 152
-    "più recente",  // 153
-    "più vecchio",  // 154
-    "s",  // 155
-    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 156
-    "«%s» è protetto e non può essere spostato nel cestino.",  // 157
-    "📦 Comprimi cartella (tar.gz)",  // 158
-    "🗑 Segna per l'eliminazione",  // 159
+    "%s file analizzato|%s di file analizzati|%s file analizzati",  // 0
+    "%s file|%s di file|%s file",  // 1
+    "%s cartella saltata (già contata altrove)|%s di cartelle saltate (già contate altrove)|%s cartelle saltate (già contate altrove)",  // 2
+    "%s cartella saltata (altro file system)|%s di cartelle saltate (altri file system)|%s cartelle saltate (altri file system)",  // 3
+    "%s cartella saltata (nessun accesso)|%s di cartelle saltate (nessun accesso)|%s cartelle saltate (nessun accesso)",  // 4
+    "%s cartella saltata (mount remoto o FUSE)|%s di cartelle saltate (mount remoti o FUSE)|%s cartelle saltate (mount remoti o FUSE)",  // 5
+    "%s cartella saltata (area di sistema o immagine disco)|%s di cartelle saltate (aree di sistema o immagini disco)|%s cartelle saltate (aree di sistema o immagini disco)",  // 6
+    "Impossibile spostare nel cestino %s elemento/i.",  // 7
+    "%s risultato|%s di risultati|%s risultati",  // 8
+    "%s altro elemento|%s di altri elementi|%s altri elementi",  // 9
+    "%s spostato nel cestino.",  // 10
+    "%s problema/i durante l'analisi o l'eliminazione",  // 11
+    "%s problema/i · %s previsti, saltati",  // 12
+    "%s recuperabili",  // 13
+    "%s usati · %s liberi su %s",  // 14
+    "&File",  // 15
+    "&Aiuto",  // 16
+    "S&trumenti",  // 17
+    "&Visualizza",  // 18
+    "Informazioni su %s",  // 19
+    "Età",  // 20
+    "Già contata altrove – non analizzata di nuovo",  // 21
+    "Altro file system – non analizzato",  // 22
+    "Altro utente",  // 23
+    "Cartella home di un altro utente",  // 24
+    "Applicazioni",  // 25
+    "Archivi",  // 26
+    "Audio",  // 27
+    "Automatico",  // 28
+    "Cache, node_modules, cartelle temporanee, cestino, ecc. — contornati in giallo",  // 29
+    "Annulla",  // 30
+    "Annulla analisi",  // 31
+    "Scegli",  // 32
+    "Scegli una cartella o un volume per vedere\ndove viene usato il tuo spazio.",  // 33
+    "Scegli cartella",  // 34
+    "Svuota",  // 35
+    "Chiudi",  // 36
+    "Codice/Dati",  // 37
+    "Colore: per tipo di file o per età (mappa di calore)",  // 38
+    "Compressione di «%s»…",  // 39
+    "Copia",  // 40
+    "Impossibile scrivere le informazioni del cestino",  // 41
+    "Conta i collegamenti fisici una sola volta",  // 42
+    "Creato",  // 43
+    "Scuro",  // 44
+    "Canc Segna per l'eliminazione",  // 45
+    "Canc Rimuovi dall'elenco di eliminazione",  // 46
+    "Elimina",  // 47
+    "Eliminare invece definitivamente %s elemento/i? L'operazione non può essere annullata.",  // 48
+    "Errore di eliminazione",  // 49
+    "Elenco di eliminazione",  // 50
+    "Elenco di eliminazione – prima i più grandi",  // 51
+    "Elenco di eliminazione: %s · %s",  // 52
+    "Elimina definitivamente",  // 53
+    "Eliminato",  // 54
+    "Eliminazione non riuscita",  // 55
+    "Deseleziona",  // 56
+    "I file superflui rilevati (cache, node_modules, cartelle temporanee, cestino…) si illuminano di giallo. Fai clic sui singoli elementi per eliminarli.",  // 57
+    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 58
+    "Sviluppato da",  // 59
+    "Esclusione di responsabilità",  // 60
+    "Ignora avviso",  // 61
+    "Documenti",  // 62
+    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 63
+    "&Esci",  // 64
+    "Intero sistema (/)",  // 65
+    "Previsti, saltati",  // 66
+    "File",  // 67
+    "File",  // 68
+    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 69
+    "Cartella compressa",  // 70
+    "Cartelle",  // 71
+    "Libera: %s",  // 72
+    "Nascondi",  // 73
+    "Cartella home",  // 74
+    "Immagini",  // 75
+    "Nel gestore di file",  // 76
+    "Nella sottocartella più grande",  // 77
+    "Nella sottocartella più grande (Alt+↓)",  // 78
+    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 79
+    "Kelvora",  // 80
+    "Lingua",  // 81
+    "Chiaro",  // 82
+    "Registro",  // 83
+    "Registro (%s)",  // 84
+    "Mappa",  // 85
+    "Segna per l'eliminazione",  // 86
+    "Segnato",  // 87
+    "Modificato",  // 88
+    "Punti di mount",  // 89
+    "Spostare nel cestino %s elemento/i · %s?",  // 90
+    "Sposta nel cestino",  // 91
+    "%s spostati nel cestino — spazio liberato.",  // 92
+    "Nome",  // 93
+    "Successivo",  // 94
+    "Nessun accesso",  // 95
+    "Nessun accesso – dimensione sconosciuta",  // 96
+    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 97
+    "Nessun gestore di file trovato",  // 98
+    "Nessun risultato",  // 99
+    "Nessun problema.",  // 100
+    "Nessun problema reale.",  // 101
+    "Nessun cestino disponibile per questa posizione",  // 102
+    "Non analizzato",  // 103
+    "Niente da mostrare qui.",  // 104
+    "Apri",  // 105
+    "Apri la cartella corrente nel gestore di file",  // 106
+    "Apri nel gestore di file",  // 107
+    "Altro",  // 108
+    "Dati privati di altre app",  // 109
+    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 110
+    "Compressione non riuscita",  // 111
+    "Permesso negato",  // 112
+    "Protetto",  // 113
+    "Posizione di sistema protetta",  // 114
+    "Scelta rapida",  // 115
+    "Errore di lettura (nessun accesso)",  // 116
+    "Errore di lettura (mount saltato)",  // 117
+    "Posizione di sola lettura",  // 118
+    "Mount remoto o FUSE – non analizzato",  // 119
+    "Rimuovi dall'elenco di eliminazione",  // 120
+    "Riapri l'ultima cartella analizzata",  // 121
+    "Rianalizza",  // 122
+    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 123
+    "Analisi",  // 124
+    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 125
+    "Analisi avviata",  // 126
+    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 127
+    "Cerca",  // 128
+    "Impostazioni",  // 129
+    "Quota",  // 130
+    "Mostra",  // 131
+    "Mostra tutto",  // 132
+    "Mostra registro",  // 133
+    "Dimensione",  // 134
+    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 135
+    "File piccoli",  // 136
+    "Resta su un solo file system",  // 137
+    "Sistema",  // 138
+    "Area di sistema o immagine disco – non analizzata",  // 139
+    "Aree di sistema (di proprietà di root)",  // 140
+    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 141
+    "Impossibile creare l'archivio.",  // 142
+    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 143
+    "L'elenco di eliminazione è vuoto.",  // 144
+    "Impossibile spostare l'elemento",  // 145
+    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 146
+    "L'analisi non conosce ancora il nuovo archivio",  // 147
+    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 148
+    "Il cestino contiene già troppi file con quel nome",  // 149
+    "Tema",  // 150
+    "Per cartelle grandi può richiedere un po' di tempo.",  // 151
+    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 152
+    "Albero",  // 153
+    "Tipo",  // 154
+    "Digita per cercare",  // 155
+    "Su di un livello",  // 156
+    "Su di un livello (Alt+↑)",  // 157
+    "Video",  // 158
+    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 159
+    "Ingrandisci",  // 160
+    "più recente",  // 161
+    "più vecchio",  // 162
+    "s",  // 163
+    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 164
+    "«%s» è protetto e non può essere spostato nel cestino.",  // 165
+    "📦 Comprimi cartella (tar.gz)",  // 166
+    "🗑 Segna per l'eliminazione",  // 167
 };
 
 const char* const VALUES_ja[KEY_COUNT] = {
-    "%s 個のファイル",  // 0
-    "%s 個のファイルをスキャン済み",  // 1
-    "%s 個のフォルダーをスキップしました (アクセス権なし)",  // 2
-    "%s 個のフォルダーをスキップしました (リモートまたは FUSE マウント)",  // 3
-    "%s 個の項目をゴミ箱に移動できませんでした。",  // 4
-    "%s 件の一致",  // 5
-    "ほか %s 個の項目",  // 6
-    "%s をゴミ箱に移動しました。",  // 7
-    "スキャンまたは削除中に %s 件の問題",  // 8
-    "%s 件の問題 · %s 件は想定内でスキップ",  // 9
-    "%s を解放可能",  // 10
-    "%s 使用中 · %s 空き (全体 %s)",  // 11
-    "ファイル(&F)",  // 12
-    "ヘルプ(&H)",  // 13
-    "ツール(&T)",  // 14
-    "表示(&V)",  // 15
-    "1 個のファイル",  // 16
-    "1 件の一致",  // 17
-    "%s について",  // 18
-    "経過期間",  // 19
-    "別のユーザー",  // 20
-    "別のユーザーのホームフォルダー",  // 21
-    "アプリケーション",  // 22
-    "アーカイブ",  // 23
-    "オーディオ",  // 24
-    "自動",  // 25
-    "キャッシュ、node_modules、一時フォルダー、ゴミ箱など — 黄色の枠で表示",  // 26
-    "キャンセル",  // 27
-    "スキャンを中止",  // 28
-    "選択",  // 29
-    "フォルダーまたはボリュームを選択すると、\n容量が何に使われているかを確認できます。",  // 30
-    "フォルダーを選択",  // 31
-    "クリア",  // 32
-    "閉じる",  // 33
-    "コード/データ",  // 34
-    "色: ファイルの種類別または経過期間別 (ヒートマップ)",  // 35
-    "「%s」を圧縮しています…",  // 36
-    "コピー",  // 37
-    "ゴミ箱の情報を書き込めませんでした",  // 38
-    "ハードリンクは 1 回だけ数える",  // 39
-    "作成日時",  // 40
-    "ダーク",  // 41
-    "Del 削除対象に追加",  // 42
-    "Del 削除リストから外す",  // 43
-    "削除",  // 44
-    "代わりに %s 個の項目を完全に削除しますか? この操作は元に戻せません。",  // 45
-    "削除エラー",  // 46
-    "削除リスト",  // 47
-    "削除リスト – 大きい順",  // 48
-    "削除リスト: %s · %s",  // 49
-    "完全に削除",  // 50
-    "削除済み",  // 51
-    "削除に失敗しました",  // 52
-    "選択を解除",  // 53
-    "検出された不要データ (キャッシュ、node_modules、一時フォルダー、ゴミ箱…) は黄色に光ります。削除するには項目を個別にクリックしてください。",  // 54
-    "検出された不要データ – 通常は安全に削除できます",  // 55
-    "開発",  // 56
-    "免責事項",  // 57
-    "通知を閉じる",  // 58
-    "ドキュメント",  // 59
-    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 60
-    "終了(&X)",  // 61
-    "システム全体 (/)",  // 62
-    "想定内、スキップ",  // 63
-    "ファイル",  // 64
-    "ファイル数",  // 65
-    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 66
-    "フォルダーを圧縮しました",  // 67
-    "フォルダー",  // 68
-    "解放される容量: %s",  // 69
-    "隠す",  // 70
-    "ホームフォルダー",  // 71
-    "画像",  // 72
-    "フォルダーを開く",  // 73
-    "最大のサブフォルダーへ",  // 74
-    "最大のサブフォルダーへ (Alt+↓)",  // 75
-    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 76
-    "Kelvora",  // 77
-    "言語",  // 78
-    "ライト",  // 79
-    "ログ",  // 80
-    "ログ (%s)",  // 81
-    "マップ",  // 82
-    "削除対象に追加",  // 83
-    "追加済み",  // 84
-    "更新日時",  // 85
-    "マウントポイント",  // 86
-    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 87
-    "ゴミ箱に移動",  // 88
-    "%s をゴミ箱に移動しました — 空き容量が増えました。",  // 89
-    "名前",  // 90
-    "次へ",  // 91
-    "アクセス権なし",  // 92
-    "アクセス権なし – サイズ不明",  // 93
-    "一致なし",  // 94
-    "問題はありません。",  // 95
-    "実際の問題はありません。",  // 96
-    "この場所で使えるゴミ箱がありません",  // 97
-    "ここに表示するものはありません。",  // 98
-    "開く",  // 99
-    "現在のフォルダーをファイルマネージャーで開く",  // 100
-    "ファイルマネージャーで開く",  // 101
-    "その他",  // 102
-    "他のアプリの非公開データ",  // 103
-    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 104
-    "圧縮に失敗しました",  // 105
-    "アクセスが拒否されました",  // 106
-    "保護",  // 107
-    "保護されたシステムの場所",  // 108
-    "クイック選択",  // 109
-    "読み取りエラー (アクセス権なし)",  // 110
-    "読み取りエラー (マウントをスキップ)",  // 111
-    "読み取り専用の場所",  // 112
-    "削除リストから外す",  // 113
-    "前回スキャンしたフォルダーを再度開く",  // 114
-    "再スキャン",  // 115
-    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 116
-    "スキャン",  // 117
-    "スキャン完了: %s 個のファイル",  // 118
-    "スキャンを開始しました",  // 119
-    "スキャン中… %s / %s 個の CPU コアを使用",  // 120
-    "検索",  // 121
-    "設定",  // 122
-    "割合",  // 123
-    "表示",  // 124
-    "すべて表示",  // 125
-    "ログを表示",  // 126
-    "サイズ",  // 127
-    "サイズはディスク上で実際に占有している容量です。",  // 128
-    "小さなファイル",  // 129
-    "1 つのファイルシステム内に留める",  // 130
-    "システム",  // 131
-    "システム領域 (root 所有)",  // 132
-    "このサンドボックスではシステムフォルダーは表示されません。",  // 133
-    "アーカイブを作成できませんでした。",  // 134
-    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 135
-    "削除リストは空です。",  // 136
-    "項目を移動できませんでした",  // 137
-    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 138
-    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 139
-    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 140
-    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 141
-    "テーマ",  // 142
-    "大きなフォルダーでは時間がかかる場合があります。",  // 143
-    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 144
-    "ツリー",  // 145
-    "種類",  // 146
-    "入力して検索",  // 147
-    "1 つ上の階層へ",  // 148
-    "1 つ上の階層へ (Alt+↑)",  // 149
-    "ビデオ",  // 150
-    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 151
-    "ズームイン",  // 152
-    "新しい",  // 153
-    "古い",  // 154
-    "秒",  // 155
-    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 156
-    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 157
-    "📦 フォルダーを圧縮 (tar.gz)",  // 158
-    "🗑 削除対象に追加",  // 159
+    "%s 個のファイルをスキャン済み",  // 0
+    "%s 個のファイル",  // 1
+    "%s 個のフォルダーをスキップしました (別の場所で集計済み)",  // 2
+    "%s 個のフォルダーをスキップしました (別のファイルシステム)",  // 3
+    "%s 個のフォルダーをスキップしました (アクセス権なし)",  // 4
+    "%s 個のフォルダーをスキップしました (リモートまたは FUSE マウント)",  // 5
+    "%s 個のフォルダーをスキップしました (システム領域またはディスクイメージ)",  // 6
+    "%s 個の項目をゴミ箱に移動できませんでした。",  // 7
+    "%s 件の一致",  // 8
+    "ほか %s 個の項目",  // 9
+    "%s をゴミ箱に移動しました。",  // 10
+    "スキャンまたは削除中に %s 件の問題",  // 11
+    "%s 件の問題 · %s 件は想定内でスキップ",  // 12
+    "%s を解放可能",  // 13
+    "%s 使用中 · %s 空き (全体 %s)",  // 14
+    "ファイル(&F)",  // 15
+    "ヘルプ(&H)",  // 16
+    "ツール(&T)",  // 17
+    "表示(&V)",  // 18
+    "%s について",  // 19
+    "経過期間",  // 20
+    "別の場所で集計済み – 再スキャンなし",  // 21
+    "別のファイルシステム – 未スキャン",  // 22
+    "別のユーザー",  // 23
+    "別のユーザーのホームフォルダー",  // 24
+    "アプリケーション",  // 25
+    "アーカイブ",  // 26
+    "オーディオ",  // 27
+    "自動",  // 28
+    "キャッシュ、node_modules、一時フォルダー、ゴミ箱など — 黄色の枠で表示",  // 29
+    "キャンセル",  // 30
+    "スキャンを中止",  // 31
+    "選択",  // 32
+    "フォルダーまたはボリュームを選択すると、\n容量が何に使われているかを確認できます。",  // 33
+    "フォルダーを選択",  // 34
+    "クリア",  // 35
+    "閉じる",  // 36
+    "コード/データ",  // 37
+    "色: ファイルの種類別または経過期間別 (ヒートマップ)",  // 38
+    "「%s」を圧縮しています…",  // 39
+    "コピー",  // 40
+    "ゴミ箱の情報を書き込めませんでした",  // 41
+    "ハードリンクは 1 回だけ数える",  // 42
+    "作成日時",  // 43
+    "ダーク",  // 44
+    "Del 削除対象に追加",  // 45
+    "Del 削除リストから外す",  // 46
+    "削除",  // 47
+    "代わりに %s 個の項目を完全に削除しますか? この操作は元に戻せません。",  // 48
+    "削除エラー",  // 49
+    "削除リスト",  // 50
+    "削除リスト – 大きい順",  // 51
+    "削除リスト: %s · %s",  // 52
+    "完全に削除",  // 53
+    "削除済み",  // 54
+    "削除に失敗しました",  // 55
+    "選択を解除",  // 56
+    "検出された不要データ (キャッシュ、node_modules、一時フォルダー、ゴミ箱…) は黄色に光ります。削除するには項目を個別にクリックしてください。",  // 57
+    "検出された不要データ – 通常は安全に削除できます",  // 58
+    "開発",  // 59
+    "免責事項",  // 60
+    "通知を閉じる",  // 61
+    "ドキュメント",  // 62
+    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 63
+    "終了(&X)",  // 64
+    "システム全体 (/)",  // 65
+    "想定内、スキップ",  // 66
+    "ファイル",  // 67
+    "ファイル数",  // 68
+    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 69
+    "フォルダーを圧縮しました",  // 70
+    "フォルダー",  // 71
+    "解放される容量: %s",  // 72
+    "隠す",  // 73
+    "ホームフォルダー",  // 74
+    "画像",  // 75
+    "フォルダーを開く",  // 76
+    "最大のサブフォルダーへ",  // 77
+    "最大のサブフォルダーへ (Alt+↓)",  // 78
+    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 79
+    "Kelvora",  // 80
+    "言語",  // 81
+    "ライト",  // 82
+    "ログ",  // 83
+    "ログ (%s)",  // 84
+    "マップ",  // 85
+    "削除対象に追加",  // 86
+    "追加済み",  // 87
+    "更新日時",  // 88
+    "マウントポイント",  // 89
+    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 90
+    "ゴミ箱に移動",  // 91
+    "%s をゴミ箱に移動しました — 空き容量が増えました。",  // 92
+    "名前",  // 93
+    "次へ",  // 94
+    "アクセス権なし",  // 95
+    "アクセス権なし – サイズ不明",  // 96
+    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 97
+    "ファイルマネージャーが見つかりません",  // 98
+    "一致なし",  // 99
+    "問題はありません。",  // 100
+    "実際の問題はありません。",  // 101
+    "この場所で使えるゴミ箱がありません",  // 102
+    "未スキャン",  // 103
+    "ここに表示するものはありません。",  // 104
+    "開く",  // 105
+    "現在のフォルダーをファイルマネージャーで開く",  // 106
+    "ファイルマネージャーで開く",  // 107
+    "その他",  // 108
+    "他のアプリの非公開データ",  // 109
+    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 110
+    "圧縮に失敗しました",  // 111
+    "アクセスが拒否されました",  // 112
+    "保護",  // 113
+    "保護されたシステムの場所",  // 114
+    "クイック選択",  // 115
+    "読み取りエラー (アクセス権なし)",  // 116
+    "読み取りエラー (マウントをスキップ)",  // 117
+    "読み取り専用の場所",  // 118
+    "リモートまたは FUSE マウント – 未スキャン",  // 119
+    "削除リストから外す",  // 120
+    "前回スキャンしたフォルダーを再度開く",  // 121
+    "再スキャン",  // 122
+    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 123
+    "スキャン",  // 124
+    "スキャン完了: %s 個のファイル",  // 125
+    "スキャンを開始しました",  // 126
+    "スキャン中… %s / %s 個の CPU コアを使用",  // 127
+    "検索",  // 128
+    "設定",  // 129
+    "割合",  // 130
+    "表示",  // 131
+    "すべて表示",  // 132
+    "ログを表示",  // 133
+    "サイズ",  // 134
+    "サイズはディスク上で実際に占有している容量です。",  // 135
+    "小さなファイル",  // 136
+    "1 つのファイルシステム内に留める",  // 137
+    "システム",  // 138
+    "システム領域またはディスクイメージ – 未スキャン",  // 139
+    "システム領域 (root 所有)",  // 140
+    "このサンドボックスではシステムフォルダーは表示されません。",  // 141
+    "アーカイブを作成できませんでした。",  // 142
+    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 143
+    "削除リストは空です。",  // 144
+    "項目を移動できませんでした",  // 145
+    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 146
+    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 147
+    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 148
+    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 149
+    "テーマ",  // 150
+    "大きなフォルダーでは時間がかかる場合があります。",  // 151
+    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 152
+    "ツリー",  // 153
+    "種類",  // 154
+    "入力して検索",  // 155
+    "1 つ上の階層へ",  // 156
+    "1 つ上の階層へ (Alt+↑)",  // 157
+    "ビデオ",  // 158
+    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 159
+    "ズームイン",  // 160
+    "新しい",  // 161
+    "古い",  // 162
+    "秒",  // 163
+    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 164
+    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 165
+    "📦 フォルダーを圧縮 (tar.gz)",  // 166
+    "🗑 削除対象に追加",  // 167
 };
 
 const char* const VALUES_ko[KEY_COUNT] = {
-    "파일 %s개",  // 0
-    "파일 %s개 검사함",  // 1
-    "폴더 %s개 건너뜀 (접근 권한 없음)",  // 2
-    "폴더 %s개 건너뜀 (원격 또는 FUSE 마운트)",  // 3
-    "항목 %s개를 휴지통으로 옮기지 못했습니다.",  // 4
-    "일치 항목 %s개",  // 5
-    "항목 %s개 더 있음",  // 6
-    "%s을(를) 휴지통으로 옮겼습니다.",  // 7
-    "검사 또는 삭제 중 문제 %s개",  // 8
-    "문제 %s개 · 예상된 항목 %s개 건너뜀",  // 9
-    "%s 확보 가능",  // 10
-    "%s 사용 중 · %s 남음 (전체 %s)",  // 11
-    "파일(&F)",  // 12
-    "도움말(&H)",  // 13
-    "도구(&T)",  // 14
-    "보기(&V)",  // 15
-    "파일 1개",  // 16
-    "일치 항목 1개",  // 17
-    "%s 정보",  // 18
-    "기간",  // 19
-    "다른 사용자",  // 20
-    "다른 사용자의 홈 폴더",  // 21
-    "응용 프로그램",  // 22
-    "압축 파일",  // 23
-    "오디오",  // 24
-    "자동",  // 25
-    "캐시, node_modules, 임시 폴더, 휴지통 등 — 노란색 테두리로 표시",  // 26
-    "취소",  // 27
-    "검사 취소",  // 28
-    "선택",  // 29
-    "폴더나 볼륨을 선택하면\n공간이 어디에 쓰이는지 볼 수 있습니다.",  // 30
-    "폴더 선택",  // 31
-    "비우기",  // 32
-    "닫기",  // 33
-    "코드/데이터",  // 34
-    "색상: 파일 형식별 또는 기간별 (히트맵)",  // 35
-    "“%s” 압축 중…",  // 36
-    "복사",  // 37
-    "휴지통 기록을 쓸 수 없습니다",  // 38
-    "하드 링크는 한 번만 세기",  // 39
-    "만든 날짜",  // 40
-    "어둡게",  // 41
-    "Del 삭제 대상으로 표시",  // 42
-    "Del 삭제 목록에서 제거",  // 43
-    "삭제",  // 44
-    "대신 항목 %s개를 영구 삭제할까요? 이 작업은 되돌릴 수 없습니다.",  // 45
-    "삭제 오류",  // 46
-    "삭제 목록",  // 47
-    "삭제 목록 – 큰 항목부터",  // 48
-    "삭제 목록: %s · %s",  // 49
-    "영구 삭제",  // 50
-    "삭제됨",  // 51
-    "삭제 실패",  // 52
-    "선택 해제",  // 53
-    "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 54
-    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 55
-    "개발",  // 56
-    "면책 조항",  // 57
-    "알림 닫기",  // 58
-    "문서",  // 59
-    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 60
-    "끝내기(&X)",  // 61
-    "전체 시스템 (/)",  // 62
-    "예상됨, 건너뜀",  // 63
-    "파일",  // 64
-    "파일 수",  // 65
-    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 66
-    "폴더 압축됨",  // 67
-    "폴더",  // 68
-    "확보되는 공간: %s",  // 69
-    "숨기기",  // 70
-    "홈 폴더",  // 71
-    "이미지",  // 72
-    "파일 관리자에서 보기",  // 73
-    "가장 큰 하위 폴더로",  // 74
-    "가장 큰 하위 폴더로 (Alt+↓)",  // 75
-    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 76
-    "Kelvora",  // 77
-    "언어",  // 78
-    "밝게",  // 79
-    "로그",  // 80
-    "로그 (%s)",  // 81
-    "맵",  // 82
-    "삭제 대상으로 표시",  // 83
-    "표시됨",  // 84
-    "수정한 날짜",  // 85
-    "마운트 지점",  // 86
-    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 87
-    "휴지통으로 이동",  // 88
-    "%s을(를) 휴지통으로 옮겼습니다 — 공간이 확보되었습니다.",  // 89
-    "이름",  // 90
-    "다음",  // 91
-    "접근 권한 없음",  // 92
-    "접근 권한 없음 – 크기 알 수 없음",  // 93
-    "일치 항목 없음",  // 94
-    "문제가 없습니다.",  // 95
-    "실제 문제는 없습니다.",  // 96
-    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 97
-    "여기에 표시할 항목이 없습니다.",  // 98
-    "열기",  // 99
-    "현재 폴더를 파일 관리자에서 열기",  // 100
-    "파일 관리자에서 열기",  // 101
-    "기타",  // 102
-    "다른 앱의 개인 데이터",  // 103
-    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 104
-    "압축 실패",  // 105
-    "권한이 거부되었습니다",  // 106
-    "보호됨",  // 107
-    "보호된 시스템 위치",  // 108
-    "빠른 선택",  // 109
-    "읽기 오류 (접근 권한 없음)",  // 110
-    "읽기 오류 (마운트 건너뜀)",  // 111
-    "읽기 전용 위치",  // 112
-    "삭제 목록에서 제거",  // 113
-    "마지막으로 검사한 폴더 다시 열기",  // 114
-    "다시 검사",  // 115
-    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 116
-    "검사",  // 117
-    "검사 완료: 파일 %s개",  // 118
-    "검사 시작됨",  // 119
-    "검사 중… CPU 코어 %s/%s개 사용",  // 120
-    "검색",  // 121
-    "설정",  // 122
-    "비율",  // 123
-    "보기",  // 124
-    "모두 보기",  // 125
-    "로그 보기",  // 126
-    "크기",  // 127
-    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 128
-    "작은 파일",  // 129
-    "한 파일 시스템 안에서만 검사",  // 130
-    "시스템",  // 131
-    "시스템 영역 (root 소유)",  // 132
-    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 133
-    "압축 파일을 만들 수 없습니다.",  // 134
-    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 135
-    "삭제 목록이 비어 있습니다.",  // 136
-    "항목을 옮길 수 없습니다",  // 137
-    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 138
-    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 139
-    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 140
-    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 141
-    "테마",  // 142
-    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 143
-    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 144
-    "트리",  // 145
-    "형식",  // 146
-    "입력하여 검색",  // 147
-    "한 단계 위로",  // 148
-    "한 단계 위로 (Alt+↑)",  // 149
-    "비디오",  // 150
-    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 151
-    "확대",  // 152
-    "최근",  // 153
-    "오래됨",  // 154
-    "초",  // 155
-    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 156
-    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 157
-    "📦 폴더 압축 (tar.gz)",  // 158
-    "🗑 삭제 대상으로 표시",  // 159
+    "파일 %s개 검사함",  // 0
+    "파일 %s개",  // 1
+    "폴더 %s개 건너뜀 (다른 위치에서 이미 집계됨)",  // 2
+    "폴더 %s개 건너뜀 (다른 파일 시스템)",  // 3
+    "폴더 %s개 건너뜀 (접근 권한 없음)",  // 4
+    "폴더 %s개 건너뜀 (원격 또는 FUSE 마운트)",  // 5
+    "폴더 %s개 건너뜀 (시스템 영역 또는 디스크 이미지)",  // 6
+    "항목 %s개를 휴지통으로 옮기지 못했습니다.",  // 7
+    "일치 항목 %s개",  // 8
+    "항목 %s개 더 있음",  // 9
+    "%s을(를) 휴지통으로 옮겼습니다.",  // 10
+    "검사 또는 삭제 중 문제 %s개",  // 11
+    "문제 %s개 · 예상된 항목 %s개 건너뜀",  // 12
+    "%s 확보 가능",  // 13
+    "%s 사용 중 · %s 남음 (전체 %s)",  // 14
+    "파일(&F)",  // 15
+    "도움말(&H)",  // 16
+    "도구(&T)",  // 17
+    "보기(&V)",  // 18
+    "%s 정보",  // 19
+    "기간",  // 20
+    "다른 위치에서 이미 집계됨 – 다시 검사 안 함",  // 21
+    "다른 파일 시스템 – 검사 안 함",  // 22
+    "다른 사용자",  // 23
+    "다른 사용자의 홈 폴더",  // 24
+    "응용 프로그램",  // 25
+    "압축 파일",  // 26
+    "오디오",  // 27
+    "자동",  // 28
+    "캐시, node_modules, 임시 폴더, 휴지통 등 — 노란색 테두리로 표시",  // 29
+    "취소",  // 30
+    "검사 취소",  // 31
+    "선택",  // 32
+    "폴더나 볼륨을 선택하면\n공간이 어디에 쓰이는지 볼 수 있습니다.",  // 33
+    "폴더 선택",  // 34
+    "비우기",  // 35
+    "닫기",  // 36
+    "코드/데이터",  // 37
+    "색상: 파일 형식별 또는 기간별 (히트맵)",  // 38
+    "“%s” 압축 중…",  // 39
+    "복사",  // 40
+    "휴지통 기록을 쓸 수 없습니다",  // 41
+    "하드 링크는 한 번만 세기",  // 42
+    "만든 날짜",  // 43
+    "어둡게",  // 44
+    "Del 삭제 대상으로 표시",  // 45
+    "Del 삭제 목록에서 제거",  // 46
+    "삭제",  // 47
+    "대신 항목 %s개를 영구 삭제할까요? 이 작업은 되돌릴 수 없습니다.",  // 48
+    "삭제 오류",  // 49
+    "삭제 목록",  // 50
+    "삭제 목록 – 큰 항목부터",  // 51
+    "삭제 목록: %s · %s",  // 52
+    "영구 삭제",  // 53
+    "삭제됨",  // 54
+    "삭제 실패",  // 55
+    "선택 해제",  // 56
+    "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 57
+    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 58
+    "개발",  // 59
+    "면책 조항",  // 60
+    "알림 닫기",  // 61
+    "문서",  // 62
+    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 63
+    "끝내기(&X)",  // 64
+    "전체 시스템 (/)",  // 65
+    "예상됨, 건너뜀",  // 66
+    "파일",  // 67
+    "파일 수",  // 68
+    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 69
+    "폴더 압축됨",  // 70
+    "폴더",  // 71
+    "확보되는 공간: %s",  // 72
+    "숨기기",  // 73
+    "홈 폴더",  // 74
+    "이미지",  // 75
+    "파일 관리자에서 보기",  // 76
+    "가장 큰 하위 폴더로",  // 77
+    "가장 큰 하위 폴더로 (Alt+↓)",  // 78
+    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 79
+    "Kelvora",  // 80
+    "언어",  // 81
+    "밝게",  // 82
+    "로그",  // 83
+    "로그 (%s)",  // 84
+    "맵",  // 85
+    "삭제 대상으로 표시",  // 86
+    "표시됨",  // 87
+    "수정한 날짜",  // 88
+    "마운트 지점",  // 89
+    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 90
+    "휴지통으로 이동",  // 91
+    "%s을(를) 휴지통으로 옮겼습니다 — 공간이 확보되었습니다.",  // 92
+    "이름",  // 93
+    "다음",  // 94
+    "접근 권한 없음",  // 95
+    "접근 권한 없음 – 크기 알 수 없음",  // 96
+    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 97
+    "파일 관리자를 찾을 수 없음",  // 98
+    "일치 항목 없음",  // 99
+    "문제가 없습니다.",  // 100
+    "실제 문제는 없습니다.",  // 101
+    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 102
+    "검사 안 함",  // 103
+    "여기에 표시할 항목이 없습니다.",  // 104
+    "열기",  // 105
+    "현재 폴더를 파일 관리자에서 열기",  // 106
+    "파일 관리자에서 열기",  // 107
+    "기타",  // 108
+    "다른 앱의 개인 데이터",  // 109
+    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 110
+    "압축 실패",  // 111
+    "권한이 거부되었습니다",  // 112
+    "보호됨",  // 113
+    "보호된 시스템 위치",  // 114
+    "빠른 선택",  // 115
+    "읽기 오류 (접근 권한 없음)",  // 116
+    "읽기 오류 (마운트 건너뜀)",  // 117
+    "읽기 전용 위치",  // 118
+    "원격 또는 FUSE 마운트 – 검사 안 함",  // 119
+    "삭제 목록에서 제거",  // 120
+    "마지막으로 검사한 폴더 다시 열기",  // 121
+    "다시 검사",  // 122
+    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 123
+    "검사",  // 124
+    "검사 완료: 파일 %s개",  // 125
+    "검사 시작됨",  // 126
+    "검사 중… CPU 코어 %s/%s개 사용",  // 127
+    "검색",  // 128
+    "설정",  // 129
+    "비율",  // 130
+    "보기",  // 131
+    "모두 보기",  // 132
+    "로그 보기",  // 133
+    "크기",  // 134
+    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 135
+    "작은 파일",  // 136
+    "한 파일 시스템 안에서만 검사",  // 137
+    "시스템",  // 138
+    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 139
+    "시스템 영역 (root 소유)",  // 140
+    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 141
+    "압축 파일을 만들 수 없습니다.",  // 142
+    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 143
+    "삭제 목록이 비어 있습니다.",  // 144
+    "항목을 옮길 수 없습니다",  // 145
+    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 146
+    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 147
+    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 148
+    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 149
+    "테마",  // 150
+    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 151
+    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 152
+    "트리",  // 153
+    "형식",  // 154
+    "입력하여 검색",  // 155
+    "한 단계 위로",  // 156
+    "한 단계 위로 (Alt+↑)",  // 157
+    "비디오",  // 158
+    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 159
+    "확대",  // 160
+    "최근",  // 161
+    "오래됨",  // 162
+    "초",  // 163
+    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 164
+    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 165
+    "📦 폴더 압축 (tar.gz)",  // 166
+    "🗑 삭제 대상으로 표시",  // 167
 };
 
 const char* const VALUES_nl[KEY_COUNT] = {
-    "%s bestanden",  // 0
-    "%s bestanden gescand",  // 1
-    "%s mappen overgeslagen (geen toegang)",  // 2
-    "%s mappen overgeslagen (externe of FUSE-koppeling)",  // 3
-    "%s item(s) konden niet naar de prullenbak worden verplaatst.",  // 4
-    "%s resultaten",  // 5
-    "Nog %s items",  // 6
-    "%s naar de prullenbak verplaatst.",  // 7
-    "%s probleem/problemen bij het scannen of verwijderen",  // 8
-    "%s probleem/problemen · %s verwacht, overgeslagen",  // 9
-    "%s vrij te maken",  // 10
-    "%s gebruikt · %s vrij van %s",  // 11
-    "&Bestand",  // 12
-    "&Help",  // 13
-    "E&xtra",  // 14
-    "Beel&d",  // 15
-    "1 bestand",  // 16
-    "1 resultaat",  // 17
-    "Over %s",  // 18
-    "Leeftijd",  // 19
-    "Andere gebruiker",  // 20
-    "Persoonlijke map van een andere gebruiker",  // 21
-    "Toepassingen",  // 22
-    "Archieven",  // 23
-    "Geluid",  // 24
-    "Automatisch",  // 25
-    "Caches, node_modules, tijdelijke mappen, prullenbak enz. — geel omlijnd",  // 26
-    "Annuleren",  // 27
-    "Scan annuleren",  // 28
-    "Kiezen",  // 29
-    "Kies een map of volume om te zien\nwaar uw ruimte wordt gebruikt.",  // 30
-    "Map kiezen",  // 31
-    "Wissen",  // 32
-    "Sluiten",  // 33
-    "Code/gegevens",  // 34
-    "Kleur: op bestandstype of op leeftijd (hittekaart)",  // 35
-    "‘%s’ wordt gecomprimeerd …",  // 36
-    "Kopiëren",  // 37
-    "Kon de prullenbakgegevens niet schrijven",  // 38
-    "Harde koppelingen slechts één keer tellen",  // 39
-    "Aangemaakt",  // 40
-    "Donker",  // 41
-    "Del Markeren voor verwijdering",  // 42
-    "Del Van de verwijderlijst halen",  // 43
-    "Verwijderen",  // 44
-    "In plaats daarvan %s item(s) definitief verwijderen? Dit kan niet ongedaan worden gemaakt.",  // 45
-    "Fout bij verwijderen",  // 46
-    "Verwijderlijst",  // 47
-    "Verwijderlijst – grootste eerst",  // 48
-    "Verwijderlijst: %s · %s",  // 49
-    "Definitief verwijderen",  // 50
-    "Verwijderd",  // 51
-    "Verwijderen mislukt",  // 52
-    "Deselecteren",  // 53
-    "Gevonden overbodige bestanden (caches, node_modules, tijdelijke mappen, prullenbak …) lichten geel op. Klik items afzonderlijk aan om ze te verwijderen.",  // 54
-    "Overbodige bestanden – meestal veilig te verwijderen",  // 55
-    "Ontwikkeld door",  // 56
-    "Disclaimer",  // 57
-    "Melding sluiten",  // 58
-    "Documenten",  // 59
-    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 60
-    "&Afsluiten",  // 61
-    "Hele systeem (/)",  // 62
-    "Verwacht, overgeslagen",  // 63
-    "Bestand",  // 64
-    "Bestanden",  // 65
-    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 66
-    "Map gecomprimeerd",  // 67
-    "Mappen",  // 68
-    "Maakt vrij: %s",  // 69
-    "Verbergen",  // 70
-    "Persoonlijke map",  // 71
-    "Afbeeldingen",  // 72
-    "Tonen in map",  // 73
-    "Naar de grootste submap",  // 74
-    "Naar de grootste submap (Alt+↓)",  // 75
-    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 76
-    "Kelvora",  // 77
-    "Taal",  // 78
-    "Licht",  // 79
-    "Logboek",  // 80
-    "Logboek (%s)",  // 81
-    "Kaart",  // 82
-    "Markeren voor verwijdering",  // 83
-    "Gemarkeerd",  // 84
-    "Gewijzigd",  // 85
-    "Koppelpunten",  // 86
-    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 87
-    "Naar prullenbak verplaatsen",  // 88
-    "%s naar de prullenbak verplaatst — ruimte vrijgemaakt.",  // 89
-    "Naam",  // 90
-    "Volgende",  // 91
-    "Geen toegang",  // 92
-    "Geen toegang – grootte onbekend",  // 93
-    "Geen resultaten",  // 94
-    "Geen problemen.",  // 95
-    "Geen echte problemen.",  // 96
-    "Voor deze locatie is geen prullenbak beschikbaar",  // 97
-    "Hier is niets te tonen.",  // 98
-    "Openen",  // 99
-    "Huidige map openen in bestandsbeheerder",  // 100
-    "Openen in bestandsbeheerder",  // 101
-    "Overig",  // 102
-    "Privégegevens van andere apps",  // 103
-    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 104
-    "Comprimeren mislukt",  // 105
-    "Toegang geweigerd",  // 106
-    "Beschermd",  // 107
-    "Beschermde systeemlocatie",  // 108
-    "Snelkeuze",  // 109
-    "Leesfout (geen toegang)",  // 110
-    "Leesfout (koppeling overgeslagen)",  // 111
-    "Alleen-lezenlocatie",  // 112
-    "Van de verwijderlijst halen",  // 113
-    "De laatst gescande map opnieuw openen",  // 114
-    "Opnieuw scannen",  // 115
-    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 116
-    "Scannen",  // 117
-    "Scan voltooid: %s bestanden",  // 118
-    "Scan gestart",  // 119
-    "Bezig met scannen … op %s van %s CPU-kernen",  // 120
-    "Zoeken",  // 121
-    "Instellingen",  // 122
-    "Aandeel",  // 123
-    "Tonen",  // 124
-    "Alles tonen",  // 125
-    "Logboek tonen",  // 126
-    "Grootte",  // 127
-    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 128
-    "Kleine bestanden",  // 129
-    "Op één bestandssysteem blijven",  // 130
-    "Systeem",  // 131
-    "Systeemgebieden (eigendom van root)",  // 132
-    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 133
-    "Het archief kon niet worden aangemaakt.",  // 134
-    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 135
-    "De verwijderlijst is leeg.",  // 136
-    "Het item kon niet worden verplaatst",  // 137
-    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 138
-    "De scan weet nog niets van het nieuwe archief",  // 139
-    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 140
-    "De prullenbak bevat al te veel bestanden met die naam",  // 141
-    "Thema",  // 142
-    "Bij grote mappen kan dit even duren.",  // 143
-    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 144
-    "Boom",  // 145
-    "Soort",  // 146
-    "Typ om te zoeken",  // 147
-    "Eén niveau omhoog",  // 148
-    "Eén niveau omhoog (Alt+↑)",  // 149
-    "Video",  // 150
-    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 151
-    "Inzoomen",  // 152
-    "nieuwer",  // 153
-    "ouder",  // 154
-    "s",  // 155
-    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 156
-    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 157
-    "📦 Map comprimeren (tar.gz)",  // 158
-    "🗑 Markeren voor verwijdering",  // 159
+    "%s bestand gescand|%s bestanden gescand",  // 0
+    "%s bestand|%s bestanden",  // 1
+    "%s map overgeslagen (elders al meegeteld)|%s mappen overgeslagen (elders al meegeteld)",  // 2
+    "%s map overgeslagen (ander bestandssysteem)|%s mappen overgeslagen (andere bestandssystemen)",  // 3
+    "%s map overgeslagen (geen toegang)|%s mappen overgeslagen (geen toegang)",  // 4
+    "%s map overgeslagen (externe of FUSE-koppeling)|%s mappen overgeslagen (externe of FUSE-koppelingen)",  // 5
+    "%s map overgeslagen (systeemgebied of schijfkopie)|%s mappen overgeslagen (systeemgebieden of schijfkopieën)",  // 6
+    "%s item(s) konden niet naar de prullenbak worden verplaatst.",  // 7
+    "%s resultaat|%s resultaten",  // 8
+    "Nog %s item|Nog %s items",  // 9
+    "%s naar de prullenbak verplaatst.",  // 10
+    "%s probleem/problemen bij het scannen of verwijderen",  // 11
+    "%s probleem/problemen · %s verwacht, overgeslagen",  // 12
+    "%s vrij te maken",  // 13
+    "%s gebruikt · %s vrij van %s",  // 14
+    "&Bestand",  // 15
+    "&Help",  // 16
+    "E&xtra",  // 17
+    "Beel&d",  // 18
+    "Over %s",  // 19
+    "Leeftijd",  // 20
+    "Elders al meegeteld – niet opnieuw gescand",  // 21
+    "Ander bestandssysteem – niet gescand",  // 22
+    "Andere gebruiker",  // 23
+    "Persoonlijke map van een andere gebruiker",  // 24
+    "Toepassingen",  // 25
+    "Archieven",  // 26
+    "Geluid",  // 27
+    "Automatisch",  // 28
+    "Caches, node_modules, tijdelijke mappen, prullenbak enz. — geel omlijnd",  // 29
+    "Annuleren",  // 30
+    "Scan annuleren",  // 31
+    "Kiezen",  // 32
+    "Kies een map of volume om te zien\nwaar uw ruimte wordt gebruikt.",  // 33
+    "Map kiezen",  // 34
+    "Wissen",  // 35
+    "Sluiten",  // 36
+    "Code/gegevens",  // 37
+    "Kleur: op bestandstype of op leeftijd (hittekaart)",  // 38
+    "‘%s’ wordt gecomprimeerd …",  // 39
+    "Kopiëren",  // 40
+    "Kon de prullenbakgegevens niet schrijven",  // 41
+    "Harde koppelingen slechts één keer tellen",  // 42
+    "Aangemaakt",  // 43
+    "Donker",  // 44
+    "Del Markeren voor verwijdering",  // 45
+    "Del Van de verwijderlijst halen",  // 46
+    "Verwijderen",  // 47
+    "In plaats daarvan %s item(s) definitief verwijderen? Dit kan niet ongedaan worden gemaakt.",  // 48
+    "Fout bij verwijderen",  // 49
+    "Verwijderlijst",  // 50
+    "Verwijderlijst – grootste eerst",  // 51
+    "Verwijderlijst: %s · %s",  // 52
+    "Definitief verwijderen",  // 53
+    "Verwijderd",  // 54
+    "Verwijderen mislukt",  // 55
+    "Deselecteren",  // 56
+    "Gevonden overbodige bestanden (caches, node_modules, tijdelijke mappen, prullenbak …) lichten geel op. Klik items afzonderlijk aan om ze te verwijderen.",  // 57
+    "Overbodige bestanden – meestal veilig te verwijderen",  // 58
+    "Ontwikkeld door",  // 59
+    "Disclaimer",  // 60
+    "Melding sluiten",  // 61
+    "Documenten",  // 62
+    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 63
+    "&Afsluiten",  // 64
+    "Hele systeem (/)",  // 65
+    "Verwacht, overgeslagen",  // 66
+    "Bestand",  // 67
+    "Bestanden",  // 68
+    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 69
+    "Map gecomprimeerd",  // 70
+    "Mappen",  // 71
+    "Maakt vrij: %s",  // 72
+    "Verbergen",  // 73
+    "Persoonlijke map",  // 74
+    "Afbeeldingen",  // 75
+    "Tonen in map",  // 76
+    "Naar de grootste submap",  // 77
+    "Naar de grootste submap (Alt+↓)",  // 78
+    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 79
+    "Kelvora",  // 80
+    "Taal",  // 81
+    "Licht",  // 82
+    "Logboek",  // 83
+    "Logboek (%s)",  // 84
+    "Kaart",  // 85
+    "Markeren voor verwijdering",  // 86
+    "Gemarkeerd",  // 87
+    "Gewijzigd",  // 88
+    "Koppelpunten",  // 89
+    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 90
+    "Naar prullenbak verplaatsen",  // 91
+    "%s naar de prullenbak verplaatst — ruimte vrijgemaakt.",  // 92
+    "Naam",  // 93
+    "Volgende",  // 94
+    "Geen toegang",  // 95
+    "Geen toegang – grootte onbekend",  // 96
+    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 97
+    "Geen bestandsbeheerder gevonden",  // 98
+    "Geen resultaten",  // 99
+    "Geen problemen.",  // 100
+    "Geen echte problemen.",  // 101
+    "Voor deze locatie is geen prullenbak beschikbaar",  // 102
+    "Niet gescand",  // 103
+    "Hier is niets te tonen.",  // 104
+    "Openen",  // 105
+    "Huidige map openen in bestandsbeheerder",  // 106
+    "Openen in bestandsbeheerder",  // 107
+    "Overig",  // 108
+    "Privégegevens van andere apps",  // 109
+    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 110
+    "Comprimeren mislukt",  // 111
+    "Toegang geweigerd",  // 112
+    "Beschermd",  // 113
+    "Beschermde systeemlocatie",  // 114
+    "Snelkeuze",  // 115
+    "Leesfout (geen toegang)",  // 116
+    "Leesfout (koppeling overgeslagen)",  // 117
+    "Alleen-lezenlocatie",  // 118
+    "Externe of FUSE-koppeling – niet gescand",  // 119
+    "Van de verwijderlijst halen",  // 120
+    "De laatst gescande map opnieuw openen",  // 121
+    "Opnieuw scannen",  // 122
+    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 123
+    "Scannen",  // 124
+    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 125
+    "Scan gestart",  // 126
+    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 127
+    "Zoeken",  // 128
+    "Instellingen",  // 129
+    "Aandeel",  // 130
+    "Tonen",  // 131
+    "Alles tonen",  // 132
+    "Logboek tonen",  // 133
+    "Grootte",  // 134
+    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 135
+    "Kleine bestanden",  // 136
+    "Op één bestandssysteem blijven",  // 137
+    "Systeem",  // 138
+    "Systeemgebied of schijfkopie – niet gescand",  // 139
+    "Systeemgebieden (eigendom van root)",  // 140
+    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 141
+    "Het archief kon niet worden aangemaakt.",  // 142
+    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 143
+    "De verwijderlijst is leeg.",  // 144
+    "Het item kon niet worden verplaatst",  // 145
+    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 146
+    "De scan weet nog niets van het nieuwe archief",  // 147
+    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 148
+    "De prullenbak bevat al te veel bestanden met die naam",  // 149
+    "Thema",  // 150
+    "Bij grote mappen kan dit even duren.",  // 151
+    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 152
+    "Boom",  // 153
+    "Soort",  // 154
+    "Typ om te zoeken",  // 155
+    "Eén niveau omhoog",  // 156
+    "Eén niveau omhoog (Alt+↑)",  // 157
+    "Video",  // 158
+    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 159
+    "Inzoomen",  // 160
+    "nieuwer",  // 161
+    "ouder",  // 162
+    "s",  // 163
+    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 164
+    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 165
+    "📦 Map comprimeren (tar.gz)",  // 166
+    "🗑 Markeren voor verwijdering",  // 167
 };
 
 const char* const VALUES_pl[KEY_COUNT] = {
-    "Pliki: %s",  // 0
-    "Przeskanowane pliki: %s",  // 1
-    "Pominięte katalogi (brak dostępu): %s",  // 2
-    "Pominięte katalogi (montowanie zdalne lub FUSE): %s",  // 3
-    "Nie udało się przenieść do kosza elementów: %s.",  // 4
-    "Wyniki: %s",  // 5
-    "Pozostałe elementy: %s",  // 6
-    "Przeniesiono do kosza: %s.",  // 7
-    "Problemy podczas skanowania lub usuwania: %s",  // 8
-    "Problemy: %s · oczekiwane, pominięte: %s",  // 9
-    "Do odzyskania: %s",  // 10
-    "Zajęte: %s · wolne: %s z %s",  // 11
-    "&Plik",  // 12
-    "Pomo&c",  // 13
-    "&Narzędzia",  // 14
-    "&Widok",  // 15
-    "1 plik",  // 16
-    "1 wynik",  // 17
-    "O programie %s",  // 18
-    "Wiek",  // 19
-    "Inny użytkownik",  // 20
-    "Katalog domowy innego użytkownika",  // 21
-    "Programy",  // 22
-    "Archiwa",  // 23
-    "Dźwięk",  // 24
-    "Automatycznie",  // 25
-    "Pamięci podręczne, node_modules, katalogi tymczasowe, kosz itp. — obrysowane na żółto",  // 26
-    "Anuluj",  // 27
-    "Anuluj skanowanie",  // 28
-    "Wybierz",  // 29
-    "Wybierz katalog lub wolumin, aby zobaczyć,\nna co zużywane jest miejsce.",  // 30
-    "Wybierz katalog",  // 31
-    "Wyczyść",  // 32
-    "Zamknij",  // 33
-    "Kod/dane",  // 34
-    "Kolor: według typu pliku lub wieku (mapa ciepła)",  // 35
-    "Kompresowanie „%s”…",  // 36
-    "Kopiuj",  // 37
-    "Nie udało się zapisać informacji kosza",  // 38
-    "Licz dowiązania twarde tylko raz",  // 39
-    "Utworzono",  // 40
-    "Ciemny",  // 41
-    "Del Oznacz do usunięcia",  // 42
-    "Del Usuń z listy do usunięcia",  // 43
-    "Usuń",  // 44
-    "Zamiast tego trwale usunąć elementy (%s)? Tej operacji nie można cofnąć.",  // 45
-    "Błąd usuwania",  // 46
-    "Lista do usunięcia",  // 47
-    "Lista do usunięcia – od największych",  // 48
-    "Lista do usunięcia: %s · %s",  // 49
-    "Usuń trwale",  // 50
-    "Usunięto",  // 51
-    "Usuwanie się nie powiodło",  // 52
-    "Odznacz",  // 53
-    "Wykryte zbędne dane (pamięci podręczne, node_modules, katalogi tymczasowe, kosz…) świecą na żółto. Klikaj elementy pojedynczo, aby je usunąć.",  // 54
-    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 55
-    "Opracowane przez",  // 56
-    "Zastrzeżenie",  // 57
-    "Odrzuć powiadomienie",  // 58
-    "Dokumenty",  // 59
-    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 60
-    "&Zakończ",  // 61
-    "Cały system (/)",  // 62
-    "Oczekiwane, pominięte",  // 63
-    "Plik",  // 64
-    "Pliki",  // 65
-    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 66
-    "Skompresowano katalog",  // 67
-    "Katalogi",  // 68
-    "Zwolni: %s",  // 69
-    "Ukryj",  // 70
-    "Katalog domowy",  // 71
-    "Obrazy",  // 72
-    "Pokaż w katalogu",  // 73
-    "Do największego podkatalogu",  // 74
-    "Do największego podkatalogu (Alt+↓)",  // 75
-    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 76
-    "Kelvora",  // 77
-    "Język",  // 78
-    "Jasny",  // 79
-    "Dziennik",  // 80
-    "Dziennik (%s)",  // 81
-    "Mapa",  // 82
-    "Oznacz do usunięcia",  // 83
-    "Oznaczone",  // 84
-    "Zmieniono",  // 85
-    "Punkty montowania",  // 86
-    "Przenieść do kosza elementy: %s · %s?",  // 87
-    "Przenieś do kosza",  // 88
-    "Przeniesiono do kosza %s — zwolniono miejsce.",  // 89
-    "Nazwa",  // 90
-    "Następny",  // 91
-    "Brak dostępu",  // 92
-    "Brak dostępu – rozmiar nieznany",  // 93
-    "Brak wyników",  // 94
-    "Brak problemów.",  // 95
-    "Brak rzeczywistych problemów.",  // 96
-    "Dla tego położenia nie jest dostępny żaden kosz",  // 97
-    "Nic tu nie ma do wyświetlenia.",  // 98
-    "Otwórz",  // 99
-    "Otwórz bieżący katalog w menedżerze plików",  // 100
-    "Otwórz w menedżerze plików",  // 101
-    "Inne",  // 102
-    "Prywatne dane innych programów",  // 103
-    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 104
-    "Kompresowanie się nie powiodło",  // 105
-    "Odmowa dostępu",  // 106
-    "Chronione",  // 107
-    "Chronione położenie systemowe",  // 108
-    "Szybki wybór",  // 109
-    "Błąd odczytu (brak dostępu)",  // 110
-    "Błąd odczytu (pominięte montowanie)",  // 111
-    "Położenie tylko do odczytu",  // 112
-    "Usuń z listy do usunięcia",  // 113
-    "Otwórz ponownie ostatnio skanowany katalog",  // 114
-    "Skanuj ponownie",  // 115
-    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 116
-    "Skanowanie",  // 117
-    "Ukończono skanowanie. Pliki: %s",  // 118
-    "Rozpoczęto skanowanie",  // 119
-    "Skanowanie… na %s z %s rdzeni procesora",  // 120
-    "Wyszukiwanie",  // 121
-    "Ustawienia",  // 122
-    "Udział",  // 123
-    "Pokaż",  // 124
-    "Pokaż wszystko",  // 125
-    "Pokaż dziennik",  // 126
-    "Rozmiar",  // 127
-    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 128
-    "Małe pliki",  // 129
-    "Pozostań w jednym systemie plików",  // 130
-    "System",  // 131
-    "Obszary systemowe (należące do roota)",  // 132
-    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 133
-    "Nie udało się utworzyć archiwum.",  // 134
-    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 135
-    "Lista do usunięcia jest pusta.",  // 136
-    "Nie udało się przenieść elementu",  // 137
-    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 138
-    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 139
-    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 140
-    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 141
-    "Motyw",  // 142
-    "W przypadku dużych katalogów może to chwilę potrwać.",  // 143
-    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 144
-    "Drzewo",  // 145
-    "Typ",  // 146
-    "Wpisz, aby wyszukać",  // 147
-    "W górę o poziom",  // 148
-    "W górę o poziom (Alt+↑)",  // 149
-    "Wideo",  // 150
-    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 151
-    "Powiększ",  // 152
-    "nowsze",  // 153
-    "starsze",  // 154
-    "s",  // 155
-    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 156
-    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 157
-    "📦 Kompresuj katalog (tar.gz)",  // 158
-    "🗑 Oznacz do usunięcia",  // 159
+    "Przeskanowano %s plik|Przeskanowano %s pliki|Przeskanowano %s plików",  // 0
+    "%s plik|%s pliki|%s plików",  // 1
+    "Pominięto %s katalog (policzony już gdzie indziej)|Pominięto %s katalogi (policzone już gdzie indziej)|Pominięto %s katalogów (policzone już gdzie indziej)",  // 2
+    "Pominięto %s katalog (inny system plików)|Pominięto %s katalogi (inne systemy plików)|Pominięto %s katalogów (inne systemy plików)",  // 3
+    "Pominięto %s katalog (brak dostępu)|Pominięto %s katalogi (brak dostępu)|Pominięto %s katalogów (brak dostępu)",  // 4
+    "Pominięto %s katalog (montowanie zdalne lub FUSE)|Pominięto %s katalogi (montowania zdalne lub FUSE)|Pominięto %s katalogów (montowania zdalne lub FUSE)",  // 5
+    "Pominięto %s katalog (obszar systemowy lub obraz dysku)|Pominięto %s katalogi (obszary systemowe lub obrazy dysków)|Pominięto %s katalogów (obszary systemowe lub obrazy dysków)",  // 6
+    "Nie udało się przenieść do kosza elementów: %s.",  // 7
+    "%s wynik|%s wyniki|%s wyników",  // 8
+    "%s kolejny element|%s kolejne elementy|%s kolejnych elementów",  // 9
+    "Przeniesiono do kosza: %s.",  // 10
+    "Problemy podczas skanowania lub usuwania: %s",  // 11
+    "Problemy: %s · oczekiwane, pominięte: %s",  // 12
+    "Do odzyskania: %s",  // 13
+    "Zajęte: %s · wolne: %s z %s",  // 14
+    "&Plik",  // 15
+    "Pomo&c",  // 16
+    "&Narzędzia",  // 17
+    "&Widok",  // 18
+    "O programie %s",  // 19
+    "Wiek",  // 20
+    "Policzono już gdzie indziej – nie skanowano ponownie",  // 21
+    "Inny system plików – nie skanowano",  // 22
+    "Inny użytkownik",  // 23
+    "Katalog domowy innego użytkownika",  // 24
+    "Programy",  // 25
+    "Archiwa",  // 26
+    "Dźwięk",  // 27
+    "Automatycznie",  // 28
+    "Pamięci podręczne, node_modules, katalogi tymczasowe, kosz itp. — obrysowane na żółto",  // 29
+    "Anuluj",  // 30
+    "Anuluj skanowanie",  // 31
+    "Wybierz",  // 32
+    "Wybierz katalog lub wolumin, aby zobaczyć,\nna co zużywane jest miejsce.",  // 33
+    "Wybierz katalog",  // 34
+    "Wyczyść",  // 35
+    "Zamknij",  // 36
+    "Kod/dane",  // 37
+    "Kolor: według typu pliku lub wieku (mapa ciepła)",  // 38
+    "Kompresowanie „%s”…",  // 39
+    "Kopiuj",  // 40
+    "Nie udało się zapisać informacji kosza",  // 41
+    "Licz dowiązania twarde tylko raz",  // 42
+    "Utworzono",  // 43
+    "Ciemny",  // 44
+    "Del Oznacz do usunięcia",  // 45
+    "Del Usuń z listy do usunięcia",  // 46
+    "Usuń",  // 47
+    "Zamiast tego trwale usunąć elementy (%s)? Tej operacji nie można cofnąć.",  // 48
+    "Błąd usuwania",  // 49
+    "Lista do usunięcia",  // 50
+    "Lista do usunięcia – od największych",  // 51
+    "Lista do usunięcia: %s · %s",  // 52
+    "Usuń trwale",  // 53
+    "Usunięto",  // 54
+    "Usuwanie się nie powiodło",  // 55
+    "Odznacz",  // 56
+    "Wykryte zbędne dane (pamięci podręczne, node_modules, katalogi tymczasowe, kosz…) świecą na żółto. Klikaj elementy pojedynczo, aby je usunąć.",  // 57
+    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 58
+    "Opracowane przez",  // 59
+    "Zastrzeżenie",  // 60
+    "Odrzuć powiadomienie",  // 61
+    "Dokumenty",  // 62
+    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 63
+    "&Zakończ",  // 64
+    "Cały system (/)",  // 65
+    "Oczekiwane, pominięte",  // 66
+    "Plik",  // 67
+    "Pliki",  // 68
+    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 69
+    "Skompresowano katalog",  // 70
+    "Katalogi",  // 71
+    "Zwolni: %s",  // 72
+    "Ukryj",  // 73
+    "Katalog domowy",  // 74
+    "Obrazy",  // 75
+    "Pokaż w katalogu",  // 76
+    "Do największego podkatalogu",  // 77
+    "Do największego podkatalogu (Alt+↓)",  // 78
+    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 79
+    "Kelvora",  // 80
+    "Język",  // 81
+    "Jasny",  // 82
+    "Dziennik",  // 83
+    "Dziennik (%s)",  // 84
+    "Mapa",  // 85
+    "Oznacz do usunięcia",  // 86
+    "Oznaczone",  // 87
+    "Zmieniono",  // 88
+    "Punkty montowania",  // 89
+    "Przenieść do kosza elementy: %s · %s?",  // 90
+    "Przenieś do kosza",  // 91
+    "Przeniesiono do kosza %s — zwolniono miejsce.",  // 92
+    "Nazwa",  // 93
+    "Następny",  // 94
+    "Brak dostępu",  // 95
+    "Brak dostępu – rozmiar nieznany",  // 96
+    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 97
+    "Nie znaleziono menedżera plików",  // 98
+    "Brak wyników",  // 99
+    "Brak problemów.",  // 100
+    "Brak rzeczywistych problemów.",  // 101
+    "Dla tego położenia nie jest dostępny żaden kosz",  // 102
+    "Nie skanowano",  // 103
+    "Nic tu nie ma do wyświetlenia.",  // 104
+    "Otwórz",  // 105
+    "Otwórz bieżący katalog w menedżerze plików",  // 106
+    "Otwórz w menedżerze plików",  // 107
+    "Inne",  // 108
+    "Prywatne dane innych programów",  // 109
+    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 110
+    "Kompresowanie się nie powiodło",  // 111
+    "Odmowa dostępu",  // 112
+    "Chronione",  // 113
+    "Chronione położenie systemowe",  // 114
+    "Szybki wybór",  // 115
+    "Błąd odczytu (brak dostępu)",  // 116
+    "Błąd odczytu (pominięte montowanie)",  // 117
+    "Położenie tylko do odczytu",  // 118
+    "Montowanie zdalne lub FUSE – nie skanowano",  // 119
+    "Usuń z listy do usunięcia",  // 120
+    "Otwórz ponownie ostatnio skanowany katalog",  // 121
+    "Skanuj ponownie",  // 122
+    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 123
+    "Skanowanie",  // 124
+    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 125
+    "Rozpoczęto skanowanie",  // 126
+    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 127
+    "Wyszukiwanie",  // 128
+    "Ustawienia",  // 129
+    "Udział",  // 130
+    "Pokaż",  // 131
+    "Pokaż wszystko",  // 132
+    "Pokaż dziennik",  // 133
+    "Rozmiar",  // 134
+    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 135
+    "Małe pliki",  // 136
+    "Pozostań w jednym systemie plików",  // 137
+    "System",  // 138
+    "Obszar systemowy lub obraz dysku – nie skanowano",  // 139
+    "Obszary systemowe (należące do roota)",  // 140
+    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 141
+    "Nie udało się utworzyć archiwum.",  // 142
+    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 143
+    "Lista do usunięcia jest pusta.",  // 144
+    "Nie udało się przenieść elementu",  // 145
+    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 146
+    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 147
+    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 148
+    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 149
+    "Motyw",  // 150
+    "W przypadku dużych katalogów może to chwilę potrwać.",  // 151
+    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 152
+    "Drzewo",  // 153
+    "Typ",  // 154
+    "Wpisz, aby wyszukać",  // 155
+    "W górę o poziom",  // 156
+    "W górę o poziom (Alt+↑)",  // 157
+    "Wideo",  // 158
+    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 159
+    "Powiększ",  // 160
+    "nowsze",  // 161
+    "starsze",  // 162
+    "s",  // 163
+    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 164
+    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 165
+    "📦 Kompresuj katalog (tar.gz)",  // 166
+    "🗑 Oznacz do usunięcia",  // 167
 };
 
 const char* const VALUES_pt[KEY_COUNT] = {
-    "%s ficheiros",  // 0
-    "%s ficheiros analisados",  // 1
-    "%s pastas ignoradas (sem acesso)",  // 2
-    "%s pastas ignoradas (montagem remota ou FUSE)",  // 3
-    "Não foi possível mover %s item(ns) para o lixo.",  // 4
-    "%s correspondências",  // 5
-    "Mais %s itens",  // 6
-    "%s movido para o lixo.",  // 7
-    "%s problema(s) ao analisar ou eliminar",  // 8
-    "%s problema(s) · %s esperados, ignorados",  // 9
-    "%s recuperáveis",  // 10
-    "%s usados · %s livres de %s",  // 11
-    "&Ficheiro",  // 12
-    "A&juda",  // 13
-    "F&erramentas",  // 14
-    "&Ver",  // 15
-    "1 ficheiro",  // 16
-    "1 correspondência",  // 17
-    "Acerca do %s",  // 18
-    "Idade",  // 19
-    "Outro utilizador",  // 20
-    "Pasta pessoal de outro utilizador",  // 21
-    "Aplicações",  // 22
-    "Arquivos",  // 23
-    "Áudio",  // 24
-    "Automático",  // 25
-    "Caches, node_modules, pastas temporárias, lixo, etc. — contornados a amarelo",  // 26
-    "Cancelar",  // 27
-    "Cancelar análise",  // 28
-    "Escolher",  // 29
-    "Escolha uma pasta ou um volume para ver\nonde o seu espaço está a ser usado.",  // 30
-    "Escolher pasta",  // 31
-    "Limpar",  // 32
-    "Fechar",  // 33
-    "Código/Dados",  // 34
-    "Cor: por tipo de ficheiro ou por idade (mapa de calor)",  // 35
-    "A comprimir «%s»…",  // 36
-    "Copiar",  // 37
-    "Não foi possível escrever o registo do lixo",  // 38
-    "Contar ligações físicas só uma vez",  // 39
-    "Criado",  // 40
-    "Escuro",  // 41
-    "Del Marcar para eliminar",  // 42
-    "Del Remover da lista de eliminação",  // 43
-    "Eliminar",  // 44
-    "Eliminar antes %s item(ns) permanentemente? Esta ação não pode ser anulada.",  // 45
-    "Erro ao eliminar",  // 46
-    "Lista de eliminação",  // 47
-    "Lista de eliminação – maiores primeiro",  // 48
-    "Lista de eliminação: %s · %s",  // 49
-    "Eliminar permanentemente",  // 50
-    "Eliminado",  // 51
-    "Falha ao eliminar",  // 52
-    "Desmarcar seleção",  // 53
-    "Os ficheiros supérfluos detetados (caches, node_modules, pastas temporárias, lixo…) brilham a amarelo. Clique nos itens um a um para os eliminar.",  // 54
-    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 55
-    "Desenvolvido por",  // 56
-    "Aviso legal",  // 57
-    "Dispensar aviso",  // 58
-    "Documentos",  // 59
-    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 60
-    "&Sair",  // 61
-    "Sistema inteiro (/)",  // 62
-    "Esperados, ignorados",  // 63
-    "Ficheiro",  // 64
-    "Ficheiros",  // 65
-    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 66
-    "Pasta comprimida",  // 67
-    "Pastas",  // 68
-    "Liberta: %s",  // 69
-    "Ocultar",  // 70
-    "Pasta pessoal",  // 71
-    "Imagens",  // 72
-    "Mostrar na pasta",  // 73
-    "Para a maior subpasta",  // 74
-    "Para a maior subpasta (Alt+↓)",  // 75
-    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 76
-    "Kelvora",  // 77
-    "Idioma",  // 78
-    "Claro",  // 79
-    "Registo",  // 80
-    "Registo (%s)",  // 81
-    "Mapa",  // 82
-    "Marcar para eliminar",  // 83
-    "Marcado",  // 84
-    "Modificado",  // 85
-    "Pontos de montagem",  // 86
-    "Mover %s item(ns) · %s para o lixo?",  // 87
-    "Mover para o lixo",  // 88
-    "%s movidos para o lixo — espaço libertado.",  // 89
-    "Nome",  // 90
-    "Seguinte",  // 91
-    "Sem acesso",  // 92
-    "Sem acesso – tamanho desconhecido",  // 93
-    "Sem correspondências",  // 94
-    "Sem problemas.",  // 95
-    "Sem problemas reais.",  // 96
-    "Não há nenhum lixo disponível para esta localização",  // 97
-    "Nada para mostrar aqui.",  // 98
-    "Abrir",  // 99
-    "Abrir a pasta atual no gestor de ficheiros",  // 100
-    "Abrir no gestor de ficheiros",  // 101
-    "Outros",  // 102
-    "Dados privados de outras aplicações",  // 103
-    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 104
-    "Falha ao comprimir",  // 105
-    "Permissão negada",  // 106
-    "Protegido",  // 107
-    "Localização protegida do sistema",  // 108
-    "Escolha rápida",  // 109
-    "Erro de leitura (sem acesso)",  // 110
-    "Erro de leitura (montagem ignorada)",  // 111
-    "Localização só de leitura",  // 112
-    "Remover da lista de eliminação",  // 113
-    "Reabrir a última pasta analisada",  // 114
-    "Voltar a analisar",  // 115
-    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 116
-    "Análise",  // 117
-    "Análise concluída: %s ficheiros",  // 118
-    "Análise iniciada",  // 119
-    "A analisar… em %s de %s núcleos de CPU",  // 120
-    "Procurar",  // 121
-    "Definições",  // 122
-    "Quota",  // 123
-    "Mostrar",  // 124
-    "Mostrar tudo",  // 125
-    "Mostrar registo",  // 126
-    "Tamanho",  // 127
-    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 128
-    "Ficheiros pequenos",  // 129
-    "Ficar num só sistema de ficheiros",  // 130
-    "Sistema",  // 131
-    "Áreas do sistema (pertencentes a root)",  // 132
-    "As pastas do sistema não são visíveis nesta sandbox.",  // 133
-    "Não foi possível criar o arquivo.",  // 134
-    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 135
-    "A lista de eliminação está vazia.",  // 136
-    "Não foi possível mover o item",  // 137
-    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 138
-    "A análise ainda não conhece o novo arquivo",  // 139
-    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 140
-    "O lixo já contém demasiados ficheiros com esse nome",  // 141
-    "Tema",  // 142
-    "Isto pode demorar algum tempo em pastas grandes.",  // 143
-    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 144
-    "Árvore",  // 145
-    "Tipo",  // 146
-    "Escreva para procurar",  // 147
-    "Subir um nível",  // 148
-    "Subir um nível (Alt+↑)",  // 149
-    "Vídeo",  // 150
-    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 151
-    "Ampliar",  // 152
-    "mais recente",  // 153
-    "mais antigo",  // 154
-    "s",  // 155
-    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 156
-    "«%s» está protegido e não pode ser movido para o lixo.",  // 157
-    "📦 Comprimir pasta (tar.gz)",  // 158
-    "🗑 Marcar para eliminar",  // 159
+    "%s ficheiro analisado|%s de ficheiros analisados|%s ficheiros analisados",  // 0
+    "%s ficheiro|%s de ficheiros|%s ficheiros",  // 1
+    "%s pasta ignorada (já contada noutro local)|%s de pastas ignoradas (já contadas noutro local)|%s pastas ignoradas (já contadas noutro local)",  // 2
+    "%s pasta ignorada (outro sistema de ficheiros)|%s de pastas ignoradas (outros sistemas de ficheiros)|%s pastas ignoradas (outros sistemas de ficheiros)",  // 3
+    "%s pasta ignorada (sem acesso)|%s de pastas ignoradas (sem acesso)|%s pastas ignoradas (sem acesso)",  // 4
+    "%s pasta ignorada (montagem remota ou FUSE)|%s de pastas ignoradas (montagens remotas ou FUSE)|%s pastas ignoradas (montagens remotas ou FUSE)",  // 5
+    "%s pasta ignorada (área do sistema ou imagem de disco)|%s de pastas ignoradas (áreas do sistema ou imagens de disco)|%s pastas ignoradas (áreas do sistema ou imagens de disco)",  // 6
+    "Não foi possível mover %s item(ns) para o lixo.",  // 7
+    "%s correspondência|%s de correspondências|%s correspondências",  // 8
+    "Mais %s item|Mais %s de itens|Mais %s itens",  // 9
+    "%s movido para o lixo.",  // 10
+    "%s problema(s) ao analisar ou eliminar",  // 11
+    "%s problema(s) · %s esperados, ignorados",  // 12
+    "%s recuperáveis",  // 13
+    "%s usados · %s livres de %s",  // 14
+    "&Ficheiro",  // 15
+    "A&juda",  // 16
+    "F&erramentas",  // 17
+    "&Ver",  // 18
+    "Acerca do %s",  // 19
+    "Idade",  // 20
+    "Já contada noutro local – não analisada de novo",  // 21
+    "Outro sistema de ficheiros – não analisado",  // 22
+    "Outro utilizador",  // 23
+    "Pasta pessoal de outro utilizador",  // 24
+    "Aplicações",  // 25
+    "Arquivos",  // 26
+    "Áudio",  // 27
+    "Automático",  // 28
+    "Caches, node_modules, pastas temporárias, lixo, etc. — contornados a amarelo",  // 29
+    "Cancelar",  // 30
+    "Cancelar análise",  // 31
+    "Escolher",  // 32
+    "Escolha uma pasta ou um volume para ver\nonde o seu espaço está a ser usado.",  // 33
+    "Escolher pasta",  // 34
+    "Limpar",  // 35
+    "Fechar",  // 36
+    "Código/Dados",  // 37
+    "Cor: por tipo de ficheiro ou por idade (mapa de calor)",  // 38
+    "A comprimir «%s»…",  // 39
+    "Copiar",  // 40
+    "Não foi possível escrever o registo do lixo",  // 41
+    "Contar ligações físicas só uma vez",  // 42
+    "Criado",  // 43
+    "Escuro",  // 44
+    "Del Marcar para eliminar",  // 45
+    "Del Remover da lista de eliminação",  // 46
+    "Eliminar",  // 47
+    "Eliminar antes %s item(ns) permanentemente? Esta ação não pode ser anulada.",  // 48
+    "Erro ao eliminar",  // 49
+    "Lista de eliminação",  // 50
+    "Lista de eliminação – maiores primeiro",  // 51
+    "Lista de eliminação: %s · %s",  // 52
+    "Eliminar permanentemente",  // 53
+    "Eliminado",  // 54
+    "Falha ao eliminar",  // 55
+    "Desmarcar seleção",  // 56
+    "Os ficheiros supérfluos detetados (caches, node_modules, pastas temporárias, lixo…) brilham a amarelo. Clique nos itens um a um para os eliminar.",  // 57
+    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 58
+    "Desenvolvido por",  // 59
+    "Aviso legal",  // 60
+    "Dispensar aviso",  // 61
+    "Documentos",  // 62
+    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 63
+    "&Sair",  // 64
+    "Sistema inteiro (/)",  // 65
+    "Esperados, ignorados",  // 66
+    "Ficheiro",  // 67
+    "Ficheiros",  // 68
+    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 69
+    "Pasta comprimida",  // 70
+    "Pastas",  // 71
+    "Liberta: %s",  // 72
+    "Ocultar",  // 73
+    "Pasta pessoal",  // 74
+    "Imagens",  // 75
+    "Mostrar na pasta",  // 76
+    "Para a maior subpasta",  // 77
+    "Para a maior subpasta (Alt+↓)",  // 78
+    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 79
+    "Kelvora",  // 80
+    "Idioma",  // 81
+    "Claro",  // 82
+    "Registo",  // 83
+    "Registo (%s)",  // 84
+    "Mapa",  // 85
+    "Marcar para eliminar",  // 86
+    "Marcado",  // 87
+    "Modificado",  // 88
+    "Pontos de montagem",  // 89
+    "Mover %s item(ns) · %s para o lixo?",  // 90
+    "Mover para o lixo",  // 91
+    "%s movidos para o lixo — espaço libertado.",  // 92
+    "Nome",  // 93
+    "Seguinte",  // 94
+    "Sem acesso",  // 95
+    "Sem acesso – tamanho desconhecido",  // 96
+    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 97
+    "Nenhum gestor de ficheiros encontrado",  // 98
+    "Sem correspondências",  // 99
+    "Sem problemas.",  // 100
+    "Sem problemas reais.",  // 101
+    "Não há nenhum lixo disponível para esta localização",  // 102
+    "Não analisado",  // 103
+    "Nada para mostrar aqui.",  // 104
+    "Abrir",  // 105
+    "Abrir a pasta atual no gestor de ficheiros",  // 106
+    "Abrir no gestor de ficheiros",  // 107
+    "Outros",  // 108
+    "Dados privados de outras aplicações",  // 109
+    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 110
+    "Falha ao comprimir",  // 111
+    "Permissão negada",  // 112
+    "Protegido",  // 113
+    "Localização protegida do sistema",  // 114
+    "Escolha rápida",  // 115
+    "Erro de leitura (sem acesso)",  // 116
+    "Erro de leitura (montagem ignorada)",  // 117
+    "Localização só de leitura",  // 118
+    "Montagem remota ou FUSE – não analisada",  // 119
+    "Remover da lista de eliminação",  // 120
+    "Reabrir a última pasta analisada",  // 121
+    "Voltar a analisar",  // 122
+    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 123
+    "Análise",  // 124
+    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 125
+    "Análise iniciada",  // 126
+    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 127
+    "Procurar",  // 128
+    "Definições",  // 129
+    "Quota",  // 130
+    "Mostrar",  // 131
+    "Mostrar tudo",  // 132
+    "Mostrar registo",  // 133
+    "Tamanho",  // 134
+    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 135
+    "Ficheiros pequenos",  // 136
+    "Ficar num só sistema de ficheiros",  // 137
+    "Sistema",  // 138
+    "Área do sistema ou imagem de disco – não analisada",  // 139
+    "Áreas do sistema (pertencentes a root)",  // 140
+    "As pastas do sistema não são visíveis nesta sandbox.",  // 141
+    "Não foi possível criar o arquivo.",  // 142
+    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 143
+    "A lista de eliminação está vazia.",  // 144
+    "Não foi possível mover o item",  // 145
+    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 146
+    "A análise ainda não conhece o novo arquivo",  // 147
+    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 148
+    "O lixo já contém demasiados ficheiros com esse nome",  // 149
+    "Tema",  // 150
+    "Isto pode demorar algum tempo em pastas grandes.",  // 151
+    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 152
+    "Árvore",  // 153
+    "Tipo",  // 154
+    "Escreva para procurar",  // 155
+    "Subir um nível",  // 156
+    "Subir um nível (Alt+↑)",  // 157
+    "Vídeo",  // 158
+    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 159
+    "Ampliar",  // 160
+    "mais recente",  // 161
+    "mais antigo",  // 162
+    "s",  // 163
+    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 164
+    "«%s» está protegido e não pode ser movido para o lixo.",  // 165
+    "📦 Comprimir pasta (tar.gz)",  // 166
+    "🗑 Marcar para eliminar",  // 167
 };
 
 const char* const VALUES_ro[KEY_COUNT] = {
-    "%s fișiere",  // 0
-    "%s fișiere scanate",  // 1
-    "%s dosare omise (fără acces)",  // 2
-    "%s dosare omise (montare la distanță sau FUSE)",  // 3
-    "%s element(e) nu au putut fi mutate la coșul de gunoi.",  // 4
-    "%s potriviri",  // 5
-    "Încă %s elemente",  // 6
-    "%s mutat la coșul de gunoi.",  // 7
-    "%s problemă(e) la scanare sau ștergere",  // 8
-    "%s problemă(e) · %s așteptate, omise",  // 9
-    "%s recuperabili",  // 10
-    "%s folosiți · %s liberi din %s",  // 11
-    "&Fișier",  // 12
-    "A&jutor",  // 13
-    "&Unelte",  // 14
-    "&Vizualizare",  // 15
-    "1 fișier",  // 16
-    "1 potrivire",  // 17
-    "Despre %s",  // 18
-    "Vechime",  // 19
-    "Alt utilizator",  // 20
-    "Dosarul personal al altui utilizator",  // 21
-    "Aplicații",  // 22
-    "Arhive",  // 23
-    "Sunet",  // 24
-    "Automat",  // 25
-    "Cache-uri, node_modules, dosare temporare, coș de gunoi etc. — conturate cu galben",  // 26
-    "Anulează",  // 27
-    "Anulează scanarea",  // 28
-    "Alege",  // 29
-    "Alegeți un dosar sau un volum pentru a vedea\nunde este folosit spațiul dumneavoastră.",  // 30
-    "Alege dosarul",  // 31
-    "Golește",  // 32
-    "Închide",  // 33
-    "Cod/date",  // 34
-    "Culoare: după tipul fișierului sau după vechime (hartă termică)",  // 35
-    "Se comprimă „%s”…",  // 36
-    "Copiază",  // 37
-    "Nu s-a putut scrie înregistrarea coșului de gunoi",  // 38
-    "Numără legăturile fizice o singură dată",  // 39
-    "Creat",  // 40
-    "Întunecată",  // 41
-    "Del Marchează pentru ștergere",  // 42
-    "Del Elimină din lista de ștergere",  // 43
-    "Șterge",  // 44
-    "Ștergeți în schimb definitiv %s element(e)? Acțiunea nu poate fi anulată.",  // 45
-    "Eroare la ștergere",  // 46
-    "Lista de ștergere",  // 47
-    "Lista de ștergere – cele mai mari întâi",  // 48
-    "Lista de ștergere: %s · %s",  // 49
-    "Șterge definitiv",  // 50
-    "Șters",  // 51
-    "Ștergerea a eșuat",  // 52
-    "Deselectează",  // 53
-    "Fișierele inutile detectate (cache-uri, node_modules, dosare temporare, coș de gunoi…) strălucesc galben. Faceți clic pe elemente pe rând pentru a le șterge.",  // 54
-    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 55
-    "Dezvoltat de",  // 56
-    "Declinarea răspunderii",  // 57
-    "Închide notificarea",  // 58
-    "Documente",  // 59
-    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 60
-    "&Ieșire",  // 61
-    "Întregul sistem (/)",  // 62
-    "Așteptate, omise",  // 63
-    "Fișier",  // 64
-    "Fișiere",  // 65
-    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 66
-    "Dosar comprimat",  // 67
-    "Dosare",  // 68
-    "Eliberează: %s",  // 69
-    "Ascunde",  // 70
-    "Dosar personal",  // 71
-    "Imagini",  // 72
-    "Arată în dosar",  // 73
-    "În cel mai mare subdosar",  // 74
-    "În cel mai mare subdosar (Alt+↓)",  // 75
-    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 76
-    "Kelvora",  // 77
-    "Limbă",  // 78
-    "Luminoasă",  // 79
-    "Jurnal",  // 80
-    "Jurnal (%s)",  // 81
-    "Hartă",  // 82
-    "Marchează pentru ștergere",  // 83
-    "Marcat",  // 84
-    "Modificat",  // 85
-    "Puncte de montare",  // 86
-    "Mutați %s element(e) · %s la coșul de gunoi?",  // 87
-    "Mută la coșul de gunoi",  // 88
-    "%s mutați la coșul de gunoi — spațiu eliberat.",  // 89
-    "Nume",  // 90
-    "Următorul",  // 91
-    "Fără acces",  // 92
-    "Fără acces – dimensiune necunoscută",  // 93
-    "Nicio potrivire",  // 94
-    "Nicio problemă.",  // 95
-    "Nicio problemă reală.",  // 96
-    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 97
-    "Nimic de afișat aici.",  // 98
-    "Deschide",  // 99
-    "Deschide dosarul curent în managerul de fișiere",  // 100
-    "Deschide în managerul de fișiere",  // 101
-    "Altele",  // 102
-    "Date private ale altor aplicații",  // 103
-    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 104
-    "Comprimarea a eșuat",  // 105
-    "Permisiune refuzată",  // 106
-    "Protejat",  // 107
-    "Locație de sistem protejată",  // 108
-    "Alegere rapidă",  // 109
-    "Eroare de citire (fără acces)",  // 110
-    "Eroare de citire (montare omisă)",  // 111
-    "Locație doar în citire",  // 112
-    "Elimină din lista de ștergere",  // 113
-    "Redeschide ultimul dosar scanat",  // 114
-    "Rescanează",  // 115
-    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 116
-    "Scanare",  // 117
-    "Scanare finalizată: %s fișiere",  // 118
-    "Scanare pornită",  // 119
-    "Se scanează… pe %s din %s nuclee de procesor",  // 120
-    "Caută",  // 121
-    "Configurări",  // 122
-    "Pondere",  // 123
-    "Arată",  // 124
-    "Arată tot",  // 125
-    "Arată jurnalul",  // 126
-    "Dimensiune",  // 127
-    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 128
-    "Fișiere mici",  // 129
-    "Rămâi pe un singur sistem de fișiere",  // 130
-    "Sistem",  // 131
-    "Zone de sistem (deținute de root)",  // 132
-    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 133
-    "Arhiva nu a putut fi creată.",  // 134
-    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 135
-    "Lista de ștergere este goală.",  // 136
-    "Elementul nu a putut fi mutat",  // 137
-    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 138
-    "Scanarea nu știe încă de noua arhivă",  // 139
-    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 140
-    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 141
-    "Temă",  // 142
-    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 143
-    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 144
-    "Arbore",  // 145
-    "Tip",  // 146
-    "Tastați pentru a căuta",  // 147
-    "Un nivel mai sus",  // 148
-    "Un nivel mai sus (Alt+↑)",  // 149
-    "Video",  // 150
-    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 151
-    "Mărește",  // 152
-    "mai nou",  // 153
-    "mai vechi",  // 154
-    "s",  // 155
-    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 156
-    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 157
-    "📦 Comprimă dosarul (tar.gz)",  // 158
-    "🗑 Marchează pentru ștergere",  // 159
+    "%s fișier scanat|%s fișiere scanate|%s de fișiere scanate",  // 0
+    "%s fișier|%s fișiere|%s de fișiere",  // 1
+    "%s dosar omis (numărat deja în altă parte)|%s dosare omise (numărate deja în altă parte)|%s de dosare omise (numărate deja în altă parte)",  // 2
+    "%s dosar omis (alt sistem de fișiere)|%s dosare omise (alte sisteme de fișiere)|%s de dosare omise (alte sisteme de fișiere)",  // 3
+    "%s dosar omis (fără acces)|%s dosare omise (fără acces)|%s de dosare omise (fără acces)",  // 4
+    "%s dosar omis (montare la distanță sau FUSE)|%s dosare omise (montări la distanță sau FUSE)|%s de dosare omise (montări la distanță sau FUSE)",  // 5
+    "%s dosar omis (zonă de sistem sau imagine de disc)|%s dosare omise (zone de sistem sau imagini de disc)|%s de dosare omise (zone de sistem sau imagini de disc)",  // 6
+    "%s element(e) nu au putut fi mutate la coșul de gunoi.",  // 7
+    "%s potrivire|%s potriviri|%s de potriviri",  // 8
+    "Încă %s element|Încă %s elemente|Încă %s de elemente",  // 9
+    "%s mutat la coșul de gunoi.",  // 10
+    "%s problemă(e) la scanare sau ștergere",  // 11
+    "%s problemă(e) · %s așteptate, omise",  // 12
+    "%s recuperabili",  // 13
+    "%s folosiți · %s liberi din %s",  // 14
+    "&Fișier",  // 15
+    "A&jutor",  // 16
+    "&Unelte",  // 17
+    "&Vizualizare",  // 18
+    "Despre %s",  // 19
+    "Vechime",  // 20
+    "Numărat deja în altă parte – nescanat din nou",  // 21
+    "Alt sistem de fișiere – nescanat",  // 22
+    "Alt utilizator",  // 23
+    "Dosarul personal al altui utilizator",  // 24
+    "Aplicații",  // 25
+    "Arhive",  // 26
+    "Sunet",  // 27
+    "Automat",  // 28
+    "Cache-uri, node_modules, dosare temporare, coș de gunoi etc. — conturate cu galben",  // 29
+    "Anulează",  // 30
+    "Anulează scanarea",  // 31
+    "Alege",  // 32
+    "Alegeți un dosar sau un volum pentru a vedea\nunde este folosit spațiul dumneavoastră.",  // 33
+    "Alege dosarul",  // 34
+    "Golește",  // 35
+    "Închide",  // 36
+    "Cod/date",  // 37
+    "Culoare: după tipul fișierului sau după vechime (hartă termică)",  // 38
+    "Se comprimă „%s”…",  // 39
+    "Copiază",  // 40
+    "Nu s-a putut scrie înregistrarea coșului de gunoi",  // 41
+    "Numără legăturile fizice o singură dată",  // 42
+    "Creat",  // 43
+    "Întunecată",  // 44
+    "Del Marchează pentru ștergere",  // 45
+    "Del Elimină din lista de ștergere",  // 46
+    "Șterge",  // 47
+    "Ștergeți în schimb definitiv %s element(e)? Acțiunea nu poate fi anulată.",  // 48
+    "Eroare la ștergere",  // 49
+    "Lista de ștergere",  // 50
+    "Lista de ștergere – cele mai mari întâi",  // 51
+    "Lista de ștergere: %s · %s",  // 52
+    "Șterge definitiv",  // 53
+    "Șters",  // 54
+    "Ștergerea a eșuat",  // 55
+    "Deselectează",  // 56
+    "Fișierele inutile detectate (cache-uri, node_modules, dosare temporare, coș de gunoi…) strălucesc galben. Faceți clic pe elemente pe rând pentru a le șterge.",  // 57
+    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 58
+    "Dezvoltat de",  // 59
+    "Declinarea răspunderii",  // 60
+    "Închide notificarea",  // 61
+    "Documente",  // 62
+    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 63
+    "&Ieșire",  // 64
+    "Întregul sistem (/)",  // 65
+    "Așteptate, omise",  // 66
+    "Fișier",  // 67
+    "Fișiere",  // 68
+    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 69
+    "Dosar comprimat",  // 70
+    "Dosare",  // 71
+    "Eliberează: %s",  // 72
+    "Ascunde",  // 73
+    "Dosar personal",  // 74
+    "Imagini",  // 75
+    "Arată în dosar",  // 76
+    "În cel mai mare subdosar",  // 77
+    "În cel mai mare subdosar (Alt+↓)",  // 78
+    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 79
+    "Kelvora",  // 80
+    "Limbă",  // 81
+    "Luminoasă",  // 82
+    "Jurnal",  // 83
+    "Jurnal (%s)",  // 84
+    "Hartă",  // 85
+    "Marchează pentru ștergere",  // 86
+    "Marcat",  // 87
+    "Modificat",  // 88
+    "Puncte de montare",  // 89
+    "Mutați %s element(e) · %s la coșul de gunoi?",  // 90
+    "Mută la coșul de gunoi",  // 91
+    "%s mutați la coșul de gunoi — spațiu eliberat.",  // 92
+    "Nume",  // 93
+    "Următorul",  // 94
+    "Fără acces",  // 95
+    "Fără acces – dimensiune necunoscută",  // 96
+    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 97
+    "Nu s-a găsit niciun manager de fișiere",  // 98
+    "Nicio potrivire",  // 99
+    "Nicio problemă.",  // 100
+    "Nicio problemă reală.",  // 101
+    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 102
+    "Nescanat",  // 103
+    "Nimic de afișat aici.",  // 104
+    "Deschide",  // 105
+    "Deschide dosarul curent în managerul de fișiere",  // 106
+    "Deschide în managerul de fișiere",  // 107
+    "Altele",  // 108
+    "Date private ale altor aplicații",  // 109
+    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 110
+    "Comprimarea a eșuat",  // 111
+    "Permisiune refuzată",  // 112
+    "Protejat",  // 113
+    "Locație de sistem protejată",  // 114
+    "Alegere rapidă",  // 115
+    "Eroare de citire (fără acces)",  // 116
+    "Eroare de citire (montare omisă)",  // 117
+    "Locație doar în citire",  // 118
+    "Montare la distanță sau FUSE – nescanată",  // 119
+    "Elimină din lista de ștergere",  // 120
+    "Redeschide ultimul dosar scanat",  // 121
+    "Rescanează",  // 122
+    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 123
+    "Scanare",  // 124
+    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 125
+    "Scanare pornită",  // 126
+    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 127
+    "Caută",  // 128
+    "Configurări",  // 129
+    "Pondere",  // 130
+    "Arată",  // 131
+    "Arată tot",  // 132
+    "Arată jurnalul",  // 133
+    "Dimensiune",  // 134
+    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 135
+    "Fișiere mici",  // 136
+    "Rămâi pe un singur sistem de fișiere",  // 137
+    "Sistem",  // 138
+    "Zonă de sistem sau imagine de disc – nescanată",  // 139
+    "Zone de sistem (deținute de root)",  // 140
+    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 141
+    "Arhiva nu a putut fi creată.",  // 142
+    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 143
+    "Lista de ștergere este goală.",  // 144
+    "Elementul nu a putut fi mutat",  // 145
+    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 146
+    "Scanarea nu știe încă de noua arhivă",  // 147
+    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 148
+    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 149
+    "Temă",  // 150
+    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 151
+    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 152
+    "Arbore",  // 153
+    "Tip",  // 154
+    "Tastați pentru a căuta",  // 155
+    "Un nivel mai sus",  // 156
+    "Un nivel mai sus (Alt+↑)",  // 157
+    "Video",  // 158
+    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 159
+    "Mărește",  // 160
+    "mai nou",  // 161
+    "mai vechi",  // 162
+    "s",  // 163
+    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 164
+    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 165
+    "📦 Comprimă dosarul (tar.gz)",  // 166
+    "🗑 Marchează pentru ștergere",  // 167
 };
 
 const char* const VALUES_ru[KEY_COUNT] = {
-    "Файлов: %s",  // 0
-    "Просканировано файлов: %s",  // 1
-    "Пропущено папок (нет доступа): %s",  // 2
-    "Пропущено папок (удалённое или FUSE-монтирование): %s",  // 3
-    "Не удалось переместить в корзину объектов: %s.",  // 4
-    "Совпадений: %s",  // 5
-    "Ещё объектов: %s",  // 6
-    "%s перемещено в корзину.",  // 7
-    "Проблем при сканировании или удалении: %s",  // 8
-    "Проблем: %s · ожидаемых, пропущено: %s",  // 9
-    "Можно освободить: %s",  // 10
-    "Занято: %s · свободно %s из %s",  // 11
-    "&Файл",  // 12
-    "&Справка",  // 13
-    "&Инструменты",  // 14
-    "&Вид",  // 15
-    "1 файл",  // 16
-    "1 совпадение",  // 17
-    "О программе %s",  // 18
-    "Возраст",  // 19
-    "Другой пользователь",  // 20
-    "Домашняя папка другого пользователя",  // 21
-    "Приложения",  // 22
-    "Архивы",  // 23
-    "Аудио",  // 24
-    "Автоматически",  // 25
-    "Кэши, node_modules, временные папки, корзина и т. п. — обведены жёлтым",  // 26
-    "Отмена",  // 27
-    "Прервать",  // 28
-    "Выбрать",  // 29
-    "Выберите папку или том, чтобы увидеть,\nна что расходуется место.",  // 30
-    "Выбрать папку",  // 31
-    "Очистить",  // 32
-    "Закрыть",  // 33
-    "Код/данные",  // 34
-    "Цвет: по типу файла или по возрасту (тепловая карта)",  // 35
-    "Сжатие «%s»…",  // 36
-    "Копировать",  // 37
-    "Не удалось записать сведения для корзины",  // 38
-    "Учитывать жёсткие ссылки только один раз",  // 39
-    "Создан",  // 40
-    "Тёмная",  // 41
-    "Del Отметить для удаления",  // 42
-    "Del Убрать из списка удаления",  // 43
-    "Удалить",  // 44
-    "Вместо этого удалить безвозвратно объектов: %s? Это действие нельзя отменить.",  // 45
-    "Ошибка удаления",  // 46
-    "Список удаления",  // 47
-    "Список удаления – сначала крупные",  // 48
-    "Список удаления: %s · %s",  // 49
-    "Удалить безвозвратно",  // 50
-    "Удалено",  // 51
-    "Не удалось удалить",  // 52
-    "Снять выделение",  // 53
-    "Найденный мусор (кэши, node_modules, временные папки, корзина…) подсвечен жёлтым. Чтобы удалить, щёлкайте объекты по одному.",  // 54
-    "Найденный мусор – обычно можно безопасно удалить",  // 55
-    "Разработчик",  // 56
-    "Отказ от ответственности",  // 57
-    "Скрыть уведомление",  // 58
-    "Документы",  // 59
-    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 60
-    "&Выход",  // 61
-    "Вся система (/)",  // 62
-    "Ожидаемые, пропущенные",  // 63
-    "Файл",  // 64
-    "Файлы",  // 65
-    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 66
-    "Папка сжата",  // 67
-    "Папки",  // 68
-    "Освободит: %s",  // 69
-    "Скрыть",  // 70
-    "Домашняя папка",  // 71
-    "Изображения",  // 72
-    "Показать в папке",  // 73
-    "В самую большую подпапку",  // 74
-    "В самую большую подпапку (Alt+↓)",  // 75
-    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 76
-    "Kelvora",  // 77
-    "Язык",  // 78
-    "Светлая",  // 79
-    "Журнал",  // 80
-    "Журнал (%s)",  // 81
-    "Карта",  // 82
-    "Отметить для удаления",  // 83
-    "Отмечено",  // 84
-    "Изменён",  // 85
-    "Точки монтирования",  // 86
-    "Переместить в корзину объектов: %s · %s?",  // 87
-    "Переместить в корзину",  // 88
-    "%s перемещено в корзину — место освобождено.",  // 89
-    "Имя",  // 90
-    "Следующее",  // 91
-    "Нет доступа",  // 92
-    "Нет доступа – размер неизвестен",  // 93
-    "Нет совпадений",  // 94
-    "Проблем нет.",  // 95
-    "Настоящих проблем нет.",  // 96
-    "Для этого расположения корзина недоступна",  // 97
-    "Здесь нечего показать.",  // 98
-    "Открыть",  // 99
-    "Открыть текущую папку в файловом менеджере",  // 100
-    "Открыть в файловом менеджере",  // 101
-    "Другое",  // 102
-    "Личные данные других приложений",  // 103
-    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 104
-    "Не удалось сжать",  // 105
-    "Доступ запрещён",  // 106
-    "Защищено",  // 107
-    "Защищённое системное расположение",  // 108
-    "Быстрый выбор",  // 109
-    "Ошибка чтения (нет доступа)",  // 110
-    "Ошибка чтения (монтирование пропущено)",  // 111
-    "Расположение только для чтения",  // 112
-    "Убрать из списка удаления",  // 113
-    "Снова открыть последнюю просканированную папку",  // 114
-    "Пересканировать",  // 115
-    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 116
-    "Сканирование",  // 117
-    "Сканирование завершено, файлов: %s",  // 118
-    "Сканирование начато",  // 119
-    "Сканирование… на %s из %s ядер ЦП",  // 120
-    "Поиск",  // 121
-    "Параметры",  // 122
-    "Доля",  // 123
-    "Показать",  // 124
-    "Показать все",  // 125
-    "Показать журнал",  // 126
-    "Размер",  // 127
-    "Размеры показывают место, фактически занятое на диске.",  // 128
-    "Мелкие файлы",  // 129
-    "Не выходить за пределы файловой системы",  // 130
-    "Система",  // 131
-    "Системные области (принадлежат root)",  // 132
-    "Системные папки не видны в этой песочнице.",  // 133
-    "Не удалось создать архив.",  // 134
-    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 135
-    "Список удаления пуст.",  // 136
-    "Не удалось переместить объект",  // 137
-    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 138
-    "Сканирование ещё не знает о новом архиве",  // 139
-    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 140
-    "В корзине уже слишком много файлов с таким именем",  // 141
-    "Тема",  // 142
-    "Для больших папок это может занять некоторое время.",  // 143
-    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 144
-    "Дерево",  // 145
-    "Тип",  // 146
-    "Введите для поиска",  // 147
-    "На уровень вверх",  // 148
-    "На уровень вверх (Alt+↑)",  // 149
-    "Видео",  // 150
-    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 151
-    "Приблизить",  // 152
-    "новее",  // 153
-    "старше",  // 154
-    "с",  // 155
-    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 156
-    "«%s» защищён и не может быть перемещён в корзину.",  // 157
-    "📦 Сжать папку (tar.gz)",  // 158
-    "🗑 Отметить для удаления",  // 159
+    "Просканирован %s файл|Просканировано %s файла|Просканировано %s файлов",  // 0
+    "%s файл|%s файла|%s файлов",  // 1
+    "Пропущена %s папка (уже учтена в другом месте)|Пропущены %s папки (уже учтены в другом месте)|Пропущено %s папок (уже учтены в другом месте)",  // 2
+    "Пропущена %s папка (другая файловая система)|Пропущены %s папки (другие файловые системы)|Пропущено %s папок (другие файловые системы)",  // 3
+    "Пропущена %s папка (нет доступа)|Пропущены %s папки (нет доступа)|Пропущено %s папок (нет доступа)",  // 4
+    "Пропущена %s папка (удалённое или FUSE-монтирование)|Пропущены %s папки (удалённые или FUSE-монтирования)|Пропущено %s папок (удалённые или FUSE-монтирования)",  // 5
+    "Пропущена %s папка (системная область или образ диска)|Пропущены %s папки (системные области или образы дисков)|Пропущено %s папок (системные области или образы дисков)",  // 6
+    "Не удалось переместить в корзину объектов: %s.",  // 7
+    "%s совпадение|%s совпадения|%s совпадений",  // 8
+    "Ещё %s объект|Ещё %s объекта|Ещё %s объектов",  // 9
+    "%s перемещено в корзину.",  // 10
+    "Проблем при сканировании или удалении: %s",  // 11
+    "Проблем: %s · ожидаемых, пропущено: %s",  // 12
+    "Можно освободить: %s",  // 13
+    "Занято: %s · свободно %s из %s",  // 14
+    "&Файл",  // 15
+    "&Справка",  // 16
+    "&Инструменты",  // 17
+    "&Вид",  // 18
+    "О программе %s",  // 19
+    "Возраст",  // 20
+    "Уже учтено в другом месте – повторно не сканировалось",  // 21
+    "Другая файловая система – не сканировалась",  // 22
+    "Другой пользователь",  // 23
+    "Домашняя папка другого пользователя",  // 24
+    "Приложения",  // 25
+    "Архивы",  // 26
+    "Аудио",  // 27
+    "Автоматически",  // 28
+    "Кэши, node_modules, временные папки, корзина и т. п. — обведены жёлтым",  // 29
+    "Отмена",  // 30
+    "Прервать",  // 31
+    "Выбрать",  // 32
+    "Выберите папку или том, чтобы увидеть,\nна что расходуется место.",  // 33
+    "Выбрать папку",  // 34
+    "Очистить",  // 35
+    "Закрыть",  // 36
+    "Код/данные",  // 37
+    "Цвет: по типу файла или по возрасту (тепловая карта)",  // 38
+    "Сжатие «%s»…",  // 39
+    "Копировать",  // 40
+    "Не удалось записать сведения для корзины",  // 41
+    "Учитывать жёсткие ссылки только один раз",  // 42
+    "Создан",  // 43
+    "Тёмная",  // 44
+    "Del Отметить для удаления",  // 45
+    "Del Убрать из списка удаления",  // 46
+    "Удалить",  // 47
+    "Вместо этого удалить безвозвратно объектов: %s? Это действие нельзя отменить.",  // 48
+    "Ошибка удаления",  // 49
+    "Список удаления",  // 50
+    "Список удаления – сначала крупные",  // 51
+    "Список удаления: %s · %s",  // 52
+    "Удалить безвозвратно",  // 53
+    "Удалено",  // 54
+    "Не удалось удалить",  // 55
+    "Снять выделение",  // 56
+    "Найденный мусор (кэши, node_modules, временные папки, корзина…) подсвечен жёлтым. Чтобы удалить, щёлкайте объекты по одному.",  // 57
+    "Найденный мусор – обычно можно безопасно удалить",  // 58
+    "Разработчик",  // 59
+    "Отказ от ответственности",  // 60
+    "Скрыть уведомление",  // 61
+    "Документы",  // 62
+    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 63
+    "&Выход",  // 64
+    "Вся система (/)",  // 65
+    "Ожидаемые, пропущенные",  // 66
+    "Файл",  // 67
+    "Файлы",  // 68
+    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 69
+    "Папка сжата",  // 70
+    "Папки",  // 71
+    "Освободит: %s",  // 72
+    "Скрыть",  // 73
+    "Домашняя папка",  // 74
+    "Изображения",  // 75
+    "Показать в папке",  // 76
+    "В самую большую подпапку",  // 77
+    "В самую большую подпапку (Alt+↓)",  // 78
+    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 79
+    "Kelvora",  // 80
+    "Язык",  // 81
+    "Светлая",  // 82
+    "Журнал",  // 83
+    "Журнал (%s)",  // 84
+    "Карта",  // 85
+    "Отметить для удаления",  // 86
+    "Отмечено",  // 87
+    "Изменён",  // 88
+    "Точки монтирования",  // 89
+    "Переместить в корзину объектов: %s · %s?",  // 90
+    "Переместить в корзину",  // 91
+    "%s перемещено в корзину — место освобождено.",  // 92
+    "Имя",  // 93
+    "Следующее",  // 94
+    "Нет доступа",  // 95
+    "Нет доступа – размер неизвестен",  // 96
+    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 97
+    "Файловый менеджер не найден",  // 98
+    "Нет совпадений",  // 99
+    "Проблем нет.",  // 100
+    "Настоящих проблем нет.",  // 101
+    "Для этого расположения корзина недоступна",  // 102
+    "Не сканировалось",  // 103
+    "Здесь нечего показать.",  // 104
+    "Открыть",  // 105
+    "Открыть текущую папку в файловом менеджере",  // 106
+    "Открыть в файловом менеджере",  // 107
+    "Другое",  // 108
+    "Личные данные других приложений",  // 109
+    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 110
+    "Не удалось сжать",  // 111
+    "Доступ запрещён",  // 112
+    "Защищено",  // 113
+    "Защищённое системное расположение",  // 114
+    "Быстрый выбор",  // 115
+    "Ошибка чтения (нет доступа)",  // 116
+    "Ошибка чтения (монтирование пропущено)",  // 117
+    "Расположение только для чтения",  // 118
+    "Удалённое или FUSE-монтирование – не сканировалось",  // 119
+    "Убрать из списка удаления",  // 120
+    "Снова открыть последнюю просканированную папку",  // 121
+    "Пересканировать",  // 122
+    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 123
+    "Сканирование",  // 124
+    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 125
+    "Сканирование начато",  // 126
+    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 127
+    "Поиск",  // 128
+    "Параметры",  // 129
+    "Доля",  // 130
+    "Показать",  // 131
+    "Показать все",  // 132
+    "Показать журнал",  // 133
+    "Размер",  // 134
+    "Размеры показывают место, фактически занятое на диске.",  // 135
+    "Мелкие файлы",  // 136
+    "Не выходить за пределы файловой системы",  // 137
+    "Система",  // 138
+    "Системная область или образ диска – не сканировалось",  // 139
+    "Системные области (принадлежат root)",  // 140
+    "Системные папки не видны в этой песочнице.",  // 141
+    "Не удалось создать архив.",  // 142
+    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 143
+    "Список удаления пуст.",  // 144
+    "Не удалось переместить объект",  // 145
+    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 146
+    "Сканирование ещё не знает о новом архиве",  // 147
+    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 148
+    "В корзине уже слишком много файлов с таким именем",  // 149
+    "Тема",  // 150
+    "Для больших папок это может занять некоторое время.",  // 151
+    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 152
+    "Дерево",  // 153
+    "Тип",  // 154
+    "Введите для поиска",  // 155
+    "На уровень вверх",  // 156
+    "На уровень вверх (Alt+↑)",  // 157
+    "Видео",  // 158
+    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 159
+    "Приблизить",  // 160
+    "новее",  // 161
+    "старше",  // 162
+    "с",  // 163
+    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 164
+    "«%s» защищён и не может быть перемещён в корзину.",  // 165
+    "📦 Сжать папку (tar.gz)",  // 166
+    "🗑 Отметить для удаления",  // 167
 };
 
 const char* const VALUES_sv[KEY_COUNT] = {
-    "%s filer",  // 0
-    "%s filer genomsökta",  // 1
-    "%s mappar hoppades över (ingen åtkomst)",  // 2
-    "%s mappar hoppades över (nätverks- eller FUSE-montering)",  // 3
-    "%s objekt kunde inte flyttas till papperskorgen.",  // 4
-    "%s träffar",  // 5
-    "%s objekt till",  // 6
-    "%s flyttat till papperskorgen.",  // 7
-    "%s problem vid genomsökning eller borttagning",  // 8
-    "%s problem · %s förväntade, överhoppade",  // 9
-    "%s kan frigöras",  // 10
-    "%s använt · %s ledigt av %s",  // 11
-    "&Arkiv",  // 12
-    "&Hjälp",  // 13
-    "&Verktyg",  // 14
-    "V&isa",  // 15
-    "1 fil",  // 16
-    "1 träff",  // 17
-    "Om %s",  // 18
-    "Ålder",  // 19
-    "Annan användare",  // 20
-    "En annan användares hemmapp",  // 21
-    "Program",  // 22
-    "Arkiv",  // 23
-    "Ljud",  // 24
-    "Automatiskt",  // 25
-    "Cacheminnen, node_modules, temporära mappar, papperskorg m.m. — gulmarkerade",  // 26
-    "Avbryt",  // 27
-    "Avbryt genomsökning",  // 28
-    "Välj",  // 29
-    "Välj en mapp eller volym för att se\nvar ditt utrymme används.",  // 30
-    "Välj mapp",  // 31
-    "Töm",  // 32
-    "Stäng",  // 33
-    "Kod/data",  // 34
-    "Färg: efter filtyp eller efter ålder (värmekarta)",  // 35
-    "Komprimerar ”%s” …",  // 36
-    "Kopiera",  // 37
-    "Kunde inte skriva papperskorgsinformationen",  // 38
-    "Räkna hårda länkar bara en gång",  // 39
-    "Skapad",  // 40
-    "Mörkt",  // 41
-    "Del Markera för borttagning",  // 42
-    "Del Ta bort från borttagningslistan",  // 43
-    "Ta bort",  // 44
-    "Ta bort %s objekt permanent i stället? Detta kan inte ångras.",  // 45
-    "Fel vid borttagning",  // 46
-    "Borttagningslista",  // 47
-    "Borttagningslista – största först",  // 48
-    "Borttagningslista: %s · %s",  // 49
-    "Ta bort permanent",  // 50
-    "Borttaget",  // 51
-    "Borttagningen misslyckades",  // 52
-    "Avmarkera",  // 53
-    "Upptäckt skräp (cacheminnen, node_modules, temporära mappar, papperskorg …) lyser gult. Klicka på objekten ett i taget för att ta bort dem.",  // 54
-    "Upptäckt skräp – brukar vara säkert att ta bort",  // 55
-    "Utvecklat av",  // 56
-    "Ansvarsfriskrivning",  // 57
-    "Stäng meddelandet",  // 58
-    "Dokument",  // 59
-    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 60
-    "&Avsluta",  // 61
-    "Hela systemet (/)",  // 62
-    "Förväntade, överhoppade",  // 63
-    "Fil",  // 64
-    "Filer",  // 65
-    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 66
-    "Mappen komprimerad",  // 67
-    "Mappar",  // 68
-    "Frigör: %s",  // 69
-    "Dölj",  // 70
-    "Hemmapp",  // 71
-    "Bilder",  // 72
-    "I filhanteraren",  // 73
-    "In i den största undermappen",  // 74
-    "In i den största undermappen (Alt+↓)",  // 75
-    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 76
-    "Kelvora",  // 77
-    "Språk",  // 78
-    "Ljust",  // 79
-    "Logg",  // 80
-    "Logg (%s)",  // 81
-    "Karta",  // 82
-    "Markera för borttagning",  // 83
-    "Markerad",  // 84
-    "Ändrad",  // 85
-    "Monteringspunkter",  // 86
-    "Flytta %s objekt · %s till papperskorgen?",  // 87
-    "Flytta till papperskorgen",  // 88
-    "Flyttade %s till papperskorgen — utrymme frigjort.",  // 89
-    "Namn",  // 90
-    "Nästa",  // 91
-    "Ingen åtkomst",  // 92
-    "Ingen åtkomst – okänd storlek",  // 93
-    "Inga träffar",  // 94
-    "Inga problem.",  // 95
-    "Inga verkliga problem.",  // 96
-    "Ingen papperskorg finns tillgänglig för den här platsen",  // 97
-    "Här finns inget att visa.",  // 98
-    "Öppna",  // 99
-    "Öppna aktuell mapp i filhanteraren",  // 100
-    "Öppna i filhanteraren",  // 101
-    "Övrigt",  // 102
-    "Andra programs privata data",  // 103
-    "Annars tas allt med som är monterat under den valda mappen.",  // 104
-    "Komprimeringen misslyckades",  // 105
-    "Åtkomst nekad",  // 106
-    "Skyddat",  // 107
-    "Skyddad systemplats",  // 108
-    "Snabbval",  // 109
-    "Läsfel (ingen åtkomst)",  // 110
-    "Läsfel (överhoppad montering)",  // 111
-    "Skrivskyddad plats",  // 112
-    "Ta bort från borttagningslistan",  // 113
-    "Öppna den senast genomsökta mappen igen",  // 114
-    "Sök igenom igen",  // 115
-    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 116
-    "Genomsökning",  // 117
-    "Genomsökning klar: %s filer",  // 118
-    "Genomsökning startad",  // 119
-    "Söker igenom … på %s av %s processorkärnor",  // 120
-    "Sök",  // 121
-    "Inställningar",  // 122
-    "Andel",  // 123
-    "Visa",  // 124
-    "Visa alla",  // 125
-    "Visa logg",  // 126
-    "Storlek",  // 127
-    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 128
-    "Små filer",  // 129
-    "Stanna på ett filsystem",  // 130
-    "System",  // 131
-    "Systemområden (ägs av root)",  // 132
-    "Systemmappar syns inte i den här sandlådan.",  // 133
-    "Arkivet kunde inte skapas.",  // 134
-    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 135
-    "Borttagningslistan är tom.",  // 136
-    "Objektet kunde inte flyttas",  // 137
-    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 138
-    "Genomsökningen känner ännu inte till det nya arkivet",  // 139
-    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 140
-    "Papperskorgen innehåller redan för många filer med det namnet",  // 141
-    "Tema",  // 142
-    "Detta kan ta en stund för stora mappar.",  // 143
-    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 144
-    "Träd",  // 145
-    "Typ",  // 146
-    "Skriv för att söka",  // 147
-    "Upp en nivå",  // 148
-    "Upp en nivå (Alt+↑)",  // 149
-    "Video",  // 150
-    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 151
-    "Zooma in",  // 152
-    "nyare",  // 153
-    "äldre",  // 154
-    "s",  // 155
-    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 156
-    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 157
-    "📦 Komprimera mapp (tar.gz)",  // 158
-    "🗑 Markera för borttagning",  // 159
+    "%s fil genomsökt|%s filer genomsökta",  // 0
+    "%s fil|%s filer",  // 1
+    "%s mapp hoppades över (redan räknad på annat ställe)|%s mappar hoppades över (redan räknade på annat ställe)",  // 2
+    "%s mapp hoppades över (ett annat filsystem)|%s mappar hoppades över (andra filsystem)",  // 3
+    "%s mapp hoppades över (ingen åtkomst)|%s mappar hoppades över (ingen åtkomst)",  // 4
+    "%s mapp hoppades över (nätverks- eller FUSE-montering)|%s mappar hoppades över (nätverks- eller FUSE-monteringar)",  // 5
+    "%s mapp hoppades över (systemområde eller diskavbild)|%s mappar hoppades över (systemområden eller diskavbilder)",  // 6
+    "%s objekt kunde inte flyttas till papperskorgen.",  // 7
+    "%s träff|%s träffar",  // 8
+    "%s objekt till|%s objekt till",  // 9
+    "%s flyttat till papperskorgen.",  // 10
+    "%s problem vid genomsökning eller borttagning",  // 11
+    "%s problem · %s förväntade, överhoppade",  // 12
+    "%s kan frigöras",  // 13
+    "%s använt · %s ledigt av %s",  // 14
+    "&Arkiv",  // 15
+    "&Hjälp",  // 16
+    "&Verktyg",  // 17
+    "V&isa",  // 18
+    "Om %s",  // 19
+    "Ålder",  // 20
+    "Redan räknad på annat ställe – inte genomsökt igen",  // 21
+    "Ett annat filsystem – inte genomsökt",  // 22
+    "Annan användare",  // 23
+    "En annan användares hemmapp",  // 24
+    "Program",  // 25
+    "Arkiv",  // 26
+    "Ljud",  // 27
+    "Automatiskt",  // 28
+    "Cacheminnen, node_modules, temporära mappar, papperskorg m.m. — gulmarkerade",  // 29
+    "Avbryt",  // 30
+    "Avbryt genomsökning",  // 31
+    "Välj",  // 32
+    "Välj en mapp eller volym för att se\nvar ditt utrymme används.",  // 33
+    "Välj mapp",  // 34
+    "Töm",  // 35
+    "Stäng",  // 36
+    "Kod/data",  // 37
+    "Färg: efter filtyp eller efter ålder (värmekarta)",  // 38
+    "Komprimerar ”%s” …",  // 39
+    "Kopiera",  // 40
+    "Kunde inte skriva papperskorgsinformationen",  // 41
+    "Räkna hårda länkar bara en gång",  // 42
+    "Skapad",  // 43
+    "Mörkt",  // 44
+    "Del Markera för borttagning",  // 45
+    "Del Ta bort från borttagningslistan",  // 46
+    "Ta bort",  // 47
+    "Ta bort %s objekt permanent i stället? Detta kan inte ångras.",  // 48
+    "Fel vid borttagning",  // 49
+    "Borttagningslista",  // 50
+    "Borttagningslista – största först",  // 51
+    "Borttagningslista: %s · %s",  // 52
+    "Ta bort permanent",  // 53
+    "Borttaget",  // 54
+    "Borttagningen misslyckades",  // 55
+    "Avmarkera",  // 56
+    "Upptäckt skräp (cacheminnen, node_modules, temporära mappar, papperskorg …) lyser gult. Klicka på objekten ett i taget för att ta bort dem.",  // 57
+    "Upptäckt skräp – brukar vara säkert att ta bort",  // 58
+    "Utvecklat av",  // 59
+    "Ansvarsfriskrivning",  // 60
+    "Stäng meddelandet",  // 61
+    "Dokument",  // 62
+    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 63
+    "&Avsluta",  // 64
+    "Hela systemet (/)",  // 65
+    "Förväntade, överhoppade",  // 66
+    "Fil",  // 67
+    "Filer",  // 68
+    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 69
+    "Mappen komprimerad",  // 70
+    "Mappar",  // 71
+    "Frigör: %s",  // 72
+    "Dölj",  // 73
+    "Hemmapp",  // 74
+    "Bilder",  // 75
+    "I filhanteraren",  // 76
+    "In i den största undermappen",  // 77
+    "In i den största undermappen (Alt+↓)",  // 78
+    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 79
+    "Kelvora",  // 80
+    "Språk",  // 81
+    "Ljust",  // 82
+    "Logg",  // 83
+    "Logg (%s)",  // 84
+    "Karta",  // 85
+    "Markera för borttagning",  // 86
+    "Markerad",  // 87
+    "Ändrad",  // 88
+    "Monteringspunkter",  // 89
+    "Flytta %s objekt · %s till papperskorgen?",  // 90
+    "Flytta till papperskorgen",  // 91
+    "Flyttade %s till papperskorgen — utrymme frigjort.",  // 92
+    "Namn",  // 93
+    "Nästa",  // 94
+    "Ingen åtkomst",  // 95
+    "Ingen åtkomst – okänd storlek",  // 96
+    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 97
+    "Ingen filhanterare hittades",  // 98
+    "Inga träffar",  // 99
+    "Inga problem.",  // 100
+    "Inga verkliga problem.",  // 101
+    "Ingen papperskorg finns tillgänglig för den här platsen",  // 102
+    "Inte genomsökt",  // 103
+    "Här finns inget att visa.",  // 104
+    "Öppna",  // 105
+    "Öppna aktuell mapp i filhanteraren",  // 106
+    "Öppna i filhanteraren",  // 107
+    "Övrigt",  // 108
+    "Andra programs privata data",  // 109
+    "Annars tas allt med som är monterat under den valda mappen.",  // 110
+    "Komprimeringen misslyckades",  // 111
+    "Åtkomst nekad",  // 112
+    "Skyddat",  // 113
+    "Skyddad systemplats",  // 114
+    "Snabbval",  // 115
+    "Läsfel (ingen åtkomst)",  // 116
+    "Läsfel (överhoppad montering)",  // 117
+    "Skrivskyddad plats",  // 118
+    "Nätverks- eller FUSE-montering – inte genomsökt",  // 119
+    "Ta bort från borttagningslistan",  // 120
+    "Öppna den senast genomsökta mappen igen",  // 121
+    "Sök igenom igen",  // 122
+    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 123
+    "Genomsökning",  // 124
+    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 125
+    "Genomsökning startad",  // 126
+    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 127
+    "Sök",  // 128
+    "Inställningar",  // 129
+    "Andel",  // 130
+    "Visa",  // 131
+    "Visa alla",  // 132
+    "Visa logg",  // 133
+    "Storlek",  // 134
+    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 135
+    "Små filer",  // 136
+    "Stanna på ett filsystem",  // 137
+    "System",  // 138
+    "Systemområde eller diskavbild – inte genomsökt",  // 139
+    "Systemområden (ägs av root)",  // 140
+    "Systemmappar syns inte i den här sandlådan.",  // 141
+    "Arkivet kunde inte skapas.",  // 142
+    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 143
+    "Borttagningslistan är tom.",  // 144
+    "Objektet kunde inte flyttas",  // 145
+    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 146
+    "Genomsökningen känner ännu inte till det nya arkivet",  // 147
+    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 148
+    "Papperskorgen innehåller redan för många filer med det namnet",  // 149
+    "Tema",  // 150
+    "Detta kan ta en stund för stora mappar.",  // 151
+    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 152
+    "Träd",  // 153
+    "Typ",  // 154
+    "Skriv för att söka",  // 155
+    "Upp en nivå",  // 156
+    "Upp en nivå (Alt+↑)",  // 157
+    "Video",  // 158
+    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 159
+    "Zooma in",  // 160
+    "nyare",  // 161
+    "äldre",  // 162
+    "s",  // 163
+    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 164
+    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 165
+    "📦 Komprimera mapp (tar.gz)",  // 166
+    "🗑 Markera för borttagning",  // 167
 };
 
 const char* const VALUES_tr[KEY_COUNT] = {
-    "%s dosya",  // 0
-    "%s dosya tarandı",  // 1
-    "%s klasör atlandı (erişim yok)",  // 2
-    "%s klasör atlandı (uzak veya FUSE bağlama)",  // 3
-    "%s öge çöpe taşınamadı.",  // 4
-    "%s eşleşme",  // 5
-    "%s öge daha",  // 6
-    "%s çöpe taşındı.",  // 7
-    "Tarama veya silme sırasında %s sorun",  // 8
-    "%s sorun · %s beklenen, atlandı",  // 9
-    "%s geri kazanılabilir",  // 10
-    "%s kullanılıyor · %s boş, toplam %s",  // 11
-    "&Dosya",  // 12
-    "&Yardım",  // 13
-    "&Araçlar",  // 14
-    "&Görünüm",  // 15
-    "1 dosya",  // 16
-    "1 eşleşme",  // 17
-    "%s Hakkında",  // 18
-    "Yaş",  // 19
-    "Başka kullanıcı",  // 20
-    "Başka bir kullanıcının ev klasörü",  // 21
-    "Uygulamalar",  // 22
-    "Arşivler",  // 23
-    "Ses",  // 24
-    "Otomatik",  // 25
-    "Önbellekler, node_modules, geçici klasörler, çöp vb. — sarı çerçeveli",  // 26
-    "İptal",  // 27
-    "Taramayı iptal et",  // 28
-    "Seç",  // 29
-    "Alanınızın nerede kullanıldığını görmek için\nbir klasör veya birim seçin.",  // 30
-    "Klasör seç",  // 31
-    "Temizle",  // 32
-    "Kapat",  // 33
-    "Kod/Veri",  // 34
-    "Renk: dosya türüne veya yaşa göre (ısı haritası)",  // 35
-    "“%s” sıkıştırılıyor…",  // 36
-    "Kopyala",  // 37
-    "Çöp kaydı yazılamadı",  // 38
-    "Sabit bağlantıları yalnızca bir kez say",  // 39
-    "Oluşturulma",  // 40
-    "Koyu",  // 41
-    "Del Silinmek üzere işaretle",  // 42
-    "Del Silme listesinden çıkar",  // 43
-    "Sil",  // 44
-    "Bunun yerine %s öge kalıcı olarak silinsin mi? Bu işlem geri alınamaz.",  // 45
-    "Silme hatası",  // 46
-    "Silme listesi",  // 47
-    "Silme listesi – önce en büyükler",  // 48
-    "Silme listesi: %s · %s",  // 49
-    "Kalıcı olarak sil",  // 50
-    "Silindi",  // 51
-    "Silme başarısız",  // 52
-    "Seçimi kaldır",  // 53
-    "Algılanan gereksiz dosyalar (önbellekler, node_modules, geçici klasörler, çöp…) sarı parlar. Silmek için ögelere tek tek tıklayın.",  // 54
-    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 55
-    "Geliştiren",  // 56
-    "Sorumluluk reddi",  // 57
-    "Bildirimi kapat",  // 58
-    "Belgeler",  // 59
-    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 60
-    "Çı&kış",  // 61
-    "Tüm sistem (/)",  // 62
-    "Beklenen, atlandı",  // 63
-    "Dosya",  // 64
-    "Dosyalar",  // 65
-    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 66
-    "Klasör sıkıştırıldı",  // 67
-    "Klasörler",  // 68
-    "Boşaltır: %s",  // 69
-    "Gizle",  // 70
-    "Ev klasörü",  // 71
-    "Resimler",  // 72
-    "Klasörde göster",  // 73
-    "En büyük alt klasöre",  // 74
-    "En büyük alt klasöre (Alt+↓)",  // 75
-    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 76
-    "Kelvora",  // 77
-    "Dil",  // 78
-    "Açık",  // 79
-    "Günlük",  // 80
-    "Günlük (%s)",  // 81
-    "Harita",  // 82
-    "Silinmek üzere işaretle",  // 83
-    "İşaretli",  // 84
-    "Değiştirilme",  // 85
-    "Bağlama noktaları",  // 86
-    "%s öge · %s çöpe taşınsın mı?",  // 87
-    "Çöpe taşı",  // 88
-    "%s çöpe taşındı — alan boşaltıldı.",  // 89
-    "Ad",  // 90
-    "Sonraki",  // 91
-    "Erişim yok",  // 92
-    "Erişim yok – boyut bilinmiyor",  // 93
-    "Eşleşme yok",  // 94
-    "Sorun yok.",  // 95
-    "Gerçek bir sorun yok.",  // 96
-    "Bu konum için kullanılabilir bir çöp yok",  // 97
-    "Burada gösterilecek bir şey yok.",  // 98
-    "Aç",  // 99
-    "Geçerli klasörü dosya yöneticisinde aç",  // 100
-    "Dosya yöneticisinde aç",  // 101
-    "Diğer",  // 102
-    "Diğer uygulamaların özel verileri",  // 103
-    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 104
-    "Sıkıştırma başarısız",  // 105
-    "İzin reddedildi",  // 106
-    "Korumalı",  // 107
-    "Korumalı sistem konumu",  // 108
-    "Hızlı seçim",  // 109
-    "Okuma hatası (erişim yok)",  // 110
-    "Okuma hatası (atlanan bağlama)",  // 111
-    "Salt okunur konum",  // 112
-    "Silme listesinden çıkar",  // 113
-    "Son taranan klasörü yeniden aç",  // 114
-    "Yeniden tara",  // 115
-    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 116
-    "Tarama",  // 117
-    "Tarama tamamlandı: %s dosya",  // 118
-    "Tarama başladı",  // 119
-    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 120
-    "Ara",  // 121
-    "Ayarlar",  // 122
-    "Pay",  // 123
-    "Göster",  // 124
-    "Tümünü göster",  // 125
-    "Günlüğü göster",  // 126
-    "Boyut",  // 127
-    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 128
-    "Küçük dosyalar",  // 129
-    "Tek dosya sisteminde kal",  // 130
-    "Sistem",  // 131
-    "Sistem alanları (root’a ait)",  // 132
-    "Sistem klasörleri bu korumalı alanda görünmez.",  // 133
-    "Arşiv oluşturulamadı.",  // 134
-    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 135
-    "Silme listesi boş.",  // 136
-    "Öge taşınamadı",  // 137
-    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 138
-    "Tarama yeni arşivden henüz haberdar değil",  // 139
-    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 140
-    "Çöpte o ada sahip çok fazla dosya var",  // 141
-    "Tema",  // 142
-    "Büyük klasörlerde bu biraz sürebilir.",  // 143
-    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 144
-    "Ağaç",  // 145
-    "Tür",  // 146
-    "Aramak için yazın",  // 147
-    "Bir düzey yukarı",  // 148
-    "Bir düzey yukarı (Alt+↑)",  // 149
-    "Video",  // 150
-    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 151
-    "Yakınlaştır",  // 152
-    "daha yeni",  // 153
-    "daha eski",  // 154
-    "sn",  // 155
-    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 156
-    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 157
-    "📦 Klasörü sıkıştır (tar.gz)",  // 158
-    "🗑 Silinmek üzere işaretle",  // 159
+    "%s dosya tarandı|%s dosya tarandı",  // 0
+    "%s dosya|%s dosya",  // 1
+    "%s klasör atlandı (başka bir yerde zaten sayıldı)|%s klasör atlandı (başka bir yerde zaten sayıldı)",  // 2
+    "%s klasör atlandı (başka dosya sistemi)|%s klasör atlandı (başka dosya sistemleri)",  // 3
+    "%s klasör atlandı (erişim yok)|%s klasör atlandı (erişim yok)",  // 4
+    "%s klasör atlandı (uzak veya FUSE bağlama)|%s klasör atlandı (uzak veya FUSE bağlamaları)",  // 5
+    "%s klasör atlandı (sistem alanı veya disk görüntüsü)|%s klasör atlandı (sistem alanları veya disk görüntüleri)",  // 6
+    "%s öge çöpe taşınamadı.",  // 7
+    "%s eşleşme|%s eşleşme",  // 8
+    "%s öge daha|%s öge daha",  // 9
+    "%s çöpe taşındı.",  // 10
+    "Tarama veya silme sırasında %s sorun",  // 11
+    "%s sorun · %s beklenen, atlandı",  // 12
+    "%s geri kazanılabilir",  // 13
+    "%s kullanılıyor · %s boş, toplam %s",  // 14
+    "&Dosya",  // 15
+    "&Yardım",  // 16
+    "&Araçlar",  // 17
+    "&Görünüm",  // 18
+    "%s Hakkında",  // 19
+    "Yaş",  // 20
+    "Başka bir yerde zaten sayıldı – yeniden taranmadı",  // 21
+    "Başka dosya sistemi – taranmadı",  // 22
+    "Başka kullanıcı",  // 23
+    "Başka bir kullanıcının ev klasörü",  // 24
+    "Uygulamalar",  // 25
+    "Arşivler",  // 26
+    "Ses",  // 27
+    "Otomatik",  // 28
+    "Önbellekler, node_modules, geçici klasörler, çöp vb. — sarı çerçeveli",  // 29
+    "İptal",  // 30
+    "Taramayı iptal et",  // 31
+    "Seç",  // 32
+    "Alanınızın nerede kullanıldığını görmek için\nbir klasör veya birim seçin.",  // 33
+    "Klasör seç",  // 34
+    "Temizle",  // 35
+    "Kapat",  // 36
+    "Kod/Veri",  // 37
+    "Renk: dosya türüne veya yaşa göre (ısı haritası)",  // 38
+    "“%s” sıkıştırılıyor…",  // 39
+    "Kopyala",  // 40
+    "Çöp kaydı yazılamadı",  // 41
+    "Sabit bağlantıları yalnızca bir kez say",  // 42
+    "Oluşturulma",  // 43
+    "Koyu",  // 44
+    "Del Silinmek üzere işaretle",  // 45
+    "Del Silme listesinden çıkar",  // 46
+    "Sil",  // 47
+    "Bunun yerine %s öge kalıcı olarak silinsin mi? Bu işlem geri alınamaz.",  // 48
+    "Silme hatası",  // 49
+    "Silme listesi",  // 50
+    "Silme listesi – önce en büyükler",  // 51
+    "Silme listesi: %s · %s",  // 52
+    "Kalıcı olarak sil",  // 53
+    "Silindi",  // 54
+    "Silme başarısız",  // 55
+    "Seçimi kaldır",  // 56
+    "Algılanan gereksiz dosyalar (önbellekler, node_modules, geçici klasörler, çöp…) sarı parlar. Silmek için ögelere tek tek tıklayın.",  // 57
+    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 58
+    "Geliştiren",  // 59
+    "Sorumluluk reddi",  // 60
+    "Bildirimi kapat",  // 61
+    "Belgeler",  // 62
+    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 63
+    "Çı&kış",  // 64
+    "Tüm sistem (/)",  // 65
+    "Beklenen, atlandı",  // 66
+    "Dosya",  // 67
+    "Dosyalar",  // 68
+    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 69
+    "Klasör sıkıştırıldı",  // 70
+    "Klasörler",  // 71
+    "Boşaltır: %s",  // 72
+    "Gizle",  // 73
+    "Ev klasörü",  // 74
+    "Resimler",  // 75
+    "Klasörde göster",  // 76
+    "En büyük alt klasöre",  // 77
+    "En büyük alt klasöre (Alt+↓)",  // 78
+    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 79
+    "Kelvora",  // 80
+    "Dil",  // 81
+    "Açık",  // 82
+    "Günlük",  // 83
+    "Günlük (%s)",  // 84
+    "Harita",  // 85
+    "Silinmek üzere işaretle",  // 86
+    "İşaretli",  // 87
+    "Değiştirilme",  // 88
+    "Bağlama noktaları",  // 89
+    "%s öge · %s çöpe taşınsın mı?",  // 90
+    "Çöpe taşı",  // 91
+    "%s çöpe taşındı — alan boşaltıldı.",  // 92
+    "Ad",  // 93
+    "Sonraki",  // 94
+    "Erişim yok",  // 95
+    "Erişim yok – boyut bilinmiyor",  // 96
+    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 97
+    "Dosya yöneticisi bulunamadı",  // 98
+    "Eşleşme yok",  // 99
+    "Sorun yok.",  // 100
+    "Gerçek bir sorun yok.",  // 101
+    "Bu konum için kullanılabilir bir çöp yok",  // 102
+    "Taranmadı",  // 103
+    "Burada gösterilecek bir şey yok.",  // 104
+    "Aç",  // 105
+    "Geçerli klasörü dosya yöneticisinde aç",  // 106
+    "Dosya yöneticisinde aç",  // 107
+    "Diğer",  // 108
+    "Diğer uygulamaların özel verileri",  // 109
+    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 110
+    "Sıkıştırma başarısız",  // 111
+    "İzin reddedildi",  // 112
+    "Korumalı",  // 113
+    "Korumalı sistem konumu",  // 114
+    "Hızlı seçim",  // 115
+    "Okuma hatası (erişim yok)",  // 116
+    "Okuma hatası (atlanan bağlama)",  // 117
+    "Salt okunur konum",  // 118
+    "Uzak veya FUSE bağlama – taranmadı",  // 119
+    "Silme listesinden çıkar",  // 120
+    "Son taranan klasörü yeniden aç",  // 121
+    "Yeniden tara",  // 122
+    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 123
+    "Tarama",  // 124
+    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 125
+    "Tarama başladı",  // 126
+    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 127
+    "Ara",  // 128
+    "Ayarlar",  // 129
+    "Pay",  // 130
+    "Göster",  // 131
+    "Tümünü göster",  // 132
+    "Günlüğü göster",  // 133
+    "Boyut",  // 134
+    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 135
+    "Küçük dosyalar",  // 136
+    "Tek dosya sisteminde kal",  // 137
+    "Sistem",  // 138
+    "Sistem alanı veya disk görüntüsü – taranmadı",  // 139
+    "Sistem alanları (root’a ait)",  // 140
+    "Sistem klasörleri bu korumalı alanda görünmez.",  // 141
+    "Arşiv oluşturulamadı.",  // 142
+    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 143
+    "Silme listesi boş.",  // 144
+    "Öge taşınamadı",  // 145
+    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 146
+    "Tarama yeni arşivden henüz haberdar değil",  // 147
+    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 148
+    "Çöpte o ada sahip çok fazla dosya var",  // 149
+    "Tema",  // 150
+    "Büyük klasörlerde bu biraz sürebilir.",  // 151
+    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 152
+    "Ağaç",  // 153
+    "Tür",  // 154
+    "Aramak için yazın",  // 155
+    "Bir düzey yukarı",  // 156
+    "Bir düzey yukarı (Alt+↑)",  // 157
+    "Video",  // 158
+    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 159
+    "Yakınlaştır",  // 160
+    "daha yeni",  // 161
+    "daha eski",  // 162
+    "sn",  // 163
+    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 164
+    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 165
+    "📦 Klasörü sıkıştır (tar.gz)",  // 166
+    "🗑 Silinmek üzere işaretle",  // 167
 };
 
 const char* const VALUES_zh[KEY_COUNT] = {
-    "%s 个文件",  // 0
-    "已扫描 %s 个文件",  // 1
-    "已跳过 %s 个文件夹（无访问权限）",  // 2
-    "已跳过 %s 个文件夹（远程或 FUSE 挂载）",  // 3
-    "%s 个项目无法移到回收站。",  // 4
-    "%s 个匹配项",  // 5
-    "还有 %s 个项目",  // 6
-    "%s 已移到回收站。",  // 7
-    "扫描或删除时出现 %s 个问题",  // 8
-    "%s 个问题 · %s 个预期内，已跳过",  // 9
-    "%s 可回收",  // 10
-    "已用 %s · 可用 %s，共 %s",  // 11
-    "文件(&F)",  // 12
-    "帮助(&H)",  // 13
-    "工具(&T)",  // 14
-    "查看(&V)",  // 15
-    "1 个文件",  // 16
-    "1 个匹配项",  // 17
-    "关于 %s",  // 18
-    "新旧",  // 19
-    "其他用户",  // 20
-    "其他用户的主文件夹",  // 21
-    "应用程序",  // 22
-    "归档文件",  // 23
-    "音频",  // 24
-    "自动",  // 25
-    "缓存、node_modules、临时文件夹、回收站等 — 以黄色边框标出",  // 26
-    "取消",  // 27
-    "取消扫描",  // 28
-    "选择",  // 29
-    "选择一个文件夹或卷，\n查看空间都用在了哪里。",  // 30
-    "选择文件夹",  // 31
-    "清空",  // 32
-    "关闭",  // 33
-    "代码/数据",  // 34
-    "颜色：按文件类型或按新旧（热图）",  // 35
-    "正在压缩“%s”…",  // 36
-    "复制",  // 37
-    "无法写入回收站记录",  // 38
-    "硬链接只计算一次",  // 39
-    "创建时间",  // 40
-    "深色",  // 41
-    "Del 标记为删除",  // 42
-    "Del 从删除列表移除",  // 43
-    "删除",  // 44
-    "改为永久删除 %s 个项目？此操作无法撤销。",  // 45
-    "删除错误",  // 46
-    "删除列表",  // 47
-    "删除列表 – 从大到小",  // 48
-    "删除列表：%s · %s",  // 49
-    "永久删除",  // 50
-    "已删除",  // 51
-    "删除失败",  // 52
-    "取消选择",  // 53
-    "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 54
-    "检测到的垃圾文件 – 通常可安全删除",  // 55
-    "开发者",  // 56
-    "免责声明",  // 57
-    "关闭通知",  // 58
-    "文档",  // 59
-    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 60
-    "退出(&X)",  // 61
-    "整个系统 (/)",  // 62
-    "预期内，已跳过",  // 63
-    "文件",  // 64
-    "文件数",  // 65
-    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 66
-    "文件夹已压缩",  // 67
-    "文件夹",  // 68
-    "可释放：%s",  // 69
-    "隐藏",  // 70
-    "主文件夹",  // 71
-    "图像",  // 72
-    "在文件管理器中显示",  // 73
-    "进入最大的子文件夹",  // 74
-    "进入最大的子文件夹 (Alt+↓)",  // 75
-    "项目会移到回收站，并可从那里还原。",  // 76
-    "Kelvora",  // 77
-    "语言",  // 78
-    "浅色",  // 79
-    "日志",  // 80
-    "日志（%s）",  // 81
-    "图块",  // 82
-    "标记为删除",  // 83
-    "已标记",  // 84
-    "修改时间",  // 85
-    "挂载点",  // 86
-    "将 %s 个项目 · %s 移到回收站？",  // 87
-    "移到回收站",  // 88
-    "已将 %s 移到回收站 — 空间已释放。",  // 89
-    "名称",  // 90
-    "下一个",  // 91
-    "无访问权限",  // 92
-    "无访问权限 – 大小未知",  // 93
-    "无匹配项",  // 94
-    "没有问题。",  // 95
-    "没有实际问题。",  // 96
-    "此位置没有可用的回收站",  // 97
-    "此处没有可显示的内容。",  // 98
-    "打开",  // 99
-    "在文件管理器中打开当前文件夹",  // 100
-    "在文件管理器中打开",  // 101
-    "其他",  // 102
-    "其他应用的私有数据",  // 103
-    "否则将包括挂载在所选文件夹下的所有内容。",  // 104
-    "压缩失败",  // 105
-    "权限被拒绝",  // 106
-    "受保护",  // 107
-    "受保护的系统位置",  // 108
-    "快速选择",  // 109
-    "读取错误（无访问权限）",  // 110
-    "读取错误（已跳过挂载）",  // 111
-    "只读位置",  // 112
-    "从删除列表移除",  // 113
-    "重新打开上次扫描的文件夹",  // 114
-    "重新扫描",  // 115
-    "请在终端中运行一次以下命令，然后重新启动应用：",  // 116
-    "扫描",  // 117
-    "扫描完成：%s 个文件",  // 118
-    "扫描已开始",  // 119
-    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 120
-    "搜索",  // 121
-    "设置",  // 122
-    "占比",  // 123
-    "显示",  // 124
-    "全部显示",  // 125
-    "显示日志",  // 126
-    "大小",  // 127
-    "大小显示的是在磁盘上实际占用的空间。",  // 128
-    "小文件",  // 129
-    "限制在同一文件系统内",  // 130
-    "系统",  // 131
-    "系统区域（归 root 所有）",  // 132
-    "在此沙盒中看不到系统文件夹。",  // 133
-    "无法创建归档文件。",  // 134
-    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 135
-    "删除列表为空。",  // 136
-    "无法移动该项目",  // 137
-    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 138
-    "扫描结果尚未包含新的归档文件",  // 139
-    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 140
-    "回收站中同名文件已过多",  // 141
-    "主题",  // 142
-    "对于大文件夹，这可能需要一些时间。",  // 143
-    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 144
-    "树状",  // 145
-    "类型",  // 146
-    "输入以搜索",  // 147
-    "上一级",  // 148
-    "上一级 (Alt+↑)",  // 149
-    "视频",  // 150
-    "视图：彩色图块或带精确数值的可展开树",  // 151
-    "放大",  // 152
-    "较新",  // 153
-    "较旧",  // 154
-    "秒",  // 155
-    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 156
-    "“%s”受保护，无法移到回收站。",  // 157
-    "📦 压缩文件夹 (tar.gz)",  // 158
-    "🗑 标记为删除",  // 159
+    "已扫描 %s 个文件",  // 0
+    "%s 个文件",  // 1
+    "已跳过 %s 个文件夹（已在别处计入）",  // 2
+    "已跳过 %s 个文件夹（其他文件系统）",  // 3
+    "已跳过 %s 个文件夹（无访问权限）",  // 4
+    "已跳过 %s 个文件夹（远程或 FUSE 挂载）",  // 5
+    "已跳过 %s 个文件夹（系统区域或磁盘映像）",  // 6
+    "%s 个项目无法移到回收站。",  // 7
+    "%s 个匹配项",  // 8
+    "还有 %s 个项目",  // 9
+    "%s 已移到回收站。",  // 10
+    "扫描或删除时出现 %s 个问题",  // 11
+    "%s 个问题 · %s 个预期内，已跳过",  // 12
+    "%s 可回收",  // 13
+    "已用 %s · 可用 %s，共 %s",  // 14
+    "文件(&F)",  // 15
+    "帮助(&H)",  // 16
+    "工具(&T)",  // 17
+    "查看(&V)",  // 18
+    "关于 %s",  // 19
+    "新旧",  // 20
+    "已在别处计入 – 未重复扫描",  // 21
+    "其他文件系统 – 未扫描",  // 22
+    "其他用户",  // 23
+    "其他用户的主文件夹",  // 24
+    "应用程序",  // 25
+    "归档文件",  // 26
+    "音频",  // 27
+    "自动",  // 28
+    "缓存、node_modules、临时文件夹、回收站等 — 以黄色边框标出",  // 29
+    "取消",  // 30
+    "取消扫描",  // 31
+    "选择",  // 32
+    "选择一个文件夹或卷，\n查看空间都用在了哪里。",  // 33
+    "选择文件夹",  // 34
+    "清空",  // 35
+    "关闭",  // 36
+    "代码/数据",  // 37
+    "颜色：按文件类型或按新旧（热图）",  // 38
+    "正在压缩“%s”…",  // 39
+    "复制",  // 40
+    "无法写入回收站记录",  // 41
+    "硬链接只计算一次",  // 42
+    "创建时间",  // 43
+    "深色",  // 44
+    "Del 标记为删除",  // 45
+    "Del 从删除列表移除",  // 46
+    "删除",  // 47
+    "改为永久删除 %s 个项目？此操作无法撤销。",  // 48
+    "删除错误",  // 49
+    "删除列表",  // 50
+    "删除列表 – 从大到小",  // 51
+    "删除列表：%s · %s",  // 52
+    "永久删除",  // 53
+    "已删除",  // 54
+    "删除失败",  // 55
+    "取消选择",  // 56
+    "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 57
+    "检测到的垃圾文件 – 通常可安全删除",  // 58
+    "开发者",  // 59
+    "免责声明",  // 60
+    "关闭通知",  // 61
+    "文档",  // 62
+    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 63
+    "退出(&X)",  // 64
+    "整个系统 (/)",  // 65
+    "预期内，已跳过",  // 66
+    "文件",  // 67
+    "文件数",  // 68
+    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 69
+    "文件夹已压缩",  // 70
+    "文件夹",  // 71
+    "可释放：%s",  // 72
+    "隐藏",  // 73
+    "主文件夹",  // 74
+    "图像",  // 75
+    "在文件管理器中显示",  // 76
+    "进入最大的子文件夹",  // 77
+    "进入最大的子文件夹 (Alt+↓)",  // 78
+    "项目会移到回收站，并可从那里还原。",  // 79
+    "Kelvora",  // 80
+    "语言",  // 81
+    "浅色",  // 82
+    "日志",  // 83
+    "日志（%s）",  // 84
+    "图块",  // 85
+    "标记为删除",  // 86
+    "已标记",  // 87
+    "修改时间",  // 88
+    "挂载点",  // 89
+    "将 %s 个项目 · %s 移到回收站？",  // 90
+    "移到回收站",  // 91
+    "已将 %s 移到回收站 — 空间已释放。",  // 92
+    "名称",  // 93
+    "下一个",  // 94
+    "无访问权限",  // 95
+    "无访问权限 – 大小未知",  // 96
+    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 97
+    "未找到文件管理器",  // 98
+    "无匹配项",  // 99
+    "没有问题。",  // 100
+    "没有实际问题。",  // 101
+    "此位置没有可用的回收站",  // 102
+    "未扫描",  // 103
+    "此处没有可显示的内容。",  // 104
+    "打开",  // 105
+    "在文件管理器中打开当前文件夹",  // 106
+    "在文件管理器中打开",  // 107
+    "其他",  // 108
+    "其他应用的私有数据",  // 109
+    "否则将包括挂载在所选文件夹下的所有内容。",  // 110
+    "压缩失败",  // 111
+    "权限被拒绝",  // 112
+    "受保护",  // 113
+    "受保护的系统位置",  // 114
+    "快速选择",  // 115
+    "读取错误（无访问权限）",  // 116
+    "读取错误（已跳过挂载）",  // 117
+    "只读位置",  // 118
+    "远程或 FUSE 挂载 – 未扫描",  // 119
+    "从删除列表移除",  // 120
+    "重新打开上次扫描的文件夹",  // 121
+    "重新扫描",  // 122
+    "请在终端中运行一次以下命令，然后重新启动应用：",  // 123
+    "扫描",  // 124
+    "扫描完成：%s 个文件",  // 125
+    "扫描已开始",  // 126
+    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 127
+    "搜索",  // 128
+    "设置",  // 129
+    "占比",  // 130
+    "显示",  // 131
+    "全部显示",  // 132
+    "显示日志",  // 133
+    "大小",  // 134
+    "大小显示的是在磁盘上实际占用的空间。",  // 135
+    "小文件",  // 136
+    "限制在同一文件系统内",  // 137
+    "系统",  // 138
+    "系统区域或磁盘映像 – 未扫描",  // 139
+    "系统区域（归 root 所有）",  // 140
+    "在此沙盒中看不到系统文件夹。",  // 141
+    "无法创建归档文件。",  // 142
+    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 143
+    "删除列表为空。",  // 144
+    "无法移动该项目",  // 145
+    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 146
+    "扫描结果尚未包含新的归档文件",  // 147
+    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 148
+    "回收站中同名文件已过多",  // 149
+    "主题",  // 150
+    "对于大文件夹，这可能需要一些时间。",  // 151
+    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 152
+    "树状",  // 153
+    "类型",  // 154
+    "输入以搜索",  // 155
+    "上一级",  // 156
+    "上一级 (Alt+↑)",  // 157
+    "视频",  // 158
+    "视图：彩色图块或带精确数值的可展开树",  // 159
+    "放大",  // 160
+    "较新",  // 161
+    "较旧",  // 162
+    "秒",  // 163
+    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 164
+    "“%s”受保护，无法移到回收站。",  // 165
+    "📦 压缩文件夹 (tar.gz)",  // 166
+    "🗑 标记为删除",  // 167
 };
 
 const LangEntry LANGS[LANG_COUNT] = {

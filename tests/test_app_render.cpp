@@ -541,17 +541,30 @@ TEST_F(Chrome, ShownFolderChangeRedoesTheLayoutAndNoFolderClearsIt) {
 
 TEST_F(Chrome, BannerTexts) {
     fixture::install_root(app, small_tree("/data"));
+    using R = SkipReason;
     struct Case {
-        int denied, skipped;
+        int denied;
+        std::vector<std::pair<SkipReason, int>> skipped;
         std::string text;
     } cases[] = {
-        {3, 0, "3 folders skipped (no access)"},
-        {0, 2, "2 folders skipped (remote or FUSE mount)"},
-        {1200, 4, "1,200 folders skipped (no access) \u00B7 4 folders skipped (remote or FUSE mount)"},
+        {3, {}, "3 folders skipped (no access)"},
+        {1, {}, "1 folder skipped (no access)"},
+        {0, {{R::Remote, 2}}, "2 folders skipped (remote or FUSE mounts)"},
+        {0, {{R::OtherFilesystem, 1}}, "1 folder skipped (another file system)"},
+        {1200,
+         {{R::Remote, 4}, {R::System, 3}, {R::OtherFilesystem, 2}, {R::Repeated, 1}},
+         "1,200 folders skipped (no access) \u00B7 2 folders skipped (other file systems) \u00B7 4 folders skipped "
+         "(remote or FUSE mounts) \u00B7 3 folders skipped (system areas or disk images) \u00B7 1 folder skipped "
+         "(already counted elsewhere)"},
     };
     for (const Case& c : cases) {
         app.m_denied_folders = c.denied;
-        app.m_skipped_folders = c.skipped;
+        app.m_skipped_folders = 0;
+        for (std::int32_t& n : app.m_skipped_by) n = 0;
+        for (const auto& [reason, n] : c.skipped) {
+            app.m_skipped_by[(int)reason] = n;
+            app.m_skipped_folders += n;
+        }
         EXPECT_EQ(app.denied_banner_text(), c.text);
         fixture::paint(app, 1100, 720);
         EXPECT_FLOAT_EQ(app.m_r_denied.h, 28);

@@ -477,7 +477,7 @@ TEST(MapViewSnap, DISABLED_Child) {
     fixture::install_root(app, fixture::folder("/data", {empty}));
     app.m_denied_folders = 1;
     EXPECT_EQ(app.denied_banner_text(),
-              "1 folders skipped (no access) \u2014 System folders are not visible in this sandbox.");
+              "1 folder skipped (no access) \u2014 System folders are not visible in this sandbox.");
     app.m_path.push_back(empty);
     auto frame = fixture::paint(app, 1100, 720);
     // Three lines: ink well above and well below the middle, where one line would not reach.
