@@ -271,6 +271,10 @@ public:
     Palette m_palette = Palette::light();    // installed by reload_theme
     bool m_dark = false;                     // set by reload_theme
     std::uint64_t m_repaint_requests = 0;    // calls of request_repaint (observed by tests)
+    // Characters of this frame's labels that no installed font has (Pango draws a box with the
+    // code point instead): reset by draw_all, counted by draw_label_rgb. Zero when the fonts are
+    // complete; observed by tests.
+    std::int64_t m_unknown_glyphs = 0;
 
     // ---- Tree and view state (app_nav.cpp) ----
     FileNodePtr m_root;                      // set by finish_scan and apply_deletion; cleared by start_scan

@@ -241,6 +241,7 @@ double App::draw_label_rgb(const std::string& text, Font font, const RectF& r, c
     PangoLayout* layout = layout_for(text, font);
     int tw = 0, th = 0;
     pango_layout_get_pixel_size(layout, &tw, &th);
+    m_unknown_glyphs += pango_layout_get_unknown_glyphs_count(layout);
     cairo_set_source_rgba(m_cr, rgb.r, rgb.g, rgb.b, alpha);
     cairo_move_to(m_cr, r.x, r.y + (r.h - th) * 0.5);
     pango_cairo_show_layout(m_cr, layout);
@@ -281,6 +282,7 @@ void App::draw_all(cairo_t* cr) {
     if (!m_pango) m_pango = pango_cairo_create_context(cr);
     m_targets.clear();
     m_crumbs_hidden.clear();
+    m_unknown_glyphs = 0;
     compute_layout();
 
     fill_rect(rect(0, 0, m_width, m_height), m_palette.window);

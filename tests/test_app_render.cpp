@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <glib.h>
+#include <pango/pangocairo.h>
 
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app.h"
 #include "app_fixture.h"
 #include "i18n.h"
+#include "test_env.h"
 
 using fixture::Canvas;
 using fixture::ScopedTarget;
@@ -633,4 +637,98 @@ TEST_F(Chrome, TargetsAreRecordedBackToFront) {
         if (app.m_targets[i].act == Act::RevealCurrent) last_reveal = i;
     }
     EXPECT_LT(last_reveal, first_tile);
+}
+
+// ---- Names with emoji in every kind of label ----
+
+namespace {
+
+// A name with a pictograph, one with a variation selector and a joined (ZWJ) sequence.
+const std::string EMOJI_NAME = "\U0001F389 Party \U0001F3D6\uFE0F \U0001F469\u200D\U0001F4BB";
+
+enum class LabelKind { None, Tile, TreeRow, Tooltip, StatusBar, Chip, Crumb, Dialog };
+
+struct LabelCase {
+    LabelKind kind;
+    const char* name;
+};
+
+const LabelCase LABEL_CASES[] = {
+    {LabelKind::None, "no label with the name"}, {LabelKind::Tile, "tile label"},
+    {LabelKind::TreeRow, "tree row"},            {LabelKind::Tooltip, "tooltip"},
+    {LabelKind::StatusBar, "status bar"},        {LabelKind::Chip, "delete-list chip"},
+    {LabelKind::Crumb, "path-bar crumb"},        {LabelKind::Dialog, "dialog"},
+};
+
+// Paints one frame in which the emoji name appears in exactly the one kind of label (none for
+// LabelKind::None) and returns the characters of that frame that no font could show.
+std::int64_t unknown_glyphs_with_the_name_in(LabelKind kind, const std::string& shot = "") {
+    App app;
+    const FileNodePtr party =
+        fixture::folder("/data/" + EMOJI_NAME, {fixture::file("/data/" + EMOJI_NAME, "a.txt", 5'000'000)});
+    const FileNodePtr other = fixture::folder(
+        "/data/other", {fixture::file("/data/other", "b.bin", 3'000'000), fixture::file("/data/other", "c.bin", 1'000'000)});
+    fixture::install_root(app, fixture::folder("/data", {party, other}));
+    app.m_view_mode = ViewMode::Map;
+    app.m_path = {other};   // the content shows other's children; the crumbs are /, data, other
+    switch (kind) {
+    case LabelKind::None: break;
+    case LabelKind::Tile: app.m_path.clear(); break;
+    case LabelKind::TreeRow:
+        app.m_path.clear();
+        app.m_view_mode = ViewMode::Tree;
+        break;
+    case LabelKind::Tooltip:
+        app.m_hovered = party;
+        app.m_hover_x = 300;
+        app.m_hover_y = 300;
+        break;
+    case LabelKind::StatusBar: app.m_selected = party; break;
+    case LabelKind::Chip: app.m_basket = {party}; break;
+    case LabelKind::Crumb: app.m_path = {party}; break;
+    case LabelKind::Dialog:
+        app.show_result_dialog(tr("Folder packed"), EMOJI_NAME + ".tar.gz", "4 MB", "/data", tr("Folder packed"), {});
+        break;
+    }
+    auto canvas = fixture::paint(app, 1100, 720);
+    if (!shot.empty()) canvas->write_png(testenv::shot_path(shot));
+    return app.m_unknown_glyphs;
+}
+
+// A fontconfig setup that is the system's without the colour emoji font, as on a system that does
+// not install it.
+std::string fonts_without_emoji() {
+    const std::string path = testenv::make_temp_dir("fonts") + "/fonts.conf";
+    std::ofstream(path) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                           "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                           "  <selectfont><rejectfont><glob>*NotoColorEmoji*</glob></rejectfont></selectfont>\n"
+                           "</fontconfig>\n";
+    return path;
+}
+
+}  // namespace
+
+// Every kind of label shows the pictographs of a name (no box with a code point in it): the colour
+// emoji font is installed with the program.
+TEST(EmojiNames, EveryLabelKindHasAGlyphForEachCharacter) {
+    for (const LabelCase& c : LABEL_CASES) {
+        const std::string shot = "emoji-" + std::to_string((int)c.kind) + ".png";
+        EXPECT_EQ(unknown_glyphs_with_the_name_in(c.kind, shot), 0) << c.name;
+    }
+}
+
+// The same frames without the emoji font: each label kind shows boxes, so each case above really
+// paints the name, and only in its own kind of label.
+TEST(EmojiNames, WithoutTheEmojiFontEveryLabelKindShowsBoxes) {
+    testenv::RunResult r = testenv::run_child_test("EmojiNames.DISABLED_Child", {{"FONTCONFIG_FILE", fonts_without_emoji()}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+TEST(EmojiNames, DISABLED_Child) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child process";
+    for (const LabelCase& c : LABEL_CASES) {
+        if (c.kind == LabelKind::None) EXPECT_EQ(unknown_glyphs_with_the_name_in(c.kind), 0) << c.name;
+        else EXPECT_GT(unknown_glyphs_with_the_name_in(c.kind), 0) << c.name;
+    }
 }
