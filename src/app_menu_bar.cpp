@@ -125,6 +125,11 @@ std::string mnemonic(const std::string& label) {
 
 void App::build_menu_bar() {
     if (!m_menu_container) return;   // no window (yet, or any more)
+    // GTK's widgets (this bar, its menus, the native dialogs) take the language's direction, so
+    // the bar reads from the right in Arabic and Hebrew; the canvas lays itself out and stays
+    // left to right. gtk_init chose a direction from the process locale, which need not be the
+    // language in use; windows already open follow the change at once.
+    gtk_widget_set_default_direction(I18n::instance().is_rtl() ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
     if (m_menu_bar) {
         gtk_widget_destroy(m_menu_bar);   // its accelerators leave the group with it
         m_menu_bar = nullptr;

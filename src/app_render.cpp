@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* CAPTION_WHITE = paint::WHITE;   // captions on accent-filled buttons and segments
 constexpr const char* ELLIPSIS = "\u2026";
+constexpr const char* RLM = "\u200F";   // RIGHT-TO-LEFT MARK
 
 // Frame geometry.
 constexpr double TOOLBAR_H = 38;
@@ -157,6 +158,9 @@ std::vector<std::string> App::wrap_text(const std::string& text, Font font, doub
         std::size_t length = (std::size_t)line->length;
         if (start > text.size()) break;
         lines.push_back(text.substr(start, std::min(length, text.size() - start)));
+        // A line cut from the middle of a right-to-left paragraph is painted on its own; the mark
+        // keeps it right to left when it happens to start with a number or a name.
+        if (!line->is_paragraph_start && line->resolved_dir == PANGO_DIRECTION_RTL) lines.back().insert(0, RLM);
     }
     g_object_unref(layout);
     return lines;

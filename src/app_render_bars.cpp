@@ -14,6 +14,8 @@ using paint::JUNK_YELLOW;
 constexpr const char* JUNK_TEXT_LIGHT = "#8A6A00";    // pill text on the light palette
 using paint::WHITE;
 constexpr double CHIP_NAME_MAX = 200;                 // widest name a delete-list chip shows
+constexpr const char* CHIP_MARK = "\u2715";           // the ✕ at a chip's end
+constexpr double CHIP_MARK_GAP = 6;                   // between a chip's name and its ✕
 
 }  // namespace
 
@@ -46,14 +48,14 @@ void App::draw_basket_bar() {
     // counts the rest takes the place of the first left out. That note must fit before the limit
     // too (it would otherwise run under "Clear"), so chips are given back until it does.
     const double limit = clear_r.x - 10;
-    // A very long name is cut so that one item cannot take the whole bar.
-    auto chip_text = [&](const FileNodePtr& item) {
-        return truncate_to_width(item->name, Font::Caption, CHIP_NAME_MAX) + "  ✕";
-    };
+    // A very long name is cut so that one item cannot take the whole bar. Name and ✕ are two
+    // labels: in one text, a right-to-left name would carry the mark to its own end, the left.
+    auto chip_name = [&](const FileNodePtr& item) { return truncate_to_width(item->name, Font::Caption, CHIP_NAME_MAX); };
+    const double mark_w = measure_text(CHIP_MARK, Font::Caption);
     std::vector<double> chip_w;
     double x = chips_x0;
     for (const FileNodePtr& item : m_basket) {
-        const double w = measure_text(chip_text(item), Font::Caption) + 16;
+        const double w = measure_text(chip_name(item), Font::Caption) + CHIP_MARK_GAP + mark_w + 16;
         if (x + w > limit) break;
         chip_w.push_back(w);
         x += w + 6;
@@ -78,7 +80,10 @@ void App::draw_basket_bar() {
         const FileNodePtr& item = m_basket[i];
         const RectF chip{(float)x, bar.y + (bar.h - 20) / 2, (float)chip_w[i], 20};
         fill_round_rect(chip, 10, m_palette.danger_fg, 0.16);
-        draw_label(chip_text(item), Font::Caption, RectF{chip.x + 8, chip.y, chip.w - 8, chip.h}, m_palette.danger_fg);
+        draw_label(chip_name(item), Font::Caption, RectF{chip.x + 8, chip.y, (float)(chip.w - 16 - CHIP_MARK_GAP - mark_w), chip.h},
+                   m_palette.danger_fg);
+        draw_label(CHIP_MARK, Font::Caption, RectF{(float)(chip.x + chip.w - 8 - mark_w), chip.y, (float)mark_w, chip.h},
+                   m_palette.danger_fg);
         add_target(chip, Act::BasketRemove, 0, item);
         x += chip_w[i] + 6;
     }

@@ -11,6 +11,7 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "format.h"
 #include "i18n.h"
 #include "test_env.h"
 
@@ -141,6 +142,28 @@ TEST(StripEmoji, DropsOnlyALeadingPictograph) {
 }
 
 // ---- Shapes ----
+
+// A right-to-left paragraph wrapped into lines that are painted one by one: each line keeps the
+// paragraph's direction, also one that starts with a number (which alone would lay it out left to
+// right, its words in the wrong order).
+TEST_F(Primitives, WrappedRightToLeftLinesKeepTheParagraphsDirection) {
+    const std::string fsi = "\u2068", pdi = "\u2069";
+    std::string text = "\u200F";
+    for (int i = 0; i < 12; ++i) text += "كلمة " + fsi + "12,3" + std::to_string(10 + i) + pdi + " ";
+    // Room for one word, so that every other line starts with a number.
+    const double width = app.measure_text("12,345", Font::Body) + 4;
+    const std::vector<std::string> lines = app.wrap_text(text, Font::Body, width);
+    ASSERT_GE(lines.size(), 6u);
+    int starting_with_a_number = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        PangoLayout* layout = app.layout_for(line, Font::Body);
+        EXPECT_EQ(pango_layout_get_line_readonly(layout, 0)->resolved_dir, PANGO_DIRECTION_RTL);
+        g_object_unref(layout);
+        if (line.find(fsi) != std::string::npos && line.find(fsi) <= 3) ++starting_with_a_number;
+    }
+    EXPECT_GT(starting_with_a_number, 0) << "no line starts with a number: the case is not tested";
+}
 
 TEST_F(Primitives, RoundRectWithLargeRadiusIsAStadium) {
     Canvas canvas(60, 20);
@@ -586,6 +609,75 @@ TEST_F(Chrome, BannerTexts) {
     EXPECT_EQ(app.freed_banner_text(), "Could not move 2 items");
     fixture::paint(app, 1100, 720);
     EXPECT_NE(fixture::target(app, Act::DismissFreed), nullptr);
+}
+
+namespace {
+
+// Where the character at byte `at` of a laid-out text is drawn: the middle of its box, in pixels.
+double x_of(PangoLayout* layout, std::size_t at) {
+    PangoRectangle r;
+    pango_layout_index_to_pos(layout, (int)at, &r);
+    return (r.x + r.width / 2.0) / PANGO_SCALE;
+}
+
+// Byte offsets of the letters of a right-to-left script in `text`.
+std::vector<std::size_t> rtl_letters(const std::string& text) {
+    std::vector<std::size_t> out;
+    for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(p));
+        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) out.push_back((std::size_t)(p - text.c_str()));
+    }
+    return out;
+}
+
+}  // namespace
+
+// In Arabic and Hebrew a size inside a sentence reads as it is written, "324 KB" from left to
+// right, never "KB 324", and stands where the sentence puts it: the words before it to its right,
+// the words after it to its left. The frame itself keeps its left-to-right arrangement.
+TEST_F(Chrome, RightToLeftSentencesKeepSizesInLogicalOrder) {
+    const std::string size = fmt::bytes(324 * 1024);
+    ASSERT_EQ(size, "324 KB");
+    for (const char* lang : {"ar", "he"}) {
+        SCOPED_TRACE(lang);
+        I18n::instance().set_language(lang);
+        fixture::install_root(app, small_tree("/data"));
+        app.m_last_freed = 324 * 1024;
+        app.m_reclaimable = 324 * 1024;
+        app.m_volume_total = 10'000'000'000;
+        app.m_volume_used = 4'000'000'000;
+        app.m_volume_free = 6'000'000'000;
+        app.m_volume_name = "/data";
+        auto frame = fixture::paint(app, 1100, 720);
+        EXPECT_EQ(app.m_unknown_glyphs, 0);
+        const App::HitTarget* choose = fixture::target(app, Act::ChooseFolder);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_FLOAT_EQ(choose->rect.x, 12);
+        I18n& i18n = I18n::instance();
+        const std::string texts[] = {
+            app.freed_banner_text(),                                     // the size in the middle
+            i18n.trf("%s reclaimable", size.c_str()),                    // the legend's pill: the size first
+            i18n.trf("Move %s item(s) · %s to Trash?", "3", size.c_str()),   // a count and a size
+        };
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            const std::size_t at = text.find(size);
+            ASSERT_NE(at, std::string::npos);
+            PangoLayout* layout = app.layout_for(text, Font::Caption);
+            EXPECT_EQ(pango_layout_get_line_readonly(layout, 0)->resolved_dir, PANGO_DIRECTION_RTL);
+            // "3", "2", "4", "K", "B" from left to right.
+            const std::size_t order[] = {0, 1, 2, 4, 5};
+            for (std::size_t k = 1; k < 5; ++k) EXPECT_LT(x_of(layout, at + order[k - 1]), x_of(layout, at + order[k]));
+            const double left = x_of(layout, at), right = x_of(layout, at + 5);
+            for (std::size_t letter : rtl_letters(text)) {
+                if (letter < at) EXPECT_GT(x_of(layout, letter), right) << "a word before the size";
+                else EXPECT_LT(x_of(layout, letter), left) << "a word after the size";
+            }
+            g_object_unref(layout);
+        }
+        frame->write_png(testenv::shot_path(std::string("rtl-sizes-") + lang + ".png"));
+    }
+    I18n::instance().set_language("en");
 }
 
 TEST_F(Chrome, SearchBarStates) {

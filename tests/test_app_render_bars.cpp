@@ -58,6 +58,31 @@ protected:
 
 // ---- Delete-list bar ----
 
+// The ✕ of a chip is painted at the chip's end whatever the script of the name: a right-to-left
+// name laid out together with it would carry it to the chip's start.
+TEST_F(BottomBars, ChipMarkStaysAtTheChipsEndWhateverTheNamesDirection) {
+    for (const char* name : {"notes.txt", "ملفات المشروع", "תיקייה ישנה"}) {
+        SCOPED_TRACE(name);
+        const FileNodePtr item = fixture::file(base, name, 5 * MB);
+        app.m_basket = {item};
+        auto canvas = fixture::paint(app, 1000, 600);
+        const App::HitTarget* chip = fixture::target(app, Act::BasketRemove);
+        ASSERT_NE(chip, nullptr);
+        const RectF c = chip->rect;
+        const std::string fill = mix_hex(app.m_palette.danger_fg, app.m_palette.danger_bg, 0.16);
+        const double name_w = app.measure_text(name, Font::Caption);
+        const double mark_w = app.measure_text("\u2715", Font::Caption);
+        const float top = c.y + 4, h = c.h - 8;
+        // The name from the chip's start, the mark at its end, nothing in between.
+        EXPECT_GT(ink(*canvas, RectF{c.x + 8, top, 4, h}, fill), 0);
+        EXPECT_GT(ink(*canvas, RectF{(float)(c.x + c.w - 8 - mark_w), top, (float)mark_w, h}, fill), 0);
+        const float gap_x = (float)(c.x + 8 + name_w + 1);
+        const float gap_w = (float)(c.x + c.w - 8 - mark_w - 1) - gap_x;
+        ASSERT_GT(gap_w, 1);
+        EXPECT_EQ(ink(*canvas, RectF{gap_x, top, gap_w, h}, fill), 0);
+    }
+}
+
 TEST_F(BottomBars, OneItemShowsItsChipAndBothButtonsAndDeletingDisablesOnlyMoveToTrash) {
     const FileNodePtr item = child(3);
     app.m_basket = {item};
