@@ -180,7 +180,7 @@ void App::draw_status_bar() {
         if (m_width - 200 > 120 + tw + 24) {
             const float cy = bar.y + bar.h / 2;
             const RectF track{(float)(12 + tw + 12), cy - 4, 120, 8};
-            fill_round_rect(track, 4, m_palette.track);
+            fill_round_rect(track, 4, m_palette.meter_track);
             const double used = std::min(1.0, std::max(0.0, (double)m_volume_used / (double)m_volume_total));
             const RectF fill{track.x, track.y, (float)std::max(2.0, used * 120), 8};
             fill_round_rect(fill, 4, used > 0.9 ? m_palette.danger_fg : m_palette.accent, 0.9);

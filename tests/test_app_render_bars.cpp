@@ -309,7 +309,7 @@ TEST_F(BottomBars, VolumeUsageBarIsMeasuredInPixelsAlongItsCentreLine) {
         const double track_x = 12 + app.measure_text(text, Font::Caption) + 12;
         const int cy = (int)(app.m_r_status.y + app.m_r_status.h / 2);
         const std::string fill =
-            mix_hex(c.danger ? app.m_palette.danger_fg : app.m_palette.accent, app.m_palette.track, 0.9);
+            mix_hex(c.danger ? app.m_palette.danger_fg : app.m_palette.accent, app.m_palette.meter_track, 0.9);
         // Each pixel counts for the nearest of the fill, the track and the bar's background, so
         // an anti-aliased end pixel counts for what covers most of it.
         auto dist = [](std::uint32_t px, const std::string& hex) {
@@ -321,7 +321,7 @@ TEST_F(BottomBars, VolumeUsageBarIsMeasuredInPixelsAlongItsCentreLine) {
         int filled = 0, track = 0;
         for (int x = (int)track_x - 4; x < (int)track_x + 130; ++x) {
             const std::uint32_t px = canvas->pixel(x, cy);
-            const double df = dist(px, fill), dt = dist(px, app.m_palette.track), db = dist(px, app.m_palette.bar);
+            const double df = dist(px, fill), dt = dist(px, app.m_palette.meter_track), db = dist(px, app.m_palette.bar);
             if (df < dt && df < db) ++filled;
             else if (dt < df && dt < db) ++track;
         }
