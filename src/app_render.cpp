@@ -159,8 +159,13 @@ std::vector<std::string> App::wrap_text(const std::string& text, Font font, doub
         if (start > text.size()) break;
         lines.push_back(text.substr(start, std::min(length, text.size() - start)));
         // A line cut from the middle of a right-to-left paragraph is painted on its own; the mark
-        // keeps it right to left when it happens to start with a number or a name.
-        if (!line->is_paragraph_start && line->resolved_dir == PANGO_DIRECTION_RTL) lines.back().insert(0, RLM);
+        // keeps it right to left when it happens to start with a number or a name. The space it
+        // was broken at would stand at its left end, before the first word, so it is dropped.
+        if (line->resolved_dir == PANGO_DIRECTION_RTL) {
+            std::string& last = lines.back();
+            while (!last.empty() && last.back() == ' ') last.pop_back();
+            if (!line->is_paragraph_start) last.insert(0, RLM);
+        }
     }
     g_object_unref(layout);
     return lines;
