@@ -150,6 +150,9 @@ public:
     void show_result_dialog(const std::string& title, const std::string& file, const std::string& file_size,
                             const std::string& path, const std::string& message, std::vector<DialogButton> buttons);
     void handle_dialog_command(int id);
+    // Shows `path` in the file manager; when nothing could show it, a dialog says so and names
+    // the place, so that the user can open it another way.
+    void reveal(const std::string& path);
 
     // ---- GTK menu bar and commands (app_menu_bar.cpp) ----
     void build_menu_bar();

@@ -234,7 +234,7 @@ void App::handle_menu_command(int id) {
     }
     switch (id) {
     case 500:
-        if (node) shell_ops::reveal_in_file_manager(node->path());
+        if (node) reveal(node->path());
         break;
     case 501:
         zoom_into(node);
@@ -261,7 +261,7 @@ void App::handle_menu_command(int id) {
         cancel_scan();
         break;
     case 703:
-        if (const FileNodePtr folder = current()) shell_ops::reveal_in_file_manager(folder->path());
+        if (const FileNodePtr folder = current()) reveal(folder->path());
         break;
     case 704:
         save_geometry();

@@ -78,7 +78,7 @@ void App::activate(const FileNodePtr& node) {
         zoom_into(node);
         return;
     }
-    shell_ops::reveal_in_file_manager(node->path());
+    reveal(node->path());
 }
 
 std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) const {
