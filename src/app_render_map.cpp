@@ -196,9 +196,9 @@ void App::draw_tile(const TreemapTile& tile, std::int64_t max_size) {
             cairo_save(m_cr);
             const double dash = SKIPPED_DASH;
             cairo_set_dash(m_cr, &dash, 1, 0);
-            cairo_set_line_width(m_cr, 1);
-            cairo_set_source_rgba(m_cr, edge.r, edge.g, edge.b, 0.9);
-            round_rect_path(body.inset(0.5f, 0.5f), radius);
+            cairo_set_line_width(m_cr, 1.5);
+            cairo_set_source_rgb(m_cr, edge.r, edge.g, edge.b);
+            round_rect_path(body.inset(0.75f, 0.75f), radius);
             cairo_stroke(m_cr);
             cairo_restore(m_cr);
         }
