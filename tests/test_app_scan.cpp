@@ -356,9 +356,9 @@ TEST(AppScanMounts, LocalFileSystemBelowTheRootIsSkippedAsAnotherFileSystem) {
 TEST(AppScanMounts, DISABLED_Child) {
     if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
     const std::string root = std::getenv("KELVORA_ROOT");
+    App app;   // loads the settings; the option is set after that
     SettingsStore::instance().mutable_get().one_filesystem = true;
     I18n::instance().set_language("en");
-    App app;
     app.start_scan(root);
     ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
     ASSERT_TRUE(app.m_root);
