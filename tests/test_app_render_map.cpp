@@ -345,44 +345,55 @@ TEST_F(MapView, SkippedFoldersAreFadedAndDashedNotHatched) {
         n.size = 1'000'000;
     });
     fixture::install_root(app, fixture::folder(r, {denied, skipped}));
-    auto frame = fixture::paint(app, 1100, 720);
-    ASSERT_EQ(app.m_tiles.size(), 2u);
+    for (const Palette& palette : {Palette::light(), Palette::dark_()}) {
+        SCOPED_TRACE(palette.dark ? "dark" : "light");
+        app.m_palette = palette;
+        app.m_dark = palette.dark;
+        app.discard_treemap_cache();
+        auto frame = fixture::paint(app, 1100, 720);
+        ASSERT_EQ(app.m_tiles.size(), 2u);
 
-    auto distinct_along = [&](const FileNodePtr& n) {
-        const TreemapTile& t = tile_of(n);
-        const int y = (int)(t.rect.y + t.rect.h * 0.75);
-        std::set<std::uint32_t> seen;
-        for (int x = (int)t.rect.x + 20; x < (int)t.rect.x + 60; ++x) seen.insert(frame->pixel(x, y));
-        return seen.size();
-    };
-    EXPECT_GT(distinct_along(denied), 2u);
-    EXPECT_LE(distinct_along(skipped), 2u);
+        auto distinct_along = [&](const FileNodePtr& n) {
+            const TreemapTile& t = tile_of(n);
+            const int y = (int)(t.rect.y + t.rect.h * 0.75);
+            std::set<std::uint32_t> seen;
+            for (int x = (int)t.rect.x + 20; x < (int)t.rect.x + 60; ++x) seen.insert(frame->pixel(x, y));
+            return seen.size();
+        };
+        EXPECT_GT(distinct_along(denied), 2u);
+        EXPECT_LE(distinct_along(skipped), 2u);
 
-    // Faded: the body lies between the folder's colour and the window's, nearer the window.
-    const TreemapTile& t = tile_of(skipped);
-    const fixture::Rgba8 body = fixture::unpack(frame->pixel((int)t.rect.mid_x(), (int)(t.rect.y + t.rect.h * 0.75)));
-    const Rgb own = tile_color::color(*skipped, app.m_color_mode, app.m_scan_start_time, 1.0);
-    Rgb window;
-    ASSERT_TRUE(hex_to_rgb(app.m_palette.window, window));
-    const Rgb want = mix(own, window, 0.35);
-    EXPECT_NEAR(body.r, want.r * 255, 3);
-    EXPECT_NEAR(body.g, want.g * 255, 3);
-    EXPECT_NEAR(body.b, want.b * 255, 3);
+        // Faded: the body is the folder's colour mixed into the window's, mostly the window's.
+        const TreemapTile& t = tile_of(skipped);
+        const fixture::Rgba8 body = fixture::unpack(frame->pixel((int)t.rect.mid_x(), (int)(t.rect.y + t.rect.h * 0.75)));
+        const Rgb own = tile_color::color(*skipped, app.m_color_mode, app.m_scan_start_time, 1.0);
+        Rgb window;
+        ASSERT_TRUE(hex_to_rgb(app.m_palette.window, window));
+        const Rgb want = mix(own, window, 0.35);
+        EXPECT_NEAR(body.r, want.r * 255, 3);
+        EXPECT_NEAR(body.g, want.g * 255, 3);
+        EXPECT_NEAR(body.b, want.b * 255, 3);
 
-    // Dashed: down the body's left edge, darker dashes alternate with gaps of the body's colour.
-    const int x = (int)std::floor(t.rect.x + 2);
-    int dashes = 0, gaps = 0;
-    bool in_dash = false;
-    for (int y = (int)t.rect.y + 20; y < (int)(t.rect.y + t.rect.h) - 20; ++y) {
-        const fixture::Rgba8 p = fixture::unpack(frame->pixel(x, y));
-        const bool dark = p.r + p.g + p.b < body.r + body.g + body.b - 30;
-        if (dark && !in_dash) ++dashes;
-        if (!dark) ++gaps;
-        in_dash = dark;
+        // Dashed: down the body's left edge, dashes of the edge colour alternate with gaps of the
+        // body's colour.
+        Rgb edge_rgb;
+        ASSERT_TRUE(hex_to_rgb(app.m_palette.secondary, edge_rgb));
+        const int edge_sum = (int)std::lround((edge_rgb.r + edge_rgb.g + edge_rgb.b) * 255);
+        const int x = (int)std::floor(t.rect.x + 2);
+        int dashes = 0, gaps = 0;
+        bool in_dash = false;
+        for (int y = (int)t.rect.y + 20; y < (int)(t.rect.y + t.rect.h) - 20; ++y) {
+            const fixture::Rgba8 p = fixture::unpack(frame->pixel(x, y));
+            const int sum = p.r + p.g + p.b, body_sum = body.r + body.g + body.b;
+            const bool dash = std::abs(sum - body_sum) > 30 && std::abs(sum - edge_sum) < std::abs(sum - body_sum);
+            if (dash && !in_dash) ++dashes;
+            if (!dash) ++gaps;
+            in_dash = dash;
+        }
+        EXPECT_GT(dashes, 10);
+        EXPECT_GT(gaps, 20);
+        frame->write_png(testenv::shot_path(std::string("skipped-and-denied-") + (palette.dark ? "dark" : "light") + ".png"));
     }
-    EXPECT_GT(dashes, 10);
-    EXPECT_GT(gaps, 20);
-    frame->write_png(testenv::shot_path("skipped-and-denied.png"));
 }
 
 TEST_F(MapView, TooltipLines) {
