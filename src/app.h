@@ -228,6 +228,9 @@ public:
     // The button Return presses in the open dialog: the first that is not the cancel button,
     // unless its action cannot be undone; null when Return does nothing.
     const DialogButton* return_button() const;
+    // Shows `path` in the file manager (refused, with the reason, for an opened scan); when nothing could show it, a dialog says so and names
+    // the place, so that the user can open it another way.
+    void reveal(const std::string& path);
 
     // ---- GTK menu bar and commands (app_menu_bar.cpp) ----
     void build_menu_bar();
@@ -309,6 +312,7 @@ public:
     void discard_treemap_cache();
     void draw_treemap_into_cache();
     void draw_tile(const TreemapTile& tile, std::int64_t max_size);
+    Rgb tile_fill(const FileNode& node, double prominence) const;
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
     void draw_tooltip(const FileNodePtr& node, double x, double y);
     void draw_nothing_found();
@@ -360,6 +364,10 @@ public:
     Palette m_palette = Palette::light();    // installed by reload_theme
     bool m_dark = false;                     // set by reload_theme
     std::uint64_t m_repaint_requests = 0;    // calls of request_repaint (observed by tests)
+    // Characters of this frame's labels that no installed font has (Pango draws a box with the
+    // code point instead): reset by draw_all, counted by draw_label_rgb. Zero when the fonts are
+    // complete; observed by tests.
+    std::int64_t m_unknown_glyphs = 0;
 
     // ---- Tree and view state (app_nav.cpp) ----
     FileNodePtr m_root;                      // set by finish_scan and apply_deletion; cleared by start_scan
@@ -409,7 +417,8 @@ public:
     std::int64_t m_scan_start_time = 0;      // calendar seconds; also "now" of the age colouring
     std::int64_t m_scan_start_us = 0;        // monotonic microseconds
     std::int32_t m_denied_folders = 0;       // copied from the progress record by finish_scan
-    std::int32_t m_skipped_folders = 0;
+    std::int32_t m_skipped_folders = 0;      // all skipped folders; the banner shows while positive
+    std::int32_t m_skipped_by[SKIP_REASON_COUNT] = {};   // the same by SkipReason (finish_scan); the banner's texts
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
 
     // ---- Opened scans (app_scan_file.cpp) ----
@@ -517,6 +526,10 @@ constexpr const char* JUNK_YELLOW = "#E8B830";   // junk outlines and the reclai
 constexpr const char* WHITE = "#FFFFFF";         // captions and marks on accent- and danger-filled shapes
 inline RectF rect(double x, double y, double w, double h) { return RectF{(float)x, (float)y, (float)w, (float)h}; }
 }  // namespace paint
+
+// A folder that the scan did not enter by rule (another file system, a remote or system mount, a
+// folder met twice), as opposed to one it could not read: drawn as skipped, not as denied.
+inline bool is_skipped(const FileNode& n) { return n.is_timeout || n.skip_reason != SkipReason::None; }
 
 // Strips a leading pictograph (U+1F300..U+1FAFF, or U+2600..U+27BF except the gear U+2699) and
 // the spaces after it.

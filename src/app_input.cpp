@@ -242,7 +242,7 @@ void App::on_click(double x, double y, bool right) {
     case Act::ScanAncestor: scan_ancestor(t.index); break;
     case Act::CrumbMore: open_crumb_menu(t.rect); break;
     case Act::RevealCurrent:
-        if (FileNodePtr cur = current(); cur && !refuse_for_opened_scan()) shell_ops::reveal_in_file_manager(cur->path());
+        if (FileNodePtr cur = current()) reveal(cur->path());
         break;
     case Act::DismissDenied:
         m_denied_folders = 0;
@@ -261,7 +261,7 @@ void App::on_click(double x, double y, bool right) {
     case Act::BasketDelete: open_delete_confirmation(); break;
     case Act::BasketRemove: remove_from_basket(t.node); break;
     case Act::StatusReveal:
-        if (m_selected && !refuse_for_opened_scan()) shell_ops::reveal_in_file_manager(m_selected->path());
+        if (m_selected) reveal(m_selected->path());
         break;
     case Act::StatusToggleBasket:
         if (m_selected) toggle_basket(m_selected);

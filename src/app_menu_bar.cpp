@@ -128,6 +128,11 @@ std::string mnemonic(const std::string& label) {
 
 void App::build_menu_bar() {
     if (!m_menu_container) return;   // no window (yet, or any more)
+    // GTK's widgets (this bar, its menus, the native dialogs) take the language's direction, so
+    // the bar reads from the right in Arabic and Hebrew; the canvas lays itself out and stays
+    // left to right. gtk_init chose a direction from the process locale, which need not be the
+    // language in use; windows already open follow the change at once.
+    gtk_widget_set_default_direction(I18n::instance().is_rtl() ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
     if (m_menu_bar) {
         gtk_widget_destroy(m_menu_bar);   // its accelerators leave the group with it
         m_menu_bar = nullptr;
@@ -233,7 +238,7 @@ void App::handle_menu_command(int id) {
     }
     switch (id) {
     case 500:
-        if (node && !refuse_for_opened_scan()) shell_ops::reveal_in_file_manager(node->path());
+        if (node) reveal(node->path());
         break;
     case 501:
         zoom_into(node);
@@ -263,8 +268,7 @@ void App::handle_menu_command(int id) {
         cancel_scan();
         break;
     case 703:
-        if (const FileNodePtr folder = current(); folder && !refuse_for_opened_scan())
-            shell_ops::reveal_in_file_manager(folder->path());
+        if (const FileNodePtr folder = current()) reveal(folder->path());
         break;
     case 704:
         save_geometry();

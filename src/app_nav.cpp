@@ -259,7 +259,7 @@ void App::activate(const FileNodePtr& node) {
         zoom_into(node);
         return;
     }
-    if (!refuse_for_opened_scan()) shell_ops::reveal_in_file_manager(node->path());
+    reveal(node->path());
 }
 
 std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) const {

@@ -195,7 +195,7 @@ void App::handle_dialog_command(int id) {
     case 603: delete_no_trash_items(); break;
     case 620: m_compress_cancel.store(true); break;
     case 604:
-        if (!reveal.empty()) shell_ops::reveal_in_file_manager(reveal);
+        if (!reveal.empty()) this->reveal(reveal);
         break;
     default: {   // 600 Cancel, 602 OK and anything else drop the offer of permanent deletion
         std::lock_guard<std::mutex> lock(m_result_mutex);
@@ -203,4 +203,15 @@ void App::handle_dialog_command(int id) {
         break;
     }
     }
+}
+
+void App::reveal(const std::string& path) {
+    if (path.empty() || refuse_for_opened_scan() || shell_ops::reveal_in_file_manager(path)) return;
+    DialogButton close;
+    close.id = 602;
+    close.label = tr("Close");
+    show_result_dialog(tr("No file manager found"), su::basename_of(path), "", su::parent_of(path),
+                       tr("No file manager answered, and no program for opening folders is installed. Install a file "
+                          "manager, or open this location yourself."),
+                       {close});
 }

@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* CAPTION_WHITE = paint::WHITE;   // captions on accent-filled buttons and segments
 constexpr const char* ELLIPSIS = "\u2026";
+constexpr const char* RLM = "\u200F";   // RIGHT-TO-LEFT MARK
 
 // Frame geometry.
 constexpr double TOOLBAR_H = 38;
@@ -158,6 +159,14 @@ std::vector<std::string> App::wrap_text(const std::string& text, Font font, doub
         std::size_t length = (std::size_t)line->length;
         if (start > text.size()) break;
         lines.push_back(text.substr(start, std::min(length, text.size() - start)));
+        // A line cut from the middle of a right-to-left paragraph is painted on its own; the mark
+        // keeps it right to left when it happens to start with a number or a name. The space it
+        // was broken at would stand at its left end, before the first word, so it is dropped.
+        if (line->resolved_dir == PANGO_DIRECTION_RTL) {
+            std::string& last = lines.back();
+            while (!last.empty() && last.back() == ' ') last.pop_back();
+            if (!line->is_paragraph_start) last.insert(0, RLM);
+        }
     }
     g_object_unref(layout);
     return lines;
@@ -242,6 +251,7 @@ double App::draw_label_rgb(const std::string& text, Font font, const RectF& r, c
     PangoLayout* layout = layout_for(text, font);
     int tw = 0, th = 0;
     pango_layout_get_pixel_size(layout, &tw, &th);
+    m_unknown_glyphs += pango_layout_get_unknown_glyphs_count(layout);
     cairo_set_source_rgba(m_cr, rgb.r, rgb.g, rgb.b, alpha);
     cairo_move_to(m_cr, r.x, r.y + (r.h - th) * 0.5);
     pango_cairo_show_layout(m_cr, layout);
@@ -282,6 +292,7 @@ void App::draw_all(cairo_t* cr) {
     if (!m_pango) m_pango = pango_cairo_create_context(cr);
     m_targets.clear();
     m_crumbs_hidden.clear();
+    m_unknown_glyphs = 0;
     compute_layout();
 
     fill_rect(rect(0, 0, m_width, m_height), m_palette.window);
@@ -367,7 +378,7 @@ void App::compute_layout() {
         }
     } else if (m_view_mode == ViewMode::Map && (changed || cur->id != m_tiles_node_id)) {
         auto fold_label = [](std::size_t n) {
-            return I18n::instance().trf("%s more items", fmt::count((std::int64_t)n).c_str());
+            return I18n::instance().trn("%s more item|%s more items", (std::int64_t)n, fmt::count((std::int64_t)n).c_str());
         };
         m_tiles = treemap::layout(cur->children, c.inset((float)MAP_INSET, (float)MAP_INSET), fold_label);
         m_tiles_rect = c;
@@ -548,15 +559,29 @@ void App::draw_path_bar() {
 // ---------------------------------------------------------------------------------------------
 // Banners
 
+// One counted text per cause, joined by " · ": folders that could not be read, then the folders
+// skipped by rule, reason by reason.
 std::string App::denied_banner_text() const {
-    std::string text;
+    struct Cause {
+        SkipReason reason;   // None: the unreadable folders
+        const char* key;
+    };
+    static constexpr Cause CAUSES[] = {
+        {SkipReason::None, "%s folder skipped (no access)|%s folders skipped (no access)"},
+        {SkipReason::OtherFilesystem, "%s folder skipped (another file system)|%s folders skipped (other file systems)"},
+        {SkipReason::Remote, "%s folder skipped (remote or FUSE mount)|%s folders skipped (remote or FUSE mounts)"},
+        {SkipReason::System,
+         "%s folder skipped (system area or disk image)|%s folders skipped (system areas or disk images)"},
+        {SkipReason::Repeated,
+         "%s folder skipped (already counted elsewhere)|%s folders skipped (already counted elsewhere)"},
+    };
     I18n& i18n = I18n::instance();
-    if (m_denied_folders > 0) {
-        text = i18n.trf("%s folders skipped (no access)", fmt::count(m_denied_folders).c_str());
-    }
-    if (m_skipped_folders > 0) {
+    std::string text;
+    for (const Cause& c : CAUSES) {
+        const std::int32_t n = c.reason == SkipReason::None ? m_denied_folders : m_skipped_by[(int)c.reason];
+        if (n <= 0) continue;
         if (!text.empty()) text += " \u00B7 ";
-        text += i18n.trf("%s folders skipped (remote or FUSE mount)", fmt::count(m_skipped_folders).c_str());
+        text += i18n.trn(c.key, n, fmt::count(n).c_str());
     }
     if (running_in_snap() && !hostfs_available()) {
         text += " \u2014 ";
@@ -634,11 +659,12 @@ std::string App::search_count_text() const {
         if (m_search_hits.empty())
             return i18n.trf("No matches in the first %s items", fmt::count((std::int64_t)m_search_visited).c_str());
         const std::size_t n = std::min(m_search_hits.size(), SEARCH_MAX_HITS);
-        return i18n.trf("%s matches", (fmt::count((std::int64_t)n) + "+").c_str());
+        // "N+" stands for more than N: the noun takes the form of a number above N.
+        return i18n.trn("%s match|%s matches", (std::int64_t)n + 1, (fmt::count((std::int64_t)n) + "+").c_str());
     }
     if (m_search_hits.empty()) return tr("No matches");
-    if (m_search_hits.size() == 1) return tr("1 match");
-    return i18n.trf("%s matches", fmt::count((std::int64_t)m_search_hits.size()).c_str());
+    const auto n = (std::int64_t)m_search_hits.size();
+    return I18n::instance().trn("%s match|%s matches", n, fmt::count(n).c_str());
 }
 
 void App::draw_search_bar() {

@@ -13,6 +13,8 @@ using paint::JUNK_YELLOW;
 constexpr const char* JUNK_TEXT_LIGHT = "#8A6A00";    // pill text on the light palette
 using paint::WHITE;
 constexpr double CHIP_NAME_MAX = 200;                 // widest name a delete-list chip shows
+constexpr const char* CHIP_MARK = "\u2715";           // the ✕ at a chip's end
+constexpr double CHIP_MARK_GAP = 6;                   // between a chip's name and its ✕
 
 }  // namespace
 
@@ -45,21 +47,22 @@ void App::draw_basket_bar() {
     // counts the rest takes the place of the first left out. That note must fit before the limit
     // too (it would otherwise run under "Clear"), so chips are given back until it does.
     const double limit = clear_r.x - 10;
-    // A very long name is cut so that one item cannot take the whole bar.
-    auto chip_text = [&](const FileNodePtr& item) {
-        return truncate_to_width(item->name, Font::Caption, CHIP_NAME_MAX) + "  ✕";
-    };
+    // A very long name is cut so that one item cannot take the whole bar. Name and ✕ are two
+    // labels: in one text, a right-to-left name would carry the mark to its own end, the left.
+    auto chip_name = [&](const FileNodePtr& item) { return truncate_to_width(item->name, Font::Caption, CHIP_NAME_MAX); };
+    const double mark_w = measure_text(CHIP_MARK, Font::Caption);
     std::vector<double> chip_w;
     double x = chips_x0;
     for (const FileNodePtr& item : m_basket) {
-        const double w = measure_text(chip_text(item), Font::Caption) + 16;
+        const double w = measure_text(chip_name(item), Font::Caption) + CHIP_MARK_GAP + mark_w + 16;
         if (x + w > limit) break;
         chip_w.push_back(w);
         x += w + 6;
     }
     std::string more;
     auto more_text = [&](std::size_t shown) {
-        return I18n::instance().trf("%s more items", fmt::count((std::int64_t)(m_basket.size() - shown)).c_str());
+        const auto rest = (std::int64_t)(m_basket.size() - shown);
+        return I18n::instance().trn("%s more item|%s more items", rest, fmt::count(rest).c_str());
     };
     if (chip_w.size() < m_basket.size()) {
         more = more_text(chip_w.size());
@@ -76,7 +79,10 @@ void App::draw_basket_bar() {
         const FileNodePtr& item = m_basket[i];
         const RectF chip{(float)x, bar.y + (bar.h - 20) / 2, (float)chip_w[i], 20};
         fill_round_rect(chip, 10, m_palette.danger_fg, 0.16);
-        draw_label(chip_text(item), Font::Caption, RectF{chip.x + 8, chip.y, chip.w - 8, chip.h}, m_palette.danger_fg);
+        draw_label(chip_name(item), Font::Caption, RectF{chip.x + 8, chip.y, (float)(chip.w - 16 - CHIP_MARK_GAP - mark_w), chip.h},
+                   m_palette.danger_fg);
+        draw_label(CHIP_MARK, Font::Caption, RectF{(float)(chip.x + chip.w - 8 - mark_w), chip.y, (float)mark_w, chip.h},
+                   m_palette.danger_fg);
         add_target(chip, Act::BasketRemove, 0, item);
         x += chip_w[i] + 6;
     }
@@ -145,7 +151,7 @@ void App::draw_status_bar() {
         double x = 12;
         const std::string name = truncate_to_width(n.name, Font::CaptionBold, 0.3 * m_width);
         x += draw_label(name, Font::CaptionBold, RectF{(float)x, bar.y, (float)(0.3 * m_width), bar.h}, m_palette.text) + 10;
-        const std::string figures = fmt::bytes(n.size) + "  ·  " + fmt::files(n.file_count);
+        const std::string figures = fmt::size_and_files(n.size, n.file_count);
         x += draw_label(figures, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary) + 14;
         if (m_opened_scan) {
             // Where the file manager and marking links would be, the reason they are not.
@@ -170,16 +176,18 @@ void App::draw_status_bar() {
             }
         }
     } else if (m_volume_total >= 1) {
+        I18n& i18n = I18n::instance();
         std::string text;
-        if (!m_volume_name.empty()) text = m_volume_name + ":  ";
-        text += I18n::instance().trf("%s used · %s free of %s", fmt::bytes(m_volume_used).c_str(),
-                                     fmt::bytes(m_volume_free).c_str(), fmt::bytes(m_volume_total).c_str());
+        if (!m_volume_name.empty()) text = i18n.bidi_isolate(m_volume_name) + ":  ";
+        text += i18n.trf("%s used · %s free of %s", fmt::bytes(m_volume_used).c_str(), fmt::bytes(m_volume_free).c_str(),
+                         fmt::bytes(m_volume_total).c_str());
+        text = i18n.bidi_sentence(text);
         const double tw = draw_label(text, Font::Caption, RectF{12, bar.y, (float)(m_width - 24), bar.h}, m_palette.secondary);
         left_end = 12 + tw;
         if (m_width - 200 > 120 + tw + 24) {
             const float cy = bar.y + bar.h / 2;
             const RectF track{(float)(12 + tw + 12), cy - 4, 120, 8};
-            fill_round_rect(track, 4, m_palette.track);
+            fill_round_rect(track, 4, m_palette.meter_track);
             const double used = std::min(1.0, std::max(0.0, (double)m_volume_used / (double)m_volume_total));
             const RectF fill{track.x, track.y, (float)std::max(2.0, used * 120), 8};
             fill_round_rect(fill, 4, used > 0.9 ? m_palette.danger_fg : m_palette.accent, 0.9);
@@ -188,8 +196,11 @@ void App::draw_status_bar() {
     }
 
     if (m_root && !m_scanning) {
-        const std::string text = I18n::instance().trf("Scan complete: %s files", fmt::count(m_root->file_count).c_str()) +
-                                 "  ·  " + fmt::seconds(m_scan_duration);
+        I18n& i18n = I18n::instance();
+        const std::string text = i18n.bidi_sentence(
+            i18n.trn("Scan complete: %s file|Scan complete: %s files", m_root->file_count,
+                     fmt::count(m_root->file_count).c_str()) +
+            "  ·  " + i18n.bidi_isolate(fmt::seconds(m_scan_duration)));
         const double tw = measure_text(text, Font::Caption);
         // In a narrow window the summary gives way to the selection or the volume figures
         // rather than being painted over them.

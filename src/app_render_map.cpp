@@ -28,6 +28,20 @@ constexpr double TILE_GAP = 1.5;                   // inset of a tile's body on 
 constexpr double HATCH_STEP = 7;
 constexpr double MARK_RADIUS = 4;
 constexpr const char* SNAP_CONNECT_COMMAND = "snap connect kelvora:system-backup";
+constexpr double SKIPPED_TINT = 0.35;              // share of the tile colour in a skipped folder's fill
+constexpr double SKIPPED_DASH = 4;                 // dash length of a skipped folder's outline
+
+// Why a skipped folder was not entered, as its tooltip says.
+const char* skip_reason_key(SkipReason why) {
+    switch (why) {
+    case SkipReason::OtherFilesystem: return "Another file system \u2013 not scanned";
+    case SkipReason::Remote: return "Remote or FUSE mount \u2013 not scanned";
+    case SkipReason::System: return "System area or disk image \u2013 not scanned";
+    case SkipReason::Repeated: return "Already counted at another place \u2013 not scanned again";
+    case SkipReason::None: break;
+    }
+    return "Read error (skipped mount)";
+}
 
 using paint::rect;
 
@@ -179,11 +193,21 @@ void App::draw_treemap_into_cache() {
     m_treemap_dirty = false;
 }
 
+// A skipped folder's fill is its colour faded into the window background; every other tile has
+// its colour as it is.
+Rgb App::tile_fill(const FileNode& node, double prominence) const {
+    const Rgb color = tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
+    Rgb background;
+    if (!is_skipped(node) || !hex_to_rgb(m_palette.window, background)) return color;
+    return mix(color, background, SKIPPED_TINT);
+}
+
 void App::draw_tile(const TreemapTile& tile, std::int64_t max_size) {
     if (!tile.node || tile.rect.w < 2 || tile.rect.h < 2) return;
     const FileNode& node = *tile.node;
     double prominence = max_size < 1 ? 0.0 : (double)node.size / (double)max_size;
-    Rgb color = tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
+    const bool skipped = is_skipped(node);
+    const Rgb color = tile_fill(node, prominence);
 
     RectF body = tile.rect.inset((float)TILE_GAP, (float)TILE_GAP);
     double radius = std::min(0.18 * std::min(body.w, body.h), 10.0);
@@ -191,7 +215,21 @@ void App::draw_tile(const TreemapTile& tile, std::int64_t max_size) {
     round_rect_path(body, radius);
     cairo_fill(m_cr);
 
-    if (node.is_denied) {
+    if (skipped) {
+        // Not an error: a pale placeholder with a dashed edge, the way the folder's place is kept
+        // without its contents.
+        Rgb edge;
+        if (hex_to_rgb(m_palette.secondary, edge)) {
+            cairo_save(m_cr);
+            const double dash = SKIPPED_DASH;
+            cairo_set_dash(m_cr, &dash, 1, 0);
+            cairo_set_line_width(m_cr, 1.5);
+            cairo_set_source_rgb(m_cr, edge.r, edge.g, edge.b);
+            round_rect_path(body.inset(0.75f, 0.75f), radius);
+            cairo_stroke(m_cr);
+            cairo_restore(m_cr);
+        }
+    } else if (node.is_denied) {
         cairo_save(m_cr);
         round_rect_path(body, radius);
         cairo_clip(m_cr);
@@ -233,7 +271,7 @@ void App::draw_tile_label(const FileNode& node, const RectF& body, double promin
     const TileLabelLayout box = tile_label_layout(body);
     if (!box.text) return;
 
-    Rgb fill = tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
+    Rgb fill = tile_fill(node, prominence);
     double luminance = 0.2126 * fill.r + 0.7152 * fill.g + 0.0722 * fill.b;
     const Rgb& ink = luminance <= 0.55 ? LABEL_LIGHT : LABEL_DARK;
 
@@ -244,6 +282,12 @@ void App::draw_tile_label(const FileNode& node, const RectF& body, double promin
     if (!name.empty()) y += lh + 1;
 
     if (body.y + body.h - box.inset_y < y + lh) return;
+    if (is_skipped(node)) {
+        // Its size was never counted; the second line says so instead of showing 0 B.
+        draw_label_rgb(truncate_to_width(tr("Not scanned"), Font::Caption, text_w), Font::Caption, rect(x, y, text_w, lh),
+                       ink, 0.85);
+        return;
+    }
     std::string full = fmt::bytes(node.size);
     if (node.is_directory) full += " \u00B7 " + fmt::count(node.file_count);
     std::string size_text;
@@ -260,10 +304,12 @@ void App::draw_tile_label(const FileNode& node, const RectF& body, double promin
 std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     std::vector<std::string> lines;
     lines.push_back(node.name);
-    lines.push_back(fmt::bytes(node.size) + "  \u00B7  " + fmt::files(node.file_count));
+    lines.push_back(fmt::size_and_files(node.size, node.file_count));
     if (node.modified > 0) lines.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
-    if (node.is_denied) {
-        lines.push_back(node.is_timeout ? tr("Read error (skipped mount)") : tr("No access \u2013 size unknown"));
+    if (is_skipped(node)) {
+        lines.push_back(tr(skip_reason_key(node.skip_reason)));
+    } else if (node.is_denied) {
+        lines.push_back(tr("No access \u2013 size unknown"));
     }
     if (node.is_junk) lines.push_back(tr("Detected junk \u2013 usually safe to remove"));
     if (node.is_readonly) lines.push_back(tr("Read-only location"));

@@ -93,14 +93,18 @@ void App::draw_scanning() {
         draw_label(text, font, rect(c.x + (c.w - w) / 2, y, w, h), hex);
         return h;
     };
+    I18n& i18n = I18n::instance();
+    // The noun agrees with the total ("on 2 of 8 cores"), the number the sentence ends with.
+    const int cores = scanner::total_core_count();
     const std::string head =
-        m_opening ? I18n::instance().trf("Opening “%s” …", su::basename_of(m_opening_file).c_str())
-                  : I18n::instance().trf("Scanning … on %s of %s CPU cores", fmt::count(scanner::worker_count()).c_str(),
-                                         fmt::count(scanner::total_core_count()).c_str());
+        m_opening ? i18n.trf("Opening “%s” …", su::basename_of(m_opening_file).c_str())
+                  : i18n.trn("Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores", cores,
+                             fmt::count(scanner::worker_count()).c_str(), fmt::count(cores).c_str());
     y += centred(head, Font::BodyBold, m_palette.text) + 10;
-    const std::string counts =
-        fmt::bytes(m_scanned_bytes) + "  ·  " +
-        I18n::instance().trf(m_opening ? "%s files read" : "%s files scanned", fmt::count(m_scanned_files).c_str());
+    const std::string counts = i18n.bidi_sentence(
+        i18n.bidi_isolate(fmt::bytes(m_scanned_bytes)) + "  ·  " +
+        i18n.trn(m_opening ? "%s file read|%s files read" : "%s file scanned|%s files scanned", m_scanned_files,
+                 fmt::count(m_scanned_files).c_str()));
     y += centred(counts, Font::Body, m_palette.text) + 8;
 
     // The folder being read: its start is dropped first, so the end of the path stays visible.

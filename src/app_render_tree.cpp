@@ -231,7 +231,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
             right_aligned(fmt::count(n.file_count), col.xf, COL_FILES);
             right_aligned(fmt::date(n.modified), col.xd, COL_DATE);
 
-            fill_round_rect(rect(col.xs, y + 8, SHARE_BAR_W, 8), 4, m_palette.track);
+            fill_round_rect(rect(col.xs, y + 8, SHARE_BAR_W, 8), 4, m_palette.meter_track);
             const double share = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
             if (share > 0) {
                 const double w = share >= 1 ? SHARE_BAR_W : std::max(2.0, SHARE_BAR_W * share);

@@ -50,6 +50,7 @@ void App::start_scan(const std::string& path_in) {
     m_reclaimable = 0;
     m_denied_folders = 0;
     m_skipped_folders = 0;
+    for (std::int32_t& n : m_skipped_by) n = 0;
     m_tiles_node_id = 0;
 
     m_scan_start_time = static_cast<std::int64_t>(std::time(nullptr));
@@ -137,9 +138,11 @@ void App::finish_scan() {
     if (m_progress) {
         m_denied_folders = m_progress->denied_count();
         m_skipped_folders = m_progress->skipped_count();
+        for (int i = 0; i < SKIP_REASON_COUNT; ++i) m_skipped_by[i] = m_progress->skipped_count(static_cast<SkipReason>(i));
     } else {
         m_denied_folders = 0;
         m_skipped_folders = 0;
+        for (std::int32_t& n : m_skipped_by) n = 0;
     }
     m_root = std::move(result);
     m_path.clear();

@@ -99,9 +99,11 @@ std::string count(std::int64_t n) {
     return localize_number(plain);
 }
 
-std::string files(std::int64_t n) {
-    if (n == 1) return tr("1 file");
-    return I18n::instance().trf("%s files", count(n).c_str());
+std::string files(std::int64_t n) { return I18n::instance().trn("%s file|%s files", n, count(n).c_str()); }
+
+std::string size_and_files(std::int64_t size, std::int64_t file_count) {
+    I18n& i18n = I18n::instance();
+    return i18n.bidi_sentence(i18n.bidi_isolate(bytes(size)) + "  \u00B7  " + files(file_count));
 }
 
 std::string seconds(double x) {

@@ -8,7 +8,9 @@ namespace fmt {
 std::string bytes(std::int64_t n);         // up to 2 decimals: "1.46 GB", "512 KB", "0 B"
 std::string bytes_short(std::int64_t n);   // up to 1 decimal: "1.5 GB"
 std::string count(std::int64_t n);         // "12,345"
-std::string files(std::int64_t n);         // "1 file", "2,000 files"
+std::string files(std::int64_t n);         // "1 file", "2,000 files" (the language's plural form)
+// "1.46 GB  ·  2,000 files": one line in the language's direction, the size isolated.
+std::string size_and_files(std::int64_t size, std::int64_t file_count);
 std::string seconds(double x);             // "3.0 s"
 std::string date(std::int64_t t);          // by the language's pattern; "" for 0
 

@@ -53,6 +53,115 @@ constexpr DateConvention DATE_CONVENTIONS[] = {
     {"zh", "%y/%m/%d"}, {"ko", "%y/%m/%d"},
 };
 
+// ---- Plural forms (CLDR categories for whole numbers) ----
+
+constexpr char PLURAL_SEPARATOR = '|';
+
+enum class Plural { Zero, One, Two, Few, Many, Other };
+
+// The CLDR rules of each language, applied to whole numbers (the only ones counted here).
+Plural one_other(std::uint64_t n) { return n == 1 ? Plural::One : Plural::Other; }
+Plural only_other(std::uint64_t) { return Plural::Other; }
+// Spanish, Italian and European Portuguese: a round million takes "de"/"di" ("1.000.000 de
+// archivos").
+Plural romance(std::uint64_t n) {
+    if (n == 1) return Plural::One;
+    if (n != 0 && n % 1000000 == 0) return Plural::Many;
+    return Plural::Other;
+}
+// French: 0 and 1 are singular.
+Plural french(std::uint64_t n) {
+    if (n <= 1) return Plural::One;
+    if (n % 1000000 == 0) return Plural::Many;
+    return Plural::Other;
+}
+Plural czech(std::uint64_t n) {
+    if (n == 1) return Plural::One;
+    if (n >= 2 && n <= 4) return Plural::Few;
+    return Plural::Other;
+}
+bool few_slavic(std::uint64_t n) { return n % 10 >= 2 && n % 10 <= 4 && !(n % 100 >= 12 && n % 100 <= 14); }
+Plural polish(std::uint64_t n) {
+    if (n == 1) return Plural::One;
+    return few_slavic(n) ? Plural::Few : Plural::Many;
+}
+Plural russian(std::uint64_t n) {
+    if (n % 10 == 1 && n % 100 != 11) return Plural::One;
+    return few_slavic(n) ? Plural::Few : Plural::Many;
+}
+// Romanian: "20 de fișiere", but "2 fișiere", "101 fișiere".
+Plural romanian(std::uint64_t n) {
+    if (n == 1) return Plural::One;
+    if (n == 0 || (n % 100 >= 1 && n % 100 <= 19)) return Plural::Few;
+    return Plural::Other;
+}
+Plural hebrew(std::uint64_t n) {
+    if (n == 1) return Plural::One;
+    if (n == 2) return Plural::Two;
+    return Plural::Other;
+}
+Plural arabic(std::uint64_t n) {
+    if (n == 0) return Plural::Zero;
+    if (n == 1) return Plural::One;
+    if (n == 2) return Plural::Two;
+    if (n % 100 >= 3 && n % 100 <= 10) return Plural::Few;
+    if (n % 100 >= 11) return Plural::Many;
+    return Plural::Other;
+}
+
+struct PluralRule {
+    const char* code;
+    Plural (*category)(std::uint64_t);
+    std::vector<Plural> categories;   // the language's forms, in this order, in every counted text
+};
+
+const PluralRule& plural_rule_of(const std::string& code) {
+    using P = Plural;
+    static const PluralRule RULES[] = {
+        {"ar", arabic, {P::Zero, P::One, P::Two, P::Few, P::Many, P::Other}},
+        {"cs", czech, {P::One, P::Few, P::Other}},
+        {"da", one_other, {P::One, P::Other}},
+        {"de", one_other, {P::One, P::Other}},
+        {"el", one_other, {P::One, P::Other}},
+        {"en", one_other, {P::One, P::Other}},
+        {"es", romance, {P::One, P::Many, P::Other}},
+        {"fi", one_other, {P::One, P::Other}},
+        {"fr", french, {P::One, P::Many, P::Other}},
+        {"he", hebrew, {P::One, P::Two, P::Other}},
+        {"hu", one_other, {P::One, P::Other}},
+        {"it", romance, {P::One, P::Many, P::Other}},
+        {"ja", only_other, {P::Other}},
+        {"ko", only_other, {P::Other}},
+        {"nl", one_other, {P::One, P::Other}},
+        {"pl", polish, {P::One, P::Few, P::Many}},
+        {"pt", romance, {P::One, P::Many, P::Other}},
+        {"ro", romanian, {P::One, P::Few, P::Other}},
+        {"ru", russian, {P::One, P::Few, P::Many}},
+        {"sv", one_other, {P::One, P::Other}},
+        {"tr", one_other, {P::One, P::Other}},
+        {"zh", only_other, {P::Other}},
+    };
+    for (const PluralRule& r : RULES)
+        if (code == r.code) return r;
+    return RULES[5];   // English
+}
+
+// ---- Bidirectional controls ----
+
+constexpr const char* RLM = "\u200F";   // RIGHT-TO-LEFT MARK
+constexpr const char* FSI = "\u2068";   // FIRST STRONG ISOLATE
+constexpr const char* PDI = "\u2069";   // POP DIRECTIONAL ISOLATE
+
+// True when every conversion of `pattern` is "%s" (or the literal "%%").
+bool only_string_conversions(const char* pattern) {
+    for (const char* p = pattern; *p; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p != 's' && *p != '%') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 I18n& I18n::instance() {
@@ -77,7 +186,7 @@ void I18n::set_language(const std::string& code) {
     m_lang_index.store(index, std::memory_order_relaxed);
 }
 
-const char* I18n::tr(const char* key) const {
+const char* I18n::lookup(const char* key) const {
     if (key == nullptr || key[0] == '\0') return key;
     const char* const* first = i18n_data::KEYS;
     const char* const* last = i18n_data::KEYS + i18n_data::KEY_COUNT;
@@ -90,24 +199,111 @@ const char* I18n::tr(const char* key) const {
     return i18n_data::LANGS[lang].values[it - first];
 }
 
+const char* I18n::tr(const char* key) const {
+    const char* text = lookup(key);
+    if (text == nullptr) return text;
+    // The last form of a counted text runs to the end of the string, so it can be handed out
+    // without a copy.
+    const char* bar = std::strrchr(text, PLURAL_SEPARATOR);
+    return bar ? bar + 1 : text;
+}
+
 std::string I18n::trf(const char* key, ...) const {
     const char* pattern = tr(key);
     if (pattern == nullptr) return {};
     va_list args;
     va_start(args, key);
+    std::string out = fill(pattern, args);
+    va_end(args);
+    return out;
+}
+
+std::string I18n::trn(const char* key, std::int64_t n, ...) const {
+    const char* text = lookup(key);
+    if (text == nullptr) return {};
+    int forms = 1;
+    for (const char* p = text; *p; ++p) forms += *p == PLURAL_SEPARATOR;
+    const int lang = m_lang_index.load(std::memory_order_relaxed);
+    int want = plural_form(i18n_data::LANGS[lang].code, n);
+    // A key missing from the tables stands for itself, in English.
+    if (forms != (int)plural_rule_of(i18n_data::LANGS[lang].code).categories.size()) {
+        want = forms == 2 ? plural_form("en", n) : forms - 1;
+    }
+    const char* start = text;
+    for (int i = 0; i < want; ++i) start = std::strchr(start, PLURAL_SEPARATOR) + 1;
+    const char* end = std::strchr(start, PLURAL_SEPARATOR);
+    const std::string pattern = end ? std::string(start, (std::size_t)(end - start)) : std::string(start);
+    va_list args;
+    va_start(args, n);
+    std::string out = fill(pattern.c_str(), args);
+    va_end(args);
+    return out;
+}
+
+// Every conversion of a key is "%s" (the tables' invariant), so in a right-to-left language the
+// text is filled here, one isolated argument per "%s". A pattern with any other conversion (a
+// text that is no key) goes to vsnprintf as it stands.
+std::string I18n::fill(const char* pattern, va_list args) const {
+    const int lang = m_lang_index.load(std::memory_order_relaxed);
+    if (i18n_data::LANGS[lang].rtl && only_string_conversions(pattern)) {
+        std::string out = RLM;
+        for (const char* p = pattern; *p; ++p) {
+            if (*p != '%') {
+                out += *p;
+                continue;
+            }
+            ++p;
+            if (*p == '%') {
+                out += '%';
+                continue;
+            }
+            const char* arg = va_arg(args, const char*);
+            out += FSI;
+            out += arg ? arg : "(null)";
+            out += PDI;
+        }
+        return out;
+    }
     va_list measure;
     va_copy(measure, args);
     int len = std::vsnprintf(nullptr, 0, pattern, measure);
     va_end(measure);
-    if (len < 0) {
-        va_end(args);
-        return pattern;
-    }
+    if (len < 0) return pattern;
     std::string out((std::size_t)len + 1, '\0');
     std::vsnprintf(out.data(), out.size(), pattern, args);
-    va_end(args);
     out.resize((std::size_t)len);
     return out;
+}
+
+int I18n::plural_form(std::int64_t n) const {
+    return plural_form(i18n_data::LANGS[m_lang_index.load(std::memory_order_relaxed)].code, n);
+}
+
+int I18n::plural_form(const std::string& code, std::int64_t n) {
+    const PluralRule& rule = plural_rule_of(code);
+    // Counts are never negative; should one be, it takes the last form, the most general one.
+    if (n < 0) return (int)rule.categories.size() - 1;
+    const Plural category = rule.category((std::uint64_t)n);
+    for (std::size_t i = 0; i < rule.categories.size(); ++i)
+        if (rule.categories[i] == category) return (int)i;
+    return (int)rule.categories.size() - 1;
+}
+
+std::vector<std::string> I18n::plural_categories(const std::string& code) {
+    static const char* const NAMES[] = {"zero", "one", "two", "few", "many", "other"};
+    std::vector<std::string> out;
+    for (Plural p : plural_rule_of(code).categories) out.emplace_back(NAMES[(int)p]);
+    return out;
+}
+
+std::string I18n::bidi_isolate(const std::string& text) const {
+    if (!i18n_data::LANGS[m_lang_index.load(std::memory_order_relaxed)].rtl) return text;
+    return FSI + text + PDI;
+}
+
+std::string I18n::bidi_sentence(const std::string& text) const {
+    if (!i18n_data::LANGS[m_lang_index.load(std::memory_order_relaxed)].rtl) return text;
+    return RLM + text;
 }
 
 I18n::NumberFormat I18n::number_format() const {

@@ -21,14 +21,11 @@ constexpr const char* FILE_MANAGER_PATH = "/org/freedesktop/FileManager1";
 constexpr const char* FILE_MANAGER_IFACE = "org.freedesktop.FileManager1";
 constexpr int FILE_MANAGER_TIMEOUT_MS = 2000;
 
-// Opens `uri` with the desktop's default handler; failures are ignored. Without a display GTK
-// cannot make a launch context, so GIO launches the handler directly.
-void show_uri(const char* uri) {
-    if (gdk_display_get_default()) {
-        gtk_show_uri_on_window(nullptr, uri, GDK_CURRENT_TIME, nullptr);
-        return;
-    }
-    g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+// Opens `uri` with the desktop's default handler; true when one was started. Without a display
+// GTK cannot make a launch context, so GIO launches the handler directly.
+bool show_uri(const char* uri) {
+    if (gdk_display_get_default()) return gtk_show_uri_on_window(nullptr, uri, GDK_CURRENT_TIME, nullptr);
+    return g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
 }
 
 // Asks the FileManager1 service to run `method` on `uri`; true when it answered.
@@ -65,7 +62,7 @@ std::string pick_folder(GtkWindow* parent) {
     return result;
 }
 
-void reveal_in_file_manager(const std::string& path) {
+bool reveal_in_file_manager(const std::string& path) {
     // A folder is opened; anything else, including a path that is gone, is shown selected in its
     // folder, and that folder is what the fallback opens.
     struct stat st;
@@ -78,14 +75,16 @@ void reveal_in_file_manager(const std::string& path) {
         shown = call_file_manager(method, uri);
         g_free(uri);
     }
-    if (shown || fallback.empty()) return;
-    if (gchar* uri = g_filename_to_uri(fallback.c_str(), nullptr, nullptr)) {
-        show_uri(uri);
-        g_free(uri);
-    }
+    if (shown) return true;
+    if (fallback.empty()) return false;
+    gchar* uri = g_filename_to_uri(fallback.c_str(), nullptr, nullptr);
+    if (!uri) return false;
+    shown = show_uri(uri);
+    g_free(uri);
+    return shown;
 }
 
-void open_url(const std::string& url) { show_uri(url.c_str()); }
+void open_url(const std::string& url) { show_uri(url.c_str()); }   // a failure is ignored
 
 VolumeInfo volume_info(const std::string& path) {
     VolumeInfo info;

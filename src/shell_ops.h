@@ -60,7 +60,10 @@ struct EmptyResult {
 
 // ---- Desktop services (main thread) ----
 std::string pick_folder(GtkWindow* parent);        // "" when cancelled
-void reveal_in_file_manager(const std::string& path);
+// Shows `path` in the file manager (FileManager1 over D-Bus), or else opens its folder with the
+// desktop's default program for folders. False when neither could be done: no file manager
+// answered and no program was started (the caller tells the user).
+bool reveal_in_file_manager(const std::string& path);
 void open_url(const std::string& url);
 VolumeInfo volume_info(const std::string& path);
 std::string home_directory();

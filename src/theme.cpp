@@ -34,6 +34,7 @@ Palette Palette::light() {
     p.control = "#FFFFFF";
     p.control_edge = "#C8C8C8";
     p.track = "#ECECEC";
+    p.meter_track = "#BEBEC3";
     p.warn_bg = "#FDF0DF";
     p.warn_fg = "#B26A00";
     p.danger_bg = "#FDECEB";
@@ -55,6 +56,7 @@ Palette Palette::dark_() {
     p.control = "#3A3A3C";
     p.control_edge = "#4E4E50";
     p.track = "#3A3A3C";
+    p.meter_track = "#48484A";
     p.warn_bg = "#3A3324";
     p.warn_fg = "#F0A030";
     p.danger_bg = "#3A2725";

@@ -10,6 +10,9 @@ struct Rgb {
 struct Palette {
     bool dark = false;
     std::string window, bar, divider, text, secondary, accent, control, control_edge, track;
+    // The empty part of the share and volume bars: it must show on the window, on the bars and
+    // on every row highlight, and the accent fill must stand out against it.
+    std::string meter_track;
     std::string warn_bg, warn_fg, danger_bg, danger_fg, ok_bg, ok_fg;
 
     static Palette light();

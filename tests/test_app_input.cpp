@@ -195,16 +195,18 @@ TEST_F(AppInput, TheTargetDrawnLastWins) {
     frame();
     app.open_tile_menu(t.huge, 300, 200);
     frame();
-    const App::HitTarget* zoom = nullptr;
-    for (const App::HitTarget* m : fixture::targets(app, Act::MenuItem)) zoom = m->index == 500 ? m : zoom;
-    ASSERT_NE(zoom, nullptr);
-    Point p = centre(zoom->rect);
+    const App::HitTarget* mark = nullptr;
+    for (const App::HitTarget* m : fixture::targets(app, Act::MenuItem)) mark = m->index == 502 ? m : mark;
+    ASSERT_NE(mark, nullptr);
+    Point p = centre(mark->rect);
     bool over_tile = false;
     for (const App::HitTarget* tile : fixture::targets(app, Act::Tile)) over_tile |= tile->rect.contains(p.x, p.y);
     ASSERT_TRUE(over_tile);
     app.on_click(p.x, p.y, false);
     EXPECT_EQ(app.m_overlay, Overlay::None);
     EXPECT_FALSE(app.m_selected);
+    ASSERT_EQ(app.m_basket.size(), 1u);
+    EXPECT_EQ(app.m_basket[0]->id, t.huge->id);
 }
 
 // ---- Keys for navigation ----

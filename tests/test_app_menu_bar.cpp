@@ -291,6 +291,63 @@ TEST_F(AppMenuBar, LanguageChangeRebuildsTheBarInTheNewLanguage) {
     expect_labels(app());
 }
 
+// Arabic and Hebrew turn GTK's widgets right to left: the menu bar starts at the right, with
+// "File" rightmost; switching the language at run time turns it back and forth. The canvas keeps
+// its own left-to-right arrangement in every language.
+TEST_F(AppMenuBar, RightToLeftLanguagesTurnTheMenuBarButNotTheCanvas) {
+    const auto languages = I18n::instance().available();
+    auto command_of = [&](const char* code) {
+        for (std::size_t i = 0; i < languages.size(); ++i)
+            if (languages[i].code == code) return 201 + static_cast<int>(i);
+        return 0;
+    };
+    FileNodePtr docs = fixture::folder("/r/docs", {fixture::file("/r/docs", "a.txt", 4'000'000)});
+    fixture::install_root(app(), fixture::folder("/r", {docs, fixture::file("/r", "b.iso", 9'000'000)}));
+    app().request_repaint();
+    struct Step {
+        const char* code;
+        bool rtl;
+    };
+    const Step steps[] = {{"ar", true}, {"en", false}, {"he", true}, {"de", false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.code);
+        app().handle_menu_command(command_of(step.code));
+        ASSERT_EQ(I18n::instance().effective_language(), step.code);
+        // The new bar is shown and allocated after a few turns of the main loop (more on a
+        // loaded machine).
+        for (int i = 0; i < 400; ++i) {
+            drain();
+            const std::vector<GtkWidget*> shown = children_of(app().m_menu_bar);
+            GtkAllocation first;
+            if (shown.empty()) continue;
+            gtk_widget_get_allocation(shown[0], &first);
+            if (i >= 20 && first.width > 1) break;
+            g_usleep(5000);
+        }
+        const GtkTextDirection want = step.rtl ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR;
+        EXPECT_EQ(gtk_widget_get_default_direction(), want);
+        EXPECT_EQ(gtk_widget_get_direction(app().m_menu_bar), want);
+        EXPECT_EQ(gtk_widget_get_direction(app().m_window), want);
+        const std::vector<GtkWidget*> titles = children_of(app().m_menu_bar);
+        ASSERT_EQ(titles.size(), 4u);
+        GtkAllocation file, view;
+        gtk_widget_get_allocation(titles[0], &file);
+        gtk_widget_get_allocation(titles[1], &view);
+        ASSERT_GT(file.width, 1);
+        if (step.rtl) EXPECT_GT(file.x, view.x) << "File is the rightmost menu";
+        else EXPECT_LT(file.x, view.x) << "File is the leftmost menu";
+        if (const unsigned long window = testenv::find_window("Kelvora", 2000))
+            testenv::screenshot(window, testenv::shot_path(std::string("menu-bar-") + step.code + ".png"));
+
+        auto frame = fixture::paint(app(), 1000, 600);
+        const App::HitTarget* choose = fixture::target(app(), App::Act::ChooseFolder);
+        const App::HitTarget* gear = fixture::target(app(), App::Act::AppMenu);
+        ASSERT_TRUE(choose && gear);
+        EXPECT_FLOAT_EQ(choose->rect.x, 12);
+        EXPECT_FLOAT_EQ(gear->rect.x, 1000 - 42);
+    }
+}
+
 TEST_F(AppMenuBar, ViewAndColourModesAreStored) {
     const std::string file = config_dir() + "/settings.json";
     app().m_view_mode = ViewMode::Map;

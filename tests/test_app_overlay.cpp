@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app.h"
 #include "app_fixture.h"
+#include "fake_desktop.h"
 #include "i18n.h"
 #include "mounts.h"
 #include "settings.h"
@@ -497,4 +499,127 @@ TEST_F(AppOverlay, ReturnInTheTrashConfirmationMovesTheListToTheTrash) {
     EXPECT_NE(access(doomed.c_str(), F_OK), 0) << "moved away";
     EXPECT_EQ(access(tree.path("keep.bin").c_str(), F_OK), 0);
     EXPECT_TRUE(app.m_basket.empty());
+}
+
+// ---- "In file manager" when nothing can show the place ----
+
+namespace {
+
+// Environment for a child where no program opens folders: the folders in which GIO looks for
+// applications and default handlers are fresh and empty.
+std::map<std::string, std::string> without_folder_programs() {
+    return {
+        {"XDG_DATA_DIRS", testenv::make_temp_dir("no-apps")},
+        {"XDG_DATA_HOME", testenv::make_temp_dir("data")},
+        {"XDG_CONFIG_HOME", testenv::make_temp_dir("config")},
+        {"XDG_CONFIG_DIRS", testenv::make_temp_dir("config-dirs")},
+    };
+}
+
+void expect_child_passes(const std::string& name) {
+    testenv::RunResult r = testenv::run_child_test("RevealDialog." + name, without_folder_programs());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+// The private bus must be able to go away at the end of the test without taking the process with it.
+void keep_bus_alive_on_close() {
+    if (GDBusConnection* c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) g_dbus_connection_set_exit_on_close(c, FALSE);
+}
+
+}  // namespace
+
+// With no file manager on the bus and no program for folders, "In file manager" in the path bar
+// and in the status bar opens a dialog that says so and names the place; its button closes it.
+// With a file manager nothing but the file manager's own window appears.
+TEST(RevealDialog, ShownOnlyWhenNothingCanShowThePlace) {
+    expect_child_passes("DISABLED_NothingAnswers");
+    expect_child_passes("DISABLED_TheFileManagerAnswers");
+}
+
+TEST(RevealDialog, DISABLED_NothingAnswers) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child process";
+    testenv::PrivateBus bus;
+    ASSERT_TRUE(bus.ok());
+    keep_bus_alive_on_close();
+    testenv::FakeDesktop desktop(false, true);   // a portal, but no file manager
+    ASSERT_TRUE(desktop.ok());
+    testenv::TempTree tree;
+    const std::string photos = tree.dir("photos");
+    tree.file("photos/beach.jpg", 4096);
+    App app;
+    const FileNodePtr beach = file(photos, "beach.jpg", 4096);
+    fixture::install_root(app, folder(photos, {beach}));
+
+    struct Case {
+        Act act;
+        FileNodePtr selected;
+        std::string file, path;
+    };
+    const Case cases[] = {
+        {Act::RevealCurrent, nullptr, "photos", tree.root()},
+        {Act::StatusReveal, beach, "beach.jpg", photos},
+    };
+    for (const Case& c : cases) {
+        app.m_selected = c.selected;
+        fixture::paint(app, W, H);
+        const App::HitTarget* link = fixture::target(app, c.act);
+        ASSERT_NE(link, nullptr);
+        const Point p = centre(link->rect);
+        app.on_click(p.x, p.y, false);
+        ASSERT_EQ(app.m_overlay, Overlay::Dialog);
+        EXPECT_EQ(app.m_dialog_title, tr("No file manager found"));
+        EXPECT_EQ(app.m_dialog_file, c.file);
+        EXPECT_EQ(app.m_dialog_path, c.path);
+        EXPECT_NE(app.m_dialog_message.find("file manager"), std::string::npos) << app.m_dialog_message;
+        fixture::paint(app, W, H);
+        const App::HitTarget* close = fixture::target(app, Act::DialogButton);
+        ASSERT_NE(close, nullptr);
+        const Point q = centre(close->rect);
+        app.on_click(q.x, q.y, false);
+        EXPECT_EQ(app.m_overlay, Overlay::None);
+    }
+    EXPECT_TRUE(desktop.calls().empty());
+
+    // How it looks, in both palettes and in a right-to-left language.
+    app.m_selected.reset();
+    struct Look {
+        const char* lang;
+        bool dark;
+        const char* shot;
+    };
+    for (const Look& look : {Look{"en", false, "no-file-manager-light.png"}, Look{"en", true, "no-file-manager-dark.png"},
+                             Look{"ar", false, "no-file-manager-ar.png"}, Look{"he", true, "no-file-manager-he.png"}}) {
+        I18n::instance().set_language(look.lang);
+        app.m_palette = look.dark ? Palette::dark_() : Palette::light();
+        app.m_dark = look.dark;
+        app.discard_treemap_cache();
+        app.reveal(photos);
+        auto canvas = fixture::paint(app, W, H);
+        EXPECT_EQ(app.m_unknown_glyphs, 0) << look.lang;
+        canvas->write_png(testenv::shot_path(look.shot));
+        app.close_overlay();
+    }
+    I18n::instance().set_language("en");
+}
+
+TEST(RevealDialog, DISABLED_TheFileManagerAnswers) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child process";
+    testenv::PrivateBus bus;
+    ASSERT_TRUE(bus.ok());
+    keep_bus_alive_on_close();
+    testenv::FakeDesktop desktop;
+    ASSERT_TRUE(desktop.ok());
+    testenv::TempTree tree;
+    const std::string photos = tree.dir("photos");
+    App app;
+    fixture::install_root(app, folder(photos, {file(photos, "beach.jpg", 4096)}));
+    fixture::paint(app, W, H);
+    const App::HitTarget* link = fixture::target(app, Act::RevealCurrent);
+    ASSERT_NE(link, nullptr);
+    const Point p = centre(link->rect);
+    app.on_click(p.x, p.y, false);
+    EXPECT_EQ(app.m_overlay, Overlay::None);
+    ASSERT_EQ(desktop.calls().size(), 1u);
+    EXPECT_EQ(desktop.calls()[0].method, "ShowFolders");
 }

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <glib.h>
+#include <pango/pangocairo.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "test_env.h"
 
 using fixture::Canvas;
 using fixture::ScopedTarget;
@@ -139,6 +143,28 @@ TEST(StripEmoji, DropsOnlyALeadingPictograph) {
 }
 
 // ---- Shapes ----
+
+// A right-to-left paragraph wrapped into lines that are painted one by one: each line keeps the
+// paragraph's direction, also one that starts with a number (which alone would lay it out left to
+// right, its words in the wrong order).
+TEST_F(Primitives, WrappedRightToLeftLinesKeepTheParagraphsDirection) {
+    const std::string fsi = "\u2068", pdi = "\u2069";
+    std::string text = "\u200F";
+    for (int i = 0; i < 12; ++i) text += "كلمة " + fsi + "12,3" + std::to_string(10 + i) + pdi + " ";
+    // Room for one word, so that every other line starts with a number.
+    const double width = app.measure_text("12,345", Font::Body) + 4;
+    const std::vector<std::string> lines = app.wrap_text(text, Font::Body, width);
+    ASSERT_GE(lines.size(), 6u);
+    int starting_with_a_number = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        PangoLayout* layout = app.layout_for(line, Font::Body);
+        EXPECT_EQ(pango_layout_get_line_readonly(layout, 0)->resolved_dir, PANGO_DIRECTION_RTL);
+        g_object_unref(layout);
+        if (line.find(fsi) != std::string::npos && line.find(fsi) <= 3) ++starting_with_a_number;
+    }
+    EXPECT_GT(starting_with_a_number, 0) << "no line starts with a number: the case is not tested";
+}
 
 TEST_F(Primitives, RoundRectWithLargeRadiusIsAStadium) {
     Canvas canvas(60, 20);
@@ -609,17 +635,30 @@ TEST_F(Chrome, ShownFolderChangeRedoesTheLayoutAndNoFolderClearsIt) {
 
 TEST_F(Chrome, BannerTexts) {
     fixture::install_root(app, small_tree("/data"));
+    using R = SkipReason;
     struct Case {
-        int denied, skipped;
+        int denied;
+        std::vector<std::pair<SkipReason, int>> skipped;
         std::string text;
     } cases[] = {
-        {3, 0, "3 folders skipped (no access)"},
-        {0, 2, "2 folders skipped (remote or FUSE mount)"},
-        {1200, 4, "1,200 folders skipped (no access) \u00B7 4 folders skipped (remote or FUSE mount)"},
+        {3, {}, "3 folders skipped (no access)"},
+        {1, {}, "1 folder skipped (no access)"},
+        {0, {{R::Remote, 2}}, "2 folders skipped (remote or FUSE mounts)"},
+        {0, {{R::OtherFilesystem, 1}}, "1 folder skipped (another file system)"},
+        {1200,
+         {{R::Remote, 4}, {R::System, 3}, {R::OtherFilesystem, 2}, {R::Repeated, 1}},
+         "1,200 folders skipped (no access) \u00B7 2 folders skipped (other file systems) \u00B7 4 folders skipped "
+         "(remote or FUSE mounts) \u00B7 3 folders skipped (system areas or disk images) \u00B7 1 folder skipped "
+         "(already counted elsewhere)"},
     };
     for (const Case& c : cases) {
         app.m_denied_folders = c.denied;
-        app.m_skipped_folders = c.skipped;
+        app.m_skipped_folders = 0;
+        for (std::int32_t& n : app.m_skipped_by) n = 0;
+        for (const auto& [reason, n] : c.skipped) {
+            app.m_skipped_by[(int)reason] = n;
+            app.m_skipped_folders += n;
+        }
         EXPECT_EQ(app.denied_banner_text(), c.text);
         fixture::paint(app, 1100, 720);
         EXPECT_FLOAT_EQ(app.m_r_denied.h, 28);
@@ -637,6 +676,75 @@ TEST_F(Chrome, BannerTexts) {
     EXPECT_EQ(app.freed_banner_text(), "Could not move 2 items");
     fixture::paint(app, 1100, 720);
     EXPECT_NE(fixture::target(app, Act::DismissFreed), nullptr);
+}
+
+namespace {
+
+// Where the character at byte `at` of a laid-out text is drawn: the middle of its box, in pixels.
+double x_of(PangoLayout* layout, std::size_t at) {
+    PangoRectangle r;
+    pango_layout_index_to_pos(layout, (int)at, &r);
+    return (r.x + r.width / 2.0) / PANGO_SCALE;
+}
+
+// Byte offsets of the letters of a right-to-left script in `text`.
+std::vector<std::size_t> rtl_letters(const std::string& text) {
+    std::vector<std::size_t> out;
+    for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(p));
+        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) out.push_back((std::size_t)(p - text.c_str()));
+    }
+    return out;
+}
+
+}  // namespace
+
+// In Arabic and Hebrew a size inside a sentence reads as it is written, "324 KB" from left to
+// right, never "KB 324", and stands where the sentence puts it: the words before it to its right,
+// the words after it to its left. The frame itself keeps its left-to-right arrangement.
+TEST_F(Chrome, RightToLeftSentencesKeepSizesInLogicalOrder) {
+    const std::string size = fmt::bytes(324 * 1024);
+    ASSERT_EQ(size, "324 KB");
+    for (const char* lang : {"ar", "he"}) {
+        SCOPED_TRACE(lang);
+        I18n::instance().set_language(lang);
+        fixture::install_root(app, small_tree("/data"));
+        app.m_last_freed = 324 * 1024;
+        app.m_reclaimable = 324 * 1024;
+        app.m_volume_total = 10'000'000'000;
+        app.m_volume_used = 4'000'000'000;
+        app.m_volume_free = 6'000'000'000;
+        app.m_volume_name = "/data";
+        auto frame = fixture::paint(app, 1100, 720);
+        EXPECT_EQ(app.m_unknown_glyphs, 0);
+        const App::HitTarget* choose = fixture::target(app, Act::ChooseFolder);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_FLOAT_EQ(choose->rect.x, 12);
+        I18n& i18n = I18n::instance();
+        const std::string texts[] = {
+            app.freed_banner_text(),                                     // the size in the middle
+            i18n.trf("%s reclaimable", size.c_str()),                    // the legend's pill: the size first
+            i18n.trf("Move %s item(s) · %s to Trash?", "3", size.c_str()),   // a count and a size
+        };
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            const std::size_t at = text.find(size);
+            ASSERT_NE(at, std::string::npos);
+            PangoLayout* layout = app.layout_for(text, Font::Caption);
+            EXPECT_EQ(pango_layout_get_line_readonly(layout, 0)->resolved_dir, PANGO_DIRECTION_RTL);
+            // "3", "2", "4", "K", "B" from left to right.
+            const std::size_t order[] = {0, 1, 2, 4, 5};
+            for (std::size_t k = 1; k < 5; ++k) EXPECT_LT(x_of(layout, at + order[k - 1]), x_of(layout, at + order[k]));
+            const double left = x_of(layout, at), right = x_of(layout, at + 5);
+            for (std::size_t letter : rtl_letters(text)) {
+                if (letter < at) EXPECT_GT(x_of(layout, letter), right) << "a word before the size";
+                else EXPECT_LT(x_of(layout, letter), left) << "a word after the size";
+            }
+            g_object_unref(layout);
+        }
+        frame->write_png(testenv::shot_path(std::string("rtl-sizes-") + lang + ".png"));
+    }
+    I18n::instance().set_language("en");
 }
 
 TEST_F(Chrome, SearchBarStates) {
@@ -688,4 +796,98 @@ TEST_F(Chrome, TargetsAreRecordedBackToFront) {
         if (app.m_targets[i].act == Act::RevealCurrent) last_reveal = i;
     }
     EXPECT_LT(last_reveal, first_tile);
+}
+
+// ---- Names with emoji in every kind of label ----
+
+namespace {
+
+// A name with a pictograph, one with a variation selector and a joined (ZWJ) sequence.
+const std::string EMOJI_NAME = "\U0001F389 Party \U0001F3D6\uFE0F \U0001F469\u200D\U0001F4BB";
+
+enum class LabelKind { None, Tile, TreeRow, Tooltip, StatusBar, Chip, Crumb, Dialog };
+
+struct LabelCase {
+    LabelKind kind;
+    const char* name;
+};
+
+const LabelCase LABEL_CASES[] = {
+    {LabelKind::None, "no label with the name"}, {LabelKind::Tile, "tile label"},
+    {LabelKind::TreeRow, "tree row"},            {LabelKind::Tooltip, "tooltip"},
+    {LabelKind::StatusBar, "status bar"},        {LabelKind::Chip, "delete-list chip"},
+    {LabelKind::Crumb, "path-bar crumb"},        {LabelKind::Dialog, "dialog"},
+};
+
+// Paints one frame in which the emoji name appears in exactly the one kind of label (none for
+// LabelKind::None) and returns the characters of that frame that no font could show.
+std::int64_t unknown_glyphs_with_the_name_in(LabelKind kind, const std::string& shot = "") {
+    App app;
+    const FileNodePtr party =
+        fixture::folder("/data/" + EMOJI_NAME, {fixture::file("/data/" + EMOJI_NAME, "a.txt", 5'000'000)});
+    const FileNodePtr other = fixture::folder(
+        "/data/other", {fixture::file("/data/other", "b.bin", 3'000'000), fixture::file("/data/other", "c.bin", 1'000'000)});
+    fixture::install_root(app, fixture::folder("/data", {party, other}));
+    app.m_view_mode = ViewMode::Map;
+    app.m_path = {other};   // the content shows other's children; the crumbs are /, data, other
+    switch (kind) {
+    case LabelKind::None: break;
+    case LabelKind::Tile: app.m_path.clear(); break;
+    case LabelKind::TreeRow:
+        app.m_path.clear();
+        app.m_view_mode = ViewMode::Tree;
+        break;
+    case LabelKind::Tooltip:
+        app.m_hovered = party;
+        app.m_hover_x = 300;
+        app.m_hover_y = 300;
+        break;
+    case LabelKind::StatusBar: app.m_selected = party; break;
+    case LabelKind::Chip: app.m_basket = {party}; break;
+    case LabelKind::Crumb: app.m_path = {party}; break;
+    case LabelKind::Dialog:
+        app.show_result_dialog(tr("Folder packed"), EMOJI_NAME + ".tar.gz", "4 MB", "/data", tr("Folder packed"), {});
+        break;
+    }
+    auto canvas = fixture::paint(app, 1100, 720);
+    if (!shot.empty()) canvas->write_png(testenv::shot_path(shot));
+    return app.m_unknown_glyphs;
+}
+
+// A fontconfig setup that is the system's without the colour emoji font, as on a system that does
+// not install it.
+std::string fonts_without_emoji() {
+    const std::string path = testenv::make_temp_dir("fonts") + "/fonts.conf";
+    std::ofstream(path) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                           "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                           "  <selectfont><rejectfont><glob>*NotoColorEmoji*</glob></rejectfont></selectfont>\n"
+                           "</fontconfig>\n";
+    return path;
+}
+
+}  // namespace
+
+// Every kind of label shows the pictographs of a name (no box with a code point in it): the colour
+// emoji font is installed with the program.
+TEST(EmojiNames, EveryLabelKindHasAGlyphForEachCharacter) {
+    for (const LabelCase& c : LABEL_CASES) {
+        const std::string shot = "emoji-" + std::to_string((int)c.kind) + ".png";
+        EXPECT_EQ(unknown_glyphs_with_the_name_in(c.kind, shot), 0) << c.name;
+    }
+}
+
+// The same frames without the emoji font: each label kind shows boxes, so each case above really
+// paints the name, and only in its own kind of label.
+TEST(EmojiNames, WithoutTheEmojiFontEveryLabelKindShowsBoxes) {
+    testenv::RunResult r = testenv::run_child_test("EmojiNames.DISABLED_Child", {{"FONTCONFIG_FILE", fonts_without_emoji()}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+TEST(EmojiNames, DISABLED_Child) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child process";
+    for (const LabelCase& c : LABEL_CASES) {
+        if (c.kind == LabelKind::None) EXPECT_EQ(unknown_glyphs_with_the_name_in(c.kind), 0) << c.name;
+        else EXPECT_GT(unknown_glyphs_with_the_name_in(c.kind), 0) << c.name;
+    }
 }

@@ -58,6 +58,31 @@ protected:
 
 // ---- Delete-list bar ----
 
+// The ✕ of a chip is painted at the chip's end whatever the script of the name: a right-to-left
+// name laid out together with it would carry it to the chip's start.
+TEST_F(BottomBars, ChipMarkStaysAtTheChipsEndWhateverTheNamesDirection) {
+    for (const char* name : {"notes.txt", "ملفات المشروع", "תיקייה ישנה"}) {
+        SCOPED_TRACE(name);
+        const FileNodePtr item = fixture::file(base, name, 5 * MB);
+        app.m_basket = {item};
+        auto canvas = fixture::paint(app, 1000, 600);
+        const App::HitTarget* chip = fixture::target(app, Act::BasketRemove);
+        ASSERT_NE(chip, nullptr);
+        const RectF c = chip->rect;
+        const std::string fill = mix_hex(app.m_palette.danger_fg, app.m_palette.danger_bg, 0.16);
+        const double name_w = app.measure_text(name, Font::Caption);
+        const double mark_w = app.measure_text("\u2715", Font::Caption);
+        const float top = c.y + 4, h = c.h - 8;
+        // The name from the chip's start, the mark at its end, nothing in between.
+        EXPECT_GT(ink(*canvas, RectF{c.x + 8, top, 4, h}, fill), 0);
+        EXPECT_GT(ink(*canvas, RectF{(float)(c.x + c.w - 8 - mark_w), top, (float)mark_w, h}, fill), 0);
+        const float gap_x = (float)(c.x + 8 + name_w + 1);
+        const float gap_w = (float)(c.x + c.w - 8 - mark_w - 1) - gap_x;
+        ASSERT_GT(gap_w, 1);
+        EXPECT_EQ(ink(*canvas, RectF{gap_x, top, gap_w, h}, fill), 0);
+    }
+}
+
 TEST_F(BottomBars, OneItemShowsItsChipAndBothButtonsAndDeletingDisablesOnlyMoveToTrash) {
     const FileNodePtr item = child(3);
     app.m_basket = {item};
@@ -300,7 +325,7 @@ TEST_F(BottomBars, VolumeUsageBarIsMeasuredInPixelsAlongItsCentreLine) {
         const double track_x = 12 + app.measure_text(text, Font::Caption) + 12;
         const int cy = (int)(app.m_r_status.y + app.m_r_status.h / 2);
         const std::string fill =
-            mix_hex(c.danger ? app.m_palette.danger_fg : app.m_palette.accent, app.m_palette.track, 0.9);
+            mix_hex(c.danger ? app.m_palette.danger_fg : app.m_palette.accent, app.m_palette.meter_track, 0.9);
         // Each pixel counts for the nearest of the fill, the track and the bar's background, so
         // an anti-aliased end pixel counts for what covers most of it.
         auto dist = [](std::uint32_t px, const std::string& hex) {
@@ -312,7 +337,7 @@ TEST_F(BottomBars, VolumeUsageBarIsMeasuredInPixelsAlongItsCentreLine) {
         int filled = 0, track = 0;
         for (int x = (int)track_x - 4; x < (int)track_x + 130; ++x) {
             const std::uint32_t px = canvas->pixel(x, cy);
-            const double df = dist(px, fill), dt = dist(px, app.m_palette.track), db = dist(px, app.m_palette.bar);
+            const double df = dist(px, fill), dt = dist(px, app.m_palette.meter_track), db = dist(px, app.m_palette.bar);
             if (df < dt && df < db) ++filled;
             else if (dt < df && dt < db) ++track;
         }

@@ -16,6 +16,8 @@
 #include "paths.h"
 #include "settings.h"
 #include "test_env.h"
+#include "theme.h"
+#include "tile_color.h"
 
 using fixture::Canvas;
 using Act = App::Act;
@@ -330,6 +332,72 @@ TEST_F(MapView, JunkIsOutlinedUnlessReadOnlyAndDeniedFoldersAreHatched) {
     EXPECT_LE(distinct_along(plain), 2u);
 }
 
+// A folder skipped by rule is not an error: it is drawn as a faded, flat placeholder with a dashed
+// edge, where an unreadable folder of the same kind is hatched.
+TEST_F(MapView, SkippedFoldersAreFadedAndDashedNotHatched) {
+    const std::string r = "/data";
+    FileNodePtr denied = fixture::folder(r + "/denied", {}, [](FileNode& n) {
+        n.is_denied = true;
+        n.size = 1'000'000;
+    });
+    FileNodePtr skipped = fixture::folder(r + "/ram", {}, [](FileNode& n) {
+        n.is_denied = true;
+        n.is_timeout = true;
+        n.skip_reason = SkipReason::OtherFilesystem;
+        n.size = 1'000'000;
+    });
+    fixture::install_root(app, fixture::folder(r, {denied, skipped}));
+    for (const Palette& palette : {Palette::light(), Palette::dark_()}) {
+        SCOPED_TRACE(palette.dark ? "dark" : "light");
+        app.m_palette = palette;
+        app.m_dark = palette.dark;
+        app.discard_treemap_cache();
+        auto frame = fixture::paint(app, 1100, 720);
+        ASSERT_EQ(app.m_tiles.size(), 2u);
+
+        auto distinct_along = [&](const FileNodePtr& n) {
+            const TreemapTile& t = tile_of(n);
+            const int y = (int)(t.rect.y + t.rect.h * 0.75);
+            std::set<std::uint32_t> seen;
+            for (int x = (int)t.rect.x + 20; x < (int)t.rect.x + 60; ++x) seen.insert(frame->pixel(x, y));
+            return seen.size();
+        };
+        EXPECT_GT(distinct_along(denied), 2u);
+        EXPECT_LE(distinct_along(skipped), 2u);
+
+        // Faded: the body is the folder's colour mixed into the window's, mostly the window's.
+        const TreemapTile& t = tile_of(skipped);
+        const fixture::Rgba8 body = fixture::unpack(frame->pixel((int)t.rect.mid_x(), (int)(t.rect.y + t.rect.h * 0.75)));
+        const Rgb own = tile_color::color(*skipped, app.m_color_mode, app.m_scan_start_time, 1.0);
+        Rgb window;
+        ASSERT_TRUE(hex_to_rgb(app.m_palette.window, window));
+        const Rgb want = mix(own, window, 0.35);
+        EXPECT_NEAR(body.r, want.r * 255, 3);
+        EXPECT_NEAR(body.g, want.g * 255, 3);
+        EXPECT_NEAR(body.b, want.b * 255, 3);
+
+        // Dashed: down the body's left edge, dashes of the edge colour alternate with gaps of the
+        // body's colour.
+        Rgb edge_rgb;
+        ASSERT_TRUE(hex_to_rgb(app.m_palette.secondary, edge_rgb));
+        const int edge_sum = (int)std::lround((edge_rgb.r + edge_rgb.g + edge_rgb.b) * 255);
+        const int x = (int)std::floor(t.rect.x + 2);
+        int dashes = 0, gaps = 0;
+        bool in_dash = false;
+        for (int y = (int)t.rect.y + 20; y < (int)(t.rect.y + t.rect.h) - 20; ++y) {
+            const fixture::Rgba8 p = fixture::unpack(frame->pixel(x, y));
+            const int sum = p.r + p.g + p.b, body_sum = body.r + body.g + body.b;
+            const bool dash = std::abs(sum - body_sum) > 30 && std::abs(sum - edge_sum) < std::abs(sum - body_sum);
+            if (dash && !in_dash) ++dashes;
+            if (!dash) ++gaps;
+            in_dash = dash;
+        }
+        EXPECT_GT(dashes, 10);
+        EXPECT_GT(gaps, 20);
+        frame->write_png(testenv::shot_path(std::string("skipped-and-denied-") + (palette.dark ? "dark" : "light") + ".png"));
+    }
+}
+
 TEST_F(MapView, TooltipLines) {
     fixture::paint(app, 400, 300);
     FileNodePtr f = fixture::folder("/data/.cache", {fixture::file("/data/.cache", "a", 2048)}, [](FileNode& n) {
@@ -344,14 +412,25 @@ TEST_F(MapView, TooltipLines) {
     EXPECT_EQ(lines[3], "Detected junk \u2013 usually safe to remove");
     EXPECT_EQ(lines[4], "Read-only location");
 
+    // An unreadable folder, and a folder skipped for each reason (the scan sets is_timeout with
+    // every reason; a skipped folder without one keeps the old wording).
     struct Case {
         bool timeout;
+        SkipReason reason;
         const char* line;
-    } cases[] = {{false, "No access \u2013 size unknown"}, {true, "Read error (skipped mount)"}};
+    } cases[] = {
+        {false, SkipReason::None, "No access \u2013 size unknown"},
+        {true, SkipReason::None, "Read error (skipped mount)"},
+        {true, SkipReason::OtherFilesystem, "Another file system \u2013 not scanned"},
+        {true, SkipReason::Remote, "Remote or FUSE mount \u2013 not scanned"},
+        {true, SkipReason::System, "System area or disk image \u2013 not scanned"},
+        {true, SkipReason::Repeated, "Already counted at another place \u2013 not scanned again"},
+    };
     for (const Case& c : cases) {
         FileNodePtr d = fixture::folder("/data/x", {}, [&](FileNode& n) {
             n.is_denied = true;
             n.is_timeout = c.timeout;
+            n.skip_reason = c.reason;
             n.modified = 0;   // unknown: no date line
         });
         std::vector<std::string> l = app.tooltip_lines(*d);
@@ -479,7 +558,7 @@ TEST(MapViewSnap, DISABLED_Child) {
     fixture::install_root(app, fixture::folder("/data", {empty}));
     app.m_denied_folders = 1;
     EXPECT_EQ(app.denied_banner_text(),
-              "1 folders skipped (no access) \u2014 System folders are not visible in this sandbox.");
+              "1 folder skipped (no access) \u2014 System folders are not visible in this sandbox.");
     app.m_path.push_back(empty);
     auto frame = fixture::paint(app, 1100, 720);
     // Three lines: ink well above and well below the middle, where one line would not reach.

@@ -420,7 +420,7 @@ TEST_F(TreeView, ShareBarIsFullAboveOneAndEmptyAtZero) {
     FileNodePtr root = folder("/s", {big, half, none}, [](FileNode& n) { n.size = 800 * 4096; });
     fixture::install_root(app, root);
     paint();
-    const Rgb track = rgb_of(app.m_palette.track);
+    const Rgb track = rgb_of(app.m_palette.meter_track);
     const Rgb filled = mix(rgb_of(app.m_palette.accent), track, 0.85);
     const int x0 = (int)xs();
     struct Case {
@@ -443,12 +443,14 @@ TEST_F(TreeView, ShareBarIsFullAboveOneAndEmptyAtZero) {
         // The track is 60 pixels: the pixel after it is the window again.
         EXPECT_TRUE(near_rgb(canvas->pixel(x0 + 61, y), rgb_of(app.m_palette.window))) << c.node->name;
     }
-    // The track itself is drawn (visible in the dark palette, where it differs from the window).
-    app.m_palette = Palette::dark_();
-    paint();
-    const App::HitTarget* row = row_of(none);
-    EXPECT_TRUE(near_rgb(canvas->pixel(x0 + 30, (int)row->rect.y + 12), rgb_of(app.m_palette.track)))
-        << describe(canvas->pixel(x0 + 30, (int)row->rect.y + 12));
+    // The empty track itself is drawn, in both palettes.
+    for (const Palette& palette : {Palette::light(), Palette::dark_()}) {
+        app.m_palette = palette;
+        paint();
+        const App::HitTarget* row = row_of(none);
+        EXPECT_TRUE(near_rgb(canvas->pixel(x0 + 30, (int)row->rect.y + 12), rgb_of(app.m_palette.meter_track)))
+            << describe(canvas->pixel(x0 + 30, (int)row->rect.y + 12));
+    }
 }
 
 TEST_F(TreeView, RowBackgroundsByPriority) {

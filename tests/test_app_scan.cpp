@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
@@ -14,6 +17,8 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "tile_color.h"
+#include "i18n.h"
 #include "paths.h"
 #include "settings.h"
 #include "temp_tree.h"
@@ -404,3 +409,74 @@ TEST_F(AppScan, PollCopiesTheLiveCountersOnlyWhileScanning) {
 }
 
 }  // namespace
+
+// ---- A file system of its own below the scanned folder ----
+
+// A tmpfs mounted below the scanned folder, with "Stay on one filesystem" on: the scan does not
+// enter it, and everything the user sees says that it is another file system (in the singular,
+// in every language), not that access was denied; the map draws it as skipped.
+TEST(AppScanMounts, LocalFileSystemBelowTheRootIsSkippedAsAnotherFileSystem) {
+    if (!testenv::is_root() || testenv::run({"unshare", "-m", "true"}).status != 0)
+        GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs below the scanned folder in a private mount namespace";
+    testenv::TempTree tree;
+    tree.file("data.bin", 2 << 20);
+    tree.dir("ram");
+    const std::string setup =
+        "set -e; mount -t tmpfs kelvora-ram \"$KELVORA_ROOT/ram\"; echo x > \"$KELVORA_ROOT/ram/inside.txt\"; "
+        "exec \"$0\" \"$@\"";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    testenv::RunResult r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self,
+                                         "--gtest_filter=AppScanMounts.DISABLED_Child", "--gtest_also_run_disabled_tests"},
+                                        {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_ROOT", tree.root()}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+TEST(AppScanMounts, DISABLED_Child) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    const std::string root = std::getenv("KELVORA_ROOT");
+    App app;   // loads the settings; the option is set after that
+    SettingsStore::instance().mutable_get().one_filesystem = true;
+    I18n::instance().set_language("en");
+    app.start_scan(root);
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    ASSERT_TRUE(app.m_root);
+    EXPECT_EQ(app.m_denied_folders, 0);
+    EXPECT_EQ(app.m_skipped_folders, 1);
+    EXPECT_EQ(app.m_skipped_by[(int)SkipReason::OtherFilesystem], 1);
+    EXPECT_EQ(app.m_skipped_by[(int)SkipReason::Remote], 0);
+
+    FileNodePtr ram;
+    for (const FileNodePtr& c : app.m_root->children)
+        if (c->name == "ram") ram = c;
+    ASSERT_TRUE(ram);
+    EXPECT_TRUE(is_skipped(*ram));
+    EXPECT_EQ(ram->skip_reason, SkipReason::OtherFilesystem);
+    EXPECT_TRUE(ram->children.empty());
+    const std::vector<std::string> tip = app.tooltip_lines(*ram);
+    EXPECT_EQ(tip.back(), "Another file system \u2013 not scanned");
+
+    struct Case {
+        const char* lang;
+        const char* banner;
+    };
+    const Case cases[] = {
+        {"en", "1 folder skipped (another file system)"},
+        {"cs", "Přeskočena 1 složka (jiný souborový systém)"},
+        {"pl", "Pominięto 1 katalog (inny system plików)"},
+        {"ru", "Пропущена 1 папка (другая файловая система)"},
+        {"de", "1 Ordner übersprungen (anderes Dateisystem)"},
+    };
+    for (const Case& c : cases) {
+        I18n::instance().set_language(c.lang);
+        EXPECT_EQ(app.denied_banner_text(), c.banner) << c.lang;
+    }
+    I18n::instance().set_language("en");
+
+    // On the map it takes the skipped folders' faded fill (its pixels are checked on painted
+    // frames in the map view's tests; no frame is painted here, since this binary also runs under
+    // ThreadSanitizer, which reports Pango's own font-loading thread).
+    const Rgb own = tile_color::color(*ram, app.m_color_mode, app.m_scan_start_time, 0.0);
+    const Rgb fill = app.tile_fill(*ram, 0.0);
+    EXPECT_GT(std::abs(fill.r - own.r) + std::abs(fill.g - own.g) + std::abs(fill.b - own.b), 0.05);
+}

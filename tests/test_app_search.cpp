@@ -148,7 +148,7 @@ TEST_F(Search, TheWorkIsBoundedNotTheDepth) {
     EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle.txt"});
     EXPECT_FALSE(m_app.m_search_complete);
     EXPECT_LT(m_app.m_search_visited, 300'000u);
-    EXPECT_EQ(m_app.search_count_text(), I18n::instance().trf("%s matches", "1+"));
+    EXPECT_EQ(m_app.search_count_text(), I18n::instance().trn("%s match|%s matches", 2, "1+"));
     search(m_app, "absent");
     EXPECT_TRUE(m_app.m_search_hits.empty());
     EXPECT_EQ(m_app.search_count_text(),

@@ -62,7 +62,7 @@ bool near(std::uint32_t px, const Rgb& c, int tol) {
 std::vector<int> share_bar_rows(const Picture& pic) {
     Rgb accent, track;
     hex_to_rgb(Palette::light().accent, accent);
-    hex_to_rgb(Palette::light().track, track);
+    hex_to_rgb(Palette::light().meter_track, track);
     const Rgb bar = mix(accent, track, 0.85);
     const int x = pic.width() - 82 + 2;
     std::vector<int> starts;
@@ -84,7 +84,7 @@ std::vector<int> share_bar_rows(const Picture& pic) {
 int bar_length(const Picture& pic, int y) {
     Rgb accent, track;
     hex_to_rgb(Palette::light().accent, accent);
-    hex_to_rgb(Palette::light().track, track);
+    hex_to_rgb(Palette::light().meter_track, track);
     const Rgb bar = mix(accent, track, 0.85);
     int n = 0;
     while (n < 60 && near(pic.rgb(pic.width() - 82 + n + 1, y + 3), bar, 30)) ++n;

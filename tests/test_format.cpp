@@ -39,13 +39,6 @@ std::string text_in(const char* code, const char* key) {
     return key;
 }
 
-// "%s files" in `code` filled with `number`.
-std::string files_in(const char* code, const std::string& number) {
-    std::string t = text_in(code, "%s files");
-    t.replace(t.find("%s"), 2, number);
-    return t;
-}
-
 class FormatTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -176,11 +169,39 @@ TEST_F(FormatTest, Files) {
     EXPECT_EQ(fmt::files(2), "2 files");
     EXPECT_EQ(fmt::files(2000), "2,000 files");
     EXPECT_EQ(fmt::files(-1), "-1 files");
-    use("de");
-    EXPECT_EQ(fmt::files(1), text_in("de", "1 file"));
-    EXPECT_EQ(fmt::files(2000), files_in("de", "2.000"));
-    use("pt");
-    EXPECT_EQ(fmt::files(1000000), files_in("pt", "1000000"));
+    // The language's plural form, with its own separators.
+    struct Case {
+        const char* lang;
+        std::int64_t n;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"de", 1, "1 Datei"},
+        {"de", 2000, "2.000 Dateien"},
+        {"pt", 1000000, "1000000 de ficheiros"},
+        {"pt", 1000001, "1000001 ficheiros"},
+        {"cs", 2, "2 soubory"},
+        {"cs", 1000, "1" + NNBSP + "000 souborů"},
+        {"pl", 1, "1 plik"},
+        {"pl", 1022, "1" + NNBSP + "022 pliki"},
+        {"ru", 1001, "1" + NNBSP + "001 файл"},
+        {"ru", 5, "5 файлов"},
+        {"ro", 20, "20 de fișiere"},
+        {"zh", 1, "1 个文件"},
+        {"ar", 5, "\u200F\u20685\u2069 ملفات"},
+        {"ar", 1100, "\u200F\u20681,100\u2069 ملف"},
+        {"he", 2, "\u200F\u20682\u2069 קבצים"},
+    };
+    for (const Case& c : cases) {
+        use(c.lang);
+        EXPECT_EQ(fmt::files(c.n), c.want) << c.lang << " " << c.n;
+    }
+}
+
+TEST_F(FormatTest, SizeAndFilesIsOneLineInTheLanguagesDirection) {
+    EXPECT_EQ(fmt::size_and_files(1536, 1), "2 KB  \u00B7  1 file");
+    use("he");
+    EXPECT_EQ(fmt::size_and_files(1536, 3), "\u200F\u20682 KB\u2069  \u00B7  \u200F\u20683\u2069 קבצים");
 }
 
 TEST_F(FormatTest, Seconds) {

@@ -1,7 +1,9 @@
 // Translation tables, key lookup, language choice and detection of the desktop language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -59,7 +61,8 @@ protected:
 }  // namespace
 
 TEST(I18nTablesTest, KeysAreStrictlyByteSortedWithoutDuplicates) {
-    // The tables only grow: the 160 keys the program started with are never dropped.
+    // The tables only grow: the 160 keys the program started with are never dropped, except the
+    // pairs such as "1 file" / "%s files" that became one counted key ("%s file|%s files").
     EXPECT_GE(KEY_COUNT, 160);
     EXPECT_EQ(sizeof(KEYS) / sizeof(KEYS[0]), static_cast<std::size_t>(KEY_COUNT));
     for (int i = 0; i < KEY_COUNT; ++i) {
@@ -124,8 +127,16 @@ TEST(I18nTablesTest, EveryTextIsPresentAndKeepsTheConversionsOfItsKey) {
             const char* text = lang.values[i];
             ASSERT_NE(text, nullptr) << lang.code << " " << i;
             EXPECT_NE(text[0], '\0') << lang.code << " " << i << ": " << KEYS[i];
-            EXPECT_EQ(conversions(text), conversions(KEYS[i]))
-                << lang.code << " " << i << ": '" << KEYS[i] << "' -> '" << text << "'";
+            // A counted text: each of its forms against the key's first form.
+            const std::string key = KEYS[i];
+            const std::vector<std::string> want = conversions(key.substr(0, key.find('|')).c_str());
+            std::string all = text;
+            for (std::size_t start = 0; start <= all.size();) {
+                const std::size_t bar = std::min(all.find('|', start), all.size());
+                EXPECT_EQ(conversions(all.substr(start, bar - start).c_str()), want)
+                    << lang.code << " " << i << ": '" << KEYS[i] << "' -> '" << text << "'";
+                start = bar + 1;
+            }
         }
     }
 }
@@ -155,12 +166,15 @@ TEST_F(I18nTest, LookupGoesThroughTheCurrentLanguagesTable) {
     I18n::instance().set_language("en");
     EXPECT_STREQ(tr("Map"), "Map");
 
-    // Every key in every language resolves to the text at the key's index.
+    // Every key in every language resolves to the text at the key's index (for a counted key,
+    // to that text's last form, the tail of the same string).
     for (int l = 0; l < LANG_COUNT; ++l) {
         I18n::instance().set_language(LANGS[l].code);
         for (int i = 0; i < KEY_COUNT; ++i) {
             std::string copy = KEYS[i];   // not the table's own pointer
-            EXPECT_EQ(tr(copy.c_str()), LANGS[l].values[i]) << LANGS[l].code << " " << KEYS[i];
+            const char* text = LANGS[l].values[i];
+            const char* last = std::strrchr(text, '|');
+            EXPECT_EQ(tr(copy.c_str()), last ? last + 1 : text) << LANGS[l].code << " " << KEYS[i];
         }
     }
 }
@@ -210,7 +224,7 @@ TEST_F(I18nTest, EmptyCodeAndAutoFollowTheDesktop) {
 
 TEST_F(I18nTest, TrfFormatsTheTranslatedText) {
     I18n& i = I18n::instance();
-    EXPECT_EQ(i.trf("%s files", "12"), "12 files");
+    EXPECT_EQ(i.trf("%s reclaimable", "12 KB"), "12 KB reclaimable");
     EXPECT_EQ(i.trf("%s used · %s free of %s", "1 GB", "2 GB", "3 GB"),
               "1 GB used · 2 GB free of 3 GB");
     EXPECT_EQ(i.trf("Kelvora"), "Kelvora");   // a key without conversions
@@ -220,11 +234,158 @@ TEST_F(I18nTest, TrfFormatsTheTranslatedText) {
     EXPECT_EQ(i.trf("Frees up: %s", longer.c_str()), "Frees up: " + longer);
 
     i.set_language("de");
-    const int k = key_index("%s files");
+    const int k = key_index("%s reclaimable");
     ASSERT_GE(k, 0);
     std::string want = i18n_data::VALUES_de[k];
-    want.replace(want.find("%s"), 2, "12");
-    EXPECT_EQ(i.trf("%s files", "12"), want);
+    want.replace(want.find("%s"), 2, "12 KB");
+    EXPECT_EQ(i.trf("%s reclaimable", "12 KB"), want);
+}
+
+// The forms for whole numbers in the languages whose plurals have more than two forms or a rule
+// other than English's; each expectation is a text the user reads.
+TEST_F(I18nTest, CountedTextsTakeTheLanguagesPluralForm) {
+    struct Case {
+        const char* lang;
+        std::int64_t n;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"en", 1, "1 folder skipped (no access)"},
+        {"en", 0, "0 folders skipped (no access)"},
+        {"en", 21, "21 folders skipped (no access)"},
+        {"cs", 1, "Přeskočena 1 složka (bez přístupu)"},
+        {"cs", 3, "Přeskočeny 3 složky (bez přístupu)"},
+        {"cs", 5, "Přeskočeno 5 složek (bez přístupu)"},
+        {"cs", 22, "Přeskočeno 22 složek (bez přístupu)"},
+        {"pl", 1, "Pominięto 1 katalog (brak dostępu)"},
+        {"pl", 4, "Pominięto 4 katalogi (brak dostępu)"},
+        {"pl", 12, "Pominięto 12 katalogów (brak dostępu)"},
+        {"pl", 22, "Pominięto 22 katalogi (brak dostępu)"},
+        {"pl", 25, "Pominięto 25 katalogów (brak dostępu)"},
+        {"ru", 1, "Пропущена 1 папка (нет доступа)"},
+        {"ru", 21, "Пропущена 21 папка (нет доступа)"},
+        {"ru", 11, "Пропущено 11 папок (нет доступа)"},
+        {"ru", 3, "Пропущены 3 папки (нет доступа)"},
+        {"ru", 14, "Пропущено 14 папок (нет доступа)"},
+        {"ro", 1, "1 dosar omis (fără acces)"},
+        {"ro", 2, "2 dosare omise (fără acces)"},
+        {"ro", 20, "20 de dosare omise (fără acces)"},
+        {"ro", 101, "101 dosare omise (fără acces)"},
+        {"fr", 0, "0 dossier ignoré (accès refusé)"},
+        {"fr", 2, "2 dossiers ignorés (accès refusé)"},
+        {"fr", 1000000, "1000000 de dossiers ignorés (accès refusé)"},
+        {"ja", 1, "1 個のフォルダーをスキップしました (アクセス権なし)"},
+    };
+    I18n& i = I18n::instance();
+    for (const Case& c : cases) {
+        i.set_language(c.lang);
+        const std::string number = std::to_string(c.n);
+        EXPECT_EQ(i.trn("%s folder skipped (no access)|%s folders skipped (no access)", c.n, number.c_str()), c.want)
+            << c.lang << " " << c.n;
+    }
+}
+
+// Arabic has six forms and Hebrew three; their texts are right to left, the number isolated in it.
+TEST_F(I18nTest, CountedTextsInArabicAndHebrew) {
+    const std::string rlm = "\u200F", fsi = "\u2068", pdi = "\u2069";
+    struct Case {
+        const char* lang;
+        std::int64_t n;
+        const char* rest;   // the text after the isolated number
+        const char* head;   // the text before it
+    };
+    const Case cases[] = {
+        {"ar", 0, " مجلد (أنظمة ملفات أخرى)", "تم تخطي "},
+        {"ar", 1, " مجلد (نظام ملفات آخر)", "تم تخطي "},
+        {"ar", 2, " مجلد (أنظمة ملفات أخرى)", "تم تخطي "},
+        {"ar", 7, " مجلدات (أنظمة ملفات أخرى)", "تم تخطي "},
+        {"ar", 103, " مجلدات (أنظمة ملفات أخرى)", "تم تخطي "},
+        {"ar", 11, " مجلدًا (أنظمة ملفات أخرى)", "تم تخطي "},
+        {"ar", 100, " مجلد (أنظمة ملفات أخرى)", "تم تخطي "},
+        {"he", 1, " תיקייה (מערכת קבצים אחרת)", "דולגה "},
+        {"he", 2, " תיקיות (מערכות קבצים אחרות)", "דולגו "},
+        {"he", 10, " תיקיות (מערכות קבצים אחרות)", "דולגו "},
+    };
+    I18n& i = I18n::instance();
+    for (const Case& c : cases) {
+        i.set_language(c.lang);
+        const std::string number = std::to_string(c.n);
+        EXPECT_EQ(i.trn("%s folder skipped (another file system)|%s folders skipped (other file systems)", c.n,
+                        number.c_str()),
+                  rlm + c.head + fsi + number + pdi + c.rest)
+            << c.lang << " " << c.n;
+    }
+}
+
+TEST_F(I18nTest, PluralCategoriesFollowCldrForWholeNumbers) {
+    struct Case {
+        const char* lang;
+        std::vector<std::string> categories;
+        std::vector<std::pair<std::int64_t, std::string>> numbers;   // a number and its category
+    };
+    const Case cases[] = {
+        {"en", {"one", "other"}, {{0, "other"}, {1, "one"}, {2, "other"}, {-1, "other"}}},
+        {"fr", {"one", "many", "other"}, {{0, "one"}, {1, "one"}, {2, "other"}, {2000000, "many"}}},
+        {"pt", {"one", "many", "other"}, {{0, "other"}, {1, "one"}, {1000000, "many"}}},
+        {"cs", {"one", "few", "other"}, {{1, "one"}, {4, "few"}, {5, "other"}, {0, "other"}}},
+        {"pl", {"one", "few", "many"}, {{1, "one"}, {2, "few"}, {5, "many"}, {13, "many"}, {102, "few"}, {0, "many"}}},
+        {"ru", {"one", "few", "many"}, {{1, "one"}, {101, "one"}, {111, "many"}, {3, "few"}, {0, "many"}}},
+        {"ro", {"one", "few", "other"}, {{0, "few"}, {19, "few"}, {20, "other"}, {119, "few"}, {120, "other"}}},
+        {"he", {"one", "two", "other"}, {{1, "one"}, {2, "two"}, {20, "other"}, {0, "other"}}},
+        {"ar",
+         {"zero", "one", "two", "few", "many", "other"},
+         {{0, "zero"}, {1, "one"}, {2, "two"}, {3, "few"}, {10, "few"}, {11, "many"}, {99, "many"}, {100, "other"},
+          {102, "other"}, {110, "few"}}},
+        {"ja", {"other"}, {{1, "other"}, {0, "other"}}},
+        {"xx", {"one", "other"}, {{1, "one"}, {3, "other"}}},   // not one of the 22: English
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const std::vector<std::string> categories = I18n::plural_categories(c.lang);
+        EXPECT_EQ(categories, c.categories);
+        for (const auto& [n, category] : c.numbers) {
+            const int form = I18n::plural_form(c.lang, n);
+            ASSERT_GE(form, 0);
+            ASSERT_LT((std::size_t)form, categories.size());
+            EXPECT_EQ(categories[(std::size_t)form], category) << n;
+        }
+    }
+}
+
+TEST_F(I18nTest, CountedKeysOutsideTheTablesAndThroughTr) {
+    I18n& i = I18n::instance();
+    // tr of a counted key gives its general form, trf fills that.
+    EXPECT_STREQ(tr("%s file|%s files"), "%s files");
+    i.set_language("pl");
+    EXPECT_STREQ(tr("%s file|%s files"), "%s plików");
+    // A counted text that is not in the tables is English in every language.
+    EXPECT_EQ(i.trn("%s cat|%s cats", 1, "1"), "1 cat");
+    EXPECT_EQ(i.trn("%s cat|%s cats", 2, "2"), "2 cats");
+    EXPECT_EQ(i.trn("%s cat|%s cats", 5, "5"), "5 cats");
+    i.set_language("en");
+    EXPECT_EQ(i.trn("no forms here: %s", 3, "3"), "no forms here: 3");
+}
+
+// In a right-to-left language every argument is isolated and the text starts with the mark that
+// makes it right to left, whatever comes first; a text with other conversions than "%s" is left to
+// vsnprintf; left-to-right languages get the plain text.
+TEST_F(I18nTest, RightToLeftTextsIsolateTheirArguments) {
+    I18n& i = I18n::instance();
+    const std::string rlm = "\u200F", fsi = "\u2068", pdi = "\u2069";
+    i.set_language("he");
+    const int k = key_index("%s reclaimable");
+    ASSERT_GE(k, 0);
+    std::string text = i18n_data::VALUES_he[k];
+    text.replace(text.find("%s"), 2, fsi + "324 KB" + pdi);
+    EXPECT_EQ(i.trf("%s reclaimable", "324 KB"), rlm + text);
+    EXPECT_EQ(i.trf("100%% of %s", "x"), rlm + "100% of " + fsi + "x" + pdi);
+    EXPECT_EQ(i.trf("%s/%d", "x", 7), "x/7");
+    EXPECT_EQ(i.bidi_isolate("a"), fsi + "a" + pdi);
+    EXPECT_EQ(i.bidi_sentence("a"), rlm + "a");
+    i.set_language("de");
+    EXPECT_EQ(i.bidi_isolate("a"), "a");
+    EXPECT_EQ(i.bidi_sentence("a"), "a");
+    EXPECT_EQ(i.trf("100%% of %s", "x"), "100% of x");
 }
 
 TEST_F(I18nTest, NumberAndDateConventionsPerLanguage) {
@@ -283,7 +444,10 @@ TEST_F(I18nTest, TranslatingOnAnotherThreadWhileTheLanguageChanges) {
             int k = (int)(n % KEY_COUNT);
             const char* got = tr(KEYS[k]);
             bool ok = false;
-            for (const auto& e : LANGS) ok = ok || got == e.values[k];
+            for (const auto& e : LANGS) {
+                const char* last = std::strrchr(e.values[k], '|');   // a counted text's last form
+                ok = ok || got == (last ? last + 1 : e.values[k]);
+            }
             if (!ok) wrong.fetch_add(1);
             ++n;
         }

@@ -1,17 +1,23 @@
-// Checks the compiled-in translation tables as data: shape, printf conversions, menu mnemonics,
-// line breaks, emoji prefixes, scripts, and that nothing is left in English by accident.
-// Only the i18n_data symbols are used; the lookup class has its own tests.
+// Checks the compiled-in translation tables as data: shape, printf conversions, plural forms,
+// menu mnemonics, line breaks, emoji prefixes, scripts, that nothing is left in English by
+// accident, and that every key the sources hand to tr, trf or trn is in the tables. Besides the
+// i18n_data symbols only the plural categories of the lookup class are used; the lookup itself
+// has its own tests.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "i18n.h"
 #include "i18n_data.h"
 
 namespace {
@@ -77,7 +83,6 @@ constexpr KeptEnglish KEPT_ENGLISH[] = {
 
     {"it", "&File", "Italian desktops name this menu \"File\", with the same mnemonic"},
     {"it", "File", "Italian uses the loanword \"file\""},
-    {"it", "1 file", "Italian uses the loanword \"file\"; it does not inflect"},
 
     {"nl", "&Help", "Dutch desktops name this menu \"Help\", with the same mnemonic"},
     {"nl", "Disclaimer", "the usual Dutch term for a legal disclaimer"},
@@ -166,6 +171,19 @@ bool decode_utf8(std::string_view s, std::vector<char32_t>* cps) {
     }
     return true;
 }
+
+// The forms of a counted text ("%s file|%s files"); a text that is not counted is its one form.
+std::vector<std::string_view> forms_of(std::string_view s) {
+    std::vector<std::string_view> out;
+    for (size_t start = 0;;) {
+        const size_t bar = s.find('|', start);
+        out.push_back(s.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) return out;
+        start = bar + 1;
+    }
+}
+
+bool is_counted(const char* key) { return std::strchr(key, '|') != nullptr; }
 
 size_t count_of(std::string_view s, std::string_view what) {
     size_t n = 0;
@@ -299,15 +317,42 @@ TEST_P(I18nDataTable, EveryEntryPresentAndValidUtf8) {
         EXPECT_STRNE(v, "") << "entry " << i << " (" << KEYS[i] << ")";
         std::vector<char32_t> cps;
         EXPECT_TRUE(decode_utf8(v, &cps)) << "entry " << i << " is not UTF-8";
-        EXPECT_NE(v[0], ' ') << "leading space in entry " << i;
-        EXPECT_NE(v[std::strlen(v) - 1], ' ') << "trailing space in entry " << i;
+        for (std::string_view form : forms_of(v)) {
+            ASSERT_FALSE(form.empty()) << "an empty form in entry " << i << " (" << v << ")";
+            EXPECT_NE(form.front(), ' ') << "leading space in entry " << i << " (" << v << ")";
+            EXPECT_NE(form.back(), ' ') << "trailing space in entry " << i << " (" << v << ")";
+        }
     }
 }
 
+// Every form of a text has the conversions of the key's forms, which all have the same: trn fills
+// whichever form the number selects with the same arguments.
 TEST_P(I18nDataTable, SameConversionsAsTheKey) {
-    for (int i = 0; i < KEY_COUNT; ++i)
-        EXPECT_EQ(conversions(lang().values[i]), conversions(KEYS[i]))
-            << "key \"" << KEYS[i] << "\" / text \"" << lang().values[i] << "\"";
+    for (int i = 0; i < KEY_COUNT; ++i) {
+        SCOPED_TRACE(std::string("key \"") + KEYS[i] + "\" / text \"" + lang().values[i] + "\"");
+        const std::vector<std::string> want = conversions(forms_of(KEYS[i])[0]);
+        for (std::string_view key_form : forms_of(KEYS[i])) EXPECT_EQ(conversions(key_form), want);
+        for (std::string_view form : forms_of(lang().values[i])) EXPECT_EQ(conversions(form), want);
+    }
+}
+
+// A counted text has one form per plural category of its language, in the language's order; a
+// text whose key is not counted has no forms. The English key itself holds "one" and "other".
+TEST_P(I18nDataTable, CountedTextsHaveTheLanguagesPluralForms) {
+    const std::vector<std::string> categories = I18n::plural_categories(lang().code);
+    ASSERT_FALSE(categories.empty());
+    int counted = 0;
+    for (int i = 0; i < KEY_COUNT; ++i) {
+        SCOPED_TRACE(std::string("key \"") + KEYS[i] + "\" / text \"" + lang().values[i] + "\"");
+        if (!is_counted(KEYS[i])) {
+            EXPECT_EQ(forms_of(lang().values[i]).size(), 1u) << "forms for a key that is not counted";
+            continue;
+        }
+        ++counted;
+        EXPECT_EQ(forms_of(KEYS[i]).size(), 2u) << "the English forms are one and other";
+        EXPECT_EQ(forms_of(lang().values[i]).size(), categories.size());
+    }
+    EXPECT_GE(counted, 11);
 }
 
 TEST_P(I18nDataTable, MnemonicsOnlyInMenuLabels) {
@@ -417,5 +462,106 @@ TEST_P(I18nDataScript, EveryTextUsesTheScript) {
 
 INSTANTIATE_TEST_SUITE_P(OwnScripts, I18nDataScript, ::testing::ValuesIn(SCRIPTS),
                          [](const ::testing::TestParamInfo<Script>& param) { return std::string(param.param.code); });
+
+// ---- the keys the sources use ----
+
+// Appends the UTF-8 form of `cp`.
+void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += (char)cp;
+    } else if (cp < 0x800) {
+        out += (char)(0xC0 | (cp >> 6));
+        out += (char)(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += (char)(0xE0 | (cp >> 12));
+        out += (char)(0x80 | ((cp >> 6) & 0x3F));
+        out += (char)(0x80 | (cp & 0x3F));
+    } else {
+        out += (char)(0xF0 | (cp >> 18));
+        out += (char)(0x80 | ((cp >> 12) & 0x3F));
+        out += (char)(0x80 | ((cp >> 6) & 0x3F));
+        out += (char)(0x80 | (cp & 0x3F));
+    }
+}
+
+// Reads the string literal that starts at `s[i]` (a '"'), and any literals that directly follow
+// it (C++ joins them), decoding the escapes the sources use. `i` ends after the last one.
+std::string read_literals(const std::string& s, size_t& i) {
+    std::string out;
+    while (i < s.size() && s[i] == '"') {
+        for (++i; i < s.size() && s[i] != '"'; ++i) {
+            if (s[i] != '\\') {
+                out += s[i];
+                continue;
+            }
+            const char e = s[++i];
+            if (e == 'n') out += '\n';
+            else if (e == 't') out += '\t';
+            else if (e == 'u' || e == 'U') {
+                const int digits = e == 'u' ? 4 : 8;
+                append_utf8(out, (char32_t)std::stoul(s.substr(i + 1, (size_t)digits), nullptr, 16));
+                i += (size_t)digits;
+            } else if (e == 'x') {
+                size_t end = i + 1;
+                while (end < s.size() && std::isxdigit((unsigned char)s[end])) ++end;
+                out += (char)std::stoul(s.substr(i + 1, end - i - 1), nullptr, 16);
+                i = end - 1;
+            } else {
+                out += e;   // \" \\ \'
+            }
+        }
+        ++i;   // the closing quote
+        while (i < s.size() && std::isspace((unsigned char)s[i])) ++i;
+    }
+    return out;
+}
+
+// The literal first arguments of tr(, trf( and trn( calls in one source text.
+std::vector<std::string> literal_keys(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, 2, "tr") != 0) continue;
+        if (i > 0 && (std::isalnum((unsigned char)s[i - 1]) || s[i - 1] == '_')) continue;
+        size_t j = i + 2;
+        if (j < s.size() && (s[j] == 'f' || s[j] == 'n')) ++j;
+        if (j >= s.size() || s[j] != '(') continue;
+        ++j;
+        while (j < s.size() && std::isspace((unsigned char)s[j])) ++j;
+        if (j < s.size() && s[j] == '"') out.push_back(read_literals(s, j));
+    }
+    return out;
+}
+
+TEST(I18nDataSources, LiteralParserReadsJoinedLiteralsAndEscapes) {
+    const std::string code = R"(x = tr("Map"); y = i18n.trf("Moved %s to Trash \u2014 space freed.", a);
+        z = I18n::instance().trn("%s file|%s files", n, c); w = tr(key); v = str("no");
+        u = tr("This software " "is \"ok\"\n");)";
+    EXPECT_EQ(literal_keys(code),
+              (std::vector<std::string>{"Map", "Moved %s to Trash \u2014 space freed.", "%s file|%s files",
+                                        "This software is \"ok\"\n"}));
+}
+
+// A key that is not in the tables shows in English in every language, and nothing else notices:
+// this catches a key reworded in one place (or dropped from the tables by another change) but not
+// in the other.
+TEST(I18nDataSources, EveryLiteralKeyOfTheSourcesIsInTheTables) {
+    const std::filesystem::path src = std::filesystem::path(KELVORA_TEST_SOURCE_DIR) / ".." / "src";
+    ASSERT_TRUE(std::filesystem::is_directory(src)) << src;
+    int files = 0, keys = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(src)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".cpp" || name == "i18n_data.cpp") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        ++files;
+        for (const std::string& key : literal_keys(text.str())) {
+            ++keys;
+            EXPECT_GE(key_index(key.c_str()), 0) << name << ": \"" << key << "\" is not a key of the tables";
+        }
+    }
+    EXPECT_GT(files, 20);
+    EXPECT_GT(keys, 80);
+}
 
 }  // namespace

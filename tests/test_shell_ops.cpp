@@ -121,7 +121,7 @@ TEST(ShellOpsChild, DISABLED_RevealFileShowsItem) {
     std::string file = tree.file("some dir/report #1.txt", 10);
     std::string record = install_folder_handler();
 
-    shell_ops::reveal_in_file_manager(file);
+    EXPECT_TRUE(shell_ops::reveal_in_file_manager(file));
     std::vector<FakeDesktop::Call> calls = desktop.calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "ShowItems");
@@ -142,7 +142,7 @@ TEST(ShellOpsChild, DISABLED_RevealFolderShowsFolder) {
     testenv::TempTree tree;
     std::string folder = tree.dir("photos");
 
-    shell_ops::reveal_in_file_manager(folder);
+    EXPECT_TRUE(shell_ops::reveal_in_file_manager(folder));
     std::vector<FakeDesktop::Call> calls = desktop.calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "ShowFolders");
@@ -189,7 +189,7 @@ TEST(ShellOpsChild, DISABLED_FallbackWithoutBus) {
     testenv::TempTree tree;
     std::string file = tree.file("notes.txt", 3);
     std::string record = install_folder_handler();
-    shell_ops::reveal_in_file_manager(file);
+    EXPECT_TRUE(shell_ops::reveal_in_file_manager(file));
     EXPECT_EQ(wait_for_handler(record), tree.root());
 }
 
@@ -203,7 +203,7 @@ TEST(ShellOpsChild, DISABLED_FallbackWithoutFileManager) {
     tree.dir("a b");
     std::string gone = tree.path("a b/vanished.iso");
     std::string record = install_folder_handler();
-    shell_ops::reveal_in_file_manager(gone);
+    EXPECT_TRUE(shell_ops::reveal_in_file_manager(gone));
     EXPECT_EQ(wait_for_handler(record), tree.root() + "/a b");
     EXPECT_TRUE(desktop.calls().empty());
 }
@@ -215,7 +215,7 @@ TEST(ShellOpsChild, DISABLED_FallbackForFolder) {
     testenv::TempTree tree;
     std::string folder = tree.dir("music");
     std::string record = install_folder_handler();
-    shell_ops::reveal_in_file_manager(folder);
+    EXPECT_TRUE(shell_ops::reveal_in_file_manager(folder));
     EXPECT_EQ(wait_for_handler(record), folder);
 }
 
@@ -244,8 +244,57 @@ TEST(ShellOpsChild, DISABLED_FallbackThroughGtkOnDisplay) {
     testenv::TempTree tree;
     std::string file = tree.file("deep/inside/file.txt", 3);
     std::string record = install_folder_handler();
-    shell_ops::reveal_in_file_manager(file);
+    EXPECT_TRUE(shell_ops::reveal_in_file_manager(file));
     EXPECT_EQ(wait_for_handler(record), tree.root() + "/deep/inside");
+}
+
+// ---- Nothing shows the place ----
+
+// No file manager on the bus and no program for folders (the data folders GIO searches for
+// applications hold none): the reveal reports that nothing showed the place, so that the caller
+// can say so.
+TEST(ShellOps, RevealReportsWhenNothingShowsThePlace) {
+    // Fresh folders: the children of this binary share its sandbox, where others install a handler.
+    const std::map<std::string, std::string> no_apps = {
+        {"XDG_DATA_DIRS", testenv::make_temp_dir("no-apps")},
+        {"XDG_DATA_HOME", testenv::make_temp_dir("data")},
+        {"XDG_CONFIG_HOME", testenv::make_temp_dir("config")},
+        {"XDG_CONFIG_DIRS", testenv::make_temp_dir("config-dirs")},
+    };
+    const RevealCase cases[] = {
+        {"DISABLED_NothingAnswersOnTheBus", "a bus without a file manager"},
+        {"DISABLED_NothingAnswersWithoutBus", "no session bus"},
+        {"DISABLED_NothingAnswersOnADisplay", "a display, through GTK"},
+    };
+    for (const RevealCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_child_passes(c.test, no_apps);
+    }
+}
+
+TEST(ShellOpsChild, DISABLED_NothingAnswersOnTheBus) {
+    testenv::PrivateBus bus;
+    ASSERT_TRUE(bus.ok());
+    keep_bus_alive_on_close();
+    FakeDesktop desktop(false, true);   // only the portal is there
+    ASSERT_TRUE(desktop.ok());
+    testenv::TempTree tree;
+    EXPECT_FALSE(shell_ops::reveal_in_file_manager(tree.file("a/notes.txt", 3)));
+    EXPECT_FALSE(shell_ops::reveal_in_file_manager(tree.dir("b")));
+    EXPECT_FALSE(shell_ops::reveal_in_file_manager("/"));
+}
+
+TEST(ShellOpsChild, DISABLED_NothingAnswersWithoutBus) {
+    testenv::TempTree tree;
+    EXPECT_FALSE(shell_ops::reveal_in_file_manager(tree.dir("music")));
+}
+
+TEST(ShellOpsChild, DISABLED_NothingAnswersOnADisplay) {
+    testenv::VirtualDisplay display;
+    ASSERT_TRUE(display.ok());
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+    testenv::TempTree tree;
+    EXPECT_FALSE(shell_ops::reveal_in_file_manager(tree.file("deep/file.txt", 3)));
 }
 
 // ---- The folder chooser ----

@@ -1,6 +1,7 @@
 // Colour arithmetic: hexadecimal strings, mixing, HSB conversion and the two palettes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -143,6 +144,7 @@ TEST(Theme, Palettes) {
         {"control", &Palette::control, "#FFFFFF", "#3A3A3C"},
         {"control_edge", &Palette::control_edge, "#C8C8C8", "#4E4E50"},
         {"track", &Palette::track, "#ECECEC", "#3A3A3C"},
+        {"meter_track", &Palette::meter_track, "#BEBEC3", "#48484A"},
         {"warn_bg", &Palette::warn_bg, "#FDF0DF", "#3A3324"},
         {"warn_fg", &Palette::warn_fg, "#B26A00", "#F0A030"},
         {"danger_bg", &Palette::danger_bg, "#FDECEB", "#3A2725"},
@@ -163,6 +165,50 @@ TEST(Theme, Palettes) {
             ASSERT_TRUE(hex_to_rgb(*s, rgb)) << c.field;
             EXPECT_EQ(rgb_to_hex(rgb), *s) << c.field;
         }
+    }
+}
+
+// WCAG 2 relative luminance and contrast ratio of two colours.
+double luminance(const Rgb& c) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(const Rgb& a, const Rgb& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb rgb_of(const std::string& hex) {
+    Rgb c;
+    EXPECT_TRUE(hex_to_rgb(hex, c)) << hex;
+    return c;
+}
+
+// The empty part of the share and volume bars shows on everything it is painted on in both
+// palettes: the window and the bars, and each row highlight of the Tree view (search hit,
+// selection, delete-list mark, hover, as painted there); the accent fill stands out against it.
+TEST(Theme, MeterTrackShowsOnEveryBackground) {
+    for (const Palette& p : {Palette::light(), Palette::dark_()}) {
+        SCOPED_TRACE(p.dark ? "dark" : "light");
+        const Rgb track = rgb_of(p.meter_track);
+        const Rgb window = rgb_of(p.window);
+        EXPECT_GE(contrast(track, window), 1.4);
+        EXPECT_GE(contrast(track, rgb_of(p.bar)), 1.4);
+        const struct {
+            const char* what;
+            const std::string& hex;
+            double alpha;
+        } highlights[] = {
+            {"search hit", p.accent, 0.2},
+            {"selection", p.accent, 0.18},
+            {"delete list", p.danger_fg, 0.12},
+            {"hover", p.text, 0.05},
+        };
+        for (const auto& h : highlights) {
+            EXPECT_GE(contrast(track, mix(rgb_of(h.hex), window, h.alpha)), 1.2) << h.what;
+        }
+        EXPECT_GE(contrast(mix(rgb_of(p.accent), track, 0.85), track), 1.9);
     }
 }
 

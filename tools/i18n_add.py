@@ -11,6 +11,10 @@ A JSON file maps each English key to its texts in the 21 other languages:
 A key that is already in the tables gets the new texts; a new key is put at its place in byte
 order in KEYS and in every VALUES_xx array, and the index comments are renumbered. Every text
 must carry exactly the printf conversions of its key (checked here, and again by the tests).
+
+A counted text joins its forms with "|": the key holds the English ones ("%s file|%s files"),
+each text as many as its language has plural categories (PLURAL_FORMS, the rules in
+src/i18n.cpp), every form with the conversions of the key's forms.
 Running the same file twice changes nothing, so a file can be applied again after a merge.
 """
 import json
@@ -25,6 +29,12 @@ HEADER = os.path.join(ROOT, "src", "i18n_data.h")
 ENTRY = re.compile(r'^\s*"((?:[^"\\]|\\.)*)",(?:\s*//\s*\d+)?\s*$')
 BLOCK_START = re.compile(r"^const char\* const (KEYS|VALUES_([a-z]{2}))\[KEY_COUNT\] = \{\s*$")
 CONVERSION = re.compile(r"%[-+ #0-9.]*[a-zA-Z%]")
+PLURAL_SEPARATOR = "|"
+# Forms of a counted text per language: the CLDR categories that whole numbers reach, in the
+# order of I18n::plural_categories (src/i18n.cpp; the table tests check the tables against it).
+PLURAL_FORMS = {"ar": 6, "cs": 3, "da": 2, "de": 2, "el": 2, "en": 2, "es": 3, "fi": 2, "fr": 3, "he": 3,
+                "hu": 2, "it": 3, "ja": 1, "ko": 1, "nl": 2, "pl": 3, "pt": 3, "ro": 3, "ru": 3, "sv": 2,
+                "tr": 2, "zh": 1}
 
 
 def unescape(s):
@@ -107,10 +117,21 @@ def main(argv):
             extra = [l for l in texts if l not in others]
             if extra:
                 sys.exit(f"{f}: {key!r} has unknown languages {', '.join(extra)}")
-            want = conversions(key)
+            key_forms = key.split(PLURAL_SEPARATOR)
+            if len(key_forms) not in (1, PLURAL_FORMS["en"]):
+                sys.exit(f"{f}: {key!r} has {len(key_forms)} English forms")
+            want = conversions(key_forms[0])
+            if any(conversions(k) != want for k in key_forms):
+                sys.exit(f"{f}: the forms of {key!r} differ in their conversions")
             for l in others:
-                if conversions(texts[l]) != want:
-                    sys.exit(f"{f}: {key!r} in {l} has conversions {conversions(texts[l])}, the key {want}")
+                forms = texts[l].split(PLURAL_SEPARATOR)
+                if len(key_forms) > 1 and len(forms) != PLURAL_FORMS[l]:
+                    sys.exit(f"{f}: {key!r} in {l} has {len(forms)} forms, the language {PLURAL_FORMS[l]}")
+                if len(key_forms) == 1 and len(forms) != 1:
+                    sys.exit(f"{f}: {key!r} is not counted, but its text in {l} has forms")
+                for form in forms:
+                    if conversions(form) != want:
+                        sys.exit(f"{f}: {key!r} in {l} has conversions {conversions(form)}, the key {want}")
             if key not in keys:
                 keys.append(key)
             table["en"][key] = key
