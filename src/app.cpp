@@ -108,6 +108,7 @@ App::~App() {
     // 3./4. A deletion or packing job is never interrupted: the process waits for it.
     if (m_delete_thread.joinable()) m_delete_thread.join();
     if (m_compress_thread.joinable()) m_compress_thread.join();
+    if (m_trash_measure_thread.joinable()) m_trash_measure_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data
