@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_node.h"
+#include "history.h"
 #include "scanner.h"
 #include "theme.h"
 #include "tile_color.h"
@@ -48,7 +49,7 @@ public:
         SettingsTheme, SettingsLang, SettingsDedupe, SettingsOneFs, Breadcrumb, ScanAncestor, CrumbMore,
         RevealCurrent, DismissDenied, DismissFreed, BasketClear, BasketDelete, BasketRemove, StatusReveal,
         StatusToggleBasket, MarkReclaimable, Tile, ViewMap, ViewTree, SortColumn, TreeRow, TreeDisclosure,
-        MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext,
+        MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext, ModeGrowth, SettingsHistory,
     };
 
     struct HitTarget {
@@ -185,6 +186,35 @@ public:
     FileNodePtr removing(const std::vector<std::string>& removed, const FileNodePtr& node) const;
     void compress_folder(const FileNodePtr& node);
 
+    // ---- Scan history and the Growth mode (app_history.cpp) ----
+    // Whether the shown tree takes part in the history: history on, a scanned folder. A scan
+    // opened from a file must answer false here once the App marks one (it is neither stored nor
+    // compared with this machine's scans); this is the one test every history path makes.
+    bool history_applies() const;
+    // Starts the history job for the shown tree: compares it with `compare_with` (a snapshot
+    // file; empty: the newest earlier one with the same options) when `compare`, and stores a
+    // snapshot of it when `store`. Joins a job still running first.
+    void start_history_job(bool store, bool compare, const std::string& compare_with);
+    void finish_history_job();     // on the main loop, from the job's message
+    void drop_comparison();        // a new tree is coming: forget the comparison and the job's result
+    void choose_comparison(int index);   // View › Compare with: -1 "Nothing", else m_history_scans[index]
+    void confirm_forget_history();
+    void forget_history();
+    void toggle_history();
+    // The figures of the comparison as the painters show them.
+    history::FolderChange folder_change(const FileNode& node) const;
+    std::string change_text(const history::FolderChange& change) const;   // "+1.20 GB", "new", ...
+    std::string change_since_text(const history::FolderChange& change) const;   // with "since <date>"
+    std::string gone_text(const FileNodePtr& folder) const;   // "3 folders gone · −4.10 GB" or ""
+    std::string compared_date() const;   // date of the snapshot compared with; "" without one
+    // The fill of a tile or a tree row's swatch in the current colour mode; in Growth mode by the
+    // node's change against the largest change among the shown folder's subfolders.
+    Rgb tile_fill(const FileNode& node, double prominence) const;
+    // The Tree view's date column sorts by change (Growth mode with a comparison).
+    bool sorts_by_change() const;
+    void sort_by_change(std::vector<FileNodePtr>& nodes, bool ascending) const;
+    void fill_compare_menu(GtkWidget* menu);   // the View › Compare with submenu, on each opening
+
     // ---- Frame, primitives and chrome (app_render.cpp) ----
     void draw_all(cairo_t* cr);
     void compute_layout();
@@ -194,6 +224,8 @@ public:
     void draw_search_bar();
     double draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
                           Act right_act);
+    // A segmented control of `count` segments; `selected` is an index. Returns the next item's x.
+    double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected);
     PangoLayout* layout_for(const std::string& text, Font font) const;
     double measure_text(const std::string& text, Font font) const;
     double font_height(Font font) const;
@@ -370,6 +402,21 @@ public:
     // job's thread and removed by unlist_posted in the callback, both under m_result_mutex; ~App
     // destroys what is left, so no callback outlives the App.
     std::vector<GSource*> m_pending_idles;
+
+    // ---- Scan history (app_history.cpp) ----
+    scanner::Options m_scan_options;         // options of the running or last scan (start_scan)
+    // The shown tree against an earlier snapshot; null when there is nothing to compare with.
+    // Main thread only (its look-ups remember what they found); built by the history thread and
+    // handed over through m_history_result.
+    std::unique_ptr<history::Comparison> m_comparison;
+    std::vector<history::SnapshotInfo> m_history_scans;   // earlier scans of the root, newest first
+    std::string m_history_own_file;          // the snapshot stored of this tree; never listed above
+    bool m_compare_nothing = false;          // the user chose "Nothing" for this tree
+    bool m_history_pending = false;          // a job for this tree runs; its result is awaited
+    std::uint32_t m_history_generation = 0;  // bumped by every job start and drop_comparison
+    std::thread m_history_thread;            // one job at a time; joined before reuse and by ~App
+    history::Outcome m_history_result;       // guarded by m_result_mutex: written by the history
+                                             // thread, taken by finish_history_job
 
     // ---- Lifecycle (app.cpp) ----
     bool m_watching_theme = false;           // run registered a desktop_theme::watch callback

@@ -118,6 +118,7 @@ void App::handle_dialog_command(int id) {
     switch (id) {
     case 601: empty_basket_to_trash(); break;
     case 603: delete_no_trash_items(); break;
+    case 610: forget_history(); break;
     case 604:
         if (!reveal.empty()) shell_ops::reveal_in_file_manager(reveal);
         break;

@@ -392,6 +392,27 @@ double App::draw_segmented(double x, const char* left, const char* right, bool l
     return x + wl + wr + 14;
 }
 
+double App::draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected) {
+    const double top = (TOOLBAR_H - SEGMENT_H) / 2;
+    std::vector<double> widths;
+    double total = 0;
+    for (int i = 0; i < count; ++i) {
+        widths.push_back(measure_text(labels[i], Font::Body) + 24);
+        total += widths.back();
+    }
+    fill_round_rect(rect(x, top, total, SEGMENT_H), 5, m_palette.track);
+    double sx = x;
+    for (int i = 0; i < count; ++i) {
+        const RectF r = rect(sx, top, widths[(std::size_t)i], SEGMENT_H);
+        if (i == selected) fill_round_rect(r, 5, m_palette.accent);
+        draw_label(labels[i], Font::Body, rect(sx + 12, top, widths[(std::size_t)i] - 24, SEGMENT_H),
+                   i == selected ? CAPTION_WHITE : m_palette.text);
+        add_target(r, acts[i]);
+        sx += widths[(std::size_t)i];
+    }
+    return x + total + 14;
+}
+
 void App::draw_toolbar() {
     const RectF& bar = m_r_toolbar;
     fill_rect(bar, m_palette.bar);
@@ -412,9 +433,11 @@ void App::draw_toolbar() {
     if (down) add_target(r, Act::Down);
 
     double x = r.max_x() + 14;
-    x = draw_segmented(x, tr(tile_color::mode_label_key(ColorMode::Category)),
-                       tr(tile_color::mode_label_key(ColorMode::Heat)), m_color_mode == ColorMode::Category,
-                       Act::ModeCategory, Act::ModeHeat);
+    const char* const modes[3] = {tr(tile_color::mode_label_key(ColorMode::Category)),
+                                  tr(tile_color::mode_label_key(ColorMode::Heat)),
+                                  tr(tile_color::mode_label_key(ColorMode::Growth))};
+    const Act mode_acts[3] = {Act::ModeCategory, Act::ModeHeat, Act::ModeGrowth};
+    x = draw_segments(x, modes, mode_acts, 3, static_cast<int>(m_color_mode));
     draw_segmented(x, tr("Map"), tr("Tree"), m_view_mode == ViewMode::Map, Act::ViewMap, Act::ViewTree);
 
     RectF menu = rect(m_width - 42, top, 30, BUTTON_H);

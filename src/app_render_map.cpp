@@ -156,7 +156,7 @@ void App::draw_tile(const TreemapTile& tile, std::int64_t max_size) {
     if (!tile.node || tile.rect.w < 2 || tile.rect.h < 2) return;
     const FileNode& node = *tile.node;
     double prominence = max_size < 1 ? 0.0 : (double)node.size / (double)max_size;
-    Rgb color = tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
+    Rgb color = tile_fill(node, prominence);
 
     RectF body = tile.rect.inset((float)TILE_GAP, (float)TILE_GAP);
     double radius = std::min(0.18 * std::min(body.w, body.h), 10.0);
@@ -206,7 +206,7 @@ void App::draw_tile_label(const FileNode& node, const RectF& body, double promin
     const TileLabelLayout box = tile_label_layout(body);
     if (!box.text) return;
 
-    Rgb fill = tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
+    Rgb fill = tile_fill(node, prominence);
     double luminance = 0.2126 * fill.r + 0.7152 * fill.g + 0.0722 * fill.b;
     const Rgb& ink = luminance <= 0.55 ? LABEL_LIGHT : LABEL_DARK;
 
@@ -234,6 +234,7 @@ std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     std::vector<std::string> lines;
     lines.push_back(node.name);
     lines.push_back(fmt::bytes(node.size) + "  \u00B7  " + fmt::files(node.file_count));
+    if (std::string change = change_since_text(folder_change(node)); !change.empty()) lines.push_back(std::move(change));
     if (node.modified > 0) lines.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
     if (node.is_denied) {
         lines.push_back(node.is_timeout ? tr("Read error (skipped mount)") : tr("No access \u2013 size unknown"));

@@ -264,7 +264,7 @@ void App::draw_settings() {
         return title_h + 16 +                       // title
                head_h + 6 + 44 +                    // theme
                head_h + 6 + 26 * grid_rows + 16 +   // language
-               head_h + 6 + 2 * (24 + 18) +         // scan options
+               head_h + 6 + 3 * (24 + 18) +         // scan options and the history
                cap_h + 8;                           // note
     };
     // The full panel needs about 510 pixels, more than a window at its minimum size offers; Close
@@ -350,12 +350,14 @@ void App::draw_settings() {
         bool on;
         Act act;
     };
-    const CheckRow rows[2] = {
+    const CheckRow rows[3] = {
         {"Count hard links only once",
          "Files under several names count once — otherwise the total exceeds the space in use.", s.dedupe_hard_links,
          Act::SettingsDedupe},
         {"Stay on one filesystem", "Otherwise everything mounted below the chosen folder is included.", s.one_filesystem,
          Act::SettingsOneFs},
+        {"Keep scan history", "Folder sizes of every scan stay on this computer, to show what grew since.",
+         s.keep_history, Act::SettingsHistory},
     };
     for (const auto& r : rows) {
         const RectF box = rect(x0, y + 4, 15, 15);

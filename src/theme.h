@@ -11,6 +11,7 @@ struct Palette {
     bool dark = false;
     std::string window, bar, divider, text, secondary, accent, control, control_edge, track;
     std::string warn_bg, warn_fg, danger_bg, danger_fg, ok_bg, ok_fg;
+    std::string tile_neutral;   // a tile that has no colour of its own (Growth mode: unchanged)
 
     static Palette light();
     static Palette dark_();
