@@ -5,7 +5,8 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
+#include <glib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,8 +24,9 @@ namespace {
 
 // ---- The file format (docs/history.md) ----
 //
-//   magic "KELVSNAP", u16 version, u16 header length H, H header bytes, u32 CRC-32 of everything
-//   before it, then the folder records as one zlib stream up to the end of the file.
+//   magic "KELVSNAP", u16 version, u16 header length H, H header bytes, the first 4 bytes of the
+//   SHA-256 of everything before them, then the folder records as one zstd frame (with its
+//   content size and checksum) up to the end of the file.
 //   Header: i64 taken, u8 option bits, u8 reserved (0), u32 folders, i64 root size, i64 root
 //   files, u32 unpacked record bytes, u32 packed bytes, u16 root length, the root's bytes.
 //   Records, breadth first, each folder's subfolders in name order: varint name length, name,
@@ -34,13 +36,15 @@ namespace {
 constexpr char MAGIC[8] = {'K', 'E', 'L', 'V', 'S', 'N', 'A', 'P'};
 constexpr std::size_t PREFIX_BYTES = 12;        // magic, version, header length
 constexpr std::size_t HEADER_FIXED = 40;        // the header without the root's bytes
-constexpr std::size_t CRC_BYTES = 4;
+constexpr std::size_t CRC_BYTES = 4;           // of the header's SHA-256
 constexpr std::size_t MAX_HEADER_FILE_BYTES = PREFIX_BYTES + HEADER_FIXED + MAX_ROOT_BYTES + CRC_BYTES;
 constexpr std::uint8_t OPT_DEDUPE = 1, OPT_ONE_FS = 2;
 constexpr std::int64_t MAX_FIGURE = std::int64_t(1) << 62;   // no size or count is larger
 constexpr std::size_t MIN_RECORD = 4;           // the root's record: four one-byte fields
-constexpr std::uint64_t DEFLATE_MAX_RATIO = 1032;   // zlib cannot expand more than this
-constexpr int PACK_LEVEL = 1;                   // fastest; the records gain little from more
+// A snapshot's records pack to at most a few times smaller; a file claiming far more unpacked
+// bytes than that is refused before anything is allocated for it.
+constexpr std::uint64_t MAX_PACK_RATIO = 256;
+constexpr int PACK_LEVEL = 3;                   // zstd's default: a few milliseconds per megabyte
 
 void put_u8(std::string& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
 void put_le(std::string& out, std::uint64_t v, int bytes) {
@@ -112,8 +116,14 @@ bool is_folder(const FileNode& n) { return n.is_directory && !n.is_aggregate; }
 std::uint64_t figure(std::int64_t v) { return v < 0 ? 0 : static_cast<std::uint64_t>(std::min(v, MAX_FIGURE)); }
 
 std::uint32_t crc_of(std::string_view s) {
-    return static_cast<std::uint32_t>(
-        crc32(0L, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size())));
+    GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
+    g_checksum_update(sum, reinterpret_cast<const guchar*>(s.data()), static_cast<gssize>(s.size()));
+    guint8 digest[32];
+    gsize len = sizeof digest;
+    g_checksum_get_digest(sum, digest, &len);
+    g_checksum_free(sum);
+    return static_cast<std::uint32_t>(digest[0]) | static_cast<std::uint32_t>(digest[1]) << 8 |
+           static_cast<std::uint32_t>(digest[2]) << 16 | static_cast<std::uint32_t>(digest[3]) << 24;
 }
 
 // Fills `out` from the header; `r` then stands at the packed records. Checks everything the
@@ -148,7 +158,7 @@ bool read_header(Reader& r, std::string_view whole, SnapshotInfo& out, std::uint
     if (out.folders == 0 || out.size < 0 || out.size > MAX_FIGURE || out.files < 0 || out.files > MAX_FIGURE)
         return false;
     if (unpacked > MAX_FOLDER_BYTES || out.folders > unpacked / MIN_RECORD) return false;
-    if (packed == 0 || static_cast<std::uint64_t>(unpacked) > DEFLATE_MAX_RATIO * packed + 64) return false;
+    if (packed == 0 || static_cast<std::uint64_t>(unpacked) > MAX_PACK_RATIO * packed + 4096) return false;
     out.options.dedupe_hard_links = (opts & OPT_DEDUPE) != 0;
     out.options.one_filesystem = (opts & OPT_ONE_FS) != 0;
     out.root.assign(root);
@@ -403,12 +413,15 @@ std::string encode(const FileNode& root, const std::string& root_path, const sca
         queue.insert(queue.end(), subfolders.begin(), subfolders.end());
     }
 
-    uLongf packed_len = compressBound(static_cast<uLong>(records.size()));
-    std::string packed(packed_len, '\0');
-    if (records.size() > MAX_FOLDER_BYTES ||
-        compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_len, reinterpret_cast<const Bytef*>(records.data()),
-                  static_cast<uLong>(records.size()), PACK_LEVEL) != Z_OK)
-        return {};
+    if (records.size() > MAX_FOLDER_BYTES) return {};
+    std::string packed(ZSTD_compressBound(records.size()), '\0');
+    ZSTD_CCtx* cctx = ZSTD_createCCtx();
+    if (!cctx) return {};
+    ZSTD_CCtx_setParameter(cctx, ZSTD_c_compressionLevel, PACK_LEVEL);
+    ZSTD_CCtx_setParameter(cctx, ZSTD_c_checksumFlag, 1);
+    const std::size_t packed_len = ZSTD_compress2(cctx, packed.data(), packed.size(), records.data(), records.size());
+    ZSTD_freeCCtx(cctx);
+    if (ZSTD_isError(packed_len)) return {};
     packed.resize(packed_len);
 
     const std::string_view root_name = std::string_view(root_path).substr(0, MAX_ROOT_BYTES);
@@ -448,12 +461,13 @@ bool decode(std::string_view bytes, Snapshot& out) {
     if (!read_header(r, bytes, info, unpacked_len, packed_len)) return false;
     if (r.left() != packed_len) return false;
 
+    const void* frame = r.p;
+    if (ZSTD_getFrameContentSize(frame, packed_len) != unpacked_len) return false;
     std::string unpacked(unpacked_len, '\0');
-    uLongf dest_len = unpacked_len;
-    uLong source_len = packed_len;
-    if (uncompress2(reinterpret_cast<Bytef*>(unpacked.data()), &dest_len, r.p, &source_len) != Z_OK ||
-        dest_len != unpacked_len || source_len != packed_len)
-        return false;
+    // One frame exactly filling the file: ZSTD_decompress fails on trailing bytes, on a wrong
+    // checksum and on output that does not fit.
+    const std::size_t got = ZSTD_decompress(unpacked.data(), unpacked.size(), frame, packed_len);
+    if (ZSTD_isError(got) || got != unpacked_len) return false;
 
     Reader rec(unpacked);
     std::vector<Snapshot::Folder> folders;
@@ -512,9 +526,13 @@ bool decode(std::string_view bytes, Snapshot& out) {
 // ---- Comparison ----
 
 Comparison::Comparison(std::shared_ptr<const Snapshot> base, const FileNodePtr& root) : m_base(std::move(base)) {
+    std::size_t slots = 64;
+    const std::size_t expected = m_base ? m_base->count() + m_base->count() / 4 : 0;
+    while (slots < 2 * expected) slots *= 2;
+    m_slots.resize(slots);
     if (!m_base || m_base->count() == 0 || !root || !root->place) return;
-    m_records.reserve(m_base->count() + m_base->count() / 4 + 16);
-    m_records.emplace(root->place.get(), Entry{root->place, 0});
+    m_hold.reserve(expected);
+    remember(root->place, 0);
     std::vector<std::pair<const FileNode*, std::uint32_t>> stack{{root.get(), 0}};
     while (!stack.empty()) {
         const auto [node, record] = stack.back();
@@ -522,22 +540,62 @@ Comparison::Comparison(std::shared_ptr<const Snapshot> base, const FileNodePtr& 
         for (const FileNodePtr& c : node->children) {
             if (!c || !is_folder(*c) || !c->place) continue;
             const std::uint32_t r = record == Snapshot::NONE ? Snapshot::NONE : m_base->find_child(record, c->name);
-            m_records.emplace(c->place.get(), Entry{c->place, r});
+            remember(c->place, r);
             stack.emplace_back(c.get(), r);
         }
     }
 }
 
+namespace {
+std::size_t slot_of(const NodePlace* place, std::size_t mask) {
+    std::uint64_t x = reinterpret_cast<std::uintptr_t>(place);
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;   // a 64-bit finaliser: addresses differ in their middle bits
+    x ^= x >> 33;
+    return static_cast<std::size_t>(x) & mask;
+}
+}  // namespace
+
+const Comparison::Slot* Comparison::find(const NodePlace* place) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = slot_of(place, mask);; i = (i + 1) & mask) {
+        const Slot& s = m_slots[i];
+        if (s.place == place) return &s;
+        if (!s.place) return nullptr;
+    }
+}
+
+void Comparison::remember(const NodePlacePtr& place, std::uint32_t record) {
+    if (2 * (m_used + 1) > m_slots.size()) {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (const Slot& s : old) {
+            if (!s.place) continue;
+            std::size_t i = slot_of(s.place, mask);
+            while (m_slots[i].place) i = (i + 1) & mask;
+            m_slots[i] = s;
+        }
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = slot_of(place.get(), mask);
+    while (m_slots[i].place && m_slots[i].place != place.get()) i = (i + 1) & mask;
+    if (m_slots[i].place) return;   // known already
+    m_slots[i] = Slot{place.get(), record};
+    ++m_used;
+    m_hold.push_back(place);
+}
+
 std::uint32_t Comparison::record_of(const NodePlacePtr& place) {
     if (!place) return Snapshot::NONE;
-    if (auto it = m_records.find(place.get()); it != m_records.end()) return it->second.record;
+    if (const Slot* s = find(place.get())) return s->record;
     // Climb to the nearest place already known, then match the names on the way back down.
     std::vector<const NodePlacePtr*> chain{&place};
     std::uint32_t record = Snapshot::NONE;
     for (const NodePlacePtr* p = &place; (*p)->up;) {
         p = &(*p)->up;
-        if (auto it = m_records.find(p->get()); it != m_records.end()) {
-            record = it->second.record;
+        if (const Slot* s = find(p->get())) {
+            record = s->record;
             break;
         }
         chain.push_back(p);
@@ -545,7 +603,7 @@ std::uint32_t Comparison::record_of(const NodePlacePtr& place) {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const NodePlacePtr& p = **it;
         if (record != Snapshot::NONE) record = m_base->find_child(record, p->name);
-        m_records.emplace(p.get(), Entry{p, record});
+        remember(p, record);
     }
     return record;
 }

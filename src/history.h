@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "file_node.h"
@@ -111,17 +110,24 @@ public:
     // The largest absolute change among the subfolders of `folder` (the growth colours' full
     // strength); remembered like gone().
     std::int64_t largest_change_below(const FileNodePtr& folder);
-    std::size_t remembered() const { return m_records.size(); }
+    std::size_t remembered() const { return m_used; }
 
 private:
     std::uint32_t record_of(const NodePlacePtr& place);
-
-    struct Entry {
-        NodePlacePtr hold;       // keeps the key's address from being reused by another place
-        std::uint32_t record;    // Snapshot::NONE when the snapshot has no such folder
+    // The memo: an open-addressing table from a place's address to its record (Snapshot::NONE
+    // when the snapshot has no such folder). Flat, because it is filled for every folder of a
+    // tree at once and a node per entry would cost more than the matching itself.
+    struct Slot {
+        const NodePlace* place = nullptr;
+        std::uint32_t record = 0;
     };
+    const Slot* find(const NodePlace* place) const;
+    void remember(const NodePlacePtr& place, std::uint32_t record);
+
     std::shared_ptr<const Snapshot> m_base;
-    std::unordered_map<const NodePlace*, Entry> m_records;
+    std::vector<Slot> m_slots;               // a power of two long, at most half full
+    std::size_t m_used = 0;
+    std::vector<NodePlacePtr> m_hold;        // keeps every key's address from going to another place
     std::weak_ptr<const FileNode> m_gone_node;      // the folder m_gone was found for
     Gone m_gone;
     std::weak_ptr<const FileNode> m_largest_node;   // the folder m_largest was found for

@@ -25,7 +25,7 @@ kelvora_ensure_locale() {
     fi
 }
 
-KELVORA_BUILD_DEPS=(build-essential cmake ninja-build pkg-config libgtk-3-dev zlib1g-dev)
+KELVORA_BUILD_DEPS=(build-essential cmake ninja-build pkg-config libgtk-3-dev libzstd-dev)
 KELVORA_RUN_DEPS=(fonts-dejavu-core fonts-noto-core fonts-noto-cjk tar zenity xdg-utils python3)
 KELVORA_TEST_DEPS=(libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xauth x11-utils xdotool imagemagick
                    dbus dbus-daemon locales clang libclang-rt-14-dev util-linux)
