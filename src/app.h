@@ -207,6 +207,9 @@ public:
     std::string change_since_text(const history::FolderChange& change) const;   // with "since <date>"
     std::string gone_text(const FileNodePtr& folder) const;   // "3 folders gone · −4.10 GB" or ""
     std::string compared_date() const;   // date of the snapshot compared with; "" without one
+    // The Growth legend's text after the scale: the date compared with and the shown folder's
+    // own change, or why there is nothing to show ("" while the job runs).
+    std::string growth_legend_text() const;
     // The fill of a tile or a tree row's swatch in the current colour mode; in Growth mode by the
     // node's change against the largest change among the shown folder's subfolders.
     Rgb tile_fill(const FileNode& node, double prominence) const;

@@ -109,8 +109,12 @@ void App::finish_history_job() {
         if (info.file != m_history_own_file) m_history_scans.push_back(std::move(info));
     }
     m_comparison = m_compare_nothing ? nullptr : std::move(outcome.comparison);
-    debug_log::line("history %s%s", outcome.stored.empty() ? "not stored" : "stored",
-                    m_comparison ? ", compared" : ", nothing to compare with");
+    if (m_comparison) {
+        debug_log::line("history %s, compared with the scan of %lld", outcome.stored.empty() ? "not stored" : "stored",
+                        (long long)m_comparison->since().taken);
+    } else {
+        debug_log::line("history %s, nothing to compare with", outcome.stored.empty() ? "not stored" : "stored");
+    }
     discard_treemap_cache();   // the Growth colours change
     request_repaint();
 }
@@ -206,6 +210,17 @@ std::string App::gone_text(const FileNodePtr& folder) const {
 }
 
 std::string App::compared_date() const { return m_comparison ? fmt::date(m_comparison->since().taken) : std::string(); }
+
+std::string App::growth_legend_text() const {
+    if (!SettingsStore::instance().get().keep_history) return tr("Scan history is off");
+    if (!m_comparison) return m_history_pending ? std::string() : std::string(tr("Nothing to compare with"));
+    std::string text = I18n::instance().trf("since %s", compared_date().c_str());
+    if (const FileNodePtr cur = current()) {
+        const std::string change = change_text(folder_change(*cur));
+        if (!change.empty()) text += "  \u00B7  " + I18n::instance().trf("This folder: %s", change.c_str());
+    }
+    return text;
+}
 
 Rgb App::tile_fill(const FileNode& node, double prominence) const {
     if (m_color_mode != ColorMode::Growth) return tile_color::color(node, m_color_mode, m_scan_start_time, prominence);

@@ -7,7 +7,6 @@
 #include "file_category.h"
 #include "format.h"
 #include "i18n.h"
-#include "settings.h"
 
 namespace {
 
@@ -122,20 +121,7 @@ void App::draw_legend() {
             fill_rgb(RectF{(float)(x0 + 38 * i), stop_y, 38, 10}, tile_color::growth_stop(i, neutral));
         const double grown_w =
             draw_label(tr("grown"), Font::Caption, RectF{(float)(x0 + 198), bar.y, 200, bar.h}, m_palette.secondary);
-        // What the scale is measured against: the date compared with and the shown folder's
-        // own change, or why there is nothing (while the job runs, nothing is said).
-        std::string text;
-        if (!SettingsStore::instance().get().keep_history) {
-            text = tr("Scan history is off");
-        } else if (m_comparison) {
-            text = I18n::instance().trf("since %s", compared_date().c_str());
-            if (const FileNodePtr cur = current()) {
-                const std::string change = change_text(folder_change(*cur));
-                if (!change.empty()) text += "  \u00B7  " + I18n::instance().trf("This folder: %s", change.c_str());
-            }
-        } else if (!m_history_pending) {
-            text = tr("Nothing to compare with");
-        }
+        const std::string text = growth_legend_text();
         const double tx = x0 + 198 + grown_w + 18;
         if (!text.empty() && legend_end - tx > 12)
             draw_label(truncate_to_width(text, Font::Caption, legend_end - tx), Font::Caption,

@@ -743,7 +743,8 @@ void Store::prune(const std::string& keep) const {
     std::vector<Entry> kept;
     std::unordered_map<std::uint64_t, int> per_root;
     for (Entry& e : entries) {
-        if (e.name != keep && ++per_root[e.parsed.hash] > KEEP_PER_ROOT) {
+        const bool beyond = ++per_root[e.parsed.hash] > KEEP_PER_ROOT;
+        if (beyond && e.name != keep) {
             ::unlinkat(dir.get(), e.name.c_str(), 0);
             continue;
         }
