@@ -227,8 +227,10 @@ public:
     void draw_search_bar();
     double draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
                           Act right_act);
-    // A segmented control of `count` segments; `selected` is an index. Returns the next item's x.
-    double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected);
+    // A segmented control of `count` segments, each its label plus `pad` at both sides; `selected`
+    // is an index. Returns the next item's x, `gap` after the control.
+    double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected,
+                         double pad = 12, double gap = 14);
     PangoLayout* layout_for(const std::string& text, Font font) const;
     double measure_text(const std::string& text, Font font) const;
     double font_height(Font font) const;

@@ -1382,7 +1382,7 @@ const char* const VALUES_es[KEY_COUNT] = {
     "Olvidar el historial de análisis",  // 77
     "¿Olvidar el historial de análisis?",  // 78
     "Libera: %s",  // 79
-    "Crecimiento",  // 80
+    "Aumento",  // 80
     "Ocultar",  // 81
     "Carpeta personal",  // 82
     "Imágenes",  // 83
