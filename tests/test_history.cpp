@@ -251,7 +251,11 @@ TEST(HistoryFormat, DeepChainCostsItsNamesAndNeverRecurses) {
     std::vector<NodePlacePtr> places{make_place(nullptr, "/deep")};
     for (int i = 1; i <= DEPTH; ++i) places.push_back(make_place(places.back(), name));
     FileNodePtr node = mem_folder(places.back(), {mem_file(places.back(), "f", 4096)});
-    for (int i = DEPTH - 1; i >= 0; --i) node = mem_folder(places[(std::size_t)i], {node});
+    std::vector<FileNodePtr> chain{node};   // released top first at the end: no recursive teardown
+    for (int i = DEPTH - 1; i >= 0; --i) {
+        node = mem_folder(places[(std::size_t)i], {node});
+        chain.push_back(node);
+    }
     const std::string bytes = history::encode(*node, "/deep", {}, 1);
     EXPECT_LT(bytes.size(), (std::size_t)DEPTH * (name.size() + 16) + 200);
     auto snap = std::make_shared<Snapshot>();
@@ -266,7 +270,9 @@ TEST(HistoryFormat, DeepChainCostsItsNamesAndNeverRecurses) {
     // climbing 5,000 places without recursion.
     history::Comparison fresh(snap, mem_folder(make_place(nullptr, "/elsewhere"), {}));
     EXPECT_EQ(fresh.change(*bottom).kind, FolderChange::Kind::New) << "another tree's places match nothing";
-    node.reset();   // Limitation: the nodes' own teardown recurses; the depth stays within its stack.
+    node.reset();
+    bottom.reset();
+    while (!chain.empty()) chain.pop_back();   // the root first, each node then the last holder of its child
 }
 
 TEST(HistoryFormat, EveryTruncationAndFlippedBitIsRefusedOrHarmless) {
