@@ -87,7 +87,9 @@ App::App() {
     store.load();
     const Settings& s = store.get();
     I18n::instance().set_language(s.language);
-    m_color_mode = s.color_mode == "category" ? ColorMode::Category : ColorMode::Heat;
+    m_color_mode = s.color_mode == "category" ? ColorMode::Category
+                   : s.color_mode == "growth" ? ColorMode::Growth
+                                              : ColorMode::Heat;
     m_view_mode = s.view_mode == "tree" ? ViewMode::Tree : ViewMode::Map;
     m_sort.field = sort_field_from(s.sort_field);
     m_sort.ascending = s.sort_ascending;
@@ -108,6 +110,9 @@ App::~App() {
     // 3./4. A deletion or packing job is never interrupted: the process waits for it.
     if (m_delete_thread.joinable()) m_delete_thread.join();
     if (m_compress_thread.joinable()) m_compress_thread.join();
+    // A history job is short (it reads one snapshot and writes one); a snapshot being written
+    // is finished rather than left as a temporary file.
+    if (m_history_thread.joinable()) m_history_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data

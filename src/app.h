@@ -18,6 +18,7 @@
 
 #include "file_node.h"
 #include "scan_file.h"
+#include "history.h"
 #include "scanner.h"
 #include "theme.h"
 #include "tile_color.h"
@@ -52,7 +53,7 @@ public:
         SettingsTheme, SettingsLang, SettingsDedupe, SettingsOneFs, Breadcrumb, ScanAncestor, CrumbMore,
         RevealCurrent, DismissDenied, DismissFreed, BasketClear, BasketDelete, BasketRemove, StatusReveal,
         StatusToggleBasket, MarkReclaimable, Tile, ViewMap, ViewTree, SortColumn, TreeRow, TreeDisclosure,
-        MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext,
+        MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext, ModeGrowth, SettingsHistory,
         CurrentFolder,   // the path bar's last crumb: the shown folder itself (selectable)
     };
 
@@ -275,6 +276,38 @@ public:
     std::vector<FileNodePtr> apply_deletion(const std::vector<std::string>& removed);
     void compress_folder(const FileNodePtr& node);
 
+    // ---- Scan history and the Growth mode (app_history.cpp) ----
+    // Whether the shown tree takes part in the history: history on, a scanned folder. A scan
+    // opened from a file must answer false here once the App marks one (it is neither stored nor
+    // compared with this machine's scans); this is the one test every history path makes.
+    bool history_applies() const;
+    // Starts the history job for the shown tree: compares it with `compare_with` (a snapshot
+    // file; empty: the newest earlier one with the same options) when `compare`, and stores a
+    // snapshot of it when `store`. Joins a job still running first.
+    void start_history_job(bool store, bool compare, const std::string& compare_with);
+    void finish_history_job();     // on the main loop, from the job's message
+    void drop_comparison();        // a new tree is coming: forget the comparison and the job's result
+    void choose_comparison(int index);   // View › Compare with: -1 "Nothing", else m_history_scans[index]
+    void confirm_forget_history();
+    void forget_history();
+    void toggle_history();
+    // The figures of the comparison as the painters show them.
+    history::FolderChange folder_change(const FileNode& node) const;
+    std::string change_text(const history::FolderChange& change) const;   // "+1.20 GB", "new", ...
+    std::string change_since_text(const history::FolderChange& change) const;   // with "since <date>"
+    std::string gone_text(const FileNodePtr& folder) const;   // "3 folders gone · −4.10 GB" or ""
+    std::string compared_date() const;   // date of the snapshot compared with; "" without one
+    // The Growth legend's text after the scale: the date compared with and the shown folder's
+    // own change, or why there is nothing to show ("" while the job runs).
+    std::string growth_legend_text() const;
+    // The Growth mode's fill of a tile or a tree row's swatch: by the node's change against the
+    // largest change among the shown folder's subfolders (tile_fill picks it in Growth mode).
+    Rgb growth_fill(const FileNode& node) const;
+    // The Tree view's date column sorts by change (Growth mode with a comparison).
+    bool sorts_by_change() const;
+    void sort_by_change(std::vector<FileNodePtr>& nodes, bool ascending) const;
+    void fill_compare_menu(GtkWidget* menu);   // the View › Compare with submenu, on each opening
+
     // ---- Frame, primitives and chrome (app_render.cpp) ----
     void draw_all(cairo_t* cr);
     void compute_layout();
@@ -285,6 +318,10 @@ public:
     void draw_search_bar();
     double draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
                           Act right_act);
+    // A segmented control of `count` segments, each its label plus `pad` at both sides; `selected`
+    // is an index. Returns the next item's x, `gap` after the control.
+    double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected,
+                         double pad = 12, double gap = 14);
     PangoLayout* layout_for(const std::string& text, Font font) const;
     double measure_text(const std::string& text, Font font) const;
     double font_height(Font font) const;
@@ -312,6 +349,7 @@ public:
     void discard_treemap_cache();
     void draw_treemap_into_cache();
     void draw_tile(const TreemapTile& tile, std::int64_t max_size);
+    // The fill of a tile or a tree row's swatch in the current colour mode.
     Rgb tile_fill(const FileNode& node, double prominence) const;
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
     void draw_tooltip(const FileNodePtr& node, double x, double y);
@@ -508,6 +546,21 @@ public:
     // job's thread and removed by unlist_posted in the callback, both under m_result_mutex; ~App
     // destroys what is left, so no callback outlives the App.
     std::vector<GSource*> m_pending_idles;
+
+    // ---- Scan history (app_history.cpp) ----
+    scanner::Options m_scan_options;         // options of the running or last scan (start_scan)
+    // The shown tree against an earlier snapshot; null when there is nothing to compare with.
+    // Main thread only (its look-ups remember what they found); built by the history thread and
+    // handed over through m_history_result.
+    std::unique_ptr<history::Comparison> m_comparison;
+    std::vector<history::SnapshotInfo> m_history_scans;   // earlier scans of the root, newest first
+    std::string m_history_own_file;          // the snapshot stored of this tree; never listed above
+    bool m_compare_nothing = false;          // the user chose "Nothing" for this tree
+    bool m_history_pending = false;          // a job for this tree runs; its result is awaited
+    std::uint32_t m_history_generation = 0;  // bumped by every job start and drop_comparison
+    std::thread m_history_thread;            // one job at a time; joined before reuse and by ~App
+    history::Outcome m_history_result;       // guarded by m_result_mutex: written by the history
+                                             // thread, taken by finish_history_job
 
     // ---- Lifecycle (app.cpp) ----
     bool m_watching_theme = false;           // run registered a desktop_theme::watch callback

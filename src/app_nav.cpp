@@ -300,6 +300,10 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
         std::sort(out.begin(), out.end(), by([](const FileNode& n) { return n.created; }));
         break;
     case SortField::Modified:
+        if (sorts_by_change()) {
+            sort_by_change(out, asc);   // the column shows the change in Growth mode
+            break;
+        }
         std::sort(out.begin(), out.end(), by([](const FileNode& n) { return n.modified; }));
         break;
     }

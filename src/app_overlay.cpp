@@ -194,6 +194,7 @@ void App::handle_dialog_command(int id) {
     case 601: empty_basket_to_trash(); break;
     case 603: delete_no_trash_items(); break;
     case 620: m_compress_cancel.store(true); break;
+    case 610: forget_history(); break;
     case 604:
         if (!reveal.empty()) this->reveal(reveal);
         break;

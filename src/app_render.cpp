@@ -393,20 +393,31 @@ void App::compute_layout() {
 
 double App::draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
                            Act right_act) {
-    double wl = measure_text(left, Font::Body) + 24;
-    double wr = measure_text(right, Font::Body) + 24;
-    double top = (TOOLBAR_H - SEGMENT_H) / 2;
-    fill_round_rect(rect(x, top, wl + wr, SEGMENT_H), 5, m_palette.track);
-    RectF lr = rect(x, top, wl, SEGMENT_H);
-    RectF rr = rect(x + wl, top, wr, SEGMENT_H);
-    fill_round_rect(left_selected ? lr : rr, 5, m_palette.accent);
-    draw_label(left, Font::Body, rect(x + 12, top, wl - 24, SEGMENT_H),
-               left_selected ? CAPTION_WHITE : m_palette.text);
-    draw_label(right, Font::Body, rect(x + wl + 12, top, wr - 24, SEGMENT_H),
-               left_selected ? m_palette.text : CAPTION_WHITE);
-    add_target(lr, left_act);
-    add_target(rr, right_act);
-    return x + wl + wr + 14;
+    const char* const labels[2] = {left, right};
+    const Act acts[2] = {left_act, right_act};
+    return draw_segments(x, labels, acts, 2, left_selected ? 0 : 1);
+}
+
+double App::draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected, double pad,
+                          double gap) {
+    const double top = (TOOLBAR_H - SEGMENT_H) / 2;
+    std::vector<double> widths;
+    double total = 0;
+    for (int i = 0; i < count; ++i) {
+        widths.push_back(measure_text(labels[i], Font::Body) + 2 * pad);
+        total += widths.back();
+    }
+    fill_round_rect(rect(x, top, total, SEGMENT_H), 5, m_palette.track);
+    double sx = x;
+    for (int i = 0; i < count; ++i) {
+        const RectF r = rect(sx, top, widths[(std::size_t)i], SEGMENT_H);
+        if (i == selected) fill_round_rect(r, 5, m_palette.accent);
+        draw_label(labels[i], Font::Body, rect(sx + pad, top, widths[(std::size_t)i] - 2 * pad, SEGMENT_H),
+                   i == selected ? CAPTION_WHITE : m_palette.text);
+        add_target(r, acts[i]);
+        sx += widths[(std::size_t)i];
+    }
+    return x + total + gap;
 }
 
 void App::draw_toolbar() {
@@ -429,10 +440,28 @@ void App::draw_toolbar() {
     if (down) add_target(r, Act::Down);
 
     double x = r.max_x() + 14;
-    x = draw_segmented(x, tr(tile_color::mode_label_key(ColorMode::Category)),
-                       tr(tile_color::mode_label_key(ColorMode::Heat)), m_color_mode == ColorMode::Category,
-                       Act::ModeCategory, Act::ModeHeat);
-    draw_segmented(x, tr("Map"), tr("Tree"), m_view_mode == ViewMode::Map, Act::ViewMap, Act::ViewTree);
+    const char* const modes[3] = {tr(tile_color::mode_label_key(ColorMode::Category)),
+                                  tr(tile_color::mode_label_key(ColorMode::Heat)),
+                                  tr(tile_color::mode_label_key(ColorMode::Growth))};
+    const Act mode_acts[3] = {Act::ModeCategory, Act::ModeHeat, Act::ModeGrowth};
+    const char* const views[2] = {tr("Map"), tr("Tree")};
+    const Act view_acts[2] = {Act::ViewMap, Act::ViewTree};
+    // The two controls with their usual padding, or tighter ones where they would run under the
+    // button at the right: a window near its minimum width in a language of long words.
+    double pad = 12, gap = 14;
+    {
+        double labels_w = 0;
+        for (const char* l : modes) labels_w += measure_text(l, Font::Body);
+        for (const char* l : views) labels_w += measure_text(l, Font::Body);
+        const char* right = m_scanning ? tr("Cancel scan") : !m_scan_root.empty() ? tr("Rescan") : nullptr;
+        const double limit = m_width - 48 - (right ? measure_text(right, Font::Body) + 22 : 0) - 8;
+        if (x + labels_w + 5 * 2 * pad + gap > limit) {
+            pad = 6;
+            gap = 8;
+        }
+    }
+    x = draw_segments(x, modes, mode_acts, 3, static_cast<int>(m_color_mode), pad, gap);
+    draw_segments(x, views, view_acts, 2, m_view_mode == ViewMode::Map ? 0 : 1, pad, gap);
 
     RectF menu = rect(m_width - 42, top, 30, BUTTON_H);
     fill_round_rect(menu, 5, m_palette.control);

@@ -107,6 +107,9 @@ private:
 };
 
 std::vector<FileNodePtr> sorted_children(const App& app, const FileNodePtr& folder) {
+    // An order by change is cheap to make (integers, no collation) and changes with the
+    // comparison, which the memo does not know of.
+    if (app.sorts_by_change()) return app.sorted(folder->children);
     static SortMemo memo;
     return memo.sorted(app, folder);
 }
@@ -155,7 +158,8 @@ void App::draw_tree_header(const RectF& r) {
         {"Name", SortField::Name, m_r_content.x + 12, col.xz - (m_r_content.x + 12), true},
         {"Size", SortField::Size, col.xz, COL_SIZE, false},
         {"Files", SortField::Files, col.xf, COL_FILES, false},
-        {"Modified", SortField::Modified, col.xd, COL_DATE, false},
+        // In Growth mode the date column shows, and sorts by, the change since the compared scan.
+        {m_color_mode == ColorMode::Growth ? "Change" : "Modified", SortField::Modified, col.xd, COL_DATE, false},
     };
     for (const auto& h : headings) {
         std::string text = tr(h.key);
@@ -218,7 +222,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
                 draw_label(glyph, Font::Caption, rect(xi + std::max(0.0, (14 - gw) / 2), y, gw, ROW_H), m_palette.secondary);
             }
             const double prominence = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
-            fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_color::color(n, m_color_mode, m_scan_start_time, prominence));
+            fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_fill(n, prominence));
             const double name_w = col.xz - (xi + 32) - 8;
             draw_label(truncate_to_width(n.name, Font::Caption, name_w), Font::Caption,
                        rect(xi + 32, y, std::max(0.0, name_w), ROW_H), n.is_denied ? m_palette.secondary : m_palette.text);
@@ -229,7 +233,12 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
             };
             right_aligned(fmt::bytes(n.size), col.xz, COL_SIZE);
             right_aligned(fmt::count(n.file_count), col.xf, COL_FILES);
-            right_aligned(fmt::date(n.modified), col.xd, COL_DATE);
+            if (m_color_mode == ColorMode::Growth) {
+                right_aligned(truncate_to_width(change_text(folder_change(n)), Font::Caption, COL_DATE - 16), col.xd,
+                              COL_DATE);
+            } else {
+                right_aligned(fmt::date(n.modified), col.xd, COL_DATE);
+            }
 
             fill_round_rect(rect(col.xs, y + 8, SHARE_BAR_W, 8), 4, m_palette.meter_track);
             const double share = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;

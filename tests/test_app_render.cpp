@@ -321,7 +321,7 @@ TEST_F(Chrome, BeforeAnyScanOnlyToolbarContentAndStatus) {
     EXPECT_FLOAT_EQ(app.m_r_content.h, 652);
     EXPECT_FLOAT_EQ(app.m_r_content.w, 1100);
 
-    for (Act a : {Act::ChooseFolder, Act::QuickPick, Act::ModeCategory, Act::ModeHeat, Act::ViewMap, Act::ViewTree,
+    for (Act a : {Act::ChooseFolder, Act::QuickPick, Act::ModeCategory, Act::ModeHeat, Act::ModeGrowth, Act::ViewMap, Act::ViewTree,
                   Act::AppMenu}) {
         EXPECT_NE(fixture::target(app, a), nullptr) << (int)a;
     }
@@ -350,12 +350,15 @@ TEST_F(Chrome, ToolbarGeometry) {
 
     const App::HitTarget* type = fixture::target(app, Act::ModeCategory);
     const App::HitTarget* age = fixture::target(app, Act::ModeHeat);
+    const App::HitTarget* growth = fixture::target(app, Act::ModeGrowth);
     const App::HitTarget* map = fixture::target(app, Act::ViewMap);
-    ASSERT_TRUE(type && age && map);
+    ASSERT_TRUE(type && age && growth && map);
     EXPECT_FLOAT_EQ(type->rect.y, 7);
     EXPECT_FLOAT_EQ(type->rect.h, 24);
     EXPECT_FLOAT_EQ(age->rect.x, type->rect.max_x());
-    EXPECT_FLOAT_EQ(map->rect.x, age->rect.max_x() + 14);
+    EXPECT_FLOAT_EQ(growth->rect.x, age->rect.max_x());
+    EXPECT_FLOAT_EQ(growth->rect.y, 7);
+    EXPECT_FLOAT_EQ(map->rect.x, growth->rect.max_x() + 14);
 
     const App::HitTarget* menu = fixture::target(app, Act::AppMenu);
     ASSERT_NE(menu, nullptr);
