@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "accessible.h"
 #include "app.h"
 #include "deletion_guard.h"
 #include "format.h"
@@ -321,6 +322,7 @@ void App::apply_deletion(const std::vector<std::string>& removed) {
     recompute_reclaimable();
     m_tiles_node_id = 0;
     discard_treemap_cache();
+    a11y::notify(*this, a11y::Change::Tree);
     request_repaint();
 }
 

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "accessible.h"
 #include "app.h"
 #include "debug_log.h"
 #include "settings.h"
@@ -150,6 +151,7 @@ void App::finish_scan() {
     recompute_reclaimable();
     m_tiles_node_id = 0;
     discard_treemap_cache();
+    a11y::notify(*this, a11y::Change::View);
     request_repaint();
 }
 
