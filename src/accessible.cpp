@@ -303,7 +303,7 @@ void refresh(KvCanvasAccessible* acc) {
         const bool managed = container_index < 0 || now.elements[(std::size_t)container_index].manages_descendants;
         for (std::size_t i = 0; i < children.size(); ++i) {
             const std::string& key = now.elements[(std::size_t)children[i]].key;
-            if (before.find(key) && !replaced) continue;
+            if (before.find(key)) continue;
             AtkObject* child = ref_object(acc, children[i]);
             g_signal_emit_by_name(container, "children-changed::add", (gint)i, child);
             g_object_unref(child);

@@ -109,26 +109,37 @@ Role role_of(const App::HitTarget& t) {
     }
 }
 
-// The folder that holds `node` in the shown tree: found from the node's place, walking down from
-// the shown folder. Null when the node is not below it.
+// The folder that holds `node` in the shown tree, found by walking down from the shown folder
+// along the names of the node's path. Null when the node is not below it.
 const FileNode* parent_in_view(const App& app, const FileNode& node) {
     const FileNodePtr cur = app.current();
-    if (!cur || !node.place) return nullptr;
-    // A "Small files" group carries its folder's own place.
-    const NodePlace* up = node.is_aggregate ? node.place.get() : node.place->up.get();
-    if (!up) return nullptr;
-    std::vector<const NodePlace*> chain;   // from `up` to just below the shown folder
-    for (const NodePlace* p = up; p && p != cur->place.get(); p = p->up.get()) chain.push_back(p);
-    if (chain.empty()) return cur.get();
-    if (!chain.back()->up || chain.back()->up.get() != cur->place.get()) return nullptr;
+    if (!cur) return nullptr;
+    std::string path = node.path();
+    if (!node.is_aggregate) {   // a "Small files" group carries its folder's own path
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return nullptr;
+        path.resize(slash == 0 ? 1 : slash);
+    }
+    std::string top = cur->path();
+    if (path == top) return cur.get();
+    if (top.empty() || top.back() != '/') top += '/';
+    if (path.compare(0, top.size(), top) != 0) return nullptr;
     const FileNode* at = cur.get();
-    for (auto it = chain.rbegin(); it != chain.rend() && at; ++it) {
+    std::size_t from = top.size();
+    while (at && from <= path.size()) {
+        const std::size_t end = std::min(path.find('/', from), path.size());
+        const std::string part = path.substr(from, end - from);
         const FileNode* next = nullptr;
         for (const FileNodePtr& child : at->children)
-            if (child && !child->is_aggregate && child->place.get() == *it) next = child.get();
+            if (child && !child->is_aggregate && child->name == part) {
+                next = child.get();
+                break;
+            }
         at = next;
+        if (end == path.size()) return at;
+        from = end + 1;
     }
-    return at;
+    return nullptr;
 }
 
 class Builder {
@@ -215,7 +226,6 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
     t.name = tr("Tree");
     if (const FileNodePtr cur = m_app.current()) t.description = cur->name;
     t.rect = c;
-    t.manages_descendants = true;
     const int table = add(std::move(t), parent);
     m_model.table = table;
 
@@ -314,7 +324,6 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     list.name = tr("Map");
     if (cur) list.description = cur->name;
     list.rect = c;
-    list.manages_descendants = true;
     const int l = add(std::move(list), parent);
     for (const App::HitTarget* t : targets) {
         if (t->act != Act::Tile || !t->node) {
