@@ -798,7 +798,7 @@ const gchar* kv_item_action_localized_name(AtkAction* action, gint n) {
     switch (action_bit(*e, n)) {
     case 0: return e->role == Role::ListItem || e->role == Role::TableCell ? tr("Select") : tr("Open");
     case 1: return tr("Zoom in");
-    case 2: return tr("Menu");
+    case 2: return tr("Open menu");
     case 3: {
         const App* app = app_of(KV_ITEM(action)->owner);
         return tr(app && e->node && app->is_in_basket(e->node) ? "Remove from delete list" : "Mark for deletion");

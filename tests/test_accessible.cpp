@@ -77,7 +77,9 @@ TEST_F(Described, TilesAreListItemsNamedWithTheFiguresTheMapShows) {
     const Model m = frame();
     const Element* list = named(m, Role::List, "Map");
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->manages_descendants);
+    // Not managing its descendants: the bridge drops the children-changed events of such
+    // containers, and the list's are how a zoom is told. The canvas above it manages them.
+    EXPECT_FALSE(list->manages_descendants);
     std::vector<std::string> names;
     for (int i : list->children) names.push_back(m.elements[(std::size_t)i].name);
     const std::int64_t total = app.m_root->size;
