@@ -273,10 +273,13 @@ if check(toggle is not None, "the toolbar's %r segment is a toggle button" % EXP
         first = table.getAccessibleAt(0, 0)
         check(tuple(first.queryTableCell().position)[-2:] == (0, 0), "the first cell knows its place")
 
-proc.terminate()
+# Exit as the user would (Ctrl+Q), so that a sanitizer build checks for leaks at the end.
+key("ctrl+q")
 try:
-    proc.wait(10)
+    status = proc.wait(60)
+    check(status == 0, "the program exits cleanly (status %d)" % status)
 except subprocess.TimeoutExpired:
     proc.kill()
+    check(False, "the program exits on Ctrl+Q")
 print("checks failed: %d" % len(FAILURES) if FAILURES else "all checks passed", flush=True)
 sys.exit(1 if FAILURES else 0)

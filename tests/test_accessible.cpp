@@ -102,16 +102,16 @@ TEST_F(Described, TilesAreListItemsNamedWithTheFiguresTheMapShows) {
 }
 
 TEST_F(Described, StatesOfAnItemGoIntoItsDescription) {
-    app.toggle_basket(app.m_root->children[3]);   // report.pdf? the order is by size
+    app.toggle_basket(app.m_root->children[1]);   // the second largest: report.pdf
     const FileNodePtr marked = app.m_basket.front();
     const Model m = frame();
     struct Case {
-        const char* prefix;
+        std::string prefix;
         const char* text;
     } cases[] = {
         {"node_modules,", "Detected junk – usually safe to remove"},
         {"locked,", "No access – size unknown"},
-        {(marked->name + ",").c_str(), "Marked"},
+        {marked->name + ",", "Marked"},
     };
     for (const Case& c : cases) {
         const Element* e = named(m, Role::ListItem, c.prefix);
@@ -280,10 +280,10 @@ TEST_F(Described, ActionsDoWhatTheirClicksDo) {
     // An object of the folder before: its place now shows something else, so nothing is clicked.
     fixture::paint(app, 1100, 720);
     EXPECT_FALSE(a11y::perform(app, photos, a11y::ACTIVATE));
-    const Element* tree = named(frame(), Role::ToggleButton, "Tree");
+    const Model inside = frame();
+    const Element* tree = named(inside, Role::ToggleButton, "Tree");
     ASSERT_NE(tree, nullptr);
-    const Element tree_copy = *tree;
-    EXPECT_TRUE(a11y::perform(app, tree_copy, a11y::ACTIVATE));
+    EXPECT_TRUE(a11y::perform(app, *tree, a11y::ACTIVATE));
     EXPECT_EQ(app.m_view_mode, ViewMode::Tree);
 }
 
