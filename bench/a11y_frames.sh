@@ -55,8 +55,8 @@ run_one() {   # mode: off | bridge | client
         win=$(xdotool search --sync --name "^Kelvora$" | head -1)
         sleep 2
         for i in $(seq 1 300); do xdotool mousemove --window "$win" $(( 40 + (i * 37) % 1300 )) $(( 120 + (i * 53) % 560 )); done
-        xdotool key --window "$win" ctrl+q
-        wait $kp' "$mode" "$BUILD" "$WORK" "$log" >/dev/null 2>&1
+        xdotool windowfocus "$win" 2>/dev/null; xdotool key --clearmodifiers ctrl+q
+        timeout 20 tail --pid=$kp -f /dev/null || kill $kp' "$mode" "$BUILD" "$WORK" "$log" >/dev/null 2>&1
     kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
     grep -o 'frames .*' "$log" | sed "s/^/$mode: /"
 }
