@@ -5,6 +5,7 @@
 
 #include <clocale>
 
+#include "accessible.h"
 #include "debug_log.h"
 #include "desktop_theme.h"
 #include "i18n.h"
@@ -253,14 +254,14 @@ void App::build_window() {
 
     build_menu_bar();
 
-    m_canvas = gtk_drawing_area_new();
+    // A drawing area that paints through on_draw_cb and tells screen readers what it painted.
+    m_canvas = a11y::canvas_new(this);
     gtk_widget_set_can_focus(m_canvas, TRUE);
     gtk_widget_add_events(m_canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                         GDK_KEY_PRESS_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK |
                                         GDK_SMOOTH_SCROLL_MASK);
     gtk_box_pack_start(GTK_BOX(m_menu_container), m_canvas, TRUE, TRUE, 0);
 
-    g_signal_connect(m_canvas, "draw", G_CALLBACK(on_draw_cb), this);
     g_signal_connect(m_canvas, "button-press-event", G_CALLBACK(on_button_press_cb), this);
     g_signal_connect(m_canvas, "motion-notify-event", G_CALLBACK(on_motion_cb), this);
     g_signal_connect(m_canvas, "leave-notify-event", G_CALLBACK(on_leave_cb), this);

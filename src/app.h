@@ -369,6 +369,9 @@ public:
     void draw_tree();
     void draw_tree_header(const RectF& rect);
     double draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size);
+    // The part of a painted row (or of the heading) that column `column` (Name, Size, Files,
+    // Modified, Share, as painted left to right) takes.
+    RectF tree_cell_rect(const RectF& row, int column) const;
 
     // ---- Screens and overlays (app_render_overlays.cpp) ----
     void draw_empty_state();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "accessible.h"
 #include "app.h"
 #include "debug_log.h"
 #include "deletion_guard.h"
@@ -379,6 +380,7 @@ std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& rem
     if (!m_search_query.empty()) update_search();   // no hit may point at a node that went
     m_tiles_node_id = 0;
     discard_treemap_cache();
+    a11y::notify(*this, a11y::Change::Tree);
     request_repaint();
     return std::move(update.cut);
 }

@@ -2,6 +2,7 @@
 // in-canvas menus and the settings overlay, and the small view and settings commands behind it.
 #include <string>
 
+#include "accessible.h"
 #include "app.h"
 #include "i18n.h"
 #include "settings.h"
@@ -393,15 +394,18 @@ void App::apply_language_choice(int id) {
     I18n::instance().set_language(language);
     build_menu_bar();
     discard_treemap_cache();   // tile labels are translated
+    a11y::notify(*this, a11y::Change::Language);
     request_repaint();         // the settings overlay stays open, now in the new language
 }
 
 void App::open_settings() {
     m_overlay = Overlay::Settings;
+    a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
 
 void App::open_about() {
     m_overlay = Overlay::About;
+    a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }

@@ -144,6 +144,18 @@ void App::draw_tree() {
     }
 }
 
+RectF App::tree_cell_rect(const RectF& row, int column) const {
+    const Columns col = columns_of(m_r_content);
+    switch (column) {
+    case 0: return rect(row.x, row.y, std::max(0.0, col.xz - row.x), row.h);
+    case 1: return rect(col.xz, row.y, COL_SIZE, row.h);
+    case 2: return rect(col.xf, row.y, COL_FILES, row.h);
+    case 3: return rect(col.xd, row.y, COL_DATE, row.h);
+    case 4: return rect(col.xs, row.y, COL_SHARE, row.h);
+    default: return RectF{};
+    }
+}
+
 void App::draw_tree_header(const RectF& r) {
     fill_rect(r, m_palette.bar);
     draw_hairline(r.y + r.h - 1, r.x, r.x + r.w);   // the heading's last pixel row, as the bars do

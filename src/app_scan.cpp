@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "accessible.h"
 #include "app.h"
 #include "debug_log.h"
 #include "settings.h"
@@ -153,6 +154,7 @@ void App::finish_scan() {
     m_tiles_node_id = 0;
     discard_treemap_cache();
     if (history_applies()) start_history_job(true, true, {});
+    a11y::notify(*this, a11y::Change::View);
     request_repaint();
 }
 
