@@ -129,6 +129,7 @@ App::~App() {
         g_object_unref(m_about_icon);
         m_about_icon = nullptr;
     }
+    clear_text_cache();   // its layouts belong to m_pango
     if (m_pango) {
         g_object_unref(m_pango);
         m_pango = nullptr;
@@ -257,6 +258,8 @@ void App::reload_theme() {
     m_palette = m_dark ? Palette::dark_() : Palette::light();
     // The menu bar and the native dialogs follow through GTK's own preference.
     if (settings) g_object_set(settings, PREFER_DARK, static_cast<gboolean>(m_dark), nullptr);
+    // The text cache stays: a palette changes colours only, and the cache empties itself when the
+    // fonts or the language change.
     discard_treemap_cache();
     request_repaint();
 }
