@@ -80,6 +80,25 @@ void BM_FrameAfterThemeChange(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAfterThemeChange)->Unit(benchmark::kMicrosecond);
 
+// The same, with every text set again (what emptying the text cache on a theme change would
+// cost; a palette changes colours only, so the program keeps the cache).
+void BM_FrameAfterThemeChangeColdText(benchmark::State& state) {
+    Frame frame;
+    auto app = frame_bench::map_app(frame);
+    SettingsStore& store = SettingsStore::instance();
+    bool dark = false;
+    for (auto _ : state) {
+        dark = !dark;
+        store.mutable_get().theme = dark ? "dark" : "light";
+        app->reload_theme();
+        app->clear_text_cache();
+        app->draw_all(frame.cr);
+        cairo_surface_flush(frame.surface);
+    }
+    store.mutable_get().theme = "auto";
+}
+BENCHMARK(BM_FrameAfterThemeChangeColdText)->Unit(benchmark::kMicrosecond);
+
 // The Tree view with every folder expanded, one frame painted so that the scroll range is known,
 // then scrolled to the middle: about 25 rows are painted, the other 10,000 only counted.
 void BM_TreeFrame(benchmark::State& state) {
