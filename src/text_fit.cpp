@@ -18,12 +18,22 @@ std::size_t char_count(std::string_view s) {
     return n;
 }
 
+// Pango starts a new line at these (paragraph separators and the line separator).
+bool breaks_line(std::string_view text, std::size_t at) {
+    const unsigned char c = (unsigned char)text[at];
+    if (c == '\n' || c == '\r') return true;
+    return c == 0xE2 && at + 2 < text.size() && (unsigned char)text[at + 1] == 0x80 &&
+           ((unsigned char)text[at + 2] == 0xA8 || (unsigned char)text[at + 2] == 0xA9);
+}
+
 // The part of a text that one end keeps: the whole text, or a window at its start (head) or its
 // end (tail) that is already wider than the width to fill.
 struct Side {
     Profile prof;
-    std::size_t base = 0;              // byte offset of the window in the text
-    std::vector<std::int64_t> kept;    // kept[k]: advance of the k characters nearest this end
+    std::size_t base = 0;   // byte offset of the window in the text
+    // For the k characters nearest this end: the advance of the line they end (head) or begin
+    // (tail) at the cut, and the widest of their other, complete lines.
+    std::vector<std::int64_t> open, closed;
     bool whole = false;
     bool tail = false;
 
@@ -37,23 +47,32 @@ struct Side {
     }
     // Byte offset in the text where a cut keeping k characters falls.
     std::size_t cut_offset(std::size_t k) const { return base + prof.offset[tail ? chars() - k : k]; }
+    // Units the kept characters alone are wide (their widest line).
+    std::int64_t width(std::size_t k) const { return std::max(open[k], closed[k]); }
 };
 
-void fill_kept(Side& side) {
+void fill_kept(Side& side, std::string_view window) {
     const std::size_t n = side.chars();
-    side.kept.assign(n + 1, 0);
+    side.open.assign(n + 1, 0);
+    side.closed.assign(n + 1, 0);
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t i = side.tail ? n - 1 - k : k;
-        side.kept[k + 1] = side.kept[k] + side.prof.advance[i];
+        if (breaks_line(window, side.prof.offset[i])) {
+            side.closed[k + 1] = std::max(side.closed[k], side.open[k]);
+            side.open[k + 1] = 0;
+        } else {
+            side.closed[k + 1] = side.closed[k];
+            side.open[k + 1] = side.open[k] + side.prof.advance[i];
+        }
     }
 }
 
-Side whole_side(const Profile& prof, bool tail) {
+Side whole_side(const Profile& prof, std::string_view text, bool tail) {
     Side s;
     s.prof = prof;
     s.whole = true;
     s.tail = tail;
-    fill_kept(s);
+    fill_kept(s, text);
     return s;
 }
 
@@ -65,21 +84,23 @@ Side load_side(std::string_view text, bool tail, double max_width, const Ruler& 
         if (bytes >= text.size()) {
             ruler.profile(text, s.prof);
             s.whole = true;
-            fill_kept(s);
+            fill_kept(s, text);
             return s;
         }
         std::size_t at = tail ? text.size() - bytes : bytes;
         // Onto a character boundary, inside the window.
+        std::string_view window;
         if (tail) {
             while (at < text.size() && is_continuation(text[at])) ++at;
-            ruler.profile(text.substr(at), s.prof);
+            window = text.substr(at);
             s.base = at;
         } else {
             while (at > 0 && is_continuation(text[at])) --at;
-            ruler.profile(text.substr(0, at), s.prof);
+            window = text.substr(0, at);
         }
-        fill_kept(s);
-        if (pixels(s.kept.back()) > max_width) return s;
+        ruler.profile(window, s.prof);
+        fill_kept(s, window);
+        if (pixels(s.width(s.chars())) > max_width) return s;
     }
 }
 
@@ -92,8 +113,9 @@ std::int64_t ellipsis_units(const Ruler& ruler) {
 }
 
 // Candidates 0 .. count-1 keep more of the text the higher their index. Returns the highest index
-// whose real width fits, or -1 when none does: bisection over the estimates, then the real widths
-// of the one found and of its neighbour; bisection over real widths where the estimate erred.
+// whose real width fits, or -1 when none does: the highest whose estimate fits (a linear look, as
+// estimates need not grow with the index once a text has several lines), then the real widths of
+// that one and of its neighbour above; bisection over real widths where the estimate erred.
 int widest_fitting(int count, const std::function<int(int)>& estimate, const std::function<int(int)>& real,
                    double max_width) {
     if (count <= 0) return -1;
@@ -114,13 +136,8 @@ int widest_fitting(int count, const std::function<int(int)>& estimate, const std
         }
         return lo;
     };
-    int lo = -1, hi = count;
-    while (hi - lo > 1) {
-        const int mid = lo + (hi - lo) / 2;
-        if (estimate(mid) <= max_width) lo = mid;
-        else hi = mid;
-    }
-    const int guess = lo;
+    int guess = count - 1;
+    while (guess >= 0 && !(estimate(guess) <= max_width)) --guess;
     if (guess >= 0 && fits(guess)) {
         if (guess + 1 >= count || !fits(guess + 1)) return guess;
         return bisect(guess + 1, count);
@@ -143,7 +160,11 @@ std::string end(std::string_view text, double max_width, const Ruler& ruler) {
     const std::int64_t e = ellipsis_units(ruler);
     auto candidate = [&](int i) { return std::string(text.substr(0, head.cut_offset(keeps[(std::size_t)i]))) + ELLIPSIS; };
     const int best = widest_fitting(
-        (int)keeps.size(), [&](int i) { return pixels(head.kept[keeps[(std::size_t)i]] + e); },
+        (int)keeps.size(),
+        [&](int i) {
+            const std::size_t k = keeps[(std::size_t)i];
+            return pixels(std::max(head.closed[k], head.open[k] + e));
+        },
         [&](int i) { return ruler.width(candidate(i)); }, max_width);
     return best < 0 ? std::string(ELLIPSIS) : candidate(best);
 }
@@ -154,8 +175,8 @@ std::string middle(std::string_view text, double max_width, const Ruler& ruler) 
     if (text.size() <= WINDOW_BYTES) {
         Profile p;
         ruler.profile(text, p);
-        head = whole_side(p, false);
-        tail = whole_side(p, true);
+        head = whole_side(p, text, false);
+        tail = whole_side(p, text, true);
     } else {
         head = load_side(text, false, max_width, ruler);
         tail = load_side(text, true, max_width, ruler);
@@ -180,7 +201,7 @@ std::string middle(std::string_view text, double max_width, const Ruler& ruler) 
         };
         auto estimate = [&](int i) {
             const std::size_t keep = keeps[(std::size_t)i], t = keep / 2, h = keep - t;
-            return pixels(head.kept[h] + tail.kept[t] + e);
+            return pixels(std::max({head.closed[h], head.open[h] + e + tail.open[t], tail.closed[t]}));
         };
         const int best = widest_fitting((int)keeps.size(), estimate, [&](int i) { return ruler.width(candidate(i)); },
                                         max_width);
@@ -199,7 +220,11 @@ std::string start(std::string_view text, double max_width, const Ruler& ruler) {
     const std::int64_t e = ellipsis_units(ruler);
     auto candidate = [&](int i) { return std::string(ELLIPSIS) + std::string(text.substr(tail.cut_offset(keeps[(std::size_t)i]))); };
     const int best = widest_fitting(
-        (int)keeps.size(), [&](int i) { return pixels(tail.kept[keeps[(std::size_t)i]] + e); },
+        (int)keeps.size(),
+        [&](int i) {
+            const std::size_t k = keeps[(std::size_t)i];
+            return pixels(std::max(tail.closed[k], tail.open[k] + e));
+        },
         [&](int i) { return ruler.width(candidate(i)); }, max_width);
     return best < 0 ? std::string(ELLIPSIS) : candidate(best);
 }

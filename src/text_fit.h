@@ -2,15 +2,16 @@
 // Shortening a text to a width with "…" in logarithmic or linear time: at the end, in the middle
 // (paths), or at the start (the end of a path stays visible).
 //
-// Each rule keeps as much of the text as fits. The searches do not try every cut: the text is set
-// once (in windows at the ends it keeps, for texts longer than a few kilobytes), the width of every
-// cut is estimated from the advances of the characters it keeps plus the width of "…", the widest
-// cut that fits by that estimate is found by bisection, and only that cut and its neighbour are
-// then measured for real (shaped as the text that will be drawn). Where a cut's real width differs
-// from its estimate more than one step (newlines, strong kerning), bisection over real widths takes
-// over, so a search costs O(log n) real measurements at worst and usually two. When the real width
-// of the candidates grows with the part of the text they keep (true for every font and script in
-// practice), the result is exactly the one that trying every cut from the longest down would give.
+// Each rule keeps as much of the text as fits. The searches do not measure every cut: the text is
+// set once (in windows at the ends it keeps, for texts longer than a few kilobytes), the width of
+// every cut is estimated in one pass from the advances of the characters it keeps plus the width
+// of "…" (line by line where the text has line breaks), and only the longest cut that fits by
+// that estimate and its longer neighbour are then measured for real (shaped as the text that will
+// be drawn). Where a real width differs from its estimate by more than one step (strong kerning,
+// contextual forms), bisection over real widths takes over, so a search costs O(n) arithmetic
+// and O(log n) real measurements at worst, usually two. When the real widths of the candidates
+// agree with their estimates to within a step, the result is exactly the one that measuring every
+// cut from the longest down would give.
 //
 // Cuts fall only on cursor positions (grapheme boundaries): a cut never separates a letter from
 // its accent or splits an emoji sequence. For text without combining sequences every character
