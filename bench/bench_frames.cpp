@@ -48,11 +48,14 @@ void BM_FrameRepaintingPicture(benchmark::State& state) {
 BENCHMARK(BM_FrameRepaintingPicture)->Unit(benchmark::kMicrosecond);
 
 // A resize: the window's configure handler drops the layout and the picture; the frame lays out
-// the 5,000 entries again and repaints the picture.
+// the 5,000 entries again at the new size and repaints the picture. The width steps through 48
+// sizes, as dragging a window's edge does, so tile labels are cut at widths not seen just before.
 void BM_FrameAfterResize(benchmark::State& state) {
     Frame frame;
     auto app = frame_bench::map_app(frame);
+    int step = 0;
     for (auto _ : state) {
+        app->m_width = frame_bench::WIDTH - (step++ % 48) * 3;
         App::on_configure_cb(nullptr, nullptr, app.get());
         app->draw_all(frame.cr);
         cairo_surface_flush(frame.surface);

@@ -148,6 +148,10 @@ App::~App() {
 
 void App::post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify) {
     GSource* source = g_idle_source_new();
+    // At the priority of input events, above redraws and layout (GDK_PRIORITY_REDRAW and
+    // GTK_PRIORITY_RESIZE lie between it and the default idle priority): frames that keep coming
+    // must never hold back a finished job, just as they never hold back a click on Cancel.
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
     g_source_set_callback(source, fn, data, notify);
     std::lock_guard<std::mutex> lock(m_result_mutex);
     m_pending_idles.push_back(source);   // keeps the creation reference

@@ -97,8 +97,9 @@ public:
     void save_geometry();
     void request_repaint();
     // The one way a background thread hands control back: attaches a one-shot idle source running
-    // `fn(data)` on the main loop and lists it in m_pending_idles (`notify` frees `data` when the
-    // source goes). Called on the job's thread after it stored its result under m_result_mutex.
+    // `fn(data)` on the main loop at default priority, so that no stream of redraws can starve it,
+    // and lists it in m_pending_idles (`notify` frees `data` when the source goes). Called on the
+    // job's thread after it stored its result under m_result_mutex.
     void post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify = nullptr);
     // First step of every such callback: takes the running source off m_pending_idles.
     void unlist_posted();
