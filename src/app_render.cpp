@@ -441,6 +441,7 @@ void App::paint_band(Band band, const RectF& r, const std::function<void()>& pai
     };
 
     PaintLog dry(r);
+    validate_text_cache(*this);   // first: the painter's first text would change the generation
     dry.number((double)m_text_cache.generation());
     m_cr = m_bands.begin_dry_run();
     m_paint_log = &dry;
