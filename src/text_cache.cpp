@@ -17,7 +17,10 @@ std::uint64_t text_tag(int kind, int font, int width) {
 }  // namespace
 
 GlyphRuns::GlyphRuns(PangoLayout* layout) {
-    if (pango_context_get_matrix(pango_layout_get_context(layout)) || pango_layout_get_attributes(layout)) return;
+    // A context made from a cairo context carries that context's matrix, the identity on screen.
+    const PangoMatrix* m = pango_context_get_matrix(pango_layout_get_context(layout));
+    const bool identity = !m || (m->xx == 1 && m->yy == 1 && m->xy == 0 && m->yx == 0 && m->x0 == 0 && m->y0 == 0);
+    if (!identity || pango_layout_get_attributes(layout)) return;
     bool plain = true;
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {

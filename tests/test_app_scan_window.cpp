@@ -131,6 +131,12 @@ TEST_F(ScanWindow, CancelIsClickedWhileFramesKeepComing) {
     app.m_scan_root = "/home/ann";
     RedrawStream stream(app, path_of_20000_bytes());
     ASSERT_TRUE(run_until([&] { return stream.frames() >= 3; }, 20000)) << "no frames of the scanning screen";
+    // The window's own frames copy the bars they kept: nothing they show changes meanwhile.
+    const std::uint64_t bands = app.m_bands_painted;
+    const int seen = stream.frames();
+    ASSERT_TRUE(run_until([&] { return stream.frames() >= seen + 3; }, 10000));
+    EXPECT_EQ(app.m_bands_painted, bands);
+    EXPECT_GT(bands, 0u);
     const App::HitTarget* cancel = nullptr;
     for (const App::HitTarget& t : app.m_targets) {
         if (t.act == App::Act::CancelScan && app.m_r_content.contains(t.rect.x, t.rect.y)) cancel = &t;
