@@ -254,3 +254,40 @@ TEST_F(TextCacheTest, StaysWithinItsBoundWhileThePointerCrossesThousandsOfTiles)
     auto expected = fixture::paint(fresh, 1000, 700);
     EXPECT_EQ(differing_pixels(*last, *expected), 0);
 }
+
+// A kept layout is shown from its glyphs, not by PangoCairo: the pixels are PangoCairo's, at
+// whole and fractional positions, in every script, in both fonts of each size.
+TEST_F(TextCacheTest, KeptGlyphsShowAsPangoShowsThem) {
+    App app;
+    fixture::paint(app, 400, 300);
+    const std::vector<std::string> texts = {
+        "Choose folder", "AVATAR To Ty Te WA 1.34 GB  \u00B7  12 files", "報告書_2023年度_最終版.pdf",
+        "تقرير المشروع النهائي.pdf", "mixed English עברית and العربية", "हिन्दी फ़ाइल नाम", "e\u0301e\u0301 a\u0300",
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F389 \u2699 \u25BE \u2191", "two\nlines", "\u2026",
+    };
+    int plain = 0;
+    for (const std::string& t : texts) {
+        for (Font font : {Font::Caption, Font::CaptionBold, Font::Body, Font::Title, Font::Mono}) {
+            for (double x : {10.0, 10.25, 10.5, 11.75}) {
+                SCOPED_TRACE(t + " at " + std::to_string(x));
+                const RectF box{(float)x, 13.3f, 300, 24};
+                Canvas kept(400, 60), pango(400, 60);
+                {
+                    fixture::ScopedTarget target(app, kept);
+                    app.draw_label(t, font, box, "#203040");
+                }
+                PangoLayout* layout = app.layout_for(t, font);
+                int w = 0, h = 0;
+                pango_layout_get_pixel_size(layout, &w, &h);
+                cairo_set_source_rgb(pango.cr(), 0x20 / 255.0, 0x30 / 255.0, 0x40 / 255.0);
+                cairo_move_to(pango.cr(), box.x, box.y + (box.h - h) * 0.5);
+                pango_cairo_show_layout(pango.cr(), layout);
+                g_object_unref(layout);
+                EXPECT_EQ(differing_pixels(kept, pango), 0);
+            }
+            const TextCache::Shaped* s = app.shaped_text(t, font);
+            plain += s->runs && s->runs->plain();
+        }
+    }
+    EXPECT_GT(plain, 30);   // the glyphs' own path was taken
+}
