@@ -343,7 +343,12 @@ TEST_F(AppScan, FinishedScanIsInstalledWhileFramesKeepComing) {
         [](gpointer data) -> gboolean {
             auto* st = static_cast<Stream*>(data);
             if (st->app.m_scanning) st->app.m_current_path = st->path;
+#if !defined(__SANITIZE_THREAD__)
+            // Pango's own font-loading thread trips ThreadSanitizer inside fontconfig; there the
+            // stream only asks for frames, which starves the default idle priority just the same.
             fixture::paint(st->app, 1100, 720);
+#endif
+            st->app.request_repaint();
             ++st->frames;
             return G_SOURCE_CONTINUE;
         },
