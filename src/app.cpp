@@ -149,6 +149,7 @@ App::~App() {
         g_object_unref(m_about_icon);
         m_about_icon = nullptr;
     }
+    clear_text_cache();   // its layouts belong to m_pango
     if (m_pango) {
         g_object_unref(m_pango);
         m_pango = nullptr;
@@ -167,6 +168,10 @@ App::~App() {
 
 void App::post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify) {
     GSource* source = g_idle_source_new();
+    // At the priority of input events, above redraws and layout (GDK_PRIORITY_REDRAW and
+    // GTK_PRIORITY_RESIZE lie between it and the default idle priority): frames that keep coming
+    // must never hold back a finished job, just as they never hold back a click on Cancel.
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
     g_source_set_callback(source, fn, data, notify);
     std::lock_guard<std::mutex> lock(m_result_mutex);
     m_pending_idles.push_back(source);   // keeps the creation reference
@@ -291,6 +296,8 @@ void App::reload_theme() {
     m_palette = m_dark ? Palette::dark_() : Palette::light();
     // The menu bar and the native dialogs follow through GTK's own preference.
     if (settings) g_object_set(settings, PREFER_DARK, static_cast<gboolean>(m_dark), nullptr);
+    // The text cache stays: a palette changes colours only, and the cache empties itself when the
+    // fonts or the language change.
     discard_treemap_cache();
     request_repaint();
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -16,10 +17,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "band_cache.h"
 #include "file_node.h"
 #include "scan_file.h"
 #include "history.h"
 #include "scanner.h"
+#include "text_cache.h"
 #include "theme.h"
 #include "tile_color.h"
 #include "tree_reaper.h"
@@ -125,8 +128,9 @@ public:
     void save_geometry();
     void request_repaint();
     // The one way a background thread hands control back: attaches a one-shot idle source running
-    // `fn(data)` on the main loop and lists it in m_pending_idles (`notify` frees `data` when the
-    // source goes). Called on the job's thread after it stored its result under m_result_mutex.
+    // `fn(data)` on the main loop at default priority, so that no stream of redraws can starve it,
+    // and lists it in m_pending_idles (`notify` frees `data` when the source goes). Called on the
+    // job's thread after it stored its result under m_result_mutex.
     void post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify = nullptr);
     // First step of every such callback: takes the running source off m_pending_idles.
     void unlist_posted();
@@ -310,6 +314,7 @@ public:
 
     // ---- Frame, primitives and chrome (app_render.cpp) ----
     void draw_all(cairo_t* cr);
+    void clear_canvas();
     void compute_layout();
     void draw_toolbar();
     void draw_path_bar();
@@ -327,6 +332,8 @@ public:
     double font_height(Font font) const;
     std::string truncate_to_width(const std::string& text, Font font, double max_width) const;
     std::string truncate_path_middle(const std::string& text, Font font, double max_width) const;
+    // `text`, or "…" followed by its longest tail that fits, or "…" alone (the end stays visible).
+    std::string truncate_path_start(const std::string& text, Font font, double max_width) const;
     std::vector<std::string> wrap_text(const std::string& text, Font font, double max_width) const;
     void fill_rect(const RectF& r, const std::string& hex, double alpha = 1.0);
     void fill_rgb(const RectF& r, const Rgb& rgb, double alpha = 1.0);
@@ -339,6 +346,17 @@ public:
     RectF draw_button(double x, double y, const std::string& label, bool prominent, bool enabled,
                       const std::string& glyph = "");
     void add_target(const RectF& rect, Act act, int index = 0, FileNodePtr node = nullptr);
+    // The kept layout of `text` in `font` (made on first use), borrowed: valid until the next text
+    // primitive is called. Texts longer than TextCache::MAX_LAYOUT_BYTES are not kept: null.
+    const TextCache::Shaped* shaped_text(const std::string& text, Font font) const;
+    void clear_text_cache();   // the cache notices font and language changes itself
+    // Bands whose pictures are kept between frames (band_cache.h).
+    enum class Band : std::int32_t { Toolbar, PathBar, SearchBar, BasketBar, Legend, StatusBar, TreeHeader };
+    // Paints `rect` with `painter`, or copies the picture kept from an earlier frame when the
+    // painter would paint the same: every painting call it makes must go through the primitives
+    // above, else the band is painted directly. The painter must not change the model; it runs
+    // once or twice per frame.
+    void paint_band(Band band, const RectF& rect, const std::function<void()>& painter);
     std::string denied_banner_text() const;   // the texts the banners and the search bar show
     std::string freed_banner_text() const;
     std::string search_count_text() const;
@@ -372,6 +390,9 @@ public:
     // The part of a painted row (or of the heading) that column `column` (Name, Size, Files,
     // Modified, Share, as painted left to right) takes.
     RectF tree_cell_rect(const RectF& row, int column) const;
+    // The same for `list` taken in the order of `order` (positions in it), or as it is when null.
+    double draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vector<std::uint32_t>* order, double y,
+                          int depth, std::int64_t parent_size);
 
     // ---- Screens and overlays (app_render_overlays.cpp) ----
     void draw_empty_state();
@@ -409,6 +430,13 @@ public:
     // code point instead): reset by draw_all, counted by draw_label_rgb. Zero when the fonts are
     // complete; observed by tests.
     std::int64_t m_unknown_glyphs = 0;
+    mutable TextCache m_text_cache;          // shaped layouts and shortened texts between frames
+    mutable std::uint64_t m_text_layouts_made = 0;   // layouts layout_for made: the texts Pango set
+                                                     // (observed by tests)
+    PaintLog* m_paint_log = nullptr;         // set by paint_band while a painter runs dry: primitives
+                                             // log their calls instead of painting
+    BandCache m_bands;                       // kept pictures of bands; filled by paint_band
+    std::uint64_t m_bands_painted = 0;       // pictures of bands paint_band painted (observed by tests)
 
     // ---- Tree and view state (app_nav.cpp) ----
     FileNodePtr m_root;                      // set by finish_scan and apply_deletion; cleared by start_scan

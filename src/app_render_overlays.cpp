@@ -20,7 +20,6 @@ namespace {
 
 using paint::WHITE;
 constexpr const char* DIM = "#000000";
-constexpr const char* ELLIPSIS = "\u2026";
 
 using paint::rect;
 
@@ -108,21 +107,8 @@ void App::draw_scanning() {
     y += centred(counts, Font::Body, m_palette.text) + 8;
 
     // The folder being read: its start is dropped first, so the end of the path stays visible.
-    const std::string path = to_display_path(m_current_path);
-    const double max_w = 0.8 * c.w;
-    std::string shown = path;
-    if (measure_text(path, Font::Caption) > max_w) {
-        const char* p = path.c_str();
-        const char* q = g_utf8_next_char(p);
-        while (*q) {
-            std::string candidate = std::string(ELLIPSIS) + q;
-            if (measure_text(candidate, Font::Caption) <= max_w) {
-                shown = candidate;
-                break;
-            }
-            q = g_utf8_next_char(q);
-        }
-    }
+    // The work is bounded by the width to fill, not by the path's length, which has no limit.
+    const std::string shown = truncate_path_start(to_display_path(m_current_path), Font::Caption, 0.8 * c.w);
     y += centred(shown, Font::Caption, m_palette.secondary) + 18;
 
     const std::string cancel = tr("Cancel scan");
