@@ -14,7 +14,9 @@ bool is_junk(const std::string& name, const std::string& path);
 // from folder to sub-folder so that a walk never builds a full path: the answers are those of
 // is_junk(name, path) for the path the folder's own path joined with the name would have.
 struct Trail {
-    static constexpr std::size_t TAIL = 25;   // longest fragment minus one
+    // Enough of the path to hold any fragment but its last byte (a part that straddles a folder
+    // boundary is at most 17 bytes, "/var/lib/systemd/"; the whole longest fragment is 26).
+    static constexpr std::size_t TAIL = 25;
     bool below = false;          // the folder's path holds a fragment that counts: all below is junk
     std::uint8_t tail_len = 0;
     std::uint8_t var_back = 0;   // bytes from the end of the tail back to the end of the first

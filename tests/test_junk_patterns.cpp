@@ -104,6 +104,11 @@ TEST(JunkPatterns, TrailAgreesWithFullPathOnGeneratedPaths) {
         "a", "node_modules", "data", std::string(40, 'q'), std::string(300, 'r'), "\xff\xfe", "snapcache"};
     const std::vector<std::string> roots = {"/", "", "/home/ann", "/var", "/var/lib/snapd/hostfs/var",
                                             "/home/ann/.var/app/org.x", "/home/ann/snap", "/a//b"};
+    // Whole fragments, given one component per level, so that long ones straddle many folders.
+    const std::vector<std::vector<std::string>> runs = {
+        {"var", "cache", "apt", "archives"}, {"var", "lib", "systemd", "coredump"},
+        {".cargo", "registry", "cache"}, {"go", "pkg", "mod", "cache"}, {".local", "share", "Trash"},
+        {".var", "app"}, {"snap"}, {"var", "cache", "pacman", "pkg"}, {".npm", "_cacache"}};
     std::uint64_t s = 0x5eed;
     auto rnd = [&s](std::size_t n) {
         s = s * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -114,11 +119,21 @@ TEST(JunkPatterns, TrailAgreesWithFullPathOnGeneratedPaths) {
         const std::string& root = roots[rnd(roots.size())];
         junk::Trail trail = junk::trail_of(root);
         std::string path = root;
-        const std::size_t depth = 1 + rnd(12);
+        const std::size_t depth = 1 + rnd(16);
+        std::vector<std::string> pending;
         for (std::size_t level = 0; level < depth; ++level) {
             std::string name;
-            const std::size_t parts = 1 + rnd(3);
-            for (std::size_t i = 0; i < parts; ++i) name += pieces[rnd(pieces.size())];
+            if (pending.empty() && rnd(4) == 0) {
+                const auto& run = runs[rnd(runs.size())];
+                pending.assign(run.rbegin(), run.rend());
+            }
+            if (!pending.empty()) {
+                name = pending.back();
+                pending.pop_back();
+            } else {
+                const std::size_t parts = 1 + rnd(3);
+                for (std::size_t i = 0; i < parts; ++i) name += pieces[rnd(pieces.size())];
+            }
             std::string child = path;
             if (child.empty() || child.back() != '/') child.push_back('/');
             child += name;
