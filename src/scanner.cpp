@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,10 +15,12 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -36,8 +39,11 @@
 //   budget allows. Past the budget, the folder is reopened later from the root's descriptor
 //   through the chain of names as read, refusing symbolic links, in steps shorter than PATH_MAX.
 //   So neither the length of a path nor descriptor pressure makes a folder unreadable.
-// - Entries are read with getdents64 into a per-worker buffer and examined with fstatat relative
-//   to the folder's descriptor.
+// - Entries are read with getdents64 into a per-worker buffer and examined with statx relative
+//   to the folder's descriptor; its mount id tells a mount point (bind mounts included) without
+//   a path.
+// - Nothing is kept or built per folder or per entry that grows with the depth: a folder holds
+//   its name, its place (a shared chain of names), the junk test's trail and its mount.
 // - Files are kept as compact records while a folder is read. FileNodes are made only for the
 //   files that stay visible (the others end in a "Small files" group): by the worker right away
 //   when no file of the folder has several links, otherwise in the build, which sees all links
@@ -51,11 +57,39 @@ constexpr std::size_t DENTS_CHUNK = 64 * 1024;
 // Longest relative path handed to one open call while reopening a folder by its chain of names.
 constexpr std::size_t CHAIN_STEP = 3072;
 
-std::int64_t occupied_bytes(const struct stat& st) { return static_cast<std::int64_t>(st.st_blocks) * 512; }
+
+// An entry's status as the walk uses it, from one statx call.
+struct EntryStat {
+    std::int64_t apparent = 0;   // st_size
+    std::int64_t disk = 0;       // blocks * 512
+    std::int64_t mtime = 0;
+    std::int64_t ctime = 0;
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
+    std::uint64_t mnt_id = 0;    // 0 when the kernel does not tell (before Linux 5.8)
+    std::uint32_t nlink = 1;
+    std::uint32_t mode = 0;
+};
+
+bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
+    struct statx sx;
+    if (::statx(dirfd, name, flags | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_MNT_ID, &sx) != 0)
+        return false;
+    out.apparent = static_cast<std::int64_t>(sx.stx_size);
+    out.disk = static_cast<std::int64_t>(sx.stx_blocks) * 512;
+    out.mtime = sx.stx_mtime.tv_sec;
+    out.ctime = sx.stx_ctime.tv_sec;
+    out.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    out.ino = sx.stx_ino;
+    out.mnt_id = (sx.stx_mask & STATX_MNT_ID) ? sx.stx_mnt_id : 0;
+    out.nlink = sx.stx_nlink;
+    out.mode = sx.stx_mode;
+    return true;
+}
 
 struct FileId {
-    dev_t dev = 0;
-    ino_t ino = 0;
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
     bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
 };
 
@@ -84,15 +118,41 @@ struct Leaf {
 };
 static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
 
+// An entry other than a folder as walk_entries reports it: 48 bytes plus its name as read in the
+// folder's arena. Its device is the folder's (a file bind-mounted from elsewhere is listed in
+// RawFolder::other_devs).
+struct RawRecord {
+    std::int64_t apparent = 0;
+    std::int64_t disk = 0;
+    std::int64_t mtime = 0;
+    std::uint64_t ino = 0;
+    std::uint32_t nlink = 1;
+    std::uint32_t mode = 0;
+    std::uint32_t name_at = 0;
+    std::uint32_t name_len = 0;
+};
+static_assert(sizeof(RawRecord) == 48, "keep the per-entry record compact");
+
+// What walk_entries needs of a folder beyond the scan's records: its own status and every other
+// entry in it, until the calling thread has reported them.
+struct RawFolder {
+    EntryStat self;
+    std::vector<RawRecord> entries;
+    std::string names;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> other_devs;   // entry index, device
+};
+
 // A folder during the walk. Written by the worker that creates it (identity, descriptor) before it
 // is queued, and then only by the worker that takes it from the queue (contents, flags).
 struct ScanNode {
     std::string name;         // display name (valid UTF-8)
     std::string disk_name;    // the name as read when it differs from `name` (not valid UTF-8)
-    std::string path;         // display path
-    NodePlacePtr place;       // the same path as the nodes built from this folder share it
+    NodePlacePtr place;       // its display path; the nodes built from this folder share it
     ScanNode* parent = nullptr;
-    const mounts::Mount* mount = nullptr;   // the mount holding `path` (entry of mounts::all())
+    const mounts::Mount* mount = nullptr;   // the mount holding the folder, or null when unknown
+    std::uint64_t mnt_id = 0;               // statx's mount id of the folder (0: not told)
+    std::uint64_t dev = 0;
+    junk::Trail trail;        // what the junk test needs of the folder's path for its entries
     int fd = -1;              // opened by the parent's worker, or -1
     int open_error = 0;       // errno of that open when it failed for good
     bool fd_counted = false;  // `fd` is charged to the scan's descriptor budget
@@ -115,18 +175,14 @@ struct ScanNode {
     std::int64_t files_size = 0;
     std::int64_t files_count = 0;
     std::int64_t files_newest = 0;
+    std::unique_ptr<RawFolder> raw;   // walk_entries only
+    bool walked = false;      // read (or given up); set under the pool's lock (walk_entries)
 
     const std::string& on_disk() const { return disk_name.empty() ? name : disk_name; }
 };
 
 std::string root_display_name(const std::string& path) {
     return path == "/" ? std::string("/") : su::basename_of(path);
-}
-
-void append_join(std::string& out, const std::string& folder, const std::string& name) {
-    out.assign(folder);
-    if (out.empty() || out.back() != '/') out.push_back('/');
-    out.append(name);
 }
 
 bool fd_pressure(int err) { return err == EMFILE || err == ENFILE; }
@@ -228,10 +284,19 @@ void collect_files(ScanNode& node, SeenSet* seen, const std::string& small_name,
     node.files_built = true;
 }
 
+// How the walk treats the mount holding a folder: the table's entry and whether the folder shows
+// what the scan reaches at another place too (mounts::repeated_below).
+struct MountEntry {
+    const mounts::Mount* mount = nullptr;
+    bool repeated = false;
+};
+
 class Pool {
 public:
-    Pool(ScanProgress& progress, const Options& options, dev_t root_dev, int root_fd)
-        : m_progress(progress), m_options(options), m_root_dev(root_dev), m_root_fd(root_fd) {
+    // `raw`: walk_entries's walk (every entry kept for the calling thread, depth-first queue).
+    Pool(ScanProgress& progress, const Options& options, const ScanNode& root, int root_fd,
+         const std::string& root_scan_path, bool raw)
+        : m_progress(progress), m_options(options), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw) {
         struct rlimit rl;
         long soft = 1024;
         if (::getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
@@ -240,15 +305,7 @@ public:
         // for the few descriptors each worker holds while it reads and reopens folders.
         long budget = soft / 2 - 8L * worker_count() - 32;
         m_fd_budget = static_cast<int>(std::clamp(budget, 0L, 16384L));
-        // The mount holding a folder is its parent's unless the folder is itself a mount point:
-        // a longer matching point would have to equal the folder's path. Only mount points (in
-        // both forms of a path) need a lookup, except in a snap, where the mapping between the
-        // forms depends on more than the mount table.
-        for (const mounts::Mount& m : mounts::all()) {
-            m_mount_points.insert(m.point);
-            m_mount_points.insert(to_display_path(m.point));
-        }
-        m_always_lookup = running_in_snap();
+        index_mounts(root, root_scan_path);
     }
 
     void push(ScanNode* node) {
@@ -259,12 +316,14 @@ public:
         m_cv.notify_one();
     }
 
-    // Queues a worker's batch of new folders under one lock.
+    // Queues a worker's batch of new folders under one lock. The depth-first walk takes the
+    // queue's back, so the folders go in backwards: the first one read is taken first.
     void push_all(std::vector<ScanNode*>& nodes) {
         if (nodes.empty()) return;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_queue.insert(m_queue.end(), nodes.begin(), nodes.end());
+            if (m_raw) m_queue.insert(m_queue.end(), nodes.rbegin(), nodes.rend());
+            else m_queue.insert(m_queue.end(), nodes.begin(), nodes.end());
         }
         if (nodes.size() == 1) m_cv.notify_one();
         else m_cv.notify_all();
@@ -272,45 +331,76 @@ public:
     }
 
     void run();
+    // walk_entries: blocks until `node` has been read (or given up).
+    void wait_walked(const ScanNode& node) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_walked_cv.wait(lock, [&] { return node.walked; });
+    }
 
 private:
     struct Worker {
         std::vector<char> dents;   // the folder's directory entries, as getdents64 returns them
         std::string raw;           // the entry's name as read
         std::string shown;         // the entry's name made valid UTF-8
-        std::string child_path;    // the folder's path and a slash, then the entry's name
-        std::size_t prefix_len = 0;
         std::vector<ScanNode*> found;   // new folders not yet queued
         std::vector<const Leaf*> small;
     };
 
+    void index_mounts(const ScanNode& root, const std::string& root_scan_path);
     void process(ScanNode& folder, Worker& w);
     bool read_entries(int fd, Worker& w, std::size_t& used);
     int open_folder(ScanNode& folder);
     int reopen_by_chain(const ScanNode& folder);
     void close_fd(ScanNode& folder);
     // SkipReason::None when the walk may enter a folder on device `dev` held by `mount`.
-    SkipReason skip_reason(dev_t dev, const mounts::Mount* mount) const;
-    const mounts::Mount* mount_of(const std::string& child_path, const mounts::Mount* parent_mount) const;
-    void add_file(ScanNode& folder, Worker& w, const struct stat& st, bool repaired);
-    void add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct stat& st, bool valid);
+    SkipReason skip_reason(std::uint64_t dev, const mounts::Mount* mount) const;
+    // The mount holding a sub-folder of `folder` with status `st`, and whether it is repeated.
+    MountEntry mount_of(const ScanNode& folder, const EntryStat& st, const NodePlacePtr& place) const;
+    void add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repaired);
+    void add_raw(ScanNode& folder, Worker& w, const EntryStat& st);
+    void add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntryStat& st, bool valid);
 
     ScanProgress& m_progress;
     const Options m_options;
-    const dev_t m_root_dev;
+    const std::uint64_t m_root_dev;
     const int m_root_fd;
+    const bool m_raw;
     int m_fd_budget = 0;
     std::atomic<int> m_fds_in_queue{0};   // descriptors opened ahead and not yet closed
-    std::unordered_set<std::string> m_mount_points;
+    // The mount table as the scan starts, by mount id; read-only during the walk.
+    std::vector<mounts::Mount> m_table;
+    std::unordered_map<std::uint64_t, MountEntry> m_mounts;
     const std::string m_small_name = tr("Small files");
-    bool m_always_lookup = false;
 
-    std::mutex m_mutex;   // guards m_queue, m_active, m_done
+    std::mutex m_mutex;   // guards m_queue, m_active, m_done and ScanNode::walked
     std::condition_variable m_cv;
+    std::condition_variable m_walked_cv;   // a folder was read (walk_entries)
     std::deque<ScanNode*> m_queue;
     int m_active = 0;
     bool m_done = false;
 };
+
+void Pool::index_mounts(const ScanNode& root, const std::string& root_scan_path) {
+    // Read afresh: a mount made since the program started must be seen by this scan. Which
+    // mounts repeat what the scan reaches elsewhere is decided here, from the table alone, so
+    // that it does not depend on which worker gets where first.
+    m_table = mounts::read_current();
+    for (const mounts::Mount& m : m_table) m_mounts[static_cast<std::uint64_t>(m.id)] = MountEntry{&m, false};
+    if (root.mnt_id == 0) return;
+    auto holder = m_mounts.find(root.mnt_id);
+    if (holder == m_mounts.end()) return;
+    char* real = ::realpath(root_scan_path.c_str(), nullptr);
+    if (!real) return;
+    const std::string where(real);
+    std::free(real);
+    const std::uint64_t root_dev = holder->second.mount->dev;
+    auto entered = [&](const mounts::Mount& m) {
+        return m.dev == root_dev || (!mounts::is_risky_fs(m.fs_type) && !mounts::is_pseudo_fs(m.fs_type) &&
+                                     !mounts::is_image_fs(m.fs_type) && !m_options.one_filesystem);
+    };
+    for (int id : mounts::repeated_below(m_table, static_cast<int>(root.mnt_id), where, entered))
+        m_mounts[static_cast<std::uint64_t>(id)].repeated = true;
+}
 
 void Pool::run() {
     Worker w;
@@ -320,8 +410,13 @@ void Pool::run() {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_cv.wait(lock, [&] { return !m_queue.empty() || m_done; });
             if (m_queue.empty()) return;
-            node = m_queue.front();
-            m_queue.pop_front();
+            if (m_raw) {
+                node = m_queue.back();
+                m_queue.pop_back();
+            } else {
+                node = m_queue.front();
+                m_queue.pop_front();
+            }
             ++m_active;
         }
         process(*node, w);
@@ -329,8 +424,10 @@ void Pool::run() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_active;
+            node->walked = true;
             if (m_queue.empty() && m_active == 0) m_done = finished = true;
         }
+        if (m_raw) m_walked_cv.notify_all();
         if (finished) m_cv.notify_all();
     }
 }
@@ -387,13 +484,20 @@ int Pool::open_folder(ScanNode& folder) {
     }
 }
 
-const mounts::Mount* Pool::mount_of(const std::string& child_path, const mounts::Mount* parent_mount) const {
-    if (!m_always_lookup && !m_mount_points.count(child_path) && !su::starts_with(child_path, "/var/lib/snapd/hostfs"))
-        return parent_mount;
-    return mounts::for_path(child_path);
+MountEntry Pool::mount_of(const ScanNode& folder, const EntryStat& st, const NodePlacePtr& place) const {
+    if (st.mnt_id != 0) {
+        // A folder is a mount point exactly when its mount id differs from its parent's.
+        if (st.mnt_id == folder.mnt_id) return MountEntry{folder.mount, false};
+        auto it = m_mounts.find(st.mnt_id);
+        return it != m_mounts.end() ? it->second : MountEntry{};   // mounted after the table was read
+    }
+    // Limitation: kernels before 5.8 do not tell the mount id; a mount point is then seen only
+    // by its change of device (a bind mount is not recognised), and looked up by its path.
+    if (st.dev == folder.dev) return MountEntry{folder.mount, false};
+    return MountEntry{mounts::for_path(place->path()), false};
 }
 
-SkipReason Pool::skip_reason(dev_t dev, const mounts::Mount* m) const {
+SkipReason Pool::skip_reason(std::uint64_t dev, const mounts::Mount* m) const {
     if (dev == m_root_dev) return SkipReason::None;
     if (m && mounts::is_risky_fs(m->fs_type)) return SkipReason::Remote;
     if (m && (mounts::is_pseudo_fs(m->fs_type) || mounts::is_image_fs(m->fs_type))) return SkipReason::System;
@@ -423,48 +527,72 @@ struct Dirent64 {
     char d_name[1];
 };
 
-void Pool::add_file(ScanNode& folder, Worker& w, const struct stat& st, bool repaired) {
+void Pool::add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repaired) {
     Leaf leaf;
-    leaf.size = occupied_bytes(st);
-    leaf.modified = st.st_mtime;
-    leaf.created = st.st_ctime;
+    leaf.size = st.disk;
+    leaf.modified = st.mtime;
+    leaf.created = st.ctime;
     leaf.name_at = static_cast<std::uint32_t>(folder.names.size());
     leaf.name_len = static_cast<std::uint16_t>(std::min<std::size_t>(w.shown.size(), 0xFFFF));
     folder.names.append(w.shown, 0, leaf.name_len);
     FileCategory c = category::from_extension(su::extension_of(w.shown));
-    if (c == FileCategory::Other) c = category::from_name_and_mode(w.shown, st.st_mode);
+    if (c == FileCategory::Other) c = category::from_name_and_mode(w.shown, st.mode);
     leaf.category = static_cast<std::uint8_t>(c);
-    w.child_path.resize(w.prefix_len);
-    w.child_path.append(w.shown);
-    leaf.is_junk = junk::is_junk(w.shown, w.child_path) ? 1 : 0;
-    leaf.linked = st.st_nlink > 1 ? 1 : 0;
+    leaf.is_junk = junk::is_junk(folder.trail, w.shown) ? 1 : 0;
+    leaf.linked = st.nlink > 1 ? 1 : 0;
     leaf.repaired = repaired ? 1 : 0;
-    if (leaf.linked) folder.link_ids.push_back(FileId{st.st_dev, st.st_ino});
+    if (leaf.linked) folder.link_ids.push_back(FileId{st.dev, st.ino});
     folder.leaves.push_back(leaf);
 }
 
-void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct stat& st, bool valid) {
+void Pool::add_raw(ScanNode& folder, Worker& w, const EntryStat& st) {
+    RawFolder& r = *folder.raw;
+    RawRecord e;
+    e.apparent = st.apparent;
+    e.disk = st.disk;
+    e.mtime = st.mtime;
+    e.ino = st.ino;
+    e.nlink = st.nlink;
+    e.mode = st.mode;
+    e.name_at = static_cast<std::uint32_t>(r.names.size());
+    e.name_len = static_cast<std::uint32_t>(w.raw.size());
+    r.names.append(w.raw);
+    if (st.dev != r.self.dev) r.other_devs.emplace_back(static_cast<std::uint32_t>(r.entries.size()), st.dev);
+    r.entries.push_back(e);
+}
+
+void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntryStat& st, bool valid) {
     auto child = std::make_unique<ScanNode>();
     ScanNode& c = *child;
     c.name = w.shown;
     if (!valid) c.disk_name = w.raw;
-    append_join(c.path, folder.path, w.shown);
     c.place = make_place(folder.place, c.name);
     c.parent = &folder;
-    c.modified = st.st_mtime;
-    c.created = st.st_ctime;
-    c.is_junk = junk::is_junk(c.name, c.path);
+    c.modified = st.mtime;
+    c.created = st.ctime;
+    c.dev = st.dev;
+    c.mnt_id = st.mnt_id;
+    if (m_raw) {
+        c.raw = std::make_unique<RawFolder>();
+        c.raw->self = st;
+    } else {
+        c.trail = junk::trail_below(folder.trail, c.name);
+        c.is_junk = junk::is_junk(folder.trail, c.name);
+    }
     c.repaired = folder.repaired || !valid;
-    c.mount = mount_of(c.path, folder.mount);
-    const SkipReason why = skip_reason(st.st_dev, c.mount);
+    const MountEntry mount = mount_of(folder, st, c.place);
+    c.mount = mount.mount;
+    SkipReason why = skip_reason(st.dev, c.mount);
+    if (why == SkipReason::None && mount.repeated) why = SkipReason::Repeated;
     if (why != SkipReason::None) {
         c.skipped = true;
         c.skip_reason = why;
+        c.walked = true;   // never queued
         folder.subdirs.push_back(std::move(child));
         m_progress.add_skipped(why);
         return;
     }
-    c.own_size = occupied_bytes(st);
+    c.own_size = st.disk;
     c.read_only = folder.read_only || (c.mount && c.mount->read_only);
     if (m_fds_in_queue.load(std::memory_order_relaxed) < m_fd_budget) {
         int fd = ::openat(folder_fd, w.raw.c_str(), DIR_OPEN_FLAGS);
@@ -477,10 +605,11 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct s
         }
     }
     folder.subdirs.push_back(std::move(child));
-    // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
-    // wide folder still reaches idle workers early.
     w.found.push_back(&c);
-    if (w.found.size() >= 16) push_all(w.found);
+    // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
+    // wide folder still reaches idle workers early. The depth-first walk queues a folder's
+    // sub-folders together, so that they are taken in reading order.
+    if (w.found.size() >= 16 && !m_raw) push_all(w.found);
 }
 
 void Pool::process(ScanNode& folder, Worker& w) {
@@ -488,7 +617,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
         close_fd(folder);
         return;
     }
-    m_progress.set_current(folder.path);
+    m_progress.set_current(folder.place);
     int fd = open_folder(folder);
     std::size_t used = 0;
     if (fd < 0 || !read_entries(fd, w, used)) {
@@ -504,10 +633,12 @@ void Pool::process(ScanNode& folder, Worker& w) {
         at += d->d_reclen;
         ++count;
     }
-    w.child_path.assign(folder.path);
-    if (w.child_path.empty() || w.child_path.back() != '/') w.child_path.push_back('/');
-    w.prefix_len = w.child_path.size();
-    folder.names.reserve(count * 16);
+    if (m_raw) {
+        folder.raw->entries.reserve(count);
+        folder.raw->names.reserve(count * 12);
+    } else {
+        folder.names.reserve(count * 16);
+    }
     std::int64_t bytes = 0, files = 0;
     bool unsearchable = false;
     for (std::size_t at = 0; at < used;) {
@@ -516,8 +647,8 @@ void Pool::process(ScanNode& folder, Worker& w) {
         at += d->d_reclen;
         const char* nm = d->d_name;
         if (nm[0] == '.' && (nm[1] == 0 || (nm[1] == '.' && nm[2] == 0))) continue;
-        struct stat st;
-        if (::fstatat(fd, nm, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
+        EntryStat st;
+        if (!stat_at(fd, nm, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, st)) {
             // A folder that may be listed but not searched (read without execute permission)
             // gives names without sizes: its contents are unknown, not empty.
             if (errno == EACCES) unsearchable = true;
@@ -525,18 +656,24 @@ void Pool::process(ScanNode& folder, Worker& w) {
             continue;   // the entry vanished meanwhile
         }
         w.raw.assign(nm);
+        const bool is_dir = S_ISDIR(st.mode);
+        if (m_raw && !is_dir) {
+            add_raw(folder, w, st);
+            bytes += st.disk;
+            ++files;
+            continue;
+        }
+        if (!is_dir && st.disk <= 0) continue;
         bool valid = su::is_valid_utf8(w.raw);
         if (valid) w.shown.assign(w.raw);
         else w.shown = su::sanitize_utf8(w.raw);
-        if (S_ISDIR(st.st_mode)) {
+        if (is_dir) {
             add_folder(folder, fd, w, st, valid);
             continue;
         }
-        std::int64_t size = occupied_bytes(st);
-        if (size <= 0) continue;
         if (folder.leaves.empty()) folder.leaves.reserve(count);
         add_file(folder, w, st, !valid);
-        bytes += size;
+        bytes += st.disk;
         ++files;
     }
     close_fd(folder);
@@ -546,7 +683,12 @@ void Pool::process(ScanNode& folder, Worker& w) {
         m_progress.add_denied();
         folder.leaves.clear();
         folder.link_ids.clear();
+        if (m_raw) folder.raw->entries.clear();
         bytes = files = 0;
+    }
+    if (m_raw) {
+        if (files > 0) m_progress.add(bytes, files);
+        return;
     }
     // Unless a file has several links (the first link in the build's order keeps its node), the
     // files' part of the folder does not depend on other folders: build it here, in parallel.
@@ -687,148 +829,177 @@ int worker_count() {
 
 int total_core_count() { return std::max(2, allowed_cpus()); }
 
-FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options) {
+namespace {
+
+std::string normalized_root(const std::string& root_path) {
     std::string display = root_path;
     while (display.size() > 1 && display.back() == '/') display.pop_back();
     if (display.empty()) display = "/";
-    const std::string scan_path = to_scan_path(display);
+    return display;
+}
+
+// Fills the root's record from its status; false when it cannot be examined or is no folder.
+bool prepare_root(ScanNode& root, const std::string& display, const std::string& scan_path, EntryStat& st,
+                  bool& have_stat) {
+    have_stat = stat_at(AT_FDCWD, scan_path.c_str(), 0, st);
+    if (!have_stat || !S_ISDIR(st.mode)) return false;
     const std::string raw_name = root_display_name(display);
     const bool name_valid = su::is_valid_utf8(raw_name);
-    const std::string name = name_valid ? raw_name : su::sanitize_utf8(raw_name);
+    root.name = name_valid ? raw_name : su::sanitize_utf8(raw_name);
+    root.place = make_place(nullptr, display);
+    root.is_junk = junk::is_junk(root.name, display);
+    root.trail = junk::trail_of(display);
+    root.own_size = st.disk;
+    root.modified = st.mtime;
+    root.created = st.ctime;
+    root.dev = st.dev;
+    root.mnt_id = st.mnt_id;
+    root.mount = mounts::for_path(display);
+    root.read_only = !is_writable_location(display) || (root.mount && root.mount->read_only);
+    return true;
+}
 
-    struct stat st;
-    const bool have_stat = ::stat(scan_path.c_str(), &st) == 0;
-    if (!have_stat || !S_ISDIR(st.st_mode)) {
+// Runs the walk over `root` with `threads` workers besides the calling thread's part: the
+// calling thread works as one of them when `consume` is empty, and otherwise runs `consume`
+// (with the pool) while they walk.
+void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const std::string& scan_path,
+              bool raw, const std::function<void(Pool&)>& consume) {
+    int err = 0;
+    const int root_fd = open_root(scan_path, progress, err);
+    root.fd = root_fd;
+    if (root_fd < 0) root.open_error = err ? err : EACCES;
+    {
+        Pool pool(progress, options, root, root_fd, scan_path, raw);
+        pool.push(&root);
+        const int w = worker_count();
+        const int extra = consume ? w : w - 1;
+        std::vector<std::thread> threads;
+        threads.reserve(static_cast<std::size_t>(std::max(0, extra)));
+        for (int i = 0; i < extra; ++i) threads.emplace_back([&pool] { pool.run(); });
+        if (consume) consume(pool);
+        else pool.run();
+        for (auto& t : threads) t.join();
+    }
+    if (root_fd >= 0) ::close(root_fd);
+}
+
+}  // namespace
+
+FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options) {
+    const std::string display = normalized_root(root_path);
+    const std::string scan_path = to_scan_path(display);
+    ScanNode root;
+    EntryStat st;
+    bool have_stat = false;
+    if (!prepare_root(root, display, scan_path, st, have_stat)) {
+        const std::string raw_name = root_display_name(display);
+        const std::string name = su::is_valid_utf8(raw_name) ? raw_name : su::sanitize_utf8(raw_name);
         auto leaf = std::make_shared<FileNode>();
         leaf->name = name;
         leaf->place = make_place(nullptr, display);
         leaf->file_count = 1;
         if (have_stat) {
-            leaf->size = occupied_bytes(st);
-            leaf->modified = st.st_mtime;
-            leaf->created = st.st_ctime;
+            leaf->size = st.disk;
+            leaf->modified = st.mtime;
+            leaf->created = st.ctime;
         }
         leaf->category = category::from_extension(su::extension_of(name));
         leaf->is_readonly = !is_writable_location(display);
         leaf->seal();
         return leaf;
     }
-
-    ScanNode root;
-    root.name = name;
-    root.path = display;
-    root.place = make_place(nullptr, display);
-    root.is_junk = junk::is_junk(name, display);
-    root.own_size = occupied_bytes(st);
-    root.modified = st.st_mtime;
-    root.created = st.st_ctime;
-    root.mount = mounts::for_path(display);
-    root.read_only = !is_writable_location(display) || (root.mount && root.mount->read_only);
-    int err = 0;
-    const int root_fd = open_root(scan_path, progress, err);
-    root.fd = root_fd;
-    if (root_fd < 0) root.open_error = err ? err : EACCES;
-
-    {
-        Pool pool(progress, options, st.st_dev, root_fd);
-        pool.push(&root);
-        const int w = worker_count();
-        std::vector<std::thread> threads;
-        threads.reserve(static_cast<std::size_t>(std::max(0, w - 1)));
-        for (int i = 1; i < w; ++i) threads.emplace_back([&pool] { pool.run(); });
-        pool.run();
-        for (auto& t : threads) t.join();
-    }
-    if (root_fd >= 0) ::close(root_fd);
-
+    run_walk(root, progress, options, scan_path, false, {});
     SeenSet seen;
     seen.reserve(4096);
     return build(root, seen, options.dedupe_hard_links);
 }
 
-// Limitation: one thread, one open descriptor per level and the status of every entry taken in
-// turn; it is meant to be replaced by the parallel walk once that can report every entry.
-bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
-                  const EntryVisitor& visitor) {
-    std::string display = root_path;
-    while (display.size() > 1 && display.back() == '/') display.pop_back();
-    if (display.empty()) display = "/";
-    struct stat st;
-    if (::stat(to_scan_path(display).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    auto raw = [](std::string name, const struct stat& s) {
-        RawEntry e;
-        e.name = std::move(name);
-        e.apparent = s.st_size;
-        e.disk = occupied_bytes(s);
-        e.dev = s.st_dev;
-        e.ino = s.st_ino;
-        e.nlink = s.st_nlink;
-        e.mode = s.st_mode;
-        e.mtime = s.st_mtime;
-        e.is_dir = S_ISDIR(s.st_mode);
-        return e;
-    };
-    const dev_t root_dev = st.st_dev;
-    auto skip_reason_for = [&](dev_t dev, const std::string& path) {
-        if (dev == root_dev) return SkipReason::None;
-        const mounts::Mount* m = mounts::for_path(path);
-        if (m && mounts::is_risky_fs(m->fs_type)) return SkipReason::Remote;
-        if (m && (mounts::is_pseudo_fs(m->fs_type) || mounts::is_image_fs(m->fs_type))) return SkipReason::System;
-        if (options.one_filesystem) return SkipReason::OtherFilesystem;
-        return SkipReason::None;
+namespace {
+
+RawEntry raw_entry(std::string name, const EntryStat& s) {
+    RawEntry e;
+    e.name = std::move(name);
+    e.apparent = s.apparent;
+    e.disk = s.disk;
+    e.dev = s.dev;
+    e.ino = s.ino;
+    e.nlink = s.nlink;
+    e.mode = s.mode;
+    e.mtime = s.mtime;
+    e.is_dir = S_ISDIR(s.mode);
+    return e;
+}
+
+// The calling thread's part of walk_entries: follows the tree depth first as the workers read
+// it, reports each folder as soon as it has been read, and frees it once its sub-folders are
+// done, so that only folders read ahead of it are held.
+void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, const EntryVisitor& visitor) {
+    RawEntry e;
+    auto open = [&](ScanNode& node, std::string name) {
+        pool.wait_walked(node);
+        RawFolder& r = *node.raw;
+        RawEntry info = raw_entry(std::move(name), r.self);
+        info.read_error = node.denied;
+        info.skipped = node.skip_reason;
+        visitor.folder(info);
+        std::size_t other = 0;
+        for (std::size_t i = 0; i < r.entries.size(); ++i) {
+            const RawRecord& x = r.entries[i];
+            e.name.assign(r.names, x.name_at, x.name_len);
+            e.apparent = x.apparent;
+            e.disk = x.disk;
+            e.dev = r.self.dev;
+            if (other < r.other_devs.size() && r.other_devs[other].first == i) e.dev = r.other_devs[other++].second;
+            e.ino = x.ino;
+            e.nlink = x.nlink;
+            e.mode = x.mode;
+            e.mtime = x.mtime;
+            visitor.entry(e);
+        }
+        node.raw.reset();
     };
     struct Level {
-        int fd;
-        std::string path;
-        std::vector<std::string> names;
-        std::size_t next = 0;
-    };
-    auto open_level = [&](int fd, std::string path, RawEntry info) {
-        Level lv{fd, std::move(path), {}, 0};
-        if (fd >= 0) {
-            if (DIR* d = ::fdopendir(::dup(fd))) {
-                while (struct dirent* de = ::readdir(d))
-                    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0)
-                        lv.names.emplace_back(de->d_name);
-                ::closedir(d);
-            } else {
-                info.read_error = true;
-            }
-        } else if (info.skipped == SkipReason::None) {
-            info.read_error = true;
-        }
-        if (info.read_error) progress.add_denied();
-        progress.set_current(lv.path);
-        visitor.folder(info);
-        return lv;
+        ScanNode* node;
+        std::size_t next;
     };
     std::vector<Level> stack;
-    stack.push_back(open_level(::open(to_scan_path(display).c_str(), DIR_OPEN_FLAGS & ~O_NOFOLLOW), display,
-                               raw(display, st)));
+    open(root, display);
+    stack.push_back({&root, 0});
     while (!stack.empty()) {
         Level& top = stack.back();
-        if (top.next >= top.names.size() || progress.is_cancelled()) {
-            if (top.fd >= 0) ::close(top.fd);
-            stack.pop_back();
-            visitor.leave();
+        if (top.next < top.node->subdirs.size()) {
+            ScanNode& sub = *top.node->subdirs[top.next];
+            open(sub, sub.on_disk());
+            stack.push_back({&sub, 0});
             continue;
         }
-        const std::string name = top.names[top.next++];
-        struct stat cs;
-        if (::fstatat(top.fd, name.c_str(), &cs, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) continue;
-        RawEntry e = raw(name, cs);
-        if (!e.is_dir) {
-            progress.add(e.disk, 1);
-            visitor.entry(e);
-            continue;
+        visitor.leave();
+        stack.pop_back();
+        if (!stack.empty()) {
+            Level& parent = stack.back();
+            parent.node->subdirs[parent.next].reset();   // read, reported, and its sub-folders freed
+            ++parent.next;
         }
-        std::string child = su::join_path(top.path, su::sanitize_utf8(name));
-        e.skipped = skip_reason_for(cs.st_dev, child);
-        int fd = -1;
-        if (e.skipped == SkipReason::None) fd = ::openat(top.fd, name.c_str(), DIR_OPEN_FLAGS);
-        else progress.add_skipped(e.skipped);
-        stack.push_back(open_level(fd, std::move(child), std::move(e)));
     }
+}
+
+}  // namespace
+
+// Shares the scan's walk: the same workers, descriptors, mount rules and cancellation; only what
+// is kept per entry differs (every entry as read, nothing grouped) and the queue is taken from
+// its back, so that the walk runs roughly in the depth-first order the calling thread reports in.
+bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
+                  const EntryVisitor& visitor) {
+    const std::string display = normalized_root(root_path);
+    const std::string scan_path = to_scan_path(display);
+    ScanNode root;
+    EntryStat st;
+    bool have_stat = false;
+    if (!prepare_root(root, display, scan_path, st, have_stat)) return false;
+    root.raw = std::make_unique<RawFolder>();
+    root.raw->self = st;
+    run_walk(root, progress, options, scan_path, true,
+             [&](Pool& pool) { report_depth_first(pool, root, display, visitor); });
     return true;
 }
 

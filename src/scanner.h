@@ -10,8 +10,9 @@
 #include "file_node.h"
 
 // Live counters and cancel flag of one scan, shared by the scan threads (writers) and the main
-// thread (reader). Byte/file counters and the current path are guarded by m_mutex; the cancel
-// flag and the folder counters are atomics.
+// thread (reader). Byte/file counters and the current folder are guarded by m_mutex; the cancel
+// flag and the folder counters are atomics. The walk hands over the current folder as its place
+// (a shared handle: no string per folder); the path is put together only by snapshot().
 class ScanProgress {
 public:
     struct Snapshot {
@@ -34,6 +35,12 @@ public:
     void set_current(const std::string& path) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_current = path;
+        m_current_place.reset();
+    }
+    void set_current(NodePlacePtr place) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_current_place.swap(place);   // the previous place is released outside the lock
+        m_current.clear();
     }
     void cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
     bool is_cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
@@ -44,15 +51,23 @@ public:
         return i > 0 && i < SKIP_REASON_COUNT ? m_skipped_by[i].load(std::memory_order_relaxed) : 0;
     }
     Snapshot snapshot() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return Snapshot{m_bytes, m_files, m_current};
+        NodePlacePtr place;
+        Snapshot s;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            s = Snapshot{m_bytes, m_files, m_current};
+            place = m_current_place;
+        }
+        if (place) s.current = place->path();
+        return s;
     }
 
 private:
     mutable std::mutex m_mutex;
     std::int64_t m_bytes = 0;
     std::int64_t m_files = 0;
-    std::string m_current;
+    std::string m_current;            // set by set_current(path)
+    NodePlacePtr m_current_place;     // set by set_current(place); wins over m_current
     std::atomic<bool> m_cancelled{false};
     std::atomic<std::int32_t> m_denied{0};
     std::atomic<std::int32_t> m_skipped{0};                          // all reasons
