@@ -177,6 +177,13 @@ struct ScanNode {
     std::int64_t files_newest = 0;
     std::unique_ptr<RawFolder> raw;   // walk_entries only
     bool walked = false;      // read (or given up); set under the pool's lock (walk_entries)
+    // Completion (scan only): the folder itself while it is read, plus each queued sub-folder
+    // that is not complete yet. The worker that brings it to 0 finishes the folder.
+    std::atomic<int> pending{1};
+    // The subtree holds files with several links (hard links counted once): its nodes must be
+    // made in the build's order, after the walk. Set before the folder's completion is counted.
+    std::atomic<bool> ordered{false};
+    FileNodePtr built;        // the folder's node, made by a worker when it need not be ordered
 
     const std::string& on_disk() const { return disk_name.empty() ? name : disk_name; }
 };
@@ -346,6 +353,9 @@ private:
         std::vector<const Leaf*> small;
     };
 
+    // Counts `node` (read, or given up) as complete and finishes every folder that completes
+    // with it, up the chain of parents; `node` may be freed when it returns.
+    void complete(ScanNode& node, Worker& w);
     void index_mounts(const ScanNode& root, const std::string& root_scan_path);
     void process(ScanNode& folder, Worker& w);
     bool read_entries(int fd, Worker& w, std::size_t& used);
@@ -420,11 +430,12 @@ void Pool::run() {
             ++m_active;
         }
         process(*node, w);
+        if (!m_raw) complete(*node, w);   // `node` may be gone now
         bool finished = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_active;
-            node->walked = true;
+            if (m_raw) node->walked = true;
             if (m_queue.empty() && m_active == 0) m_done = finished = true;
         }
         if (m_raw) m_walked_cv.notify_all();
@@ -605,6 +616,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         }
     }
     folder.subdirs.push_back(std::move(child));
+    folder.pending.fetch_add(1, std::memory_order_relaxed);   // before any worker can see it
     w.found.push_back(&c);
     // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
     // wide folder still reaches idle workers early. The depth-first walk queues a folder's
@@ -694,8 +706,10 @@ void Pool::process(ScanNode& folder, Worker& w) {
     // files' part of the folder does not depend on other folders: build it here, in parallel.
     if (!m_options.dedupe_hard_links || folder.link_ids.empty()) {
         collect_files(folder, nullptr, m_small_name, w.small);
-    } else if (folder.leaves.capacity() > folder.leaves.size() + folder.leaves.size() / 4 + 4) {
-        folder.leaves.shrink_to_fit();
+    } else {
+        folder.ordered.store(true, std::memory_order_relaxed);
+        if (folder.leaves.capacity() > folder.leaves.size() + folder.leaves.size() / 4 + 4)
+            folder.leaves.shrink_to_fit();
     }
     if (files > 0) m_progress.add(bytes, files);
 }
@@ -729,10 +743,9 @@ struct Frame {
     std::int64_t newest = 0;
 };
 
-void enter(Frame& fr, SeenSet& seen, bool dedupe, const std::string& small_name,
-           std::vector<const Leaf*>& small) {
+void enter(Frame& fr, SeenSet* seen, const std::string& small_name, std::vector<const Leaf*>& small) {
     ScanNode& node = *fr.node;
-    if (!node.files_built) collect_files(node, dedupe ? &seen : nullptr, small_name, small);
+    if (!node.files_built) collect_files(node, seen, small_name, small);
     fr.children = std::move(node.file_nodes);
     fr.children.reserve(fr.children.size() + node.subdirs.size());
     fr.total = node.own_size + node.files_size;
@@ -764,6 +777,14 @@ FileNodePtr finish(Frame& fr) {
     return d;
 }
 
+// The node of a folder that was not read (skipped): no files, no sub-folders.
+FileNodePtr leaf_folder(ScanNode& node) {
+    Frame fr{&node};
+    fr.total = node.own_size;
+    fr.newest = node.modified;
+    return finish(fr);
+}
+
 // Depth-first with an explicit stack, so that a tree of any depth builds (and its ScanNodes are
 // freed) without deep recursion. Order: a folder's own files, then its sub-folders in reading
 // order, which decides which of several hard links keeps its node.
@@ -772,14 +793,23 @@ FileNodePtr build(ScanNode& root, SeenSet& seen, bool dedupe) {
     std::vector<const Leaf*> small;
     std::vector<Frame> stack;
     stack.push_back(Frame{&root});
-    enter(stack.back(), seen, dedupe, small_name, small);
+    enter(stack.back(), dedupe ? &seen : nullptr, small_name, small);
     FileNodePtr result;
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next_sub < top.node->subdirs.size()) {
             ScanNode* sub = top.node->subdirs[top.next_sub].get();
+            if (sub->built) {   // finished by a worker during the walk
+                top.total += sub->built->size;
+                top.files += sub->built->file_count;
+                top.newest = std::max(top.newest, sub->built->modified);
+                top.children.push_back(std::move(sub->built));
+                top.node->subdirs[top.next_sub].reset();
+                ++top.next_sub;
+                continue;
+            }
             stack.push_back(Frame{sub});
-            enter(stack.back(), seen, dedupe, small_name, small);
+            enter(stack.back(), dedupe ? &seen : nullptr, small_name, small);
             continue;
         }
         FileNodePtr done = finish(top);
@@ -797,6 +827,37 @@ FileNodePtr build(ScanNode& root, SeenSet& seen, bool dedupe) {
         parent.children.push_back(std::move(done));
     }
     return result;
+}
+
+// Finishing in parallel: a folder whose subtree holds no file with several links (or when links
+// are not counted once) does not depend on any other folder, so the worker that completes it
+// (reads it last, or completes its last sub-folder) makes its node at once, and frees its
+// ScanNodes. Only the rest is left to the build, which takes such nodes as they are.
+void Pool::complete(ScanNode& node, Worker& w) {
+    ScanNode* n = &node;
+    while (n) {
+        // Acquire: what the other workers wrote into this folder and its sub-folders before their
+        // own completions were counted is visible here.
+        if (n->pending.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        ScanNode* parent = n->parent;
+        if (n->ordered.load(std::memory_order_relaxed)) {
+            if (parent) parent->ordered.store(true, std::memory_order_relaxed);
+        } else {
+            Frame fr{n};
+            enter(fr, nullptr, m_small_name, w.small);
+            for (auto& sub : n->subdirs) {
+                FileNodePtr c = sub->built ? std::move(sub->built) : leaf_folder(*sub);
+                fr.total += c->size;
+                fr.files += c->file_count;
+                fr.newest = std::max(fr.newest, c->modified);
+                fr.children.push_back(std::move(c));
+                sub.reset();
+            }
+            n->subdirs.clear();
+            n->built = finish(fr);
+        }
+        n = parent;
+    }
 }
 
 int open_root(const std::string& scan_path, ScanProgress& progress, int& err) {
@@ -909,6 +970,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
         return leaf;
     }
     run_walk(root, progress, options, scan_path, false, {});
+    if (root.built) return std::move(root.built);
     SeenSet seen;
     seen.reserve(4096);
     return build(root, seen, options.dedupe_hard_links);
