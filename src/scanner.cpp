@@ -598,6 +598,9 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
     if (why != SkipReason::None) {
         c.skipped = true;
         c.skip_reason = why;
+        // A repeated folder stands for the mount-point folder it covers, which a scan of the tree
+        // without the mount would count: its own blocks, as seen.
+        if (why == SkipReason::Repeated) c.own_size = st.disk;
         c.walked = true;   // never queued
         folder.subdirs.push_back(std::move(child));
         m_progress.add_skipped(why);
