@@ -4,7 +4,8 @@
 #   bench/compare.sh TREE [ROUNDS] [BUILD_DIR]
 #
 # BASELINE=/path/to/an/older/scan_bench adds that binary as the tool "before" (a before/after
-# comparison in the same run); TOOLS="kelvora floor" limits the tools.
+# comparison in the same run); TOOLS="kelvora floor" limits the tools ("entries" is scan_bench
+# --entries: the walk that reports every entry).
 # For each configuration (all cores, then `taskset -c 0,1`) every tool runs once to warm the
 # cache, then ROUNDS times in alternating order (the starting tool rotates each round). Wall
 # time and peak RSS come from /usr/bin/time for every tool alike; the table shows medians.
@@ -38,6 +39,7 @@ cmd_for() {
         kelvora) echo "$SCAN $TREE" ;;
         floor) echo "$FLOOR $TREE" ;;
         before) echo "$BASELINE $TREE" ;;
+        entries) echo "$SCAN --entries $TREE" ;;
     esac
 }
 

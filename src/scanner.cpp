@@ -338,10 +338,23 @@ public:
     }
 
     void run();
-    // walk_entries: blocks until `node` has been read (or given up).
+    // walk_entries: blocks until `node` has been read (or given up). Past the backlog the
+    // workers read only this folder, so the wait always ends.
     void wait_walked(const ScanNode& node) {
         std::unique_lock<std::mutex> lock(m_mutex);
+        if (node.walked) return;
+        m_needed = &node;
+        m_cv.notify_all();
         m_walked_cv.wait(lock, [&] { return node.walked; });
+        m_needed = nullptr;
+    }
+    // walk_entries: `entries` records were reported and freed.
+    void reported(long entries) {
+        const long before = m_backlog.fetch_sub(entries, std::memory_order_relaxed);
+        if (before >= RAW_BACKLOG && before - entries < RAW_BACKLOG) {
+            { std::lock_guard<std::mutex> lock(m_mutex); }   // a worker checking the backlog is asleep now
+            m_cv.notify_all();
+        }
     }
 
 private:
@@ -385,6 +398,13 @@ private:
     std::mutex m_mutex;   // guards m_queue, m_active, m_done and ScanNode::walked
     std::condition_variable m_cv;
     std::condition_variable m_walked_cv;   // a folder was read (walk_entries)
+    // walk_entries: records read and not yet reported; past RAW_BACKLOG the workers read only
+    // the folder the calling thread waits for (m_needed, guarded by m_mutex), so that memory
+    // stays bounded however far ahead of the report the walk could run.
+    static constexpr long RAW_BACKLOG = 1L << 19;
+    std::atomic<long> m_backlog{0};
+    const ScanNode* m_needed = nullptr;
+    ScanNode* take_locked();
     std::deque<ScanNode*> m_queue;
     int m_active = 0;
     bool m_done = false;
@@ -418,15 +438,8 @@ void Pool::run() {
         ScanNode* node = nullptr;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_cv.wait(lock, [&] { return !m_queue.empty() || m_done; });
-            if (m_queue.empty()) return;
-            if (m_raw) {
-                node = m_queue.back();
-                m_queue.pop_back();
-            } else {
-                node = m_queue.front();
-                m_queue.pop_front();
-            }
+            m_cv.wait(lock, [&] { return (node = take_locked()) != nullptr || (m_queue.empty() && m_done); });
+            if (!node) return;
             ++m_active;
         }
         process(*node, w);
@@ -441,6 +454,36 @@ void Pool::run() {
         if (m_raw) m_walked_cv.notify_all();
         if (finished) m_cv.notify_all();
     }
+}
+
+ScanNode* Pool::take_locked() {
+    if (m_queue.empty()) return nullptr;
+    ScanNode* node = nullptr;
+    if (!m_raw) {
+        node = m_queue.front();
+        m_queue.pop_front();
+    } else if (m_backlog.load(std::memory_order_relaxed) < RAW_BACKLOG) {
+        node = m_queue.back();
+        m_queue.pop_back();
+    } else if (m_needed) {
+        // Past the backlog: the folder the report waits for, or one the report reaches soon (below
+        // the same parent), taken from the back first.
+        const ScanNode* near = m_needed->parent ? m_needed->parent : m_needed;
+        auto soon = [&](const ScanNode* n) {
+            for (int up = 0; n && up < 64; ++up, n = n->parent)
+                if (n == m_needed || n == near) return true;
+            return false;
+        };
+        int looked = 0;
+        for (auto it = m_queue.end(); it != m_queue.begin();) {
+            --it;
+            if (*it != m_needed && (++looked > 256 || !soon(*it))) continue;
+            node = *it;
+            m_queue.erase(it);
+            break;
+        }
+    }
+    return node;
 }
 
 void Pool::close_fd(ScanNode& folder) {
@@ -702,6 +745,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
         bytes = files = 0;
     }
     if (m_raw) {
+        m_backlog.fetch_add(static_cast<long>(folder.raw->entries.size()), std::memory_order_relaxed);
         if (files > 0) m_progress.add(bytes, files);
         return;
     }
@@ -1021,7 +1065,9 @@ void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, 
             e.mtime = x.mtime;
             visitor.entry(e);
         }
+        const long done = static_cast<long>(r.entries.size());
         node.raw.reset();
+        pool.reported(done);
     };
     struct Level {
         ScanNode* node;
