@@ -101,7 +101,6 @@ struct FileIdHash {
     }
 };
 
-using SeenSet = std::unordered_set<FileId, FileIdHash>;
 
 // A file found during the walk: 32 bytes plus its name in the folder's name arena. Most files end
 // up in a "Small files" group, so a FileNode is made only in the build, for those that stay.
@@ -115,6 +114,7 @@ struct Leaf {
     std::uint8_t is_junk : 1;
     std::uint8_t linked : 1;      // more than one hard link: its id is the next in ScanNode::link_ids
     std::uint8_t repaired : 1;    // the name as read was not valid UTF-8
+    std::uint8_t dropped : 1;     // a later link to a file counted at an earlier place
 };
 static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
 
@@ -149,6 +149,7 @@ struct ScanNode {
     std::string disk_name;    // the name as read when it differs from `name` (not valid UTF-8)
     NodePlacePtr place;       // its display path; the nodes built from this folder share it
     ScanNode* parent = nullptr;
+    std::uint32_t index = 0;  // its place in the parent's `subdirs`
     const mounts::Mount* mount = nullptr;   // the mount holding the folder, or null when unknown
     std::uint64_t mnt_id = 0;               // statx's mount id of the folder (0: not told)
     std::uint64_t dev = 0;
@@ -246,17 +247,13 @@ FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
 
 // Turns a folder's file records into its file children: the files of at least
 // COLLAPSE_THRESHOLD on their own, the smaller ones as one "Small files" group when there are
-// two or more. With `seen`, a file with several links that was already counted is dropped. The
-// records are freed afterwards.
-void collect_files(ScanNode& node, SeenSet* seen, const std::string& small_name, std::vector<const Leaf*>& small) {
+// two or more. A later link to a file counted elsewhere (`dropped`) is left out. The records are
+// freed afterwards.
+void collect_files(ScanNode& node, const std::string& small_name, std::vector<const Leaf*>& small) {
     small.clear();
     node.file_nodes.reserve(node.file_nodes.size() + 1);
-    std::size_t link_at = 0;
     for (const Leaf& leaf : node.leaves) {
-        if (leaf.linked) {
-            const FileId& id = node.link_ids[link_at++];
-            if (seen && !seen->insert(id).second) continue;   // a later link to a counted file
-        }
+        if (leaf.dropped) continue;
         node.files_size += leaf.size;
         node.files_count += 1;
         node.files_newest = std::max(node.files_newest, leaf.modified);
@@ -302,8 +299,9 @@ class Pool {
 public:
     // `raw`: walk_entries's walk (every entry kept for the calling thread, depth-first queue).
     Pool(ScanProgress& progress, const Options& options, const ScanNode& root, int root_fd,
-         const std::string& root_scan_path, bool raw)
-        : m_progress(progress), m_options(options), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw) {
+         const std::string& root_scan_path, bool raw, std::vector<ScanNode*>& ordered)
+        : m_progress(progress), m_options(options), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw),
+          m_ordered(&ordered) {
         struct rlimit rl;
         long soft = 1024;
         if (::getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
@@ -404,6 +402,8 @@ private:
     static constexpr long RAW_BACKLOG = 1L << 19;
     std::atomic<long> m_backlog{0};
     const ScanNode* m_needed = nullptr;
+    std::mutex m_ordered_mutex;            // guards *m_ordered
+    std::vector<ScanNode*>* m_ordered;     // complete folders left to finish_ordered
     ScanNode* take_locked();
     std::deque<ScanNode*> m_queue;
     int m_active = 0;
@@ -595,6 +595,7 @@ void Pool::add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repai
     leaf.is_junk = junk::is_junk(folder.trail, w.shown) ? 1 : 0;
     leaf.linked = st.nlink > 1 ? 1 : 0;
     leaf.repaired = repaired ? 1 : 0;
+    leaf.dropped = 0;
     if (leaf.linked) folder.link_ids.push_back(FileId{st.dev, st.ino});
     folder.leaves.push_back(leaf);
 }
@@ -622,6 +623,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
     if (!valid) c.disk_name = w.raw;
     c.place = make_place(folder.place, c.name);
     c.parent = &folder;
+    c.index = static_cast<std::uint32_t>(folder.subdirs.size());
     c.modified = st.mtime;
     c.created = st.ctime;
     c.dev = st.dev;
@@ -752,7 +754,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
     // Unless a file has several links (the first link in the build's order keeps its node), the
     // files' part of the folder does not depend on other folders: build it here, in parallel.
     if (!m_options.dedupe_hard_links || folder.link_ids.empty()) {
-        collect_files(folder, nullptr, m_small_name, w.small);
+        collect_files(folder, m_small_name, w.small);
     } else {
         folder.ordered.store(true, std::memory_order_relaxed);
         if (folder.leaves.capacity() > folder.leaves.size() + folder.leaves.size() / 4 + 4)
@@ -790,9 +792,9 @@ struct Frame {
     std::int64_t newest = 0;
 };
 
-void enter(Frame& fr, SeenSet* seen, const std::string& small_name, std::vector<const Leaf*>& small) {
+void enter(Frame& fr, const std::string& small_name, std::vector<const Leaf*>& small) {
     ScanNode& node = *fr.node;
-    if (!node.files_built) collect_files(node, seen, small_name, small);
+    if (!node.files_built) collect_files(node, small_name, small);
     fr.children = std::move(node.file_nodes);
     fr.children.reserve(fr.children.size() + node.subdirs.size());
     fr.total = node.own_size + node.files_size;
@@ -832,54 +834,113 @@ FileNodePtr leaf_folder(ScanNode& node) {
     return finish(fr);
 }
 
-// Depth-first with an explicit stack, so that a tree of any depth builds (and its ScanNodes are
-// freed) without deep recursion. Order: a folder's own files, then its sub-folders in reading
-// order, which decides which of several hard links keeps its node.
-FileNodePtr build(ScanNode& root, SeenSet& seen, bool dedupe) {
-    const std::string small_name = tr("Small files");
-    std::vector<const Leaf*> small;
-    std::vector<Frame> stack;
-    stack.push_back(Frame{&root});
-    enter(stack.back(), dedupe ? &seen : nullptr, small_name, small);
-    FileNodePtr result;
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.next_sub < top.node->subdirs.size()) {
-            ScanNode* sub = top.node->subdirs[top.next_sub].get();
-            if (sub->built) {   // finished by a worker during the walk
-                top.total += sub->built->size;
-                top.files += sub->built->file_count;
-                top.newest = std::max(top.newest, sub->built->modified);
-                top.children.push_back(std::move(sub->built));
-                top.node->subdirs[top.next_sub].reset();
-                ++top.next_sub;
-                continue;
-            }
-            stack.push_back(Frame{sub});
-            enter(stack.back(), dedupe ? &seen : nullptr, small_name, small);
-            continue;
-        }
-        FileNodePtr done = finish(top);
-        stack.pop_back();
-        if (stack.empty()) {
-            result = std::move(done);
-            break;
-        }
-        Frame& parent = stack.back();
-        parent.node->subdirs[parent.next_sub].reset();   // its own sub-folders are freed already
-        ++parent.next_sub;
-        parent.total += done->size;
-        parent.files += done->file_count;
-        parent.newest = std::max(parent.newest, done->modified);
-        parent.children.push_back(std::move(done));
+// The folder's node from its files and its sub-folders' nodes (each finished already, or a
+// folder that was not read); its ScanNodes are freed.
+FileNodePtr finish_folder(ScanNode& n, const std::string& small_name, std::vector<const Leaf*>& small) {
+    Frame fr{&n};
+    enter(fr, small_name, small);
+    for (auto& sub : n.subdirs) {
+        FileNodePtr c = sub->built ? std::move(sub->built) : leaf_folder(*sub);
+        fr.total += c->size;
+        fr.files += c->file_count;
+        fr.newest = std::max(fr.newest, c->modified);
+        fr.children.push_back(std::move(c));
+        sub.reset();
     }
-    return result;
+    n.subdirs.clear();
+    return finish(fr);
+}
+
+// Whether file `a_leaf` of folder `a` comes before file `b_leaf` of folder `b` in the order that
+// decides which of several links keeps its node: depth first, a folder's own files (in reading
+// order) before its sub-folders (in reading order).
+bool comes_before(const ScanNode* a, std::uint32_t a_leaf, const ScanNode* b, std::uint32_t b_leaf,
+                  std::vector<const ScanNode*>& up_a, std::vector<const ScanNode*>& up_b) {
+    if (a == b) return a_leaf < b_leaf;
+    up_a.clear();
+    up_b.clear();
+    for (const ScanNode* n = a; n; n = n->parent) up_a.push_back(n);
+    for (const ScanNode* n = b; n; n = n->parent) up_b.push_back(n);
+    auto ia = up_a.rbegin(), ib = up_b.rbegin();   // from the root down
+    while (ia != up_a.rend() && ib != up_b.rend() && *ia == *ib) ++ia, ++ib;
+    if (ia == up_a.rend()) return true;    // `a` holds `b`: its own files come first
+    if (ib == up_b.rend()) return false;
+    return (*ia)->index < (*ib)->index;
+}
+
+// Marks every link but the first (in the order above) of each file with several links as
+// dropped. Such files lie only in `ordered` folders, whose records are still there.
+void drop_later_links(const std::vector<ScanNode*>& ordered) {
+    struct Where {
+        ScanNode* folder;
+        std::uint32_t leaf;
+    };
+    std::unordered_map<FileId, Where, FileIdHash> first;
+    first.reserve(4096);
+    std::vector<const ScanNode*> up_a, up_b;
+    for (ScanNode* f : ordered) {
+        std::size_t link_at = 0;
+        for (std::uint32_t i = 0; i < f->leaves.size(); ++i) {
+            Leaf& leaf = f->leaves[i];
+            if (!leaf.linked) continue;
+            auto [it, fresh] = first.try_emplace(f->link_ids[link_at++], Where{f, i});
+            if (fresh) continue;
+            Where& w = it->second;
+            if (comes_before(f, i, w.folder, w.leaf, up_a, up_b)) {
+                w.folder->leaves[w.leaf].dropped = 1;
+                w = Where{f, i};
+            } else {
+                leaf.dropped = 1;
+            }
+        }
+    }
+}
+
+// Makes the nodes of the `ordered` folders (complete, links decided) with `threads` threads, each
+// folder once all its ordered sub-folders are done; the root's ends in `root.built`.
+void finish_ordered(const std::vector<ScanNode*>& ordered, int threads) {
+    for (ScanNode* f : ordered) f->pending.store(0, std::memory_order_relaxed);
+    for (ScanNode* f : ordered)
+        if (f->parent) f->parent->pending.fetch_add(1, std::memory_order_relaxed);
+    std::mutex mutex;   // guards ready and left
+    std::condition_variable cv;
+    std::vector<ScanNode*> ready;
+    std::size_t left = ordered.size();
+    for (ScanNode* f : ordered)
+        if (f->pending.load(std::memory_order_relaxed) == 0) ready.push_back(f);
+    const std::string small_name = tr("Small files");
+    auto work = [&] {
+        std::vector<const Leaf*> small;
+        for (;;) {
+            ScanNode* f = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                cv.wait(lock, [&] { return !ready.empty() || left == 0; });
+                if (ready.empty()) return;
+                f = ready.back();
+                ready.pop_back();
+            }
+            f->built = finish_folder(*f, small_name, small);
+            ScanNode* parent = f->parent;
+            const bool parent_ready = parent && parent->pending.fetch_sub(1, std::memory_order_acq_rel) == 1;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                --left;
+                if (parent_ready) ready.push_back(parent);
+            }
+            cv.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
 }
 
 // Finishing in parallel: a folder whose subtree holds no file with several links (or when links
 // are not counted once) does not depend on any other folder, so the worker that completes it
 // (reads it last, or completes its last sub-folder) makes its node at once, and frees its
-// ScanNodes. Only the rest is left to the build, which takes such nodes as they are.
+// ScanNodes. The rest waits in `m_ordered` until the walk has ended and the links are decided.
 void Pool::complete(ScanNode& node, Worker& w) {
     ScanNode* n = &node;
     while (n) {
@@ -889,19 +950,10 @@ void Pool::complete(ScanNode& node, Worker& w) {
         ScanNode* parent = n->parent;
         if (n->ordered.load(std::memory_order_relaxed)) {
             if (parent) parent->ordered.store(true, std::memory_order_relaxed);
+            std::lock_guard<std::mutex> lock(m_ordered_mutex);
+            m_ordered->push_back(n);
         } else {
-            Frame fr{n};
-            enter(fr, nullptr, m_small_name, w.small);
-            for (auto& sub : n->subdirs) {
-                FileNodePtr c = sub->built ? std::move(sub->built) : leaf_folder(*sub);
-                fr.total += c->size;
-                fr.files += c->file_count;
-                fr.newest = std::max(fr.newest, c->modified);
-                fr.children.push_back(std::move(c));
-                sub.reset();
-            }
-            n->subdirs.clear();
-            n->built = finish(fr);
+            n->built = finish_folder(*n, m_small_name, w.small);
         }
         n = parent;
     }
@@ -971,13 +1023,13 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
 // calling thread works as one of them when `consume` is empty, and otherwise runs `consume`
 // (with the pool) while they walk.
 void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const std::string& scan_path,
-              bool raw, const std::function<void(Pool&)>& consume) {
+              bool raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
     int err = 0;
     const int root_fd = open_root(scan_path, progress, err);
     root.fd = root_fd;
     if (root_fd < 0) root.open_error = err ? err : EACCES;
     {
-        Pool pool(progress, options, root, root_fd, scan_path, raw);
+        Pool pool(progress, options, root, root_fd, scan_path, raw, ordered);
         pool.push(&root);
         const int w = worker_count();
         const int extra = consume ? w : w - 1;
@@ -1016,11 +1068,13 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
         leaf->seal();
         return leaf;
     }
-    run_walk(root, progress, options, scan_path, false, {});
-    if (root.built) return std::move(root.built);
-    SeenSet seen;
-    seen.reserve(4096);
-    return build(root, seen, options.dedupe_hard_links);
+    std::vector<ScanNode*> ordered;
+    run_walk(root, progress, options, scan_path, false, {}, ordered);
+    if (!root.built) {
+        drop_later_links(ordered);
+        finish_ordered(ordered, worker_count());
+    }
+    return std::move(root.built);
 }
 
 namespace {
@@ -1109,8 +1163,9 @@ bool walk_entries(const std::string& root_path, ScanProgress& progress, const Op
     if (!prepare_root(root, display, scan_path, st, have_stat)) return false;
     root.raw = std::make_unique<RawFolder>();
     root.raw->self = st;
+    std::vector<ScanNode*> unused;
     run_walk(root, progress, options, scan_path, true,
-             [&](Pool& pool) { report_depth_first(pool, root, display, visitor); });
+             [&](Pool& pool) { report_depth_first(pool, root, display, visitor); }, unused);
     return true;
 }
 

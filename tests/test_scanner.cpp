@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -197,6 +199,55 @@ TEST(Scanner, HardLinksInTwoSubfoldersKeepOneNode) {
 }
 
 // ---- Sizes, collapsing, empty files ----
+
+// The link that keeps a file's size is the first in depth-first order (a folder's own files in
+// reading order before its sub-folders in reading order), whichever worker read it first: every
+// folder's size equals the one computed here by that rule from readdir's order.
+std::int64_t expected_size(const std::string& dir, std::set<std::pair<dev_t, ino_t>>& seen,
+                           std::map<std::string, std::int64_t>& sizes) {
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) != 0) return 0;
+    std::int64_t total = static_cast<std::int64_t>(st.st_blocks) * 512;
+    std::vector<std::string> subdirs;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (struct dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            const std::string p = dir + "/" + name;
+            struct stat cs;
+            if (::lstat(p.c_str(), &cs) != 0) continue;
+            if (S_ISDIR(cs.st_mode)) {
+                subdirs.push_back(p);
+                continue;
+            }
+            if (cs.st_nlink > 1 && !seen.insert({cs.st_dev, cs.st_ino}).second) continue;
+            total += static_cast<std::int64_t>(cs.st_blocks) * 512;
+        }
+        ::closedir(d);
+    }
+    for (const auto& sub : subdirs) total += expected_size(sub, seen, sizes);
+    sizes[dir] = total;
+    return total;
+}
+
+void folder_sizes(const FileNode& n, std::map<std::string, std::int64_t>& out) {
+    if (!n.is_directory) return;
+    out[n.path()] = n.size;
+    for (const auto& c : n.children) folder_sizes(*c, out);
+}
+
+TEST(Scanner, HardLinkKeptAtFirstPlaceInDepthFirstOrder) {
+    const GeneratedTree& g = generated_tree();
+    std::set<std::pair<dev_t, ino_t>> seen;
+    std::map<std::string, std::int64_t> expected, got;
+    expected_size(g.root, seen, expected);
+    for (int round = 0; round < 3; ++round) {
+        got.clear();
+        folder_sizes(*scan(g.root), got);
+        ASSERT_EQ(got.size(), expected.size());
+        EXPECT_EQ(got, expected);
+    }
+}
 
 TEST(Scanner, ThresholdAndSmallFiles) {
     TempTree t;
