@@ -321,14 +321,16 @@ public:
         m_cv.notify_one();
     }
 
-    // Queues a worker's batch of new folders under one lock. The depth-first walk takes the
-    // queue's back, so the folders go in backwards: the first one read is taken first.
+    // Queues a worker's batch of new folders under one lock. The walk takes the queue's back
+    // (roughly depth first: a subtree is read while its folders are still in the kernel's
+    // caches, which on the benchmark tree is about a quarter faster than breadth first, and
+    // fewer folders wait in the queue), so the folders go in backwards: the first one read is
+    // taken first.
     void push_all(std::vector<ScanNode*>& nodes) {
         if (nodes.empty()) return;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_raw) m_queue.insert(m_queue.end(), nodes.rbegin(), nodes.rend());
-            else m_queue.insert(m_queue.end(), nodes.begin(), nodes.end());
+            m_queue.insert(m_queue.end(), nodes.rbegin(), nodes.rend());
         }
         if (nodes.size() == 1) m_cv.notify_one();
         else m_cv.notify_all();
@@ -459,10 +461,7 @@ void Pool::run() {
 ScanNode* Pool::take_locked() {
     if (m_queue.empty()) return nullptr;
     ScanNode* node = nullptr;
-    if (!m_raw) {
-        node = m_queue.front();
-        m_queue.pop_front();
-    } else if (m_backlog.load(std::memory_order_relaxed) < RAW_BACKLOG) {
+    if (!m_raw || m_backlog.load(std::memory_order_relaxed) < RAW_BACKLOG) {
         node = m_queue.back();
         m_queue.pop_back();
     } else if (m_needed) {
@@ -667,8 +666,8 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
     folder.pending.fetch_add(1, std::memory_order_relaxed);   // before any worker can see it
     w.found.push_back(&c);
     // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
-    // wide folder still reaches idle workers early. The depth-first walk queues a folder's
-    // sub-folders together, so that they are taken in reading order.
+    // wide folder still reaches idle workers early. walk_entries queues a folder's sub-folders
+    // together, so that they are taken in the order it reports them.
     if (w.found.size() >= 16 && !m_raw) push_all(w.found);
 }
 

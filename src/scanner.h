@@ -1,5 +1,5 @@
 #pragma once
-// The parallel scanner: a pool of workers reads folders breadth-first into a private tree, then
+// The parallel scanner: a pool of workers reads folders (roughly depth first) into a private tree, then
 // the calling thread builds the immutable FileNode tree (hard links once, small files collapsed).
 #include <atomic>
 #include <cstdint>
