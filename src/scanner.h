@@ -1,6 +1,6 @@
 #pragma once
-// The parallel scanner: a pool of workers reads folders (roughly depth first) into a private tree, then
-// the calling thread builds the immutable FileNode tree (hard links once, small files collapsed).
+// The parallel scanner: a pool of workers reads folders, roughly depth first, into a private tree
+// and turns it into the immutable FileNode tree (hard links once, small files collapsed).
 #include <atomic>
 #include <cstdint>
 #include <functional>
