@@ -185,6 +185,10 @@ struct ScanNode {
     // made in the build's order, after the walk. Set before the folder's completion is counted.
     std::atomic<bool> ordered{false};
     FileNodePtr built;        // the folder's node, made by a worker when it need not be ordered
+    // Sized by the folder's worker once `subdirs` is final, before any sub-folder is queued: a
+    // sub-folder that completes leaves its node here and frees its ScanNode at once, so that a
+    // wide folder does not hold thousands of finished ScanNodes until it completes itself.
+    std::vector<FileNodePtr> sub_nodes;
 
     const std::string& on_disk() const { return disk_name.empty() ? name : disk_name; }
 };
@@ -664,11 +668,9 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
     }
     folder.subdirs.push_back(std::move(child));
     folder.pending.fetch_add(1, std::memory_order_relaxed);   // before any worker can see it
+    // Queued together once the folder is listed (see ScanNode::sub_nodes; walk_entries takes
+    // them in the order it reports them).
     w.found.push_back(&c);
-    // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
-    // wide folder still reaches idle workers early. walk_entries queues a folder's sub-folders
-    // together, so that they are taken in the order it reports them.
-    if (w.found.size() >= 16 && !m_raw) push_all(w.found);
 }
 
 void Pool::process(ScanNode& folder, Worker& w) {
@@ -736,6 +738,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
         ++files;
     }
     close_fd(folder);
+    if (!m_raw) folder.sub_nodes.resize(folder.subdirs.size());
     push_all(w.found);
     if (unsearchable) {
         folder.denied = true;
@@ -838,15 +841,19 @@ FileNodePtr leaf_folder(ScanNode& node) {
 FileNodePtr finish_folder(ScanNode& n, const std::string& small_name, std::vector<const Leaf*>& small) {
     Frame fr{&n};
     enter(fr, small_name, small);
-    for (auto& sub : n.subdirs) {
-        FileNodePtr c = sub->built ? std::move(sub->built) : leaf_folder(*sub);
+    for (std::size_t i = 0; i < n.subdirs.size(); ++i) {
+        auto& sub = n.subdirs[i];
+        FileNodePtr c = i < n.sub_nodes.size() && n.sub_nodes[i] ? std::move(n.sub_nodes[i])
+                        : sub->built                           ? std::move(sub->built)
+                                                               : leaf_folder(*sub);
         fr.total += c->size;
         fr.files += c->file_count;
         fr.newest = std::max(fr.newest, c->modified);
         fr.children.push_back(std::move(c));
         sub.reset();
     }
-    n.subdirs.clear();
+    std::vector<std::unique_ptr<ScanNode>>().swap(n.subdirs);
+    std::vector<FileNodePtr>().swap(n.sub_nodes);
     return finish(fr);
 }
 
@@ -952,7 +959,13 @@ void Pool::complete(ScanNode& node, Worker& w) {
             std::lock_guard<std::mutex> lock(m_ordered_mutex);
             m_ordered->push_back(n);
         } else {
-            n->built = finish_folder(*n, m_small_name, w.small);
+            FileNodePtr made = finish_folder(*n, m_small_name, w.small);
+            if (parent) {
+                parent->sub_nodes[n->index] = std::move(made);
+                parent->subdirs[n->index].reset();   // frees `n`: nobody else looks at it now
+            } else {
+                n->built = std::move(made);
+            }
         }
         n = parent;
     }
