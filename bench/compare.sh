@@ -4,7 +4,8 @@
 #   bench/compare.sh TREE [ROUNDS] [BUILD_DIR]
 #
 # BASELINE=/path/to/an/older/scan_bench adds that binary as the tool "before" (a before/after
-# comparison in the same run); TOOLS="kelvora floor" limits the tools ("entries" is scan_bench
+# comparison in the same run); ALL_CORES_ONLY=1 skips the two-core runs; TOOLS="kelvora floor"
+# limits the tools ("entries" is scan_bench
 # --entries: the walk that reports every entry; "floor_df" is the floor walker depth first).
 # For each configuration (all cores, then `taskset -c 0,1`) every tool runs once to warm the
 # cache, then ROUNDS times in alternating order (the starting tool rotates each round). Wall
@@ -78,6 +79,6 @@ run_config() {
 
 echo "tree: $TREE ($(du -s --inodes "$TREE" | cut -f1) entries, $(du -sh "$TREE" | cut -f1) on disk); $(nproc) processors"
 run_config "all cores" env
-if [ "$(nproc)" -ge 2 ]; then
+if [ "$(nproc)" -ge 2 ] && [ -z "${ALL_CORES_ONLY:-}" ]; then
     run_config "taskset -c 0,1" taskset -c 0,1
 fi

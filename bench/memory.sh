@@ -16,5 +16,5 @@ mkdir -p "$DATA"
 [ -d "$DATA/deep" ] || "$BUILD/bench/gen_tree" --deep 10000 100 "$DATA/deep"
 [ -d "$DATA/flat" ] || "$BUILD/bench/gen_tree" --flat 10000 100 "$DATA/flat"
 for tree in "$DATA/deep" "$DATA/flat" ${BIG:+"$BIG"}; do
-    TOOLS="du kelvora entries" "$(dirname "$0")/compare.sh" "$tree" "$ROUNDS" "$BUILD" | sed -n '1,/taskset/p' | grep -v taskset
+    ALL_CORES_ONLY=1 TOOLS="du kelvora entries" "$(dirname "$0")/compare.sh" "$tree" "$ROUNDS" "$BUILD"
 done
