@@ -5,8 +5,9 @@
 #
 # BASELINE=/path/to/an/older/scan_bench adds that binary as the tool "before" (a before/after
 # comparison in the same run); ALL_CORES_ONLY=1 skips the two-core runs; TOOLS="kelvora floor"
-# limits the tools ("entries" is scan_bench
-# --entries: the walk that reports every entry; "floor_df" is the floor walker depth first).
+# limits the tools ("entries" is scan_bench --entries, the walk that reports every entry;
+# "floor_df" is the floor walker depth first).
+#
 # For each configuration (all cores, then `taskset -c 0,1`) every tool runs once to warm the
 # cache, then ROUNDS times in alternating order (the starting tool rotates each round). Wall
 # time and peak RSS come from /usr/bin/time for every tool alike; the table shows medians.
