@@ -368,6 +368,7 @@ private:
         std::string shown;         // the entry's name made valid UTF-8
         std::vector<ScanNode*> found;   // new folders not yet queued
         std::vector<const Leaf*> small;
+        std::int64_t bytes = 0, files = 0;   // counted, not yet handed to the progress record
     };
 
     // Counts `node` (read, or given up) as complete and finishes every folder that completes
@@ -445,7 +446,7 @@ void Pool::run() {
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_cv.wait(lock, [&] { return (node = take_locked()) != nullptr || (m_queue.empty() && m_done); });
-            if (!node) return;
+            if (!node) break;
             ++m_active;
         }
         process(*node, w);
@@ -460,6 +461,7 @@ void Pool::run() {
         if (m_raw) m_walked_cv.notify_all();
         if (finished) m_cv.notify_all();
     }
+    if (w.files > 0 || w.bytes > 0) m_progress.add(w.bytes, w.files);
 }
 
 ScanNode* Pool::take_locked() {
@@ -678,7 +680,8 @@ void Pool::process(ScanNode& folder, Worker& w) {
         close_fd(folder);
         return;
     }
-    m_progress.set_current(folder.place);
+    m_progress.advance(folder.place, w.bytes, w.files);
+    w.bytes = w.files = 0;
     int fd = open_folder(folder);
     std::size_t used = 0;
     if (fd < 0 || !read_entries(fd, w, used)) {
@@ -750,7 +753,8 @@ void Pool::process(ScanNode& folder, Worker& w) {
     }
     if (m_raw) {
         m_backlog.fetch_add(static_cast<long>(folder.raw->entries.size()), std::memory_order_relaxed);
-        if (files > 0) m_progress.add(bytes, files);
+        w.bytes += bytes;
+        w.files += files;
         return;
     }
     // Unless a file has several links (the first link in the build's order keeps its node), the
@@ -762,7 +766,8 @@ void Pool::process(ScanNode& folder, Worker& w) {
         if (folder.leaves.capacity() > folder.leaves.size() + folder.leaves.size() / 4 + 4)
             folder.leaves.shrink_to_fit();
     }
-    if (files > 0) m_progress.add(bytes, files);
+    w.bytes += bytes;
+    w.files += files;
 }
 
 // ---- Build ----

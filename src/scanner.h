@@ -42,6 +42,15 @@ public:
         m_current_place.swap(place);   // the previous place is released outside the lock
         m_current.clear();
     }
+    // add(bytes, files) and set_current(place) under one lock: the walk reports a folder it takes
+    // together with the counts of the one it read before, one trip through the lock per folder.
+    void advance(NodePlacePtr place, std::int64_t bytes, std::int64_t files) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bytes += bytes;
+        m_files += files;
+        m_current_place.swap(place);   // the previous place is released outside the lock
+        m_current.clear();
+    }
     void cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
     bool is_cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
     std::int32_t denied_count() const { return m_denied.load(std::memory_order_relaxed); }
