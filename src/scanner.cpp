@@ -185,10 +185,15 @@ struct ScanNode {
     // made in the build's order, after the walk. Set before the folder's completion is counted.
     std::atomic<bool> ordered{false};
     FileNodePtr built;        // the folder's node, made by a worker when it need not be ordered
-    // Sized by the folder's worker once `subdirs` is final, before any sub-folder is queued: a
-    // sub-folder that completes leaves its node here and frees its ScanNode at once, so that a
-    // wide folder does not hold thousands of finished ScanNodes until it completes itself.
+    // Scan only. Before the folder is listed, `subdirs` is reserved and `sub_nodes` sized for
+    // every entry that may be a folder (by d_type), so that `subdirs` never moves while sub-folders
+    // already queued complete: such a sub-folder leaves its node in `sub_nodes` and frees its
+    // ScanNode at once, so that a wide folder does not hold thousands of finished ScanNodes until
+    // it completes itself. A folder past the reservation (one created since the listing) goes into
+    // `late` and keeps its ScanNode until its parent is finished.
     std::vector<FileNodePtr> sub_nodes;
+    std::vector<std::unique_ptr<ScanNode>> late;
+    bool is_late = false;
 
     const std::string& on_disk() const { return disk_name.empty() ? name : disk_name; }
 };
@@ -387,6 +392,7 @@ private:
     void add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repaired);
     void add_raw(ScanNode& folder, Worker& w, const EntryStat& st);
     void add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntryStat& st, bool valid);
+    void keep_child(ScanNode& folder, std::unique_ptr<ScanNode> child);
 
     ScanProgress& m_progress;
     const Options m_options;
@@ -621,6 +627,18 @@ void Pool::add_raw(ScanNode& folder, Worker& w, const EntryStat& st) {
     r.entries.push_back(e);
 }
 
+// Keeps a new sub-folder in its folder without ever moving `subdirs` while the scan's queued
+// sub-folders may complete (ScanNode::sub_nodes).
+void Pool::keep_child(ScanNode& folder, std::unique_ptr<ScanNode> child) {
+    if (!m_raw && folder.subdirs.size() == folder.subdirs.capacity()) {
+        child->is_late = true;
+        child->index = static_cast<std::uint32_t>(folder.subdirs.capacity() + folder.late.size());
+        folder.late.push_back(std::move(child));
+    } else {
+        folder.subdirs.push_back(std::move(child));
+    }
+}
+
 void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntryStat& st, bool valid) {
     auto child = std::make_unique<ScanNode>();
     ScanNode& c = *child;
@@ -652,7 +670,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         // without the mount would count: its own blocks, as seen.
         if (why == SkipReason::Repeated) c.own_size = st.disk;
         c.walked = true;   // never queued
-        folder.subdirs.push_back(std::move(child));
+        keep_child(folder, std::move(child));
         m_progress.add_skipped(why);
         return;
     }
@@ -668,11 +686,13 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
             c.open_error = errno;   // gone, replaced by a link or a file, or no permission
         }
     }
-    folder.subdirs.push_back(std::move(child));
     folder.pending.fetch_add(1, std::memory_order_relaxed);   // before any worker can see it
-    // Queued together once the folder is listed (see ScanNode::sub_nodes; walk_entries takes
-    // them in the order it reports them).
+    keep_child(folder, std::move(child));
     w.found.push_back(&c);
+    // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
+    // wide folder reaches idle workers early. walk_entries queues a folder's sub-folders
+    // together, so that they are taken in the order it reports them.
+    if (w.found.size() >= 16 && !m_raw) push_all(w.found);
 }
 
 void Pool::process(ScanNode& folder, Worker& w) {
@@ -691,11 +711,16 @@ void Pool::process(ScanNode& folder, Worker& w) {
         return;
     }
 
-    std::size_t count = 0;
+    std::size_t count = 0, dirs = 0;
     for (std::size_t at = 0; at < used;) {
         const auto* d = reinterpret_cast<const Dirent64*>(w.dents.data() + at);
         at += d->d_reclen;
         ++count;
+        if (d->d_type == DT_DIR || d->d_type == DT_UNKNOWN) ++dirs;
+    }
+    if (!m_raw) {
+        folder.subdirs.reserve(dirs);
+        folder.sub_nodes.resize(folder.subdirs.capacity());
     }
     if (m_raw) {
         folder.raw->entries.reserve(count);
@@ -741,7 +766,6 @@ void Pool::process(ScanNode& folder, Worker& w) {
         ++files;
     }
     close_fd(folder);
-    if (!m_raw) folder.sub_nodes.resize(folder.subdirs.size());
     push_all(w.found);
     if (unsearchable) {
         folder.denied = true;
@@ -846,6 +870,7 @@ FileNodePtr leaf_folder(ScanNode& node) {
 FileNodePtr finish_folder(ScanNode& n, const std::string& small_name, std::vector<const Leaf*>& small) {
     Frame fr{&n};
     enter(fr, small_name, small);
+    for (auto& late : n.late) n.subdirs.push_back(std::move(late));   // complete: nothing moves now
     for (std::size_t i = 0; i < n.subdirs.size(); ++i) {
         auto& sub = n.subdirs[i];
         FileNodePtr c = i < n.sub_nodes.size() && n.sub_nodes[i] ? std::move(n.sub_nodes[i])
@@ -858,6 +883,7 @@ FileNodePtr finish_folder(ScanNode& n, const std::string& small_name, std::vecto
         sub.reset();
     }
     std::vector<std::unique_ptr<ScanNode>>().swap(n.subdirs);
+    std::vector<std::unique_ptr<ScanNode>>().swap(n.late);
     std::vector<FileNodePtr>().swap(n.sub_nodes);
     return finish(fr);
 }
@@ -965,7 +991,7 @@ void Pool::complete(ScanNode& node, Worker& w) {
             m_ordered->push_back(n);
         } else {
             FileNodePtr made = finish_folder(*n, m_small_name, w.small);
-            if (parent) {
+            if (parent && !n->is_late) {
                 parent->sub_nodes[n->index] = std::move(made);
                 parent->subdirs[n->index].reset();   // frees `n`: nobody else looks at it now
             } else {
