@@ -46,8 +46,8 @@
 //   its name, its place (a shared chain of names), the junk test's trail and its mount.
 // - Files are kept as compact records while a folder is read. FileNodes are made only for the
 //   files that stay visible (the others end in a "Small files" group): by the worker right away
-//   when no file of the folder has several links, otherwise in the build, which sees all links
-//   in order.
+//   when no file of the folder has several links, otherwise after the walk, once the first link
+//   of every such file (in the tree's depth-first order) is known.
 
 namespace scanner {
 namespace {

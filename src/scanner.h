@@ -112,7 +112,8 @@ struct RawEntry {
 
 // Callbacks of walk_entries, all on the calling thread, depth first: `folder` opens a folder
 // (the root first), `entry` reports a non-folder entry of the open folder, `leave` closes it.
-// A skipped or unreadable folder is opened and closed with no entries.
+// A folder's own entries come first (in reading order), then its sub-folders (in reading
+// order). A skipped or unreadable folder is opened and closed with no entries.
 struct EntryVisitor {
     std::function<void(const RawEntry&)> folder;
     std::function<void(const RawEntry&)> entry;
