@@ -33,16 +33,25 @@ def check(ok, what):
 
 
 def pump(seconds, until=None):
-    """Runs the main loop (AT-SPI events arrive through it) until `until()` or the time is up."""
+    """Runs the main loop (AT-SPI events arrive through it) until `until()` or the time is up. An
+    object that goes while `until` reads it (the exposed objects are replaced as frames paint)
+    counts as "not yet"."""
     context = GLib.MainContext.default()
+
+    def done():
+        try:
+            return until()
+        except GLib.GError:
+            return False
+
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         while context.pending():
             context.iteration(False)
-        if until is not None and until():
+        if until is not None and done():
             return True
         time.sleep(0.02)
-    return until() if until is not None else True
+    return done() if until is not None else True
 
 
 def on_event(event):
