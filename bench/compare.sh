@@ -3,6 +3,11 @@
 #
 #   bench/compare.sh TREE [ROUNDS] [BUILD_DIR]
 #
+# BASELINE=/path/to/an/older/scan_bench adds that binary as the tool "before" (a before/after
+# comparison in the same run); ALL_CORES_ONLY=1 skips the two-core runs; TOOLS="kelvora floor"
+# limits the tools ("entries" is scan_bench --entries, the walk that reports every entry;
+# "floor_df" is the floor walker depth first).
+#
 # For each configuration (all cores, then `taskset -c 0,1`) every tool runs once to warm the
 # cache, then ROUNDS times in alternating order (the starting tool rotates each round). Wall
 # time and peak RSS come from /usr/bin/time for every tool alike; the table shows medians.
@@ -26,7 +31,8 @@ for b in "$SCAN" "$FLOOR"; do
     [ -x "$b" ] || { echo "missing $b: build the bench targets first (see bench/README.md)" >&2; exit 1; }
 done
 
-TOOLS=(du gdu ncdu kelvora floor)
+read -r -a TOOLS <<<"${TOOLS:-du gdu ncdu kelvora floor}"
+if [ -n "${BASELINE:-}" ]; then TOOLS+=(before); fi
 cmd_for() {
     case $1 in
         du) echo "du -sB1 $TREE" ;;
@@ -34,6 +40,9 @@ cmd_for() {
         ncdu) echo "ncdu -0 -o /dev/null $TREE" ;;
         kelvora) echo "$SCAN $TREE" ;;
         floor) echo "$FLOOR $TREE" ;;
+        before) echo "$BASELINE $TREE" ;;
+        entries) echo "$SCAN --entries $TREE" ;;
+        floor_df) echo "$FLOOR $TREE --depth-first" ;;
     esac
 }
 
@@ -61,16 +70,16 @@ run_config() {
     done
     echo
     echo "== $label: $ROUNDS rounds, medians (kelvora: $(cat "$tmp/kelvora.last"))"
-    printf "%-8s %9s %9s %9s %9s %12s\n" tool wall_s x_du x_gdu x_floor peak_rss_MiB
+    printf "%-8s %9s %9s %9s %9s %9s %12s\n" tool wall_s x_du x_gdu x_floor x_before peak_rss_MiB
     for t in "${TOOLS[@]}"; do
-        awk -v t="$t" -v w="${W[$t]}" -v du="${W[du]}" -v g="${W[gdu]}" -v f="${W[floor]}" -v r="${R[$t]}" \
-            'BEGIN {printf "%-8s %9.3f %9.2f %9.2f %9.2f %12.1f\n", t, w, w/du, w/g, w/f, r/1024}'
+        awk -v t="$t" -v w="${W[$t]}" -v du="${W[du]:-}" -v g="${W[gdu]:-}" -v f="${W[floor]:-}" -v b="${W[before]:-}" -v r="${R[$t]}" \
+            'BEGIN {printf "%-8s %9.3f %9.2f %9.2f %9.2f %9.2f %12.1f\n", t, w, du?w/du:0, g?w/g:0, f?w/f:0, b?w/b:0, r/1024}'
     done
     rm -rf "$tmp"
 }
 
 echo "tree: $TREE ($(du -s --inodes "$TREE" | cut -f1) entries, $(du -sh "$TREE" | cut -f1) on disk); $(nproc) processors"
 run_config "all cores" env
-if [ "$(nproc)" -ge 2 ]; then
+if [ "$(nproc)" -ge 2 ] && [ -z "${ALL_CORES_ONLY:-}" ]; then
     run_config "taskset -c 0,1" taskset -c 0,1
 fi

@@ -2,8 +2,11 @@
 // folders breadth-first through getdents64 and taking every entry's status with fstatat relative
 // to the folder's descriptor, and nothing else (no names kept, no tree, no classification).
 //
-//   floor_walk PATH [THREADS]
+//   floor_walk PATH [THREADS] [--depth-first]
 //   -> entries=N bytes=N seconds=S threads=T
+//
+// --depth-first takes the queue from its back (newest folders first), the order the scanner
+// walks in; the default is breadth first.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -38,6 +42,7 @@ std::deque<int> g_queue;   // open folder descriptors waiting to be read
 int g_active = 0;
 bool g_done = false;
 std::atomic<long long> g_entries{0}, g_bytes{0};
+bool g_depth_first = false;
 
 void worker() {
     std::vector<char> buf(1 << 16);
@@ -48,8 +53,13 @@ void worker() {
             std::unique_lock<std::mutex> lock(g_mutex);
             g_cv.wait(lock, [] { return !g_queue.empty() || g_done; });
             if (g_queue.empty()) break;
-            fd = g_queue.front();
-            g_queue.pop_front();
+            if (g_depth_first) {
+                fd = g_queue.back();
+                g_queue.pop_back();
+            } else {
+                fd = g_queue.front();
+                g_queue.pop_front();
+            }
             ++g_active;
         }
         std::vector<int> found;
@@ -74,7 +84,8 @@ void worker() {
         close(fd);
         {
             std::lock_guard<std::mutex> lock(g_mutex);
-            for (int c : found) g_queue.push_back(c);
+            if (g_depth_first) g_queue.insert(g_queue.end(), found.rbegin(), found.rend());
+            else g_queue.insert(g_queue.end(), found.begin(), found.end());
             --g_active;
             if (g_queue.empty() && g_active == 0) g_done = true;
         }
@@ -91,7 +102,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: floor_walk PATH [THREADS]\n");
         return 2;
     }
-    int threads = argc > 2 ? std::atoi(argv[2]) : scanner::worker_count();
+    int threads = scanner::worker_count();
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--depth-first") g_depth_first = true;
+        else threads = std::atoi(argv[i]);
+    }
     auto t0 = std::chrono::steady_clock::now();
     int root = open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0) {

@@ -1,6 +1,8 @@
 // Deterministic test-tree generator for the scanner benchmark.
 //
 //   gen_tree [--preset big|small] DEST
+//   gen_tree --deep LEVELS NAME_LEN DEST   a chain of LEVELS folders, each with one small file
+//   gen_tree --flat COUNT NAME_LEN DEST    COUNT folders side by side, each with one small file
 //
 // big:   about 1,000,000 entries in about 50,000 folders, roughly 5.5 GiB on disk;
 // small: about 20,000 entries in about 1,000 folders.
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -97,11 +100,71 @@ bool write_file(const std::string& path, std::int64_t bytes, const std::vector<c
     return left == 0;
 }
 
+// A folder name of exactly `len` bytes that starts with its number.
+std::string chain_name(int i, int len) {
+    std::string s = std::to_string(i);
+    s.resize(static_cast<std::size_t>(std::max(len, static_cast<int>(s.size()))), 'n');
+    return s;
+}
+
+bool small_file_at(int dirfd) {
+    int fd = ::openat(dirfd, "f.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, "kelvora\n", 8) == 8;
+    ::close(fd);
+    return ok;
+}
+
+// Deep (a chain, each folder inside the previous one) or flat (all folders in DEST): the same
+// number of entries either way. Every step is relative to a descriptor, so the depth is not
+// limited by PATH_MAX.
+int make_shape(bool deep, int count, int name_len, const std::string& dest) {
+    if (::mkdir(dest.c_str(), 0755) != 0) {
+        std::perror(dest.c_str());
+        return 1;
+    }
+    const int top = ::open(dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top < 0) {
+        std::perror(dest.c_str());
+        return 1;
+    }
+    int cur = top;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = chain_name(i, name_len);
+        int dir = -1;
+        if (::mkdirat(cur, name.c_str(), 0755) != 0 ||
+            (dir = ::openat(cur, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) < 0 ||
+            !small_file_at(dir)) {
+            std::perror(name.c_str());
+            return 1;
+        }
+        if (deep) {
+            if (cur != top) ::close(cur);
+            cur = dir;
+        } else {
+            ::close(dir);
+        }
+    }
+    if (cur != top) ::close(cur);
+    ::close(top);
+    std::printf("%s: %d folders of %d-byte names and %d files in %s\n", deep ? "deep" : "flat", count,
+                name_len, count, dest.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Preset* preset = &kPresets[0];
     std::string dest;
+    if (argc == 5 && (std::string(argv[1]) == "--deep" || std::string(argv[1]) == "--flat")) {
+        const int count = std::atoi(argv[2]), len = std::atoi(argv[3]);
+        if (count <= 0 || len <= 0 || len > 255) {
+            std::fprintf(stderr, "gen_tree %s LEVELS NAME_LEN DEST: positive counts, names up to 255\n", argv[1]);
+            return 2;
+        }
+        return make_shape(std::string(argv[1]) == "--deep", count, len, argv[4]);
+    }
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--preset" && i + 1 < argc) {
@@ -118,7 +181,7 @@ int main(int argc, char** argv) {
         }
     }
     if (dest.empty()) {
-        std::fprintf(stderr, "usage: gen_tree [--preset big|small] DEST\n");
+        std::fprintf(stderr, "usage: gen_tree [--preset big|small] DEST | --deep|--flat COUNT NAME_LEN DEST\n");
         return 2;
     }
     if (::mkdir(dest.c_str(), 0755) != 0 && errno != EEXIST) {

@@ -2,6 +2,8 @@
 //
 //   scan_bench PATH
 //   -> files=N bytes=N nodes=N seconds=S peak_rss_kib=K workers=W
+//   scan_bench --entries PATH
+//   -> the same for scanner::walk_entries (every entry reported; nodes = folders reported)
 //
 // peak_rss_kib is the process's high-water mark of resident memory (VmHWM), which includes the
 // finished tree as well as the walk's private tree.
@@ -43,9 +45,31 @@ long count_nodes(const FileNodePtr& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: scan_bench PATH\n");
+    const bool entries = argc == 3 && std::string(argv[1]) == "--entries";
+    if (argc != 2 && !entries) {
+        std::fprintf(stderr, "usage: scan_bench [--entries] PATH\n");
         return 2;
+    }
+    if (entries) {
+        ScanProgress progress;
+        long long files = 0, bytes = 0;
+        long folders = 0;
+        scanner::EntryVisitor v;
+        v.folder = [&](const scanner::RawEntry& e) {
+            ++folders;
+            bytes += e.disk;
+        };
+        v.entry = [&](const scanner::RawEntry& e) {
+            ++files;
+            bytes += e.disk;
+        };
+        v.leave = [] {};
+        auto t0 = std::chrono::steady_clock::now();
+        scanner::walk_entries(argv[2], progress, scanner::Options{}, v);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("files=%lld bytes=%lld nodes=%ld seconds=%.3f peak_rss_kib=%ld workers=%d denied=%d\n", files,
+                    bytes, folders, seconds, peak_rss_kib(), scanner::worker_count(), progress.denied_count());
+        return 0;
     }
     const Settings defaults;
     scanner::Options options;

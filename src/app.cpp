@@ -5,6 +5,7 @@
 
 #include <clocale>
 
+#include "accessible.h"
 #include "debug_log.h"
 #include "desktop_theme.h"
 #include "i18n.h"
@@ -87,7 +88,9 @@ App::App() {
     store.load();
     const Settings& s = store.get();
     I18n::instance().set_language(s.language);
-    m_color_mode = s.color_mode == "category" ? ColorMode::Category : ColorMode::Heat;
+    m_color_mode = s.color_mode == "category" ? ColorMode::Category
+                   : s.color_mode == "growth" ? ColorMode::Growth
+                                              : ColorMode::Heat;
     m_view_mode = s.view_mode == "tree" ? ViewMode::Tree : ViewMode::Map;
     m_sort.field = sort_field_from(s.sort_field);
     m_sort.ascending = s.sort_ascending;
@@ -109,6 +112,9 @@ App::~App() {
     if (m_delete_thread.joinable()) m_delete_thread.join();
     if (m_compress_thread.joinable()) m_compress_thread.join();
     if (m_trash_measure_thread.joinable()) m_trash_measure_thread.join();
+    // A history job is short (it reads one snapshot and writes one); a snapshot being written
+    // is finished rather than left as a temporary file.
+    if (m_history_thread.joinable()) m_history_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data
@@ -144,6 +150,7 @@ App::~App() {
         g_object_unref(m_about_icon);
         m_about_icon = nullptr;
     }
+    clear_text_cache();   // its layouts belong to m_pango
     if (m_pango) {
         g_object_unref(m_pango);
         m_pango = nullptr;
@@ -162,6 +169,10 @@ App::~App() {
 
 void App::post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify) {
     GSource* source = g_idle_source_new();
+    // At the priority of input events, above redraws and layout (GDK_PRIORITY_REDRAW and
+    // GTK_PRIORITY_RESIZE lie between it and the default idle priority): frames that keep coming
+    // must never hold back a finished job, just as they never hold back a click on Cancel.
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
     g_source_set_callback(source, fn, data, notify);
     std::lock_guard<std::mutex> lock(m_result_mutex);
     m_pending_idles.push_back(source);   // keeps the creation reference
@@ -249,14 +260,14 @@ void App::build_window() {
 
     build_menu_bar();
 
-    m_canvas = gtk_drawing_area_new();
+    // A drawing area that paints through on_draw_cb and tells screen readers what it painted.
+    m_canvas = a11y::canvas_new(this);
     gtk_widget_set_can_focus(m_canvas, TRUE);
     gtk_widget_add_events(m_canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                         GDK_KEY_PRESS_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK |
                                         GDK_SMOOTH_SCROLL_MASK);
     gtk_box_pack_start(GTK_BOX(m_menu_container), m_canvas, TRUE, TRUE, 0);
 
-    g_signal_connect(m_canvas, "draw", G_CALLBACK(on_draw_cb), this);
     g_signal_connect(m_canvas, "button-press-event", G_CALLBACK(on_button_press_cb), this);
     g_signal_connect(m_canvas, "motion-notify-event", G_CALLBACK(on_motion_cb), this);
     g_signal_connect(m_canvas, "leave-notify-event", G_CALLBACK(on_leave_cb), this);
@@ -286,6 +297,8 @@ void App::reload_theme() {
     m_palette = m_dark ? Palette::dark_() : Palette::light();
     // The menu bar and the native dialogs follow through GTK's own preference.
     if (settings) g_object_set(settings, PREFER_DARK, static_cast<gboolean>(m_dark), nullptr);
+    // The text cache stays: a palette changes colours only, and the cache empties itself when the
+    // fonts or the language change.
     discard_treemap_cache();
     request_repaint();
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -16,11 +17,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "band_cache.h"
 #include "file_node.h"
 #include "scan_file.h"
+#include "history.h"
 #include "scan_root.h"
 #include "scanner.h"
 #include "shell_ops.h"
+#include "text_cache.h"
 #include "theme.h"
 #include "tile_color.h"
 #include "tree_reaper.h"
@@ -54,7 +58,7 @@ public:
         SettingsTheme, SettingsLang, SettingsDedupe, SettingsOneFs, Breadcrumb, ScanAncestor, CrumbMore,
         RevealCurrent, DismissDenied, DismissFreed, BasketClear, BasketDelete, BasketRemove, StatusReveal,
         StatusToggleBasket, MarkReclaimable, Tile, ViewMap, ViewTree, SortColumn, TreeRow, TreeDisclosure,
-        MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext,
+        MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext, ModeGrowth, SettingsHistory,
         CurrentFolder,   // the path bar's last crumb: the shown folder itself (selectable)
         BannerUndo, BannerEmptyTrash,   // the cleanup banner's buttons
     };
@@ -151,8 +155,9 @@ public:
     void save_geometry();
     void request_repaint();
     // The one way a background thread hands control back: attaches a one-shot idle source running
-    // `fn(data)` on the main loop and lists it in m_pending_idles (`notify` frees `data` when the
-    // source goes). Called on the job's thread after it stored its result under m_result_mutex.
+    // `fn(data)` on the main loop at default priority, so that no stream of redraws can starve it,
+    // and lists it in m_pending_idles (`notify` frees `data` when the source goes). Called on the
+    // job's thread after it stored its result under m_result_mutex.
     void post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify = nullptr);
     // First step of every such callback: takes the running source off m_pending_idles.
     void unlist_posted();
@@ -345,8 +350,41 @@ public:
     // emptied trash, and failures.
     CleanupBanner cleanup_banner() const;
 
+    // ---- Scan history and the Growth mode (app_history.cpp) ----
+    // Whether the shown tree takes part in the history: history on, a scanned folder. A scan
+    // opened from a file must answer false here once the App marks one (it is neither stored nor
+    // compared with this machine's scans); this is the one test every history path makes.
+    bool history_applies() const;
+    // Starts the history job for the shown tree: compares it with `compare_with` (a snapshot
+    // file; empty: the newest earlier one with the same options) when `compare`, and stores a
+    // snapshot of it when `store`. Joins a job still running first.
+    void start_history_job(bool store, bool compare, const std::string& compare_with);
+    void finish_history_job();     // on the main loop, from the job's message
+    void drop_comparison();        // a new tree is coming: forget the comparison and the job's result
+    void choose_comparison(int index);   // View › Compare with: -1 "Nothing", else m_history_scans[index]
+    void confirm_forget_history();
+    void forget_history();
+    void toggle_history();
+    // The figures of the comparison as the painters show them.
+    history::FolderChange folder_change(const FileNode& node) const;
+    std::string change_text(const history::FolderChange& change) const;   // "+1.20 GB", "new", ...
+    std::string change_since_text(const history::FolderChange& change) const;   // with "since <date>"
+    std::string gone_text(const FileNodePtr& folder) const;   // "3 folders gone · −4.10 GB" or ""
+    std::string compared_date() const;   // date of the snapshot compared with; "" without one
+    // The Growth legend's text after the scale: the date compared with and the shown folder's
+    // own change, or why there is nothing to show ("" while the job runs).
+    std::string growth_legend_text() const;
+    // The Growth mode's fill of a tile or a tree row's swatch: by the node's change against the
+    // largest change among the shown folder's subfolders (tile_fill picks it in Growth mode).
+    Rgb growth_fill(const FileNode& node) const;
+    // The Tree view's date column sorts by change (Growth mode with a comparison).
+    bool sorts_by_change() const;
+    void sort_by_change(std::vector<FileNodePtr>& nodes, bool ascending) const;
+    void fill_compare_menu(GtkWidget* menu);   // the View › Compare with submenu, on each opening
+
     // ---- Frame, primitives and chrome (app_render.cpp) ----
     void draw_all(cairo_t* cr);
+    void clear_canvas();
     void compute_layout();
     void draw_toolbar();
     void draw_path_bar();
@@ -356,11 +394,17 @@ public:
     void draw_search_bar();
     double draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
                           Act right_act);
+    // A segmented control of `count` segments, each its label plus `pad` at both sides; `selected`
+    // is an index. Returns the next item's x, `gap` after the control.
+    double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected,
+                         double pad = 12, double gap = 14);
     PangoLayout* layout_for(const std::string& text, Font font) const;
     double measure_text(const std::string& text, Font font) const;
     double font_height(Font font) const;
     std::string truncate_to_width(const std::string& text, Font font, double max_width) const;
     std::string truncate_path_middle(const std::string& text, Font font, double max_width) const;
+    // `text`, or "…" followed by its longest tail that fits, or "…" alone (the end stays visible).
+    std::string truncate_path_start(const std::string& text, Font font, double max_width) const;
     std::vector<std::string> wrap_text(const std::string& text, Font font, double max_width) const;
     void fill_rect(const RectF& r, const std::string& hex, double alpha = 1.0);
     void fill_rgb(const RectF& r, const Rgb& rgb, double alpha = 1.0);
@@ -373,6 +417,17 @@ public:
     RectF draw_button(double x, double y, const std::string& label, bool prominent, bool enabled,
                       const std::string& glyph = "");
     void add_target(const RectF& rect, Act act, int index = 0, FileNodePtr node = nullptr);
+    // The kept layout of `text` in `font` (made on first use), borrowed: valid until the next text
+    // primitive is called. Texts longer than TextCache::MAX_LAYOUT_BYTES are not kept: null.
+    const TextCache::Shaped* shaped_text(const std::string& text, Font font) const;
+    void clear_text_cache();   // the cache notices font and language changes itself
+    // Bands whose pictures are kept between frames (band_cache.h).
+    enum class Band : std::int32_t { Toolbar, PathBar, SearchBar, BasketBar, Legend, StatusBar, TreeHeader };
+    // Paints `rect` with `painter`, or copies the picture kept from an earlier frame when the
+    // painter would paint the same: every painting call it makes must go through the primitives
+    // above, else the band is painted directly. The painter must not change the model; it runs
+    // once or twice per frame.
+    void paint_band(Band band, const RectF& rect, const std::function<void()>& painter);
     std::string denied_banner_text() const;   // the texts the banners and the search bar show
     std::string freed_banner_text() const;
     std::string search_count_text() const;
@@ -383,6 +438,7 @@ public:
     void discard_treemap_cache();
     void draw_treemap_into_cache();
     void draw_tile(const TreemapTile& tile, std::int64_t max_size);
+    // The fill of a tile or a tree row's swatch in the current colour mode.
     Rgb tile_fill(const FileNode& node, double prominence) const;
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
     void draw_tooltip(const FileNodePtr& node, double x, double y);
@@ -402,6 +458,12 @@ public:
     void draw_tree();
     void draw_tree_header(const RectF& rect);
     double draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size);
+    // The part of a painted row (or of the heading) that column `column` (Name, Size, Files,
+    // Modified, Share, as painted left to right) takes.
+    RectF tree_cell_rect(const RectF& row, int column) const;
+    // The same for `list` taken in the order of `order` (positions in it), or as it is when null.
+    double draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vector<std::uint32_t>* order, double y,
+                          int depth, std::int64_t parent_size);
 
     // ---- Screens and overlays (app_render_overlays.cpp) ----
     void draw_empty_state();
@@ -439,6 +501,13 @@ public:
     // code point instead): reset by draw_all, counted by draw_label_rgb. Zero when the fonts are
     // complete; observed by tests.
     std::int64_t m_unknown_glyphs = 0;
+    mutable TextCache m_text_cache;          // shaped layouts and shortened texts between frames
+    mutable std::uint64_t m_text_layouts_made = 0;   // layouts layout_for made: the texts Pango set
+                                                     // (observed by tests)
+    PaintLog* m_paint_log = nullptr;         // set by paint_band while a painter runs dry: primitives
+                                             // log their calls instead of painting
+    BandCache m_bands;                       // kept pictures of bands; filled by paint_band
+    std::uint64_t m_bands_painted = 0;       // pictures of bands paint_band painted (observed by tests)
 
     // ---- Tree and view state (app_nav.cpp) ----
     FileNodePtr m_root;                      // set by finish_scan and apply_deletion; cleared by start_scan
@@ -606,6 +675,21 @@ public:
     // job's thread and removed by unlist_posted in the callback, both under m_result_mutex; ~App
     // destroys what is left, so no callback outlives the App.
     std::vector<GSource*> m_pending_idles;
+
+    // ---- Scan history (app_history.cpp) ----
+    scanner::Options m_scan_options;         // options of the running or last scan (start_scan)
+    // The shown tree against an earlier snapshot; null when there is nothing to compare with.
+    // Main thread only (its look-ups remember what they found); built by the history thread and
+    // handed over through m_history_result.
+    std::unique_ptr<history::Comparison> m_comparison;
+    std::vector<history::SnapshotInfo> m_history_scans;   // earlier scans of the root, newest first
+    std::string m_history_own_file;          // the snapshot stored of this tree; never listed above
+    bool m_compare_nothing = false;          // the user chose "Nothing" for this tree
+    bool m_history_pending = false;          // a job for this tree runs; its result is awaited
+    std::uint32_t m_history_generation = 0;  // bumped by every job start and drop_comparison
+    std::thread m_history_thread;            // one job at a time; joined before reuse and by ~App
+    history::Outcome m_history_result;       // guarded by m_result_mutex: written by the history
+                                             // thread, taken by finish_history_job
 
     // ---- Lifecycle (app.cpp) ----
     bool m_watching_theme = false;           // run registered a desktop_theme::watch callback

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "accessible.h"
 #include "app.h"
 #include "debug_log.h"
 #include "deletion_guard.h"
@@ -419,6 +420,7 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt) {
     if (!m_search_query.empty()) update_search();   // no hit may point at a node that went
     m_tiles_node_id = 0;
     discard_treemap_cache();
+    a11y::notify(*this, a11y::Change::Tree);
     request_repaint();
 }
 

@@ -209,6 +209,7 @@ void App::on_click(double x, double y, bool right) {
         case Act::SettingsLang: apply_language_choice(t.index); break;
         case Act::SettingsDedupe: toggle_hard_link_dedupe(); break;
         case Act::SettingsOneFs: toggle_one_filesystem(); break;
+        case Act::SettingsHistory: toggle_history(); break;
         case Act::LinkWebsite: shell_ops::open_url(KELVORA_WEBSITE); break;
         case Act::DialogButton: close_overlay(); break;   // "Close"
         default: dismiss(); break;
@@ -234,6 +235,7 @@ void App::on_click(double x, double y, bool right) {
     case Act::ModeHeat:
         if (m_color_mode != ColorMode::Heat) set_color_mode(ColorMode::Heat);
         break;
+    case Act::ModeGrowth: set_color_mode(ColorMode::Growth); break;
     case Act::Rescan:
         if (!m_scan_root.empty()) start_scan(m_scan_root);
         break;

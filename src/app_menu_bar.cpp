@@ -2,6 +2,7 @@
 // in-canvas menus and the settings overlay, and the small view and settings commands behind it.
 #include <string>
 
+#include "accessible.h"
 #include "app.h"
 #include "i18n.h"
 #include "settings.h"
@@ -45,6 +46,7 @@ const ItemSpec VIEW_ITEMS[] = {
     {nullptr, 0, 0, NO_MODS, false},
     {"Type", 707, 0, NO_MODS, false},
     {"Age", 708, 0, NO_MODS, false},
+    {"Growth", 720, 0, NO_MODS, false},
     {nullptr, 0, 0, NO_MODS, false},
     {"Up one level", 709, GDK_KEY_Up, GDK_MOD1_MASK, false},
     {"Into the largest subfolder", 710, GDK_KEY_Down, GDK_MOD1_MASK, false},
@@ -52,7 +54,34 @@ const ItemSpec VIEW_ITEMS[] = {
 
 const ItemSpec TOOLS_ITEMS[] = {
     {"Settings", 711, 0, NO_MODS, true},
+    {"Forget scan history", 721, 0, NO_MODS, true},
 };
+
+// View › Compare with: a submenu of the earlier scans, filled each time it opens. It sits below
+// the colour modes (after the Growth item).
+constexpr int CMD_COMPARE_WITH = 722;
+void on_compare_menu_show(GtkWidget* menu, gpointer self) { static_cast<App*>(self)->fill_compare_menu(menu); }
+
+void add_compare_submenu(App* app, GtkWidget* bar) {
+    GList* tops = gtk_container_get_children(GTK_CONTAINER(bar));
+    GList* last = g_list_last(tops);
+    GtkWidget* view = last ? gtk_menu_item_get_submenu(GTK_MENU_ITEM(last->data)) : nullptr;
+    g_list_free(tops);
+    if (!view) return;
+    int position = 0;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(view));
+    for (GList* i = items; i; i = i->next, ++position) {
+        if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(i->data), "cmd")) == 720) break;
+    }
+    g_list_free(items);
+    GtkWidget* item = gtk_menu_item_new_with_mnemonic(mnemonic(tr("Compare with")).c_str());
+    g_object_set_data(G_OBJECT(item), "cmd", GINT_TO_POINTER(CMD_COMPARE_WITH));
+    GtkWidget* menu = gtk_menu_new();
+    g_signal_connect(menu, "show", G_CALLBACK(on_compare_menu_show), app);
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), menu);
+    gtk_menu_shell_insert(GTK_MENU_SHELL(view), item, position + 1);
+    app->fill_compare_menu(menu);
+}
 
 int command_of(GtkWidget* item) { return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "cmd")); }
 
@@ -151,6 +180,7 @@ void App::build_menu_bar() {
 
     add_submenu(this, m_menu_bar, m_accel_group, "&File", FILE_ITEMS);
     add_submenu(this, m_menu_bar, m_accel_group, "&View", VIEW_ITEMS);
+    add_compare_submenu(this, m_menu_bar);
     add_submenu(this, m_menu_bar, m_accel_group, "&Tools", TOOLS_ITEMS);
 
     GtkWidget* help_top = gtk_menu_item_new_with_mnemonic(mnemonic(tr("&Help")).c_str());
@@ -198,6 +228,7 @@ void App::sync_menu_state() {
                 if (!now || label != now) gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
                 break;
             }
+            case CMD_COMPARE_WITH: sensitive = history_applies(); break;
             default: break;
             }
             if (gtk_widget_get_sensitive(item) != sensitive) gtk_widget_set_sensitive(item, sensitive);
@@ -245,6 +276,10 @@ void App::handle_menu_command(int id) {
     }
     close_overlay();
 
+    if (id >= 800 && id <= 899) {
+        choose_comparison(id - 801);   // 800 "Nothing" is -1
+        return;
+    }
     if (id >= 100 && id <= 199) {
         const std::string path = quick_path_for(id);
         if (!path.empty()) start_scan(path);
@@ -298,6 +333,8 @@ void App::handle_menu_command(int id) {
     case 706: set_view_mode(ViewMode::Tree); break;
     case 707: set_color_mode(ColorMode::Category); break;
     case 708: set_color_mode(ColorMode::Heat); break;
+    case 720: set_color_mode(ColorMode::Growth); break;
+    case 721: confirm_forget_history(); break;
     case 709:
         if (can_zoom_out()) zoom_out();
         break;
@@ -341,7 +378,9 @@ void App::set_color_mode(ColorMode mode) {
 void App::save_view_settings() {
     SettingsStore& store = SettingsStore::instance();
     Settings& s = store.mutable_get();
-    s.color_mode = m_color_mode == ColorMode::Category ? "category" : "heat";
+    s.color_mode = m_color_mode == ColorMode::Category ? "category"
+                   : m_color_mode == ColorMode::Growth ? "growth"
+                                                       : "heat";
     s.view_mode = m_view_mode == ViewMode::Tree ? "tree" : "map";
     s.sort_field = sort_word(m_sort.field);
     s.sort_ascending = m_sort.ascending;
@@ -371,15 +410,18 @@ void App::apply_language_choice(int id) {
     I18n::instance().set_language(language);
     build_menu_bar();
     discard_treemap_cache();   // tile labels are translated
+    a11y::notify(*this, a11y::Change::Language);
     request_repaint();         // the settings overlay stays open, now in the new language
 }
 
 void App::open_settings() {
     m_overlay = Overlay::Settings;
+    a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
 
 void App::open_about() {
     m_overlay = Overlay::About;
+    a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }

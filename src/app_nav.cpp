@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app.h"
+#include "accessible.h"
 #include "debug_log.h"
 #include "shell_ops.h"
 
@@ -80,6 +81,7 @@ void App::reset_view() {
     m_tiles_node_id = 0;
     discard_treemap_cache();
     debug_log::line("zoom depth %zu", m_path.size());
+    a11y::notify(*this, a11y::Change::View);
     request_repaint();
 }
 
@@ -129,6 +131,7 @@ void App::select(const FileNodePtr& node) {
         if (node) debug_log::line("select %s", node->path().c_str());
         else debug_log::line("selection cleared");
     }
+    a11y::notify(*this, a11y::Change::Selection);
     request_repaint();
 }
 
@@ -300,6 +303,10 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
         std::sort(out.begin(), out.end(), by([](const FileNode& n) { return n.created; }));
         break;
     case SortField::Modified:
+        if (sorts_by_change()) {
+            sort_by_change(out, asc);   // the column shows the change in Growth mode
+            break;
+        }
         std::sort(out.begin(), out.end(), by([](const FileNode& n) { return n.modified; }));
         break;
     }

@@ -1,6 +1,7 @@
 // In-canvas menus and dialogs: the overlay state that the painter shows and input operates.
 #include <algorithm>
 
+#include "accessible.h"
 #include "app.h"
 #include "deletion_guard.h"
 #include "i18n.h"
@@ -14,6 +15,7 @@ void begin_menu(App& app, const RectF& anchor) {
     app.m_menu_hover = -1;
     app.m_dialog_rect = RectF{};   // the painter records the new box
     app.m_overlay = App::Overlay::Menu;
+    a11y::notify(app, a11y::Change::Overlay);
     app.request_repaint();
 }
 
@@ -152,6 +154,7 @@ void App::close_overlay() {
     m_dialog_rect = RectF{};
     // The pointer may have moved on while the overlay was open.
     refresh_hover();
+    a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
 
@@ -168,6 +171,7 @@ void App::show_dialog(const std::string& title, const std::string& message, std:
     m_menu_hover = -1;
     m_dialog_rect = RectF{};
     m_overlay = Overlay::Dialog;
+    a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
 
@@ -195,6 +199,7 @@ void App::handle_dialog_command(int id) {
     case 603: delete_no_trash_items(); break;
     case 630: empty_job_trash(); break;
     case 620: m_compress_cancel.store(true); break;
+    case 610: forget_history(); break;
     case 604:
         if (!reveal.empty()) this->reveal(reveal);
         break;

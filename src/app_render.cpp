@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "format.h"
 #include "i18n.h"
 #include "paths.h"
+#include "text_fit.h"
 #include "theme.h"
 #include "tile_color.h"
 #include "treemap.h"
@@ -74,12 +77,112 @@ bool set_source_hex(cairo_t* cr, const std::string& hex, double alpha) {
     return true;
 }
 
-// Byte offset of the `chars`-th UTF-8 character of `s` (the text is valid UTF-8 by contract).
-std::size_t utf8_offset(const std::string& s, glong chars) {
-    return (std::size_t)(g_utf8_offset_to_pointer(s.c_str(), chars) - s.c_str());
+// A primitive's call while a band's painter runs with a log (band_cache.h).
+void log_call(PaintLog& log, char code, cairo_t* cr, const RectF& r) {
+    log.call(code, cr);
+    for (double v : {(double)r.x, (double)r.y, (double)r.w, (double)r.h}) log.number(v);
 }
 
-glong utf8_length(const std::string& s) { return g_utf8_strlen(s.c_str(), (gssize)s.size()); }
+void log_rgb(PaintLog& log, const Rgb& c, double alpha) {
+    for (double v : {c.r, c.g, c.b, alpha}) log.number(v);
+}
+
+bool whole_pixels(const RectF& r) {
+    return r.w > 0 && r.h > 0 && r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+           r.h == std::floor(r.h);
+}
+
+// App::can_zoom_in for the toolbar, which asks in every frame: it looks through all children of
+// the shown folder (10,000 files take longer than the rest of the toolbar), and the answer holds
+// for as long as that node object lives, since a sealed node's children never change.
+bool can_zoom_in_memo(const App& app) {
+    static std::weak_ptr<const FileNode> folder;
+    static const FileNode* raw = nullptr;
+    static bool answer = false;
+    const FileNodePtr cur = app.current();
+    if (!cur) return app.can_zoom_in();
+    if (cur.get() != raw || folder.expired()) {
+        answer = app.can_zoom_in();
+        folder = cur;
+        raw = cur.get();
+    }
+    return answer;
+}
+
+// Kinds of shortened texts in the text cache.
+enum ShortenedKind { CUT_END = 1, CUT_MIDDLE = 2, CUT_START = 3 };
+
+// The profile text_fit searches over: every character's advance and the cursor positions, read
+// from the one layout the text was set in.
+void read_profile(PangoLayout* layout, text_fit::Profile& out) {
+    const char* text = pango_layout_get_text(layout);
+    out.offset.clear();
+    for (const char* p = text; *p; p = g_utf8_next_char(p)) out.offset.push_back((std::uint32_t)(p - text));
+    const std::size_t n = out.offset.size();
+    out.offset.push_back((std::uint32_t)std::strlen(text));
+    out.advance.assign(n, 0);
+    out.cut.assign(n + 1, true);
+    gint n_attrs = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &n_attrs);
+    for (std::size_t i = 0; i <= n && i < (std::size_t)n_attrs; ++i) out.cut[i] = attrs[i].is_cursor_position;
+    std::vector<int> widths;
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        for (GSList* r = static_cast<PangoLayoutLine*>(l->data)->runs; r; r = r->next) {
+            auto* run = static_cast<PangoGlyphItem*>(r->data);
+            const PangoItem* item = run->item;
+            const auto at = std::lower_bound(out.offset.begin(), out.offset.end() - 1, (std::uint32_t)item->offset);
+            const std::size_t first = (std::size_t)(at - out.offset.begin());
+            if (item->num_chars <= 0 || first + (std::size_t)item->num_chars > n) continue;
+            widths.assign((std::size_t)item->num_chars, 0);
+            pango_glyph_item_get_logical_widths(run, text, widths.data());
+            for (std::size_t j = 0; j < widths.size(); ++j) out.advance[first + j] += widths[j];
+        }
+    }
+}
+
+// Empties the text cache when the context, its fonts or the language changed since it was filled.
+void validate_text_cache(const App& app) {
+    I18n& i18n = I18n::instance();
+    app.m_text_cache.validate(app.m_pango ? app.m_pango : fallback_context(), i18n.effective_language(),
+                              i18n.ui_font_family(), i18n.mono_font_family(), i18n.is_rtl());
+}
+
+// Widths of at most this many pixels are keys of the shortened-text table.
+constexpr double MAX_KEYED_WIDTH = 1 << 20;
+
+text_fit::Ruler text_ruler(const App& app, App::Font font) {
+    text_fit::Ruler r;
+    r.width = [&app, font](std::string_view text) { return (int)app.measure_text(std::string(text), font); };
+    r.profile = [&app, font](std::string_view text, text_fit::Profile& out) {
+        const std::string t(text);
+        if (const TextCache::Shaped* s = app.shaped_text(t, font)) {
+            read_profile(s->layout, out);
+            return;
+        }
+        PangoLayout* layout = app.layout_for(t, font);
+        read_profile(layout, out);
+        g_object_unref(layout);
+    };
+    return r;
+}
+
+// Shortened texts are kept by the width in whole pixels: a text fits when its pixel width is at
+// most max_width, which only its integer part decides.
+std::string shorten(const App& app, int kind, const std::string& text, App::Font font, double max_width) {
+    if (max_width <= 0) return {};
+    const bool keyed = text.size() <= TextCache::MAX_KEY_BYTES && max_width < MAX_KEYED_WIDTH;
+    const int width = keyed ? (int)std::floor(max_width) : 0;
+    if (keyed) {
+        validate_text_cache(app);
+        if (const std::string* hit = app.m_text_cache.find_text(kind, (int)font, width, text)) return *hit;
+    }
+    const text_fit::Ruler ruler = text_ruler(app, font);
+    std::string out = kind == CUT_END      ? text_fit::end(text, max_width, ruler)
+                      : kind == CUT_MIDDLE ? text_fit::middle(text, max_width, ruler)
+                                           : text_fit::start(text, max_width, ruler);
+    if (keyed) app.m_text_cache.add_text(kind, (int)font, width, text, out);
+    return out;
+}
 
 using paint::rect;
 
@@ -88,7 +191,9 @@ using paint::rect;
 // ---------------------------------------------------------------------------------------------
 // Text
 
+// Every text Pango sets is made here, so m_text_layouts_made counts what shaping costs.
 PangoLayout* App::layout_for(const std::string& text, Font font) const {
+    ++m_text_layouts_made;
     PangoLayout* layout = pango_layout_new(m_pango ? m_pango : fallback_context());
     pango_layout_set_text(layout, text.c_str(), (int)text.size());
     FontSpec spec = font_spec(font);
@@ -102,7 +207,17 @@ PangoLayout* App::layout_for(const std::string& text, Font font) const {
     return layout;
 }
 
+const TextCache::Shaped* App::shaped_text(const std::string& text, Font font) const {
+    if (text.size() > TextCache::MAX_LAYOUT_BYTES) return nullptr;
+    validate_text_cache(*this);
+    if (const TextCache::Shaped* s = m_text_cache.find_layout((int)font, text)) return s;
+    return &m_text_cache.add_layout((int)font, text, layout_for(text, font));
+}
+
+void App::clear_text_cache() { m_text_cache.clear(); }
+
 double App::measure_text(const std::string& text, Font font) const {
+    if (const TextCache::Shaped* s = shaped_text(text, font)) return s->width;
     PangoLayout* layout = layout_for(text, font);
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
@@ -110,40 +225,20 @@ double App::measure_text(const std::string& text, Font font) const {
     return w;
 }
 
-double App::font_height(Font font) const {
-    PangoLayout* layout = layout_for("Ag", font);
-    int w = 0, h = 0;
-    pango_layout_get_pixel_size(layout, &w, &h);
-    g_object_unref(layout);
-    return h;
-}
+double App::font_height(Font font) const { return shaped_text("Ag", font)->height; }
 
 std::string App::truncate_to_width(const std::string& text, Font font, double max_width) const {
-    if (max_width <= 0) return {};
-    if (measure_text(text, font) <= max_width) return text;
-    for (glong k = utf8_length(text) - 1; k >= 1; --k) {
-        std::string candidate = text.substr(0, utf8_offset(text, k)) + ELLIPSIS;
-        if (measure_text(candidate, font) <= max_width) return candidate;
-    }
-    return ELLIPSIS;
+    return shorten(*this, CUT_END, text, font, max_width);
 }
 
 // The cut starts at half of the text rather than one character short of it: for paths the head
 // and the tail carry the meaning, and a balanced cut is found after few measurements.
 std::string App::truncate_path_middle(const std::string& text, Font font, double max_width) const {
-    if (max_width <= 0) return {};
-    if (measure_text(text, font) <= max_width) return text;
-    glong len = utf8_length(text);
-    if (len > 3) {
-        for (glong keep = len / 2; keep >= 2; --keep) {
-            glong tail = keep / 2;
-            glong head = keep - tail;
-            std::string candidate = text.substr(0, utf8_offset(text, head)) + ELLIPSIS +
-                                    text.substr(utf8_offset(text, len - tail));
-            if (measure_text(candidate, font) <= max_width) return candidate;
-        }
-    }
-    return truncate_to_width(text, font, max_width);
+    return shorten(*this, CUT_MIDDLE, text, font, max_width);
+}
+
+std::string App::truncate_path_start(const std::string& text, Font font, double max_width) const {
+    return shorten(*this, CUT_START, text, font, max_width);
 }
 
 std::vector<std::string> App::wrap_text(const std::string& text, Font font, double max_width) const {
@@ -187,6 +282,14 @@ std::string strip_emoji(const std::string& text) {
 // Shapes
 
 void App::fill_rect(const RectF& r, const std::string& hex, double alpha) {
+    if (m_paint_log) {
+        log_call(*m_paint_log, 'F', m_cr, r);
+        m_paint_log->text(hex);
+        m_paint_log->number(alpha);
+        Rgb c;
+        if (hex_to_rgb(hex, c)) m_paint_log->first_covers(r, alpha, m_cr);
+        return;
+    }
     if (!set_source_hex(m_cr, hex, alpha)) return;
     cairo_rectangle(m_cr, r.x, r.y, r.w, r.h);
     cairo_fill(m_cr);
@@ -194,6 +297,12 @@ void App::fill_rect(const RectF& r, const std::string& hex, double alpha) {
 
 void App::fill_rgb(const RectF& r, const Rgb& rgb, double alpha) {
     if (!m_cr) return;
+    if (m_paint_log) {
+        log_call(*m_paint_log, 'G', m_cr, r);
+        log_rgb(*m_paint_log, rgb, alpha);
+        m_paint_log->first_covers(r, alpha, m_cr);
+        return;
+    }
     cairo_set_source_rgba(m_cr, rgb.r, rgb.g, rgb.b, alpha);
     cairo_rectangle(m_cr, r.x, r.y, r.w, r.h);
     cairo_fill(m_cr);
@@ -216,6 +325,13 @@ void App::round_rect_path(const RectF& r, double radius) {
 }
 
 void App::fill_round_rect(const RectF& r, double radius, const std::string& hex, double alpha) {
+    if (m_paint_log) {
+        log_call(*m_paint_log, 'R', m_cr, r);
+        m_paint_log->number(radius);
+        m_paint_log->text(hex);
+        m_paint_log->number(alpha);
+        return;
+    }
     if (!set_source_hex(m_cr, hex, alpha)) return;
     round_rect_path(r, radius);
     cairo_fill(m_cr);
@@ -224,6 +340,14 @@ void App::fill_round_rect(const RectF& r, double radius, const std::string& hex,
 // Thin outlines are moved onto pixel centres so that a one-pixel line covers exactly the pixels
 // just inside the rectangle instead of blurring over two.
 void App::stroke_round_rect(const RectF& r, double radius, const std::string& hex, double width, double alpha) {
+    if (m_paint_log) {
+        log_call(*m_paint_log, 'S', m_cr, r);
+        m_paint_log->number(radius);
+        m_paint_log->text(hex);
+        m_paint_log->number(width);
+        m_paint_log->number(alpha);
+        return;
+    }
     if (!set_source_hex(m_cr, hex, alpha)) return;
     cairo_set_line_width(m_cr, width);
     RectF shape = width <= 1.5 ? RectF{r.x + 0.5f, r.y + 0.5f, r.w - 1, r.h - 1} : r;
@@ -232,6 +356,12 @@ void App::stroke_round_rect(const RectF& r, double radius, const std::string& he
 }
 
 void App::draw_hairline(double y, double x0, double x1) {
+    if (m_paint_log) {
+        log_call(*m_paint_log, 'H', m_cr, RectF{});
+        for (double v : {y, x0, x1}) m_paint_log->number(v);
+        m_paint_log->text(m_palette.divider);
+        return;
+    }
     if (!set_source_hex(m_cr, m_palette.divider, 1.0)) return;
     double py = std::floor(y) + 0.5;
     cairo_set_line_width(m_cr, 1);
@@ -248,14 +378,45 @@ double App::draw_label(const std::string& text, Font font, const RectF& r, const
 
 double App::draw_label_rgb(const std::string& text, Font font, const RectF& r, const Rgb& rgb, double alpha) {
     if (text.empty() || !m_cr) return 0;
-    PangoLayout* layout = layout_for(text, font);
+    if (m_paint_log) {
+        log_call(*m_paint_log, 'L', m_cr, r);
+        m_paint_log->text(text);
+        m_paint_log->number((double)font);
+        log_rgb(*m_paint_log, rgb, alpha);
+        // Missing glyphs are counted in the dry run too: a band copied from its picture paints
+        // no label, yet its labels are on screen.
+        if (const TextCache::Shaped* s = shaped_text(text, font)) {
+            m_unknown_glyphs += pango_layout_get_unknown_glyphs_count(s->layout);
+            return s->width;
+        }
+        PangoLayout* layout = layout_for(text, font);
+        int tw = 0, th = 0;
+        pango_layout_get_pixel_size(layout, &tw, &th);
+        m_unknown_glyphs += pango_layout_get_unknown_glyphs_count(layout);
+        g_object_unref(layout);
+        return tw;
+    }
+    const TextCache::Shaped* s = shaped_text(text, font);
+    PangoLayout* layout = s ? s->layout : layout_for(text, font);
     int tw = 0, th = 0;
-    pango_layout_get_pixel_size(layout, &tw, &th);
+    if (s) {
+        tw = s->width;
+        th = s->height;
+    } else {
+        pango_layout_get_pixel_size(layout, &tw, &th);
+    }
     m_unknown_glyphs += pango_layout_get_unknown_glyphs_count(layout);
     cairo_set_source_rgba(m_cr, rgb.r, rgb.g, rgb.b, alpha);
     cairo_move_to(m_cr, r.x, r.y + (r.h - th) * 0.5);
-    pango_cairo_show_layout(m_cr, layout);
-    g_object_unref(layout);
+    if (s && !s->runs) s->runs = std::make_shared<GlyphRuns>(layout);
+    // A kept plain layout is shown from its glyphs; what a surface with text clusters (PDF)
+    // keeps of the text needs PangoCairo's own path.
+    if (s && s->runs->plain() && !cairo_surface_has_show_text_glyphs(cairo_get_target(m_cr))) {
+        s->runs->show(m_cr);
+    } else {
+        pango_cairo_show_layout(m_cr, layout);
+    }
+    if (!s) g_object_unref(layout);
     return tw;
 }
 
@@ -282,6 +443,64 @@ void App::add_target(const RectF& r, Act act, int index, FileNodePtr node) {
     m_targets.push_back(HitTarget{r, act, index, std::move(node)});
 }
 
+// The painter runs first against a recording surface with the primitives logging only; its hit
+// targets are kept when the kept picture is copied. A painter that painted by itself, or a band
+// its first call does not cover opaquely, is painted directly onto the canvas. A picture that
+// must be repainted is painted by a second run and kept with the first run's log (painters are
+// functions of the state, which does not change in between).
+void App::paint_band(Band band, const RectF& r, const std::function<void()>& painter) {
+    if (m_paint_log || !whole_pixels(r) || !BandCache::usable(m_cr)) {
+        painter();
+        return;
+    }
+    const int slot = (int)band;
+    const std::size_t targets = m_targets.size();
+    const std::int64_t glyphs = m_unknown_glyphs;   // each label's missing glyphs counted once
+    cairo_t* const frame = m_cr;
+    auto direct = [&] {
+        m_bands.forget(slot);
+        m_targets.resize(targets);
+        m_unknown_glyphs = glyphs;
+        painter();
+    };
+
+    PaintLog dry(r);
+    validate_text_cache(*this);   // first: the painter's first text would change the generation
+    dry.number((double)m_text_cache.generation());
+    m_cr = m_bands.begin_dry_run();
+    m_paint_log = &dry;
+    painter();
+    m_paint_log = nullptr;
+    cairo_destroy(m_cr);
+    m_cr = frame;
+    if (m_bands.dry_run_drew() || !dry.covered()) return direct();
+    const std::int64_t glyphs_counted = m_unknown_glyphs;
+
+    cairo_surface_t* const target = cairo_get_target(frame);
+    cairo_surface_t* picture = m_bands.find(slot, r, dry.bytes(), target);
+    if (!picture) {
+        picture = m_bands.canvas_for(slot, r, target);
+        if (!picture) return direct();
+        cairo_t* cr = cairo_create(picture);
+        cairo_translate(cr, -r.x, -r.y);
+        m_targets.resize(targets);
+        m_cr = cr;
+        painter();
+        m_cr = frame;
+        cairo_destroy(cr);
+        ++m_bands_painted;
+        m_bands.keep(slot, dry.bytes());
+        m_unknown_glyphs = glyphs_counted;
+    }
+    // The band is opaque, so copying its pixels is the same as painting it here.
+    cairo_save(m_cr);
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(m_cr, picture, r.x, r.y);
+    cairo_rectangle(m_cr, r.x, r.y, r.w, r.h);
+    cairo_fill(m_cr);
+    cairo_restore(m_cr);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The frame
 
@@ -295,10 +514,10 @@ void App::draw_all(cairo_t* cr) {
     m_unknown_glyphs = 0;
     compute_layout();
 
-    fill_rect(rect(0, 0, m_width, m_height), m_palette.window);
-    draw_toolbar();
-    if (m_r_pathbar.h > 0) draw_path_bar();
-    if (m_r_search.h > 0) draw_search_bar();
+    clear_canvas();
+    paint_band(Band::Toolbar, m_r_toolbar, [this] { draw_toolbar(); });
+    if (m_r_pathbar.h > 0) paint_band(Band::PathBar, m_r_pathbar, [this] { draw_path_bar(); });
+    if (m_r_search.h > 0) paint_band(Band::SearchBar, m_r_search, [this] { draw_search_bar(); });
     draw_banners();
 
     if (m_scanning) {
@@ -311,12 +530,32 @@ void App::draw_all(cairo_t* cr) {
         draw_map();
     }
 
-    if (m_r_basket.h > 0) draw_basket_bar();
-    if (m_r_legend.h > 0) draw_legend();
-    draw_status_bar();
+    if (m_r_basket.h > 0) paint_band(Band::BasketBar, m_r_basket, [this] { draw_basket_bar(); });
+    if (m_r_legend.h > 0) paint_band(Band::Legend, m_r_legend, [this] { draw_legend(); });
+    paint_band(Band::StatusBar, m_r_status, [this] { draw_status_bar(); });
 
     if (m_overlay != Overlay::None) draw_overlay();
     m_cr = nullptr;
+}
+
+// The window background, under everything but the bars that paint themselves opaquely over their
+// whole rectangle first (all of those that compute_layout places): filling those rows too would
+// only be painted over.
+void App::clear_canvas() {
+    const RectF* opaque[] = {&m_r_toolbar, &m_r_pathbar, &m_r_search, &m_r_denied,
+                             &m_r_freed,   &m_r_basket,  &m_r_legend, &m_r_status};
+    std::vector<std::pair<double, double>> covered;   // rows [y0, y1) of full-width bars
+    for (const RectF* r : opaque) {
+        if (r->h > 0 && r->x <= 0 && r->x + r->w >= m_width && whole_pixels(rect(0, r->y, 1, r->h)))
+            covered.emplace_back(r->y, r->y + r->h);
+    }
+    std::sort(covered.begin(), covered.end());
+    double y = 0;
+    for (const auto& [y0, y1] : covered) {
+        if (y0 > y) fill_rect(rect(0, y, m_width, y0 - y), m_palette.window);
+        y = std::max(y, y1);
+    }
+    if (y < m_height) fill_rect(rect(0, y, m_width, m_height - y), m_palette.window);
 }
 
 // Must run first in every frame: the painters and pointer input rely on the rectangles, and the
@@ -393,20 +632,31 @@ void App::compute_layout() {
 
 double App::draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
                            Act right_act) {
-    double wl = measure_text(left, Font::Body) + 24;
-    double wr = measure_text(right, Font::Body) + 24;
-    double top = (TOOLBAR_H - SEGMENT_H) / 2;
-    fill_round_rect(rect(x, top, wl + wr, SEGMENT_H), 5, m_palette.track);
-    RectF lr = rect(x, top, wl, SEGMENT_H);
-    RectF rr = rect(x + wl, top, wr, SEGMENT_H);
-    fill_round_rect(left_selected ? lr : rr, 5, m_palette.accent);
-    draw_label(left, Font::Body, rect(x + 12, top, wl - 24, SEGMENT_H),
-               left_selected ? CAPTION_WHITE : m_palette.text);
-    draw_label(right, Font::Body, rect(x + wl + 12, top, wr - 24, SEGMENT_H),
-               left_selected ? m_palette.text : CAPTION_WHITE);
-    add_target(lr, left_act);
-    add_target(rr, right_act);
-    return x + wl + wr + 14;
+    const char* const labels[2] = {left, right};
+    const Act acts[2] = {left_act, right_act};
+    return draw_segments(x, labels, acts, 2, left_selected ? 0 : 1);
+}
+
+double App::draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected, double pad,
+                          double gap) {
+    const double top = (TOOLBAR_H - SEGMENT_H) / 2;
+    std::vector<double> widths;
+    double total = 0;
+    for (int i = 0; i < count; ++i) {
+        widths.push_back(measure_text(labels[i], Font::Body) + 2 * pad);
+        total += widths.back();
+    }
+    fill_round_rect(rect(x, top, total, SEGMENT_H), 5, m_palette.track);
+    double sx = x;
+    for (int i = 0; i < count; ++i) {
+        const RectF r = rect(sx, top, widths[(std::size_t)i], SEGMENT_H);
+        if (i == selected) fill_round_rect(r, 5, m_palette.accent);
+        draw_label(labels[i], Font::Body, rect(sx + pad, top, widths[(std::size_t)i] - 2 * pad, SEGMENT_H),
+                   i == selected ? CAPTION_WHITE : m_palette.text);
+        add_target(r, acts[i]);
+        sx += widths[(std::size_t)i];
+    }
+    return x + total + gap;
 }
 
 void App::draw_toolbar() {
@@ -424,15 +674,33 @@ void App::draw_toolbar() {
     bool up = !m_path.empty();
     r = draw_button(r.max_x() + 14, top, "", up, up, "\u2191");
     if (up) add_target(r, Act::Up);
-    bool down = can_zoom_in();
+    bool down = can_zoom_in_memo(*this);
     r = draw_button(r.max_x() + 4, top, "", down, down, "\u2193");
     if (down) add_target(r, Act::Down);
 
     double x = r.max_x() + 14;
-    x = draw_segmented(x, tr(tile_color::mode_label_key(ColorMode::Category)),
-                       tr(tile_color::mode_label_key(ColorMode::Heat)), m_color_mode == ColorMode::Category,
-                       Act::ModeCategory, Act::ModeHeat);
-    draw_segmented(x, tr("Map"), tr("Tree"), m_view_mode == ViewMode::Map, Act::ViewMap, Act::ViewTree);
+    const char* const modes[3] = {tr(tile_color::mode_label_key(ColorMode::Category)),
+                                  tr(tile_color::mode_label_key(ColorMode::Heat)),
+                                  tr(tile_color::mode_label_key(ColorMode::Growth))};
+    const Act mode_acts[3] = {Act::ModeCategory, Act::ModeHeat, Act::ModeGrowth};
+    const char* const views[2] = {tr("Map"), tr("Tree")};
+    const Act view_acts[2] = {Act::ViewMap, Act::ViewTree};
+    // The two controls with their usual padding, or tighter ones where they would run under the
+    // button at the right: a window near its minimum width in a language of long words.
+    double pad = 12, gap = 14;
+    {
+        double labels_w = 0;
+        for (const char* l : modes) labels_w += measure_text(l, Font::Body);
+        for (const char* l : views) labels_w += measure_text(l, Font::Body);
+        const char* right = m_scanning ? tr("Cancel scan") : !m_scan_root.empty() ? tr("Rescan") : nullptr;
+        const double limit = m_width - 48 - (right ? measure_text(right, Font::Body) + 22 : 0) - 8;
+        if (x + labels_w + 5 * 2 * pad + gap > limit) {
+            pad = 6;
+            gap = 8;
+        }
+    }
+    x = draw_segments(x, modes, mode_acts, 3, static_cast<int>(m_color_mode), pad, gap);
+    draw_segments(x, views, view_acts, 2, m_view_mode == ViewMode::Map ? 0 : 1, pad, gap);
 
     RectF menu = rect(m_width - 42, top, 30, BUTTON_H);
     fill_round_rect(menu, 5, m_palette.control);

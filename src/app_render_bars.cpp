@@ -116,6 +116,21 @@ void App::draw_legend() {
         for (int i = 0; i < 5; ++i)
             fill_rgb(RectF{(float)(x0 + 38 * i), stop_y, 38, 10}, tile_color::heat_stop(i));
         draw_label(tr("newer"), Font::Caption, RectF{(float)(x0 + 198), bar.y, 200, bar.h}, m_palette.secondary);
+    } else if (m_color_mode == ColorMode::Growth) {
+        const double shrunk_w =
+            draw_label(tr("shrunk"), Font::Caption, RectF{12, bar.y, 200, bar.h}, m_palette.secondary);
+        const double x0 = 12 + shrunk_w + 8;
+        Rgb neutral{0.79, 0.79, 0.80};
+        hex_to_rgb(m_palette.tile_neutral, neutral);
+        for (int i = 0; i < 5; ++i)
+            fill_rgb(RectF{(float)(x0 + 38 * i), stop_y, 38, 10}, tile_color::growth_stop(i, neutral));
+        const double grown_w =
+            draw_label(tr("grown"), Font::Caption, RectF{(float)(x0 + 198), bar.y, 200, bar.h}, m_palette.secondary);
+        const std::string text = growth_legend_text();
+        const double tx = x0 + 198 + grown_w + 18;
+        if (!text.empty() && legend_end - tx > 12)
+            draw_label(truncate_to_width(text, Font::Caption, legend_end - tx), Font::Caption,
+                       RectF{(float)tx, bar.y, (float)(legend_end - tx), bar.h}, m_palette.text);
     } else {
         double x = 12;
         for (FileCategory c : category::legend_order()) {
@@ -151,7 +166,10 @@ void App::draw_status_bar() {
         double x = 12;
         const std::string name = truncate_to_width(n.name, Font::CaptionBold, 0.3 * m_width);
         x += draw_label(name, Font::CaptionBold, RectF{(float)x, bar.y, (float)(0.3 * m_width), bar.h}, m_palette.text) + 10;
-        const std::string figures = fmt::size_and_files(n.size, n.file_count);
+        std::string figures = fmt::size_and_files(n.size, n.file_count);
+        // With a comparison: the folder's change and the subfolders it lost.
+        if (std::string change = change_since_text(folder_change(n)); !change.empty()) figures += "  ·  " + change;
+        if (std::string gone = gone_text(m_selected); !gone.empty()) figures += "  ·  " + gone;
         x += draw_label(figures, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary) + 14;
         if (m_opened_scan) {
             // Where the file manager and marking links would be, the reason they are not.
@@ -192,6 +210,14 @@ void App::draw_status_bar() {
             const RectF fill{track.x, track.y, (float)std::max(2.0, used * 120), 8};
             fill_round_rect(fill, 4, used > 0.9 ? m_palette.danger_fg : m_palette.accent, 0.9);
             left_end = track.x + track.w;
+        }
+    }
+    // The shown folder's subfolders that are gone since the compared scan (without a selection
+    // nothing else names them).
+    if (!m_selected && m_comparison) {
+        if (const std::string gone = gone_text(current()); !gone.empty()) {
+            const double gx = left_end > 0 ? left_end + 16 : 12;
+            left_end = gx + draw_label(gone, Font::Caption, RectF{(float)gx, bar.y, 300, bar.h}, m_palette.secondary);
         }
     }
 

@@ -193,10 +193,12 @@ void App::draw_treemap_into_cache() {
     m_treemap_dirty = false;
 }
 
-// A skipped folder's fill is its colour faded into the window background; every other tile has
-// its colour as it is.
+// The colour of the mode (in Growth mode by the node's change); a skipped folder's is faded into
+// the window background.
 Rgb App::tile_fill(const FileNode& node, double prominence) const {
-    const Rgb color = tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
+    const Rgb color = m_color_mode == ColorMode::Growth
+                          ? growth_fill(node)
+                          : tile_color::color(node, m_color_mode, m_scan_start_time, prominence);
     Rgb background;
     if (!is_skipped(node) || !hex_to_rgb(m_palette.window, background)) return color;
     return mix(color, background, SKIPPED_TINT);
@@ -207,7 +209,7 @@ void App::draw_tile(const TreemapTile& tile, std::int64_t max_size) {
     const FileNode& node = *tile.node;
     double prominence = max_size < 1 ? 0.0 : (double)node.size / (double)max_size;
     const bool skipped = is_skipped(node);
-    const Rgb color = tile_fill(node, prominence);
+    Rgb color = tile_fill(node, prominence);
 
     RectF body = tile.rect.inset((float)TILE_GAP, (float)TILE_GAP);
     double radius = std::min(0.18 * std::min(body.w, body.h), 10.0);
@@ -305,6 +307,7 @@ std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     std::vector<std::string> lines;
     lines.push_back(node.name);
     lines.push_back(fmt::size_and_files(node.size, node.file_count));
+    if (std::string change = change_since_text(folder_change(node)); !change.empty()) lines.push_back(std::move(change));
     if (node.modified > 0) lines.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
     if (is_skipped(node)) {
         lines.push_back(tr(skip_reason_key(node.skip_reason)));

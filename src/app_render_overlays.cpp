@@ -20,7 +20,6 @@ namespace {
 
 using paint::WHITE;
 constexpr const char* DIM = "#000000";
-constexpr const char* ELLIPSIS = "\u2026";
 
 using paint::rect;
 
@@ -108,21 +107,8 @@ void App::draw_scanning() {
     y += centred(counts, Font::Body, m_palette.text) + 8;
 
     // The folder being read: its start is dropped first, so the end of the path stays visible.
-    const std::string path = to_display_path(m_current_path);
-    const double max_w = 0.8 * c.w;
-    std::string shown = path;
-    if (measure_text(path, Font::Caption) > max_w) {
-        const char* p = path.c_str();
-        const char* q = g_utf8_next_char(p);
-        while (*q) {
-            std::string candidate = std::string(ELLIPSIS) + q;
-            if (measure_text(candidate, Font::Caption) <= max_w) {
-                shown = candidate;
-                break;
-            }
-            q = g_utf8_next_char(q);
-        }
-    }
+    // The work is bounded by the width to fill, not by the path's length, which has no limit.
+    const std::string shown = truncate_path_start(to_display_path(m_current_path), Font::Caption, 0.8 * c.w);
     y += centred(shown, Font::Caption, m_palette.secondary) + 18;
 
     const std::string cancel = tr("Cancel scan");
@@ -276,24 +262,25 @@ void App::draw_settings() {
     const double head_h = font_height(Font::CaptionBold);
     const double cap_h = font_height(Font::Caption);
     const int cells = (int)langs.size() + 1;
-    auto sections_for = [&](int columns) {
+    auto sections_for = [&](int columns, bool notes) {
         const double grid_rows = std::floor((double)langs.size() / columns) + 1;   // 22 languages, 4 columns: 6 rows
-        return title_h + 16 +                       // title
-               head_h + 6 + 44 +                    // theme
-               head_h + 6 + 26 * grid_rows + 16 +   // language
-               head_h + 6 + 2 * (24 + 18) +         // scan options
-               cap_h + 8;                           // note
+        return title_h + 16 +                                // title
+               head_h + 6 + 44 +                             // theme
+               head_h + 6 + 26 * grid_rows + 16 +            // language
+               head_h + 6 + 3 * (24 + (notes ? 18 : 0)) +    // scan options and the history
+               cap_h + 8;                                    // note
     };
-    // The full panel needs about 510 pixels, more than a window at its minimum size offers; Close
+    // The full panel needs about 550 pixels, more than a window at its minimum size offers; Close
     // would then lie below the window's edge. Such a window gets a compact panel instead: six
-    // language columns, and Close on the title's line rather than in a row of its own.
+    // language columns, the check boxes without their explanations, and Close on the title's
+    // line rather than in a row of its own.
     int columns = 4;
-    double height = 20 + sections_for(columns) + 20 + 40;
+    double height = 20 + sections_for(columns, true) + 20 + 40;
     bool compact = false;
     if (std::max(20.0, (m_height - height) / 2) + height > m_height) {
         compact = true;
         columns = 6;
-        height = 20 + sections_for(columns) + 20;
+        height = 20 + sections_for(columns, false) + 20;
     }
     const double grid_rows = std::floor((double)langs.size() / columns) + 1;
     const double px = (m_width - pw) / 2;
@@ -367,12 +354,14 @@ void App::draw_settings() {
         bool on;
         Act act;
     };
-    const CheckRow rows[2] = {
+    const CheckRow rows[3] = {
         {"Count hard links only once",
          "Files under several names count once — otherwise the total exceeds the space in use.", s.dedupe_hard_links,
          Act::SettingsDedupe},
         {"Stay on one filesystem", "Otherwise everything mounted below the chosen folder is included.", s.one_filesystem,
          Act::SettingsOneFs},
+        {"Keep scan history", "Folder sizes of every scan stay on this computer, to show what grew since.",
+         s.keep_history, Act::SettingsHistory},
     };
     for (const auto& r : rows) {
         const RectF box = rect(x0, y + 4, 15, 15);
@@ -387,6 +376,7 @@ void App::draw_settings() {
                    m_palette.text);
         add_target(rect(x0, y, pw - 40, 22), r.act);
         y += 24;
+        if (compact) continue;
         draw_label(truncate_to_width(tr(r.note), Font::Caption, pw - 64), Font::Caption, rect(x0 + 24, y, pw - 64, cap_h),
                    m_palette.secondary);
         y += 18;

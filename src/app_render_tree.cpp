@@ -50,72 +50,126 @@ RectF visible_part(const RectF& r, double top, double bottom) {
     return rect(r.x, y0, r.w, std::max(0.0, y1 - y0));
 }
 
-// Rows that `nodes` occupy in the table: one each, plus the rows of every expanded folder below.
-// The order of the rows does not change their number, so nothing is sorted here.
-std::size_t rows_of(std::span<const FileNodePtr> nodes, const std::set<std::uint64_t>& expanded) {
-    std::size_t rows = nodes.size();
-    for (const FileNodePtr& node : nodes) {
-        if (expandable(*node) && expanded.count(node->id) != 0) rows += rows_of(node->children, expanded);
-    }
-    return rows;
-}
-
-// Sorted orders of long child lists, kept between frames. Sorting 10,000 names by collation key
-// costs several milliseconds, more than painting the rows that show, and scrolling repaints at
-// the pointer's rate. A node's children never change once it is sealed (a deletion builds new
-// node objects, though with the old ids), so the order found for one node object and one sort
-// order holds for as long as that object lives: the memo is keyed by the object itself, held
-// weakly, and stores positions rather than handles, so it never keeps a discarded tree alive.
-// Main thread only, like all painting.
-class SortMemo {
+// Rows that the children of expanded folders occupy, kept between frames: counting them walks
+// every child of every expanded folder below (or above) the view, which on a table of 10,000
+// expanded rows costs as much as painting a few rows. A count depends on the node object (whose
+// children never change) and on the set of expanded folders, so the memo is emptied whenever
+// that set differs from the one its counts were made with. Nodes are held weakly and checked to
+// be the same object, so a node freed and another made at its address is never mistaken for it.
+class RowsMemo {
 public:
-    std::vector<FileNodePtr> sorted(const App& app, const FileNodePtr& folder) {
-        const std::vector<FileNodePtr>& children = folder->children;
-        if (children.size() < MIN_CHILDREN) return app.sorted(children);
-        std::erase_if(m_slots, [](const Slot& s) { return s.folder.expired(); });
-        for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
-            if (it->folder.lock() != folder || it->sort.field != app.m_sort.field ||
-                it->sort.ascending != app.m_sort.ascending)
-                continue;
-            std::vector<FileNodePtr> out;
-            out.reserve(it->order.size());
-            for (std::uint32_t i : it->order) out.push_back(children[i]);
-            std::rotate(it, it + 1, m_slots.end());   // most recently used last
-            return out;
+    void sync(const std::set<std::uint64_t>& expanded) {
+        // Entries of nodes replaced since (a deletion builds new objects with the old ids) are
+        // dropped with the rest once they outnumber the expanded folders.
+        if (expanded == m_expanded && m_rows.size() <= 2 * m_expanded.size() + 64) return;
+        m_expanded = expanded;
+        m_rows.clear();
+    }
+    // Rows of the children of `folder` (an expanded folder), their expanded folders included.
+    std::size_t below(const FileNodePtr& folder) {
+        auto it = m_rows.find(folder.get());
+        if (it != m_rows.end() && !it->second.node.expired() && it->second.node.lock() == folder) return it->second.rows;
+        const std::size_t rows = count(folder->children);
+        m_rows[folder.get()] = Entry{folder, rows};
+        return rows;
+    }
+    // Rows that `nodes` occupy: one each, plus the rows of every expanded folder among them. The
+    // order of the rows does not change their number, so nothing is sorted here.
+    std::size_t count(std::span<const FileNodePtr> nodes) {
+        std::size_t rows = nodes.size();
+        if (m_expanded.empty()) return rows;
+        for (const FileNodePtr& node : nodes) {
+            if (expandable(*node) && m_expanded.count(node->id) != 0) rows += below(node);
         }
-        std::vector<FileNodePtr> out = app.sorted(children);
-        std::unordered_map<const FileNode*, std::uint32_t> position;
-        position.reserve(children.size());
-        for (std::size_t i = 0; i < children.size(); ++i) position.emplace(children[i].get(), (std::uint32_t)i);
-        Slot slot{folder, app.m_sort, {}};
-        slot.order.reserve(out.size());
-        for (const FileNodePtr& n : out) slot.order.push_back(position.at(n.get()));
-        if (m_slots.size() >= SLOTS) m_slots.erase(m_slots.begin());
-        m_slots.push_back(std::move(slot));
-        return out;
+        return rows;
     }
 
 private:
-    static constexpr std::size_t MIN_CHILDREN = 1000;   // shorter lists sort faster than a look-up pays
-    static constexpr std::size_t SLOTS = 4;
+    struct Entry {
+        std::weak_ptr<const FileNode> node;
+        std::size_t rows;
+    };
+    std::set<std::uint64_t> m_expanded;
+    std::unordered_map<const FileNode*, Entry> m_rows;
+};
+
+RowsMemo& rows_memo() {
+    static RowsMemo memo;
+    return memo;
+}
+
+// Sorted orders of child lists, kept between frames. Sorting a folder's children by collation key
+// costs more than painting the rows that show (several milliseconds for 10,000 names), and
+// scrolling repaints at the pointer's rate; handing the sorted list over as a new vector of
+// handles costs as much again for a long list. A node's children never change once it is sealed
+// (a deletion builds new node objects, though with the old ids), so the order found for one node
+// object, one sort order and one language holds for as long as that object lives: the memo is
+// keyed by the object itself, held weakly, and stores positions rather than handles, so it never
+// keeps a discarded tree alive (nor frees one here). Main thread only, like all painting.
+class SortMemo {
+public:
+    // Positions in folder->children in the order of App::sorted; null when that is the order of
+    // the list itself (fewer than two children). Shared, so that evicting it while a caller still
+    // walks it (a frame that opens more folders than the memo keeps) is harmless.
+    using Order = std::shared_ptr<const std::vector<std::uint32_t>>;
+    // With `keep` false the order is made for this call only.
+    Order order(const App& app, const FileNodePtr& folder, bool keep) {
+        const std::vector<FileNodePtr>& children = folder->children;
+        if (children.size() < 2) return nullptr;
+        const std::string& language = I18n::instance().effective_language();
+        std::erase_if(m_slots, [](const Slot& s) { return s.folder.expired(); });
+        for (auto it = m_slots.begin(); keep && it != m_slots.end(); ++it) {
+            if (it->raw != folder.get() || it->sort.field != app.m_sort.field ||
+                it->sort.ascending != app.m_sort.ascending || it->language != language)
+                continue;
+            std::rotate(it, it + 1, m_slots.end());   // most recently used last
+            return m_slots.back().order;
+        }
+        const std::vector<FileNodePtr> out = app.sorted(children);
+        auto positions = std::make_shared<std::vector<std::uint32_t>>();
+        positions->reserve(out.size());
+        if (children.size() <= 64) {
+            for (const FileNodePtr& n : out) {
+                const auto at = std::find(children.begin(), children.end(), n);
+                positions->push_back((std::uint32_t)(at - children.begin()));
+            }
+        } else {
+            std::unordered_map<const FileNode*, std::uint32_t> position;
+            position.reserve(children.size());
+            for (std::size_t i = 0; i < children.size(); ++i) position.emplace(children[i].get(), (std::uint32_t)i);
+            for (const FileNodePtr& n : out) positions->push_back(position.at(n.get()));
+        }
+        if (!keep) return positions;
+        if (m_slots.size() >= SLOTS) m_slots.erase(m_slots.begin());
+        m_slots.push_back(Slot{folder, folder.get(), app.m_sort, language, std::move(positions)});
+        return m_slots.back().order;
+    }
+
+private:
+    static constexpr std::size_t SLOTS = 64;   // expanded folders on screen, and a few more
     struct Slot {
         std::weak_ptr<const FileNode> folder;
+        const FileNode* raw;   // compared first; the weak handle says whether it is still this node
         TreeSort sort;
-        std::vector<std::uint32_t> order;   // positions in folder->children
+        std::string language;
+        Order order;   // positions in folder->children
     };
     std::vector<Slot> m_slots;
 };
 
-std::vector<FileNodePtr> sorted_children(const App& app, const FileNodePtr& folder) {
+SortMemo::Order sorted_order(const App& app, const FileNodePtr& folder) {
+    // An order by change is cheap to make (integers, no collation) and changes with the
+    // comparison, which the memo does not know of: it is made anew and not kept.
     static SortMemo memo;
-    return memo.sorted(app, folder);
+    return memo.order(app, folder, !app.sorts_by_change());
 }
 
 }  // namespace
 
 void App::draw_tree() {
     const RectF c = m_r_content;
-    draw_tree_header(rect(c.x, c.y, c.w, HEADER_H));
+    const RectF heading = rect(c.x, c.y, c.w, HEADER_H);
+    paint_band(Band::TreeHeader, heading, [&] { draw_tree_header(heading); });
     FileNodePtr cur = current();
     if (!cur || cur->children.empty()) {
         m_content_height = 0;
@@ -125,8 +179,9 @@ void App::draw_tree() {
     cairo_save(m_cr);
     cairo_rectangle(m_cr, c.x, c.y + HEADER_H, c.w, std::max(0.0, (double)c.h - HEADER_H));
     cairo_clip(m_cr);
+    rows_memo().sync(m_expanded);
     const double y0 = c.y + HEADER_H - m_scroll;
-    const double end = draw_tree_rows(sorted_children(*this, cur), y0, 0, cur->size);
+    const double end = draw_tree_rows(cur->children, sorted_order(*this, cur).get(), y0, 0, cur->size);
     m_content_height = end - y0;
     cairo_restore(m_cr);
 
@@ -138,6 +193,18 @@ void App::draw_tree() {
         const double offset = std::clamp(m_scroll, 0.0, m_content_height - visible);
         const double y = c.y + HEADER_H + (visible - t) * offset / (m_content_height - visible);
         fill_round_rect(rect(c.x + c.w - 8, y, 5, t), 2.5, m_palette.secondary, 0.45);
+    }
+}
+
+RectF App::tree_cell_rect(const RectF& row, int column) const {
+    const Columns col = columns_of(m_r_content);
+    switch (column) {
+    case 0: return rect(row.x, row.y, std::max(0.0, col.xz - row.x), row.h);
+    case 1: return rect(col.xz, row.y, COL_SIZE, row.h);
+    case 2: return rect(col.xf, row.y, COL_FILES, row.h);
+    case 3: return rect(col.xd, row.y, COL_DATE, row.h);
+    case 4: return rect(col.xs, row.y, COL_SHARE, row.h);
+    default: return RectF{};
     }
 }
 
@@ -155,7 +222,8 @@ void App::draw_tree_header(const RectF& r) {
         {"Name", SortField::Name, m_r_content.x + 12, col.xz - (m_r_content.x + 12), true},
         {"Size", SortField::Size, col.xz, COL_SIZE, false},
         {"Files", SortField::Files, col.xf, COL_FILES, false},
-        {"Modified", SortField::Modified, col.xd, COL_DATE, false},
+        // In Growth mode the date column shows, and sorts by, the change since the compared scan.
+        {m_color_mode == ColorMode::Growth ? "Change" : "Modified", SortField::Modified, col.xd, COL_DATE, false},
     };
     for (const auto& h : headings) {
         std::string text = tr(h.key);
@@ -176,18 +244,31 @@ void App::draw_tree_header(const RectF& r) {
 // The result, the targets and the pixels are the same as when every row is laid out in order,
 // but a frame costs what its visible rows cost plus a count of the expanded rows.
 double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size) {
+    return draw_tree_rows(nodes, nullptr, y, depth, parent_size);
+}
+
+double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vector<std::uint32_t>* order, double y,
+                           int depth, std::int64_t parent_size) {
     const RectF c = m_r_content;
     const Columns col = columns_of(c);
     const double top = c.y + HEADER_H;
     const double bottom = c.y + c.h;
     const bool one_hit = m_search_hits.size() == 1;
     const double pulse = one_hit ? search_pulse() : 0.0;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
         if (y > bottom) {
-            // This row and all after it lie below the view.
-            return y + ROW_H * (double)rows_of(std::span<const FileNodePtr>(nodes).subspan(i), m_expanded);
+            // This row and all after it lie below the view: their number does not depend on the
+            // order, so the rest of the list in its own order is counted (all of it when it starts).
+            std::size_t rows = 0;
+            if (!order || i == 0) {
+                rows = rows_memo().count(std::span<const FileNodePtr>(list).subspan(order ? 0 : i));
+            } else {
+                for (std::size_t j = i; j < order->size(); ++j)
+                    rows += rows_memo().count(std::span<const FileNodePtr>(&list[(*order)[j]], 1));
+            }
+            return y + ROW_H * (double)rows;
         }
-        const FileNodePtr& node = nodes[i];
+        const FileNodePtr& node = order ? list[(*order)[i]] : list[i];
         const FileNode& n = *node;
         const bool visible = y + ROW_H >= top && y <= bottom;
         const bool can_expand = expandable(n);
@@ -218,7 +299,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
                 draw_label(glyph, Font::Caption, rect(xi + std::max(0.0, (14 - gw) / 2), y, gw, ROW_H), m_palette.secondary);
             }
             const double prominence = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
-            fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_color::color(n, m_color_mode, m_scan_start_time, prominence));
+            fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_fill(n, prominence));
             const double name_w = col.xz - (xi + 32) - 8;
             draw_label(truncate_to_width(n.name, Font::Caption, name_w), Font::Caption,
                        rect(xi + 32, y, std::max(0.0, name_w), ROW_H), n.is_denied ? m_palette.secondary : m_palette.text);
@@ -229,7 +310,12 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
             };
             right_aligned(fmt::bytes(n.size), col.xz, COL_SIZE);
             right_aligned(fmt::count(n.file_count), col.xf, COL_FILES);
-            right_aligned(fmt::date(n.modified), col.xd, COL_DATE);
+            if (m_color_mode == ColorMode::Growth) {
+                right_aligned(truncate_to_width(change_text(folder_change(n)), Font::Caption, COL_DATE - 16), col.xd,
+                              COL_DATE);
+            } else {
+                right_aligned(fmt::date(n.modified), col.xd, COL_DATE);
+            }
 
             fill_round_rect(rect(col.xs, y + 8, SHARE_BAR_W, 8), 4, m_palette.meter_track);
             const double share = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
@@ -251,13 +337,14 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int 
         if (!expanded) continue;
         if (y + ROW_H < top) {
             // The children start above the view; skip them when the last one ends above it too.
-            const double below = y + ROW_H * (double)rows_of(n.children, m_expanded);
+            const double below = y + ROW_H * (double)rows_memo().below(node);
             if (below < top) {
                 y = below;
                 continue;
             }
         }
-        y = draw_tree_rows(sorted_children(*this, node), y, depth + 1, n.size);
+        const SortMemo::Order inner = sorted_order(*this, node);
+        y = draw_tree_rows(n.children, inner.get(), y, depth + 1, n.size);
     }
     return y;
 }

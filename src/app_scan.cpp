@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "accessible.h"
 #include "app.h"
 #include "debug_log.h"
 #include "settings.h"
@@ -52,6 +53,7 @@ void App::start_scan(const std::string& path_in) {
     m_skipped_folders = 0;
     for (std::int32_t& n : m_skipped_by) n = 0;
     m_tiles_node_id = 0;
+    drop_comparison();
 
     m_scan_start_time = static_cast<std::int64_t>(std::time(nullptr));
     m_scan_start_us = g_get_monotonic_time();
@@ -69,6 +71,7 @@ void App::start_scan(const std::string& path_in) {
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
     options.one_filesystem = settings.one_filesystem;
+    m_scan_options = options;
 
     debug_log::line("start_scan %s (generation %u)", path.c_str(), generation);
 
@@ -152,6 +155,8 @@ void App::finish_scan() {
     recompute_reclaimable();
     m_tiles_node_id = 0;
     discard_treemap_cache();
+    if (history_applies()) start_history_job(true, true, {});
+    a11y::notify(*this, a11y::Change::View);
     request_repaint();
 }
 

@@ -55,6 +55,24 @@ NodePlacePtr make_place(NodePlacePtr up, std::string name) {
     return p;
 }
 
+FileNode::~FileNode() {
+    // Folders held only here are taken apart one after another: each is emptied of its children
+    // before it is released, so no destructor below runs into another folder's.
+    std::vector<FileNodePtr> pending;
+    auto take = [&pending](std::vector<FileNodePtr>& from) {
+        for (FileNodePtr& c : from)
+            if (!c->children.empty() && c.use_count() == 1) pending.push_back(std::move(c));
+        from.clear();
+    };
+    take(children);
+    while (!pending.empty()) {
+        FileNodePtr n = std::move(pending.back());
+        pending.pop_back();
+        // The only handle: nobody else can see the node being emptied (nodes are made non-const).
+        take(const_cast<FileNode&>(*n).children);
+    }
+}
+
 void FileNode::seal() {
     if (is_aggregate) {
         reclaimable = 0;

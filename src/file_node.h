@@ -71,6 +71,15 @@ struct FileNode {
     bool path_repaired = false;
     std::int64_t reclaimable = 0;    // junk bytes inside; set by seal()
 
+    FileNode() = default;
+    FileNode(const FileNode&) = default;
+    FileNode& operator=(const FileNode&) = default;
+    FileNode(FileNode&&) = default;
+    FileNode& operator=(FileNode&&) = default;
+    // Releases the folders below that only this node holds without one nested call per level,
+    // so that a tree of any depth is freed within a small stack.
+    ~FileNode();
+
     std::string path() const { return place ? place->path() : std::string(); }
     const std::vector<FileNodePtr>& sorted_children() const { return children; }
     // A folder that can be zoomed into: not a group, not denied, with at least one child.

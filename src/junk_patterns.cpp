@@ -1,5 +1,6 @@
 #include "junk_patterns.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -80,11 +81,96 @@ const FragmentIndex& fragment_index() {
 // The shortest and longest names of names(): a cheap filter before hashing.
 constexpr std::size_t kMinName = 3, kMaxName = 13;
 
+bool is_junk_name(std::string_view name) {
+    return name.size() >= kMinName && name.size() <= kMaxName && names().count(name) != 0;
+}
+
+// Distances back from the end of the text are kept up to this cap: anything further back lies
+// before every position the tail can show, which is all that the cache-part search needs.
+constexpr std::size_t kFarBack = 255;
+static_assert(kFarBack > Trail::TAIL + 1, "a capped distance must lie before the tail");
+
+// Examines `text`, whose first `fresh` bytes were the end of an already examined text with the
+// state `t`: fragments that end after `fresh`, and cache parts behind the first sandbox
+// fragments. Returns whether a fragment counts; otherwise `t` is updated for the whole text.
+bool advance(Trail& t, std::string_view text, std::size_t fresh) {
+    const FragmentIndex& ix = fragment_index();
+    // The first sandbox fragments: seen, and where they end in `text` (before position 0 when
+    // they lie before the text: every search that follows then starts at 0).
+    struct First {
+        bool seen;
+        long end;
+    };
+    auto first_of = [&](std::uint8_t back) {
+        return First{back != 0, static_cast<long>(fresh) - static_cast<long>(back) + 1};
+    };
+    First var = first_of(t.var_back), snap = first_of(t.snap_back);
+    // A sandbox fragment seen before may be completed by a cache part that the new bytes finish
+    // (one wholly inside the old text would have counted then already).
+    for (const First& f : {var, snap})
+        if (f.seen && has_cache_component(text, static_cast<std::size_t>(std::max(0L, f.end)))) return true;
+    for (std::size_t at = text.find('/'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('/', at + 1)) {
+        for (std::string_view f : ix.by_second[static_cast<unsigned char>(text[at + 1])]) {
+            if (at + f.size() <= fresh) continue;   // examined with the old text
+            if (text.compare(at, f.size(), f) != 0) continue;
+            if (!needs_cache_suffix(f)) return true;
+            First& first = f[1] == '.' ? var : snap;
+            if (first.seen) continue;
+            first = First{true, static_cast<long>(at + f.size())};
+            if (has_cache_component(text, at + f.size())) return true;
+        }
+    }
+    auto back_of = [&](const First& f) -> std::uint8_t {
+        if (!f.seen) return 0;
+        const long back = static_cast<long>(text.size()) - f.end + 1;   // at least 1
+        return static_cast<std::uint8_t>(std::min<long>(back, static_cast<long>(kFarBack)));
+    };
+    t.var_back = back_of(var);
+    t.snap_back = back_of(snap);
+    const std::size_t keep = std::min(text.size(), Trail::TAIL);
+    text.substr(text.size() - keep).copy(t.tail, keep);
+    t.tail_len = static_cast<std::uint8_t>(keep);
+    return false;
+}
+
+// The text examined for an entry of `folder`: the folder's tail, the name and the slash that
+// is_junk appends. Per thread, so that a walk does not allocate once per entry.
+std::string_view window(const Trail& folder, std::string_view name) {
+    thread_local std::string w;
+    w.assign(folder.tail, folder.tail_len);
+    w.append(name);
+    w.push_back('/');
+    return w;
+}
+
 }  // namespace
 
+Trail trail_of(const std::string& path) {
+    Trail t;
+    // The text of a folder is its path with a slash, as a child's path continues it: the root
+    // "/" continues as "/name", so its text is "/" and not the "//" that is_junk would test.
+    std::string text = path;
+    if (text.empty() || text.back() != '/') text.push_back('/');
+    t.below = advance(t, text, 0);
+    return t;
+}
+
+Trail trail_below(const Trail& folder, std::string_view name) {
+    if (folder.below) return folder;
+    Trail t = folder;
+    t.below = advance(t, window(folder, name), folder.tail_len);
+    return t;
+}
+
+bool is_junk(const Trail& folder, std::string_view name) {
+    if (is_junk_name(name) || folder.below) return true;
+    Trail t = folder;
+    return advance(t, window(folder, name), folder.tail_len);
+}
+
 bool is_junk(const std::string& name, const std::string& path) {
-    if (name.size() >= kMinName && name.size() <= kMaxName && names().count(std::string_view(name)))
-        return true;
+    if (is_junk_name(name)) return true;
     // The appended slash lets a fragment match the folder it names itself (/var/tmp). The buffer
     // is per thread so that the scanner's workers do not allocate once per entry.
     thread_local std::string p;

@@ -13,6 +13,11 @@
 #include <string_view>
 #include <unordered_set>
 
+#include <sys/sysmacros.h>
+
+#include <queue>
+#include <unordered_map>
+
 #include "paths.h"
 #include "strutil.h"
 
@@ -101,6 +106,31 @@ const Mount* lookup(const std::string& path) {
 // A match that is more than the catch-all root mount, in host terms.
 bool specific(const Mount* m) { return m != nullptr && to_display_path(m->point) != "/"; }
 
+unsigned long number(std::string_view t) {
+    unsigned long n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + static_cast<unsigned long>(c - '0');
+    }
+    return n;
+}
+
+// The identity fields of a line: mount id, parent id, major:minor and the root folder.
+void add_identity(Mount& m, const std::vector<std::string_view>& tokens) {
+    m.id = static_cast<int>(number(tokens[0]));
+    m.parent_id = static_cast<int>(number(tokens[1]));
+    const std::size_t colon = tokens[2].find(':');
+    if (colon != std::string_view::npos)
+        m.dev = makedev(number(tokens[2].substr(0, colon)), number(tokens[2].substr(colon + 1)));
+    m.root = unescape(std::string(tokens[3]));
+}
+
+// `inner` equals `outer` or lies below it (paths of one file system).
+bool within(const std::string& inner, const std::string& outer) {
+    if (outer == "/") return true;
+    return inner == outer || (inner.size() > outer.size() && su::starts_with(inner, outer) && inner[outer.size()] == '/');
+}
+
 }  // namespace
 
 std::string unescape(const std::string& s) {
@@ -142,6 +172,7 @@ std::vector<Mount> parse_mountinfo(const std::string& text) {
         m.source = unescape(std::string(tokens[dash + 2]));
         std::string_view opts = tokens[5];
         m.read_only = opts == "ro" || opts.substr(0, 3) == "ro,";
+        add_identity(m, tokens);
         table.push_back(std::move(m));
     }
     return table;
@@ -171,6 +202,77 @@ const Mount* for_path(const std::string& path) {
         if (specific(alt)) return alt;
     }
     return m;
+}
+
+std::vector<Mount> read_current() { return parse_mountinfo(read_mountinfo()); }
+
+std::unordered_set<int> repeated_below(const std::vector<Mount>& table, int mount_id, const std::string& path,
+                                       const std::function<bool(const Mount&)>& entered) {
+    std::unordered_set<int> repeated;
+    std::unordered_map<int, std::size_t> by_id;
+    std::unordered_map<int, std::vector<std::size_t>> children;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        by_id.emplace(table[i].id, i);
+        if (table[i].parent_id != table[i].id) children[table[i].parent_id].push_back(i);
+    }
+    auto top = by_id.find(mount_id);
+    if (top == by_id.end()) return repeated;
+    const Mount& holder = table[top->second];
+    if (!within(path, holder.point)) return repeated;
+    // The folder of the holder's file system that the scan starts from.
+    const std::string rel = holder.point == "/" ? path : path.substr(holder.point.size());
+    std::string start = holder.root == "/" ? rel : holder.root + rel;
+    if (start.empty()) start = "/";
+
+    struct Region {
+        std::uint64_t dev;
+        std::string root;
+    };
+    std::vector<Region> kept = {{holder.dev, start}};
+    // Candidates by priority: the shorter root (the wider folder) first, then the earlier line.
+    auto later = [&](std::size_t a, std::size_t b) {
+        if (table[a].root.size() != table[b].root.size()) return table[a].root.size() > table[b].root.size();
+        return a > b;
+    };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> ready(later);
+    auto children_of = [&](int id) -> const std::vector<std::size_t>* {
+        auto it = children.find(id);
+        return it == children.end() ? nullptr : &it->second;
+    };
+    auto covered = [&](const Mount& m) {
+        if (const auto* list = children_of(m.id))
+            for (std::size_t c : *list)
+                if (table[c].point == m.point) return true;
+        return false;
+    };
+    if (const auto* list = children_of(mount_id))
+        for (std::size_t c : *list)
+            if (table[c].point != path && within(table[c].point, path)) ready.push(c);
+    std::unordered_set<int> done;
+    while (!ready.empty()) {
+        const Mount& m = table[ready.top()];
+        ready.pop();
+        if (!done.insert(m.id).second) continue;
+        const auto* list = children_of(m.id);
+        if (covered(m)) {
+            // Only what is mounted on top of it shows at its place.
+            for (std::size_t c : *list)
+                if (table[c].point == m.point) ready.push(c);
+            continue;
+        }
+        if (!entered(m)) continue;
+        bool again = false;
+        for (const Region& r : kept)
+            again = again || (r.dev == m.dev && (within(m.root, r.root) || within(r.root, m.root)));
+        if (again) {
+            repeated.insert(m.id);
+            continue;
+        }
+        kept.push_back({m.dev, m.root});
+        if (list)
+            for (std::size_t c : *list) ready.push(c);
+    }
+    return repeated;
 }
 
 bool is_pseudo_fs(const std::string& fs_type) {

@@ -1,7 +1,10 @@
 #pragma once
 // The kernel's mount table (read again whenever the kernel reports a change) and the classes of
 // file systems the scanner refuses to enter.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace mounts {
@@ -11,6 +14,10 @@ struct Mount {
     std::string fs_type;   // as written in the table
     std::string source;    // device or remote name, decoded
     bool read_only = false;
+    int id = 0;              // the kernel's mount id (statx's STATX_MNT_ID gives the same)
+    int parent_id = 0;       // the mount this one sits on
+    std::uint64_t dev = 0;   // the file system's device (makedev of the table's major:minor)
+    std::string root;        // the folder of that file system shown at `point`, decoded
 };
 
 // Parses text in the format of /proc/self/mountinfo (separate from the reading so that fixture
@@ -33,6 +40,21 @@ const Mount* for_path(const std::string& path);
 bool is_pseudo_fs(const std::string& fs_type);
 bool is_risky_fs(const std::string& fs_type);
 bool is_image_fs(const std::string& fs_type);
+// The table as it is now, read afresh (not the process-wide one): for a scan that must see the
+// mounts made since start-up. Empty when it cannot be read.
+std::vector<Mount> read_current();
+// The mounts of `table` below the folder `path` (in the table's own terms; shown by the mount
+// with id `mount_id`) that would show a folder a scan of `path` reaches at another place too:
+// the same file system's folder, or one holding it or held by it (a bind mount of a folder
+// inside the tree, of the tree into itself, or twice). `entered` says whether a scan enters a
+// mount at all (mounts it skips for other reasons show nothing). Which of two places is skipped
+// is decided by the table alone: the scanned folder's own file system first, then the mount
+// showing the wider folder (the shorter root), then the earlier line; mounts on the way are
+// decided before the mounts on them, and a mount is reached only through entered, kept mounts.
+// Limitation: a place hidden under a later mount is still counted as reached.
+std::unordered_set<int> repeated_below(const std::vector<Mount>& table, int mount_id, const std::string& path,
+                                       const std::function<bool(const Mount&)>& entered);
+
 // Mount points worth offering as scan roots (copies), in table order.
 std::vector<Mount> scannable_roots();
 // The same rules applied to any table (used by scannable_roots and by tests).

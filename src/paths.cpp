@@ -78,6 +78,12 @@ std::string config_dir() {
     return dir;
 }
 
+std::string state_dir() {
+    if (const char* xdg = env_or_null("XDG_STATE_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/Kelvora";
+    if (const char* home = env_or_null("HOME")) return std::string(home) + "/.local/state/Kelvora";
+    return {};
+}
+
 bool running_in_snap() {
     static const bool in_snap =
         env_or_null("SNAP") != nullptr && env_or_null("SNAP_NAME") != nullptr;

@@ -7,6 +7,10 @@
 std::string real_home();
 // The configuration folder, created (0700) if missing; "." when no HOME is known.
 std::string config_dir();
+// The application's state folder, $XDG_STATE_HOME/Kelvora (an absolute XDG_STATE_HOME only, as
+// the XDG rules ask), else $HOME/.local/state/Kelvora; "" when no HOME is known. Not created here:
+// its one writer (the scan history) creates what it needs, owner only.
+std::string state_dir();
 bool running_in_snap();      // cached once per process
 bool running_in_flatpak();   // cached once per process
 bool hostfs_available();     // cached once per process; false outside a snap

@@ -316,7 +316,7 @@ struct PendingSmall {
 struct Frame {
     std::string name;           // display name
     NodePlacePtr place;
-    std::size_t path_len = 0;   // length of this folder's path in Builder::m_path
+    junk::Trail trail;          // what the junk test needs of the folder's path
     std::uint64_t dev = 0;
     std::int64_t own = 0, mtime = 0;
     bool repaired = false, junk = false, denied = false;
@@ -621,7 +621,8 @@ private:
             fr.name = path == "/" ? path : su::basename_of(path);
             if (fr.name.empty()) fr.name = path;
             fr.place = make_place(nullptr, path);
-            m_path = path;
+            fr.junk = junk::is_junk(fr.name, path);
+            fr.trail = junk::trail_of(path);
             fr.dev = m_info.dev;
         } else {
             Frame& parent = m_stack.back();
@@ -629,13 +630,10 @@ private:
             fr.name = valid ? std::move(m_info.name) : su::sanitize_utf8(m_info.name);
             fr.repaired = parent.repaired || !valid || m_info.repaired;
             fr.place = make_place(parent.place, fr.name);
-            m_path.resize(parent.path_len);
-            if (m_path.empty() || m_path.back() != '/') m_path.push_back('/');
-            m_path += fr.name;
+            fr.junk = junk::is_junk(parent.trail, fr.name);
+            fr.trail = junk::trail_below(parent.trail, fr.name);
             fr.dev = m_info.has_dev ? m_info.dev : parent.dev;
         }
-        fr.path_len = m_path.size();
-        fr.junk = junk::is_junk(fr.name, m_path);
         fr.mtime = m_info.mtime;
         fr.newest = m_info.mtime;
         if (m_info.excluded != SkipReason::None) {
@@ -649,7 +647,7 @@ private:
             }
         }
         fr.total = fr.own;
-        m_progress.set_current(m_path);
+        m_progress.set_current(fr.place);   // the string is built only when the progress is read
         m_stack.push_back(std::move(fr));
         return true;
     }
@@ -664,10 +662,7 @@ private:
         f->modified = mtime;
         f->created = mtime;
         f->category = scanner::file_category(f->name, mode);
-        m_path.resize(folder.path_len);
-        if (m_path.empty() || m_path.back() != '/') m_path.push_back('/');
-        m_path += f->name;
-        f->is_junk = junk::is_junk(f->name, m_path);
+        f->is_junk = junk::is_junk(folder.trail, f->name);
         f->path_repaired = repaired;
         f->seal();
         return f;
@@ -784,7 +779,6 @@ private:
     enum Key m_key = Key::Unknown;
     Info m_info;
     std::vector<Frame> m_stack;
-    std::string m_path;            // the path of the innermost open folder (and scratch after it)
     std::unordered_set<FileIdentity, FileIdentityHash> m_seen;
     // The scalar being handed over.
     bool m_bool = false;

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,10 +15,12 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -36,12 +39,15 @@
 //   budget allows. Past the budget, the folder is reopened later from the root's descriptor
 //   through the chain of names as read, refusing symbolic links, in steps shorter than PATH_MAX.
 //   So neither the length of a path nor descriptor pressure makes a folder unreadable.
-// - Entries are read with getdents64 into a per-worker buffer and examined with fstatat relative
-//   to the folder's descriptor.
+// - Entries are read with getdents64 into a per-worker buffer and examined with statx relative
+//   to the folder's descriptor; its mount id tells a mount point (bind mounts included) without
+//   a path.
+// - Nothing is kept or built per folder or per entry that grows with the depth: a folder holds
+//   its name, its place (a shared chain of names), the junk test's trail and its mount.
 // - Files are kept as compact records while a folder is read. FileNodes are made only for the
 //   files that stay visible (the others end in a "Small files" group): by the worker right away
-//   when no file of the folder has several links, otherwise in the build, which sees all links
-//   in order.
+//   when no file of the folder has several links, otherwise after the walk, once the first link
+//   of every such file (in the tree's depth-first order) is known.
 
 namespace scanner {
 namespace {
@@ -51,11 +57,39 @@ constexpr std::size_t DENTS_CHUNK = 64 * 1024;
 // Longest relative path handed to one open call while reopening a folder by its chain of names.
 constexpr std::size_t CHAIN_STEP = 3072;
 
-std::int64_t occupied_bytes(const struct stat& st) { return static_cast<std::int64_t>(st.st_blocks) * 512; }
+
+// An entry's status as the walk uses it, from one statx call.
+struct EntryStat {
+    std::int64_t apparent = 0;   // st_size
+    std::int64_t disk = 0;       // blocks * 512
+    std::int64_t mtime = 0;
+    std::int64_t ctime = 0;
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
+    std::uint64_t mnt_id = 0;    // 0 when the kernel does not tell (before Linux 5.8)
+    std::uint32_t nlink = 1;
+    std::uint32_t mode = 0;
+};
+
+bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
+    struct statx sx;
+    if (::statx(dirfd, name, flags | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_MNT_ID, &sx) != 0)
+        return false;
+    out.apparent = static_cast<std::int64_t>(sx.stx_size);
+    out.disk = static_cast<std::int64_t>(sx.stx_blocks) * 512;
+    out.mtime = sx.stx_mtime.tv_sec;
+    out.ctime = sx.stx_ctime.tv_sec;
+    out.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    out.ino = sx.stx_ino;
+    out.mnt_id = (sx.stx_mask & STATX_MNT_ID) ? sx.stx_mnt_id : 0;
+    out.nlink = sx.stx_nlink;
+    out.mode = sx.stx_mode;
+    return true;
+}
 
 struct FileId {
-    dev_t dev = 0;
-    ino_t ino = 0;
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
     bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
 };
 
@@ -67,7 +101,6 @@ struct FileIdHash {
     }
 };
 
-using SeenSet = std::unordered_set<FileId, FileIdHash>;
 
 // A file found during the walk: 32 bytes plus its name in the folder's name arena. Most files end
 // up in a "Small files" group, so a FileNode is made only in the build, for those that stay.
@@ -81,18 +114,46 @@ struct Leaf {
     std::uint8_t is_junk : 1;
     std::uint8_t linked : 1;      // more than one hard link: its id is the next in ScanNode::link_ids
     std::uint8_t repaired : 1;    // the name as read was not valid UTF-8
+    std::uint8_t dropped : 1;     // a later link to a file counted at an earlier place
 };
 static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
+
+// An entry other than a folder as walk_entries reports it: 48 bytes plus its name as read in the
+// folder's arena. Its device is the folder's (a file bind-mounted from elsewhere is listed in
+// RawFolder::other_devs).
+struct RawRecord {
+    std::int64_t apparent = 0;
+    std::int64_t disk = 0;
+    std::int64_t mtime = 0;
+    std::uint64_t ino = 0;
+    std::uint32_t nlink = 1;
+    std::uint32_t mode = 0;
+    std::uint32_t name_at = 0;
+    std::uint32_t name_len = 0;
+};
+static_assert(sizeof(RawRecord) == 48, "keep the per-entry record compact");
+
+// What walk_entries needs of a folder beyond the scan's records: its own status and every other
+// entry in it, until the calling thread has reported them.
+struct RawFolder {
+    EntryStat self;
+    std::vector<RawRecord> entries;
+    std::string names;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> other_devs;   // entry index, device
+};
 
 // A folder during the walk. Written by the worker that creates it (identity, descriptor) before it
 // is queued, and then only by the worker that takes it from the queue (contents, flags).
 struct ScanNode {
     std::string name;         // display name (valid UTF-8)
     std::string disk_name;    // the name as read when it differs from `name` (not valid UTF-8)
-    std::string path;         // display path
-    NodePlacePtr place;       // the same path as the nodes built from this folder share it
+    NodePlacePtr place;       // its display path; the nodes built from this folder share it
     ScanNode* parent = nullptr;
-    const mounts::Mount* mount = nullptr;   // the mount holding `path` (entry of mounts::all())
+    std::uint32_t index = 0;  // its place in the parent's `subdirs`
+    const mounts::Mount* mount = nullptr;   // the mount holding the folder, or null when unknown
+    std::uint64_t mnt_id = 0;               // statx's mount id of the folder (0: not told)
+    std::uint64_t dev = 0;
+    junk::Trail trail;        // what the junk test needs of the folder's path for its entries
     int fd = -1;              // opened by the parent's worker, or -1
     int open_error = 0;       // errno of that open when it failed for good
     bool fd_counted = false;  // `fd` is charged to the scan's descriptor budget
@@ -115,18 +176,30 @@ struct ScanNode {
     std::int64_t files_size = 0;
     std::int64_t files_count = 0;
     std::int64_t files_newest = 0;
+    std::unique_ptr<RawFolder> raw;   // walk_entries only
+    bool walked = false;      // read (or given up); set under the pool's lock (walk_entries)
+    // Completion (scan only): the folder itself while it is read, plus each queued sub-folder
+    // that is not complete yet. The worker that brings it to 0 finishes the folder.
+    std::atomic<int> pending{1};
+    // The subtree holds files with several links (hard links counted once): its nodes must be
+    // made in the build's order, after the walk. Set before the folder's completion is counted.
+    std::atomic<bool> ordered{false};
+    FileNodePtr built;        // the folder's node, made by a worker when it need not be ordered
+    // Scan only. Before the folder is listed, `subdirs` is reserved and `sub_nodes` sized for
+    // every entry that may be a folder (by d_type), so that `subdirs` never moves while sub-folders
+    // already queued complete: such a sub-folder leaves its node in `sub_nodes` and frees its
+    // ScanNode at once, so that a wide folder does not hold thousands of finished ScanNodes until
+    // it completes itself. A folder past the reservation (one created since the listing) goes into
+    // `late` and keeps its ScanNode until its parent is finished.
+    std::vector<FileNodePtr> sub_nodes;
+    std::vector<std::unique_ptr<ScanNode>> late;
+    bool is_late = false;
 
     const std::string& on_disk() const { return disk_name.empty() ? name : disk_name; }
 };
 
 std::string root_display_name(const std::string& path) {
     return path == "/" ? std::string("/") : su::basename_of(path);
-}
-
-void append_join(std::string& out, const std::string& folder, const std::string& name) {
-    out.assign(folder);
-    if (out.empty() || out.back() != '/') out.push_back('/');
-    out.append(name);
 }
 
 bool fd_pressure(int err) { return err == EMFILE || err == ENFILE; }
@@ -183,17 +256,13 @@ FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
 
 // Turns a folder's file records into its file children: the files of at least
 // COLLAPSE_THRESHOLD on their own, the smaller ones as one "Small files" group when there are
-// two or more. With `seen`, a file with several links that was already counted is dropped. The
-// records are freed afterwards.
-void collect_files(ScanNode& node, SeenSet* seen, const std::string& small_name, std::vector<const Leaf*>& small) {
+// two or more. A later link to a file counted elsewhere (`dropped`) is left out. The records are
+// freed afterwards.
+void collect_files(ScanNode& node, const std::string& small_name, std::vector<const Leaf*>& small) {
     small.clear();
     node.file_nodes.reserve(node.file_nodes.size() + 1);
-    std::size_t link_at = 0;
     for (const Leaf& leaf : node.leaves) {
-        if (leaf.linked) {
-            const FileId& id = node.link_ids[link_at++];
-            if (seen && !seen->insert(id).second) continue;   // a later link to a counted file
-        }
+        if (leaf.dropped) continue;
         node.files_size += leaf.size;
         node.files_count += 1;
         node.files_newest = std::max(node.files_newest, leaf.modified);
@@ -221,10 +290,20 @@ void collect_files(ScanNode& node, SeenSet* seen, const std::string& small_name,
     node.files_built = true;
 }
 
+// How the walk treats the mount holding a folder: the table's entry and whether the folder shows
+// what the scan reaches at another place too (mounts::repeated_below).
+struct MountEntry {
+    const mounts::Mount* mount = nullptr;
+    bool repeated = false;
+};
+
 class Pool {
 public:
-    Pool(ScanProgress& progress, const Options& options, dev_t root_dev, int root_fd)
-        : m_progress(progress), m_options(options), m_root_dev(root_dev), m_root_fd(root_fd) {
+    // `raw`: walk_entries's walk (every entry kept for the calling thread, depth-first queue).
+    Pool(ScanProgress& progress, const Options& options, const ScanNode& root, int root_fd,
+         const std::string& root_scan_path, bool raw, std::vector<ScanNode*>& ordered)
+        : m_progress(progress), m_options(options), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw),
+          m_ordered(&ordered) {
         struct rlimit rl;
         long soft = 1024;
         if (::getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
@@ -233,15 +312,7 @@ public:
         // for the few descriptors each worker holds while it reads and reopens folders.
         long budget = soft / 2 - 8L * worker_count() - 32;
         m_fd_budget = static_cast<int>(std::clamp(budget, 0L, 16384L));
-        // The mount holding a folder is its parent's unless the folder is itself a mount point:
-        // a longer matching point would have to equal the folder's path. Only mount points (in
-        // both forms of a path) need a lookup, except in a snap, where the mapping between the
-        // forms depends on more than the mount table.
-        for (const mounts::Mount& m : mounts::all()) {
-            m_mount_points.insert(m.point);
-            m_mount_points.insert(to_display_path(m.point));
-        }
-        m_always_lookup = running_in_snap();
+        index_mounts(root, root_scan_path);
     }
 
     void push(ScanNode* node) {
@@ -252,12 +323,16 @@ public:
         m_cv.notify_one();
     }
 
-    // Queues a worker's batch of new folders under one lock.
+    // Queues a worker's batch of new folders under one lock. The walk takes the queue's back
+    // (roughly depth first: a subtree is read while its folders are still in the kernel's
+    // caches, which on the benchmark tree is about a quarter faster than breadth first, and
+    // fewer folders wait in the queue), so the folders go in backwards: the first one read is
+    // taken first.
     void push_all(std::vector<ScanNode*>& nodes) {
         if (nodes.empty()) return;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_queue.insert(m_queue.end(), nodes.begin(), nodes.end());
+            m_queue.insert(m_queue.end(), nodes.rbegin(), nodes.rend());
         }
         if (nodes.size() == 1) m_cv.notify_one();
         else m_cv.notify_all();
@@ -265,45 +340,103 @@ public:
     }
 
     void run();
+    // walk_entries: blocks until `node` has been read (or given up). Past the backlog the
+    // workers read only this folder, so the wait always ends.
+    void wait_walked(const ScanNode& node) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (node.walked) return;
+        m_needed = &node;
+        m_cv.notify_all();
+        m_walked_cv.wait(lock, [&] { return node.walked; });
+        m_needed = nullptr;
+    }
+    // walk_entries: `entries` records were reported and freed.
+    void reported(long entries) {
+        const long before = m_backlog.fetch_sub(entries, std::memory_order_relaxed);
+        if (before >= RAW_BACKLOG && before - entries < RAW_BACKLOG) {
+            { std::lock_guard<std::mutex> lock(m_mutex); }   // a worker checking the backlog is asleep now
+            m_cv.notify_all();
+        }
+    }
 
 private:
     struct Worker {
         std::vector<char> dents;   // the folder's directory entries, as getdents64 returns them
         std::string raw;           // the entry's name as read
         std::string shown;         // the entry's name made valid UTF-8
-        std::string child_path;    // the folder's path and a slash, then the entry's name
-        std::size_t prefix_len = 0;
         std::vector<ScanNode*> found;   // new folders not yet queued
         std::vector<const Leaf*> small;
+        std::int64_t bytes = 0, files = 0;   // counted, not yet handed to the progress record
     };
 
+    // Counts `node` (read, or given up) as complete and finishes every folder that completes
+    // with it, up the chain of parents; `node` may be freed when it returns.
+    void complete(ScanNode& node, Worker& w);
+    void index_mounts(const ScanNode& root, const std::string& root_scan_path);
     void process(ScanNode& folder, Worker& w);
     bool read_entries(int fd, Worker& w, std::size_t& used);
     int open_folder(ScanNode& folder);
     int reopen_by_chain(const ScanNode& folder);
     void close_fd(ScanNode& folder);
     // SkipReason::None when the walk may enter a folder on device `dev` held by `mount`.
-    SkipReason skip_reason(dev_t dev, const mounts::Mount* mount) const;
-    const mounts::Mount* mount_of(const std::string& child_path, const mounts::Mount* parent_mount) const;
-    void add_file(ScanNode& folder, Worker& w, const struct stat& st, bool repaired);
-    void add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct stat& st, bool valid);
+    SkipReason skip_reason(std::uint64_t dev, const mounts::Mount* mount) const;
+    // The mount holding a sub-folder of `folder` with status `st`, and whether it is repeated.
+    MountEntry mount_of(const ScanNode& folder, const EntryStat& st, const NodePlacePtr& place) const;
+    void add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repaired);
+    void add_raw(ScanNode& folder, Worker& w, const EntryStat& st);
+    void add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntryStat& st, bool valid);
+    void keep_child(ScanNode& folder, std::unique_ptr<ScanNode> child);
 
     ScanProgress& m_progress;
     const Options m_options;
-    const dev_t m_root_dev;
+    const std::uint64_t m_root_dev;
     const int m_root_fd;
+    const bool m_raw;
     int m_fd_budget = 0;
     std::atomic<int> m_fds_in_queue{0};   // descriptors opened ahead and not yet closed
-    std::unordered_set<std::string> m_mount_points;
+    // The mount table as the scan starts, by mount id; read-only during the walk.
+    std::vector<mounts::Mount> m_table;
+    std::unordered_map<std::uint64_t, MountEntry> m_mounts;
     const std::string m_small_name = tr("Small files");
-    bool m_always_lookup = false;
 
-    std::mutex m_mutex;   // guards m_queue, m_active, m_done
+    std::mutex m_mutex;   // guards m_queue, m_active, m_done and ScanNode::walked
     std::condition_variable m_cv;
+    std::condition_variable m_walked_cv;   // a folder was read (walk_entries)
+    // walk_entries: records read and not yet reported; past RAW_BACKLOG the workers read only
+    // the folder the calling thread waits for (m_needed, guarded by m_mutex), so that memory
+    // stays bounded however far ahead of the report the walk could run.
+    static constexpr long RAW_BACKLOG = 1L << 19;
+    std::atomic<long> m_backlog{0};
+    const ScanNode* m_needed = nullptr;
+    std::mutex m_ordered_mutex;            // guards *m_ordered
+    std::vector<ScanNode*>* m_ordered;     // complete folders left to finish_ordered
+    ScanNode* take_locked();
     std::deque<ScanNode*> m_queue;
     int m_active = 0;
     bool m_done = false;
 };
+
+void Pool::index_mounts(const ScanNode& root, const std::string& root_scan_path) {
+    // Read afresh: a mount made since the program started must be seen by this scan. Which
+    // mounts repeat what the scan reaches elsewhere is decided here, from the table alone, so
+    // that it does not depend on which worker gets where first.
+    m_table = mounts::read_current();
+    for (const mounts::Mount& m : m_table) m_mounts[static_cast<std::uint64_t>(m.id)] = MountEntry{&m, false};
+    if (root.mnt_id == 0) return;
+    auto holder = m_mounts.find(root.mnt_id);
+    if (holder == m_mounts.end()) return;
+    char* real = ::realpath(root_scan_path.c_str(), nullptr);
+    if (!real) return;
+    const std::string where(real);
+    std::free(real);
+    const std::uint64_t root_dev = holder->second.mount->dev;
+    auto entered = [&](const mounts::Mount& m) {
+        return m.dev == root_dev || (!mounts::is_risky_fs(m.fs_type) && !mounts::is_pseudo_fs(m.fs_type) &&
+                                     !mounts::is_image_fs(m.fs_type) && !m_options.one_filesystem);
+    };
+    for (int id : mounts::repeated_below(m_table, static_cast<int>(root.mnt_id), where, entered))
+        m_mounts[static_cast<std::uint64_t>(id)].repeated = true;
+}
 
 void Pool::run() {
     Worker w;
@@ -311,21 +444,50 @@ void Pool::run() {
         ScanNode* node = nullptr;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_cv.wait(lock, [&] { return !m_queue.empty() || m_done; });
-            if (m_queue.empty()) return;
-            node = m_queue.front();
-            m_queue.pop_front();
+            m_cv.wait(lock, [&] { return (node = take_locked()) != nullptr || (m_queue.empty() && m_done); });
+            if (!node) break;
             ++m_active;
         }
         process(*node, w);
+        if (!m_raw) complete(*node, w);   // `node` may be gone now
         bool finished = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_active;
+            if (m_raw) node->walked = true;
             if (m_queue.empty() && m_active == 0) m_done = finished = true;
         }
+        if (m_raw) m_walked_cv.notify_all();
         if (finished) m_cv.notify_all();
     }
+    if (w.files > 0 || w.bytes > 0) m_progress.add(w.bytes, w.files);
+}
+
+ScanNode* Pool::take_locked() {
+    if (m_queue.empty()) return nullptr;
+    ScanNode* node = nullptr;
+    if (!m_raw || m_backlog.load(std::memory_order_relaxed) < RAW_BACKLOG) {
+        node = m_queue.back();
+        m_queue.pop_back();
+    } else if (m_needed) {
+        // Past the backlog: the folder the report waits for, or one the report reaches soon (below
+        // the same parent), taken from the back first.
+        const ScanNode* near = m_needed->parent ? m_needed->parent : m_needed;
+        auto soon = [&](const ScanNode* n) {
+            for (int up = 0; n && up < 64; ++up, n = n->parent)
+                if (n == m_needed || n == near) return true;
+            return false;
+        };
+        int looked = 0;
+        for (auto it = m_queue.end(); it != m_queue.begin();) {
+            --it;
+            if (*it != m_needed && (++looked > 256 || !soon(*it))) continue;
+            node = *it;
+            m_queue.erase(it);
+            break;
+        }
+    }
+    return node;
 }
 
 void Pool::close_fd(ScanNode& folder) {
@@ -380,13 +542,20 @@ int Pool::open_folder(ScanNode& folder) {
     }
 }
 
-const mounts::Mount* Pool::mount_of(const std::string& child_path, const mounts::Mount* parent_mount) const {
-    if (!m_always_lookup && !m_mount_points.count(child_path) && !su::starts_with(child_path, "/var/lib/snapd/hostfs"))
-        return parent_mount;
-    return mounts::for_path(child_path);
+MountEntry Pool::mount_of(const ScanNode& folder, const EntryStat& st, const NodePlacePtr& place) const {
+    if (st.mnt_id != 0) {
+        // A folder is a mount point exactly when its mount id differs from its parent's.
+        if (st.mnt_id == folder.mnt_id) return MountEntry{folder.mount, false};
+        auto it = m_mounts.find(st.mnt_id);
+        return it != m_mounts.end() ? it->second : MountEntry{};   // mounted after the table was read
+    }
+    // Limitation: kernels before 5.8 do not tell the mount id; a mount point is then seen only
+    // by its change of device (a bind mount is not recognised), and looked up by its path.
+    if (st.dev == folder.dev) return MountEntry{folder.mount, false};
+    return MountEntry{mounts::for_path(place->path()), false};
 }
 
-SkipReason Pool::skip_reason(dev_t dev, const mounts::Mount* m) const {
+SkipReason Pool::skip_reason(std::uint64_t dev, const mounts::Mount* m) const {
     if (dev == m_root_dev) return SkipReason::None;
     if (m && mounts::is_risky_fs(m->fs_type)) return SkipReason::Remote;
     if (m && (mounts::is_pseudo_fs(m->fs_type) || mounts::is_image_fs(m->fs_type))) return SkipReason::System;
@@ -416,46 +585,87 @@ struct Dirent64 {
     char d_name[1];
 };
 
-void Pool::add_file(ScanNode& folder, Worker& w, const struct stat& st, bool repaired) {
+void Pool::add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repaired) {
     Leaf leaf;
-    leaf.size = occupied_bytes(st);
-    leaf.modified = st.st_mtime;
-    leaf.created = st.st_ctime;
+    leaf.size = st.disk;
+    leaf.modified = st.mtime;
+    leaf.created = st.ctime;
     leaf.name_at = static_cast<std::uint32_t>(folder.names.size());
     leaf.name_len = static_cast<std::uint16_t>(std::min<std::size_t>(w.shown.size(), 0xFFFF));
     folder.names.append(w.shown, 0, leaf.name_len);
-    leaf.category = static_cast<std::uint8_t>(file_category(w.shown, st.st_mode));
-    w.child_path.resize(w.prefix_len);
-    w.child_path.append(w.shown);
-    leaf.is_junk = junk::is_junk(w.shown, w.child_path) ? 1 : 0;
-    leaf.linked = st.st_nlink > 1 ? 1 : 0;
+    leaf.category = static_cast<std::uint8_t>(file_category(w.shown, st.mode));
+    leaf.is_junk = junk::is_junk(folder.trail, w.shown) ? 1 : 0;
+    leaf.linked = st.nlink > 1 ? 1 : 0;
     leaf.repaired = repaired ? 1 : 0;
-    if (leaf.linked) folder.link_ids.push_back(FileId{st.st_dev, st.st_ino});
+    leaf.dropped = 0;
+    if (leaf.linked) folder.link_ids.push_back(FileId{st.dev, st.ino});
     folder.leaves.push_back(leaf);
 }
 
-void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct stat& st, bool valid) {
+void Pool::add_raw(ScanNode& folder, Worker& w, const EntryStat& st) {
+    RawFolder& r = *folder.raw;
+    RawRecord e;
+    e.apparent = st.apparent;
+    e.disk = st.disk;
+    e.mtime = st.mtime;
+    e.ino = st.ino;
+    e.nlink = st.nlink;
+    e.mode = st.mode;
+    e.name_at = static_cast<std::uint32_t>(r.names.size());
+    e.name_len = static_cast<std::uint32_t>(w.raw.size());
+    r.names.append(w.raw);
+    if (st.dev != r.self.dev) r.other_devs.emplace_back(static_cast<std::uint32_t>(r.entries.size()), st.dev);
+    r.entries.push_back(e);
+}
+
+// Keeps a new sub-folder in its folder without ever moving `subdirs` while the scan's queued
+// sub-folders may complete (ScanNode::sub_nodes).
+void Pool::keep_child(ScanNode& folder, std::unique_ptr<ScanNode> child) {
+    if (!m_raw && folder.subdirs.size() == folder.subdirs.capacity()) {
+        child->is_late = true;
+        child->index = static_cast<std::uint32_t>(folder.subdirs.capacity() + folder.late.size());
+        folder.late.push_back(std::move(child));
+    } else {
+        folder.subdirs.push_back(std::move(child));
+    }
+}
+
+void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntryStat& st, bool valid) {
     auto child = std::make_unique<ScanNode>();
     ScanNode& c = *child;
     c.name = w.shown;
     if (!valid) c.disk_name = w.raw;
-    append_join(c.path, folder.path, w.shown);
     c.place = make_place(folder.place, c.name);
     c.parent = &folder;
-    c.modified = st.st_mtime;
-    c.created = st.st_ctime;
-    c.is_junk = junk::is_junk(c.name, c.path);
+    c.index = static_cast<std::uint32_t>(folder.subdirs.size());
+    c.modified = st.mtime;
+    c.created = st.ctime;
+    c.dev = st.dev;
+    c.mnt_id = st.mnt_id;
+    if (m_raw) {
+        c.raw = std::make_unique<RawFolder>();
+        c.raw->self = st;
+    } else {
+        c.trail = junk::trail_below(folder.trail, c.name);
+        c.is_junk = junk::is_junk(folder.trail, c.name);
+    }
     c.repaired = folder.repaired || !valid;
-    c.mount = mount_of(c.path, folder.mount);
-    const SkipReason why = skip_reason(st.st_dev, c.mount);
+    const MountEntry mount = mount_of(folder, st, c.place);
+    c.mount = mount.mount;
+    SkipReason why = skip_reason(st.dev, c.mount);
+    if (why == SkipReason::None && mount.repeated) why = SkipReason::Repeated;
     if (why != SkipReason::None) {
         c.skipped = true;
         c.skip_reason = why;
-        folder.subdirs.push_back(std::move(child));
+        // A repeated folder stands for the mount-point folder it covers, which a scan of the tree
+        // without the mount would count: its own blocks, as seen.
+        if (why == SkipReason::Repeated) c.own_size = st.disk;
+        c.walked = true;   // never queued
+        keep_child(folder, std::move(child));
         m_progress.add_skipped(why);
         return;
     }
-    c.own_size = occupied_bytes(st);
+    c.own_size = st.disk;
     c.read_only = folder.read_only || (c.mount && c.mount->read_only);
     if (m_fds_in_queue.load(std::memory_order_relaxed) < m_fd_budget) {
         int fd = ::openat(folder_fd, w.raw.c_str(), DIR_OPEN_FLAGS);
@@ -467,11 +677,13 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const struct s
             c.open_error = errno;   // gone, replaced by a link or a file, or no permission
         }
     }
-    folder.subdirs.push_back(std::move(child));
-    // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
-    // wide folder still reaches idle workers early.
+    folder.pending.fetch_add(1, std::memory_order_relaxed);   // before any worker can see it
+    keep_child(folder, std::move(child));
     w.found.push_back(&c);
-    if (w.found.size() >= 16) push_all(w.found);
+    // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
+    // wide folder reaches idle workers early. walk_entries queues a folder's sub-folders
+    // together, so that they are taken in the order it reports them.
+    if (w.found.size() >= 16 && !m_raw) push_all(w.found);
 }
 
 void Pool::process(ScanNode& folder, Worker& w) {
@@ -479,7 +691,8 @@ void Pool::process(ScanNode& folder, Worker& w) {
         close_fd(folder);
         return;
     }
-    m_progress.set_current(folder.path);
+    m_progress.advance(folder.place, w.bytes, w.files);
+    w.bytes = w.files = 0;
     int fd = open_folder(folder);
     std::size_t used = 0;
     if (fd < 0 || !read_entries(fd, w, used)) {
@@ -489,16 +702,23 @@ void Pool::process(ScanNode& folder, Worker& w) {
         return;
     }
 
-    std::size_t count = 0;
+    std::size_t count = 0, dirs = 0;
     for (std::size_t at = 0; at < used;) {
         const auto* d = reinterpret_cast<const Dirent64*>(w.dents.data() + at);
         at += d->d_reclen;
         ++count;
+        if (d->d_type == DT_DIR || d->d_type == DT_UNKNOWN) ++dirs;
     }
-    w.child_path.assign(folder.path);
-    if (w.child_path.empty() || w.child_path.back() != '/') w.child_path.push_back('/');
-    w.prefix_len = w.child_path.size();
-    folder.names.reserve(count * 16);
+    if (!m_raw) {
+        folder.subdirs.reserve(dirs);
+        folder.sub_nodes.resize(folder.subdirs.capacity());
+    }
+    if (m_raw) {
+        folder.raw->entries.reserve(count);
+        folder.raw->names.reserve(count * 12);
+    } else {
+        folder.names.reserve(count * 16);
+    }
     std::int64_t bytes = 0, files = 0;
     bool unsearchable = false;
     for (std::size_t at = 0; at < used;) {
@@ -507,8 +727,8 @@ void Pool::process(ScanNode& folder, Worker& w) {
         at += d->d_reclen;
         const char* nm = d->d_name;
         if (nm[0] == '.' && (nm[1] == 0 || (nm[1] == '.' && nm[2] == 0))) continue;
-        struct stat st;
-        if (::fstatat(fd, nm, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
+        EntryStat st;
+        if (!stat_at(fd, nm, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, st)) {
             // A folder that may be listed but not searched (read without execute permission)
             // gives names without sizes: its contents are unknown, not empty.
             if (errno == EACCES) unsearchable = true;
@@ -516,18 +736,24 @@ void Pool::process(ScanNode& folder, Worker& w) {
             continue;   // the entry vanished meanwhile
         }
         w.raw.assign(nm);
+        const bool is_dir = S_ISDIR(st.mode);
+        if (m_raw && !is_dir) {
+            add_raw(folder, w, st);
+            bytes += st.disk;
+            ++files;
+            continue;
+        }
+        if (!is_dir && st.disk <= 0) continue;
         bool valid = su::is_valid_utf8(w.raw);
         if (valid) w.shown.assign(w.raw);
         else w.shown = su::sanitize_utf8(w.raw);
-        if (S_ISDIR(st.st_mode)) {
+        if (is_dir) {
             add_folder(folder, fd, w, st, valid);
             continue;
         }
-        std::int64_t size = occupied_bytes(st);
-        if (size <= 0) continue;
         if (folder.leaves.empty()) folder.leaves.reserve(count);
         add_file(folder, w, st, !valid);
-        bytes += size;
+        bytes += st.disk;
         ++files;
     }
     close_fd(folder);
@@ -537,16 +763,26 @@ void Pool::process(ScanNode& folder, Worker& w) {
         m_progress.add_denied();
         folder.leaves.clear();
         folder.link_ids.clear();
+        if (m_raw) folder.raw->entries.clear();
         bytes = files = 0;
+    }
+    if (m_raw) {
+        m_backlog.fetch_add(static_cast<long>(folder.raw->entries.size()), std::memory_order_relaxed);
+        w.bytes += bytes;
+        w.files += files;
+        return;
     }
     // Unless a file has several links (the first link in the build's order keeps its node), the
     // files' part of the folder does not depend on other folders: build it here, in parallel.
     if (!m_options.dedupe_hard_links || folder.link_ids.empty()) {
-        collect_files(folder, nullptr, m_small_name, w.small);
-    } else if (folder.leaves.capacity() > folder.leaves.size() + folder.leaves.size() / 4 + 4) {
-        folder.leaves.shrink_to_fit();
+        collect_files(folder, m_small_name, w.small);
+    } else {
+        folder.ordered.store(true, std::memory_order_relaxed);
+        if (folder.leaves.capacity() > folder.leaves.size() + folder.leaves.size() / 4 + 4)
+            folder.leaves.shrink_to_fit();
     }
-    if (files > 0) m_progress.add(bytes, files);
+    w.bytes += bytes;
+    w.files += files;
 }
 
 // ---- Build ----
@@ -608,10 +844,9 @@ struct Frame {
     std::int64_t newest = 0;
 };
 
-void enter(Frame& fr, SeenSet& seen, bool dedupe, const std::string& small_name,
-           std::vector<const Leaf*>& small) {
+void enter(Frame& fr, const std::string& small_name, std::vector<const Leaf*>& small) {
     ScanNode& node = *fr.node;
-    if (!node.files_built) collect_files(node, dedupe ? &seen : nullptr, small_name, small);
+    if (!node.files_built) collect_files(node, small_name, small);
     fr.children = std::move(node.file_nodes);
     fr.children.reserve(fr.children.size() + node.subdirs.size());
     fr.total = node.own_size + node.files_size;
@@ -642,39 +877,149 @@ FileNodePtr finish(Frame& fr) {
     return d;
 }
 
-// Depth-first with an explicit stack, so that a tree of any depth builds (and its ScanNodes are
-// freed) without deep recursion. Order: a folder's own files, then its sub-folders in reading
-// order, which decides which of several hard links keeps its node.
-FileNodePtr build(ScanNode& root, SeenSet& seen, bool dedupe) {
-    const std::string small_name = tr("Small files");
-    std::vector<const Leaf*> small;
-    std::vector<Frame> stack;
-    stack.push_back(Frame{&root});
-    enter(stack.back(), seen, dedupe, small_name, small);
-    FileNodePtr result;
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.next_sub < top.node->subdirs.size()) {
-            ScanNode* sub = top.node->subdirs[top.next_sub].get();
-            stack.push_back(Frame{sub});
-            enter(stack.back(), seen, dedupe, small_name, small);
-            continue;
-        }
-        FileNodePtr done = finish(top);
-        stack.pop_back();
-        if (stack.empty()) {
-            result = std::move(done);
-            break;
-        }
-        Frame& parent = stack.back();
-        parent.node->subdirs[parent.next_sub].reset();   // its own sub-folders are freed already
-        ++parent.next_sub;
-        parent.total += done->size;
-        parent.files += done->file_count;
-        parent.newest = std::max(parent.newest, done->modified);
-        parent.children.push_back(std::move(done));
+// The node of a folder that was not read (skipped): no files, no sub-folders.
+FileNodePtr leaf_folder(ScanNode& node) {
+    Frame fr{&node};
+    fr.total = node.own_size;
+    fr.newest = node.modified;
+    return finish(fr);
+}
+
+// The folder's node from its files and its sub-folders' nodes (each finished already, or a
+// folder that was not read); its ScanNodes are freed.
+FileNodePtr finish_folder(ScanNode& n, const std::string& small_name, std::vector<const Leaf*>& small) {
+    Frame fr{&n};
+    enter(fr, small_name, small);
+    for (auto& late : n.late) n.subdirs.push_back(std::move(late));   // complete: nothing moves now
+    for (std::size_t i = 0; i < n.subdirs.size(); ++i) {
+        auto& sub = n.subdirs[i];
+        FileNodePtr c = i < n.sub_nodes.size() && n.sub_nodes[i] ? std::move(n.sub_nodes[i])
+                        : sub->built                           ? std::move(sub->built)
+                                                               : leaf_folder(*sub);
+        fr.total += c->size;
+        fr.files += c->file_count;
+        fr.newest = std::max(fr.newest, c->modified);
+        fr.children.push_back(std::move(c));
+        sub.reset();
     }
-    return result;
+    std::vector<std::unique_ptr<ScanNode>>().swap(n.subdirs);
+    std::vector<std::unique_ptr<ScanNode>>().swap(n.late);
+    std::vector<FileNodePtr>().swap(n.sub_nodes);
+    return finish(fr);
+}
+
+// Whether file `a_leaf` of folder `a` comes before file `b_leaf` of folder `b` in the order that
+// decides which of several links keeps its node: depth first, a folder's own files (in reading
+// order) before its sub-folders (in reading order).
+bool comes_before(const ScanNode* a, std::uint32_t a_leaf, const ScanNode* b, std::uint32_t b_leaf,
+                  std::vector<const ScanNode*>& up_a, std::vector<const ScanNode*>& up_b) {
+    if (a == b) return a_leaf < b_leaf;
+    up_a.clear();
+    up_b.clear();
+    for (const ScanNode* n = a; n; n = n->parent) up_a.push_back(n);
+    for (const ScanNode* n = b; n; n = n->parent) up_b.push_back(n);
+    auto ia = up_a.rbegin(), ib = up_b.rbegin();   // from the root down
+    while (ia != up_a.rend() && ib != up_b.rend() && *ia == *ib) ++ia, ++ib;
+    if (ia == up_a.rend()) return true;    // `a` holds `b`: its own files come first
+    if (ib == up_b.rend()) return false;
+    return (*ia)->index < (*ib)->index;
+}
+
+// Marks every link but the first (in the order above) of each file with several links as
+// dropped. Such files lie only in `ordered` folders, whose records are still there.
+void drop_later_links(const std::vector<ScanNode*>& ordered) {
+    struct Where {
+        ScanNode* folder;
+        std::uint32_t leaf;
+    };
+    std::unordered_map<FileId, Where, FileIdHash> first;
+    first.reserve(4096);
+    std::vector<const ScanNode*> up_a, up_b;
+    for (ScanNode* f : ordered) {
+        std::size_t link_at = 0;
+        for (std::uint32_t i = 0; i < f->leaves.size(); ++i) {
+            Leaf& leaf = f->leaves[i];
+            if (!leaf.linked) continue;
+            auto [it, fresh] = first.try_emplace(f->link_ids[link_at++], Where{f, i});
+            if (fresh) continue;
+            Where& w = it->second;
+            if (comes_before(f, i, w.folder, w.leaf, up_a, up_b)) {
+                w.folder->leaves[w.leaf].dropped = 1;
+                w = Where{f, i};
+            } else {
+                leaf.dropped = 1;
+            }
+        }
+    }
+}
+
+// Makes the nodes of the `ordered` folders (complete, links decided) with `threads` threads, each
+// folder once all its ordered sub-folders are done; the root's ends in `root.built`.
+void finish_ordered(const std::vector<ScanNode*>& ordered, int threads) {
+    for (ScanNode* f : ordered) f->pending.store(0, std::memory_order_relaxed);
+    for (ScanNode* f : ordered)
+        if (f->parent) f->parent->pending.fetch_add(1, std::memory_order_relaxed);
+    std::mutex mutex;   // guards ready and left
+    std::condition_variable cv;
+    std::vector<ScanNode*> ready;
+    std::size_t left = ordered.size();
+    for (ScanNode* f : ordered)
+        if (f->pending.load(std::memory_order_relaxed) == 0) ready.push_back(f);
+    const std::string small_name = tr("Small files");
+    auto work = [&] {
+        std::vector<const Leaf*> small;
+        for (;;) {
+            ScanNode* f = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                cv.wait(lock, [&] { return !ready.empty() || left == 0; });
+                if (ready.empty()) return;
+                f = ready.back();
+                ready.pop_back();
+            }
+            f->built = finish_folder(*f, small_name, small);
+            ScanNode* parent = f->parent;
+            const bool parent_ready = parent && parent->pending.fetch_sub(1, std::memory_order_acq_rel) == 1;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                --left;
+                if (parent_ready) ready.push_back(parent);
+            }
+            cv.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+}
+
+// Finishing in parallel: a folder whose subtree holds no file with several links (or when links
+// are not counted once) does not depend on any other folder, so the worker that completes it
+// (reads it last, or completes its last sub-folder) makes its node at once, and frees its
+// ScanNodes. The rest waits in `m_ordered` until the walk has ended and the links are decided.
+void Pool::complete(ScanNode& node, Worker& w) {
+    ScanNode* n = &node;
+    while (n) {
+        // Acquire: what the other workers wrote into this folder and its sub-folders before their
+        // own completions were counted is visible here.
+        if (n->pending.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        ScanNode* parent = n->parent;
+        if (n->ordered.load(std::memory_order_relaxed)) {
+            if (parent) parent->ordered.store(true, std::memory_order_relaxed);
+            std::lock_guard<std::mutex> lock(m_ordered_mutex);
+            m_ordered->push_back(n);
+        } else {
+            FileNodePtr made = finish_folder(*n, m_small_name, w.small);
+            if (parent && !n->is_late) {
+                parent->sub_nodes[n->index] = std::move(made);
+                parent->subdirs[n->index].reset();   // frees `n`: nobody else looks at it now
+            } else {
+                n->built = std::move(made);
+            }
+        }
+        n = parent;
+    }
 }
 
 int open_root(const std::string& scan_path, ScanProgress& progress, int& err) {
@@ -707,148 +1052,183 @@ int worker_count() {
 
 int total_core_count() { return std::max(2, allowed_cpus()); }
 
-FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options) {
+namespace {
+
+std::string normalized_root(const std::string& root_path) {
     std::string display = root_path;
     while (display.size() > 1 && display.back() == '/') display.pop_back();
     if (display.empty()) display = "/";
-    const std::string scan_path = to_scan_path(display);
+    return display;
+}
+
+// Fills the root's record from its status; false when it cannot be examined or is no folder.
+bool prepare_root(ScanNode& root, const std::string& display, const std::string& scan_path, EntryStat& st,
+                  bool& have_stat) {
+    have_stat = stat_at(AT_FDCWD, scan_path.c_str(), 0, st);
+    if (!have_stat || !S_ISDIR(st.mode)) return false;
     const std::string raw_name = root_display_name(display);
     const bool name_valid = su::is_valid_utf8(raw_name);
-    const std::string name = name_valid ? raw_name : su::sanitize_utf8(raw_name);
+    root.name = name_valid ? raw_name : su::sanitize_utf8(raw_name);
+    root.place = make_place(nullptr, display);
+    root.is_junk = junk::is_junk(root.name, display);
+    root.trail = junk::trail_of(display);
+    root.own_size = st.disk;
+    root.modified = st.mtime;
+    root.created = st.ctime;
+    root.dev = st.dev;
+    root.mnt_id = st.mnt_id;
+    root.mount = mounts::for_path(display);
+    root.read_only = !is_writable_location(display) || (root.mount && root.mount->read_only);
+    return true;
+}
 
-    struct stat st;
-    const bool have_stat = ::stat(scan_path.c_str(), &st) == 0;
-    if (!have_stat || !S_ISDIR(st.st_mode)) {
+// Runs the walk over `root` with `threads` workers besides the calling thread's part: the
+// calling thread works as one of them when `consume` is empty, and otherwise runs `consume`
+// (with the pool) while they walk.
+void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const std::string& scan_path,
+              bool raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
+    int err = 0;
+    const int root_fd = open_root(scan_path, progress, err);
+    root.fd = root_fd;
+    if (root_fd < 0) root.open_error = err ? err : EACCES;
+    {
+        Pool pool(progress, options, root, root_fd, scan_path, raw, ordered);
+        pool.push(&root);
+        const int w = worker_count();
+        const int extra = consume ? w : w - 1;
+        std::vector<std::thread> threads;
+        threads.reserve(static_cast<std::size_t>(std::max(0, extra)));
+        for (int i = 0; i < extra; ++i) threads.emplace_back([&pool] { pool.run(); });
+        if (consume) consume(pool);
+        else pool.run();
+        for (auto& t : threads) t.join();
+    }
+    if (root_fd >= 0) ::close(root_fd);
+}
+
+}  // namespace
+
+FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options) {
+    const std::string display = normalized_root(root_path);
+    const std::string scan_path = to_scan_path(display);
+    ScanNode root;
+    EntryStat st;
+    bool have_stat = false;
+    if (!prepare_root(root, display, scan_path, st, have_stat)) {
+        const std::string raw_name = root_display_name(display);
+        const std::string name = su::is_valid_utf8(raw_name) ? raw_name : su::sanitize_utf8(raw_name);
         auto leaf = std::make_shared<FileNode>();
         leaf->name = name;
         leaf->place = make_place(nullptr, display);
         leaf->file_count = 1;
         if (have_stat) {
-            leaf->size = occupied_bytes(st);
-            leaf->modified = st.st_mtime;
-            leaf->created = st.st_ctime;
+            leaf->size = st.disk;
+            leaf->modified = st.mtime;
+            leaf->created = st.ctime;
         }
         leaf->category = category::from_extension(su::extension_of(name));
         leaf->is_readonly = !is_writable_location(display);
         leaf->seal();
         return leaf;
     }
-
-    ScanNode root;
-    root.name = name;
-    root.path = display;
-    root.place = make_place(nullptr, display);
-    root.is_junk = junk::is_junk(name, display);
-    root.own_size = occupied_bytes(st);
-    root.modified = st.st_mtime;
-    root.created = st.st_ctime;
-    root.mount = mounts::for_path(display);
-    root.read_only = !is_writable_location(display) || (root.mount && root.mount->read_only);
-    int err = 0;
-    const int root_fd = open_root(scan_path, progress, err);
-    root.fd = root_fd;
-    if (root_fd < 0) root.open_error = err ? err : EACCES;
-
-    {
-        Pool pool(progress, options, st.st_dev, root_fd);
-        pool.push(&root);
-        const int w = worker_count();
-        std::vector<std::thread> threads;
-        threads.reserve(static_cast<std::size_t>(std::max(0, w - 1)));
-        for (int i = 1; i < w; ++i) threads.emplace_back([&pool] { pool.run(); });
-        pool.run();
-        for (auto& t : threads) t.join();
+    std::vector<ScanNode*> ordered;
+    run_walk(root, progress, options, scan_path, false, {}, ordered);
+    if (!root.built) {
+        drop_later_links(ordered);
+        finish_ordered(ordered, worker_count());
     }
-    if (root_fd >= 0) ::close(root_fd);
-
-    SeenSet seen;
-    seen.reserve(4096);
-    return build(root, seen, options.dedupe_hard_links);
+    return std::move(root.built);
 }
 
-// Limitation: one thread, one open descriptor per level and the status of every entry taken in
-// turn; it is meant to be replaced by the parallel walk once that can report every entry.
-bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
-                  const EntryVisitor& visitor) {
-    std::string display = root_path;
-    while (display.size() > 1 && display.back() == '/') display.pop_back();
-    if (display.empty()) display = "/";
-    struct stat st;
-    if (::stat(to_scan_path(display).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    auto raw = [](std::string name, const struct stat& s) {
-        RawEntry e;
-        e.name = std::move(name);
-        e.apparent = s.st_size;
-        e.disk = occupied_bytes(s);
-        e.dev = s.st_dev;
-        e.ino = s.st_ino;
-        e.nlink = s.st_nlink;
-        e.mode = s.st_mode;
-        e.mtime = s.st_mtime;
-        e.is_dir = S_ISDIR(s.st_mode);
-        return e;
-    };
-    const dev_t root_dev = st.st_dev;
-    auto skip_reason_for = [&](dev_t dev, const std::string& path) {
-        if (dev == root_dev) return SkipReason::None;
-        const mounts::Mount* m = mounts::for_path(path);
-        if (m && mounts::is_risky_fs(m->fs_type)) return SkipReason::Remote;
-        if (m && (mounts::is_pseudo_fs(m->fs_type) || mounts::is_image_fs(m->fs_type))) return SkipReason::System;
-        if (options.one_filesystem) return SkipReason::OtherFilesystem;
-        return SkipReason::None;
+namespace {
+
+RawEntry raw_entry(std::string name, const EntryStat& s) {
+    RawEntry e;
+    e.name = std::move(name);
+    e.apparent = s.apparent;
+    e.disk = s.disk;
+    e.dev = s.dev;
+    e.ino = s.ino;
+    e.nlink = s.nlink;
+    e.mode = s.mode;
+    e.mtime = s.mtime;
+    e.is_dir = S_ISDIR(s.mode);
+    return e;
+}
+
+// The calling thread's part of walk_entries: follows the tree depth first as the workers read
+// it, reports each folder as soon as it has been read, and frees it once its sub-folders are
+// done, so that only folders read ahead of it are held.
+void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, const EntryVisitor& visitor) {
+    RawEntry e;
+    auto open = [&](ScanNode& node, std::string name) {
+        pool.wait_walked(node);
+        RawFolder& r = *node.raw;
+        RawEntry info = raw_entry(std::move(name), r.self);
+        info.read_error = node.denied;
+        info.skipped = node.skip_reason;
+        visitor.folder(info);
+        std::size_t other = 0;
+        for (std::size_t i = 0; i < r.entries.size(); ++i) {
+            const RawRecord& x = r.entries[i];
+            e.name.assign(r.names, x.name_at, x.name_len);
+            e.apparent = x.apparent;
+            e.disk = x.disk;
+            e.dev = r.self.dev;
+            if (other < r.other_devs.size() && r.other_devs[other].first == i) e.dev = r.other_devs[other++].second;
+            e.ino = x.ino;
+            e.nlink = x.nlink;
+            e.mode = x.mode;
+            e.mtime = x.mtime;
+            visitor.entry(e);
+        }
+        const long done = static_cast<long>(r.entries.size());
+        node.raw.reset();
+        pool.reported(done);
     };
     struct Level {
-        int fd;
-        std::string path;
-        std::vector<std::string> names;
-        std::size_t next = 0;
-    };
-    auto open_level = [&](int fd, std::string path, RawEntry info) {
-        Level lv{fd, std::move(path), {}, 0};
-        if (fd >= 0) {
-            if (DIR* d = ::fdopendir(::dup(fd))) {
-                while (struct dirent* de = ::readdir(d))
-                    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0)
-                        lv.names.emplace_back(de->d_name);
-                ::closedir(d);
-            } else {
-                info.read_error = true;
-            }
-        } else if (info.skipped == SkipReason::None) {
-            info.read_error = true;
-        }
-        if (info.read_error) progress.add_denied();
-        progress.set_current(lv.path);
-        visitor.folder(info);
-        return lv;
+        ScanNode* node;
+        std::size_t next;
     };
     std::vector<Level> stack;
-    stack.push_back(open_level(::open(to_scan_path(display).c_str(), DIR_OPEN_FLAGS & ~O_NOFOLLOW), display,
-                               raw(display, st)));
+    open(root, display);
+    stack.push_back({&root, 0});
     while (!stack.empty()) {
         Level& top = stack.back();
-        if (top.next >= top.names.size() || progress.is_cancelled()) {
-            if (top.fd >= 0) ::close(top.fd);
-            stack.pop_back();
-            visitor.leave();
+        if (top.next < top.node->subdirs.size()) {
+            ScanNode& sub = *top.node->subdirs[top.next];
+            open(sub, sub.on_disk());
+            stack.push_back({&sub, 0});
             continue;
         }
-        const std::string name = top.names[top.next++];
-        struct stat cs;
-        if (::fstatat(top.fd, name.c_str(), &cs, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) continue;
-        RawEntry e = raw(name, cs);
-        if (!e.is_dir) {
-            progress.add(e.disk, 1);
-            visitor.entry(e);
-            continue;
+        visitor.leave();
+        stack.pop_back();
+        if (!stack.empty()) {
+            Level& parent = stack.back();
+            parent.node->subdirs[parent.next].reset();   // read, reported, and its sub-folders freed
+            ++parent.next;
         }
-        std::string child = su::join_path(top.path, su::sanitize_utf8(name));
-        e.skipped = skip_reason_for(cs.st_dev, child);
-        int fd = -1;
-        if (e.skipped == SkipReason::None) fd = ::openat(top.fd, name.c_str(), DIR_OPEN_FLAGS);
-        else progress.add_skipped(e.skipped);
-        stack.push_back(open_level(fd, std::move(child), std::move(e)));
     }
+}
+
+}  // namespace
+
+// Shares the scan's walk: the same workers, descriptors, mount rules and cancellation; only what
+// is kept per entry differs (every entry as read, nothing grouped) and the queue is taken from
+// its back, so that the walk runs roughly in the depth-first order the calling thread reports in.
+bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
+                  const EntryVisitor& visitor) {
+    const std::string display = normalized_root(root_path);
+    const std::string scan_path = to_scan_path(display);
+    ScanNode root;
+    EntryStat st;
+    bool have_stat = false;
+    if (!prepare_root(root, display, scan_path, st, have_stat)) return false;
+    root.raw = std::make_unique<RawFolder>();
+    root.raw->self = st;
+    std::vector<ScanNode*> unused;
+    run_walk(root, progress, options, scan_path, true,
+             [&](Pool& pool) { report_depth_first(pool, root, display, visitor); }, unused);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The parallel scanner: a pool of workers reads folders breadth-first into a private tree, then
-// the calling thread builds the immutable FileNode tree (hard links once, small files collapsed).
+// The parallel scanner: a pool of workers reads folders, roughly depth first, into a private tree
+// and turns it into the immutable FileNode tree (hard links once, small files collapsed).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -11,8 +11,9 @@
 #include "file_node.h"
 
 // Live counters and cancel flag of one scan, shared by the scan threads (writers) and the main
-// thread (reader). Byte/file counters and the current path are guarded by m_mutex; the cancel
-// flag and the folder counters are atomics.
+// thread (reader). Byte/file counters and the current folder are guarded by m_mutex; the cancel
+// flag and the folder counters are atomics. The walk hands over the current folder as its place
+// (a shared handle: no string per folder); the path is put together only by snapshot().
 class ScanProgress {
 public:
     struct Snapshot {
@@ -35,6 +36,21 @@ public:
     void set_current(const std::string& path) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_current = path;
+        m_current_place.reset();
+    }
+    void set_current(NodePlacePtr place) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_current_place.swap(place);   // the previous place is released outside the lock
+        m_current.clear();
+    }
+    // add(bytes, files) and set_current(place) under one lock: the walk reports a folder it takes
+    // together with the counts of the one it read before, one trip through the lock per folder.
+    void advance(NodePlacePtr place, std::int64_t bytes, std::int64_t files) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bytes += bytes;
+        m_files += files;
+        m_current_place.swap(place);   // the previous place is released outside the lock
+        m_current.clear();
     }
     void cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
     bool is_cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
@@ -45,15 +61,23 @@ public:
         return i > 0 && i < SKIP_REASON_COUNT ? m_skipped_by[i].load(std::memory_order_relaxed) : 0;
     }
     Snapshot snapshot() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return Snapshot{m_bytes, m_files, m_current};
+        NodePlacePtr place;
+        Snapshot s;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            s = Snapshot{m_bytes, m_files, m_current};
+            place = m_current_place;
+        }
+        if (place) s.current = place->path();
+        return s;
     }
 
 private:
     mutable std::mutex m_mutex;
     std::int64_t m_bytes = 0;
     std::int64_t m_files = 0;
-    std::string m_current;
+    std::string m_current;            // set by set_current(path)
+    NodePlacePtr m_current_place;     // set by set_current(place); wins over m_current
     std::atomic<bool> m_cancelled{false};
     std::atomic<std::int32_t> m_denied{0};
     std::atomic<std::int32_t> m_skipped{0};                          // all reasons
@@ -89,7 +113,8 @@ struct RawEntry {
 
 // Callbacks of walk_entries, all on the calling thread, depth first: `folder` opens a folder
 // (the root first), `entry` reports a non-folder entry of the open folder, `leave` closes it.
-// A skipped or unreadable folder is opened and closed with no entries.
+// A folder's own entries come first (in reading order), then its sub-folders (in reading
+// order). A skipped or unreadable folder is opened and closed with no entries.
 struct EntryVisitor {
     std::function<void(const RawEntry&)> folder;
     std::function<void(const RawEntry&)> entry;

@@ -74,7 +74,7 @@ void SettingsStore::load() {
     const std::string language = scan_value(text, "language");
     if (language == "auto" || (!language.empty() && language_is_known(language))) s.language = language;
     take_if_accepted(s.theme, scan_value(text, "theme"), {"auto", "light", "dark"});
-    take_if_accepted(s.color_mode, scan_value(text, "color_mode"), {"category", "heat"});
+    take_if_accepted(s.color_mode, scan_value(text, "color_mode"), {"category", "heat", "growth"});
     take_if_accepted(s.view_mode, scan_value(text, "view_mode"), {"map", "tree"});
     take_if_accepted(s.sort_field, scan_value(text, "sort_field"),
                      {"name", "size", "files", "created", "modified"});
@@ -83,6 +83,7 @@ void SettingsStore::load() {
     s.sort_ascending = scan_value(text, "sort_ascending") == "yes";
     take_flag(s.dedupe_hard_links, scan_value(text, "dedupe_hard_links"));
     take_flag(s.one_filesystem, scan_value(text, "one_filesystem"));
+    take_flag(s.keep_history, scan_value(text, "keep_history"));
 }
 
 void SettingsStore::save() {
@@ -96,7 +97,8 @@ void SettingsStore::save() {
     text += "  \"sort_field\": \"" + s.sort_field + "\",\n";
     text += std::string("  \"sort_ascending\": \"") + yes_no(s.sort_ascending) + "\",\n";
     text += std::string("  \"dedupe_hard_links\": \"") + yes_no(s.dedupe_hard_links) + "\",\n";
-    text += std::string("  \"one_filesystem\": \"") + yes_no(s.one_filesystem) + "\"\n";
+    text += std::string("  \"one_filesystem\": \"") + yes_no(s.one_filesystem) + "\",\n";
+    text += std::string("  \"keep_history\": \"") + yes_no(s.keep_history) + "\"\n";
     text += "}\n";
     replace_file_atomically(path(), text);
 }

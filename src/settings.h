@@ -1,5 +1,5 @@
 #pragma once
-// The user's eight persistent choices, in settings.json of the configuration folder.
+// The user's persistent choices, in settings.json of the configuration folder.
 #include <string>
 
 struct Settings {
@@ -11,6 +11,7 @@ struct Settings {
     bool sort_ascending = false;
     bool dedupe_hard_links = true;
     bool one_filesystem = false;
+    bool keep_history = true;   // snapshots of completed scans, for the Growth mode (history.h)
 };
 
 // Main thread only.

@@ -41,6 +41,7 @@ Palette Palette::light() {
     p.danger_fg = "#C4342A";
     p.ok_bg = "#E4F6E8";
     p.ok_fg = "#1E8E3E";
+    p.tile_neutral = "#C9C9CD";
     return p;
 }
 
@@ -63,6 +64,7 @@ Palette Palette::dark_() {
     p.danger_fg = "#FF6B60";
     p.ok_bg = "#233529";
     p.ok_fg = "#4CD964";
+    p.tile_neutral = "#5A5A5F";
     return p;
 }
 

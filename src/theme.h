@@ -14,6 +14,7 @@ struct Palette {
     // on every row highlight, and the accent fill must stand out against it.
     std::string meter_track;
     std::string warn_bg, warn_fg, danger_bg, danger_fg, ok_bg, ok_fg;
+    std::string tile_neutral;   // a tile that has no colour of its own (Growth mode: unchanged)
 
     static Palette light();
     static Palette dark_();

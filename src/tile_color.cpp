@@ -36,6 +36,8 @@ Rgb color(const FileNode& node, ColorMode mode, std::int64_t now, double promine
     const double k = std::pow(p, 0.45);
     const double brightness = 0.97 - 0.5 * k;
     const double sat = 0.45 + 0.5 * k;
+    // The painters colour Growth tiles from the comparison; without one a tile is grey.
+    if (mode == ColorMode::Growth) return hsb(0.0, 0.0, brightness);
     if (mode == ColorMode::Heat) {
         return hsb(heat_hue(node.modified, now), std::min(1.0, sat * 0.45 + 0.55), brightness);
     }
@@ -54,6 +56,31 @@ Rgb heat_stop(int index) {
     return hsb(HUES[std::clamp(index, 0, 4)], 0.72, 0.92);
 }
 
-const char* mode_label_key(ColorMode mode) { return mode == ColorMode::Heat ? "Age" : "Type"; }
+const char* mode_label_key(ColorMode mode) {
+    switch (mode) {
+    case ColorMode::Heat: return "Age";
+    case ColorMode::Growth: return "Growth";
+    case ColorMode::Category: break;
+    }
+    return "Type";
+}
+
+Rgb growth(double t, const Rgb& neutral) {
+    // The ends are those of the heat scale (red for new, blue for old), slightly deeper so that
+    // the strongest tiles stand out of a neutral map.
+    static const Rgb WARM = hsb(0.02, 0.85, 0.90);
+    static const Rgb COOL = hsb(0.60, 0.75, 0.85);
+    if (!(t == t)) t = 0.0;   // NaN
+    t = std::clamp(t, -1.0, 1.0);
+    if (t == 0.0) return neutral;
+    // A square root: small changes beside one large one still show.
+    const double k = std::sqrt(std::fabs(t));
+    return mix(t > 0 ? WARM : COOL, neutral, k);
+}
+
+Rgb growth_stop(int index, const Rgb& neutral) {
+    static constexpr double STOPS[5] = {-1.0, -0.25, 0.0, 0.25, 1.0};
+    return growth(STOPS[std::clamp(index, 0, 4)], neutral);
+}
 
 }  // namespace tile_color

@@ -6,7 +6,9 @@
 #include "file_node.h"
 #include "theme.h"
 
-enum class ColorMode : std::int32_t { Category = 0, Heat = 1 };
+// Growth colours by the change since an earlier scan (history.h); the painters pick those
+// colours themselves (growth()), since they need the comparison and the palette.
+enum class ColorMode : std::int32_t { Category = 0, Heat = 1, Growth = 2 };
 
 namespace tile_color {
 
@@ -16,6 +18,13 @@ constexpr double SECONDS_PER_DAY = 86400.0;
 Rgb color(const FileNode& node, ColorMode mode, std::int64_t now, double prominence);
 Rgb swatch(FileCategory c);
 Rgb heat_stop(int index);   // 0 (oldest) .. 4 (newest), clamped
-const char* mode_label_key(ColorMode mode);   // "Type" or "Age"
+const char* mode_label_key(ColorMode mode);   // "Type", "Age" or "Growth"
+
+// The diverging scale of the Growth mode: `t` from -1 (shrunk the most) through 0 (unchanged:
+// `neutral`, the palette's tile colour for no change) to +1 (grown the most); warm for growth,
+// cool for shrinking. `t` is clamped; NaN reads as 0.
+Rgb growth(double t, const Rgb& neutral);
+// The legend's five stops of that scale: 0 shrunk most, 2 unchanged, 4 grown most (clamped).
+Rgb growth_stop(int index, const Rgb& neutral);
 
 }  // namespace tile_color

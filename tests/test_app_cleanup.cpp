@@ -992,9 +992,14 @@ TEST_F(Packing, CancelStopsTarAndLeavesNoArchive) {
     }
     ::chmod((bin + "/tar").c_str(), 0755);
     const std::string saved = std::getenv("PATH");
+    // Kept until the job is over: the job thread looks tar up on PATH when it starts it, which
+    // may be after compress_folder has returned.
     ::setenv("PATH", (bin + ":" + saved).c_str(), 1);
+    struct RestorePath {
+        std::string value;
+        ~RestorePath() { ::setenv("PATH", value.c_str(), 1); }
+    } restore{saved};
     m_app.compress_folder(m_photos);
-    ::setenv("PATH", saved.c_str(), 1);
     ASSERT_TRUE(m_app.m_compressing);
     ASSERT_TRUE(iterate_until([&] {
         struct stat st {};

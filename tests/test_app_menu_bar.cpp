@@ -130,10 +130,13 @@ std::vector<std::vector<Expected>> expected_items() {
          {0, ""},
          {707, mnemonic(tr("Type"))},
          {708, mnemonic(tr("Age"))},
+         {720, mnemonic(tr("Growth"))},
+         {722, mnemonic(tr("Compare with"))},
          {0, ""},
          {709, mnemonic(tr("Up one level"))},
          {710, mnemonic(tr("Into the largest subfolder"))}},
-        {{711, mnemonic(std::string(tr("Settings")) + ell)}},
+        {{711, mnemonic(std::string(tr("Settings")) + ell)},
+         {721, mnemonic(std::string(tr("Forget scan history")) + ell)}},
         {{400, mnemonic(I18n::instance().trf("About %s", "Kelvora"))}},
     };
 }
@@ -221,7 +224,7 @@ TEST_F(AppMenuBar, BuiltWithTheWindowAboveTheCanvas) {
 }
 
 TEST_F(AppMenuBar, SensitivityFollowsTheState) {
-    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 714, 715};
+    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 714, 715, 722};
     {
         const Menus m = read_menus(app());
         for (const auto& menu : m.items) {
@@ -248,7 +251,7 @@ TEST_F(AppMenuBar, SensitivityFollowsTheState) {
             EXPECT_EQ(m.by_cmd(c.cmd)->sensitive, c.sensitive) << c.cmd;
         }
     };
-    check({{701, true}, {702, false}, {703, true}, {709, false}, {710, true}, {712, true}, {713, true}});
+    check({{701, true}, {702, false}, {703, true}, {709, false}, {710, true}, {712, true}, {713, true}, {722, true}});
     app().zoom_into(sub);
     app().sync_menu_state();
     check({{701, true}, {702, false}, {703, true}, {709, true}, {710, false}});

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,6 +92,100 @@ TEST_F(Primitives, TruncatePathMiddleOfShortTextCutsAtTheEnd) {
     double limit = app.measure_text(text, Font::Body) - 1;
     EXPECT_EQ(app.truncate_path_middle(text, Font::Body, limit), app.truncate_to_width(text, Font::Body, limit));
     EXPECT_EQ(app.truncate_path_middle(text, Font::Body, limit).substr(0, 1), "W");
+}
+
+namespace {
+
+// The shortening rules as they were: measure every cut, from the one that keeps the most down,
+// each candidate in a layout of its own; cuts only where Pango puts a cursor.
+struct TryEveryCut {
+    const App& app;
+    Font font;
+    int width(const std::string& t) const {
+        PangoLayout* l = app.layout_for(t, font);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(l, &w, &h);
+        g_object_unref(l);
+        return w;
+    }
+    // Byte offsets of the cursor positions of `t` (0 and its length included), one per character.
+    std::vector<long> cursor_offsets(const std::string& t) const {
+        PangoLayout* l = app.layout_for(t, font);
+        int n = 0;
+        const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(l, &n);
+        std::vector<long> out;
+        int i = 0;
+        for (const char* p = t.c_str();; p = g_utf8_next_char(p), ++i) {
+            out.push_back(i < n && attrs[i].is_cursor_position ? (long)(p - t.c_str()) : -1);
+            if (!*p) break;
+        }
+        g_object_unref(l);
+        return out;
+    }
+    std::string end(const std::string& t, double max) const {
+        if (max <= 0) return {};
+        if (width(t) <= max) return t;
+        const std::vector<long> at = cursor_offsets(t);
+        for (std::size_t k = at.size() - 2; k >= 1; --k)
+            if (at[k] >= 0 && width(t.substr(0, (std::size_t)at[k]) + ELLIPSIS) <= max) return t.substr(0, (std::size_t)at[k]) + ELLIPSIS;
+        return ELLIPSIS;
+    }
+    std::string middle(const std::string& t, double max) const {
+        if (max <= 0) return {};
+        if (width(t) <= max) return t;
+        const std::vector<long> at = cursor_offsets(t);
+        const std::size_t len = at.size() - 1;
+        if (len > 3) {
+            for (std::size_t keep = len / 2; keep >= 2; --keep) {
+                const std::size_t tail = keep / 2, head = keep - tail;
+                if (at[head] < 0 || at[len - tail] < 0) continue;
+                const std::string c = t.substr(0, (std::size_t)at[head]) + ELLIPSIS + t.substr((std::size_t)at[len - tail]);
+                if (width(c) <= max) return c;
+            }
+        }
+        return end(t, max);
+    }
+    std::string start(const std::string& t, double max) const {
+        if (max <= 0) return {};
+        if (width(t) <= max) return t;
+        const std::vector<long> at = cursor_offsets(t);
+        for (std::size_t i = 1; i + 1 < at.size(); ++i)
+            if (at[i] >= 0 && width(ELLIPSIS + t.substr((std::size_t)at[i])) <= max) return ELLIPSIS + t.substr((std::size_t)at[i]);
+        return ELLIPSIS;
+    }
+};
+
+}  // namespace
+
+// With real fonts, in many scripts and at many widths, each search keeps exactly what measuring
+// every cut keeps (where every character boundary is a cursor position, that is today's rule).
+TEST_F(Primitives, ShorteningKeepsTheLongestCutThatFits) {
+    const std::vector<std::string> texts = {
+        "Quarterly report final version.pdf",
+        "/home/user/projects/alpha/beta/gamma/delta.txt",
+        "Résumé final versión definitiva — revisado.docx",
+        "報告書_2023年度_最終版_確認済み_提出用.pdf",
+        "تقرير المشروع النهائي للسنة المالية.pdf",
+        "פרויקט גמר — גרסה סופית מאושרת.txt",
+        "mixed English עברית and العربية in one name.txt",
+        "हिन्दी में एक बहुत लंबा फ़ाइल नाम.txt",
+        "ไฟล์ภาษาไทยที่มีชื่อยาวมาก.txt",
+        "e\u0301e\u0301e\u0301 a\u0300a\u0300 accents.txt",
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467 family \U0001F389 photos.jpg",
+        "AVAVAVAV WAWAWA To Ty Te.txt",
+        "line one\nline two is longer\nthree",
+    };
+    TryEveryCut ref{app, Font::Caption};
+    for (const std::string& t : texts) {
+        const int full = ref.width(t);
+        for (int step = 1; step <= 12; ++step) {
+            const double w = full * step / 12.0 - (step % 3 == 0 ? 0.5 : 0);
+            SCOPED_TRACE(t + " at " + std::to_string(w));
+            EXPECT_EQ(app.truncate_to_width(t, Font::Caption, w), ref.end(t, w));
+            EXPECT_EQ(app.truncate_path_middle(t, Font::Caption, w), ref.middle(t, w));
+            EXPECT_EQ(app.truncate_path_start(t, Font::Caption, w), ref.start(t, w));
+        }
+    }
 }
 
 TEST_F(Primitives, WrapTextBreaksAtWordsThenCharacters) {
@@ -321,7 +416,7 @@ TEST_F(Chrome, BeforeAnyScanOnlyToolbarContentAndStatus) {
     EXPECT_FLOAT_EQ(app.m_r_content.h, 652);
     EXPECT_FLOAT_EQ(app.m_r_content.w, 1100);
 
-    for (Act a : {Act::ChooseFolder, Act::QuickPick, Act::ModeCategory, Act::ModeHeat, Act::ViewMap, Act::ViewTree,
+    for (Act a : {Act::ChooseFolder, Act::QuickPick, Act::ModeCategory, Act::ModeHeat, Act::ModeGrowth, Act::ViewMap, Act::ViewTree,
                   Act::AppMenu}) {
         EXPECT_NE(fixture::target(app, a), nullptr) << (int)a;
     }
@@ -350,12 +445,15 @@ TEST_F(Chrome, ToolbarGeometry) {
 
     const App::HitTarget* type = fixture::target(app, Act::ModeCategory);
     const App::HitTarget* age = fixture::target(app, Act::ModeHeat);
+    const App::HitTarget* growth = fixture::target(app, Act::ModeGrowth);
     const App::HitTarget* map = fixture::target(app, Act::ViewMap);
-    ASSERT_TRUE(type && age && map);
+    ASSERT_TRUE(type && age && growth && map);
     EXPECT_FLOAT_EQ(type->rect.y, 7);
     EXPECT_FLOAT_EQ(type->rect.h, 24);
     EXPECT_FLOAT_EQ(age->rect.x, type->rect.max_x());
-    EXPECT_FLOAT_EQ(map->rect.x, age->rect.max_x() + 14);
+    EXPECT_FLOAT_EQ(growth->rect.x, age->rect.max_x());
+    EXPECT_FLOAT_EQ(growth->rect.y, 7);
+    EXPECT_FLOAT_EQ(map->rect.x, growth->rect.max_x() + 14);
 
     const App::HitTarget* menu = fixture::target(app, Act::AppMenu);
     ASSERT_NE(menu, nullptr);
@@ -889,5 +987,89 @@ TEST(EmojiNames, DISABLED_Child) {
     for (const LabelCase& c : LABEL_CASES) {
         if (c.kind == LabelKind::None) EXPECT_EQ(unknown_glyphs_with_the_name_in(c.kind), 0) << c.name;
         else EXPECT_GT(unknown_glyphs_with_the_name_in(c.kind), 0) << c.name;
+    }
+}
+
+namespace {
+
+// A text of about 20,000 bytes: words in several scripts, no line breaks.
+std::string very_long_text() {
+    std::string s;
+    const char* words[] = {"Überraschung", "report", "報告書", "تقرير", "פרויקט", "файл", "ñandú", "data"};
+    for (int i = 0; s.size() < 20000; ++i) s += std::string(words[i % 8]) + "-" + std::to_string(i) + " ";
+    return s;
+}
+
+}  // namespace
+
+// Every text the program shortens, given a text of 20,000 bytes: the frame sets a bounded number
+// of texts with Pango (trying every cut would set one per character, each as long as the text),
+// and once the frame has been painted the next one sets almost nothing.
+TEST_F(Chrome, VeryLongTextsAreShortenedWithFewMeasurements) {
+    static const std::string huge = very_long_text();
+    ASSERT_GE(huge.size(), 20000u);
+    auto tree_with = [](const std::string& root_path) {
+        std::vector<FileNodePtr> kids;
+        kids.push_back(fixture::file(root_path, huge, 50'000'000));
+        kids.push_back(fixture::file(root_path, "small.txt", 1'000'000));
+        return fixture::folder(root_path, std::move(kids));
+    };
+    struct Case {
+        const char* where;
+        std::function<void(App&)> setup;
+    };
+    const std::vector<Case> cases = {
+        {"crumb", [&](App& a) { fixture::install_root(a, tree_with("/" + huge + "/ann")); }},
+        {"tile label", [&](App& a) { fixture::install_root(a, tree_with("/data")); }},
+        {"tree row", [&](App& a) {
+             fixture::install_root(a, tree_with("/data"));
+             a.m_view_mode = ViewMode::Tree;
+         }},
+        {"delete-list chip", [&](App& a) {
+             fixture::install_root(a, tree_with("/data"));
+             a.m_basket = {a.m_root->children[0], a.m_root->children[1]};
+         }},
+        {"tooltip", [&](App& a) {
+             fixture::install_root(a, tree_with("/data"));
+             a.m_hovered = a.m_root->children[0];
+             a.m_hover_x = 300;
+             a.m_hover_y = 300;
+         }},
+        {"status bar", [&](App& a) {
+             fixture::install_root(a, tree_with("/data"));
+             a.m_selected = a.m_root->children[0];
+         }},
+        {"dialog", [&](App& a) {
+             fixture::install_root(a, tree_with("/data"));
+             a.show_result_dialog(huge, huge, "50 MB", "/data/" + huge + "/" + huge, "Packed.",
+                                  {App::DialogButton{1, "Close", false, true}});
+         }},
+        {"search query", [&](App& a) {
+             fixture::install_root(a, tree_with("/data"));
+             a.m_search_open = true;
+             a.m_search_query = huge;
+         }},
+        {"banner", [&](App& a) {
+             fixture::install_root(a, tree_with("/data"));
+             a.m_last_freed = 1000;
+             a.m_delete_error = huge;
+         }},
+        {"scanning screen", [&](App& a) {
+             a.m_scanning = true;
+             a.m_scan_root = "/data";
+             a.m_current_path = "/data/" + huge;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        App a;
+        c.setup(a);
+        const std::uint64_t before = a.m_text_layouts_made;
+        fixture::paint(a, 1100, 720);
+        const std::uint64_t first = a.m_text_layouts_made - before;
+        fixture::paint(a, 1100, 720);
+        const std::uint64_t second = a.m_text_layouts_made - before - first;
+        EXPECT_LE(first, 80u);   // the bars' own texts are most of them
+        EXPECT_LE(second, 8u);
     }
 }

@@ -107,6 +107,34 @@ TEST_F(Overlays, ScanningScreenHasACentredCancelButton) {
     app.m_scanning = false;
 }
 
+// A scan deep down a tree reports a folder whose path is 20,000 bytes long. The screen shows its
+// end, cut at the start to fit, after setting a handful of texts with Pango: the work follows the
+// width of the screen, not the length of the path.
+TEST_F(Overlays, ScanningScreenOfAVeryLongPathSetsFewTexts) {
+    std::string path;
+    for (int i = 0; path.size() < 20000; ++i) path += "/level-" + std::to_string(i) + "-ünïcödé";
+    path += "/the-folder-being-read";
+    app.m_scanning = true;
+    app.m_current_path = "/data";
+    frame();   // the screen's other texts, once
+    for (double w : {1100.0, 720.0, 1600.0}) {
+        SCOPED_TRACE(w);
+        app.m_current_path = path;
+        const std::uint64_t before = app.m_text_layouts_made;
+        frame(w, H);
+        EXPECT_LE(app.m_text_layouts_made - before, 16u);
+
+        const double max_w = 0.8 * app.m_r_content.w;
+        const std::string shown = app.truncate_path_start(to_display_path(path), Font::Caption, max_w);
+        EXPECT_EQ(shown.rfind("\u2026", 0), 0u);
+        EXPECT_TRUE(ends_with(shown, "/the-folder-being-read"));
+        EXPECT_LE(app.measure_text(shown, Font::Caption), max_w);
+        EXPECT_GT(app.measure_text(shown, Font::Caption), max_w - 40);
+        app.m_current_path = path + "/next";   // the next poll: another path
+    }
+    app.m_scanning = false;
+}
+
 // ---- The pop-up menu ----
 
 TEST_F(Overlays, MenuPlacementKeepsItInsideTheWindow) {

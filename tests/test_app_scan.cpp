@@ -480,3 +480,37 @@ TEST(AppScanMounts, DISABLED_Child) {
     const Rgb fill = app.tile_fill(*ram, 0.0);
     EXPECT_GT(std::abs(fill.r - own.r) + std::abs(fill.g - own.g) + std::abs(fill.b - own.b), 0.05);
 }
+
+// GTK paints at GDK_PRIORITY_REDRAW, above the default idle priority. A source at that priority
+// that is always ready (a stream of frames) must not keep a finished scan from being installed:
+// here it paints the scanning screen with a path of 20,000 bytes every time it runs.
+TEST_F(AppScan, FinishedScanIsInstalledWhileFramesKeepComing) {
+    struct Stream {
+        App app;
+        std::string path;
+        int frames = 0;
+    } s;
+    for (int i = 0; s.path.size() < 20000; ++i) s.path += "/level-" + std::to_string(i);
+    s.app.start_scan(m_a.root());
+    const guint redraws = g_idle_add_full(
+        GDK_PRIORITY_REDRAW,
+        [](gpointer data) -> gboolean {
+            auto* st = static_cast<Stream*>(data);
+            if (st->app.m_scanning) st->app.m_current_path = st->path;
+#if !defined(__SANITIZE_THREAD__)
+            // Pango's own font-loading thread trips ThreadSanitizer inside fontconfig; there the
+            // stream only asks for frames, which starves the default idle priority just the same.
+            fixture::paint(st->app, 1100, 720);
+#endif
+            st->app.request_repaint();
+            ++st->frames;
+            return G_SOURCE_CONTINUE;
+        },
+        &s, nullptr);
+    const bool installed = iterate_until([&] { return !s.app.m_scanning; }, 30000);
+    g_source_remove(redraws);
+    ASSERT_TRUE(installed) << s.frames << " frames painted meanwhile";
+    ASSERT_TRUE(s.app.m_root);
+    EXPECT_EQ(s.app.m_root->path(), m_a.root());
+    EXPECT_GT(s.frames, 0);
+}

@@ -206,3 +206,31 @@ TEST(FileNode, PlacesJoinNamesLikePaths) {
 }
 
 }  // namespace
+
+// A chain of folders far deeper than the stack could unwind one destructor call per level (the
+// sanitizers' frames are larger still) is freed; a part of it still held elsewhere survives whole.
+TEST(FileNode, DeepChainIsFreedWithoutRecursion) {
+    constexpr int kDepth = 300000;
+    std::shared_ptr<FileNode> top = node(1, true);
+    FileNodePtr kept;
+    std::shared_ptr<FileNode> cur = top;
+    for (int i = 0; i < kDepth; ++i) {
+        auto next = node(1, true);
+        cur->children.push_back(next);
+        if (i == kDepth / 2) kept = next;
+        cur = std::move(next);
+    }
+    cur.reset();
+    top.reset();
+    int depth = 0;
+    for (const FileNode* n = kept.get(); !n->children.empty(); n = n->children[0].get()) ++depth;
+    EXPECT_EQ(depth, kDepth - kDepth / 2 - 1);
+    kept.reset();
+    // A copy shares the children and frees nothing of the original.
+    auto a = node(2, true);
+    a->children.push_back(node(1));
+    auto b = std::make_shared<FileNode>(*a);
+    a.reset();
+    ASSERT_EQ(b->children.size(), 1u);
+    EXPECT_EQ(b->children[0]->size, 1);
+}

@@ -83,6 +83,7 @@ constexpr KeptEnglish KEPT_ENGLISH[] = {
 
     {"it", "&File", "Italian desktops name this menu \"File\", with the same mnemonic"},
     {"it", "File", "Italian uses the loanword \"file\""},
+    {"it", "file", "Italian uses the loanword \"file\"; the kind of an item as a screen reader says it"},
 
     {"nl", "&Help", "Dutch desktops name this menu \"Help\", with the same mnemonic"},
     {"nl", "Disclaimer", "the usual Dutch term for a legal disclaimer"},

@@ -90,3 +90,62 @@ TEST(JunkPatterns, ConcurrentCallsAgree) {
 }
 
 }  // namespace
+
+// The trail carried from folder to folder gives, for every entry of generated paths, exactly the
+// answer of the full-path test. The pieces are the fragments' own parts, cut and glued so that
+// fragments straddle component boundaries, sit at the start and end of long names, repeat
+// (the sandbox fragments count only by their first occurrence) and lie far before a cache part.
+TEST(JunkPatterns, TrailAgreesWithFullPathOnGeneratedPaths) {
+    const std::vector<std::string> pieces = {
+        "cache", "Cache", ".cache", "cach", "e", ".var", "app", "ap", "snap", "sna", "p", "var",
+        "tmp", "lib", "systemd", "coredump", ".Trash-", ".Trash-1000", "x.Trash-", "Trash", ".local",
+        "share", "go", "pkg", "mod", ".npm", "_cacache", ".cargo", "registry", ".gradle", "caches",
+        ".m2", "repository", ".nuget", "packages", ".pub-cache", "apt", "archives", "fontconfig", "yum",
+        "a", "node_modules", "data", std::string(40, 'q'), std::string(300, 'r'), "\xff\xfe", "snapcache"};
+    const std::vector<std::string> roots = {"/", "", "/home/ann", "/var", "/var/lib/snapd/hostfs/var",
+                                            "/home/ann/.var/app/org.x", "/home/ann/snap", "/a//b"};
+    // Whole fragments, given one component per level, so that long ones straddle many folders.
+    const std::vector<std::vector<std::string>> runs = {
+        {"var", "cache", "apt", "archives"}, {"var", "lib", "systemd", "coredump"},
+        {".cargo", "registry", "cache"}, {"go", "pkg", "mod", "cache"}, {".local", "share", "Trash"},
+        {".var", "app"}, {"snap"}, {"var", "cache", "pacman", "pkg"}, {".npm", "_cacache"}};
+    std::uint64_t s = 0x5eed;
+    auto rnd = [&s](std::size_t n) {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>((s >> 33) % n);
+    };
+    int checked = 0, junk_seen = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const std::string& root = roots[rnd(roots.size())];
+        junk::Trail trail = junk::trail_of(root);
+        std::string path = root;
+        const std::size_t depth = 1 + rnd(16);
+        std::vector<std::string> pending;
+        for (std::size_t level = 0; level < depth; ++level) {
+            std::string name;
+            if (pending.empty() && rnd(4) == 0) {
+                const auto& run = runs[rnd(runs.size())];
+                pending.assign(run.rbegin(), run.rend());
+            }
+            if (!pending.empty()) {
+                name = pending.back();
+                pending.pop_back();
+            } else {
+                const std::size_t parts = 1 + rnd(3);
+                for (std::size_t i = 0; i < parts; ++i) name += pieces[rnd(pieces.size())];
+            }
+            std::string child = path;
+            if (child.empty() || child.back() != '/') child.push_back('/');
+            child += name;
+            const bool expected = junk::is_junk(name, child);
+            ASSERT_EQ(junk::is_junk(trail, name), expected) << child;
+            junk_seen += expected;
+            ++checked;
+            path = child;
+            trail = junk::trail_below(trail, name);
+        }
+    }
+    EXPECT_GT(checked, 20000);
+    EXPECT_GT(junk_seen, checked / 10);   // the generator reaches both answers
+    EXPECT_LT(junk_seen, checked - checked / 10);
+}

@@ -1,6 +1,7 @@
 // Mount table: the parser on fixture text, the longest-match lookup through the test seam, the
 // file-system classes, the scan-root rules, and the real table of this process.
 #include <gtest/gtest.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "mounts.h"
@@ -432,3 +434,45 @@ TEST(MountsRefresh, DISABLED_RefreshChild) {
 }
 
 }  // namespace
+
+// Which bind mounts repeat what a scan of /srv/t reaches elsewhere, decided from the table alone:
+// a folder of the tree bound elsewhere in it, the tree bound into itself, a mount holding the
+// tree, the same outside folder bound twice (the wider folder first, then the earlier line), a
+// second mount of one tmpfs, and a mount hidden under another. Mounts not entered at all (a
+// network file system) and places outside the tree play no part.
+TEST(Mounts, RepeatedBelowDecidesFromTheTable) {
+    const std::string table_text =
+        "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+        "20 1 8:1 /srv/t/b /srv/t/c rw - ext4 /dev/sda1 rw\n"          // folder bound at a second place
+        "21 1 8:1 /srv/t /srv/t/loop rw - ext4 /dev/sda1 rw\n"         // the tree inside itself
+        "22 21 8:1 /srv/t/b /srv/t/loop/c rw - ext4 /dev/sda1 rw\n"    // its recursive copy: unreached
+        "25 1 8:1 /data/x/sub /srv/t/a rw - ext4 /dev/sda1 rw\n"       // inside the wider 23: repeated
+        "23 1 8:1 /data/x /srv/t/p rw - ext4 /dev/sda1 rw\n"           // first of an outside folder
+        "24 1 8:1 /data/x /srv/t/q rw - ext4 /dev/sda1 rw\n"           // the same again
+        "26 1 8:1 / /srv/t/all rw - ext4 /dev/sda1 rw\n"               // holds the tree
+        "27 1 0:40 / /srv/t/tmp rw - tmpfs tmpfs rw\n"
+        "28 1 0:40 / /srv/t/tmp2 rw - tmpfs tmpfs rw\n"                // the same tmpfs again
+        "29 1 0:50 / /srv/t/net rw - nfs4 srv:/e rw\n"
+        "30 1 0:50 / /srv/t/net2 rw - nfs4 srv:/e rw\n"                // not entered either way
+        "31 1 8:1 /srv/t/b /mnt/z rw - ext4 /dev/sda1 rw\n"            // outside the tree
+        "32 1 8:3 / /srv/t/m rw - ext4 /dev/sdb1 rw\n"                 // hidden under 33
+        "33 32 8:1 /srv/t/b /srv/t/m rw - ext4 /dev/sda1 rw\n";
+    const std::vector<mounts::Mount> table = mounts::parse_mountinfo(table_text);
+    ASSERT_EQ(table.size(), 15u);
+    EXPECT_EQ(table[1].id, 20);
+    EXPECT_EQ(table[1].parent_id, 1);
+    EXPECT_EQ(table[1].root, "/srv/t/b");
+    EXPECT_EQ(table[9].dev, makedev(0, 40));
+    auto entered = [](const mounts::Mount& m) { return !mounts::is_risky_fs(m.fs_type); };
+    const std::unordered_set<int> expected = {20, 21, 24, 25, 26, 28, 33};
+    EXPECT_EQ(mounts::repeated_below(table, 1, "/srv/t", entered), expected);
+    // Scanning a folder of the root file system seen through a bind mount: the mount's own root
+    // is where the scan starts, so a bind of that folder below is repeated.
+    const std::vector<mounts::Mount> bound = mounts::parse_mountinfo(
+        "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+        "40 1 8:1 /data/x /srv/view rw - ext4 /dev/sda1 rw\n"
+        "41 40 8:1 /data/x/in /srv/view/again rw - ext4 /dev/sda1 rw\n"
+        "42 40 8:1 /data/y /srv/view/other rw - ext4 /dev/sda1 rw\n");
+    EXPECT_EQ(mounts::repeated_below(bound, 40, "/srv/view", entered), (std::unordered_set<int>{41}));
+    EXPECT_TRUE(mounts::repeated_below(bound, 99, "/srv/view", entered).empty());   // unknown mount
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -7,10 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -194,6 +199,55 @@ TEST(Scanner, HardLinksInTwoSubfoldersKeepOneNode) {
 }
 
 // ---- Sizes, collapsing, empty files ----
+
+// The link that keeps a file's size is the first in depth-first order (a folder's own files in
+// reading order before its sub-folders in reading order), whichever worker read it first: every
+// folder's size equals the one computed here by that rule from readdir's order.
+std::int64_t expected_size(const std::string& dir, std::set<std::pair<dev_t, ino_t>>& seen,
+                           std::map<std::string, std::int64_t>& sizes) {
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) != 0) return 0;
+    std::int64_t total = static_cast<std::int64_t>(st.st_blocks) * 512;
+    std::vector<std::string> subdirs;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (struct dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            const std::string p = dir + "/" + name;
+            struct stat cs;
+            if (::lstat(p.c_str(), &cs) != 0) continue;
+            if (S_ISDIR(cs.st_mode)) {
+                subdirs.push_back(p);
+                continue;
+            }
+            if (cs.st_nlink > 1 && !seen.insert({cs.st_dev, cs.st_ino}).second) continue;
+            total += static_cast<std::int64_t>(cs.st_blocks) * 512;
+        }
+        ::closedir(d);
+    }
+    for (const auto& sub : subdirs) total += expected_size(sub, seen, sizes);
+    sizes[dir] = total;
+    return total;
+}
+
+void folder_sizes(const FileNode& n, std::map<std::string, std::int64_t>& out) {
+    if (!n.is_directory) return;
+    out[n.path()] = n.size;
+    for (const auto& c : n.children) folder_sizes(*c, out);
+}
+
+TEST(Scanner, HardLinkKeptAtFirstPlaceInDepthFirstOrder) {
+    const GeneratedTree& g = generated_tree();
+    std::set<std::pair<dev_t, ino_t>> seen;
+    std::map<std::string, std::int64_t> expected, got;
+    expected_size(g.root, seen, expected);
+    for (int round = 0; round < 3; ++round) {
+        got.clear();
+        folder_sizes(*scan(g.root), got);
+        ASSERT_EQ(got.size(), expected.size());
+        EXPECT_EQ(got, expected);
+    }
+}
 
 TEST(Scanner, ThresholdAndSmallFiles) {
     TempTree t;
@@ -710,6 +764,199 @@ TEST(Scanner, MountRulesInPrivateNamespace) {
     EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
 }
 
+// ---- Depth and repeated mounts ----
+
+// A chain of `levels` folders with names of `name_len` bytes, one small file in each, made and
+// removed through descriptors one level at a time (paths of any length, few descriptors).
+struct LongChain {
+    std::string root, name;
+    int levels;
+    LongChain(const std::string& at, int levels_, std::size_t name_len)
+        : root(at), name(name_len, 'd'), levels(levels_) {
+        int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int i = 0; i < levels && fd >= 0; ++i) {
+            ::mkdirat(fd, name.c_str(), 0755);
+            int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(fd);
+            fd = next;
+            if (fd < 0) break;
+            int f = ::openat(fd, "f.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (f >= 0 && ::write(f, "kelvora\n", 8) != 8) {}
+            if (f >= 0) ::close(f);
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    // Each step lifts the grandchild up to the top and removes the emptied child.
+    ~LongChain() {
+        int top = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (;;) {
+            int c = ::openat(top, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (c < 0) break;
+            ::unlinkat(c, "f.txt", 0);
+            const bool lifted = ::renameat(c, name.c_str(), top, ".lift") == 0;
+            ::close(c);
+            ::unlinkat(top, name.c_str(), AT_REMOVEDIR);
+            if (!lifted || ::renameat(top, ".lift", top, name.c_str()) != 0) break;
+        }
+        ::close(top);
+    }
+};
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST(Scanner, DISABLED_DeepTreeChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in the child process";
+    const char* root = std::getenv("KELVORA_DEEP_ROOT");
+    const char* du = std::getenv("KELVORA_DEEP_DU");
+    ASSERT_TRUE(root && du);
+    ScanProgress progress;
+    std::int64_t size = 0, files = 0;
+    {
+        FileNodePtr tree = scan(root, true, false, &progress);
+        size = tree->size;
+        files = tree->file_count;
+        EXPECT_FALSE(progress.snapshot().current.empty());
+    }   // the tree is freed here too
+    struct rusage ru;
+    ASSERT_EQ(::getrusage(RUSAGE_SELF, &ru), 0);
+    std::printf("peak resident memory of the scan: %ld KiB\n", ru.ru_maxrss);
+    EXPECT_EQ(progress.denied_count(), 0);
+    EXPECT_EQ(files, 10000);
+    EXPECT_EQ(size, std::atoll(du));
+    if (kSanitized) GTEST_SKIP() << "the sanitizers' own bookkeeping exceeds the memory bound; totals checked";
+    EXPECT_LE(ru.ru_maxrss, 300L * 1024);
+}
+
+// 10,000 folders of 100-byte names, one inside the other: the scan's peak memory grows with the
+// entries and their names, not with depth times path length, and the total is du's.
+TEST(Scanner, DeepTreeScansWithinMemoryBound) {
+    TempTree t;
+    LongChain chain(t.root(), 10000, 100);
+    const std::int64_t du = testenv::du_bytes(t.root());
+    ASSERT_GT(du, 0);
+    auto r = testenv::run_child_test("Scanner.DISABLED_DeepTreeChild",
+                                     {{"KELVORA_DEEP_ROOT", t.root()}, {"KELVORA_DEEP_DU", std::to_string(du)}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.output.find("[  PASSED  ] 1 test") != std::string::npos ||
+                (kSanitized && r.output.find("[  SKIPPED ] 1 test") != std::string::npos))
+        << r.output;
+}
+
+// A comparable picture of a tree: names, figures and flags, children by name.
+std::string picture(const FileNode& n) {
+    std::string out = n.name + ":" + std::to_string(n.size) + ":" + std::to_string(n.file_count) + ":" +
+                      std::to_string(static_cast<int>(n.skip_reason)) + (n.is_denied ? "D" : "") + "(";
+    std::vector<std::string> parts;
+    for (const auto& c : n.children) parts.push_back(picture(*c));
+    std::sort(parts.begin(), parts.end());
+    for (const auto& p : parts) out += p + ",";
+    return out + ")";
+}
+
+int count_skipped(const FileNode& n, SkipReason why) {
+    int k = n.skip_reason == why ? 1 : 0;
+    for (const auto& c : n.children) k += count_skipped(*c, why);
+    return k;
+}
+
+TEST(Scanner, DISABLED_BindMountsChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in the child process";
+    TempTree t;
+    t.file("a/one.bin", 300000);
+    t.file("a/deep/two.txt", 5000);
+    t.dir("a/self");
+    t.file("b/three.bin", 400000);
+    t.file("b/x/four.txt", 100);
+    t.dir("c_copy");
+    for (int i = 0; i < 8; ++i) {
+        t.dir("loops/x" + std::to_string(i));
+        t.dir("loops/y" + std::to_string(i));
+    }
+    const std::int64_t without_binds = testenv::du_bytes(t.root());
+    ASSERT_GT(without_binds, 0);
+    // A folder bound inside itself, one folder at a second place, and eight rounds of two binds
+    // of the whole tree into itself (the second recursive, so the copies multiply).
+    ASSERT_EQ(::mount(t.path("a").c_str(), t.path("a/self").c_str(), nullptr, MS_BIND, nullptr), 0) << errno;
+    ASSERT_EQ(::mount(t.path("b").c_str(), t.path("c_copy").c_str(), nullptr, MS_BIND, nullptr), 0) << errno;
+    for (int i = 0; i < 8; ++i) {
+        const std::string x = t.path("loops/x" + std::to_string(i)), y = t.path("loops/y" + std::to_string(i));
+        ASSERT_EQ(::mount(t.root().c_str(), x.c_str(), nullptr, MS_BIND, nullptr), 0) << errno;
+        ASSERT_EQ(::mount(t.root().c_str(), y.c_str(), nullptr, MS_BIND | MS_REC, nullptr), 0) << errno;
+    }
+    for (bool one_fs : {false, true}) {
+        SCOPED_TRACE(one_fs ? "one file system" : "all file systems");
+        ScanProgress p1, p2;
+        FileNodePtr first = scan(t.root(), true, one_fs, &p1);
+        FileNodePtr second = scan(t.root(), true, one_fs, &p2);
+        EXPECT_EQ(first->size, without_binds);
+        EXPECT_EQ(first->file_count, 4);
+        EXPECT_EQ(picture(*first), picture(*second));
+        EXPECT_EQ(p1.skipped_count(SkipReason::Repeated), 18);
+        EXPECT_EQ(count_skipped(*first, SkipReason::Repeated), 18);
+        const FileNode* self = child(FileNodePtr(first, child(first, "a")), "self");
+        ASSERT_TRUE(self);
+        EXPECT_TRUE(self->is_denied && self->is_timeout);
+        EXPECT_EQ(self->skip_reason, SkipReason::Repeated);
+        const FileNode* copy = child(first, "c_copy");
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->skip_reason, SkipReason::Repeated);
+        EXPECT_EQ(child(first, "b")->skip_reason, SkipReason::None);
+        EXPECT_EQ(invariant_errors(first), 0);
+    }
+    // The entry walk skips the same folders and reports each of the rest once.
+    ScanProgress progress;
+    int repeated = 0, folders = 0, leaves = 0;
+    std::int64_t disk = 0;
+    scanner::EntryVisitor v;
+    v.folder = [&](const scanner::RawEntry& e) {
+        ++folders;
+        if (e.skipped == SkipReason::Repeated) ++repeated;
+        disk += e.disk;
+    };
+    v.entry = [&](const scanner::RawEntry& e) {
+        ++leaves;
+        disk += e.disk;
+    };
+    v.leave = [&] { --folders; };
+    ASSERT_TRUE(scanner::walk_entries(t.root(), progress, {}, v));
+    EXPECT_EQ(folders, 0);
+    EXPECT_EQ(repeated, 18);
+    EXPECT_EQ(leaves, 4);
+    EXPECT_EQ(disk, without_binds);
+    for (int i = 7; i >= 0; --i) {
+        ::umount2(t.path("loops/y" + std::to_string(i)).c_str(), MNT_DETACH);
+        ::umount2(t.path("loops/x" + std::to_string(i)).c_str(), MNT_DETACH);
+    }
+    ::umount2(t.path("c_copy").c_str(), MNT_DETACH);
+    ::umount2(t.path("a/self").c_str(), MNT_DETACH);
+}
+
+TEST(Scanner, BindMountsRepeatingTheTreeAreSkipped) {
+    if (!testenv::is_root()) GTEST_SKIP() << "needs root to make a private mount namespace";
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self,
+                           "--gtest_filter=Scanner.DISABLED_BindMountsChild", "--gtest_also_run_disabled_tests"},
+                          {{"KELVORA_TEST_CHILD", "1"}});
+    if (r.status == 127) GTEST_SKIP() << "unshare is not installed";
+    if (r.output.find("unshare failed") != std::string::npos)
+        GTEST_SKIP() << "mount namespaces are not available here: " << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
 }  // namespace
 
 // Every entry, empty files and each hard link included, is reported once, depth first, with its
@@ -754,4 +1001,170 @@ TEST(Scanner, WalkEntriesReportsEveryEntryDepthFirst) {
         EXPECT_EQ(std::count(events.begin(), events.end(), name), 1) << name;
     EXPECT_EQ(disk, testenv::du_bytes(t.root(), true));
     EXPECT_FALSE(scanner::walk_entries(t.path("a/big.bin"), progress, {}, v));
+}
+
+namespace {
+
+// Collects what walk_entries reports, checking that folders open and close in pairs.
+struct Recorded {
+    std::vector<std::string> stack;   // names of the open folders
+    std::map<std::string, scanner::RawEntry> entries;   // "folder/name" of the innermost folder
+    std::map<std::string, int> folders;                 // the same for folders, with their count
+    std::vector<scanner::RawEntry> folder_infos;
+    int opened = 0, closed = 0, max_depth = 0;
+    std::int64_t disk = 0;
+    scanner::EntryVisitor visitor() {
+        scanner::EntryVisitor v;
+        v.folder = [this](const scanner::RawEntry& e) {
+            folders[(stack.empty() ? "" : stack.back()) + "/" + e.name] += 1;
+            folder_infos.push_back(e);
+            stack.push_back(e.name);
+            ++opened;
+            max_depth = std::max(max_depth, static_cast<int>(stack.size()));
+            disk += e.disk;
+        };
+        v.entry = [this](const scanner::RawEntry& e) {
+            EXPECT_FALSE(e.is_dir);
+            entries[stack.back() + "/" + e.name] = e;
+            disk += e.disk;
+        };
+        v.leave = [this] {
+            stack.pop_back();
+            ++closed;
+        };
+        return v;
+    }
+};
+
+}  // namespace
+
+// Hard links in two folders, empty files and names that are not UTF-8 are reported as read, each
+// once and inside the folder that holds it; the disk total is du's counting every link.
+TEST(Scanner, WalkEntriesReportsLinksEmptyFilesAndRawNames) {
+    TempTree t;
+    t.file("a/big.bin", 300000);
+    t.file("a/empty.txt", 0);
+    t.hardlink("a/big.bin", "b/big_link.bin");
+    t.file("bad\xff.txt", 10);
+    t.file("dir\xfe/inner.txt", 20);
+    ScanProgress progress;
+    Recorded rec;
+    ASSERT_TRUE(scanner::walk_entries(t.root(), progress, {}, rec.visitor()));
+    EXPECT_EQ(rec.opened, rec.closed);
+    EXPECT_EQ(rec.opened, 4);   // the root, a, b and the folder with the raw name
+    EXPECT_EQ(rec.entries.size(), 5u);
+    const std::string top = t.root();
+    ASSERT_TRUE(rec.entries.count("a/big.bin") && rec.entries.count("b/big_link.bin"));
+    EXPECT_EQ(rec.entries["a/big.bin"].nlink, 2u);
+    EXPECT_EQ(rec.entries["a/big.bin"].ino, rec.entries["b/big_link.bin"].ino);
+    EXPECT_EQ(rec.entries["a/big.bin"].apparent, 300000);
+    EXPECT_EQ(rec.entries["a/empty.txt"].apparent, 0);
+    EXPECT_EQ(rec.entries["a/empty.txt"].disk, 0);
+    EXPECT_TRUE(rec.entries.count(top + "/bad\xff.txt"));
+    EXPECT_TRUE(rec.entries.count("dir\xfe/inner.txt"));
+    EXPECT_EQ(rec.folders[top + "/dir\xfe"], 1);
+    for (const auto& f : rec.folder_infos) {
+        EXPECT_TRUE(f.is_dir);
+        EXPECT_FALSE(f.read_error);
+    }
+    EXPECT_EQ(rec.folder_infos[0].name, top);   // the root comes first, by its path as given
+    EXPECT_EQ(rec.disk, testenv::du_bytes(t.root(), true));
+}
+
+// 10,000 levels, and a chain reopened through its names under a low descriptor limit: all of it.
+TEST(Scanner, WalkEntriesHandlesAnyDepthAndFewDescriptors) {
+    {
+        TempTree t;
+        LongChain chain(t.root(), 10000, 100);
+        ScanProgress progress;
+        Recorded rec;
+        ASSERT_TRUE(scanner::walk_entries(t.root(), progress, {}, rec.visitor()));
+        EXPECT_EQ(rec.opened, 10001);
+        EXPECT_EQ(rec.closed, 10001);
+        EXPECT_EQ(rec.max_depth, 10001);
+        EXPECT_EQ(rec.entries.size(), 1u);   // every file is "<chain name>/f.txt"
+        EXPECT_EQ(rec.disk, testenv::du_bytes(t.root(), true));
+        EXPECT_EQ(progress.denied_count(), 0);
+    }
+    TempTree t;
+    LongChain chain(t.root(), 300, 200);
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    struct rlimit low = old;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    ScanProgress progress;
+    Recorded rec;
+    const bool ok = scanner::walk_entries(t.root(), progress, {}, rec.visitor());
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(rec.opened, 301);
+    EXPECT_EQ(progress.denied_count(), 0);
+    EXPECT_EQ(rec.disk, testenv::du_bytes(t.root(), true));
+}
+
+// Cancelled from a callback, the walk ends early with every opened folder closed.
+TEST(Scanner, WalkEntriesStopsWhenCancelled) {
+    const GeneratedTree& g = generated_tree();
+    ScanProgress progress;
+    Recorded rec;
+    scanner::EntryVisitor v = rec.visitor();
+    int seen = 0;
+    auto inner = v.entry;
+    v.entry = [&](const scanner::RawEntry& e) {
+        inner(e);
+        if (++seen == 50) progress.cancel();
+    };
+    ASSERT_TRUE(scanner::walk_entries(g.root, progress, {}, v));
+    EXPECT_EQ(rec.opened, rec.closed);
+    EXPECT_GE(seen, 50);
+    EXPECT_LT(seen, 8000);
+    ScanProgress before;
+    before.cancel();
+    Recorded none;
+    ASSERT_TRUE(scanner::walk_entries(g.root, before, {}, none.visitor()));
+    EXPECT_EQ(none.opened, 1);
+    EXPECT_EQ(none.closed, 1);
+    EXPECT_TRUE(none.entries.empty());
+}
+
+TEST(Scanner, DISABLED_WalkEntriesUnreadableChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in the child process";
+    const char* root = std::getenv("KELVORA_SCAN_DENIED_ROOT");
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(testenv::drop_to_nobody());
+    ScanProgress progress;
+    Recorded rec;
+    ASSERT_TRUE(scanner::walk_entries(root, progress, {}, rec.visitor()));
+    EXPECT_EQ(progress.denied_count(), 2);
+    int errors = 0;
+    for (const auto& f : rec.folder_infos)
+        if (f.read_error) {
+            ++errors;
+            EXPECT_TRUE(f.name == "locked" || f.name == "listed") << f.name;
+        }
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(rec.entries.size(), 1u);
+    EXPECT_TRUE(rec.entries.count("open/visible.bin"));
+}
+
+// A folder that cannot be opened and one that can be listed but not searched are reported with
+// read errors and nothing inside; the rest of the tree is reported as usual.
+TEST(Scanner, WalkEntriesMarksUnreadableFolders) {
+    if (!testenv::is_root()) GTEST_SKIP() << "drops to uid 65534 in a child, which needs root";
+    TempTree t;
+    t.file("open/visible.bin", 300000);
+    t.file("locked/secret.bin", 300000);
+    t.chmod("locked", 0);
+    t.file("listed/hidden.bin", 300000);
+    t.chmod("listed", 0644);
+    for (std::string p = t.root(); p.size() > 1; p = su::parent_of(p)) {
+        struct stat st;
+        if (::stat(p.c_str(), &st) == 0 && (st.st_mode & 0005) != 0005) ::chmod(p.c_str(), (st.st_mode & 07777) | 0755);
+        if (p == "/tmp") break;
+    }
+    auto r = testenv::run_child_test("Scanner.DISABLED_WalkEntriesUnreadableChild",
+                                     {{"KELVORA_SCAN_DENIED_ROOT", t.root()}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
 }

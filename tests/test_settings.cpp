@@ -31,7 +31,8 @@ const char* const DEFAULT_FILE =
     "  \"sort_field\": \"size\",\n"
     "  \"sort_ascending\": \"no\",\n"
     "  \"dedupe_hard_links\": \"yes\",\n"
-    "  \"one_filesystem\": \"no\"\n"
+    "  \"one_filesystem\": \"no\",\n"
+    "  \"keep_history\": \"yes\"\n"
     "}\n";
 
 std::string settings_file() { return config_dir() + "/settings.json"; }
@@ -53,7 +54,7 @@ std::string describe(const Settings& s) {
     o << "language=" << s.language << " theme=" << s.theme << " color_mode=" << s.color_mode
       << " view_mode=" << s.view_mode << " sort_field=" << s.sort_field
       << " sort_ascending=" << s.sort_ascending << " dedupe_hard_links=" << s.dedupe_hard_links
-      << " one_filesystem=" << s.one_filesystem;
+      << " one_filesystem=" << s.one_filesystem << " keep_history=" << s.keep_history;
     return o.str();
 }
 
@@ -88,6 +89,7 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
     s.sort_ascending = true;
     s.dedupe_hard_links = false;
     s.one_filesystem = true;
+    s.keep_history = false;
     store().save();
     EXPECT_EQ(read_file(settings_file()),
               "{\n"
@@ -98,7 +100,8 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
               "  \"sort_field\": \"modified\",\n"
               "  \"sort_ascending\": \"yes\",\n"
               "  \"dedupe_hard_links\": \"no\",\n"
-              "  \"one_filesystem\": \"yes\"\n"
+              "  \"one_filesystem\": \"yes\",\n"
+              "  \"keep_history\": \"no\"\n"
               "}\n");
     const Settings saved = store().get();
     store().mutable_get() = Settings{};
@@ -160,6 +163,10 @@ TEST_F(SettingsTest, InvalidValuesAreIgnoredFieldByField) {
         {"theme is case-sensitive", R"({"theme": "Dark"})", none, none},
         {"theme light", R"({"theme": "light"})", none, [](Settings& s) { s.theme = "light"; }},
         {"unknown colour mode", R"({"color_mode": "rainbow"})", none, none},
+        {"growth colour mode", R"({"color_mode": "growth"})", none, [](Settings& s) { s.color_mode = "growth"; }},
+        {"Growth is case-sensitive", R"({"color_mode": "Growth"})", none, none},
+        {"history off", R"({"keep_history": "no"})", none, [](Settings& s) { s.keep_history = false; }},
+        {"unknown word keeps the history on", R"({"keep_history": "off"})", none, none},
         {"unknown view", R"({"view_mode": "grid"})", [](Settings& s) { s.view_mode = "tree"; }, none},
         {"sort field with a space", R"({"sort_field": "size "})", [](Settings& s) { s.sort_field = "name"; },
          none},

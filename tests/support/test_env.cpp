@@ -158,6 +158,8 @@ const std::string& sandbox_home() {
     setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
     setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    // Not created: the scan history makes its folders itself.
+    setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
     // Nothing in a test may talk to the user's desktop: no display, no session bus, no sandbox
     // variables, unless a test sets them up itself.
     unsetenv("DISPLAY");

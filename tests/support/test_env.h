@@ -8,7 +8,8 @@
 
 namespace testenv {
 
-// The temporary folder that HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME point to
+// The temporary folder that HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME and
+// XDG_STATE_HOME point to
 // for this test process (made fresh by the test main before any test runs).
 const std::string& sandbox_home();
 

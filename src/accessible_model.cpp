@@ -1,0 +1,791 @@
+// What the canvas exposes to screen readers, described from the last painted frame: its hit
+// targets grouped by the bar or area they were painted in, the texts the painters show, the Map
+// view's tiles as a list, the Tree view's rows as a table and the open overlay as a menu or a
+// modal dialog. Names are the translated texts the frame paints.
+#include <glib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+
+#include "accessible.h"
+#include "build_config.h"
+#include "format.h"
+#include "i18n.h"
+#include "settings.h"
+#include "tile_color.h"
+
+namespace a11y {
+
+namespace {
+
+using Act = App::Act;
+
+const char* const ACTION_NAMES[ACTION_COUNT] = {"activate", "zoom", "menu", "mark", "expand or contract"};
+
+// Acts that only the overlays paint; everything else belongs to the frame below them.
+bool overlay_act(Act act) {
+    switch (act) {
+    case Act::MenuItem: case Act::DialogButton: case Act::SettingsTheme: case Act::SettingsLang:
+    case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: case Act::LinkWebsite:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Acts that certainly belong to the frame below an overlay, even where the overlay's box covers them.
+bool frame_act(Act act) {
+    switch (act) {
+    case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
+    case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
+    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
+    case Act::BannerEmptyTrash:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string key_of(const App::HitTarget& t) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "act:%d:%d:%llu", (int)t.act, t.index,
+                  (unsigned long long)(t.node ? t.node->id : 0));
+    return buf;
+}
+
+std::string id_key(const char* prefix, std::uint64_t id, int column = -1) {
+    char buf[64];
+    if (column < 0) std::snprintf(buf, sizeof buf, "%s:%llu", prefix, (unsigned long long)id);
+    else std::snprintf(buf, sizeof buf, "%s:%llu:%d", prefix, (unsigned long long)id, column);
+    return buf;
+}
+
+bool same_node(const FileNodePtr& a, const FileNodePtr& b) { return a && b && a->id == b->id; }
+
+RectF centre_point(const RectF& r) { return RectF{r.x + r.w / 2, r.y + r.h / 2, 0, 0}; }
+
+bool inside(const RectF& box, const RectF& r) {
+    const RectF c = centre_point(r);
+    return box.w > 0 && box.h > 0 && box.contains(c.x, c.y);
+}
+
+// The segment and settings choices that show a state of their own.
+bool checked_state(const App& app, const App::HitTarget& t, bool& checkable) {
+    const Settings& s = SettingsStore::instance().get();
+    checkable = true;
+    switch (t.act) {
+    case Act::ModeCategory: return app.m_color_mode == ColorMode::Category;
+    case Act::ModeHeat: return app.m_color_mode == ColorMode::Heat;
+    case Act::ModeGrowth: return app.m_color_mode == ColorMode::Growth;
+    case Act::ViewMap: return app.m_view_mode == ViewMode::Map;
+    case Act::ViewTree: return app.m_view_mode == ViewMode::Tree;
+    case Act::SettingsTheme: {
+        const char* values[3] = {"auto", "light", "dark"};
+        const int i = t.index - 300;
+        return i >= 0 && i < 3 && s.theme == values[i];
+    }
+    case Act::SettingsLang: {
+        if (t.index == 200) return s.language == "auto";
+        const std::vector<LanguageInfo> langs = I18n::instance().available();
+        const int i = t.index - 201;
+        return i >= 0 && (std::size_t)i < langs.size() && s.language == langs[(std::size_t)i].code;
+    }
+    case Act::SettingsDedupe: return s.dedupe_hard_links;
+    case Act::SettingsOneFs: return s.one_filesystem;
+    case Act::SettingsHistory: return s.keep_history;
+    default: checkable = false; return false;
+    }
+}
+
+Role role_of(const App::HitTarget& t) {
+    switch (t.act) {
+    case Act::ModeCategory: case Act::ModeHeat: case Act::ModeGrowth: case Act::ViewMap: case Act::ViewTree:
+        return Role::ToggleButton;
+    case Act::SettingsTheme: case Act::SettingsLang: return Role::RadioButton;
+    case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: return Role::CheckBox;
+    case Act::Breadcrumb: case Act::ScanAncestor: case Act::CrumbMore: case Act::RevealCurrent: case Act::StatusReveal:
+    case Act::LinkWebsite: case Act::CurrentFolder:
+        return Role::Link;
+    case Act::Tile: return Role::ListItem;
+    default: return Role::PushButton;
+    }
+}
+
+// The folder that holds `node` in the shown tree, found by walking down from the shown folder
+// along the names of the node's path. Null when the node is not below it.
+const FileNode* parent_in_view(const App& app, const FileNode& node) {
+    const FileNodePtr cur = app.current();
+    if (!cur) return nullptr;
+    std::string path = node.path();
+    if (!node.is_aggregate) {   // a "Small files" group carries its folder's own path
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return nullptr;
+        path.resize(slash == 0 ? 1 : slash);
+    }
+    std::string top = cur->path();
+    if (path == top) return cur.get();
+    if (top.empty() || top.back() != '/') top += '/';
+    if (path.compare(0, top.size(), top) != 0) return nullptr;
+    const FileNode* at = cur.get();
+    std::size_t from = top.size();
+    while (at && from <= path.size()) {
+        const std::size_t end = std::min(path.find('/', from), path.size());
+        const std::string part = path.substr(from, end - from);
+        const FileNode* next = nullptr;
+        for (const FileNodePtr& child : at->children)
+            if (child && !child->is_aggregate && child->name == part) {
+                next = child.get();
+                break;
+            }
+        at = next;
+        if (end == path.size()) return at;
+        from = end + 1;
+    }
+    return nullptr;
+}
+
+class Builder {
+public:
+    explicit Builder(const App& app) : m_app(app) {}
+
+    Model run();
+
+private:
+    int add(Element e, int parent) {
+        const int i = (int)m_model.elements.size();
+        e.parent = parent;
+        if (m_model.by_key.count(e.key)) e.key += "#" + std::to_string(i);   // two targets alike
+        m_model.by_key.emplace(e.key, i);
+        m_model.elements.push_back(std::move(e));
+        if (parent < 0) m_model.top.push_back(i);
+        else m_model.elements[(std::size_t)parent].children.push_back(i);
+        return i;
+    }
+    int group(const std::string& key, Role role, const std::string& name, const RectF& rect, int parent = -1) {
+        Element e;
+        e.key = key;
+        e.role = role;
+        e.name = name;
+        e.rect = rect;
+        return add(std::move(e), parent);
+    }
+    void label(const std::string& key, const std::string& text, const RectF& rect, int parent) {
+        if (text.empty()) return;
+        Element e;
+        e.key = key;
+        e.role = Role::Label;
+        e.name = text;
+        e.rect = rect;
+        add(std::move(e), parent);
+    }
+    int control(const App::HitTarget& t, int parent);
+    void node_item(Element& e, const FileNode& node, const FileNode* parent_folder);
+    void content(const std::vector<const App::HitTarget*>& targets, int parent);
+    void table(const std::vector<const App::HitTarget*>& targets, int parent);
+    void overlay(const std::vector<const App::HitTarget*>& targets);
+    void status_texts(int parent);
+
+    const App& m_app;
+    Model m_model;
+};
+
+void Builder::node_item(Element& e, const FileNode& node, const FileNode* parent_folder) {
+    e.name = node_name(node, parent_folder);
+    e.description = node_description(m_app, node);
+    e.focusable = true;
+    e.selectable = true;
+    e.actions = ACTIVATE | MENU;
+    if (node.can_enter()) e.actions |= ZOOM;
+    if (!m_app.mark_refusal(node)) e.actions |= MARK;
+}
+
+int Builder::control(const App::HitTarget& t, int parent) {
+    Element e;
+    e.key = key_of(t);
+    e.role = role_of(t);
+    e.name = target_name(m_app, t);
+    e.rect = t.rect;
+    e.act = t.act;
+    e.index = t.index;
+    e.node = t.node;
+    e.actions = ACTIVATE;
+    e.checked = checked_state(m_app, t, e.checkable);
+    if (t.act == Act::CurrentFolder && t.node) {
+        node_item(e, *t.node, nullptr);
+        e.name = target_name(m_app, t);
+        e.selected = same_node(t.node, m_app.m_selected);
+    } else if (t.act == Act::BasketRemove) {
+        e.description = tr("Remove from delete list");
+    }
+    return add(std::move(e), parent);
+}
+
+void Builder::table(const std::vector<const App::HitTarget*>& targets, int parent) {
+    const RectF& c = m_app.m_r_content;
+    Element t;
+    t.key = "tree";
+    t.role = Role::TreeTable;
+    t.name = tr("Tree");
+    if (const FileNodePtr cur = m_app.current()) t.description = cur->name;
+    t.rect = c;
+    const int table = add(std::move(t), parent);
+    m_model.table = table;
+
+    // The headings: the four that sort, then Share, which does not.
+    static const char* const KEYS[COLUMN_COUNT] = {"Name", "Size", "Files", "Modified", "Share"};
+    static const SortField FIELDS[4] = {SortField::Name, SortField::Size, SortField::Files, SortField::Modified};
+    const RectF heading{c.x, c.y, c.w, 26};
+    for (int col = 0; col < COLUMN_COUNT; ++col) {
+        Element h;
+        h.key = "head:" + std::to_string(col);
+        h.role = Role::ColumnHeader;
+        h.name = tr(KEYS[col]);
+        h.rect = m_app.tree_cell_rect(heading, col);
+        h.column = col;
+        if (col < 4) {
+            h.act = Act::SortColumn;
+            h.index = (int)FIELDS[col];
+            h.actions = ACTIVATE;
+            for (const App::HitTarget* ht : targets)
+                if (ht->act == Act::SortColumn && ht->index == h.index) h.rect = ht->rect;
+            if (m_app.m_sort.field == FIELDS[col])
+                h.description = tr(m_app.m_sort.ascending ? "Sorted ascending" : "Sorted descending");
+        }
+        add(std::move(h), table);
+    }
+
+    // The painted rows, top to bottom; a row's folder is found among the rows above it, or in the tree.
+    std::unordered_map<std::uint64_t, int> name_cell_of;   // node id -> its Name cell
+    int row = 0;
+    for (const App::HitTarget* ht : targets) {
+        if (ht->act != Act::TreeRow || !ht->node) continue;
+        const FileNode& n = *ht->node;
+        const FileNode* folder = parent_in_view(m_app, n);
+        const bool expandable = n.can_enter();
+        const bool expanded = expandable && m_app.m_expanded.count(n.id) != 0;
+        const FileNodePtr cur = m_app.current();
+        int row_parent = -1;
+        if (folder && (!cur || folder != cur.get())) {
+            auto it = name_cell_of.find(folder->id);
+            if (it != name_cell_of.end()) row_parent = it->second;
+        }
+        for (int col = 0; col < COLUMN_COUNT; ++col) {
+            Element e;
+            e.key = id_key("cell", n.id, col);
+            e.role = Role::TableCell;
+            node_item(e, n, folder);
+            e.name = cell_text(n, col, folder);
+            if (col != COL_NAME) e.description.clear();
+            else if (expandable) e.actions |= EXPAND;
+            e.rect = m_app.tree_cell_rect(ht->rect, col);
+            e.act = Act::TreeRow;
+            e.node = ht->node;
+            e.row = row;
+            e.column = col;
+            e.expandable = expandable;
+            e.expanded = expanded;
+            e.selected = same_node(ht->node, m_app.m_selected);
+            e.row_parent = col == COL_NAME ? row_parent : -1;
+            const int i = add(std::move(e), table);
+            if (col == COL_NAME) name_cell_of[n.id] = i;
+        }
+        ++row;
+    }
+    m_model.table_rows = row;
+}
+
+void Builder::content(const std::vector<const App::HitTarget*>& targets, int parent) {
+    const RectF& c = m_app.m_r_content;
+    I18n& i18n = I18n::instance();
+    if (m_app.m_scanning) {
+        const int g = group("group:scan", Role::Panel, tr("Scan"), c, parent);
+        const int cores = scanner::total_core_count();
+        label("label:scan:0",
+              i18n.trn("Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores", cores,
+                       fmt::count(scanner::worker_count()).c_str(), fmt::count(cores).c_str()),
+              c, g);
+        label("label:scan:1",
+              fmt::bytes(m_app.m_scanned_bytes) + "  ·  " +
+                  i18n.trn("%s file scanned|%s files scanned", m_app.m_scanned_files,
+                           fmt::count(m_app.m_scanned_files).c_str()),
+              c, g);
+        label("label:scan:2", m_app.m_current_path, c, g);
+        for (const App::HitTarget* t : targets) control(*t, g);
+        return;
+    }
+    if (!m_app.m_root) {
+        label("label:empty:0", tr("Kelvora"), c, parent);
+        std::string text = tr("Choose a folder or volume to see\nwhere your space is being used.");
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        label("label:empty:1", text, c, parent);
+        for (const App::HitTarget* t : targets) control(*t, parent);
+        return;
+    }
+    if (m_app.m_view_mode == ViewMode::Tree) {
+        table(targets, parent);
+        return;
+    }
+    const FileNodePtr cur = m_app.current();
+    Element list;
+    list.key = "map";
+    list.role = Role::List;
+    list.name = tr("Map");
+    if (cur) list.description = cur->name;
+    list.rect = c;
+    const int l = add(std::move(list), parent);
+    for (const App::HitTarget* t : targets) {
+        if (t->act != Act::Tile || !t->node) {
+            control(*t, l);
+            continue;
+        }
+        Element e;
+        e.key = id_key("tile", t->node->id);
+        e.role = Role::ListItem;
+        node_item(e, *t->node, cur.get());
+        e.rect = t->rect;
+        e.act = Act::Tile;
+        e.node = t->node;
+        e.selected = same_node(t->node, m_app.m_selected);
+        add(std::move(e), l);
+    }
+    if (m_app.m_tiles.empty()) label("label:nothing", tr("Nothing to show here."), c, l);
+}
+
+void Builder::status_texts(int parent) {
+    const RectF& bar = m_app.m_r_status;
+    I18n& i18n = I18n::instance();
+    if (m_app.m_selected) {
+        const FileNode& n = *m_app.m_selected;
+        label("label:status:0", n.name + "  " + fmt::bytes(n.size) + "  ·  " + fmt::files(n.file_count), bar, parent);
+        if (const char* refusal = m_app.mark_refusal(n)) {
+            const char* mark = m_app.is_in_basket(m_app.m_selected) ? "Remove from delete list" : "Mark for deletion";
+            label("label:status:1", std::string(tr(mark)) + " (" + tr(refusal) + ")", bar, parent);
+        }
+    } else if (m_app.m_volume_total >= 1) {
+        std::string text;
+        if (!m_app.m_volume_name.empty()) text = m_app.m_volume_name + ":  ";
+        text += i18n.trf("%s used · %s free of %s", fmt::bytes(m_app.m_volume_used).c_str(),
+                         fmt::bytes(m_app.m_volume_free).c_str(), fmt::bytes(m_app.m_volume_total).c_str());
+        label("label:status:2", text, bar, parent);
+    }
+    if (m_app.m_root && !m_app.m_scanning)
+        label("label:status:3",
+              i18n.trn("Scan complete: %s file|Scan complete: %s files", m_app.m_root->file_count,
+                       fmt::count(m_app.m_root->file_count).c_str()) + "  ·  " +
+                  fmt::seconds(m_app.m_scan_duration),
+              bar, parent);
+}
+
+void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
+    const RectF box = m_app.m_dialog_rect;
+    auto rect_of = [&](Act act, int index) {
+        for (const App::HitTarget* t : targets)
+            if (t->act == act && t->index == index) return t->rect;
+        return RectF{};
+    };
+    switch (m_app.m_overlay) {
+    case App::Overlay::Menu: {
+        Element m;
+        m.role = Role::Menu;
+        m.key = m_app.m_menu_node ? id_key("menu", m_app.m_menu_node->id) : "menu";
+        if (m_app.m_menu_node) m.name = m_app.m_menu_node->name;
+        m.rect = box;
+        const int menu = add(std::move(m), -1);
+        // Rows stack from the top of the box as draw_menu lays them out, so rows that take no
+        // clicks (headings, disabled rows) get their rectangles too.
+        const double note_h = m_app.font_height(App::Font::Caption) + 4;
+        double y = box.y + 4;
+        int n = 0;
+        for (const App::MenuEntry& entry : m_app.m_menu) {
+            const double h = entry.separator ? 9.0 : entry.note.empty() ? 26.0 : 24.0 + note_h;
+            Element e;
+            e.rect = RectF{box.x + 3, (float)y, box.w - 6, (float)h};
+            y += h;
+            e.key = "menuitem:" + std::to_string(entry.id) + ":" + std::to_string(n++);
+            if (entry.separator) {
+                e.role = Role::Separator;
+            } else if (entry.id == 0) {
+                e.role = Role::Label;
+                e.name = entry.label;
+            } else {
+                e.role = entry.checked ? Role::CheckMenuItem : Role::MenuItem;
+                e.checkable = entry.checked;
+                e.checked = entry.checked;
+                e.name = strip_emoji(entry.label);
+                e.description = entry.note;
+                e.enabled = entry.enabled;
+                e.focusable = true;
+                e.selectable = true;
+                e.selected = entry.enabled && entry.id == m_app.m_menu_hover;
+                e.act = Act::MenuItem;
+                e.index = entry.id;
+                if (entry.enabled) {
+                    e.actions = ACTIVATE;
+                    const RectF painted = rect_of(Act::MenuItem, entry.id);
+                    if (painted.w > 0) e.rect = painted;
+                }
+                if (e.selected) m_model.focus = (int)m_model.elements.size();
+            }
+            add(std::move(e), menu);
+        }
+        if (m_model.focus < 0) m_model.focus = menu;
+        return;
+    }
+    case App::Overlay::Dialog: {
+        Element d;
+        d.role = Role::Dialog;
+        d.key = "dialog:" + m_app.m_dialog_title;
+        d.name = m_app.m_dialog_title;
+        d.description = m_app.m_dialog_message;
+        d.rect = box;
+        d.modal = true;
+        const int dialog = add(std::move(d), -1);
+        m_model.focus = dialog;
+        if (!m_app.m_dialog_file.empty()) {
+            label("dlabel:file", m_app.m_dialog_file + "  " + m_app.m_dialog_file_size, box, dialog);
+            label("dlabel:path", m_app.m_dialog_path, box, dialog);
+        }
+        label("dlabel:message", m_app.m_dialog_message, box, dialog);
+        if (m_app.m_compressing)
+            label("dlabel:progress", compress_progress_text(m_app.m_compress_done.load(), m_app.m_compress_total), box,
+                  dialog);
+        bool default_given = false;
+        for (const App::DialogButton& b : m_app.m_dialog_buttons) {
+            Element e;
+            e.key = "dbutton:" + std::to_string(b.id);
+            e.role = Role::PushButton;
+            e.name = b.label;
+            e.rect = rect_of(Act::DialogButton, b.id);
+            e.act = Act::DialogButton;
+            e.index = b.id;
+            e.actions = ACTIVATE;
+            e.focusable = true;
+            if (!b.cancel && !default_given) {
+                default_given = true;
+                e.is_default = true;
+                m_model.focus = (int)m_model.elements.size();
+            }
+            add(std::move(e), dialog);
+        }
+        return;
+    }
+    case App::Overlay::Settings:
+    case App::Overlay::About: {
+        const bool settings = m_app.m_overlay == App::Overlay::Settings;
+        Element d;
+        d.role = Role::Dialog;
+        d.key = settings ? "settings" : "about";
+        d.name = settings ? std::string(tr("Settings")) : I18n::instance().trf("About %s", "Kelvora");
+        d.rect = box;
+        d.modal = true;
+        const int dialog = add(std::move(d), -1);
+        m_model.focus = dialog;
+        if (!settings) {
+            label("about:version", about_version_text(), box, dialog);
+            label("about:developer", std::string(tr("Developed by")) + " " + KELVORA_DEVELOPER, box, dialog);
+        }
+        int theme = -1, language = -1, scan = -1;
+        for (const App::HitTarget* t : targets) {
+            int parent = dialog;
+            if (t->act == Act::SettingsTheme) {
+                if (theme < 0) theme = group("settings:theme", Role::Panel, tr("Theme"), box, dialog);
+                parent = theme;
+            } else if (t->act == Act::SettingsLang) {
+                if (language < 0) language = group("settings:language", Role::Panel, tr("Language"), box, dialog);
+                parent = language;
+            } else if (t->act == Act::SettingsDedupe || t->act == Act::SettingsOneFs ||
+                       t->act == Act::SettingsHistory) {
+                if (scan < 0) scan = group("settings:scan", Role::Panel, tr("Scan"), box, dialog);
+                parent = scan;
+            }
+            const int i = control(*t, parent);
+            Element& e = m_model.elements[(std::size_t)i];
+            if (t->act == Act::SettingsDedupe)
+                e.description = tr("Files under several names count once — otherwise the total exceeds the space in use.");
+            if (t->act == Act::SettingsOneFs)
+                e.description = tr("Otherwise everything mounted below the chosen folder is included.");
+            if (t->act == Act::SettingsHistory)
+                e.description = tr("Folder sizes of every scan stay on this computer, to show what grew since.");
+        }
+        return;
+    }
+    case App::Overlay::None: return;
+    }
+}
+
+Model Builder::run() {
+    const App& a = m_app;
+    // Where each target was painted. The overlay's come last in the list and lie in its box.
+    std::size_t frame_end = a.m_targets.size();
+    if (a.m_overlay != App::Overlay::None) {
+        while (frame_end > 0) {
+            const App::HitTarget& t = a.m_targets[frame_end - 1];
+            if (frame_act(t.act) || (!overlay_act(t.act) && !inside(a.m_dialog_rect, t.rect))) break;
+            --frame_end;
+        }
+    }
+    enum Region { TOOLBAR, PATH, SEARCH, DENIED, CONTENT, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
+    const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search, &a.m_r_denied, &a.m_r_content,
+                                 &a.m_r_freed,   &a.m_r_basket,  &a.m_r_legend, &a.m_r_status};
+    std::vector<const App::HitTarget*> by_region[REGIONS];
+    for (std::size_t i = 0; i < frame_end; ++i) {
+        const App::HitTarget& t = a.m_targets[i];
+        int r = OTHER;
+        for (int k = 0; k < OTHER; ++k)
+            if (inside(*rects[k], t.rect)) {
+                r = k;
+                break;
+            }
+        by_region[r].push_back(&t);
+    }
+    std::vector<const App::HitTarget*> overlay_targets;
+    for (std::size_t i = frame_end; i < a.m_targets.size(); ++i) overlay_targets.push_back(&a.m_targets[i]);
+
+    auto controls = [&](int region, int parent) {
+        for (const App::HitTarget* t : by_region[region]) control(*t, parent);
+    };
+    I18n& i18n = I18n::instance();
+    controls(TOOLBAR, group("group:toolbar", Role::ToolBar, tr("Toolbar"), a.m_r_toolbar));
+    if (a.m_r_pathbar.h > 0) controls(PATH, group("group:path", Role::ToolBar, tr("Path"), a.m_r_pathbar));
+    if (a.m_r_search.h > 0) {
+        const int g = group("group:search", Role::ToolBar, tr("Search"), a.m_r_search);
+        Element entry;
+        entry.key = "search:entry";
+        entry.role = Role::Entry;
+        entry.name = tr("Search");
+        entry.description = a.m_search_query.empty() ? std::string(tr("Type to search")) : a.m_search_query;
+        entry.rect = a.m_r_search;
+        add(std::move(entry), g);
+        label("label:search", a.search_count_text(), a.m_r_search, g);
+        controls(SEARCH, g);
+    }
+    if (a.m_r_denied.h > 0) {
+        const std::string text = a.denied_banner_text();
+        const int g = group("group:denied", Role::InfoBar, text, a.m_r_denied);
+        label("label:denied", text, a.m_r_denied, g);
+        controls(DENIED, g);
+    }
+    content(by_region[CONTENT], -1);
+    if (a.m_r_freed.h > 0) {
+        const std::string text = a.freed_banner_text();
+        const int g = group("group:freed", Role::InfoBar, text, a.m_r_freed);
+        label("label:freed", text, a.m_r_freed, g);
+        controls(FREED, g);
+    }
+    if (a.m_r_basket.h > 0) {
+        const std::string title = i18n.trf("Delete list: %s · %s", fmt::count((std::int64_t)a.m_basket.size()).c_str(),
+                                           fmt::bytes(a.basket_total_bytes()).c_str());
+        controls(BASKET, group("group:basket", Role::ToolBar, title, a.m_r_basket));
+    }
+    if (a.m_r_legend.h > 0) controls(LEGEND, group("group:legend", Role::Panel, tr("Legend"), a.m_r_legend));
+    {
+        const int g = group("group:status", Role::StatusBar, tr("Status bar"), a.m_r_status);
+        status_texts(g);
+        controls(STATUS, g);
+    }
+    controls(OTHER, -1);
+
+    // Everything beneath an open overlay is painted dimmed and takes no clicks.
+    if (a.m_overlay != App::Overlay::None) {
+        for (Element& e : m_model.elements) e.enabled = false;
+        overlay(overlay_targets);
+    } else if (a.m_selected) {
+        for (std::size_t i = 0; i < m_model.elements.size(); ++i) {
+            const Element& e = m_model.elements[i];
+            if (e.selected && (e.role == Role::ListItem || e.act == Act::CurrentFolder ||
+                               (e.role == Role::TableCell && e.column == COL_NAME))) {
+                m_model.focus = (int)i;
+                break;
+            }
+        }
+    }
+    return std::move(m_model);
+}
+
+}  // namespace
+
+Model describe(const App& app) { return Builder(app).run(); }
+
+const char* action_name(int bit_index) {
+    return bit_index >= 0 && bit_index < ACTION_COUNT ? ACTION_NAMES[bit_index] : nullptr;
+}
+
+std::string percent_text(std::int64_t part, std::int64_t whole) {
+    if (whole <= 0) return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", 100.0 * (double)part / (double)whole);
+    std::string text = buf;
+    const std::string decimal = I18n::instance().number_format().decimal;
+    if (const std::size_t dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, decimal);
+    return text + " %";
+}
+
+std::string node_name(const FileNode& node, const FileNode* parent) {
+    const char* kind = node.is_aggregate ? "group" : node.is_directory ? "folder" : "file";
+    std::string out = node.name + ", " + tr(kind) + ", " + fmt::bytes(node.size);
+    if (node.is_directory || node.is_aggregate) out += ", " + fmt::files(node.file_count);
+    if (parent && parent->size > 0) {
+        const std::string share = percent_text(node.size, parent->size);
+        out += ", " + I18n::instance().trf("%s of %s", share.c_str(), parent->name.c_str());
+    }
+    return out;
+}
+
+std::string node_description(const App& app, const FileNode& node) {
+    std::vector<std::string> parts;
+    if (app.m_basket.size() > 0) {
+        for (const FileNodePtr& b : app.m_basket)
+            if (b && b->id == node.id) {
+                parts.push_back(tr("Marked"));
+                break;
+            }
+    }
+    if (node.is_junk) parts.push_back(tr("Detected junk – usually safe to remove"));
+    if (node.is_denied)
+        parts.push_back(node.is_timeout ? tr("Read error (skipped mount)") : tr("No access – size unknown"));
+    if (node.is_readonly) parts.push_back(tr("Read-only location"));
+    if (node.modified > 0) parts.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+std::string cell_text(const FileNode& node, int column, const FileNode* parent) {
+    switch (column) {
+    case COL_NAME: return node.name;
+    case COL_SIZE: return fmt::bytes(node.size);
+    case COL_FILES: return fmt::count(node.file_count);
+    case COL_MODIFIED: return fmt::date(node.modified);
+    case COL_SHARE: return parent ? percent_text(node.size, parent->size) : std::string();
+    default: return {};
+    }
+}
+
+std::string target_name(const App& app, const App::HitTarget& t) {
+    switch (t.act) {
+    case Act::ChooseFolder: return tr("Choose folder");
+    case Act::QuickPick: return tr("Quick Pick");
+    case Act::Up: return tr("Up one level");
+    case Act::Down: return tr("Into the largest subfolder");
+    case Act::ModeCategory: return tr(tile_color::mode_label_key(ColorMode::Category));
+    case Act::ModeHeat: return tr(tile_color::mode_label_key(ColorMode::Heat));
+    case Act::ModeGrowth: return tr(tile_color::mode_label_key(ColorMode::Growth));
+    case Act::Rescan: return tr("Rescan");
+    case Act::CancelScan: return tr("Cancel scan");
+    case Act::AppMenu: return tr("Settings");
+    case Act::SettingsTheme: {
+        const char* labels[3] = {"Automatic", "Light", "Dark"};
+        const int i = t.index - 300;
+        return i >= 0 && i < 3 ? tr(labels[i]) : "";
+    }
+    case Act::SettingsLang: {
+        if (t.index == 200) return tr("Automatic");
+        const std::vector<LanguageInfo> langs = I18n::instance().available();
+        const int i = t.index - 201;
+        return i >= 0 && (std::size_t)i < langs.size() ? langs[(std::size_t)i].native_name : "";
+    }
+    case Act::SettingsDedupe: return tr("Count hard links only once");
+    case Act::SettingsOneFs: return tr("Stay on one filesystem");
+    case Act::SettingsHistory: return tr("Keep scan history");
+    case Act::Breadcrumb: {
+        if (t.index >= 0 && (std::size_t)t.index < app.m_path.size() && app.m_path[(std::size_t)t.index])
+            return app.m_path[(std::size_t)t.index]->name;
+        if (!app.m_root) return "";
+        std::string p = app.m_root->path();
+        while (p.size() > 1 && p.back() == '/') p.pop_back();
+        const std::size_t slash = p.rfind('/');
+        return p == "/" || slash == std::string::npos ? p : p.substr(slash + 1);
+    }
+    case Act::ScanAncestor: {
+        // The index is the length of the ancestor's path within the scan root's.
+        if (!app.m_root || t.index <= 1) return "/";
+        const std::string p = app.m_root->path().substr(0, (std::size_t)t.index);
+        const std::size_t slash = p.rfind('/');
+        return slash == std::string::npos ? p : p.substr(slash + 1);
+    }
+    case Act::CrumbMore: return tr("Show all");
+    case Act::RevealCurrent: case Act::StatusReveal: return tr("In file manager");
+    case Act::DismissDenied: case Act::DismissFreed: return tr("Dismiss notice");
+    case Act::BannerUndo: return tr("Undo");
+    case Act::BannerEmptyTrash: return app.cleanup_banner().empty_trash;
+    case Act::BasketClear: return tr("Clear");
+    case Act::BasketDelete: return tr("Move to Trash");
+    case Act::BasketRemove: return t.node ? t.node->name : "";
+    case Act::StatusToggleBasket:
+        return tr(app.m_selected && app.is_in_basket(app.m_selected) ? "Remove from delete list" : "Mark for deletion");
+    case Act::MarkReclaimable: return I18n::instance().trf("%s reclaimable", fmt::bytes(app.m_reclaimable).c_str());
+    case Act::Tile: case Act::TreeRow: return t.node ? node_name(*t.node, parent_in_view(app, *t.node)) : "";
+    case Act::ViewMap: return tr("Map");
+    case Act::ViewTree: return tr("Tree");
+    case Act::SortColumn: {
+        switch (static_cast<SortField>(t.index)) {
+        case SortField::Name: return tr("Name");
+        case SortField::Size: return tr("Size");
+        case SortField::Files: return tr("Files");
+        case SortField::Created: return tr("Created");
+        case SortField::Modified: return tr("Modified");
+        }
+        return "";
+    }
+    case Act::TreeDisclosure: return t.node ? t.node->name : "";
+    case Act::MenuItem:
+        for (const App::MenuEntry& e : app.m_menu)
+            if (e.id == t.index) return strip_emoji(e.label);
+        return "";
+    case Act::DialogButton:
+        if (app.m_overlay == App::Overlay::Dialog)
+            for (const App::DialogButton& b : app.m_dialog_buttons)
+                if (b.id == t.index) return b.label;
+        return tr("Close");
+    case Act::LinkWebsite: return KELVORA_WEBSITE;
+    case Act::SearchClose: return tr("Close");
+    case Act::SearchNext: return tr("Next");
+    case Act::CurrentFolder: return t.node ? t.node->name + ", " + app.folder_totals_text(*t.node) : "";
+    case Act::None: return "";
+    }
+    return "";
+}
+
+bool perform(App& app, const Element& e, unsigned action) {
+    if (!e.enabled) return false;
+    const FileNodePtr node = e.node;
+    switch (action) {
+    case ZOOM:
+        if (!node || !node->can_enter() || app.m_overlay != App::Overlay::None) return false;
+        app.zoom_into(node);
+        return true;
+    case MENU: {
+        if (!node || app.m_overlay != App::Overlay::None) return false;
+        const RectF r = e.rect;
+        app.open_tile_menu(node, r.x + std::min(r.w / 2, 48.0f), r.y + std::min(r.h, 24.0f));
+        return app.m_overlay == App::Overlay::Menu;
+    }
+    case MARK:
+        if (!node || app.mark_refusal(*node) || app.m_overlay != App::Overlay::None) return false;
+        app.toggle_basket(node);
+        return true;
+    case EXPAND:
+        if (!node || !node->can_enter() || app.m_overlay != App::Overlay::None) return false;
+        app.set_expanded(node, app.m_expanded.count(node->id) == 0);
+        return true;
+    case ACTIVATE: {
+        // What a click at the object's place does, once the place still shows the same thing.
+        if (e.act == App::Act::None || e.rect.w <= 0 || e.rect.h <= 0) return false;
+        const RectF c = centre_point(e.rect);
+        const App::HitTarget* hit = app.target_at(c.x, c.y);
+        if (!hit || hit->act != e.act || hit->index != e.index || (e.node && !same_node(hit->node, e.node))) {
+            // A row's disclosure covers part of it; its cells stand for the whole row.
+            if (!(hit && e.act == App::Act::TreeRow && same_node(hit->node, e.node))) return false;
+            app.select(e.node);
+            return true;
+        }
+        app.on_click(c.x, c.y, false);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace a11y

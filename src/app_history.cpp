@@ -1,0 +1,283 @@
+// The scan history as the window uses it: the history job after every completed scan (compare
+// the tree with an earlier snapshot, store a snapshot of it), View › Compare with, Tools › Forget
+// scan history, the settings switch, and the figures and colours of the Growth mode that the
+// painters show. The job runs on its own thread; its one hand-over is m_history_result.
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "app.h"
+#include "debug_log.h"
+#include "format.h"
+#include "i18n.h"
+#include "settings.h"
+
+namespace {
+
+constexpr int CMD_COMPARE_NOTHING = 800;   // View › Compare with › Nothing; 801 + i: earlier scan i
+constexpr int MAX_COMPARE_ENTRIES = 99;
+constexpr int DIALOG_FORGET = 610;          // the confirmation's buttons
+constexpr int DIALOG_FORGET_CANCEL = 611;
+constexpr const char* MINUS = "\u2212";
+
+// The message the history thread posts home; allocated on the main thread before the thread
+// starts and only read on the main thread.
+struct HistoryIdle {
+    App* app;
+    std::uint32_t generation;
+};
+
+void free_history_idle(gpointer data) { delete static_cast<HistoryIdle*>(data); }
+
+gboolean on_history_idle(gpointer data) {
+    const auto* rec = static_cast<const HistoryIdle*>(data);
+    App* app = rec->app;
+    app->unlist_posted();
+    if (rec->generation == app->m_history_generation) app->finish_history_job();
+    return G_SOURCE_REMOVE;
+}
+
+// An earlier scan in View › Compare with: its date and, since a folder may be scanned several
+// times a day, the time of day.
+std::string scan_label(std::int64_t taken) {
+    std::string label = fmt::date(taken);
+    const std::time_t t = static_cast<std::time_t>(taken);
+    std::tm local{};
+    char buf[16];
+    if (localtime_r(&t, &local) && std::strftime(buf, sizeof buf, "%H:%M", &local) > 0) label += std::string("  ") + buf;
+    return label;
+}
+
+void on_compare_item(GtkMenuItem* item, gpointer self) {
+    static_cast<App*>(self)->handle_menu_command(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "cmd")));
+}
+
+}  // namespace
+
+bool App::history_applies() const {
+    // A scan opened from a file describes another moment or machine: never stored, never compared.
+    return SettingsStore::instance().get().keep_history && m_root && m_root->is_directory && !m_root->is_aggregate &&
+           !m_scanning && !m_opened_scan;
+}
+
+void App::start_history_job(bool store, bool compare, const std::string& compare_with_in) {
+    const std::string compare_with = compare_with_in;   // may alias m_history_scans, replaced below
+    if (!history_applies()) return;
+    if (m_history_thread.joinable()) {
+        // The running job is short; its result still belongs to this tree unless the tree was
+        // dropped meanwhile, and it carries the list of earlier scans, so it is taken first.
+        m_history_thread.join();
+        if (m_history_pending) finish_history_job();
+    }
+    history::Request request;
+    request.tree = m_root;
+    request.root = m_root->path();
+    request.options = m_scan_options;
+    request.taken = m_scan_start_time;
+    request.store = store;
+    request.compare = compare;
+    request.compare_with = compare_with;
+    const std::uint32_t generation = ++m_history_generation;
+    m_history_pending = true;
+    auto* message = new HistoryIdle{this, generation};
+    std::string dir = history::Store::default_dir();
+    m_history_thread = std::thread([this, request = std::move(request), dir = std::move(dir), message] {
+        history::Outcome outcome = history::refresh(history::Store(dir), request);
+        history::Outcome replaced;   // a result nobody took (its tree was dropped); freed outside the lock
+        {
+            std::lock_guard<std::mutex> lock(m_result_mutex);
+            replaced = std::move(m_history_result);
+            m_history_result = std::move(outcome);
+        }
+        post_to_main(on_history_idle, message, free_history_idle);
+    });
+}
+
+void App::finish_history_job() {
+    // The job has posted, so this returns at once.
+    if (m_history_thread.joinable()) m_history_thread.join();
+    history::Outcome outcome;
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        outcome = std::move(m_history_result);
+        m_history_result = history::Outcome{};
+    }
+    m_history_pending = false;
+    if (!m_root) return;
+    if (!outcome.stored.empty()) m_history_own_file = outcome.stored;
+    m_history_scans.clear();
+    for (history::SnapshotInfo& info : outcome.earlier) {
+        if (info.file != m_history_own_file) m_history_scans.push_back(std::move(info));
+    }
+    m_comparison = m_compare_nothing ? nullptr : std::move(outcome.comparison);
+    if (m_comparison) {
+        debug_log::line("history %s, compared with the scan of %lld", outcome.stored.empty() ? "not stored" : "stored",
+                        (long long)m_comparison->since().taken);
+    } else {
+        debug_log::line("history %s, nothing to compare with", outcome.stored.empty() ? "not stored" : "stored");
+    }
+    discard_treemap_cache();   // the Growth colours change
+    request_repaint();
+}
+
+void App::drop_comparison() {
+    ++m_history_generation;   // a result still on its way belongs to the old tree
+    m_comparison.reset();
+    m_history_scans.clear();
+    m_history_own_file.clear();
+    m_compare_nothing = false;
+    m_history_pending = false;
+}
+
+void App::choose_comparison(int index) {
+    if (index < 0) {
+        m_compare_nothing = true;
+        m_comparison.reset();
+        discard_treemap_cache();
+        request_repaint();
+        return;
+    }
+    if (static_cast<std::size_t>(index) >= m_history_scans.size()) return;
+    m_compare_nothing = false;
+    start_history_job(false, true, m_history_scans[static_cast<std::size_t>(index)].file);
+}
+
+void App::confirm_forget_history() {
+    show_dialog(tr("Forget scan history?"),
+                tr("Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice."),
+                {DialogButton{DIALOG_FORGET_CANCEL, tr("Cancel"), false, true},
+                 DialogButton{DIALOG_FORGET, tr("Forget"), true, false}});
+}
+
+void App::forget_history() {
+    // A job still writing would leave its snapshot behind.
+    if (m_history_thread.joinable()) {
+        m_history_thread.join();
+        if (m_history_pending) finish_history_job();
+    }
+    const bool forgotten = history::Store(history::Store::default_dir()).forget_all();
+    m_comparison.reset();
+    m_history_scans.clear();
+    m_history_own_file.clear();
+    discard_treemap_cache();
+    if (!forgotten) {
+        show_dialog(tr("Forget scan history?"), tr("Some stored scans could not be deleted."),
+                    {DialogButton{602, "OK", false, true}});
+    }
+    request_repaint();
+}
+
+void App::toggle_history() {
+    SettingsStore& store = SettingsStore::instance();
+    store.mutable_get().keep_history = !store.get().keep_history;
+    store.save();
+    if (!store.get().keep_history) {
+        drop_comparison();
+    } else if (history_applies() && !m_history_pending) {
+        start_history_job(true, true, {});
+    }
+    discard_treemap_cache();
+    request_repaint();
+}
+
+history::FolderChange App::folder_change(const FileNode& node) const {
+    return m_comparison ? m_comparison->change(node) : history::FolderChange{};
+}
+
+std::string App::change_text(const history::FolderChange& change) const {
+    using Kind = history::FolderChange::Kind;
+    switch (change.kind) {
+    case Kind::None: return {};
+    case Kind::New: return tr("new");
+    case Kind::Changed: break;
+    }
+    if (change.delta == 0) return tr("unchanged");
+    return (change.delta > 0 ? std::string("+") : std::string(MINUS)) +
+           fmt::bytes(change.delta > 0 ? change.delta : -change.delta);
+}
+
+std::string App::change_since_text(const history::FolderChange& change) const {
+    if (change.kind != history::FolderChange::Kind::Changed || change.delta == 0) return change_text(change);
+    return I18n::instance().trf("%s since %s", change_text(change).c_str(), compared_date().c_str());
+}
+
+std::string App::gone_text(const FileNodePtr& folder) const {
+    if (!m_comparison || !folder) return {};
+    const history::Gone gone = m_comparison->gone(folder);
+    if (gone.count == 0) return {};
+    const std::string bytes = std::string(MINUS) + fmt::bytes(gone.bytes);
+    if (gone.count == 1) return I18n::instance().trf("1 folder gone · %s", bytes.c_str());
+    return I18n::instance().trf("%s folders gone · %s", fmt::count(gone.count).c_str(), bytes.c_str());
+}
+
+std::string App::compared_date() const { return m_comparison ? fmt::date(m_comparison->since().taken) : std::string(); }
+
+std::string App::growth_legend_text() const {
+    if (!SettingsStore::instance().get().keep_history) return tr("Scan history is off");
+    if (!m_comparison) return m_history_pending ? std::string() : std::string(tr("Nothing to compare with"));
+    std::string text = I18n::instance().trf("since %s", compared_date().c_str());
+    if (const FileNodePtr cur = current()) {
+        const std::string change = change_text(folder_change(*cur));
+        if (!change.empty()) text += "  \u00B7  " + I18n::instance().trf("This folder: %s", change.c_str());
+    }
+    return text;
+}
+
+Rgb App::growth_fill(const FileNode& node) const {
+    Rgb neutral{0.79, 0.79, 0.80};
+    hex_to_rgb(m_palette.tile_neutral, neutral);
+    if (!m_comparison) return neutral;
+    const history::FolderChange change = m_comparison->change(node);
+    if (change.kind == history::FolderChange::Kind::None) return neutral;
+    const std::int64_t reference = m_comparison->largest_change_below(current());
+    if (reference <= 0) return neutral;
+    return tile_color::growth(static_cast<double>(change.delta) / static_cast<double>(reference), neutral);
+}
+
+bool App::sorts_by_change() const {
+    return m_color_mode == ColorMode::Growth && m_sort.field == SortField::Modified && m_comparison != nullptr;
+}
+
+// Largest growth first when descending, largest shrinking first when ascending; items without a
+// change of their own (files, groups of small files) follow in both directions, largest first.
+void App::sort_by_change(std::vector<FileNodePtr>& nodes, bool ascending) const {
+    struct Keyed {
+        bool has;
+        std::int64_t delta;
+        FileNodePtr node;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(nodes.size());
+    for (FileNodePtr& n : nodes) {
+        const history::FolderChange c = folder_change(*n);
+        keyed.push_back({c.kind != history::FolderChange::Kind::None, c.delta, std::move(n)});
+    }
+    std::sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+        if (a.has != b.has) return a.has;
+        if (a.has && a.delta != b.delta) return ascending ? a.delta < b.delta : a.delta > b.delta;
+        return a.node->size > b.node->size;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) nodes[i] = std::move(keyed[i].node);
+}
+
+void App::fill_compare_menu(GtkWidget* menu) {
+    GList* old = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* i = old; i; i = i->next) gtk_widget_destroy(GTK_WIDGET(i->data));
+    g_list_free(old);
+    const std::string compared = m_comparison ? m_comparison->since().file : std::string();
+    auto add = [&](const std::string& label, int id, bool active) {
+        GtkWidget* item = gtk_check_menu_item_new_with_label(label.c_str());
+        gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(item), TRUE);
+        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), active);   // before the handler
+        g_object_set_data(G_OBJECT(item), "cmd", GINT_TO_POINTER(id));
+        g_signal_connect(item, "activate", G_CALLBACK(on_compare_item), this);
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+        gtk_widget_show(item);
+    };
+    add(tr("Nothing"), CMD_COMPARE_NOTHING, compared.empty());
+    const std::size_t shown = std::min<std::size_t>(m_history_scans.size(), MAX_COMPARE_ENTRIES);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const history::SnapshotInfo& info = m_history_scans[i];
+        add(scan_label(info.taken), CMD_COMPARE_NOTHING + 1 + static_cast<int>(i), info.file == compared);
+    }
+}

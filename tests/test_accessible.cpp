@@ -1,0 +1,410 @@
+// What screen readers get from the painted canvas. In process: the description made from frames
+// painted into image surfaces (names from the painted texts, every painted control named, overlays,
+// the Tree view's table, actions). Against the real program: a Python client on AT-SPI under Xvfb
+// and a private session bus, in English and in Arabic (accessible_client.py).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "accessible.h"
+#include "app.h"
+#include "app_fixture.h"
+#include "format.h"
+#include "i18n.h"
+#include "scanner.h"
+#include "settings.h"
+#include "temp_tree.h"
+#include "test_env.h"
+
+using Act = App::Act;
+using a11y::Element;
+using a11y::Model;
+using a11y::Role;
+
+namespace {
+
+class LanguageScope {
+public:
+    explicit LanguageScope(const std::string& code) { I18n::instance().set_language(code); }
+    ~LanguageScope() { I18n::instance().set_language("en"); }
+};
+
+// A folder with a big subfolder, junk, a denied folder, a read-only one and files.
+FileNodePtr work_tree() {
+    using fixture::file;
+    using fixture::folder;
+    return folder("/home/ann/work",
+                  {folder("/home/ann/work/photos",
+                          {file("/home/ann/work/photos", "a.jpg", 1'500'000'000), file("/home/ann/work/photos", "b.jpg", 680'000'000)}),
+                   folder("/home/ann/work/node_modules", {file("/home/ann/work/node_modules", "x.js", 400'000'000)},
+                          [](FileNode& n) { n.is_junk = true; }),
+                   folder("/home/ann/work/locked", {}, [](FileNode& n) { n.is_denied = true; }),
+                   file("/home/ann/work", "report.pdf", 900'000'000)});
+}
+
+const Element* named(const Model& m, Role role, const std::string& prefix) {
+    for (const Element& e : m.elements)
+        if (e.role == role && e.name.rfind(prefix, 0) == 0) return &e;
+    return nullptr;
+}
+
+std::vector<const Element*> with_role(const Model& m, Role role) {
+    std::vector<const Element*> out;
+    for (const Element& e : m.elements)
+        if (e.role == role) out.push_back(&e);
+    return out;
+}
+
+class Described : public ::testing::Test {
+protected:
+    void SetUp() override {
+        I18n::instance().set_language("en");
+        app.m_view_mode = ViewMode::Map;
+        fixture::install_root(app, work_tree());
+    }
+    Model frame(double w = 1100, double h = 720) {
+        fixture::paint(app, w, h);
+        return a11y::describe(app);
+    }
+    App app;
+};
+
+TEST_F(Described, TilesAreListItemsNamedWithTheFiguresTheMapShows) {
+    const Model m = frame();
+    const Element* list = named(m, Role::List, "Map");
+    ASSERT_NE(list, nullptr);
+    // Not managing its descendants: the bridge drops the children-changed events of such
+    // containers, and the list's are how a zoom is told. The canvas above it manages them.
+    EXPECT_FALSE(list->manages_descendants);
+    std::vector<std::string> names;
+    for (int i : list->children) names.push_back(m.elements[(std::size_t)i].name);
+    const std::int64_t total = app.m_root->size;
+    ASSERT_EQ(names.size(), 4u);   // the denied folder holds nothing and gets no tile
+    EXPECT_EQ(names[0], "photos, folder, " + fmt::bytes(2'180'000'000) + ", 2 files, " +
+                            a11y::percent_text(2'180'000'000, total) + " of work");
+    EXPECT_EQ(names[1].rfind("report.pdf, file, " + fmt::bytes(900'000'000) + ", ", 0), 0u) << names[1];
+    EXPECT_EQ(a11y::percent_text(2'180'000'000, 4'000'000'000), "54.5 %");
+    // Each item lies where its tile was painted.
+    for (int i : list->children) {
+        const Element& e = m.elements[(std::size_t)i];
+        ASSERT_TRUE(e.node);
+        const App::HitTarget* t = fixture::target_for(app, Act::Tile, e.node);
+        ASSERT_NE(t, nullptr) << e.name;
+        EXPECT_EQ(e.rect.x, t->rect.x);
+        EXPECT_EQ(e.rect.w, t->rect.w);
+        EXPECT_TRUE(e.actions & a11y::ACTIVATE);
+        EXPECT_EQ((e.actions & a11y::ZOOM) != 0, e.node->can_enter()) << e.name;
+    }
+}
+
+TEST_F(Described, StatesOfAnItemGoIntoItsDescription) {
+    app.toggle_basket(app.m_root->children[1]);   // the second largest: report.pdf
+    const FileNodePtr marked = app.m_basket.front();
+    const Model m = frame();
+    struct Case {
+        std::string prefix;
+        const char* text;
+    } cases[] = {
+        {"node_modules,", "Detected junk – usually safe to remove"},
+        {"locked,", "No access – size unknown"},
+        {marked->name + ",", "Marked"},
+    };
+    for (const Case& c : cases) {
+        const Element* e = named(m, Role::ListItem, c.prefix);
+        ASSERT_NE(e, nullptr) << c.prefix;
+        EXPECT_NE(e->description.find(c.text), std::string::npos) << e->description;
+    }
+    const Element* photos = named(m, Role::ListItem, "photos,");
+    EXPECT_EQ(photos->description.find("Marked"), std::string::npos) << photos->description;
+}
+
+// Every control a rich frame paints has a name and lies in the bar it was painted in.
+TEST_F(Described, EveryPaintedControlIsNamedAndGrouped) {
+    app.toggle_basket(app.m_root->children[0]);
+    app.m_denied_folders = 2;
+    app.m_last_freed = 1'000'000;
+    app.m_search_open = true;
+    app.m_search_query = "a";
+    app.update_search();
+    app.zoom_into(app.m_root->children[0]);
+    app.select(app.current());
+    const Model m = frame();
+    std::set<std::string> keys;
+    for (const Element& e : m.elements) {
+        EXPECT_TRUE(keys.insert(e.key).second) << "two objects share " << e.key;
+        if (e.act == Act::None || e.role == Role::Separator) continue;
+        EXPECT_FALSE(e.name.empty()) << "act " << (int)e.act << " index " << e.index << " has no name";
+    }
+    // Every target of the frame is exposed.
+    std::size_t exposed = 0;
+    for (const Element& e : m.elements)
+        if (e.act != Act::None && e.role != Role::ColumnHeader && e.role != Role::TableCell) ++exposed;
+    EXPECT_EQ(exposed, app.m_targets.size());
+    struct Case {
+        Role group;
+        const char* group_name;
+        Role role;
+        const char* name;
+    } cases[] = {
+        {Role::ToolBar, "Toolbar", Role::PushButton, "Up one level"},
+        {Role::ToolBar, "Toolbar", Role::ToggleButton, "Map"},
+        {Role::ToolBar, "Path", Role::Link, "work"},
+        {Role::ToolBar, "Path", Role::Link, "photos, "},
+        {Role::ToolBar, "Search", Role::PushButton, "Close"},
+        {Role::InfoBar, "2 folders skipped", Role::PushButton, "Dismiss notice"},
+        {Role::InfoBar, "Moved", Role::PushButton, "Dismiss notice"},
+        {Role::ToolBar, "Delete list: 1", Role::PushButton, "Move to Trash"},
+        {Role::ToolBar, "Delete list: 1", Role::PushButton, "photos"},
+        {Role::StatusBar, "Status bar", Role::Link, "In file manager"},
+    };
+    for (const Case& c : cases) {
+        bool found = false;
+        for (const Element& e : m.elements) {
+            if (e.role != c.role || e.name.rfind(c.name, 0) != 0 || e.parent < 0) continue;
+            const Element& g = m.elements[(std::size_t)e.parent];
+            if (g.role == c.group && g.name.rfind(c.group_name, 0) == 0) found = true;
+        }
+        EXPECT_TRUE(found) << c.name << " in " << c.group_name;
+    }
+    const Element* map = named(m, Role::ToggleButton, "Map");
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->checkable && map->checked);
+    EXPECT_FALSE(named(m, Role::ToggleButton, "Tree")->checked);
+    // The shown folder's crumb is the selection, and the focus.
+    ASSERT_GE(m.focus, 0);
+    EXPECT_EQ(m.elements[(std::size_t)m.focus].act, Act::CurrentFolder);
+}
+
+TEST_F(Described, AConfirmationIsAModalDialogThatTakesTheFocus) {
+    app.toggle_basket(app.m_root->children[0]);
+    app.select(app.m_root->children[0]);
+    app.open_delete_confirmation();
+    const Model m = frame();
+    const Element* dialog = named(m, Role::Dialog, "Move to Trash");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->modal);
+    EXPECT_EQ(dialog->description, "Move 1 item · " + fmt::bytes(2'180'000'000) + " to Trash?");
+    std::vector<std::string> buttons;
+    for (int i : dialog->children)
+        if (m.elements[(std::size_t)i].role == Role::PushButton) buttons.push_back(m.elements[(std::size_t)i].name);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "Move to Trash"}));
+    ASSERT_GE(m.focus, 0);
+    const Element& focus = m.elements[(std::size_t)m.focus];
+    EXPECT_EQ(focus.name, "Move to Trash");
+    EXPECT_TRUE(focus.is_default);
+    EXPECT_GT(focus.rect.w, 0);
+    // Beneath it nothing takes clicks.
+    EXPECT_FALSE(named(m, Role::ListItem, "photos,")->enabled);
+    EXPECT_FALSE(a11y::perform(app, *named(m, Role::ListItem, "photos,"), a11y::ZOOM));
+    // Pressing Cancel through the object closes the dialog; the focus is the selected tile again.
+    const Element* cancel = named(m, Role::PushButton, "Cancel");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(a11y::perform(app, *cancel, a11y::ACTIVATE));
+    EXPECT_EQ(app.m_overlay, App::Overlay::None);
+    const Model after = frame();
+    ASSERT_GE(after.focus, 0);
+    EXPECT_EQ(after.elements[(std::size_t)after.focus].name.rfind("photos,", 0), 0u);
+}
+
+TEST_F(Described, TheTileMenuListsItsRowsWithDisabledOnesAndTheirReasons) {
+    app.open_tile_menu(app.m_root, 100, 100);   // the scanned folder: not markable
+    const Model m = frame();
+    const std::vector<const Element*> rows = with_role(m, Role::MenuItem);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->name, "Open in file manager");
+    const Element* mark = named(m, Role::MenuItem, "Mark for deletion");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->enabled);
+    EXPECT_EQ(mark->description, "The scanned folder itself");
+    EXPECT_GT(mark->rect.h, 0);
+    for (const Element* r : rows) EXPECT_TRUE(r->rect.y >= app.m_dialog_rect.y && r->rect.y < app.m_dialog_rect.max_y());
+    EXPECT_EQ(m.elements[(std::size_t)m.focus].role, Role::Menu);   // no row highlighted yet
+}
+
+TEST_F(Described, TheTreeViewIsATableOfThePaintedRowsWithTheColumnsFigures) {
+    app.m_view_mode = ViewMode::Tree;
+    app.set_expanded(app.m_root->children[0], true);   // photos
+    const Model m = frame();
+    ASSERT_GE(m.table, 0);
+    const Element& table = m.elements[(std::size_t)m.table];
+    EXPECT_EQ(table.role, Role::TreeTable);
+    EXPECT_EQ(m.table_rows, 6);   // five children, two of them photos'
+    ASSERT_EQ(table.children.size(), (std::size_t)(a11y::COLUMN_COUNT * (1 + m.table_rows)));
+    auto cell = [&](int row, int col) -> const Element& {
+        return m.elements[(std::size_t)table.children[(std::size_t)(a11y::COLUMN_COUNT * (1 + row) + col)]];
+    };
+    std::vector<std::string> heads;
+    for (int c = 0; c < a11y::COLUMN_COUNT; ++c) heads.push_back(cell(-1, c).name);
+    EXPECT_EQ(heads, (std::vector<std::string>{"Name", "Size", "Files", "Modified", "Share"}));
+    EXPECT_EQ(cell(-1, 1).description, "Sorted descending");
+    EXPECT_EQ(cell(0, 0).name, "photos");
+    EXPECT_TRUE(cell(0, 0).expandable && cell(0, 0).expanded);
+    EXPECT_EQ(cell(0, 1).name, fmt::bytes(2'180'000'000));
+    EXPECT_EQ(cell(0, 2).name, "2");
+    EXPECT_EQ(cell(0, 3).name, fmt::date(fixture::DEFAULT_MTIME));
+    EXPECT_EQ(cell(1, 0).name, "a.jpg");
+    EXPECT_EQ(cell(1, 4).name, a11y::percent_text(1'500'000'000, 2'180'000'000));
+    EXPECT_EQ(cell(1, 0).row_parent, table.children[(std::size_t)a11y::COLUMN_COUNT]);   // under photos
+    EXPECT_EQ(cell(0, 0).row_parent, -1);
+    // Cells lie in their columns of their rows.
+    const App::HitTarget* row = fixture::target_for(app, Act::TreeRow, app.m_root->children[0]);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(cell(0, 0).rect.y, row->rect.y);
+    EXPECT_LT(cell(0, 0).rect.max_x(), cell(0, 1).rect.x + 1);
+    // "activate" selects the row; "expand or contract" folds it.
+    EXPECT_TRUE(a11y::perform(app, cell(2, 1), a11y::ACTIVATE));
+    ASSERT_TRUE(app.m_selected);
+    EXPECT_EQ(app.m_selected->name, cell(2, 0).name);
+    EXPECT_TRUE(a11y::perform(app, cell(0, 0), a11y::EXPAND));
+    EXPECT_EQ(a11y::describe(app).table_rows, 6);   // still the last frame's rows until painted
+    EXPECT_EQ(frame().table_rows, 4);
+}
+
+TEST_F(Described, ActionsDoWhatTheirClicksDo) {
+    Model m = frame();
+    const Element photos = *named(m, Role::ListItem, "photos,");
+    EXPECT_TRUE(a11y::perform(app, photos, a11y::ACTIVATE));
+    ASSERT_TRUE(app.m_selected);
+    EXPECT_EQ(app.m_selected->name, "photos");
+    EXPECT_TRUE(a11y::perform(app, photos, a11y::MARK));
+    EXPECT_TRUE(app.is_in_basket(app.m_selected));
+    EXPECT_TRUE(a11y::perform(app, photos, a11y::MENU));
+    EXPECT_EQ(app.m_overlay, App::Overlay::Menu);
+    app.close_overlay();
+    EXPECT_TRUE(a11y::perform(app, photos, a11y::ZOOM));
+    EXPECT_EQ(app.current()->name, "photos");
+    // An object of the folder before: its place now shows something else, so nothing is clicked.
+    fixture::paint(app, 1100, 720);
+    EXPECT_FALSE(a11y::perform(app, photos, a11y::ACTIVATE));
+    const Model inside = frame();
+    const Element* tree = named(inside, Role::ToggleButton, "Tree");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(a11y::perform(app, *tree, a11y::ACTIVATE));
+    EXPECT_EQ(app.m_view_mode, ViewMode::Tree);
+}
+
+TEST_F(Described, NamesFollowTheLanguage) {
+    LanguageScope de("de");
+    const Model m = frame();
+    const Element* photos = named(m, Role::ListItem, "photos,");
+    ASSERT_NE(photos, nullptr);
+    EXPECT_NE(photos->name.find(std::string(", ") + tr("folder") + ", "), std::string::npos) << photos->name;
+    EXPECT_NE(photos->name.find(a11y::percent_text(2'180'000'000, app.m_root->size)), std::string::npos);
+    EXPECT_NE(a11y::percent_text(1, 8).find(','), std::string::npos);   // "12,5 %"
+    EXPECT_NE(named(m, Role::ToolBar, tr("Toolbar")), nullptr);
+}
+
+// ---- The real program through AT-SPI ----
+
+bool have(const std::string& command) { return testenv::run({"sh", "-c", "command -v " + command}).status == 0; }
+
+std::string json_string(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') out += '\\', out += (char)c;
+        else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else out += (char)c;
+    }
+    return out + "\"";
+}
+
+std::string json_list(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + json_string(items[i]);
+    return out + "]";
+}
+
+// The decimal mark of the language in a share, computed apart from the program's own formatter.
+std::string share_text(std::int64_t part, std::int64_t whole) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", 100.0 * (double)part / (double)whole);
+    std::string s = buf;
+    s.replace(s.find('.'), 1, I18n::instance().number_format().decimal);
+    return s + " %";
+}
+
+void run_client(const std::string& language) {
+    if (!std::ifstream(KELVORA_BINARY).good()) GTEST_SKIP() << "build the kelvora target first: " << KELVORA_BINARY;
+    for (const char* tool : {"dbus-run-session", "xdotool", "Xvfb"})
+        if (!have(tool)) GTEST_SKIP() << tool << " is not installed (tools/deps.sh lists it among the test packages)";
+    if (testenv::run({"/usr/bin/python3", "-c", "import pyatspi"}).status != 0)
+        GTEST_SKIP() << "python3-pyatspi is not installed (tools/deps.sh lists it among the test packages)";
+
+    testenv::TempTree tree;
+    tree.file("Fotos/a.jpg", 3 << 20);
+    tree.file("Fotos/b.jpg", 2 << 20);
+    tree.file("Fotos/c.jpg", 1 << 20);
+    tree.file("Musik/song.mp3", 5 << 19);
+    tree.file("node_modules/lib.js", 3 << 19);
+    tree.file("notes.txt", 1 << 19);
+
+    LanguageScope scope(language);
+    ScanProgress progress;
+    const FileNodePtr root = scanner::scan(tree.root(), progress, scanner::Options{});
+    ASSERT_TRUE(root);
+    std::vector<std::string> tiles, rows, zoom_children;
+    for (const FileNodePtr& c : root->children) {
+        const char* kind = c->is_directory ? "folder" : "file";
+        std::string prefix = c->name + ", " + tr(kind) + ", " + fmt::bytes(c->size);
+        tiles.push_back("{\"prefix\": " + json_string(prefix) + ", \"share\": " +
+                        json_string(share_text(c->size, root->size)) + "}");
+        rows.push_back(json_list({c->name, fmt::bytes(c->size), fmt::count(c->file_count)}));
+        if (c->name == "Fotos")
+            for (const FileNodePtr& g : c->children) zoom_children.push_back(g->name);
+    }
+    const std::string config = testenv::make_temp_dir("cfg");
+    testenv::run({"mkdir", "-p", config + "/Kelvora"});
+    std::ofstream(config + "/Kelvora/settings.json") << "{\n  \"language\": \"" << language << "\"\n}\n";
+    const std::string runtime = testenv::make_temp_dir("run");
+    testenv::run({"chmod", "700", runtime});
+    const std::string expect_path = testenv::make_temp_dir("expect") + "/expect.json";
+    const std::string log_path = testenv::sandbox_home() + "/kelvora-" + language + ".log";
+    const FileNodePtr fotos = root->children[0];
+    {
+        std::ofstream out(expect_path);
+        out << "{\n\"binary\": " << json_string(KELVORA_BINARY) << ",\n\"tree\": " << json_string(tree.root())
+            << ",\n\"log\": " << json_string(log_path) << ",\n\"map\": " << json_string(tr("Map"))
+            << ",\n\"tiles\": [";
+        for (std::size_t i = 0; i < tiles.size(); ++i) out << (i ? ", " : "") << tiles[i];
+        out << "],\n\"rows\": [";
+        for (std::size_t i = 0; i < rows.size(); ++i) out << (i ? ", " : "") << rows[i];
+        out << "],\n\"junk_tile\": \"node_modules\",\n\"junk_text\": " << json_string(tr("Detected junk – usually safe to remove"))
+            << ",\n\"marked\": " << json_string(tr("Marked")) << ",\n\"zoom_folder\": \"Fotos\",\n\"zoom_children\": "
+            << json_list(zoom_children)
+            << ",\n\"menu_rows\": " << json_list({tr("Open in file manager"), tr("Copy path"), tr("Zoom in"), tr("Mark for deletion")})
+            << ",\n\"move_to_trash\": " << json_string(tr("Move to Trash")) << ",\n\"cancel\": " << json_string(tr("Cancel"))
+            << ",\n\"confirm_message\": "
+            << json_string(I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?", 1,
+                                                fmt::count(1).c_str(), fmt::bytes(fotos->size).c_str()))
+            << ",\n\"tree_view\": " << json_string(tr("Tree")) << ",\n\"headers\": "
+            << json_list({tr("Name"), tr("Size"), tr("Files"), tr("Modified"), tr("Share")}) << "\n}\n";
+    }
+    testenv::VirtualDisplay display(1400, 900);
+    ASSERT_TRUE(display.ok());
+    const testenv::RunResult r = testenv::run(
+        {"timeout", "240", "dbus-run-session", "--", "/usr/bin/python3", KELVORA_TEST_SOURCE_DIR "/accessible_client.py",
+         expect_path},
+        {{"DISPLAY", display.display()},
+         {"NO_AT_BRIDGE", ""},
+         {"GTK_A11Y", ""},
+         {"DBUS_SESSION_BUS_ADDRESS", ""},
+         {"GIO_USE_VFS", "local"},
+         {"XDG_CONFIG_HOME", config},
+         {"XDG_RUNTIME_DIR", runtime},
+         {"LANGUAGE", ""}});
+    EXPECT_EQ(r.status, 0) << r.output << "\n--- program log ---\n" << testenv::read_file(log_path);
+    EXPECT_NE(r.output.find("all checks passed"), std::string::npos) << r.output;
+}
+
+TEST(AccessibleWindow, AScreenReaderReadsTheMapTheTableMenusAndDialogsInEnglish) { run_client("en"); }
+
+TEST(AccessibleWindow, AScreenReaderReadsTheMapTheTableMenusAndDialogsInArabic) { run_client("ar"); }
+
+}  // namespace

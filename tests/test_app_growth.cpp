@@ -1,0 +1,373 @@
+// The Growth mode painted: into image surfaces (tile colours in both palettes, the Tree view's
+// Change column, the settings switch, the toolbar at the minimum width in every language) and in
+// the real program under a virtual X display, after real scans of a folder changed between them.
+#include <gtest/gtest.h>
+
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cairo.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "app_fixture.h"
+#include "format.h"
+#include "history.h"
+#include "i18n.h"
+#include "i18n_data.h"
+#include "settings.h"
+#include "temp_tree.h"
+#include "test_env.h"
+
+namespace {
+
+using Act = App::Act;
+
+bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    return true;
+}
+
+std::string history_dir() { return history::Store::default_dir(); }
+
+const FileNodePtr* child_named(const FileNodePtr& n, const std::string& name) {
+    for (const FileNodePtr& c : n->children)
+        if (c->name == name) return &c;
+    return nullptr;
+}
+
+// The red-minus-blue of a pixel: positive for warm colours, negative for cool ones.
+int warmth(std::uint32_t pixel) {
+    const fixture::Rgba8 c = fixture::unpack(pixel);
+    return c.r - c.b;
+}
+
+// An App over a real folder with two subfolders that will grow and shrink, one that stays, a
+// file, and one folder that will go. Scans run for real, on the scan and history threads.
+class AppGrowth : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = SettingsStore::instance().get();
+        SettingsStore::instance().mutable_get() = Settings{};
+        I18n::instance().set_language("en");
+        std::error_code ec;
+        std::filesystem::remove_all(history_dir(), ec);
+        tree.file("grows/a.bin", 1 << 20);
+        tree.file("shrinks/b.bin", 3 << 20);
+        tree.file("shrinks/c.bin", 1 << 20);
+        tree.file("stays/s.bin", 512 << 10);
+        tree.file("goes/g.bin", 256 << 10);
+        tree.file("loose.iso", 700 << 10);
+    }
+    void TearDown() override {
+        SettingsStore::instance().mutable_get() = m_saved;
+        SettingsStore::instance().save();
+        std::error_code ec;
+        std::filesystem::remove_all(history_dir(), ec);
+    }
+    // A scan and its history job, both through the main loop.
+    void scan_and_settle(App& app) {
+        app.start_scan(tree.root());
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning && !app.m_history_pending; }));
+        ASSERT_TRUE(app.m_root);
+    }
+    void change_tree() {
+        tree.file("grows/more.bin", 2 << 20);
+        std::filesystem::remove(tree.path("shrinks/b.bin"));
+        std::filesystem::remove_all(tree.path("goes"));
+    }
+    FileNodePtr folder(const App& app, const std::string& name) const {
+        const FileNodePtr* c = child_named(app.m_root, name);
+        return c ? *c : nullptr;
+    }
+
+    Settings m_saved;
+    testenv::TempTree tree;
+};
+
+TEST_F(AppGrowth, SettingsPanelHasTheSwitch) {
+    App app;
+    app.open_settings();
+    fixture::paint(app, 900, 700);
+    const App::HitTarget* t = fixture::target(app, Act::SettingsHistory);
+    ASSERT_NE(t, nullptr);
+    app.on_click(t->rect.x + 5, t->rect.y + t->rect.h / 2, false);
+    EXPECT_FALSE(SettingsStore::instance().get().keep_history);
+    EXPECT_EQ(app.m_overlay, App::Overlay::Settings);
+}
+
+// Painted frames: the grown folder's tile is warm, the shrunk one's cool, a file's the neutral
+// tile colour of the palette; the Tree view's date column orders by change.
+TEST_F(AppGrowth, GrowthFramesColourAndOrderByChange) {
+    App app;
+    scan_and_settle(app);
+    change_tree();
+    scan_and_settle(app);
+    ASSERT_TRUE(app.m_comparison);
+    app.m_view_mode = ViewMode::Map;
+    app.set_color_mode(ColorMode::Growth);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        app.m_palette = dark ? Palette::dark_() : Palette::light();
+        app.m_dark = dark;
+        app.discard_treemap_cache();
+        auto canvas = fixture::paint(app, 1000, 700);
+        canvas->write_png(testenv::shot_path(dark ? "growth_map_dark.png" : "growth_map_light.png"));
+        auto centre = [&](const std::string& name) {
+            const App::HitTarget* t = fixture::target_for(app, Act::Tile, *child_named(app.m_root, name));
+            EXPECT_NE(t, nullptr) << name;
+            if (!t) return 0u;
+            return canvas->pixel((int)(t->rect.x + t->rect.w / 2), (int)(t->rect.y + t->rect.h * 0.75));
+        };
+        const std::uint32_t grew = centre("grows"), shrank = centre("shrinks"), file = centre("loose.iso");
+        EXPECT_GT(warmth(grew), 40);
+        EXPECT_LT(warmth(shrank), -40);
+        EXPECT_GT(warmth(grew), warmth(shrank));
+        EXPECT_TRUE(fixture::near_color(file, app.m_palette.tile_neutral, 3)) << std::hex << file;
+        EXPECT_TRUE(fixture::near_color(centre("stays"), app.m_palette.tile_neutral, 3)) << "unchanged is neutral";
+    }
+
+    // The Tree view: the date column is "Change"; largest growth first, files after the folders.
+    app.m_palette = Palette::light();
+    app.set_view_mode(ViewMode::Tree);
+    app.m_sort = TreeSort{SortField::Size, false};
+    fixture::paint(app, 1000, 700);
+    const App::HitTarget* heading = fixture::target(app, Act::SortColumn, (int)SortField::Modified);
+    ASSERT_NE(heading, nullptr);
+    app.on_click(heading->rect.x + 10, heading->rect.y + 10, false);
+    EXPECT_EQ(app.m_sort.field, SortField::Modified);
+    EXPECT_FALSE(app.m_sort.ascending);
+    EXPECT_TRUE(app.sorts_by_change());
+    std::vector<std::string> order;
+    for (const FileNodePtr& n : app.sorted(app.m_root->children)) order.push_back(n->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"grows", "stays", "shrinks", "loose.iso"}));
+    app.m_sort.ascending = true;
+    order.clear();
+    for (const FileNodePtr& n : app.sorted(app.m_root->children)) order.push_back(n->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"shrinks", "stays", "grows", "loose.iso"}));
+    // The rows painted follow the same order.
+    auto canvas = fixture::paint(app, 1000, 700);
+    canvas->write_png(testenv::shot_path("growth_tree_light.png"));
+    std::vector<const App::HitTarget*> rows = fixture::targets(app, Act::TreeRow);
+    ASSERT_EQ(rows.size(), 4u);
+    std::sort(rows.begin(), rows.end(), [](auto a, auto b) { return a->rect.y < b->rect.y; });
+    EXPECT_EQ(rows[0]->node->name, "shrinks");
+    EXPECT_LT(warmth(canvas->pixel(12 + 16 + 5, (int)rows[0]->rect.y + 12)), -40) << "a cool swatch";
+    EXPECT_GT(warmth(canvas->pixel(12 + 16 + 5, (int)rows[2]->rect.y + 12)), 40) << "a warm swatch";
+    // Outside Growth mode the column is the modification date again.
+    app.set_color_mode(ColorMode::Heat);
+    EXPECT_FALSE(app.sorts_by_change());
+}
+
+// With the third segment, the toolbar's controls still end before Rescan in a window of the
+// minimum width, in every language.
+TEST_F(AppGrowth, ToolbarFitsTheMinimumWidthInEveryLanguage) {
+    App app;
+    fixture::install_root(app, fixture::folder(testenv::sandbox_home() + "/w", {}));
+    for (const LanguageInfo& l : I18n::instance().available()) {
+        I18n::instance().set_language(l.code);
+        fixture::paint(app, 720, 480);
+        const App::HitTarget* tree_seg = fixture::target(app, Act::ViewTree);
+        const App::HitTarget* rescan = fixture::target(app, Act::Rescan);
+        ASSERT_TRUE(tree_seg && rescan) << l.code;
+        EXPECT_LE(tree_seg->rect.max_x() + 8, rescan->rect.x) << l.code;
+    }
+    I18n::instance().set_language("en");
+}
+
+// ---- The real window ----
+
+struct Picture {
+    cairo_surface_t* surface = nullptr;
+    explicit Picture(const std::string& path) : surface(cairo_image_surface_create_from_png(path.c_str())) {}
+    ~Picture() { cairo_surface_destroy(surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface); }
+    int height() const { return cairo_image_surface_get_height(surface); }
+    std::uint32_t rgb(int x, int y) const {
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        return *reinterpret_cast<const std::uint32_t*>(data + (std::ptrdiff_t)y * stride + (std::ptrdiff_t)x * 4) |
+               0xFF000000u;
+    }
+};
+
+std::string wait_for_log(const testenv::Process& p, const std::string& needle, int timeout_ms = 20000) {
+    std::string log = p.log();
+    for (int waited = 0; log.find(needle) == std::string::npos && waited < timeout_ms; waited += 50) {
+        testenv::run({"sleep", "0.05"});
+        log = p.log();
+    }
+    return log;
+}
+
+bool near_rgb(std::uint32_t px, const std::string& hex, int tol) {
+    Rgb c;
+    hex_to_rgb(hex, c);
+    auto ch = [](std::uint32_t v, int shift) { return (int)((v >> shift) & 0xFF); };
+    return std::abs(ch(px, 16) - (int)std::lround(c.r * 255)) <= tol &&
+           std::abs(ch(px, 8) - (int)std::lround(c.g * 255)) <= tol &&
+           std::abs(ch(px, 0) - (int)std::lround(c.b * 255)) <= tol;
+}
+
+// The binary, twice, on the same folder: the first run stores a snapshot; the folder changes;
+// the second run, in Growth mode, paints the grown folder warm and the shrunk one cool, names
+// the first scan in its log, and in the Tree view orders rows by change when the Change heading
+// is clicked.
+TEST(GrowthWindow, SecondRunShowsWhatGrew) {
+    if (!std::ifstream(KELVORA_BINARY).good()) GTEST_SKIP() << "build the kelvora target first: " << KELVORA_BINARY;
+    if (testenv::run({"sh", "-c", "command -v xdotool"}).status != 0) GTEST_SKIP() << "xdotool is not installed";
+    testenv::VirtualDisplay display;
+    ASSERT_TRUE(display.ok()) << "Xvfb did not start";
+    testenv::TempTree tree;
+    tree.file("grows/a.bin", 1 << 20);
+    tree.file("shrinks/b.bin", 5 << 20);
+    tree.file("shrinks/c.bin", 1 << 20);
+    const std::string config = testenv::make_temp_dir("cfg");
+    const std::string state = testenv::make_temp_dir("state");
+    testenv::run({"mkdir", "-p", config + "/Kelvora"});
+    std::ofstream(config + "/Kelvora/settings.json")
+        << "{\n  \"language\": \"en\",\n  \"theme\": \"light\",\n  \"color_mode\": \"growth\",\n"
+           "  \"view_mode\": \"map\"\n}\n";
+    const std::map<std::string, std::string> env = {
+        {"XDG_CONFIG_HOME", config}, {"XDG_STATE_HOME", state}, {"KELVORA_DEBUG_LOG", "1"}};
+
+    std::string first_taken;
+    {
+        testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, env);
+        const unsigned long win = testenv::find_window("Kelvora", 20000);
+        ASSERT_NE(win, 0u) << p.log();
+        const std::string log = wait_for_log(p, "history stored");
+        ASSERT_NE(log.find("history stored, nothing to compare with"), std::string::npos) << log;
+        ASSERT_TRUE(testenv::send_wm_delete(win));
+        EXPECT_EQ(p.wait(20000), 0) << p.log();
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(state + "/Kelvora/history", ec)) {
+            const std::string n = e.path().filename().string();
+            first_taken = n.substr(17, n.find('-', 17) - 17);   // <hash>-<taken>-<random>.snap
+        }
+        ASSERT_FALSE(first_taken.empty());
+    }
+    // grows: 1 MiB -> 4 MiB; shrinks: 6 MiB -> 1 MiB (grows is now the larger: the left tile).
+    tree.file("grows/more.bin", 3 << 20);
+    std::filesystem::remove(tree.path("shrinks/b.bin"));
+
+    testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, env);
+    const unsigned long win = testenv::find_window("Kelvora", 20000);
+    ASSERT_NE(win, 0u) << p.log();
+    const std::string log = wait_for_log(p, "history stored, compared");
+    ASSERT_NE(log.find("compared with the scan of " + first_taken), std::string::npos) << log;
+    testenv::run({"sleep", "1"});
+    const std::string map_png = testenv::shot_path("growth_window_map.png");
+    ASSERT_TRUE(testenv::screenshot(win, map_png));
+    int toolbar_top = -1;
+    {
+        Picture pic(map_png);
+        ASSERT_TRUE(pic.ok());
+        const int w = pic.width(), h = pic.height();
+        // Two tiles side by side, the larger (grows) at the left.
+        const std::uint32_t left = pic.rgb(w / 4, h / 2), right = pic.rgb(w * 7 / 8, h / 2);
+        EXPECT_GT(warmth(left), 40) << std::hex << left;
+        EXPECT_LT(warmth(right), -40) << std::hex << right;
+        // The canvas starts below the GTK menu bar: the toolbar is the first row of the bar colour
+        // that runs across the window's middle after the menu.
+        for (int y = 10; y < 80 && toolbar_top < 0; ++y)
+            if (near_rgb(pic.rgb(w - 5, y), Palette::light().bar, 1) && near_rgb(pic.rgb(w - 5, y + 30), Palette::light().bar, 1))
+                toolbar_top = y;
+    }
+    ASSERT_GE(toolbar_top, 0);
+
+    // Where the Tree segment is: the same App state painted in-process gives the same toolbar.
+    double tree_x = 0, tree_y = 0;
+    {
+        I18n::instance().set_language("en");
+        App twin;
+        fixture::install_root(twin, fixture::folder(tree.root(), {}));
+        twin.m_color_mode = ColorMode::Growth;
+        fixture::paint(twin, 1100, 700);
+        const App::HitTarget* t = fixture::target(twin, Act::ViewTree);
+        ASSERT_NE(t, nullptr);
+        tree_x = t->rect.x + t->rect.w / 2;
+        tree_y = t->rect.y + t->rect.h / 2;
+    }
+    const std::string id = std::to_string(win);
+    auto click = [&](double x, double y) {
+        const testenv::RunResult r = testenv::run(
+            {"xdotool", "mousemove", "--window", id, std::to_string((int)x), std::to_string((int)y), "click", "1"});
+        ASSERT_EQ(r.status, 0) << r.output;
+        testenv::run({"sleep", "0.6"});
+    };
+    click(tree_x, toolbar_top + tree_y);
+
+    // Rows: their share bars (the accent over the track, R - 82 + 2); the swatch at x 33.
+    auto rows_of = [](const Picture& pic) {
+        Rgb accent, track;
+        hex_to_rgb(Palette::light().accent, accent);
+        hex_to_rgb(Palette::light().track, track);
+        const std::string bar = rgb_to_hex(mix(accent, track, 0.85));
+        std::vector<int> starts;
+        bool in = false;
+        for (int y = 0; y < pic.height(); ++y) {
+            const bool on = near_rgb(pic.rgb(pic.width() - 82 + 2, y), bar, 8);
+            if (on && !in) starts.push_back(y - 8);
+            in = on;
+        }
+        return starts;
+    };
+    const std::string heading_png = testenv::shot_path("growth_window_tree.png");
+    ASSERT_TRUE(testenv::screenshot(win, heading_png));
+    int heading_y = 0;
+    {
+        Picture pic(heading_png);
+        ASSERT_TRUE(pic.ok());
+        const std::vector<int> rows = rows_of(pic);
+        ASSERT_EQ(rows.size(), 2u) << "grows and shrinks";
+        heading_y = rows[0] - 13;
+    }
+    // The Change heading (the date column, left of Share): descending, largest growth first.
+    const int change_x = 1100 - 82 - 52;
+    click(change_x, heading_y);
+    const std::string desc_png = testenv::shot_path("growth_window_tree_desc.png");
+    ASSERT_TRUE(testenv::screenshot(win, desc_png));
+    {
+        Picture pic(desc_png);
+        ASSERT_TRUE(pic.ok());
+        const std::vector<int> rows = rows_of(pic);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_GT(warmth(pic.rgb(33, rows[0] + 12)), 40) << "grows first";
+        EXPECT_LT(warmth(pic.rgb(33, rows[1] + 12)), -40);
+    }
+    click(change_x, heading_y);
+    const std::string asc_png = testenv::shot_path("growth_window_tree_asc.png");
+    ASSERT_TRUE(testenv::screenshot(win, asc_png));
+    {
+        Picture pic(asc_png);
+        ASSERT_TRUE(pic.ok());
+        const std::vector<int> rows = rows_of(pic);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_LT(warmth(pic.rgb(33, rows[0] + 12)), -40) << "shrinks first";
+        EXPECT_GT(warmth(pic.rgb(33, rows[1] + 12)), 40);
+    }
+    const std::string settings = testenv::read_file(config + "/Kelvora/settings.json");
+    EXPECT_NE(settings.find("\"sort_field\": \"modified\""), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\"color_mode\": \"growth\""), std::string::npos) << settings;
+    ASSERT_TRUE(testenv::send_wm_delete(win));
+    EXPECT_EQ(p.wait(20000), 0) << p.log();
+}
+
+}  // namespace

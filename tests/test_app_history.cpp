@@ -1,0 +1,249 @@
+// The scan history in the App: the job after each real scan and its hand-over through the main
+// loop, Compare with, Forget, the settings switch, an unwritable or corrupt history, and the
+// figures the painters show, also after a deletion. Nothing here paints (this binary also runs
+// under ThreadSanitizer, which the font library's own threads would upset); the painted Growth
+// mode is in test_app_growth.cpp.
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "app_fixture.h"
+#include "format.h"
+#include "history.h"
+#include "i18n.h"
+#include "settings.h"
+#include "temp_tree.h"
+#include "test_env.h"
+
+namespace {
+
+bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    return true;
+}
+
+std::string history_dir() { return history::Store::default_dir(); }
+
+std::vector<std::string> snapshots() {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(history_dir(), ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() > 5 && n.substr(n.size() - 5) == ".snap") out.push_back(n);
+    }
+    return out;
+}
+
+const FileNodePtr* child_named(const FileNodePtr& n, const std::string& name) {
+    for (const FileNodePtr& c : n->children)
+        if (c->name == name) return &c;
+    return nullptr;
+}
+
+// An App over a real folder with two subfolders that will grow and shrink, one that stays, a
+// file, and one folder that will go. Scans run for real, on the scan and history threads.
+class AppHistory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = SettingsStore::instance().get();
+        SettingsStore::instance().mutable_get() = Settings{};
+        I18n::instance().set_language("en");
+        std::error_code ec;
+        std::filesystem::remove_all(history_dir(), ec);
+        tree.file("grows/a.bin", 1 << 20);
+        tree.file("shrinks/b.bin", 3 << 20);
+        tree.file("shrinks/c.bin", 1 << 20);
+        tree.file("stays/s.bin", 512 << 10);
+        tree.file("goes/g.bin", 256 << 10);
+        tree.file("loose.iso", 700 << 10);
+    }
+    void TearDown() override {
+        SettingsStore::instance().mutable_get() = m_saved;
+        SettingsStore::instance().save();
+        std::error_code ec;
+        std::filesystem::remove_all(history_dir(), ec);
+    }
+    // A scan and its history job, both through the main loop.
+    void scan_and_settle(App& app) {
+        app.start_scan(tree.root());
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning && !app.m_history_pending; }));
+        ASSERT_TRUE(app.m_root);
+    }
+    void change_tree() {
+        tree.file("grows/more.bin", 2 << 20);
+        std::filesystem::remove(tree.path("shrinks/b.bin"));
+        std::filesystem::remove_all(tree.path("goes"));
+    }
+    FileNodePtr folder(const App& app, const std::string& name) const {
+        const FileNodePtr* c = child_named(app.m_root, name);
+        return c ? *c : nullptr;
+    }
+
+    Settings m_saved;
+    testenv::TempTree tree;
+};
+
+TEST_F(AppHistory, GrowthIsAStoredColourMode) {
+    struct Case {
+        const char* stored;
+        ColorMode mode;
+    };
+    for (const Case& c : {Case{"growth", ColorMode::Growth}, Case{"category", ColorMode::Category},
+                          Case{"heat", ColorMode::Heat}}) {
+        SettingsStore::instance().mutable_get().color_mode = c.stored;
+        SettingsStore::instance().save();
+        App app;
+        EXPECT_EQ(app.m_color_mode, c.mode) << c.stored;
+    }
+    App app;
+    app.m_color_mode = ColorMode::Heat;
+    app.set_color_mode(ColorMode::Growth);
+    EXPECT_EQ(SettingsStore::instance().get().color_mode, "growth");
+    EXPECT_STREQ(tile_color::mode_label_key(ColorMode::Growth), "Growth");
+}
+
+TEST_F(AppHistory, SecondScanIsComparedWithTheFirst) {
+    App app;
+    app.m_color_mode = ColorMode::Growth;
+    scan_and_settle(app);
+    ASSERT_EQ(snapshots().size(), 1u) << "the completed scan was stored";
+    EXPECT_FALSE(app.m_comparison);
+    EXPECT_EQ(app.growth_legend_text(), "Nothing to compare with");
+    const std::int64_t first_taken = app.m_scan_start_time;
+    const std::int64_t goes = folder(app, "goes")->size;
+    const std::int64_t shrinks_before = folder(app, "shrinks")->size;
+
+    change_tree();
+    scan_and_settle(app);
+    EXPECT_EQ(snapshots().size(), 2u);
+    ASSERT_TRUE(app.m_comparison);
+    ASSERT_EQ(app.m_history_scans.size(), 1u) << "the earlier scan, not this one";
+    EXPECT_EQ(app.m_history_scans[0].taken, first_taken);
+    const std::string since = fmt::date(first_taken);
+    EXPECT_EQ(app.compared_date(), since);
+    EXPECT_NE(app.growth_legend_text().find("since " + since), std::string::npos) << app.growth_legend_text();
+    EXPECT_NE(app.growth_legend_text().find("This folder: "), std::string::npos);
+
+    const FileNodePtr grows = folder(app, "grows");
+    const FileNodePtr shrinks = folder(app, "shrinks");
+    const history::FolderChange g = app.folder_change(*grows);
+    EXPECT_EQ(g.kind, history::FolderChange::Kind::Changed);
+    EXPECT_GE(g.delta, 2 << 20);
+    EXPECT_EQ(app.folder_change(*shrinks).delta, shrinks->size - shrinks_before);
+    EXPECT_EQ(app.change_since_text(g), "+" + fmt::bytes(g.delta) + " since " + since);
+    EXPECT_EQ(app.change_text(app.folder_change(*shrinks)), "\u2212" + fmt::bytes(shrinks_before - shrinks->size));
+    EXPECT_EQ(app.change_text(app.folder_change(*folder(app, "stays"))), "unchanged");
+    EXPECT_EQ(app.change_text(app.folder_change(**child_named(app.m_root, "loose.iso"))), "") << "files have none";
+    EXPECT_EQ(app.gone_text(app.m_root), "1 folder gone \u00B7 \u2212" + fmt::bytes(goes));
+    const std::vector<std::string> tip = app.tooltip_lines(*grows);
+    EXPECT_NE(std::find(tip.begin(), tip.end(), app.change_since_text(g)), tip.end());
+
+    // Nothing, then the earlier scan again.
+    app.choose_comparison(-1);
+    EXPECT_FALSE(app.m_comparison);
+    EXPECT_EQ(app.growth_legend_text(), "Nothing to compare with");
+    app.choose_comparison(0);
+    ASSERT_TRUE(iterate_until([&] { return !app.m_history_pending; }));
+    ASSERT_TRUE(app.m_comparison);
+    EXPECT_EQ(app.m_comparison->since().taken, first_taken);
+    EXPECT_EQ(snapshots().size(), 2u) << "choosing stores nothing";
+
+    // A deletion rebuilds the root and "shrinks": the figures follow the new nodes.
+    const std::int64_t root_before = app.folder_change(*app.m_root).delta;
+    const std::int64_t size_before = app.m_root->size;
+    app.apply_deletion({shrinks->path()});
+    ASSERT_LT(app.m_root->size, size_before);
+    EXPECT_EQ(app.folder_change(*app.m_root).delta, root_before + (app.m_root->size - size_before));
+    EXPECT_EQ(app.gone_text(app.m_root), "2 folders gone \u00B7 \u2212" + fmt::bytes(goes + shrinks_before));
+}
+
+TEST_F(AppHistory, AnUnwritableHistoryLeavesScansWorkingAndQuiet) {
+    std::filesystem::create_directories(std::filesystem::path(history_dir()).parent_path());
+    std::ofstream(history_dir()) << "a file where the history folder should be";
+    App app;
+    app.m_color_mode = ColorMode::Growth;
+    for (int i = 0; i < 2; ++i) {
+        scan_and_settle(app);
+        EXPECT_EQ(app.m_overlay, App::Overlay::None) << "no message on a scan";
+        EXPECT_FALSE(app.m_comparison);
+        EXPECT_TRUE(app.m_history_scans.empty());
+        change_tree();
+    }
+    EXPECT_EQ(app.growth_legend_text(), "Nothing to compare with");
+}
+
+TEST_F(AppHistory, ACorruptSnapshotIsSkippedAndKept) {
+    App app;
+    scan_and_settle(app);
+    ASSERT_EQ(snapshots().size(), 1u);
+    const std::string bad = history_dir() + "/" + snapshots()[0];
+    const std::string bytes = testenv::read_file(bad);
+    std::ofstream(bad, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 7);
+    change_tree();
+    scan_and_settle(app);
+    EXPECT_FALSE(app.m_comparison) << "nothing to compare with";
+    EXPECT_EQ(app.m_overlay, App::Overlay::None);
+    EXPECT_EQ(snapshots().size(), 2u) << "the new scan is stored, the bad file left alone";
+    EXPECT_EQ(testenv::read_file(bad).size(), bytes.size() - 7);
+}
+
+TEST_F(AppHistory, TheSwitchStopsStoringAndForgetDeletesEverything) {
+    App app;
+    app.toggle_history();
+    EXPECT_FALSE(SettingsStore::instance().get().keep_history);
+    scan_and_settle(app);
+    EXPECT_TRUE(snapshots().empty());
+    EXPECT_EQ(app.growth_legend_text(), "Scan history is off");
+    EXPECT_FALSE(app.history_applies());
+
+    app.toggle_history();   // on again: the shown tree is stored at once
+    ASSERT_TRUE(iterate_until([&] { return !app.m_history_pending; }));
+    EXPECT_EQ(snapshots().size(), 1u);
+    change_tree();
+    scan_and_settle(app);
+    ASSERT_TRUE(app.m_comparison);
+
+    app.confirm_forget_history();
+    ASSERT_EQ(app.m_overlay, App::Overlay::Dialog);
+    ASSERT_EQ(app.m_dialog_buttons.size(), 2u);
+    EXPECT_TRUE(app.m_dialog_buttons[0].cancel);
+    EXPECT_TRUE(app.m_dialog_buttons[1].destructive);
+    app.handle_dialog_command(app.m_dialog_buttons[0].id);   // Cancel keeps them
+    EXPECT_EQ(snapshots().size(), 2u);
+    app.confirm_forget_history();
+    app.handle_dialog_command(app.m_dialog_buttons[1].id);
+    EXPECT_TRUE(snapshots().empty());
+    EXPECT_FALSE(app.m_comparison);
+    EXPECT_TRUE(app.m_history_scans.empty());
+    EXPECT_EQ(app.m_overlay, App::Overlay::None);
+}
+
+// A scan opened from a file is neither stored nor compared with the local scans of its folder.
+TEST_F(AppHistory, AnOpenedScanIsNeverStoredOrCompared) {
+    App app;
+    scan_and_settle(app);
+    ASSERT_EQ(snapshots().size(), 1u);
+    const std::string saved = testenv::make_temp_dir("saved") + "/scan.json";
+    ASSERT_TRUE(app.save_scan_file(saved));
+    change_tree();
+    app.open_scan_file(saved);
+    ASSERT_TRUE(iterate_until([&] { return !app.m_opening && !app.m_history_pending; }));
+    ASSERT_TRUE(app.m_opened_scan);
+    EXPECT_FALSE(app.history_applies());
+    EXPECT_EQ(app.m_comparison, nullptr);
+    EXPECT_EQ(snapshots().size(), 1u);
+}
+
+}  // namespace
