@@ -17,6 +17,7 @@
 #include "i18n.h"
 #include "scanner.h"
 #include "settings.h"
+#include "shell_ops.h"
 #include "temp_tree.h"
 #include "test_env.h"
 
@@ -177,6 +178,29 @@ TEST_F(Described, EveryPaintedControlIsNamedAndGrouped) {
     // The shown folder's crumb is the selection, and the focus.
     ASSERT_GE(m.focus, 0);
     EXPECT_EQ(m.elements[(std::size_t)m.focus].act, Act::CurrentFolder);
+}
+
+// The cleanup banner's buttons after a trash job: named, in the banner's group, doing what a
+// click does.
+TEST_F(Described, TheCleanupBannersButtonsAreNamedInItsGroup) {
+    const FileNodePtr gone = fixture::file("/home/ann/work", "old.iso", 2'000'000'000);
+    auto job = std::make_unique<App::DeletionJob>();
+    job->items = {App::DeletionJob::Item{gone, gone->path(), gone->size}};
+    job->removed = job->items;
+    job->cut = {gone};
+    job->records = {shell_ops::TrashRecord{gone->path(), "/home/ann/.local/share/Trash", "old.iso"}};
+    app.m_finished_job = std::move(job);
+    app.m_last_freed = gone->size;
+    app.m_trash_measured = true;
+    app.m_trash_bytes = 4'300'000'000;
+    const Model m = frame();
+    for (const std::string& name : {std::string("Undo"), "Empty Trash (" + fmt::bytes(4'300'000'000) + ")\u2026"}) {
+        const Element* e = named(m, Role::PushButton, name);
+        ASSERT_NE(e, nullptr) << name;
+        ASSERT_GE(e->parent, 0);
+        EXPECT_EQ(m.elements[(std::size_t)e->parent].role, Role::InfoBar);
+        EXPECT_EQ(m.elements[(std::size_t)e->parent].name, "Moved " + fmt::bytes(gone->size) + " to Trash.");
+    }
 }
 
 TEST_F(Described, AConfirmationIsAModalDialogThatTakesTheFocus) {
