@@ -180,8 +180,7 @@ TEST_F(Described, EveryPaintedControlIsNamedAndGrouped) {
     EXPECT_EQ(m.elements[(std::size_t)m.focus].act, Act::CurrentFolder);
 }
 
-// The cleanup banner's buttons after a trash job: named, in the banner's group, doing what a
-// click does.
+// The cleanup banner's buttons after a trash job: named push buttons inside the banner's group.
 TEST_F(Described, TheCleanupBannersButtonsAreNamedInItsGroup) {
     const FileNodePtr gone = fixture::file("/home/ann/work", "old.iso", 2'000'000'000);
     auto job = std::make_unique<App::DeletionJob>();
