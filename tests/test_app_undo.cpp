@@ -620,4 +620,23 @@ TEST(CleanupBanner, EveryStateSaysWhatHappened) {
     }
 }
 
+// The buttons' texts in other languages still leave the banner's text room, and every glyph is there.
+TEST(CleanupBanner, TranslatedButtonsFit) {
+    for (const char* lang : {"de", "fi", "ru", "el", "ar", "ja"}) {
+        SCOPED_TRACE(lang);
+        App app;   // loads the settings' language first
+        I18n::instance().set_language(lang);
+        install_finished_trash_job(app, 150'800'000);
+        auto frame = fixture::paint(app, 900, 560);
+        const App::HitTarget* undo = fixture::target(app, Act::BannerUndo);
+        const App::HitTarget* empty = fixture::target(app, Act::BannerEmptyTrash);
+        ASSERT_TRUE(undo && empty);
+        EXPECT_LT(undo->rect.x + undo->rect.w, empty->rect.x);
+        EXPECT_GT(undo->rect.x, 300);
+        EXPECT_EQ(app.m_unknown_glyphs, 0);
+        frame->write_png(testenv::shot_path(std::string("banner-trashed-") + lang + ".png"));
+    }
+    I18n::instance().set_language("en");
+}
+
 }  // namespace
