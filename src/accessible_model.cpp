@@ -40,7 +40,8 @@ bool frame_act(Act act) {
     switch (act) {
     case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
-    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied:
+    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
+    case Act::BannerEmptyTrash:
         return true;
     default:
         return false;
@@ -707,6 +708,8 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::CrumbMore: return tr("Show all");
     case Act::RevealCurrent: case Act::StatusReveal: return tr("In file manager");
     case Act::DismissDenied: case Act::DismissFreed: return tr("Dismiss notice");
+    case Act::BannerUndo: return tr("Undo");
+    case Act::BannerEmptyTrash: return app.cleanup_banner().empty_trash;
     case Act::BasketClear: return tr("Clear");
     case Act::BasketDelete: return tr("Move to Trash");
     case Act::BasketRemove: return t.node ? t.node->name : "";

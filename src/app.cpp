@@ -111,6 +111,7 @@ App::~App() {
     // 3./4. A deletion or packing job is never interrupted: the process waits for it.
     if (m_delete_thread.joinable()) m_delete_thread.join();
     if (m_compress_thread.joinable()) m_compress_thread.join();
+    if (m_trash_measure_thread.joinable()) m_trash_measure_thread.join();
     // A history job is short (it reads one snapshot and writes one); a snapshot being written
     // is finished rather than left as a temporary file.
     if (m_history_thread.joinable()) m_history_thread.join();

@@ -21,7 +21,9 @@
 #include "file_node.h"
 #include "scan_file.h"
 #include "history.h"
+#include "scan_root.h"
 #include "scanner.h"
+#include "shell_ops.h"
 #include "text_cache.h"
 #include "theme.h"
 #include "tile_color.h"
@@ -58,6 +60,7 @@ public:
         StatusToggleBasket, MarkReclaimable, Tile, ViewMap, ViewTree, SortColumn, TreeRow, TreeDisclosure,
         MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext, ModeGrowth, SettingsHistory,
         CurrentFolder,   // the path bar's last crumb: the shown folder itself (selectable)
+        BannerUndo, BannerEmptyTrash,   // the cleanup banner's buttons
     };
 
     struct HitTarget {
@@ -113,6 +116,30 @@ public:
         // The nodes the tree update took out of the tree, kept with the record (and released with
         // it off the main thread) so that what went can still be shown or put back.
         std::vector<FileNodePtr> cut;
+        // A trash job: one record per item moved into a trash folder, in the disk's terms (none
+        // for what the desktop portal took inside a sandbox). Undo restores exactly these; Empty
+        // Trash empties their trash folders.
+        std::vector<shell_ops::TrashRecord> records;
+    };
+
+    // What the cleanup banner reports about the last finished job record: the job itself, or
+    // what Undo or Empty Trash did with it afterwards.
+    enum class BannerNews : std::int32_t { Job = 0, Restored = 1, Emptied = 2 };
+
+    // The cleanup banner as it is to be painted (cleanup_banner): its text, whether it reports a
+    // failure, and the buttons it offers.
+    struct CleanupBanner {
+        bool shown = false;
+        bool failed = false;          // danger colours: the text is a failure summary
+        std::string text;
+        bool undo = false;            // "Undo"
+        std::string empty_trash;      // "Empty Trash (4.30 GB)…"; empty when not offered
+    };
+
+    // An undo job's outcome, in the shown paths.
+    struct RestoreReport {
+        std::vector<std::string> restored;                          // back at their paths, in record order
+        std::vector<std::pair<std::string, std::string>> stayed;   // still in the trash, and why
     };
 
     App();
@@ -280,6 +307,49 @@ public:
     std::vector<FileNodePtr> apply_deletion(const std::vector<std::string>& removed);
     void compress_folder(const FileNodePtr& node);
 
+    // ---- Undo, Empty Trash, the cleanup banner, the disk's paths (app_undo.cpp) ----
+    // The path a file operation must be given for the tree's `path` (the scan root's prefix
+    // replaced by its resolved form, m_root_on_disk), and back.
+    std::string disk_path(const std::string& path) const;
+    std::string shown_path(const std::string& path) const;
+    // Asked by every file operation on the tree before it starts: true, with a dialog saying so,
+    // when the scanned folder's resolved place no longer holds the folder that was scanned.
+    bool refuse_for_moved_root();
+    // The status bar's volume figures, as a job's thread took them after the job (free space
+    // moves with a permanent deletion or an emptied trash); figures that could not be taken
+    // (a total of 0) leave the shown ones.
+    void set_volume_figures(const shell_ops::VolumeInfo& volume);
+    // Undo is offered for the last finished trash job while its banner shows what it did: no job
+    // runs, no scan started since (the record would be gone), and it left records.
+    bool undo_offered() const;
+    // Empty Trash is offered after a trash job or its undo, once its trash folders were measured
+    // and hold something.
+    bool empty_trash_offered() const;
+    std::vector<std::string> job_trash_dirs() const;   // the finished trash job's trash folders, once each
+    // Puts every item of the last trash job back through its record (a job thread; one deletion-
+    // kind job at a time); the completion puts the nodes the job cut back into the tree.
+    void undo_last_trash();
+    void finish_restore();   // the completion, on the main thread
+    void confirm_empty_trash();   // the dialog whose button (630) Return never presses
+    void empty_job_trash();       // deletes the contents of the job's trash folders for good
+    void finish_empty_trash();    // the completion, on the main thread
+    // Measures the job's trash folders on a thread of their own (shell_ops::trash_size); a
+    // result that arrives after the record, a job or a scan moved on is dropped.
+    void measure_job_trash();
+    void finish_trash_measure();   // the completion, on the main thread
+    // Where a trash folder the job used lies inside the shown tree: its shown path ("" when not).
+    std::string trash_in_tree(const std::string& trash_dir) const;
+    // Replaces the entries at the paths of `fresh` by them, for trees re-read from disk (keeping
+    // each old node's id, name and place), and refreshes what holds the old nodes.
+    void replace_subtrees(const std::vector<FileNodePtr>& fresh);
+    // The tree update's common tail: the zoom path found again by id, listed folders swapped for
+    // their new copies, selection and hover cleared, reclaimable figure and search hits
+    // recomputed, a new layout. `rebuilt` are the new copies of folders.
+    void after_tree_change(const std::vector<FileNodePtr>& rebuilt);
+    // The banner's states in one place: after a trash job, a permanent deletion, an undo, an
+    // emptied trash, and failures.
+    CleanupBanner cleanup_banner() const;
+
     // ---- Scan history and the Growth mode (app_history.cpp) ----
     // Whether the shown tree takes part in the history: history on, a scanned folder. A scan
     // opened from a file must answer false here once the App marks one (it is neither stored nor
@@ -320,6 +390,7 @@ public:
     void draw_path_bar();
     void draw_banners();
     void draw_opened_banner();
+    void draw_cleanup_banner(const CleanupBanner& banner);
     void draw_search_bar();
     double draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
                           Act right_act);
@@ -523,6 +594,15 @@ public:
     std::int64_t m_last_freed = 0;           // bytes freed by the last deletion
     std::string m_delete_error;
     std::string m_protected_note;
+    // The job's trash folders, measured (measure_job_trash) for the Empty Trash button.
+    bool m_trash_measuring = false;          // a measurement thread runs (main thread only)
+    bool m_trash_measure_again = false;      // another was asked for while it ran: started by its completion
+    bool m_trash_measured = false;           // m_trash_bytes belongs to the finished record as it is now
+    std::int64_t m_trash_bytes = 0;
+    // Bumped by every measurement start and whenever the record or its trash changes (a job
+    // start, release_tree); a measurement of an older one is dropped. Main thread only.
+    std::uint32_t m_trash_generation = 0;
+    std::thread m_trash_measure_thread;      // joined by the measurement's completion and ~App
     // Progress of the current or last scan. Replaced only after its scan thread was joined, so the
     // thread's plain pointer stays valid; the record synchronises itself.
     std::unique_ptr<ScanProgress> m_progress;
@@ -547,6 +627,24 @@ public:
     std::string m_trash_error;
     std::string m_trash_error_path;          // the item m_trash_error is about
     std::int32_t m_trash_failed = 0;
+    std::vector<shell_ops::TrashRecord> m_trash_records;   // the trash job's records
+    // The volume figures of the scanned folder taken on a job's thread after the job (free space
+    // moves with a permanent deletion or an emptied trash); `taken` false when none were.
+    shell_ops::VolumeInfo m_job_volume;
+    bool m_job_volume_taken = false;
+    RestoreReport m_restore_report;          // the undo job's outcome
+    shell_ops::EmptyResult m_empty_result;   // the emptying job's outcome
+    std::vector<FileNodePtr> m_trash_rereads;   // trash folders of the tree as read after emptying
+    shell_ops::TrashUsage m_trash_usage;     // the measurement's result, of generation:
+    std::uint32_t m_trash_usage_generation = 0;
+
+    // ---- Undo, Empty Trash and the disk's paths (app_undo.cpp) ----
+    // What the cleanup banner reports about m_finished_job: Job again at every deletion job's
+    // completion, Restored by the undo's, Emptied by Empty Trash's.
+    BannerNews m_banner_news = BannerNews::Job;
+    // The scan root in the disk's terms, resolved by start_scan; not known for trees that were
+    // not scanned here (then paths go to the disk layer as they are).
+    scan_root::Root m_root_on_disk;
 
     // ---- Layout rectangles and hit targets (app_render.cpp, every frame) ----
     RectF m_r_toolbar, m_r_pathbar, m_r_denied, m_r_content, m_r_freed, m_r_basket, m_r_legend, m_r_status;

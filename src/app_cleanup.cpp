@@ -78,8 +78,9 @@ std::string failure_summary(App::DeletionJob::Kind kind, int failed, const std::
                             const std::string& error_path) {
     const bool trash = kind == App::DeletionJob::Kind::Trash;
     I18n& i18n = I18n::instance();
-    std::string count = i18n.trf(trash ? "%s item(s) could not be moved to Trash." : "%s item(s) could not be deleted.",
-                                 fmt::count(failed).c_str());
+    std::string count = i18n.trn(trash ? "%s item could not be moved to Trash.|%s items could not be moved to Trash."
+                                       : "%s item could not be deleted.|%s items could not be deleted.",
+                                 failed, fmt::count(failed).c_str());
     if (error.empty()) return count;
     std::string detail;
     if (!error_path.empty()) {
@@ -176,16 +177,23 @@ void App::toggle_basket(const FileNodePtr& node) {
     for (const auto& n : m_basket)
         if (!n->path().empty() && strictly_inside(node->path(), n->path())) return;   // covered by a listed folder
     std::erase_if(m_basket, [&](const FileNodePtr& n) { return strictly_inside(n->path(), node->path()); });
+    // The rule the menus and the status bar show (mark_refusal); here the refusal is explained.
+    if (!mark_refusal(*node)) {
+        add_to_basket(node);
+        return;
+    }
     if (node->path_repaired) {
         request_repaint();   // its shown path does not name it on disk; it cannot be listed
         return;
     }
-    if (deletion_guard::is_protected(node->path())) {
-        m_protected_note = I18n::instance().trf("“%s” is protected and cannot be moved to Trash.", node->name.c_str());
-        show_dialog(tr("Protected"), m_protected_note, {ok_button()});
+    I18n& i18n = I18n::instance();
+    if (node->is_readonly) {
+        m_protected_note = i18n.trf("“%s” is in a read-only location and cannot be moved to Trash.", node->name.c_str());
+        show_dialog(tr("Read-only location"), m_protected_note, {ok_button()});
         return;
     }
-    add_to_basket(node);
+    m_protected_note = i18n.trf("“%s” is protected and cannot be moved to Trash.", node->name.c_str());
+    show_dialog(tr("Protected"), m_protected_note, {ok_button()});
 }
 
 void App::add_to_basket(const FileNodePtr& node) {
@@ -266,24 +274,38 @@ void App::delete_no_trash_items() {
 
 void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
     if (m_deleting || !job || job->items.empty()) return;
+    if (refuse_for_moved_root()) return;
+    // The disk layer is given the paths in the disk's terms; what it reports comes back in the
+    // tree's (the records stay in the disk's: they are handed back to it as they are).
     std::vector<std::string> paths;
     paths.reserve(job->items.size());
-    for (const auto& item : job->items) paths.push_back(item.path);
+    for (const auto& item : job->items) paths.push_back(disk_path(item.path));
     const bool trash = job->kind == DeletionJob::Kind::Trash;
     m_job = std::move(job);
     m_delete_error.clear();
     m_deleting = true;
+    ++m_trash_generation;   // a measurement of the record this job replaces is of no use any more
     if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = std::thread([this, trash, paths = std::move(paths)]() {
+    m_delete_thread = std::thread([this, trash, paths = std::move(paths), root = m_root_on_disk, volume_of = m_scan_root]() {
         shell_ops::TrashResult r = trash ? shell_ops::move_to_trash(paths) : shell_ops::delete_permanently(paths);
+        auto shown = [&](std::vector<std::string>& list) {
+            for (std::string& p : list) p = scan_root::to_shown(root, p);
+        };
+        shown(r.trashed);
+        shown(r.no_trash_available);
+        r.error_path = scan_root::to_shown(root, r.error_path);
+        const shell_ops::VolumeInfo volume = volume_of.empty() ? shell_ops::VolumeInfo{} : shell_ops::volume_info(volume_of);
         {
             std::lock_guard<std::mutex> lock(m_result_mutex);
             m_trashed = std::move(r.trashed);
             m_trash_error = std::move(r.error);
             m_trash_error_path = std::move(r.error_path);
             m_trash_failed = r.failed_count;
+            m_trash_records = std::move(r.records);
             if (trash) m_no_trash = std::move(r.no_trash_available);
             else m_no_trash.clear();
+            m_job_volume = volume;
+            m_job_volume_taken = !volume_of.empty();
         }
         post_to_main(on_deletion_done, this);
     });
@@ -295,20 +317,30 @@ void App::finish_deletion_job() {
     if (m_delete_thread.joinable()) m_delete_thread.join();
     m_deleting = false;
     std::vector<std::string> trashed;
+    std::vector<shell_ops::TrashRecord> records;
     std::string error, error_path;
     int failed = 0;
     std::size_t offered = 0;
+    shell_ops::VolumeInfo volume;
+    bool volume_taken = false;
     {
         std::lock_guard<std::mutex> lock(m_result_mutex);
         trashed = std::move(m_trashed);
         m_trashed.clear();
+        records = std::move(m_trash_records);
+        m_trash_records.clear();
         error = m_trash_error;
         error_path = m_trash_error_path;
         failed = m_trash_failed;
         offered = m_no_trash.size();
+        volume = m_job_volume;
+        volume_taken = m_job_volume_taken;
+        m_job_volume_taken = false;
     }
+    if (volume_taken) set_volume_figures(volume);
     std::unique_ptr<DeletionJob> job = std::move(m_job);
     if (!job) job = std::make_unique<DeletionJob>();
+    job->records = std::move(records);
 
     // What went, with the sizes the items had when the job started.
     const std::unordered_set<std::string> gone(trashed.begin(), trashed.end());
@@ -326,13 +358,17 @@ void App::finish_deletion_job() {
     const DeletionJob::Kind kind = job->kind;
     m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_finished_job)));
     m_finished_job = std::move(job);
+    m_banner_news = BannerNews::Job;
+    m_trash_measured = false;
+    if (kind == DeletionJob::Kind::Trash && !m_finished_job->records.empty()) measure_job_trash();
 
     if (failed > 0) {
         m_delete_error = failure_summary(kind, failed, error, error_path);
         if (kind == DeletionJob::Kind::Trash && offered > 0) {
             std::string msg = m_delete_error + "\n\n" +
-                              I18n::instance().trf("Delete %s item(s) permanently instead? This cannot be undone.",
-                                                   fmt::count((std::int64_t)offered).c_str());
+                              I18n::instance().trn("Delete %s item permanently instead? This cannot be undone.|"
+                                                   "Delete %s items permanently instead? This cannot be undone.",
+                                                   (std::int64_t)offered, fmt::count((std::int64_t)offered).c_str());
             DialogButton erase{603, tr("Delete permanently"), true, false};
             erase.irreversible = true;
             show_dialog(tr("Delete error"), msg, {DialogButton{600, tr("Cancel"), false, true}, erase});
@@ -348,9 +384,13 @@ std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& rem
     tree_update::Result update = tree_update::without(m_root, removed);
     if (!update.root) return {};   // the root itself went: the tree stays as it was
     m_root = update.root;
+    after_tree_change(update.rebuilt);
+    return std::move(update.cut);
+}
 
+void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt) {
     std::unordered_map<std::uint64_t, FileNodePtr> fresh;
-    for (const auto& n : update.rebuilt) fresh.emplace(n->id, n);
+    for (const auto& n : rebuilt) fresh.emplace(n->id, n);
     // The zoom path, in the new tree: each entry is looked for among the children of the one
     // before it (rebuilt folders keep their ids), and the chain ends at the first that is gone.
     std::vector<FileNodePtr> chain;
@@ -382,14 +422,14 @@ std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& rem
     discard_treemap_cache();
     a11y::notify(*this, a11y::Change::Tree);
     request_repaint();
-    return std::move(update.cut);
 }
 
 void App::compress_folder(const FileNodePtr& node) {
     if (!node || !node->is_directory || m_compressing || node->path_repaired) return;
     if (refuse_for_opened_scan()) return;
+    if (refuse_for_moved_root()) return;
     if (m_compress_thread.joinable()) m_compress_thread.join();
-    if (!shell_ops::can_write_archive_beside(node->path())) {
+    if (!shell_ops::can_write_archive_beside(disk_path(node->path()))) {
         show_dialog(tr("Packing failed"),
                     tr("The archive is placed next to the folder, and that location is write-protected."),
                     {ok_button()});
@@ -409,13 +449,14 @@ void App::compress_folder(const FileNodePtr& node) {
                 tr("This can take a while for large folders."), {DialogButton{620, tr("Cancel"), false, true}});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
-    m_compress_thread = std::thread([this, path = node->path()]() {
+    m_compress_thread = std::thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {
         std::string result = shell_ops::compress_folder(
             path, [this](std::int64_t bytes) { m_compress_done.store(bytes); }, &m_compress_cancel);
         std::int64_t size = 0;
         if (!result.empty()) {
             struct stat st;
             if (::stat(to_scan_path(result).c_str(), &st) == 0) size = (std::int64_t)st.st_size;
+            result = scan_root::to_shown(root, result);
         }
         {
             std::lock_guard<std::mutex> lock(m_result_mutex);

@@ -162,7 +162,8 @@ void App::open_delete_confirmation() {
         show_dialog(tr("Delete list"), tr("The delete list is empty."), {DialogButton{602, "OK", false, true}});
         return;
     }
-    std::string message = I18n::instance().trf("Move %s item(s) · %s to Trash?",
+    std::string message = I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?",
+                                                (std::int64_t)m_basket.size(),
                                                 fmt::count((std::int64_t)m_basket.size()).c_str(),
                                                 fmt::bytes(basket_total_bytes()).c_str());
     show_dialog(tr("Move to Trash"), message,
@@ -261,6 +262,8 @@ void App::on_click(double x, double y, bool right) {
         request_repaint();
         break;
     case Act::BasketDelete: open_delete_confirmation(); break;
+    case Act::BannerUndo: undo_last_trash(); break;
+    case Act::BannerEmptyTrash: confirm_empty_trash(); break;
     case Act::BasketRemove: remove_from_basket(t.node); break;
     case Act::StatusReveal:
         if (m_selected) reveal(m_selected->path());
@@ -405,6 +408,11 @@ void App::on_key(guint keyval, GdkModifierType state) {
         if (node) toggle_basket(node);
         break;
     }
+    case GDK_KEY_z:
+    case GDK_KEY_Z:
+        // The File menu's accelerator takes Ctrl+Z first while Undo applies (and a window has it).
+        if (ctrl) undo_last_trash();
+        break;
     default: break;
     }
 }

@@ -34,6 +34,9 @@ const ItemSpec FILE_ITEMS[] = {
     {nullptr, 0, 0, NO_MODS, false},
     {"Open in file manager", 703, 0, NO_MODS, false},
     {nullptr, 0, 0, NO_MODS, false},
+    {"Undo", 714, GDK_KEY_z, GDK_CONTROL_MASK, false},
+    {"Empty Trash", 715, 0, NO_MODS, true},
+    {nullptr, 0, 0, NO_MODS, false},
     {"E&xit", 704, GDK_KEY_q, GDK_CONTROL_MASK, false},
 };
 
@@ -214,6 +217,17 @@ void App::sync_menu_state() {
             case 713: sensitive = static_cast<bool>(m_root) && !m_scanning; break;
             case 709: sensitive = can_zoom_out(); break;
             case 710: sensitive = can_zoom_in(); break;
+            case 714: sensitive = undo_offered(); break;
+            case 715: {
+                // The size of the trash the last job used, once measured.
+                sensitive = empty_trash_offered();
+                const CleanupBanner banner = cleanup_banner();
+                const std::string label =
+                    mnemonic(banner.empty_trash.empty() ? std::string(tr("Empty Trash")) + ELLIPSIS : banner.empty_trash);
+                const gchar* now = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+                if (!now || label != now) gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
+                break;
+            }
             case CMD_COMPARE_WITH: sensitive = history_applies(); break;
             default: break;
             }
@@ -312,6 +326,8 @@ void App::handle_menu_command(int id) {
         if (gtk_main_level() > 0) gtk_main_quit();
         break;
     case 712: choose_and_open_scan(); break;
+    case 714: undo_last_trash(); break;
+    case 715: confirm_empty_trash(); break;
     case 713: choose_and_save_scan(); break;
     case 705: set_view_mode(ViewMode::Map); break;
     case 706: set_view_mode(ViewMode::Tree); break;

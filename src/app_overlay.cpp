@@ -197,6 +197,7 @@ void App::handle_dialog_command(int id) {
     switch (id) {
     case 601: empty_basket_to_trash(); break;
     case 603: delete_no_trash_items(); break;
+    case 630: empty_job_trash(); break;
     case 620: m_compress_cancel.store(true); break;
     case 610: forget_history(); break;
     case 604:

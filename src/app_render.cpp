@@ -862,13 +862,7 @@ std::string App::folder_totals_text(const FileNode& folder) const {
     return fmt::bytes(folder.size) + " \u00B7 " + fmt::files(folder.file_count);
 }
 
-std::string App::freed_banner_text() const {
-    if (!m_delete_error.empty()) return m_delete_error;
-    // A trash on the same disk frees nothing until it is emptied; only a permanent deletion does.
-    const bool permanent = m_finished_job && m_finished_job->kind == DeletionJob::Kind::Permanent;
-    return I18n::instance().trf(permanent ? "Deleted %s permanently \u2014 space freed." : "Moved %s to Trash.",
-                                fmt::bytes(m_last_freed).c_str());
-}
+std::string App::freed_banner_text() const { return cleanup_banner().text; }
 
 void App::draw_banners() {
     auto close_mark = [&](const RectF& banner, const std::string& hex, Act act) {
@@ -892,17 +886,34 @@ void App::draw_banners() {
     }
 
     if (m_r_freed.h > 0) {
-        const RectF& b = m_r_freed;
-        bool error = !m_delete_error.empty();
-        const std::string& bg = error ? m_palette.danger_bg : m_palette.ok_bg;
-        const std::string& fg = error ? m_palette.danger_fg : m_palette.ok_fg;
-        fill_rect(b, bg);
-        draw_hairline(b.y, 0, m_width);
-        std::string text = freed_banner_text();
-        double box_w = m_width - 60;
-        draw_label(truncate_to_width(text, Font::Caption, box_w), Font::Caption, rect(12, b.y, box_w, b.h), fg);
-        close_mark(b, fg, Act::DismissFreed);
+        const CleanupBanner banner = cleanup_banner();
+        draw_cleanup_banner(banner);
+        close_mark(m_r_freed, banner.failed ? m_palette.danger_fg : m_palette.ok_fg, Act::DismissFreed);
     }
+}
+
+// What the last cleanup job, or Undo or Empty Trash after it, did (cleanup_banner), with the
+// buttons it offers at the right end, before the close mark.
+void App::draw_cleanup_banner(const CleanupBanner& banner) {
+    const RectF& b = m_r_freed;
+    const std::string& bg = banner.failed ? m_palette.danger_bg : m_palette.ok_bg;
+    const std::string& fg = banner.failed ? m_palette.danger_fg : m_palette.ok_fg;
+    fill_rect(b, bg);
+    draw_hairline(b.y, 0, m_width);
+    double right = m_width - 34;
+    auto button = [&](const std::string& label, Act act) {
+        const double tw = measure_text(label, Font::CaptionBold);
+        const RectF r = rect(right - tw - 18, b.y + 4, tw + 18, b.h - 8);
+        fill_round_rect(r, 4, fg, 0.10);
+        stroke_round_rect(r, 4, fg, 1, 0.55);
+        draw_label(label, Font::CaptionBold, rect(r.x + 9, r.y, tw, r.h), fg);
+        add_target(r, act);
+        right = r.x - 8;
+    };
+    if (!banner.empty_trash.empty()) button(banner.empty_trash, Act::BannerEmptyTrash);
+    if (banner.undo) button(tr("Undo"), Act::BannerUndo);
+    const double box_w = std::max(0.0, right - 16);
+    draw_label(truncate_to_width(banner.text, Font::Caption, box_w), Font::Caption, rect(12, b.y, box_w, b.h), fg);
 }
 
 // The banner of an opened scan: where it comes from, and why its files are not acted on here.

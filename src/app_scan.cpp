@@ -63,6 +63,8 @@ void App::start_scan(const std::string& path_in) {
     m_volume_free = volume.free;
     m_volume_used = volume.used;
     m_volume_name = volume.name;
+    // The file operations reach the tree through the root's resolved form (a linked root).
+    m_root_on_disk = scan_root::resolve(path);
 
     const std::uint32_t generation = ++m_scan_generation;
     const Settings& settings = SettingsStore::instance().get();

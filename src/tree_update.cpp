@@ -228,6 +228,173 @@ Result without(const FileNodePtr& root, const std::vector<std::string>& removed)
     return result;
 }
 
+namespace {
+
+// A folder on the way to where entries are put back: which of its children are rebuilt (as in
+// Frame) and which of the given nodes come in (`adds`, node indices).
+struct AddFrame {
+    FileNodePtr node;
+    std::size_t step = 0;
+    std::size_t below_begin = 0, below_end = 0;   // in `belows`: (child index, its frame)
+    std::size_t add_begin = 0, add_end = 0;       // in `adds`
+    FileNodePtr rebuilt;
+};
+
+FileNodePtr rebuild_with(const AddFrame& f, const std::vector<AddFrame>& frames, const std::vector<std::size_t>& adds,
+                         const std::vector<std::pair<std::size_t, std::size_t>>& belows,
+                         const std::vector<FileNodePtr>& nodes) {
+    bool changed = f.add_end > f.add_begin;
+    for (std::size_t b = f.below_begin; b < f.below_end && !changed; ++b)
+        if (frames[belows[b].second].rebuilt != frames[belows[b].second].node) changed = true;
+    if (!changed) return f.node;
+
+    const FileNode& old = *f.node;
+    auto n = std::make_shared<FileNode>(old);   // every field copied, as in rebuild()
+    std::vector<FileNodePtr>& children = n->children;
+    std::int64_t size_in = 0, files_in = 0, reclaimable_in = 0;
+    for (std::size_t b = f.below_begin; b < f.below_end; ++b) {
+        const auto [index, frame] = belows[b];
+        const FileNodePtr& fresh = frames[frame].rebuilt;
+        FileNodePtr& slot = children[index];
+        size_in += fresh->size - slot->size;
+        files_in += fresh->file_count - slot->file_count;
+        reclaimable_in += fresh->reclaimable - slot->reclaimable;
+        n->modified = std::max(n->modified, fresh->modified);
+        slot = fresh;
+    }
+    children.reserve(children.size() + (f.add_end - f.add_begin));
+    for (std::size_t a = f.add_begin; a < f.add_end; ++a) {
+        const FileNodePtr& in = nodes[adds[a]];
+        size_in += in->size;
+        files_in += in->file_count;
+        reclaimable_in += in->reclaimable;
+        n->modified = std::max(n->modified, in->modified);
+        children.push_back(in);
+    }
+    auto larger = [](const FileNodePtr& x, const FileNodePtr& y) { return x->size > y->size; };
+    if (!std::is_sorted(children.begin(), children.end(), larger))
+        std::stable_sort(children.begin(), children.end(), larger);
+    n->size = old.size + size_in;
+    n->file_count = old.file_count + files_in;
+    n->reclaimable = old.is_aggregate ? 0 : old.is_junk ? n->size : std::max<std::int64_t>(0, old.reclaimable + reclaimable_in);
+    return n;
+}
+
+}  // namespace
+
+Insertion with(const FileNodePtr& root, const std::vector<FileNodePtr>& nodes) {
+    Insertion result;
+    result.root = root;
+    if (!root || nodes.empty()) return result;
+    const std::string top = root->path();
+
+    // Outer entries first, so that one inside another given node meets it on its way.
+    std::vector<std::string> paths(nodes.size());
+    std::vector<std::size_t> order(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i]) paths[i] = nodes[i]->path();
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return paths[a].size() < paths[b].size(); });
+
+    enum : char { UNDECIDED = 0, ADDED = 1, LEFT_OUT = 2 };
+    std::vector<char> fate(nodes.size(), UNDECIDED);
+    Steps steps;
+    steps.steps.reserve(nodes.size() * 4 + 1);
+    std::vector<std::size_t> entry_of(1, NONE);   // per step: the node that ends there
+    std::vector<std::string_view> names;
+    for (std::size_t k : order) {
+        if (!nodes[k] || !names_below(top, paths[k], names)) {
+            fate[k] = LEFT_OUT;
+            continue;
+        }
+        std::size_t at = 0;
+        bool inside = false;
+        for (std::string_view name : names) {
+            if (steps.steps[at].removed) {
+                inside = true;
+                break;
+            }
+            at = steps.add(at, name);
+            entry_of.resize(steps.steps.size(), NONE);
+        }
+        if (inside || steps.steps[at].removed) {   // inside another given node, or given twice
+            fate[k] = LEFT_OUT;
+            continue;
+        }
+        steps.steps[at].removed = true;
+        entry_of[at] = k;
+    }
+    if (steps.steps[0].count == 0) {
+        result.left_out = nodes;
+        return result;
+    }
+
+    // Every node ending at or below a step that leads nowhere in the tree stays out.
+    auto leave_out_below = [&](std::size_t from) {
+        std::vector<std::size_t> stack{from};
+        while (!stack.empty()) {
+            const std::size_t s = stack.back();
+            stack.pop_back();
+            if (entry_of[s] != NONE) fate[entry_of[s]] = LEFT_OUT;
+            for (std::size_t c = steps.steps[s].first; c != NONE; c = steps.steps[c].next) stack.push_back(c);
+        }
+    };
+
+    std::vector<AddFrame> frames;
+    std::vector<std::size_t> adds;
+    std::vector<std::pair<std::size_t, std::size_t>> belows;
+    std::vector<char> matched(steps.steps.size(), 0);
+    frames.push_back(AddFrame{root, 0, 0, 0, 0, 0, nullptr});
+    for (std::size_t fi = 0; fi < frames.size(); ++fi) {
+        const FileNodePtr node = frames[fi].node;
+        const std::size_t step = frames[fi].step;
+        frames[fi].below_begin = frames[fi].below_end = belows.size();
+        std::size_t wanted = steps.steps[step].count;
+        for (std::size_t i = 0; i < node->children.size() && wanted > 0; ++i) {
+            const FileNodePtr& child = node->children[i];
+            if (child->is_aggregate) continue;
+            const std::size_t next = steps.find(step, child->name);
+            if (next == NONE || matched[next]) continue;
+            matched[next] = 1;
+            --wanted;
+            if (steps.steps[next].removed) {
+                fate[entry_of[next]] = LEFT_OUT;   // an entry of that name is there already
+            } else if (child->is_directory) {
+                belows.emplace_back(i, frames.size());
+                frames.push_back(AddFrame{child, next, 0, 0, 0, 0, nullptr});
+            } else {
+                leave_out_below(next);   // a file where a folder would have to be
+            }
+        }
+        frames[fi].below_end = belows.size();
+        frames[fi].add_begin = adds.size();
+        for (std::size_t c = steps.steps[step].first; c != NONE; c = steps.steps[c].next) {
+            if (matched[c]) continue;
+            if (steps.steps[c].removed) {
+                adds.push_back(entry_of[c]);
+                fate[entry_of[c]] = ADDED;
+            } else {
+                leave_out_below(c);   // its folder is not in the tree
+            }
+        }
+        frames[fi].add_end = adds.size();
+    }
+
+    for (std::size_t fi = frames.size(); fi-- > 0;) {
+        frames[fi].rebuilt = rebuild_with(frames[fi], frames, adds, belows, nodes);
+        if (frames[fi].rebuilt != frames[fi].node) result.rebuilt.push_back(frames[fi].rebuilt);
+    }
+    result.root = frames[0].rebuilt;
+    std::reverse(result.rebuilt.begin(), result.rebuilt.end());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (fate[i] == ADDED) result.added.push_back(nodes[i]);
+        else result.left_out.push_back(nodes[i]);
+    }
+    return result;
+}
+
 FileNodePtr find(const FileNodePtr& root, const std::string& path) {
     if (!root) return nullptr;
     const std::string top = root->path();

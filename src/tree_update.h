@@ -35,6 +35,28 @@ struct Result {
 // where a rebuilt child's smaller size broke the largest-first order.
 Result without(const FileNodePtr& root, const std::vector<std::string>& removed);
 
+// What `with` did.
+struct Insertion {
+    // The new root: `root` itself when nothing was put in.
+    FileNodePtr root;
+    // The nodes put in, and those left out, each in the order given. A node is left out when no
+    // folder stands at its parent's path in the tree, an entry of its name is there already, or
+    // it lies inside another node given (which brings it along).
+    std::vector<FileNodePtr> added;
+    std::vector<FileNodePtr> left_out;
+    // The new copies of the folders that received them or lie above, as in Result.
+    std::vector<FileNodePtr> rebuilt;
+};
+
+// `root` with `nodes` put back, each into the folder at its parent's display path: the inverse of
+// `without` for the nodes it cut (they keep their places, so their paths name where they were).
+// The folders on the way are rebuilt as there: a folder's size and file count grow by what came
+// in, so its own blocks stay; `reclaimable` as `FileNode::seal` gives it; `modified` is raised
+// to a newer one that came in; every other field, the id included, is copied. The children stay
+// sorted largest first (re-sorted stably only where the order broke). Work in proportion to the
+// nodes' depth and to the children of the folders rebuilt.
+Insertion with(const FileNodePtr& root, const std::vector<FileNodePtr>& nodes);
+
 // The node at the display path `path` below or at `root`, found the same way; null when none.
 FileNodePtr find(const FileNodePtr& root, const std::string& path);
 

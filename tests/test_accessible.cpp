@@ -17,6 +17,7 @@
 #include "i18n.h"
 #include "scanner.h"
 #include "settings.h"
+#include "shell_ops.h"
 #include "temp_tree.h"
 #include "test_env.h"
 
@@ -179,6 +180,28 @@ TEST_F(Described, EveryPaintedControlIsNamedAndGrouped) {
     EXPECT_EQ(m.elements[(std::size_t)m.focus].act, Act::CurrentFolder);
 }
 
+// The cleanup banner's buttons after a trash job: named push buttons inside the banner's group.
+TEST_F(Described, TheCleanupBannersButtonsAreNamedInItsGroup) {
+    const FileNodePtr gone = fixture::file("/home/ann/work", "old.iso", 2'000'000'000);
+    auto job = std::make_unique<App::DeletionJob>();
+    job->items = {App::DeletionJob::Item{gone, gone->path(), gone->size}};
+    job->removed = job->items;
+    job->cut = {gone};
+    job->records = {shell_ops::TrashRecord{gone->path(), "/home/ann/.local/share/Trash", "old.iso"}};
+    app.m_finished_job = std::move(job);
+    app.m_last_freed = gone->size;
+    app.m_trash_measured = true;
+    app.m_trash_bytes = 4'300'000'000;
+    const Model m = frame();
+    for (const std::string& name : {std::string("Undo"), "Empty Trash (" + fmt::bytes(4'300'000'000) + ")\u2026"}) {
+        const Element* e = named(m, Role::PushButton, name);
+        ASSERT_NE(e, nullptr) << name;
+        ASSERT_GE(e->parent, 0);
+        EXPECT_EQ(m.elements[(std::size_t)e->parent].role, Role::InfoBar);
+        EXPECT_EQ(m.elements[(std::size_t)e->parent].name, "Moved " + fmt::bytes(gone->size) + " to Trash.");
+    }
+}
+
 TEST_F(Described, AConfirmationIsAModalDialogThatTakesTheFocus) {
     app.toggle_basket(app.m_root->children[0]);
     app.select(app.m_root->children[0]);
@@ -187,7 +210,7 @@ TEST_F(Described, AConfirmationIsAModalDialogThatTakesTheFocus) {
     const Element* dialog = named(m, Role::Dialog, "Move to Trash");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->modal);
-    EXPECT_EQ(dialog->description, "Move 1 item(s) · " + fmt::bytes(2'180'000'000) + " to Trash?");
+    EXPECT_EQ(dialog->description, "Move 1 item · " + fmt::bytes(2'180'000'000) + " to Trash?");
     std::vector<std::string> buttons;
     for (int i : dialog->children)
         if (m.elements[(std::size_t)i].role == Role::PushButton) buttons.push_back(m.elements[(std::size_t)i].name);
@@ -381,8 +404,8 @@ void run_client(const std::string& language) {
             << ",\n\"menu_rows\": " << json_list({tr("Open in file manager"), tr("Copy path"), tr("Zoom in"), tr("Mark for deletion")})
             << ",\n\"move_to_trash\": " << json_string(tr("Move to Trash")) << ",\n\"cancel\": " << json_string(tr("Cancel"))
             << ",\n\"confirm_message\": "
-            << json_string(I18n::instance().trf("Move %s item(s) · %s to Trash?", fmt::count(1).c_str(),
-                                                fmt::bytes(fotos->size).c_str()))
+            << json_string(I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?", 1,
+                                                fmt::count(1).c_str(), fmt::bytes(fotos->size).c_str()))
             << ",\n\"tree_view\": " << json_string(tr("Tree")) << ",\n\"headers\": "
             << json_list({tr("Name"), tr("Size"), tr("Files"), tr("Modified"), tr("Share")}) << "\n}\n";
     }

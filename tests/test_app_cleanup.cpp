@@ -55,9 +55,10 @@ bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
     return true;
 }
 
-// Runs the job started last until its completion has run on this thread.
+// Runs the job started last until its completion has run on this thread, and the measurement of
+// the trash that a trash job's completion starts, so that no message of it is pending afterwards.
 bool finish_job(App& app) {
-    return iterate_until([&] { return !app.m_deleting && !app.m_compressing; });
+    return iterate_until([&] { return !app.m_deleting && !app.m_compressing && !app.m_trash_measuring; });
 }
 
 // Waits, without running the main loop, until a job thread has posted its completion.
@@ -197,6 +198,33 @@ TEST_F(Basket, AProtectedFolderDropsListedDescendantsAndExplains) {
     expect_buttons(m_app, {{602, "OK", false, true}});
 }
 
+// A read-only node is refused by the rule the menus and the status bar show (mark_refusal), with
+// its reason, and like a protected folder it still drops its listed descendants.
+TEST_F(Basket, ReadOnlyItemsAreRefusedWithTheirReason) {
+    const std::string h = home();
+    FileNodePtr inside = file(h + "/cdrom", "song.ogg", 300);
+    FileNodePtr cdrom = folder(h + "/cdrom", {inside}, [](FileNode& n) { n.is_readonly = true; });
+    FileNodePtr loose = file(h, "locked.bin", 100, [](FileNode& n) { n.is_readonly = true; });
+    fixture::install_root(m_app, folder(h, {cdrom, loose, m_a}));
+    m_app.toggle_basket(inside);   // listed around the rule (a read-only child of a writable folder)
+    ASSERT_EQ(listed(), std::vector<std::string>{inside->path()});
+    for (const FileNodePtr& n : {cdrom, loose}) {
+        SCOPED_TRACE(n->name);
+        ASSERT_NE(m_app.mark_refusal(*n), nullptr);
+        m_app.m_selected = n;
+        m_app.on_key(GDK_KEY_Delete, GdkModifierType(0));
+        EXPECT_TRUE(m_app.m_basket.empty());
+        EXPECT_EQ(m_app.m_overlay, App::Overlay::Dialog);
+        EXPECT_EQ(m_app.m_dialog_title, "Read-only location");
+        EXPECT_EQ(m_app.m_dialog_message,
+                  "\u201c" + n->name + "\u201d is in a read-only location and cannot be moved to Trash.");
+        expect_buttons(m_app, {{602, "OK", false, true}});
+        m_app.handle_dialog_command(602);
+    }
+    m_app.toggle_basket(m_a);
+    EXPECT_EQ(listed(), std::vector<std::string>{m_a->path()});
+}
+
 TEST_F(Basket, RootAggregatesAndRepairedPathsNeverEnter) {
     m_app.toggle_basket(m_root);
     m_app.toggle_basket(m_small);
@@ -232,7 +260,7 @@ TEST_F(Basket, ConfirmationShowsCountAndTotal) {
     for (const auto& n : {one, two, three}) m_app.toggle_basket(n);
     m_app.open_delete_confirmation();
     EXPECT_EQ(m_app.m_dialog_title, "Move to Trash");
-    EXPECT_EQ(m_app.m_dialog_message, "Move 3 item(s) \u00b7 " + fmt::bytes(6'000'000) + " to Trash?");
+    EXPECT_EQ(m_app.m_dialog_message, "Move 3 items \u00b7 " + fmt::bytes(6'000'000) + " to Trash?");
     expect_buttons(m_app, {{600, "Cancel", false, true}, {601, "Move to Trash", true, false}});
 }
 
@@ -415,14 +443,14 @@ TEST_F(Workflow, FailureSummaryEndsWithOneFullStop) {
     const Case cases[] = {
         {"Invalid argument", "/data/photos", 1, "\u201cphotos\u201d could not be moved to Trash: Invalid argument."},
         {"Invalid argument", "/data/photos", 3,
-         "3 item(s) could not be moved to Trash. \u201cphotos\u201d could not be moved to Trash: Invalid argument."},
+         "3 items could not be moved to Trash. \u201cphotos\u201d could not be moved to Trash: Invalid argument."},
         {"Already a sentence.", "/data/a b", 1, "\u201ca b\u201d could not be moved to Trash: Already a sentence."},
         // Without the item the system's text follows the count, as a sentence of its own.
-        {"Permission denied", "", 1, "1 item(s) could not be moved to Trash. Permission denied."},
-        {"Already a sentence.", "", 1, "1 item(s) could not be moved to Trash. Already a sentence."},
-        {"", "", 2, "2 item(s) could not be moved to Trash."},
-        {"", "/data/photos", 2, "2 item(s) could not be moved to Trash."},
-        {"x", "", 1234, "1,234 item(s) could not be moved to Trash. x."},
+        {"Permission denied", "", 1, "1 item could not be moved to Trash. Permission denied."},
+        {"Already a sentence.", "", 1, "1 item could not be moved to Trash. Already a sentence."},
+        {"", "", 2, "2 items could not be moved to Trash."},
+        {"", "/data/photos", 2, "2 items could not be moved to Trash."},
+        {"x", "", 1234, "1,234 items could not be moved to Trash. x."},
     };
     for (const Case& c : cases) {
         m_app.m_basket = {m_c};
@@ -675,7 +703,7 @@ protected:
             EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{m_proj->path()});
             EXPECT_EQ(m_app.basket_total_bytes(), m_proj->size);
             m_app.open_delete_confirmation();
-            EXPECT_EQ(m_app.m_dialog_message, "Move 1 item(s) \u00b7 " + fmt::bytes(m_proj->size) + " to Trash?");
+            EXPECT_EQ(m_app.m_dialog_message, "Move 1 item \u00b7 " + fmt::bytes(m_proj->size) + " to Trash?");
             m_app.on_key(GDK_KEY_Return, GdkModifierType(0));
         } else {
             m_app.empty_basket_to_trash();
@@ -857,9 +885,9 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     EXPECT_EQ(app.m_last_freed, 0);   // nothing was removed by this job
     EXPECT_EQ(app.m_dialog_title, "Delete error");
     EXPECT_EQ(app.m_dialog_message,
-              "2 item(s) could not be moved to Trash. \u201cb.txt\u201d could not be moved to Trash: No trash folder "
+              "2 items could not be moved to Trash. \u201cb.txt\u201d could not be moved to Trash: No trash folder "
               "is available for this location.\n\n"
-              "Delete 2 item(s) permanently instead? This cannot be undone.");
+              "Delete 2 items permanently instead? This cannot be undone.");
     expect_buttons(app, {{600, "Cancel", false, true}, {603, "Delete permanently", true, false}});
     // Permanent deletion cannot be undone: Return does not press its button, however often.
     EXPECT_FALSE(app.m_dialog_buttons[0].irreversible);

@@ -192,4 +192,160 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
     EXPECT_EQ(p.wait(20000), 0) << p.log();
 }
 
+// ---- Undo in the real window ----
+
+class UndoWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::ifstream(KELVORA_BINARY).good()) GTEST_SKIP() << "build the kelvora target first: " << KELVORA_BINARY;
+        if (testenv::run({"sh", "-c", "command -v xdotool"}).status != 0) GTEST_SKIP() << "xdotool is not installed";
+        ASSERT_TRUE(m_display.ok()) << "Xvfb did not start";
+    }
+    testenv::VirtualDisplay m_display;
+};
+
+// Runs of columns in row `y` (from `x_from` on) whose pixels differ from `bg`, split where `gap`
+// columns in a row are `bg`.
+std::vector<Box> runs_in_row(const Picture& pic, int y, int x_from, const std::string& bg, int gap = 5) {
+    std::vector<Box> out;
+    int last = -1000;
+    for (int x = x_from; x < pic.width(); ++x) {
+        if (pic.is(x, y, bg, 6)) continue;
+        if (x - last > gap) out.push_back(Box{});
+        Box& b = out.back();
+        b.x0 = std::min(b.x0, x);
+        b.x1 = std::max(b.x1, x);
+        b.y0 = b.y1 = y;
+        last = x;
+    }
+    return out;
+}
+
+// Pixels that differ between two screenshots of one size within rows [y0, y1).
+long differing_pixels(const Picture& a, const Picture& b, int y0, int y1) {
+    if (a.width() != b.width() || a.height() != b.height()) return -1;
+    long n = 0;
+    const unsigned char* da = cairo_image_surface_get_data(a.surface);
+    const unsigned char* db = cairo_image_surface_get_data(b.surface);
+    const int stride = cairo_image_surface_get_stride(a.surface);
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const auto pa = *reinterpret_cast<const std::uint32_t*>(da + (std::ptrdiff_t)y * stride + (std::ptrdiff_t)x * 4);
+            const auto pb = *reinterpret_cast<const std::uint32_t*>(db + (std::ptrdiff_t)y * stride + (std::ptrdiff_t)x * 4);
+            if ((pa & 0xFFFFFF) != (pb & 0xFFFFFF)) ++n;
+        }
+    return n;
+}
+
+// After Move to Trash, a click on the banner's Undo brings the file back and, once the banner is
+// dismissed, the map shows exactly the tiles it showed before.
+TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
+    testenv::TempTree tree;
+    const std::string photo = tree.file("photo.bin", 3'000'000, 'p');
+    tree.file("keep.bin", 6'000'000, 'k');
+    const std::string config = testenv::make_temp_dir("cfg");
+    testenv::run({"mkdir", "-p", config + "/Kelvora"});
+    {
+        std::ofstream s(config + "/Kelvora/settings.json");
+        s << "{\n  \"language\": \"en\",\n  \"theme\": \"light\",\n  \"view_mode\": \"map\"\n}\n";
+    }
+    // The sandbox's home trash lies on the tree's file system: the file goes there.
+    testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, {{"XDG_CONFIG_HOME", config}, {"KELVORA_DEBUG_LOG", "1"}});
+    struct Reap {
+        testenv::Process& p;
+        ~Reap() {
+            if (p.pid > 0) p.wait(1);
+        }
+    } reap{p};
+    const unsigned long window = testenv::find_window("Kelvora", 20000);
+    ASSERT_NE(window, 0u) << p.log();
+    const std::string win = std::to_string(window);
+    auto wait_for = [&](const std::string& needle, std::size_t times) {
+        for (int waited = 0; count_of(p.log(), needle) < times && waited < 20000; waited += 50)
+            testenv::run({"sleep", "0.05"});
+        return count_of(p.log(), needle) >= times;
+    };
+    auto settle = [] { testenv::run({"sleep", "0.7"}); };
+    auto move = [&](int x, int y) {
+        ASSERT_EQ(testenv::run({"xdotool", "mousemove", "--window", win, std::to_string(x), std::to_string(y)}).status, 0);
+        settle();
+    };
+    auto click = [&](int x, int y) {
+        const auto r = testenv::run({"xdotool", "mousemove", "--window", win, std::to_string(x), std::to_string(y),
+                                     "click", "1"});
+        ASSERT_EQ(r.status, 0) << r.output;
+        settle();
+    };
+    auto key = [&](const char* k) {
+        ASSERT_EQ(testenv::run({"xdotool", "windowfocus", "--sync", win}).status, 0);
+        ASSERT_EQ(testenv::run({"xdotool", "key", "--clearmodifiers", k}).status, 0);
+        settle();
+    };
+    auto shot = [&](const char* name) {
+        const std::string path = shot_path(name);
+        EXPECT_TRUE(testenv::screenshot(window, path));
+        return path;
+    };
+
+    ASSERT_TRUE(wait_for("scan finished", 1)) << p.log();
+    int w = 0, h = 0;
+    ASSERT_TRUE(testenv::window_size(window, w, h));
+    // The pointer rests where no tile is highlighted under it.
+    move(w / 2, 2);
+    const std::string before = shot("undo_window_before.png");
+
+    // The smaller file is the right-hand tile: select it, mark it, Move to Trash, Return.
+    click(w * 9 / 10, h / 2);
+    key("Delete");
+    const Palette light = Palette::light();
+    {
+        const std::string marked = shot("undo_window_marked.png");
+        Picture pic(marked);
+        ASSERT_TRUE(pic.ok());
+        const Box bar = find_colour(pic, light.danger_bg, h - 140, h, 2, 6);
+        ASSERT_TRUE(bar.found()) << "no delete-list bar in " << marked;
+        const Box go = find_colour(pic, light.danger_fg, bar.y0, bar.y1 + 1, w - 60, w - 14);
+        ASSERT_TRUE(go.found()) << "no Move to Trash button in " << marked;
+        click(go.cx(), go.cy());
+    }
+    key("Return");
+    ASSERT_TRUE(wait_for("deletion finished: 1 removed, 0 failed", 1)) << p.log();
+    ASSERT_TRUE(wait_for("trash measured", 1)) << p.log();
+    EXPECT_FALSE(exists_l(photo));
+    move(w / 2, 2);
+
+    // The banner: its text, then Undo, Empty Trash and the close mark at the right end.
+    Box undo, close;
+    {
+        const std::string trashed = shot("undo_window_trashed.png");
+        Picture pic(trashed);
+        ASSERT_TRUE(pic.ok());
+        const Box banner = find_colour(pic, light.ok_bg, h - 160, h, 2, 6);
+        ASSERT_TRUE(banner.found()) << "no banner in " << trashed;
+        const std::vector<Box> runs = runs_in_row(pic, banner.cy(), w / 2, light.ok_bg);
+        ASSERT_GE(runs.size(), 3u) << "Undo, Empty Trash and the close mark in " << trashed;
+        undo = runs[runs.size() - 3];
+        close = runs.back();
+        undo.y0 = undo.y1 = close.y0 = close.y1 = banner.cy();
+        EXPECT_LT(undo.x1 - undo.x0, runs[runs.size() - 2].x1 - runs[runs.size() - 2].x0) << "Undo is the shorter button";
+        Picture first(before);
+        EXPECT_GT(differing_pixels(first, pic, h / 4, h / 2), 1000) << "the tile went";
+    }
+
+    click(undo.cx(), undo.cy());
+    ASSERT_TRUE(wait_for("restore finished: 1 restored, 0 stayed", 1)) << p.log();
+    EXPECT_EQ(testenv::read_file(photo), std::string(3'000'000, 'p'));
+    click(close.cx(), close.cy());
+    move(w / 2, 2);
+    {
+        Picture first(before);
+        Picture again(shot("undo_window_after.png"));
+        ASSERT_TRUE(first.ok() && again.ok());
+        EXPECT_EQ(differing_pixels(first, again, h / 8, h * 3 / 4), 0) << "the map shows the tiles it showed before";
+    }
+
+    EXPECT_TRUE(testenv::send_wm_delete(window));
+    EXPECT_EQ(p.wait(20000), 0) << p.log();
+}
+
 }  // namespace

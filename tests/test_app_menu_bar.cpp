@@ -14,6 +14,7 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "format.h"
 #include "i18n.h"
 #include "mounts.h"
 #include "paths.h"
@@ -120,6 +121,9 @@ std::vector<std::vector<Expected>> expected_items() {
          {0, ""},
          {703, mnemonic(tr("Open in file manager"))},
          {0, ""},
+         {714, mnemonic(tr("Undo"))},
+         {715, mnemonic(std::string(tr("Empty Trash")) + ell)},
+         {0, ""},
          {704, mnemonic(tr("E&xit"))}},
         {{705, mnemonic(tr("Map"))},
          {706, mnemonic(tr("Tree"))},
@@ -214,12 +218,13 @@ TEST_F(AppMenuBar, BuiltWithTheWindowAboveTheCanvas) {
         GdkModifierType mods;
     };
     const Accel accels[] = {{GDK_KEY_o, GDK_CONTROL_MASK}, {GDK_KEY_q, GDK_CONTROL_MASK}, {GDK_KEY_F5, GdkModifierType(0)},
-                            {GDK_KEY_Up, GDK_MOD1_MASK},   {GDK_KEY_Down, GDK_MOD1_MASK}, {GDK_KEY_s, GDK_CONTROL_MASK}};
+                            {GDK_KEY_Up, GDK_MOD1_MASK},   {GDK_KEY_Down, GDK_MOD1_MASK}, {GDK_KEY_s, GDK_CONTROL_MASK},
+                            {GDK_KEY_z, GDK_CONTROL_MASK}};
     for (const Accel& a : accels) EXPECT_EQ(accel_count(app(), a.key, a.mods), 1u) << a.key;
 }
 
 TEST_F(AppMenuBar, SensitivityFollowsTheState) {
-    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 722};
+    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 714, 715, 722};
     {
         const Menus m = read_menus(app());
         for (const auto& menu : m.items) {
@@ -260,6 +265,45 @@ TEST_F(AppMenuBar, SensitivityFollowsTheState) {
     app().m_scan_root.clear();
     app().sync_menu_state();
     check({{701, false}, {703, false}, {712, true}, {713, true}});
+}
+
+// Undo and Empty Trash follow the last trash job's banner: on while it shows what the job did,
+// with the trash's measured size in the label; off after Undo for Undo, and for both once the
+// banner is dismissed.
+TEST_F(AppMenuBar, UndoAndEmptyTrashFollowTheLastTrashJob) {
+    const FileNodePtr gone = fixture::file("/r", "gone.bin", 150'800'000);
+    fixture::install_root(app(), fixture::folder("/r", {fixture::file("/r", "kept.bin", 10)}));
+    auto job = std::make_unique<App::DeletionJob>();
+    job->kind = App::DeletionJob::Kind::Trash;
+    job->items = {App::DeletionJob::Item{gone, gone->path(), gone->size}};
+    job->removed = job->items;
+    job->freed = gone->size;
+    job->cut = {gone};
+    job->records = {shell_ops::TrashRecord{gone->path(), "/r/.Trash-0", "gone.bin"}};
+    app().m_finished_job = std::move(job);
+    app().m_last_freed = gone->size;
+    const std::string ell = "\xE2\x80\xA6";
+    auto item = [&](int cmd) {
+        app().sync_menu_state();
+        return *read_menus(app()).by_cmd(cmd);
+    };
+    EXPECT_TRUE(item(714).sensitive);
+    EXPECT_FALSE(item(715).sensitive) << "not before the trash was measured";
+    EXPECT_EQ(item(715).label, mnemonic(std::string(tr("Empty Trash")) + ell));
+    app().m_trash_measured = true;
+    app().m_trash_bytes = 4'300'000'000;
+    EXPECT_TRUE(item(715).sensitive);
+    EXPECT_EQ(item(715).label, "Empty Trash (" + fmt::bytes(4'300'000'000) + ")" + ell);
+    app().m_banner_news = App::BannerNews::Restored;
+    EXPECT_FALSE(item(714).sensitive);
+    EXPECT_TRUE(item(715).sensitive);
+    app().m_deleting = true;
+    EXPECT_FALSE(item(715).sensitive);
+    app().m_deleting = false;
+    app().m_last_freed = 0;   // the banner was dismissed
+    EXPECT_FALSE(item(714).sensitive);
+    EXPECT_FALSE(item(715).sensitive);
+    EXPECT_EQ(item(715).label, mnemonic(std::string(tr("Empty Trash")) + ell));
 }
 
 TEST_F(AppMenuBar, LanguageChangeRebuildsTheBarInTheNewLanguage) {

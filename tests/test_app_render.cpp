@@ -822,7 +822,7 @@ TEST_F(Chrome, RightToLeftSentencesKeepSizesInLogicalOrder) {
         const std::string texts[] = {
             app.freed_banner_text(),                                     // the size in the middle
             i18n.trf("%s reclaimable", size.c_str()),                    // the legend's pill: the size first
-            i18n.trf("Move %s item(s) · %s to Trash?", "3", size.c_str()),   // a count and a size
+            i18n.trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?", 3, "3", size.c_str()),   // a count and a size
         };
         for (const std::string& text : texts) {
             SCOPED_TRACE(text);

@@ -260,4 +260,120 @@ TEST(TreeUpdate, AGroupIsNeverTakenForAnEntryOfItsName) {
     EXPECT_EQ(tree_update::find(root, "/d/Small files"), real);
 }
 
+// `got` equals `orig` in everything a node says, the order of children of equal size aside.
+void expect_equal_trees(const FileNodePtr& got, const FileNodePtr& orig) {
+    ASSERT_TRUE(got && orig);
+    SCOPED_TRACE(orig->path());
+    EXPECT_EQ(got->id, orig->id);
+    EXPECT_EQ(got->path(), orig->path());
+    EXPECT_EQ(got->size, orig->size);
+    EXPECT_EQ(got->file_count, orig->file_count);
+    EXPECT_EQ(got->reclaimable, orig->reclaimable);
+    EXPECT_EQ(got->modified, orig->modified);
+    EXPECT_EQ(got->is_junk, orig->is_junk);
+    ASSERT_EQ(got->children.size(), orig->children.size());
+    for (std::size_t i = 1; i < got->children.size(); ++i)
+        EXPECT_GE(got->children[i - 1]->size, got->children[i]->size) << "largest first";
+    for (const auto& o : orig->children) {
+        const FileNodePtr* g = by_id(got->children, o->id);
+        ASSERT_TRUE(g) << o->path();
+        if (*g != o) expect_equal_trees(*g, o);
+    }
+}
+
+TEST(TreeUpdate, PuttingBackWhatWasCutGivesTheTreeBack) {
+    Rng rng{4711};
+    int restored_trees = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const std::string top = trial % 7 == 0 ? "/" : "/data/t" + std::to_string(trial);
+        FileNodePtr root = generate(rng, top, 1 + rng.below(5));
+        std::vector<FileNodePtr> all;
+        collect(root, all);
+        std::vector<std::string> removed;
+        const int picks = 1 + rng.below(8);
+        for (int i = 0; i < picks && all.size() > 1; ++i) {
+            const FileNodePtr& n = all[1 + (std::size_t)rng.below((int)all.size() - 1)];
+            if (!n->is_aggregate) removed.push_back(n->path());
+        }
+        const tree_update::Result cut = tree_update::without(root, removed);
+        ASSERT_TRUE(cut.root);
+        if (cut.cut.empty()) continue;
+        // Put back in another order than cut.
+        std::vector<FileNodePtr> back = cut.cut;
+        std::reverse(back.begin(), back.end());
+        const tree_update::Insertion in = tree_update::with(cut.root, back);
+        EXPECT_EQ(in.added, back);
+        EXPECT_TRUE(in.left_out.empty());
+        expect_equal_trees(in.root, root);
+        // Every new node is reported, each after the folder holding it; the rest is shared.
+        std::vector<FileNodePtr> before, after;
+        collect(cut.root, before);
+        collect(in.root, after);
+        std::set<const FileNode*> old_nodes;
+        for (const auto& n : before) old_nodes.insert(n.get());
+        for (const auto& n : back) {
+            std::vector<FileNodePtr> sub;
+            collect(n, sub);
+            for (const auto& s : sub) old_nodes.insert(s.get());
+        }
+        std::set<const FileNode*> fresh, reported;
+        for (const auto& n : after)
+            if (!old_nodes.count(n.get())) fresh.insert(n.get());
+        for (const auto& n : in.rebuilt) {
+            for (const auto& c : n->children)
+                EXPECT_FALSE(reported.count(c.get())) << "a folder is listed after the folders inside it";
+            reported.insert(n.get());
+        }
+        EXPECT_EQ(reported, fresh);
+        ASSERT_FALSE(in.rebuilt.empty());
+        EXPECT_EQ(in.rebuilt.front(), in.root);
+        ++restored_trees;
+    }
+    EXPECT_GT(restored_trees, 300);
+}
+
+TEST(TreeUpdate, NodesWithoutAPlaceInTheTreeStayOut) {
+    const FileNodePtr a = fixture::file("/r/d", "a.txt", 1000);
+    const FileNodePtr b = fixture::file("/r/d", "b.txt", 3000);
+    const FileNodePtr d = fixture::folder("/r/d", {a, b}, [](FileNode& n) { n.size += 4096; });
+    const FileNodePtr f = fixture::file("/r", "f", 512);
+    const FileNodePtr root = fixture::folder("/r", {d, f}, [](FileNode& n) { n.size += 4096; });
+    const tree_update::Result cut = tree_update::without(root, {a->path()});
+    ASSERT_EQ(cut.cut, std::vector<FileNodePtr>{a});
+
+    const FileNodePtr taken = fixture::file("/r/d", "b.txt", 700);               // its name is there
+    const FileNodePtr orphan = fixture::file("/r/gone", "x.txt", 700);           // no folder there
+    const FileNodePtr under_file = fixture::file("/r/f", "y.txt", 700);          // a file on the way
+    const FileNodePtr inside = fixture::file("/r/new", "z.txt", 700);            // inside another given node
+    const FileNodePtr outer = fixture::folder("/r/new", {inside});
+    const FileNodePtr beside = fixture::file("/rx", "w.txt", 700);               // not below the root
+    const tree_update::Insertion in =
+        tree_update::with(cut.root, {taken, a, orphan, under_file, inside, outer, beside, nullptr, a});
+    EXPECT_EQ(in.added, (std::vector<FileNodePtr>{a, outer}));
+    EXPECT_EQ(in.left_out, (std::vector<FileNodePtr>{taken, orphan, under_file, inside, beside, nullptr, a}));
+    EXPECT_EQ(in.root->size, root->size + outer->size);
+    EXPECT_EQ(in.root->file_count, root->file_count + 1);
+    const FileNodePtr d2 = tree_update::find(in.root, "/r/d");
+    ASSERT_TRUE(d2);
+    EXPECT_EQ(d2->id, d->id);
+    EXPECT_EQ(d2->size, d->size);
+    EXPECT_EQ(d2->children, (std::vector<FileNodePtr>{b, a}));
+    EXPECT_EQ(tree_update::find(in.root, "/r/f"), f);
+    EXPECT_EQ(tree_update::find(in.root, "/r/new/z.txt"), inside);
+    // Into an empty folder, and past a group of the same name.
+    const FileNodePtr group = fixture::file("/e", "Small files", 4096, [](FileNode& n) {
+        n.is_aggregate = true;
+        n.place = make_place(nullptr, "/e");
+    });
+    const FileNodePtr empty = fixture::folder("/e/Small files", {}, [](FileNode& n) { n.size = 4096; });
+    const FileNodePtr e = fixture::folder("/e", {group, empty});
+    const FileNodePtr back = fixture::file("/e/Small files", "q", 9000);
+    const tree_update::Insertion g = tree_update::with(e, {back});
+    EXPECT_EQ(g.added, std::vector<FileNodePtr>{back});
+    EXPECT_EQ(tree_update::find(g.root, "/e/Small files")->size, 4096 + 9000);
+    EXPECT_EQ(g.root->children.front()->name, "Small files");
+    EXPECT_FALSE(g.root->children.front()->is_aggregate) << "the larger folder now comes first";
+}
+
 }  // namespace
