@@ -171,6 +171,10 @@ public:
 
     // ---- Navigation and ordering (app_nav.cpp) ----
     FileNodePtr current() const;
+    // The folder that holds `node` in the shown tree (the shown folder itself or one below it),
+    // found by walking down from the shown folder along the names of the node's path; null when
+    // the node is not below it. The one parent that shares ("12.4 % of work") are taken of.
+    const FileNode* parent_in_view(const FileNode& node) const;
     bool can_zoom_out() const;
     bool can_zoom_in() const;
     void zoom_into(const FileNodePtr& node);
@@ -367,6 +371,7 @@ public:
     void discard_treemap_cache();
     void draw_treemap_into_cache();
     void draw_tile(const TreemapTile& tile, std::int64_t max_size);
+    void draw_strip_band(const RectF& strip, const RectF& band);   // into the picture, under the tiles
     // The fill of a tile or a tree row's swatch in the current colour mode.
     Rgb tile_fill(const FileNode& node, double prominence) const;
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
@@ -381,6 +386,16 @@ public:
     };
     TileLabelLayout tile_label_layout(const RectF& body) const;
     std::vector<std::string> tooltip_lines(const FileNode& node) const;
+    // "12.4 % of work": the node's share of the folder holding it in the shown tree, as the Tree
+    // view's share bar shows it; "" when that folder is not found or empty. The tooltip, the
+    // status bar and the screen-reader names all say it with fmt::share_of. A positive
+    // `name_max` shortens the folder's name to that width in the Caption font.
+    std::string share_text(const FileNode& node, double name_max = 0) const;
+    // The node has a tile in the small-tile strip that is larger than its share of the map.
+    bool tile_enlarged(const FileNode& node) const;
+    // What the tooltip says of junk: usually safe to remove, or protected (with the reason) when
+    // the delete list would refuse it (mark_refusal); nothing for other nodes.
+    std::vector<std::string> junk_lines(const FileNode& node) const;
     RectF tooltip_rect(const std::vector<std::string>& lines, double x, double y) const;
 
     // ---- Tree view (app_render_tree.cpp) ----
@@ -553,6 +568,8 @@ public:
     std::vector<HitTarget> m_targets;        // emptied at the start of every frame
     std::vector<Crumb> m_crumbs_hidden;      // path-bar crumbs that did not fit this frame
     std::vector<TreemapTile> m_tiles;        // layout of the shown folder (compute_layout)
+    RectF m_tiles_strip;                     // the small-tile strip and the band before it
+    RectF m_tiles_band;                      // (compute_layout, with m_tiles); zero when none
     RectF m_tiles_rect;                      // content rectangle the tiles were laid out for
     std::uint64_t m_tiles_node_id = 0;       // folder the tiles belong to; 0 forces a new layout
 

@@ -85,179 +85,181 @@ const char* const KEYS[KEY_COUNT] = {
     "Deletion failed",  // 76
     "Deselect",  // 77
     "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 78
-    "Detected junk – usually safe to remove",  // 79
-    "Developed by",  // 80
-    "Disclaimer",  // 81
-    "Dismiss notice",  // 82
-    "Documents",  // 83
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 84
-    "E&xit",  // 85
-    "Entire system (/)",  // 86
-    "Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice.",  // 87
-    "Expected, skipped",  // 88
-    "File",  // 89
-    "Files",  // 90
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 91
-    "Folder packed",  // 92
-    "Folder sizes of every scan stay on this computer, to show what grew since.",  // 93
-    "Folders",  // 94
-    "Forget",  // 95
-    "Forget scan history",  // 96
-    "Forget scan history?",  // 97
-    "Frees up: %s",  // 98
-    "Growth",  // 99
-    "Hide",  // 100
-    "Home Folder",  // 101
-    "Images",  // 102
-    "In file manager",  // 103
-    "Into the largest subfolder",  // 104
-    "Into the largest subfolder (Alt+↓)",  // 105
-    "Items go to the Trash and can be restored from there.",  // 106
-    "Items inside a trash cannot be moved to a trash",  // 107
-    "Keep scan history",  // 108
-    "Kelvora",  // 109
-    "Language",  // 110
-    "Legend",  // 111
-    "Light",  // 112
-    "Log",  // 113
-    "Log (%s)",  // 114
-    "Map",  // 115
-    "Mark for deletion",  // 116
-    "Marked",  // 117
-    "Marking, deleting, packing and the file manager are off.",  // 118
-    "Modified",  // 119
-    "Mount points",  // 120
-    "Move %s item(s) · %s to Trash?",  // 121
-    "Move to Trash",  // 122
-    "Moved %s to Trash.",  // 123
-    "Name",  // 124
-    "Name is not valid UTF-8",  // 125
-    "Next",  // 126
-    "No access",  // 127
-    "No access – size unknown",  // 128
-    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 129
-    "No file manager found",  // 130
-    "No matches",  // 131
-    "No matches in the first %s items",  // 132
-    "No problems.",  // 133
-    "No real problems.",  // 134
-    "No trash folder is available for this location",  // 135
-    "Not available for a scan opened from a file: its files may not be on this computer.",  // 136
-    "Not completely removed: another file system is mounted inside and was left as it is",  // 137
-    "Not scanned",  // 138
-    "Nothing",  // 139
-    "Nothing to compare with",  // 140
-    "Nothing to show here.",  // 141
-    "Open",  // 142
-    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 143
-    "Open current folder in file manager",  // 144
-    "Open in file manager",  // 145
-    "Open menu",  // 146
-    "Open scan",  // 147
-    "Opened from “%s”",  // 148
-    "Opened from “%s”, written by %s",  // 149
-    "Opened scan",  // 150
-    "Opening “%s” …",  // 151
-    "Other",  // 152
-    "Other apps' private data",  // 153
-    "Otherwise everything mounted below the chosen folder is included.",  // 154
-    "Packing failed",  // 155
-    "Path",  // 156
-    "Permission denied",  // 157
-    "Protected",  // 158
-    "Protected system location",  // 159
-    "Quick Pick",  // 160
-    "Read error (no access)",  // 161
-    "Read error (skipped mount)",  // 162
-    "Read-only location",  // 163
-    "Remote or FUSE mount – not scanned",  // 164
-    "Remove from delete list",  // 165
-    "Reopen the last scanned folder",  // 166
-    "Rescan",  // 167
-    "Run this once in a terminal, then start the app again:",  // 168
-    "Save scan",  // 169
-    "Scan",  // 170
-    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 171
-    "Scan FOLDER in the window.",  // 172
-    "Scan complete: %s file|Scan complete: %s files",  // 173
-    "Scan history is off",  // 174
-    "Scan started",  // 175
-    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 176
-    "Search",  // 177
-    "Select",  // 178
-    "Settings",  // 179
-    "Share",  // 180
-    "Show",  // 181
-    "Show all",  // 182
-    "Show log",  // 183
-    "Show the version.",  // 184
-    "Show this help.",  // 185
-    "Size",  // 186
-    "Sizes show the space actually occupied on disk.",  // 187
-    "Small files",  // 188
-    "Some stored scans could not be deleted.",  // 189
-    "Sorted ascending",  // 190
-    "Sorted descending",  // 191
-    "Status bar",  // 192
-    "Stay on one filesystem",  // 193
-    "System",  // 194
-    "System area or disk image – not scanned",  // 195
-    "System areas (owned by root)",  // 196
-    "System folders are not visible in this sandbox.",  // 197
-    "The archive could not be created.",  // 198
-    "The archive is placed next to the folder, and that location is write-protected.",  // 199
-    "The compressed data in the file is damaged.",  // 200
-    "The delete list is empty.",  // 201
-    "The file could not be read: %s",  // 202
-    "The file ends before the scan in it does.",  // 203
-    "The file is empty.",  // 204
-    "The file is not a scan in the JSON export format.",  // 205
-    "The file's format version is not supported.",  // 206
-    "The folder it came from no longer exists",  // 207
-    "The item could not be moved",  // 208
-    "The item could not be removed",  // 209
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 210
-    "The original place is on another file system",  // 211
-    "The scan does not know about the new archive yet",  // 212
-    "The scanned folder itself",  // 213
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 214
-    "The trash already holds too many files of that name",  // 215
-    "The trash no longer holds this item",  // 216
-    "Theme",  // 217
-    "This can take a while for large folders.",  // 218
-    "This folder: %s",  // 219
-    "This is not a regular file.",  // 220
-    "This is not a trash folder of yours",  // 221
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 222
-    "Toolbar",  // 223
-    "Tree",  // 224
-    "Type",  // 225
-    "Type to search",  // 226
-    "Up one level",  // 227
-    "Up one level (Alt+↑)",  // 228
-    "Video",  // 229
-    "View: colored map or expandable tree with exact figures",  // 230
-    "Zoom in",  // 231
-    "cannot export “%s” to “%s”: %s",  // 232
-    "file",  // 233
-    "folder",  // 234
-    "group",  // 235
-    "grown",  // 236
-    "new",  // 237
-    "newer",  // 238
-    "older",  // 239
-    "s",  // 240
-    "shrunk",  // 241
-    "since %s",  // 242
-    "unchanged",  // 243
-    "“%s” cannot be opened as a scan.",  // 244
-    "“%s” could not be deleted: %s",  // 245
-    "“%s” could not be moved to Trash: %s",  // 246
-    "“%s” could not be written: %s",  // 247
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 248
-    "“%s” is protected and cannot be moved to Trash.",  // 249
-    "📦 Compress folder (tar.gz)",  // 250
-    "🗑 Mark for deletion",  // 251
+    "Detected junk – protected, cannot be removed",  // 79
+    "Detected junk – usually safe to remove",  // 80
+    "Developed by",  // 81
+    "Disclaimer",  // 82
+    "Dismiss notice",  // 83
+    "Documents",  // 84
+    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 85
+    "E&xit",  // 86
+    "Entire system (/)",  // 87
+    "Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice.",  // 88
+    "Expected, skipped",  // 89
+    "File",  // 90
+    "Files",  // 91
+    "Files under several names count once — otherwise the total exceeds the space in use.",  // 92
+    "Folder packed",  // 93
+    "Folder sizes of every scan stay on this computer, to show what grew since.",  // 94
+    "Folders",  // 95
+    "Forget",  // 96
+    "Forget scan history",  // 97
+    "Forget scan history?",  // 98
+    "Frees up: %s",  // 99
+    "Growth",  // 100
+    "Hide",  // 101
+    "Home Folder",  // 102
+    "Images",  // 103
+    "In file manager",  // 104
+    "Into the largest subfolder",  // 105
+    "Into the largest subfolder (Alt+↓)",  // 106
+    "Items go to the Trash and can be restored from there.",  // 107
+    "Items inside a trash cannot be moved to a trash",  // 108
+    "Keep scan history",  // 109
+    "Kelvora",  // 110
+    "Language",  // 111
+    "Legend",  // 112
+    "Light",  // 113
+    "Log",  // 114
+    "Log (%s)",  // 115
+    "Map",  // 116
+    "Mark for deletion",  // 117
+    "Marked",  // 118
+    "Marking, deleting, packing and the file manager are off.",  // 119
+    "Modified",  // 120
+    "Mount points",  // 121
+    "Move %s item(s) · %s to Trash?",  // 122
+    "Move to Trash",  // 123
+    "Moved %s to Trash.",  // 124
+    "Name",  // 125
+    "Name is not valid UTF-8",  // 126
+    "Next",  // 127
+    "No access",  // 128
+    "No access – size unknown",  // 129
+    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 130
+    "No file manager found",  // 131
+    "No matches",  // 132
+    "No matches in the first %s items",  // 133
+    "No problems.",  // 134
+    "No real problems.",  // 135
+    "No trash folder is available for this location",  // 136
+    "Not available for a scan opened from a file: its files may not be on this computer.",  // 137
+    "Not completely removed: another file system is mounted inside and was left as it is",  // 138
+    "Not scanned",  // 139
+    "Nothing",  // 140
+    "Nothing to compare with",  // 141
+    "Nothing to show here.",  // 142
+    "Open",  // 143
+    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 144
+    "Open current folder in file manager",  // 145
+    "Open in file manager",  // 146
+    "Open menu",  // 147
+    "Open scan",  // 148
+    "Opened from “%s”",  // 149
+    "Opened from “%s”, written by %s",  // 150
+    "Opened scan",  // 151
+    "Opening “%s” …",  // 152
+    "Other",  // 153
+    "Other apps' private data",  // 154
+    "Otherwise everything mounted below the chosen folder is included.",  // 155
+    "Packing failed",  // 156
+    "Path",  // 157
+    "Permission denied",  // 158
+    "Protected",  // 159
+    "Protected system location",  // 160
+    "Quick Pick",  // 161
+    "Read error (no access)",  // 162
+    "Read error (skipped mount)",  // 163
+    "Read-only location",  // 164
+    "Remote or FUSE mount – not scanned",  // 165
+    "Remove from delete list",  // 166
+    "Reopen the last scanned folder",  // 167
+    "Rescan",  // 168
+    "Run this once in a terminal, then start the app again:",  // 169
+    "Save scan",  // 170
+    "Scan",  // 171
+    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 172
+    "Scan FOLDER in the window.",  // 173
+    "Scan complete: %s file|Scan complete: %s files",  // 174
+    "Scan history is off",  // 175
+    "Scan started",  // 176
+    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 177
+    "Search",  // 178
+    "Select",  // 179
+    "Settings",  // 180
+    "Share",  // 181
+    "Show",  // 182
+    "Show all",  // 183
+    "Show log",  // 184
+    "Show the version.",  // 185
+    "Show this help.",  // 186
+    "Size",  // 187
+    "Sizes show the space actually occupied on disk.",  // 188
+    "Small files",  // 189
+    "Some stored scans could not be deleted.",  // 190
+    "Sorted ascending",  // 191
+    "Sorted descending",  // 192
+    "Status bar",  // 193
+    "Stay on one filesystem",  // 194
+    "System",  // 195
+    "System area or disk image – not scanned",  // 196
+    "System areas (owned by root)",  // 197
+    "System folders are not visible in this sandbox.",  // 198
+    "The archive could not be created.",  // 199
+    "The archive is placed next to the folder, and that location is write-protected.",  // 200
+    "The compressed data in the file is damaged.",  // 201
+    "The delete list is empty.",  // 202
+    "The file could not be read: %s",  // 203
+    "The file ends before the scan in it does.",  // 204
+    "The file is empty.",  // 205
+    "The file is not a scan in the JSON export format.",  // 206
+    "The file's format version is not supported.",  // 207
+    "The folder it came from no longer exists",  // 208
+    "The item could not be moved",  // 209
+    "The item could not be removed",  // 210
+    "The original is kept — usage goes up at first, until you delete it yourself.",  // 211
+    "The original place is on another file system",  // 212
+    "The scan does not know about the new archive yet",  // 213
+    "The scanned folder itself",  // 214
+    "The system locks these places away from every app. There is nothing there for you to delete.",  // 215
+    "The trash already holds too many files of that name",  // 216
+    "The trash no longer holds this item",  // 217
+    "Theme",  // 218
+    "This can take a while for large folders.",  // 219
+    "This folder: %s",  // 220
+    "This is not a regular file.",  // 221
+    "This is not a trash folder of yours",  // 222
+    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 223
+    "Tile enlarged: shown larger than its share",  // 224
+    "Toolbar",  // 225
+    "Tree",  // 226
+    "Type",  // 227
+    "Type to search",  // 228
+    "Up one level",  // 229
+    "Up one level (Alt+↑)",  // 230
+    "Video",  // 231
+    "View: colored map or expandable tree with exact figures",  // 232
+    "Zoom in",  // 233
+    "cannot export “%s” to “%s”: %s",  // 234
+    "file",  // 235
+    "folder",  // 236
+    "group",  // 237
+    "grown",  // 238
+    "new",  // 239
+    "newer",  // 240
+    "older",  // 241
+    "s",  // 242
+    "shrunk",  // 243
+    "since %s",  // 244
+    "unchanged",  // 245
+    "“%s” cannot be opened as a scan.",  // 246
+    "“%s” could not be deleted: %s",  // 247
+    "“%s” could not be moved to Trash: %s",  // 248
+    "“%s” could not be written: %s",  // 249
+    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 250
+    "“%s” is protected and cannot be moved to Trash.",  // 251
+    "📦 Compress folder (tar.gz)",  // 252
+    "🗑 Mark for deletion",  // 253
 };
 
 // English is the keys themselves.
@@ -341,6 +343,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Deletion failed",
     "Deselect",
     "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",
+    "Detected junk – protected, cannot be removed",
     "Detected junk – usually safe to remove",
     "Developed by",
     "Disclaimer",
@@ -485,6 +488,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "This is not a regular file.",
     "This is not a trash folder of yours",
     "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",
+    "Tile enlarged: shown larger than its share",
     "Toolbar",
     "Tree",
     "Type",
@@ -596,179 +600,181 @@ const char* const VALUES_ar[KEY_COUNT] = {
     "فشل الحذف",  // 76
     "ألغِ التحديد",  // 77
     "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 78
-    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 79
-    "من تطوير",  // 80
-    "إخلاء المسؤولية",  // 81
-    "تجاهل الإشعار",  // 82
-    "المستندات",  // 83
-    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 84
-    "&خروج",  // 85
-    "النظام بأكمله (/)",  // 86
-    "تُحذف كل عمليات الفحص المحفوظة. يمكن عرض ما نما مجددًا بعد فحص المجلد مرتين.",  // 87
-    "متوقعة، متخطاة",  // 88
-    "ملف",  // 89
-    "الملفات",  // 90
-    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 91
-    "ضُغط المجلد",  // 92
-    "تبقى أحجام المجلدات من كل فحص على هذا الجهاز لإظهار ما نما.",  // 93
-    "المجلدات",  // 94
-    "انسَ",  // 95
-    "انسَ سجل الفحص",  // 96
-    "أتريد نسيان سجل الفحص؟",  // 97
-    "يحرّر: %s",  // 98
-    "النمو",  // 99
-    "أخفِ",  // 100
-    "مجلد المنزل",  // 101
-    "الصور",  // 102
-    "في مدير الملفات",  // 103
-    "إلى أكبر مجلد فرعي",  // 104
-    "إلى أكبر مجلد فرعي (Alt+↓)",  // 105
-    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 106
-    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 107
-    "احتفظ بسجل الفحص",  // 108
-    "Kelvora",  // 109
-    "اللغة",  // 110
-    "مفتاح الألوان",  // 111
-    "فاتح",  // 112
-    "السجل",  // 113
-    "السجل (%s)",  // 114
-    "خريطة",  // 115
-    "علّم للحذف",  // 116
-    "معلَّم",  // 117
-    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 118
-    "عُدّل",  // 119
-    "نقاط الوصل",  // 120
-    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 121
-    "انقل إلى المهملات",  // 122
-    "نُقل %s إلى المهملات.",  // 123
-    "الاسم",  // 124
-    "الاسم ليس بترميز UTF-8 صالح",  // 125
-    "التالي",  // 126
-    "لا صلاحية وصول",  // 127
-    "لا صلاحية وصول – الحجم مجهول",  // 128
-    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 129
-    "لم يُعثر على مدير ملفات",  // 130
-    "لا نتائج مطابقة",  // 131
-    "لا نتائج في أول %s عنصر",  // 132
-    "لا مشكلات.",  // 133
-    "لا مشكلات حقيقية.",  // 134
-    "لا توجد مهملات متاحة لهذا المكان",  // 135
-    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 136
-    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 137
-    "لم يُفحص",  // 138
-    "لا شيء",  // 139
-    "لا يوجد ما يُقارَن به",  // 140
-    "لا شيء لعرضه هنا.",  // 141
-    "افتح",  // 142
-    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 143
-    "افتح المجلد الحالي في مدير الملفات",  // 144
-    "افتح في مدير الملفات",  // 145
-    "فتح القائمة",  // 146
-    "فتح فحص محفوظ",  // 147
-    "مفتوح من «%s»",  // 148
-    "مفتوح من «%s»، كتبه %s",  // 149
-    "فحص مفتوح من ملف",  // 150
-    "جارٍ فتح «%s» …",  // 151
-    "أخرى",  // 152
-    "البيانات الخاصة بتطبيقات أخرى",  // 153
-    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 154
-    "فشل الضغط",  // 155
-    "المسار",  // 156
-    "رُفض الإذن",  // 157
-    "محمي",  // 158
-    "مكان نظام محمي",  // 159
-    "اختيار سريع",  // 160
-    "خطأ في القراءة (لا صلاحية وصول)",  // 161
-    "خطأ في القراءة (وصل متخطى)",  // 162
-    "مكان للقراءة فقط",  // 163
-    "وصل بعيد أو FUSE – لم يُفحص",  // 164
-    "أزل من قائمة الحذف",  // 165
-    "أعد فتح آخر مجلد مفحوص",  // 166
-    "أعد الفحص",  // 167
-    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 168
-    "حفظ الفحص",  // 169
-    "الفحص",  // 170
-    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 171
-    "افحص FOLDER في النافذة.",  // 172
-    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 173
-    "سجل الفحص معطّل",  // 174
-    "بدأ الفحص",  // 175
-    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 176
-    "ابحث",  // 177
-    "تحديد",  // 178
-    "الإعدادات",  // 179
-    "الحصة",  // 180
-    "أظهر",  // 181
-    "أظهر الكل",  // 182
-    "أظهر السجل",  // 183
-    "اعرض الإصدار.",  // 184
-    "اعرض هذه المساعدة.",  // 185
-    "الحجم",  // 186
-    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 187
-    "ملفات صغيرة",  // 188
-    "تعذّر حذف بعض عمليات الفحص المحفوظة.",  // 189
-    "مرتب تصاعديًا",  // 190
-    "مرتب تنازليًا",  // 191
-    "شريط الحالة",  // 192
-    "ابقَ ضمن نظام ملفات واحد",  // 193
-    "النظام",  // 194
-    "منطقة نظام أو صورة قرص – لم تُفحص",  // 195
-    "مناطق النظام (يملكها الجذر)",  // 196
-    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 197
-    "تعذّر إنشاء الأرشيف.",  // 198
-    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 199
-    "البيانات المضغوطة في الملف تالفة.",  // 200
-    "قائمة الحذف فارغة.",  // 201
-    "تعذّرت قراءة الملف: %s",  // 202
-    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 203
-    "الملف فارغ.",  // 204
-    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 205
-    "إصدار تنسيق الملف غير مدعوم.",  // 206
-    "المجلد الذي جاء منه لم يعد موجودًا",  // 207
-    "تعذّر نقل العنصر",  // 208
-    "تعذّر حذف العنصر",  // 209
-    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 210
-    "المكان الأصلي على نظام ملفات آخر",  // 211
-    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 212
-    "المجلد المفحوص نفسه",  // 213
-    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 214
-    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 215
-    "لم تعد المهملات تحتوي على هذا العنصر",  // 216
-    "السمة",  // 217
-    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 218
-    "هذا المجلد: %s",  // 219
-    "هذا ليس ملفًا عاديًا.",  // 220
-    "هذا ليس مجلد مهملات خاصًا بك",  // 221
-    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 222
-    "شريط الأدوات",  // 223
-    "شجرة",  // 224
-    "النوع",  // 225
-    "اكتب للبحث",  // 226
-    "مستوى واحد لأعلى",  // 227
-    "مستوى واحد لأعلى (Alt+↑)",  // 228
-    "الفيديو",  // 229
-    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 230
-    "قرّب",  // 231
-    "تعذّر تصدير «%s» إلى «%s»: %s",  // 232
-    "ملف",  // 233
-    "مجلد",  // 234
-    "مجموعة",  // 235
-    "نما",  // 236
-    "جديد",  // 237
-    "أحدث",  // 238
-    "أقدم",  // 239
-    "ث",  // 240
-    "تقلّص",  // 241
-    "منذ %s",  // 242
-    "دون تغيير",  // 243
-    "لا يمكن فتح «%s» كفحص.",  // 244
-    "تعذّر حذف «%s»: %s",  // 245
-    "تعذّر نقل «%s» إلى المهملات: %s",  // 246
-    "تعذّرت كتابة «%s»: %s",  // 247
-    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 248
-    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 249
-    "📦 اضغط المجلد (tar.gz)",  // 250
-    "🗑 علّم للحذف",  // 251
+    "ملفات غير ضرورية مكتشفة – محمية، لا يمكن إزالتها",  // 79
+    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 80
+    "من تطوير",  // 81
+    "إخلاء المسؤولية",  // 82
+    "تجاهل الإشعار",  // 83
+    "المستندات",  // 84
+    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 85
+    "&خروج",  // 86
+    "النظام بأكمله (/)",  // 87
+    "تُحذف كل عمليات الفحص المحفوظة. يمكن عرض ما نما مجددًا بعد فحص المجلد مرتين.",  // 88
+    "متوقعة، متخطاة",  // 89
+    "ملف",  // 90
+    "الملفات",  // 91
+    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 92
+    "ضُغط المجلد",  // 93
+    "تبقى أحجام المجلدات من كل فحص على هذا الجهاز لإظهار ما نما.",  // 94
+    "المجلدات",  // 95
+    "انسَ",  // 96
+    "انسَ سجل الفحص",  // 97
+    "أتريد نسيان سجل الفحص؟",  // 98
+    "يحرّر: %s",  // 99
+    "النمو",  // 100
+    "أخفِ",  // 101
+    "مجلد المنزل",  // 102
+    "الصور",  // 103
+    "في مدير الملفات",  // 104
+    "إلى أكبر مجلد فرعي",  // 105
+    "إلى أكبر مجلد فرعي (Alt+↓)",  // 106
+    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 107
+    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 108
+    "احتفظ بسجل الفحص",  // 109
+    "Kelvora",  // 110
+    "اللغة",  // 111
+    "مفتاح الألوان",  // 112
+    "فاتح",  // 113
+    "السجل",  // 114
+    "السجل (%s)",  // 115
+    "خريطة",  // 116
+    "علّم للحذف",  // 117
+    "معلَّم",  // 118
+    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 119
+    "عُدّل",  // 120
+    "نقاط الوصل",  // 121
+    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 122
+    "انقل إلى المهملات",  // 123
+    "نُقل %s إلى المهملات.",  // 124
+    "الاسم",  // 125
+    "الاسم ليس بترميز UTF-8 صالح",  // 126
+    "التالي",  // 127
+    "لا صلاحية وصول",  // 128
+    "لا صلاحية وصول – الحجم مجهول",  // 129
+    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 130
+    "لم يُعثر على مدير ملفات",  // 131
+    "لا نتائج مطابقة",  // 132
+    "لا نتائج في أول %s عنصر",  // 133
+    "لا مشكلات.",  // 134
+    "لا مشكلات حقيقية.",  // 135
+    "لا توجد مهملات متاحة لهذا المكان",  // 136
+    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 137
+    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 138
+    "لم يُفحص",  // 139
+    "لا شيء",  // 140
+    "لا يوجد ما يُقارَن به",  // 141
+    "لا شيء لعرضه هنا.",  // 142
+    "افتح",  // 143
+    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 144
+    "افتح المجلد الحالي في مدير الملفات",  // 145
+    "افتح في مدير الملفات",  // 146
+    "فتح القائمة",  // 147
+    "فتح فحص محفوظ",  // 148
+    "مفتوح من «%s»",  // 149
+    "مفتوح من «%s»، كتبه %s",  // 150
+    "فحص مفتوح من ملف",  // 151
+    "جارٍ فتح «%s» …",  // 152
+    "أخرى",  // 153
+    "البيانات الخاصة بتطبيقات أخرى",  // 154
+    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 155
+    "فشل الضغط",  // 156
+    "المسار",  // 157
+    "رُفض الإذن",  // 158
+    "محمي",  // 159
+    "مكان نظام محمي",  // 160
+    "اختيار سريع",  // 161
+    "خطأ في القراءة (لا صلاحية وصول)",  // 162
+    "خطأ في القراءة (وصل متخطى)",  // 163
+    "مكان للقراءة فقط",  // 164
+    "وصل بعيد أو FUSE – لم يُفحص",  // 165
+    "أزل من قائمة الحذف",  // 166
+    "أعد فتح آخر مجلد مفحوص",  // 167
+    "أعد الفحص",  // 168
+    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 169
+    "حفظ الفحص",  // 170
+    "الفحص",  // 171
+    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 172
+    "افحص FOLDER في النافذة.",  // 173
+    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 174
+    "سجل الفحص معطّل",  // 175
+    "بدأ الفحص",  // 176
+    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 177
+    "ابحث",  // 178
+    "تحديد",  // 179
+    "الإعدادات",  // 180
+    "الحصة",  // 181
+    "أظهر",  // 182
+    "أظهر الكل",  // 183
+    "أظهر السجل",  // 184
+    "اعرض الإصدار.",  // 185
+    "اعرض هذه المساعدة.",  // 186
+    "الحجم",  // 187
+    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 188
+    "ملفات صغيرة",  // 189
+    "تعذّر حذف بعض عمليات الفحص المحفوظة.",  // 190
+    "مرتب تصاعديًا",  // 191
+    "مرتب تنازليًا",  // 192
+    "شريط الحالة",  // 193
+    "ابقَ ضمن نظام ملفات واحد",  // 194
+    "النظام",  // 195
+    "منطقة نظام أو صورة قرص – لم تُفحص",  // 196
+    "مناطق النظام (يملكها الجذر)",  // 197
+    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 198
+    "تعذّر إنشاء الأرشيف.",  // 199
+    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 200
+    "البيانات المضغوطة في الملف تالفة.",  // 201
+    "قائمة الحذف فارغة.",  // 202
+    "تعذّرت قراءة الملف: %s",  // 203
+    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 204
+    "الملف فارغ.",  // 205
+    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 206
+    "إصدار تنسيق الملف غير مدعوم.",  // 207
+    "المجلد الذي جاء منه لم يعد موجودًا",  // 208
+    "تعذّر نقل العنصر",  // 209
+    "تعذّر حذف العنصر",  // 210
+    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 211
+    "المكان الأصلي على نظام ملفات آخر",  // 212
+    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 213
+    "المجلد المفحوص نفسه",  // 214
+    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 215
+    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 216
+    "لم تعد المهملات تحتوي على هذا العنصر",  // 217
+    "السمة",  // 218
+    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 219
+    "هذا المجلد: %s",  // 220
+    "هذا ليس ملفًا عاديًا.",  // 221
+    "هذا ليس مجلد مهملات خاصًا بك",  // 222
+    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 223
+    "مربع مكبَّر: يظهر أكبر من حصته",  // 224
+    "شريط الأدوات",  // 225
+    "شجرة",  // 226
+    "النوع",  // 227
+    "اكتب للبحث",  // 228
+    "مستوى واحد لأعلى",  // 229
+    "مستوى واحد لأعلى (Alt+↑)",  // 230
+    "الفيديو",  // 231
+    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 232
+    "قرّب",  // 233
+    "تعذّر تصدير «%s» إلى «%s»: %s",  // 234
+    "ملف",  // 235
+    "مجلد",  // 236
+    "مجموعة",  // 237
+    "نما",  // 238
+    "جديد",  // 239
+    "أحدث",  // 240
+    "أقدم",  // 241
+    "ث",  // 242
+    "تقلّص",  // 243
+    "منذ %s",  // 244
+    "دون تغيير",  // 245
+    "لا يمكن فتح «%s» كفحص.",  // 246
+    "تعذّر حذف «%s»: %s",  // 247
+    "تعذّر نقل «%s» إلى المهملات: %s",  // 248
+    "تعذّرت كتابة «%s»: %s",  // 249
+    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 250
+    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 251
+    "📦 اضغط المجلد (tar.gz)",  // 252
+    "🗑 علّم للحذف",  // 253
 };
 
 const char* const VALUES_cs[KEY_COUNT] = {
@@ -851,179 +857,181 @@ const char* const VALUES_cs[KEY_COUNT] = {
     "Mazání selhalo",  // 76
     "Zrušit výběr",  // 77
     "Zjištěná nepotřebná data (mezipaměti, node_modules, dočasné složky, koš…) svítí žlutě. Položky ke smazání vybírejte kliknutím jednotlivě.",  // 78
-    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 79
-    "Vyvinul",  // 80
-    "Upozornění",  // 81
-    "Zavřít oznámení",  // 82
-    "Dokumenty",  // 83
-    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 84
-    "&Ukončit",  // 85
-    "Celý systém (/)",  // 86
-    "Všechna uložená prohledávání budou smazána. Co narostlo, lze znovu zobrazit, jakmile bude složka prohledána dvakrát.",  // 87
-    "Očekávané, přeskočené",  // 88
-    "Soubor",  // 89
-    "Soubory",  // 90
-    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 91
-    "Složka zkomprimována",  // 92
-    "Velikosti složek z každého prohledávání zůstanou zde, aby bylo vidět, co narostlo.",  // 93
-    "Složky",  // 94
-    "Zapomenout",  // 95
-    "Zapomenout historii prohledávání",  // 96
-    "Zapomenout historii prohledávání?",  // 97
-    "Uvolní: %s",  // 98
-    "Nárůst",  // 99
-    "Skrýt",  // 100
-    "Domovská složka",  // 101
-    "Obrázky",  // 102
-    "Ve správci souborů",  // 103
-    "Do největší podsložky",  // 104
-    "Do největší podsložky (Alt+↓)",  // 105
-    "Položky se přesunou do koše a lze je odtud obnovit.",  // 106
-    "Položky uvnitř koše nelze přesunout do koše",  // 107
-    "Uchovávat historii prohledávání",  // 108
-    "Kelvora",  // 109
-    "Jazyk",  // 110
-    "Legenda",  // 111
-    "Světlý",  // 112
-    "Protokol",  // 113
-    "Protokol (%s)",  // 114
-    "Mapa",  // 115
-    "Označit ke smazání",  // 116
-    "Označeno",  // 117
-    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 118
-    "Změněno",  // 119
-    "Přípojné body",  // 120
-    "Přesunout do koše položky: %s · %s?",  // 121
-    "Přesunout do koše",  // 122
-    "Do koše přesunuto %s.",  // 123
-    "Název",  // 124
-    "Název není platné UTF-8",  // 125
-    "Další",  // 126
-    "Bez přístupu",  // 127
-    "Bez přístupu – velikost neznámá",  // 128
-    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 129
-    "Nebyl nalezen žádný správce souborů",  // 130
-    "Žádné výsledky",  // 131
-    "Žádná shoda mezi prvními %s položkami",  // 132
-    "Žádné problémy.",  // 133
-    "Žádné skutečné problémy.",  // 134
-    "Pro toto umístění není k dispozici žádný koš",  // 135
-    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 136
-    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 137
-    "Neprohledáno",  // 138
-    "Nic",  // 139
-    "Není s čím porovnat",  // 140
-    "Není tu nic k zobrazení.",  // 141
-    "Otevřít",  // 142
-    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 143
-    "Otevřít aktuální složku ve správci souborů",  // 144
-    "Otevřít ve správci souborů",  // 145
-    "Otevřít nabídku",  // 146
-    "Otevřít prohledávání",  // 147
-    "Otevřeno z „%s“",  // 148
-    "Otevřeno z „%s“, zapsal %s",  // 149
-    "Otevřené prohledávání",  // 150
-    "Otevírá se „%s“ …",  // 151
-    "Ostatní",  // 152
-    "Soukromá data jiných aplikací",  // 153
-    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 154
-    "Komprimace selhala",  // 155
-    "Cesta",  // 156
-    "Přístup odepřen",  // 157
-    "Chráněno",  // 158
-    "Chráněné systémové umístění",  // 159
-    "Rychlý výběr",  // 160
-    "Chyba čtení (bez přístupu)",  // 161
-    "Chyba čtení (přeskočené připojení)",  // 162
-    "Umístění jen pro čtení",  // 163
-    "Vzdálené připojení nebo FUSE – neprohledáno",  // 164
-    "Odebrat ze seznamu ke smazání",  // 165
-    "Znovu otevřít naposledy prohledanou složku",  // 166
-    "Znovu prohledat",  // 167
-    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 168
-    "Uložit prohledávání",  // 169
-    "Prohledávání",  // 170
-    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 171
-    "Prohledá FOLDER v okně.",  // 172
-    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 173
-    "Historie prohledávání je vypnutá",  // 174
-    "Prohledávání zahájeno",  // 175
-    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 176
-    "Hledat",  // 177
-    "Vybrat",  // 178
-    "Nastavení",  // 179
-    "Podíl",  // 180
-    "Zobrazit",  // 181
-    "Zobrazit vše",  // 182
-    "Zobrazit protokol",  // 183
-    "Zobrazí verzi.",  // 184
-    "Zobrazí tuto nápovědu.",  // 185
-    "Velikost",  // 186
-    "Velikosti ukazují místo skutečně obsazené na disku.",  // 187
-    "Malé soubory",  // 188
-    "Některá uložená prohledávání nelze smazat.",  // 189
-    "Seřazeno vzestupně",  // 190
-    "Seřazeno sestupně",  // 191
-    "Stavová lišta",  // 192
-    "Zůstat na jednom souborovém systému",  // 193
-    "Systém",  // 194
-    "Systémová oblast nebo obraz disku – neprohledáno",  // 195
-    "Systémové oblasti (vlastní root)",  // 196
-    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 197
-    "Archiv se nepodařilo vytvořit.",  // 198
-    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 199
-    "Komprimovaná data v souboru jsou poškozená.",  // 200
-    "Seznam ke smazání je prázdný.",  // 201
-    "Soubor nelze přečíst: %s",  // 202
-    "Soubor končí dřív než prohledávání v něm.",  // 203
-    "Soubor je prázdný.",  // 204
-    "Soubor není prohledávání ve formátu exportu JSON.",  // 205
-    "Verze formátu souboru není podporována.",  // 206
-    "Složka, ze které pochází, už neexistuje",  // 207
-    "Položku se nepodařilo přesunout",  // 208
-    "Položku nebylo možné odstranit",  // 209
-    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 210
-    "Původní umístění je na jiném souborovém systému",  // 211
-    "Prohledávání o novém archivu zatím neví",  // 212
-    "Samotná prohledávaná složka",  // 213
-    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 214
-    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 215
-    "Koš už tuto položku neobsahuje",  // 216
-    "Motiv",  // 217
-    "U velkých složek to může chvíli trvat.",  // 218
-    "Tato složka: %s",  // 219
-    "Toto není běžný soubor.",  // 220
-    "Toto není vaše složka koše",  // 221
-    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 222
-    "Nástrojová lišta",  // 223
-    "Strom",  // 224
-    "Typ",  // 225
-    "Pište pro hledání",  // 226
-    "O úroveň výš",  // 227
-    "O úroveň výš (Alt+↑)",  // 228
-    "Video",  // 229
-    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 230
-    "Přiblížit",  // 231
-    "„%s“ nelze exportovat do „%s“: %s",  // 232
-    "soubor",  // 233
-    "složka",  // 234
-    "skupina",  // 235
-    "zvětšeno",  // 236
-    "nová",  // 237
-    "novější",  // 238
-    "starší",  // 239
-    "s",  // 240
-    "zmenšeno",  // 241
-    "od %s",  // 242
-    "beze změny",  // 243
-    "„%s“ nelze otevřít jako prohledávání.",  // 244
-    "Položku „%s“ se nepodařilo smazat: %s",  // 245
-    "Položku „%s“ se nepodařilo přesunout do koše: %s",  // 246
-    "„%s“ nelze zapsat: %s",  // 247
-    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 248
-    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 249
-    "📦 Komprimovat složku (tar.gz)",  // 250
-    "🗑 Označit ke smazání",  // 251
+    "Zjištěná nepotřebná data – chráněno, nelze odstranit",  // 79
+    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 80
+    "Vyvinul",  // 81
+    "Upozornění",  // 82
+    "Zavřít oznámení",  // 83
+    "Dokumenty",  // 84
+    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 85
+    "&Ukončit",  // 86
+    "Celý systém (/)",  // 87
+    "Všechna uložená prohledávání budou smazána. Co narostlo, lze znovu zobrazit, jakmile bude složka prohledána dvakrát.",  // 88
+    "Očekávané, přeskočené",  // 89
+    "Soubor",  // 90
+    "Soubory",  // 91
+    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 92
+    "Složka zkomprimována",  // 93
+    "Velikosti složek z každého prohledávání zůstanou zde, aby bylo vidět, co narostlo.",  // 94
+    "Složky",  // 95
+    "Zapomenout",  // 96
+    "Zapomenout historii prohledávání",  // 97
+    "Zapomenout historii prohledávání?",  // 98
+    "Uvolní: %s",  // 99
+    "Nárůst",  // 100
+    "Skrýt",  // 101
+    "Domovská složka",  // 102
+    "Obrázky",  // 103
+    "Ve správci souborů",  // 104
+    "Do největší podsložky",  // 105
+    "Do největší podsložky (Alt+↓)",  // 106
+    "Položky se přesunou do koše a lze je odtud obnovit.",  // 107
+    "Položky uvnitř koše nelze přesunout do koše",  // 108
+    "Uchovávat historii prohledávání",  // 109
+    "Kelvora",  // 110
+    "Jazyk",  // 111
+    "Legenda",  // 112
+    "Světlý",  // 113
+    "Protokol",  // 114
+    "Protokol (%s)",  // 115
+    "Mapa",  // 116
+    "Označit ke smazání",  // 117
+    "Označeno",  // 118
+    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 119
+    "Změněno",  // 120
+    "Přípojné body",  // 121
+    "Přesunout do koše položky: %s · %s?",  // 122
+    "Přesunout do koše",  // 123
+    "Do koše přesunuto %s.",  // 124
+    "Název",  // 125
+    "Název není platné UTF-8",  // 126
+    "Další",  // 127
+    "Bez přístupu",  // 128
+    "Bez přístupu – velikost neznámá",  // 129
+    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 130
+    "Nebyl nalezen žádný správce souborů",  // 131
+    "Žádné výsledky",  // 132
+    "Žádná shoda mezi prvními %s položkami",  // 133
+    "Žádné problémy.",  // 134
+    "Žádné skutečné problémy.",  // 135
+    "Pro toto umístění není k dispozici žádný koš",  // 136
+    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 137
+    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 138
+    "Neprohledáno",  // 139
+    "Nic",  // 140
+    "Není s čím porovnat",  // 141
+    "Není tu nic k zobrazení.",  // 142
+    "Otevřít",  // 143
+    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 144
+    "Otevřít aktuální složku ve správci souborů",  // 145
+    "Otevřít ve správci souborů",  // 146
+    "Otevřít nabídku",  // 147
+    "Otevřít prohledávání",  // 148
+    "Otevřeno z „%s“",  // 149
+    "Otevřeno z „%s“, zapsal %s",  // 150
+    "Otevřené prohledávání",  // 151
+    "Otevírá se „%s“ …",  // 152
+    "Ostatní",  // 153
+    "Soukromá data jiných aplikací",  // 154
+    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 155
+    "Komprimace selhala",  // 156
+    "Cesta",  // 157
+    "Přístup odepřen",  // 158
+    "Chráněno",  // 159
+    "Chráněné systémové umístění",  // 160
+    "Rychlý výběr",  // 161
+    "Chyba čtení (bez přístupu)",  // 162
+    "Chyba čtení (přeskočené připojení)",  // 163
+    "Umístění jen pro čtení",  // 164
+    "Vzdálené připojení nebo FUSE – neprohledáno",  // 165
+    "Odebrat ze seznamu ke smazání",  // 166
+    "Znovu otevřít naposledy prohledanou složku",  // 167
+    "Znovu prohledat",  // 168
+    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 169
+    "Uložit prohledávání",  // 170
+    "Prohledávání",  // 171
+    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 172
+    "Prohledá FOLDER v okně.",  // 173
+    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 174
+    "Historie prohledávání je vypnutá",  // 175
+    "Prohledávání zahájeno",  // 176
+    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 177
+    "Hledat",  // 178
+    "Vybrat",  // 179
+    "Nastavení",  // 180
+    "Podíl",  // 181
+    "Zobrazit",  // 182
+    "Zobrazit vše",  // 183
+    "Zobrazit protokol",  // 184
+    "Zobrazí verzi.",  // 185
+    "Zobrazí tuto nápovědu.",  // 186
+    "Velikost",  // 187
+    "Velikosti ukazují místo skutečně obsazené na disku.",  // 188
+    "Malé soubory",  // 189
+    "Některá uložená prohledávání nelze smazat.",  // 190
+    "Seřazeno vzestupně",  // 191
+    "Seřazeno sestupně",  // 192
+    "Stavová lišta",  // 193
+    "Zůstat na jednom souborovém systému",  // 194
+    "Systém",  // 195
+    "Systémová oblast nebo obraz disku – neprohledáno",  // 196
+    "Systémové oblasti (vlastní root)",  // 197
+    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 198
+    "Archiv se nepodařilo vytvořit.",  // 199
+    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 200
+    "Komprimovaná data v souboru jsou poškozená.",  // 201
+    "Seznam ke smazání je prázdný.",  // 202
+    "Soubor nelze přečíst: %s",  // 203
+    "Soubor končí dřív než prohledávání v něm.",  // 204
+    "Soubor je prázdný.",  // 205
+    "Soubor není prohledávání ve formátu exportu JSON.",  // 206
+    "Verze formátu souboru není podporována.",  // 207
+    "Složka, ze které pochází, už neexistuje",  // 208
+    "Položku se nepodařilo přesunout",  // 209
+    "Položku nebylo možné odstranit",  // 210
+    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 211
+    "Původní umístění je na jiném souborovém systému",  // 212
+    "Prohledávání o novém archivu zatím neví",  // 213
+    "Samotná prohledávaná složka",  // 214
+    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 215
+    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 216
+    "Koš už tuto položku neobsahuje",  // 217
+    "Motiv",  // 218
+    "U velkých složek to může chvíli trvat.",  // 219
+    "Tato složka: %s",  // 220
+    "Toto není běžný soubor.",  // 221
+    "Toto není vaše složka koše",  // 222
+    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 223
+    "Zvětšená dlaždice: zobrazena větší, než odpovídá jejímu podílu",  // 224
+    "Nástrojová lišta",  // 225
+    "Strom",  // 226
+    "Typ",  // 227
+    "Pište pro hledání",  // 228
+    "O úroveň výš",  // 229
+    "O úroveň výš (Alt+↑)",  // 230
+    "Video",  // 231
+    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 232
+    "Přiblížit",  // 233
+    "„%s“ nelze exportovat do „%s“: %s",  // 234
+    "soubor",  // 235
+    "složka",  // 236
+    "skupina",  // 237
+    "zvětšeno",  // 238
+    "nová",  // 239
+    "novější",  // 240
+    "starší",  // 241
+    "s",  // 242
+    "zmenšeno",  // 243
+    "od %s",  // 244
+    "beze změny",  // 245
+    "„%s“ nelze otevřít jako prohledávání.",  // 246
+    "Položku „%s“ se nepodařilo smazat: %s",  // 247
+    "Položku „%s“ se nepodařilo přesunout do koše: %s",  // 248
+    "„%s“ nelze zapsat: %s",  // 249
+    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 250
+    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 251
+    "📦 Komprimovat složku (tar.gz)",  // 252
+    "🗑 Označit ke smazání",  // 253
 };
 
 const char* const VALUES_da[KEY_COUNT] = {
@@ -1106,179 +1114,181 @@ const char* const VALUES_da[KEY_COUNT] = {
     "Sletning mislykkedes",  // 76
     "Fravælg",  // 77
     "Fundet skrald (mellemlagre, node_modules, midlertidige mapper, papirkurv …) lyser gult. Klik på elementerne enkeltvis for at slette dem.",  // 78
-    "Fundet skrald – normalt sikkert at fjerne",  // 79
-    "Udviklet af",  // 80
-    "Ansvarsfraskrivelse",  // 81
-    "Luk meddelelse",  // 82
-    "Dokumenter",  // 83
-    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 84
-    "&Afslut",  // 85
-    "Hele systemet (/)",  // 86
-    "Alle gemte skanninger slettes. Hvad der er vokset, kan vises igen, når en mappe er blevet skannet to gange.",  // 87
-    "Forventede, sprunget over",  // 88
-    "Fil",  // 89
-    "Filer",  // 90
-    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 91
-    "Mappe komprimeret",  // 92
-    "Mappestørrelser fra hver skanning gemmes her for at vise, hvad der er vokset.",  // 93
-    "Mapper",  // 94
-    "Glem",  // 95
-    "Glem skanningshistorik",  // 96
-    "Glem skanningshistorikken?",  // 97
-    "Frigør: %s",  // 98
-    "Vækst",  // 99
-    "Skjul",  // 100
-    "Hjemmemappe",  // 101
-    "Billeder",  // 102
-    "I filhåndtering",  // 103
-    "Ind i den største undermappe",  // 104
-    "Ind i den største undermappe (Alt+↓)",  // 105
-    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 106
-    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 107
-    "Gem skanningshistorik",  // 108
-    "Kelvora",  // 109
-    "Sprog",  // 110
-    "Farveforklaring",  // 111
-    "Lys",  // 112
-    "Logbog",  // 113
-    "Logbog (%s)",  // 114
-    "Kort",  // 115
-    "Markér til sletning",  // 116
-    "Markeret",  // 117
-    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 118
-    "Ændret",  // 119
-    "Monteringspunkter",  // 120
-    "Flyt %s element(er) · %s til papirkurven?",  // 121
-    "Flyt til papirkurven",  // 122
-    "Flyttede %s til papirkurven.",  // 123
-    "Navn",  // 124
-    "Navnet er ikke gyldig UTF-8",  // 125
-    "Næste",  // 126
-    "Ingen adgang",  // 127
-    "Ingen adgang – størrelse ukendt",  // 128
-    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 129
-    "Ingen filhåndtering fundet",  // 130
-    "Ingen resultater",  // 131
-    "Ingen resultater blandt de første %s elementer",  // 132
-    "Ingen problemer.",  // 133
-    "Ingen egentlige problemer.",  // 134
-    "Der findes ingen papirkurv til denne placering",  // 135
-    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 136
-    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 137
-    "Ikke skannet",  // 138
-    "Intet",  // 139
-    "Intet at sammenligne med",  // 140
-    "Her er intet at vise.",  // 141
-    "Åbn",  // 142
-    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 143
-    "Åbn den aktuelle mappe i filhåndtering",  // 144
-    "Åbn i filhåndtering",  // 145
-    "Åbn menu",  // 146
-    "Åbn skanning",  // 147
-    "Åbnet fra “%s”",  // 148
-    "Åbnet fra “%s”, skrevet af %s",  // 149
-    "Åbnet skanning",  // 150
-    "Åbner “%s” …",  // 151
-    "Andet",  // 152
-    "Andre programmers private data",  // 153
-    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 154
-    "Komprimering mislykkedes",  // 155
-    "Sti",  // 156
-    "Adgang nægtet",  // 157
-    "Beskyttet",  // 158
-    "Beskyttet systemplacering",  // 159
-    "Hurtigvalg",  // 160
-    "Læsefejl (ingen adgang)",  // 161
-    "Læsefejl (montering sprunget over)",  // 162
-    "Skrivebeskyttet placering",  // 163
-    "Netværks- eller FUSE-montering – ikke skannet",  // 164
-    "Fjern fra slettelisten",  // 165
-    "Genåbn den sidst skannede mappe",  // 166
-    "Skan igen",  // 167
-    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 168
-    "Gem skanning",  // 169
-    "Skanning",  // 170
-    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 171
-    "Skanner FOLDER i vinduet.",  // 172
-    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 173
-    "Skanningshistorik er slået fra",  // 174
-    "Skanning startet",  // 175
-    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 176
-    "Søg",  // 177
-    "Vælg",  // 178
-    "Indstillinger",  // 179
-    "Andel",  // 180
-    "Vis",  // 181
-    "Vis alle",  // 182
-    "Vis logbog",  // 183
-    "Viser versionen.",  // 184
-    "Viser denne hjælp.",  // 185
-    "Størrelse",  // 186
-    "Størrelser viser den plads, der faktisk optages på disken.",  // 187
-    "Små filer",  // 188
-    "Nogle gemte skanninger kunne ikke slettes.",  // 189
-    "Sorteret stigende",  // 190
-    "Sorteret faldende",  // 191
-    "Statuslinje",  // 192
-    "Bliv på ét filsystem",  // 193
-    "System",  // 194
-    "Systemområde eller diskaftryk – ikke skannet",  // 195
-    "Systemområder (ejet af root)",  // 196
-    "Systemmapper er ikke synlige i denne sandkasse.",  // 197
-    "Arkivet kunne ikke oprettes.",  // 198
-    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 199
-    "De komprimerede data i filen er beskadigede.",  // 200
-    "Slettelisten er tom.",  // 201
-    "Filen kunne ikke læses: %s",  // 202
-    "Filen slutter, før skanningen i den gør.",  // 203
-    "Filen er tom.",  // 204
-    "Filen er ikke en skanning i JSON-eksportformatet.",  // 205
-    "Filens formatversion understøttes ikke.",  // 206
-    "Mappen, det kom fra, findes ikke længere",  // 207
-    "Elementet kunne ikke flyttes",  // 208
-    "Elementet kunne ikke fjernes",  // 209
-    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 210
-    "Den oprindelige placering ligger på et andet filsystem",  // 211
-    "Skanningen kender endnu ikke det nye arkiv",  // 212
-    "Selve den skannede mappe",  // 213
-    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 214
-    "Papirkurven indeholder allerede for mange filer med det navn",  // 215
-    "Papirkurven indeholder ikke længere dette element",  // 216
-    "Tema",  // 217
-    "Det kan tage et stykke tid for store mapper.",  // 218
-    "Denne mappe: %s",  // 219
-    "Dette er ikke en almindelig fil.",  // 220
-    "Dette er ikke en af dine papirkurvsmapper",  // 221
-    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 222
-    "Værktøjslinje",  // 223
-    "Træ",  // 224
-    "Type",  // 225
-    "Skriv for at søge",  // 226
-    "Et niveau op",  // 227
-    "Et niveau op (Alt+↑)",  // 228
-    "Video",  // 229
-    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 230
-    "Zoom ind",  // 231
-    "kan ikke eksportere “%s” til “%s”: %s",  // 232
-    "fil",  // 233
-    "mappe",  // 234
-    "gruppe",  // 235
-    "vokset",  // 236
-    "ny",  // 237
-    "nyere",  // 238
-    "ældre",  // 239
-    "s",  // 240
-    "skrumpet",  // 241
-    "siden %s",  // 242
-    "uændret",  // 243
-    "“%s” kan ikke åbnes som en skanning.",  // 244
-    "“%s” kunne ikke slettes: %s",  // 245
-    "“%s” kunne ikke flyttes til papirkurven: %s",  // 246
-    "“%s” kunne ikke skrives: %s",  // 247
-    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 248
-    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 249
-    "📦 Komprimér mappe (tar.gz)",  // 250
-    "🗑 Markér til sletning",  // 251
+    "Fundet skrald – beskyttet, kan ikke fjernes",  // 79
+    "Fundet skrald – normalt sikkert at fjerne",  // 80
+    "Udviklet af",  // 81
+    "Ansvarsfraskrivelse",  // 82
+    "Luk meddelelse",  // 83
+    "Dokumenter",  // 84
+    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 85
+    "&Afslut",  // 86
+    "Hele systemet (/)",  // 87
+    "Alle gemte skanninger slettes. Hvad der er vokset, kan vises igen, når en mappe er blevet skannet to gange.",  // 88
+    "Forventede, sprunget over",  // 89
+    "Fil",  // 90
+    "Filer",  // 91
+    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 92
+    "Mappe komprimeret",  // 93
+    "Mappestørrelser fra hver skanning gemmes her for at vise, hvad der er vokset.",  // 94
+    "Mapper",  // 95
+    "Glem",  // 96
+    "Glem skanningshistorik",  // 97
+    "Glem skanningshistorikken?",  // 98
+    "Frigør: %s",  // 99
+    "Vækst",  // 100
+    "Skjul",  // 101
+    "Hjemmemappe",  // 102
+    "Billeder",  // 103
+    "I filhåndtering",  // 104
+    "Ind i den største undermappe",  // 105
+    "Ind i den største undermappe (Alt+↓)",  // 106
+    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 107
+    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 108
+    "Gem skanningshistorik",  // 109
+    "Kelvora",  // 110
+    "Sprog",  // 111
+    "Farveforklaring",  // 112
+    "Lys",  // 113
+    "Logbog",  // 114
+    "Logbog (%s)",  // 115
+    "Kort",  // 116
+    "Markér til sletning",  // 117
+    "Markeret",  // 118
+    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 119
+    "Ændret",  // 120
+    "Monteringspunkter",  // 121
+    "Flyt %s element(er) · %s til papirkurven?",  // 122
+    "Flyt til papirkurven",  // 123
+    "Flyttede %s til papirkurven.",  // 124
+    "Navn",  // 125
+    "Navnet er ikke gyldig UTF-8",  // 126
+    "Næste",  // 127
+    "Ingen adgang",  // 128
+    "Ingen adgang – størrelse ukendt",  // 129
+    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 130
+    "Ingen filhåndtering fundet",  // 131
+    "Ingen resultater",  // 132
+    "Ingen resultater blandt de første %s elementer",  // 133
+    "Ingen problemer.",  // 134
+    "Ingen egentlige problemer.",  // 135
+    "Der findes ingen papirkurv til denne placering",  // 136
+    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 137
+    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 138
+    "Ikke skannet",  // 139
+    "Intet",  // 140
+    "Intet at sammenligne med",  // 141
+    "Her er intet at vise.",  // 142
+    "Åbn",  // 143
+    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 144
+    "Åbn den aktuelle mappe i filhåndtering",  // 145
+    "Åbn i filhåndtering",  // 146
+    "Åbn menu",  // 147
+    "Åbn skanning",  // 148
+    "Åbnet fra “%s”",  // 149
+    "Åbnet fra “%s”, skrevet af %s",  // 150
+    "Åbnet skanning",  // 151
+    "Åbner “%s” …",  // 152
+    "Andet",  // 153
+    "Andre programmers private data",  // 154
+    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 155
+    "Komprimering mislykkedes",  // 156
+    "Sti",  // 157
+    "Adgang nægtet",  // 158
+    "Beskyttet",  // 159
+    "Beskyttet systemplacering",  // 160
+    "Hurtigvalg",  // 161
+    "Læsefejl (ingen adgang)",  // 162
+    "Læsefejl (montering sprunget over)",  // 163
+    "Skrivebeskyttet placering",  // 164
+    "Netværks- eller FUSE-montering – ikke skannet",  // 165
+    "Fjern fra slettelisten",  // 166
+    "Genåbn den sidst skannede mappe",  // 167
+    "Skan igen",  // 168
+    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 169
+    "Gem skanning",  // 170
+    "Skanning",  // 171
+    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 172
+    "Skanner FOLDER i vinduet.",  // 173
+    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 174
+    "Skanningshistorik er slået fra",  // 175
+    "Skanning startet",  // 176
+    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 177
+    "Søg",  // 178
+    "Vælg",  // 179
+    "Indstillinger",  // 180
+    "Andel",  // 181
+    "Vis",  // 182
+    "Vis alle",  // 183
+    "Vis logbog",  // 184
+    "Viser versionen.",  // 185
+    "Viser denne hjælp.",  // 186
+    "Størrelse",  // 187
+    "Størrelser viser den plads, der faktisk optages på disken.",  // 188
+    "Små filer",  // 189
+    "Nogle gemte skanninger kunne ikke slettes.",  // 190
+    "Sorteret stigende",  // 191
+    "Sorteret faldende",  // 192
+    "Statuslinje",  // 193
+    "Bliv på ét filsystem",  // 194
+    "System",  // 195
+    "Systemområde eller diskaftryk – ikke skannet",  // 196
+    "Systemområder (ejet af root)",  // 197
+    "Systemmapper er ikke synlige i denne sandkasse.",  // 198
+    "Arkivet kunne ikke oprettes.",  // 199
+    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 200
+    "De komprimerede data i filen er beskadigede.",  // 201
+    "Slettelisten er tom.",  // 202
+    "Filen kunne ikke læses: %s",  // 203
+    "Filen slutter, før skanningen i den gør.",  // 204
+    "Filen er tom.",  // 205
+    "Filen er ikke en skanning i JSON-eksportformatet.",  // 206
+    "Filens formatversion understøttes ikke.",  // 207
+    "Mappen, det kom fra, findes ikke længere",  // 208
+    "Elementet kunne ikke flyttes",  // 209
+    "Elementet kunne ikke fjernes",  // 210
+    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 211
+    "Den oprindelige placering ligger på et andet filsystem",  // 212
+    "Skanningen kender endnu ikke det nye arkiv",  // 213
+    "Selve den skannede mappe",  // 214
+    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 215
+    "Papirkurven indeholder allerede for mange filer med det navn",  // 216
+    "Papirkurven indeholder ikke længere dette element",  // 217
+    "Tema",  // 218
+    "Det kan tage et stykke tid for store mapper.",  // 219
+    "Denne mappe: %s",  // 220
+    "Dette er ikke en almindelig fil.",  // 221
+    "Dette er ikke en af dine papirkurvsmapper",  // 222
+    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 223
+    "Forstørret felt: vist større end sin andel",  // 224
+    "Værktøjslinje",  // 225
+    "Træ",  // 226
+    "Type",  // 227
+    "Skriv for at søge",  // 228
+    "Et niveau op",  // 229
+    "Et niveau op (Alt+↑)",  // 230
+    "Video",  // 231
+    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 232
+    "Zoom ind",  // 233
+    "kan ikke eksportere “%s” til “%s”: %s",  // 234
+    "fil",  // 235
+    "mappe",  // 236
+    "gruppe",  // 237
+    "vokset",  // 238
+    "ny",  // 239
+    "nyere",  // 240
+    "ældre",  // 241
+    "s",  // 242
+    "skrumpet",  // 243
+    "siden %s",  // 244
+    "uændret",  // 245
+    "“%s” kan ikke åbnes som en skanning.",  // 246
+    "“%s” kunne ikke slettes: %s",  // 247
+    "“%s” kunne ikke flyttes til papirkurven: %s",  // 248
+    "“%s” kunne ikke skrives: %s",  // 249
+    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 250
+    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 251
+    "📦 Komprimér mappe (tar.gz)",  // 252
+    "🗑 Markér til sletning",  // 253
 };
 
 const char* const VALUES_de[KEY_COUNT] = {
@@ -1361,179 +1371,181 @@ const char* const VALUES_de[KEY_COUNT] = {
     "Löschen fehlgeschlagen",  // 76
     "Auswahl aufheben",  // 77
     "Erkannter Datenmüll (Caches, node_modules, temporäre Ordner, Papierkorb …) leuchtet gelb. Klicken Sie Elemente einzeln an, um sie zu löschen.",  // 78
-    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 79
-    "Entwickelt von",  // 80
-    "Haftungsausschluss",  // 81
-    "Hinweis schließen",  // 82
-    "Dokumente",  // 83
-    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 84
-    "&Beenden",  // 85
-    "Gesamtes System (/)",  // 86
-    "Alle gespeicherten Scans werden gelöscht. Was gewachsen ist, lässt sich wieder zeigen, sobald ein Ordner zweimal gescannt wurde.",  // 87
-    "Erwartet, übersprungen",  // 88
-    "Datei",  // 89
-    "Dateien",  // 90
-    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 91
-    "Ordner komprimiert",  // 92
-    "Ordnergrößen jedes Scans bleiben hier gespeichert, um den Zuwachs zu zeigen.",  // 93
-    "Ordner",  // 94
-    "Vergessen",  // 95
-    "Scan-Verlauf vergessen",  // 96
-    "Scan-Verlauf vergessen?",  // 97
-    "Gibt frei: %s",  // 98
-    "Zuwachs",  // 99
-    "Ausblenden",  // 100
-    "Persönlicher Ordner",  // 101
-    "Bilder",  // 102
-    "Im Dateimanager",  // 103
-    "In den größten Unterordner",  // 104
-    "In den größten Unterordner (Alt+↓)",  // 105
-    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 106
-    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 107
-    "Scan-Verlauf behalten",  // 108
-    "Kelvora",  // 109
-    "Sprache",  // 110
-    "Legende",  // 111
-    "Hell",  // 112
-    "Protokoll",  // 113
-    "Protokoll (%s)",  // 114
-    "Karte",  // 115
-    "Zum Löschen vormerken",  // 116
-    "Vorgemerkt",  // 117
-    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 118
-    "Geändert",  // 119
-    "Einhängepunkte",  // 120
-    "%s Element(e) · %s in den Papierkorb verschieben?",  // 121
-    "In den Papierkorb verschieben",  // 122
-    "%s in den Papierkorb verschoben.",  // 123
-    "Name",  // 124
-    "Name ist kein gültiges UTF-8",  // 125
-    "Nächster",  // 126
-    "Kein Zugriff",  // 127
-    "Kein Zugriff – Größe unbekannt",  // 128
-    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 129
-    "Kein Dateimanager gefunden",  // 130
-    "Keine Treffer",  // 131
-    "Keine Treffer in den ersten %s Elementen",  // 132
-    "Keine Probleme.",  // 133
-    "Keine echten Probleme.",  // 134
-    "Für diesen Ort ist kein Papierkorb verfügbar",  // 135
-    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 136
-    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 137
-    "Nicht gescannt",  // 138
-    "Nichts",  // 139
-    "Nichts zum Vergleichen",  // 140
-    "Hier gibt es nichts anzuzeigen.",  // 141
-    "Öffnen",  // 142
-    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 143
-    "Aktuellen Ordner im Dateimanager öffnen",  // 144
-    "Im Dateimanager öffnen",  // 145
-    "Menü öffnen",  // 146
-    "Scan öffnen",  // 147
-    "Geöffnet aus „%s“",  // 148
-    "Geöffnet aus „%s“, geschrieben von %s",  // 149
-    "Geöffneter Scan",  // 150
-    "„%s“ wird geöffnet …",  // 151
-    "Sonstiges",  // 152
-    "Private Daten anderer Apps",  // 153
-    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 154
-    "Komprimieren fehlgeschlagen",  // 155
-    "Pfad",  // 156
-    "Zugriff verweigert",  // 157
-    "Geschützt",  // 158
-    "Geschützter Systemort",  // 159
-    "Schnellauswahl",  // 160
-    "Lesefehler (kein Zugriff)",  // 161
-    "Lesefehler (Einhängepunkt übersprungen)",  // 162
-    "Schreibgeschützter Ort",  // 163
-    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 164
-    "Aus der Löschliste entfernen",  // 165
-    "Zuletzt gescannten Ordner erneut öffnen",  // 166
-    "Neu scannen",  // 167
-    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 168
-    "Scan speichern",  // 169
-    "Scannen",  // 170
-    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 171
-    "Scannt FOLDER im Fenster.",  // 172
-    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 173
-    "Scan-Verlauf ist aus",  // 174
-    "Scan gestartet",  // 175
-    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 176
-    "Suche",  // 177
-    "Auswählen",  // 178
-    "Einstellungen",  // 179
-    "Anteil",  // 180
-    "Anzeigen",  // 181
-    "Alle anzeigen",  // 182
-    "Protokoll anzeigen",  // 183
-    "Zeigt die Version.",  // 184
-    "Zeigt diese Hilfe.",  // 185
-    "Größe",  // 186
-    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 187
-    "Kleine Dateien",  // 188
-    "Einige gespeicherte Scans konnten nicht gelöscht werden.",  // 189
-    "Aufsteigend sortiert",  // 190
-    "Absteigend sortiert",  // 191
-    "Statusleiste",  // 192
-    "Im selben Dateisystem bleiben",  // 193
-    "System",  // 194
-    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 195
-    "Systembereiche (gehören root)",  // 196
-    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 197
-    "Das Archiv konnte nicht erstellt werden.",  // 198
-    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 199
-    "Die komprimierten Daten in der Datei sind beschädigt.",  // 200
-    "Die Löschliste ist leer.",  // 201
-    "Die Datei konnte nicht gelesen werden: %s",  // 202
-    "Die Datei endet vor dem Scan darin.",  // 203
-    "Die Datei ist leer.",  // 204
-    "Die Datei ist kein Scan im JSON-Exportformat.",  // 205
-    "Die Formatversion der Datei wird nicht unterstützt.",  // 206
-    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 207
-    "Das Element konnte nicht verschoben werden",  // 208
-    "Das Objekt konnte nicht entfernt werden",  // 209
-    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 210
-    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 211
-    "Der Scan kennt das neue Archiv noch nicht",  // 212
-    "Der gescannte Ordner selbst",  // 213
-    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 214
-    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 215
-    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 216
-    "Design",  // 217
-    "Bei großen Ordnern kann das eine Weile dauern.",  // 218
-    "Dieser Ordner: %s",  // 219
-    "Das ist keine gewöhnliche Datei.",  // 220
-    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 221
-    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 222
-    "Werkzeugleiste",  // 223
-    "Baum",  // 224
-    "Typ",  // 225
-    "Tippen zum Suchen",  // 226
-    "Eine Ebene nach oben",  // 227
-    "Eine Ebene nach oben (Alt+↑)",  // 228
-    "Video",  // 229
-    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 230
-    "Hineinzoomen",  // 231
-    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 232
-    "Datei",  // 233
-    "Ordner",  // 234
-    "Gruppe",  // 235
-    "gewachsen",  // 236
-    "neu",  // 237
-    "neuer",  // 238
-    "älter",  // 239
-    "s",  // 240
-    "geschrumpft",  // 241
-    "seit %s",  // 242
-    "unverändert",  // 243
-    "„%s“ kann nicht als Scan geöffnet werden.",  // 244
-    "„%s“ konnte nicht gelöscht werden: %s",  // 245
-    "„%s“ konnte nicht in den Papierkorb verschoben werden: %s",  // 246
-    "„%s“ konnte nicht geschrieben werden: %s",  // 247
-    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 248
-    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 249
-    "📦 Ordner komprimieren (tar.gz)",  // 250
-    "🗑 Zum Löschen vormerken",  // 251
+    "Erkannter Datenmüll – geschützt, nicht entfernbar",  // 79
+    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 80
+    "Entwickelt von",  // 81
+    "Haftungsausschluss",  // 82
+    "Hinweis schließen",  // 83
+    "Dokumente",  // 84
+    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 85
+    "&Beenden",  // 86
+    "Gesamtes System (/)",  // 87
+    "Alle gespeicherten Scans werden gelöscht. Was gewachsen ist, lässt sich wieder zeigen, sobald ein Ordner zweimal gescannt wurde.",  // 88
+    "Erwartet, übersprungen",  // 89
+    "Datei",  // 90
+    "Dateien",  // 91
+    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 92
+    "Ordner komprimiert",  // 93
+    "Ordnergrößen jedes Scans bleiben hier gespeichert, um den Zuwachs zu zeigen.",  // 94
+    "Ordner",  // 95
+    "Vergessen",  // 96
+    "Scan-Verlauf vergessen",  // 97
+    "Scan-Verlauf vergessen?",  // 98
+    "Gibt frei: %s",  // 99
+    "Zuwachs",  // 100
+    "Ausblenden",  // 101
+    "Persönlicher Ordner",  // 102
+    "Bilder",  // 103
+    "Im Dateimanager",  // 104
+    "In den größten Unterordner",  // 105
+    "In den größten Unterordner (Alt+↓)",  // 106
+    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 107
+    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 108
+    "Scan-Verlauf behalten",  // 109
+    "Kelvora",  // 110
+    "Sprache",  // 111
+    "Legende",  // 112
+    "Hell",  // 113
+    "Protokoll",  // 114
+    "Protokoll (%s)",  // 115
+    "Karte",  // 116
+    "Zum Löschen vormerken",  // 117
+    "Vorgemerkt",  // 118
+    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 119
+    "Geändert",  // 120
+    "Einhängepunkte",  // 121
+    "%s Element(e) · %s in den Papierkorb verschieben?",  // 122
+    "In den Papierkorb verschieben",  // 123
+    "%s in den Papierkorb verschoben.",  // 124
+    "Name",  // 125
+    "Name ist kein gültiges UTF-8",  // 126
+    "Nächster",  // 127
+    "Kein Zugriff",  // 128
+    "Kein Zugriff – Größe unbekannt",  // 129
+    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 130
+    "Kein Dateimanager gefunden",  // 131
+    "Keine Treffer",  // 132
+    "Keine Treffer in den ersten %s Elementen",  // 133
+    "Keine Probleme.",  // 134
+    "Keine echten Probleme.",  // 135
+    "Für diesen Ort ist kein Papierkorb verfügbar",  // 136
+    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 137
+    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 138
+    "Nicht gescannt",  // 139
+    "Nichts",  // 140
+    "Nichts zum Vergleichen",  // 141
+    "Hier gibt es nichts anzuzeigen.",  // 142
+    "Öffnen",  // 143
+    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 144
+    "Aktuellen Ordner im Dateimanager öffnen",  // 145
+    "Im Dateimanager öffnen",  // 146
+    "Menü öffnen",  // 147
+    "Scan öffnen",  // 148
+    "Geöffnet aus „%s“",  // 149
+    "Geöffnet aus „%s“, geschrieben von %s",  // 150
+    "Geöffneter Scan",  // 151
+    "„%s“ wird geöffnet …",  // 152
+    "Sonstiges",  // 153
+    "Private Daten anderer Apps",  // 154
+    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 155
+    "Komprimieren fehlgeschlagen",  // 156
+    "Pfad",  // 157
+    "Zugriff verweigert",  // 158
+    "Geschützt",  // 159
+    "Geschützter Systemort",  // 160
+    "Schnellauswahl",  // 161
+    "Lesefehler (kein Zugriff)",  // 162
+    "Lesefehler (Einhängepunkt übersprungen)",  // 163
+    "Schreibgeschützter Ort",  // 164
+    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 165
+    "Aus der Löschliste entfernen",  // 166
+    "Zuletzt gescannten Ordner erneut öffnen",  // 167
+    "Neu scannen",  // 168
+    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 169
+    "Scan speichern",  // 170
+    "Scannen",  // 171
+    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 172
+    "Scannt FOLDER im Fenster.",  // 173
+    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 174
+    "Scan-Verlauf ist aus",  // 175
+    "Scan gestartet",  // 176
+    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 177
+    "Suche",  // 178
+    "Auswählen",  // 179
+    "Einstellungen",  // 180
+    "Anteil",  // 181
+    "Anzeigen",  // 182
+    "Alle anzeigen",  // 183
+    "Protokoll anzeigen",  // 184
+    "Zeigt die Version.",  // 185
+    "Zeigt diese Hilfe.",  // 186
+    "Größe",  // 187
+    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 188
+    "Kleine Dateien",  // 189
+    "Einige gespeicherte Scans konnten nicht gelöscht werden.",  // 190
+    "Aufsteigend sortiert",  // 191
+    "Absteigend sortiert",  // 192
+    "Statusleiste",  // 193
+    "Im selben Dateisystem bleiben",  // 194
+    "System",  // 195
+    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 196
+    "Systembereiche (gehören root)",  // 197
+    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 198
+    "Das Archiv konnte nicht erstellt werden.",  // 199
+    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 200
+    "Die komprimierten Daten in der Datei sind beschädigt.",  // 201
+    "Die Löschliste ist leer.",  // 202
+    "Die Datei konnte nicht gelesen werden: %s",  // 203
+    "Die Datei endet vor dem Scan darin.",  // 204
+    "Die Datei ist leer.",  // 205
+    "Die Datei ist kein Scan im JSON-Exportformat.",  // 206
+    "Die Formatversion der Datei wird nicht unterstützt.",  // 207
+    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 208
+    "Das Element konnte nicht verschoben werden",  // 209
+    "Das Objekt konnte nicht entfernt werden",  // 210
+    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 211
+    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 212
+    "Der Scan kennt das neue Archiv noch nicht",  // 213
+    "Der gescannte Ordner selbst",  // 214
+    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 215
+    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 216
+    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 217
+    "Design",  // 218
+    "Bei großen Ordnern kann das eine Weile dauern.",  // 219
+    "Dieser Ordner: %s",  // 220
+    "Das ist keine gewöhnliche Datei.",  // 221
+    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 222
+    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 223
+    "Vergrößerte Kachel: größer dargestellt als ihr Anteil",  // 224
+    "Werkzeugleiste",  // 225
+    "Baum",  // 226
+    "Typ",  // 227
+    "Tippen zum Suchen",  // 228
+    "Eine Ebene nach oben",  // 229
+    "Eine Ebene nach oben (Alt+↑)",  // 230
+    "Video",  // 231
+    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 232
+    "Hineinzoomen",  // 233
+    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 234
+    "Datei",  // 235
+    "Ordner",  // 236
+    "Gruppe",  // 237
+    "gewachsen",  // 238
+    "neu",  // 239
+    "neuer",  // 240
+    "älter",  // 241
+    "s",  // 242
+    "geschrumpft",  // 243
+    "seit %s",  // 244
+    "unverändert",  // 245
+    "„%s“ kann nicht als Scan geöffnet werden.",  // 246
+    "„%s“ konnte nicht gelöscht werden: %s",  // 247
+    "„%s“ konnte nicht in den Papierkorb verschoben werden: %s",  // 248
+    "„%s“ konnte nicht geschrieben werden: %s",  // 249
+    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 250
+    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 251
+    "📦 Ordner komprimieren (tar.gz)",  // 252
+    "🗑 Zum Löschen vormerken",  // 253
 };
 
 const char* const VALUES_el[KEY_COUNT] = {
@@ -1616,179 +1628,181 @@ const char* const VALUES_el[KEY_COUNT] = {
     "Η διαγραφή απέτυχε",  // 76
     "Αποεπιλογή",  // 77
     "Τα περιττά αρχεία που εντοπίστηκαν (κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα…) λάμπουν κίτρινα. Κάντε κλικ στα στοιχεία ένα ένα για να τα διαγράψετε.",  // 78
-    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 79
-    "Ανάπτυξη από",  // 80
-    "Αποποίηση ευθυνών",  // 81
-    "Απόρριψη ειδοποίησης",  // 82
-    "Έγγραφα",  // 83
-    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 84
-    "Έ&ξοδος",  // 85
-    "Ολόκληρο το σύστημα (/)",  // 86
-    "Όλες οι αποθηκευμένες σαρώσεις διαγράφονται. Η αύξηση θα εμφανιστεί ξανά μόλις ένας φάκελος σαρωθεί δύο φορές.",  // 87
-    "Αναμενόμενα, παραλείφθηκαν",  // 88
-    "Αρχείο",  // 89
-    "Αρχεία",  // 90
-    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 91
-    "Ο φάκελος συμπιέστηκε",  // 92
-    "Τα μεγέθη φακέλων κάθε σάρωσης μένουν εδώ για να φαίνεται η αύξηση.",  // 93
-    "Φάκελοι",  // 94
-    "Διαγραφή",  // 95
-    "Διαγραφή ιστορικού σαρώσεων",  // 96
-    "Διαγραφή ιστορικού σαρώσεων;",  // 97
-    "Ελευθερώνει: %s",  // 98
-    "Αύξηση",  // 99
-    "Απόκρυψη",  // 100
-    "Προσωπικός φάκελος",  // 101
-    "Εικόνες",  // 102
-    "Άνοιγμα φακέλου",  // 103
-    "Στον μεγαλύτερο υποφάκελο",  // 104
-    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 105
-    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 106
-    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 107
-    "Διατήρηση ιστορικού σαρώσεων",  // 108
-    "Kelvora",  // 109
-    "Γλώσσα",  // 110
-    "Υπόμνημα",  // 111
-    "Φωτεινό",  // 112
-    "Καταγραφή",  // 113
-    "Καταγραφή (%s)",  // 114
-    "Χάρτης",  // 115
-    "Σήμανση για διαγραφή",  // 116
-    "Σημειωμένο",  // 117
-    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 118
-    "Τροποποίηση",  // 119
-    "Σημεία προσάρτησης",  // 120
-    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 121
-    "Μετακίνηση στα απορρίμματα",  // 122
-    "Μετακινήθηκαν %s στα απορρίμματα.",  // 123
-    "Όνομα",  // 124
-    "Το όνομα δεν είναι έγκυρο UTF-8",  // 125
-    "Επόμενο",  // 126
-    "Χωρίς πρόσβαση",  // 127
-    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 128
-    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 129
-    "Δεν βρέθηκε διαχείριση αρχείων",  // 130
-    "Κανένα αποτέλεσμα",  // 131
-    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 132
-    "Κανένα πρόβλημα.",  // 133
-    "Κανένα πραγματικό πρόβλημα.",  // 134
-    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 135
-    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 136
-    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 137
-    "Δεν σαρώθηκε",  // 138
-    "Τίποτα",  // 139
-    "Τίποτα για σύγκριση",  // 140
-    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 141
-    "Άνοιγμα",  // 142
-    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 143
-    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 144
-    "Άνοιγμα στη διαχείριση αρχείων",  // 145
-    "Άνοιγμα μενού",  // 146
-    "Άνοιγμα σάρωσης",  // 147
-    "Άνοιξε από το «%s»",  // 148
-    "Άνοιξε από το «%s», γράφτηκε από %s",  // 149
-    "Ανοιγμένη σάρωση",  // 150
-    "Άνοιγμα του «%s» …",  // 151
-    "Άλλα",  // 152
-    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 153
-    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 154
-    "Η συμπίεση απέτυχε",  // 155
-    "Διαδρομή",  // 156
-    "Δεν επιτρέπεται η πρόσβαση",  // 157
-    "Προστατευμένο",  // 158
-    "Προστατευμένη θέση συστήματος",  // 159
-    "Γρήγορη επιλογή",  // 160
-    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 161
-    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 162
-    "Θέση μόνο για ανάγνωση",  // 163
-    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 164
-    "Αφαίρεση από τη λίστα διαγραφής",  // 165
-    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 166
-    "Επανασάρωση",  // 167
-    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 168
-    "Αποθήκευση σάρωσης",  // 169
-    "Σάρωση",  // 170
-    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 171
-    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 172
-    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 173
-    "Το ιστορικό σαρώσεων είναι ανενεργό",  // 174
-    "Η σάρωση ξεκίνησε",  // 175
-    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 176
-    "Αναζήτηση",  // 177
-    "Επιλογή",  // 178
-    "Ρυθμίσεις",  // 179
-    "Μερίδιο",  // 180
-    "Εμφάνιση",  // 181
-    "Εμφάνιση όλων",  // 182
-    "Εμφάνιση καταγραφής",  // 183
-    "Εμφανίζει την έκδοση.",  // 184
-    "Εμφανίζει αυτή τη βοήθεια.",  // 185
-    "Μέγεθος",  // 186
-    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 187
-    "Μικρά αρχεία",  // 188
-    "Ορισμένες αποθηκευμένες σαρώσεις δεν ήταν δυνατό να διαγραφούν.",  // 189
-    "Αύξουσα ταξινόμηση",  // 190
-    "Φθίνουσα ταξινόμηση",  // 191
-    "Γραμμή κατάστασης",  // 192
-    "Παραμονή σε ένα σύστημα αρχείων",  // 193
-    "Σύστημα",  // 194
-    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 195
-    "Περιοχές συστήματος (ανήκουν στον root)",  // 196
-    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 197
-    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 198
-    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 199
-    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 200
-    "Η λίστα διαγραφής είναι κενή.",  // 201
-    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 202
-    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 203
-    "Το αρχείο είναι κενό.",  // 204
-    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 205
-    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 206
-    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 207
-    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 208
-    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 209
-    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 210
-    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 211
-    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 212
-    "Ο ίδιος ο φάκελος της σάρωσης",  // 213
-    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 214
-    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 215
-    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 216
-    "Θέμα",  // 217
-    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 218
-    "Αυτός ο φάκελος: %s",  // 219
-    "Αυτό δεν είναι κανονικό αρχείο.",  // 220
-    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 221
-    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 222
-    "Γραμμή εργαλείων",  // 223
-    "Δέντρο",  // 224
-    "Τύπος",  // 225
-    "Πληκτρολογήστε για αναζήτηση",  // 226
-    "Ένα επίπεδο πάνω",  // 227
-    "Ένα επίπεδο πάνω (Alt+↑)",  // 228
-    "Βίντεο",  // 229
-    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 230
-    "Μεγέθυνση",  // 231
-    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 232
-    "αρχείο",  // 233
-    "φάκελος",  // 234
-    "ομάδα",  // 235
-    "αυξήθηκε",  // 236
-    "νέος",  // 237
-    "νεότερα",  // 238
-    "παλαιότερα",  // 239
-    "δ",  // 240
-    "μειώθηκε",  // 241
-    "από %s",  // 242
-    "αμετάβλητος",  // 243
-    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 244
-    "Το «%s» δεν διαγράφηκε: %s",  // 245
-    "Το «%s» δεν μετακινήθηκε στα απορρίμματα: %s",  // 246
-    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 247
-    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 248
-    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 249
-    "📦 Συμπίεση φακέλου (tar.gz)",  // 250
-    "🗑 Σήμανση για διαγραφή",  // 251
+    "Περιττά αρχεία – προστατεύονται, δεν μπορούν να αφαιρεθούν",  // 79
+    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 80
+    "Ανάπτυξη από",  // 81
+    "Αποποίηση ευθυνών",  // 82
+    "Απόρριψη ειδοποίησης",  // 83
+    "Έγγραφα",  // 84
+    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 85
+    "Έ&ξοδος",  // 86
+    "Ολόκληρο το σύστημα (/)",  // 87
+    "Όλες οι αποθηκευμένες σαρώσεις διαγράφονται. Η αύξηση θα εμφανιστεί ξανά μόλις ένας φάκελος σαρωθεί δύο φορές.",  // 88
+    "Αναμενόμενα, παραλείφθηκαν",  // 89
+    "Αρχείο",  // 90
+    "Αρχεία",  // 91
+    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 92
+    "Ο φάκελος συμπιέστηκε",  // 93
+    "Τα μεγέθη φακέλων κάθε σάρωσης μένουν εδώ για να φαίνεται η αύξηση.",  // 94
+    "Φάκελοι",  // 95
+    "Διαγραφή",  // 96
+    "Διαγραφή ιστορικού σαρώσεων",  // 97
+    "Διαγραφή ιστορικού σαρώσεων;",  // 98
+    "Ελευθερώνει: %s",  // 99
+    "Αύξηση",  // 100
+    "Απόκρυψη",  // 101
+    "Προσωπικός φάκελος",  // 102
+    "Εικόνες",  // 103
+    "Άνοιγμα φακέλου",  // 104
+    "Στον μεγαλύτερο υποφάκελο",  // 105
+    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 106
+    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 107
+    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 108
+    "Διατήρηση ιστορικού σαρώσεων",  // 109
+    "Kelvora",  // 110
+    "Γλώσσα",  // 111
+    "Υπόμνημα",  // 112
+    "Φωτεινό",  // 113
+    "Καταγραφή",  // 114
+    "Καταγραφή (%s)",  // 115
+    "Χάρτης",  // 116
+    "Σήμανση για διαγραφή",  // 117
+    "Σημειωμένο",  // 118
+    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 119
+    "Τροποποίηση",  // 120
+    "Σημεία προσάρτησης",  // 121
+    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 122
+    "Μετακίνηση στα απορρίμματα",  // 123
+    "Μετακινήθηκαν %s στα απορρίμματα.",  // 124
+    "Όνομα",  // 125
+    "Το όνομα δεν είναι έγκυρο UTF-8",  // 126
+    "Επόμενο",  // 127
+    "Χωρίς πρόσβαση",  // 128
+    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 129
+    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 130
+    "Δεν βρέθηκε διαχείριση αρχείων",  // 131
+    "Κανένα αποτέλεσμα",  // 132
+    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 133
+    "Κανένα πρόβλημα.",  // 134
+    "Κανένα πραγματικό πρόβλημα.",  // 135
+    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 136
+    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 137
+    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 138
+    "Δεν σαρώθηκε",  // 139
+    "Τίποτα",  // 140
+    "Τίποτα για σύγκριση",  // 141
+    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 142
+    "Άνοιγμα",  // 143
+    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 144
+    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 145
+    "Άνοιγμα στη διαχείριση αρχείων",  // 146
+    "Άνοιγμα μενού",  // 147
+    "Άνοιγμα σάρωσης",  // 148
+    "Άνοιξε από το «%s»",  // 149
+    "Άνοιξε από το «%s», γράφτηκε από %s",  // 150
+    "Ανοιγμένη σάρωση",  // 151
+    "Άνοιγμα του «%s» …",  // 152
+    "Άλλα",  // 153
+    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 154
+    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 155
+    "Η συμπίεση απέτυχε",  // 156
+    "Διαδρομή",  // 157
+    "Δεν επιτρέπεται η πρόσβαση",  // 158
+    "Προστατευμένο",  // 159
+    "Προστατευμένη θέση συστήματος",  // 160
+    "Γρήγορη επιλογή",  // 161
+    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 162
+    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 163
+    "Θέση μόνο για ανάγνωση",  // 164
+    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 165
+    "Αφαίρεση από τη λίστα διαγραφής",  // 166
+    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 167
+    "Επανασάρωση",  // 168
+    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 169
+    "Αποθήκευση σάρωσης",  // 170
+    "Σάρωση",  // 171
+    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 172
+    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 173
+    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 174
+    "Το ιστορικό σαρώσεων είναι ανενεργό",  // 175
+    "Η σάρωση ξεκίνησε",  // 176
+    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 177
+    "Αναζήτηση",  // 178
+    "Επιλογή",  // 179
+    "Ρυθμίσεις",  // 180
+    "Μερίδιο",  // 181
+    "Εμφάνιση",  // 182
+    "Εμφάνιση όλων",  // 183
+    "Εμφάνιση καταγραφής",  // 184
+    "Εμφανίζει την έκδοση.",  // 185
+    "Εμφανίζει αυτή τη βοήθεια.",  // 186
+    "Μέγεθος",  // 187
+    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 188
+    "Μικρά αρχεία",  // 189
+    "Ορισμένες αποθηκευμένες σαρώσεις δεν ήταν δυνατό να διαγραφούν.",  // 190
+    "Αύξουσα ταξινόμηση",  // 191
+    "Φθίνουσα ταξινόμηση",  // 192
+    "Γραμμή κατάστασης",  // 193
+    "Παραμονή σε ένα σύστημα αρχείων",  // 194
+    "Σύστημα",  // 195
+    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 196
+    "Περιοχές συστήματος (ανήκουν στον root)",  // 197
+    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 198
+    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 199
+    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 200
+    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 201
+    "Η λίστα διαγραφής είναι κενή.",  // 202
+    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 203
+    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 204
+    "Το αρχείο είναι κενό.",  // 205
+    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 206
+    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 207
+    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 208
+    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 209
+    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 210
+    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 211
+    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 212
+    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 213
+    "Ο ίδιος ο φάκελος της σάρωσης",  // 214
+    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 215
+    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 216
+    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 217
+    "Θέμα",  // 218
+    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 219
+    "Αυτός ο φάκελος: %s",  // 220
+    "Αυτό δεν είναι κανονικό αρχείο.",  // 221
+    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 222
+    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 223
+    "Μεγεθυμένο πλακίδιο: εμφανίζεται μεγαλύτερο από το μερίδιό του",  // 224
+    "Γραμμή εργαλείων",  // 225
+    "Δέντρο",  // 226
+    "Τύπος",  // 227
+    "Πληκτρολογήστε για αναζήτηση",  // 228
+    "Ένα επίπεδο πάνω",  // 229
+    "Ένα επίπεδο πάνω (Alt+↑)",  // 230
+    "Βίντεο",  // 231
+    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 232
+    "Μεγέθυνση",  // 233
+    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 234
+    "αρχείο",  // 235
+    "φάκελος",  // 236
+    "ομάδα",  // 237
+    "αυξήθηκε",  // 238
+    "νέος",  // 239
+    "νεότερα",  // 240
+    "παλαιότερα",  // 241
+    "δ",  // 242
+    "μειώθηκε",  // 243
+    "από %s",  // 244
+    "αμετάβλητος",  // 245
+    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 246
+    "Το «%s» δεν διαγράφηκε: %s",  // 247
+    "Το «%s» δεν μετακινήθηκε στα απορρίμματα: %s",  // 248
+    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 249
+    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 250
+    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 251
+    "📦 Συμπίεση φακέλου (tar.gz)",  // 252
+    "🗑 Σήμανση για διαγραφή",  // 253
 };
 
 const char* const VALUES_es[KEY_COUNT] = {
@@ -1871,179 +1885,181 @@ const char* const VALUES_es[KEY_COUNT] = {
     "Falló la eliminación",  // 76
     "Deseleccionar",  // 77
     "Los residuos detectados (cachés, node_modules, carpetas temporales, papelera…) brillan en amarillo. Pulse los elementos uno a uno para eliminarlos.",  // 78
-    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 79
-    "Desarrollado por",  // 80
-    "Aviso legal",  // 81
-    "Descartar aviso",  // 82
-    "Documentos",  // 83
-    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 84
-    "&Salir",  // 85
-    "Todo el sistema (/)",  // 86
-    "Se eliminan todos los análisis guardados. Lo que ha crecido podrá mostrarse de nuevo cuando una carpeta se haya analizado dos veces.",  // 87
-    "Esperados, omitidos",  // 88
-    "Archivo",  // 89
-    "Archivos",  // 90
-    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 91
-    "Carpeta comprimida",  // 92
-    "Los tamaños de carpeta de cada análisis se guardan aquí para mostrar lo que creció.",  // 93
-    "Carpetas",  // 94
-    "Olvidar",  // 95
-    "Olvidar el historial de análisis",  // 96
-    "¿Olvidar el historial de análisis?",  // 97
-    "Libera: %s",  // 98
-    "Aumento",  // 99
-    "Ocultar",  // 100
-    "Carpeta personal",  // 101
-    "Imágenes",  // 102
-    "Mostrar en carpeta",  // 103
-    "A la subcarpeta más grande",  // 104
-    "A la subcarpeta más grande (Alt+↓)",  // 105
-    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 106
-    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 107
-    "Guardar el historial de análisis",  // 108
-    "Kelvora",  // 109
-    "Idioma",  // 110
-    "Leyenda",  // 111
-    "Claro",  // 112
-    "Registro",  // 113
-    "Registro (%s)",  // 114
-    "Mapa",  // 115
-    "Marcar para eliminar",  // 116
-    "Marcado",  // 117
-    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 118
-    "Modificado",  // 119
-    "Puntos de montaje",  // 120
-    "¿Mover %s elemento(s) · %s a la papelera?",  // 121
-    "Mover a la papelera",  // 122
-    "%s movidos a la papelera.",  // 123
-    "Nombre",  // 124
-    "El nombre no es UTF-8 válido",  // 125
-    "Siguiente",  // 126
-    "Sin acceso",  // 127
-    "Sin acceso – tamaño desconocido",  // 128
-    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 129
-    "No se encontró ningún gestor de archivos",  // 130
-    "Sin coincidencias",  // 131
-    "Sin coincidencias en los primeros %s elementos",  // 132
-    "Sin problemas.",  // 133
-    "Sin problemas reales.",  // 134
-    "No hay ninguna papelera disponible para esta ubicación",  // 135
-    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 136
-    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 137
-    "Sin analizar",  // 138
-    "Nada",  // 139
-    "Nada con qué comparar",  // 140
-    "No hay nada que mostrar aquí.",  // 141
-    "Abrir",  // 142
-    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 143
-    "Abrir la carpeta actual en el gestor de archivos",  // 144
-    "Abrir en el gestor de archivos",  // 145
-    "Abrir menú",  // 146
-    "Abrir análisis",  // 147
-    "Abierto desde «%s»",  // 148
-    "Abierto desde «%s», escrito por %s",  // 149
-    "Análisis abierto",  // 150
-    "Abriendo «%s» …",  // 151
-    "Otros",  // 152
-    "Datos privados de otras aplicaciones",  // 153
-    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 154
-    "Falló la compresión",  // 155
-    "Ruta",  // 156
-    "Permiso denegado",  // 157
-    "Protegido",  // 158
-    "Ubicación protegida del sistema",  // 159
-    "Selección rápida",  // 160
-    "Error de lectura (sin acceso)",  // 161
-    "Error de lectura (montaje omitido)",  // 162
-    "Ubicación de solo lectura",  // 163
-    "Montaje remoto o FUSE – sin analizar",  // 164
-    "Quitar de la lista de eliminación",  // 165
-    "Volver a abrir la última carpeta analizada",  // 166
-    "Volver a analizar",  // 167
-    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 168
-    "Guardar análisis",  // 169
-    "Análisis",  // 170
-    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 171
-    "Analiza FOLDER en la ventana.",  // 172
-    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 173
-    "El historial de análisis está desactivado",  // 174
-    "Análisis iniciado",  // 175
-    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 176
-    "Buscar",  // 177
-    "Seleccionar",  // 178
-    "Configuración",  // 179
-    "Proporción",  // 180
-    "Mostrar",  // 181
-    "Mostrar todo",  // 182
-    "Mostrar registro",  // 183
-    "Muestra la versión.",  // 184
-    "Muestra esta ayuda.",  // 185
-    "Tamaño",  // 186
-    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 187
-    "Archivos pequeños",  // 188
-    "No se pudieron eliminar algunos análisis guardados.",  // 189
-    "Orden ascendente",  // 190
-    "Orden descendente",  // 191
-    "Barra de estado",  // 192
-    "Permanecer en un solo sistema de archivos",  // 193
-    "Sistema",  // 194
-    "Área del sistema o imagen de disco – sin analizar",  // 195
-    "Áreas del sistema (propiedad de root)",  // 196
-    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 197
-    "No se pudo crear el archivo comprimido.",  // 198
-    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 199
-    "Los datos comprimidos del archivo están dañados.",  // 200
-    "La lista de eliminación está vacía.",  // 201
-    "No se pudo leer el archivo: %s",  // 202
-    "El archivo termina antes que el análisis que contiene.",  // 203
-    "El archivo está vacío.",  // 204
-    "El archivo no es un análisis en el formato de exportación JSON.",  // 205
-    "La versión del formato del archivo no es compatible.",  // 206
-    "La carpeta de la que procede ya no existe",  // 207
-    "No se pudo mover el elemento",  // 208
-    "No se pudo eliminar el elemento",  // 209
-    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 210
-    "La ubicación original está en otro sistema de archivos",  // 211
-    "El análisis aún no conoce el nuevo archivo comprimido",  // 212
-    "La propia carpeta analizada",  // 213
-    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 214
-    "La papelera ya contiene demasiados archivos con ese nombre",  // 215
-    "La papelera ya no contiene este elemento",  // 216
-    "Tema",  // 217
-    "Esto puede tardar un poco en carpetas grandes.",  // 218
-    "Esta carpeta: %s",  // 219
-    "No es un archivo normal.",  // 220
-    "Esta no es una carpeta de papelera suya",  // 221
-    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 222
-    "Barra de herramientas",  // 223
-    "Árbol",  // 224
-    "Tipo",  // 225
-    "Escriba para buscar",  // 226
-    "Subir un nivel",  // 227
-    "Subir un nivel (Alt+↑)",  // 228
-    "Vídeo",  // 229
-    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 230
-    "Acercar",  // 231
-    "no se puede exportar «%s» a «%s»: %s",  // 232
-    "archivo",  // 233
-    "carpeta",  // 234
-    "grupo",  // 235
-    "aumentado",  // 236
-    "nueva",  // 237
-    "más reciente",  // 238
-    "más antiguo",  // 239
-    "s",  // 240
-    "reducido",  // 241
-    "desde el %s",  // 242
-    "sin cambios",  // 243
-    "«%s» no se puede abrir como análisis.",  // 244
-    "«%s» no se pudo eliminar: %s",  // 245
-    "«%s» no se pudo mover a la papelera: %s",  // 246
-    "No se pudo escribir «%s»: %s",  // 247
-    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 248
-    "«%s» está protegido y no se puede mover a la papelera.",  // 249
-    "📦 Comprimir carpeta (tar.gz)",  // 250
-    "🗑 Marcar para eliminar",  // 251
+    "Residuo detectado – protegido, no se puede eliminar",  // 79
+    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 80
+    "Desarrollado por",  // 81
+    "Aviso legal",  // 82
+    "Descartar aviso",  // 83
+    "Documentos",  // 84
+    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 85
+    "&Salir",  // 86
+    "Todo el sistema (/)",  // 87
+    "Se eliminan todos los análisis guardados. Lo que ha crecido podrá mostrarse de nuevo cuando una carpeta se haya analizado dos veces.",  // 88
+    "Esperados, omitidos",  // 89
+    "Archivo",  // 90
+    "Archivos",  // 91
+    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 92
+    "Carpeta comprimida",  // 93
+    "Los tamaños de carpeta de cada análisis se guardan aquí para mostrar lo que creció.",  // 94
+    "Carpetas",  // 95
+    "Olvidar",  // 96
+    "Olvidar el historial de análisis",  // 97
+    "¿Olvidar el historial de análisis?",  // 98
+    "Libera: %s",  // 99
+    "Aumento",  // 100
+    "Ocultar",  // 101
+    "Carpeta personal",  // 102
+    "Imágenes",  // 103
+    "Mostrar en carpeta",  // 104
+    "A la subcarpeta más grande",  // 105
+    "A la subcarpeta más grande (Alt+↓)",  // 106
+    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 107
+    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 108
+    "Guardar el historial de análisis",  // 109
+    "Kelvora",  // 110
+    "Idioma",  // 111
+    "Leyenda",  // 112
+    "Claro",  // 113
+    "Registro",  // 114
+    "Registro (%s)",  // 115
+    "Mapa",  // 116
+    "Marcar para eliminar",  // 117
+    "Marcado",  // 118
+    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 119
+    "Modificado",  // 120
+    "Puntos de montaje",  // 121
+    "¿Mover %s elemento(s) · %s a la papelera?",  // 122
+    "Mover a la papelera",  // 123
+    "%s movidos a la papelera.",  // 124
+    "Nombre",  // 125
+    "El nombre no es UTF-8 válido",  // 126
+    "Siguiente",  // 127
+    "Sin acceso",  // 128
+    "Sin acceso – tamaño desconocido",  // 129
+    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 130
+    "No se encontró ningún gestor de archivos",  // 131
+    "Sin coincidencias",  // 132
+    "Sin coincidencias en los primeros %s elementos",  // 133
+    "Sin problemas.",  // 134
+    "Sin problemas reales.",  // 135
+    "No hay ninguna papelera disponible para esta ubicación",  // 136
+    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 137
+    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 138
+    "Sin analizar",  // 139
+    "Nada",  // 140
+    "Nada con qué comparar",  // 141
+    "No hay nada que mostrar aquí.",  // 142
+    "Abrir",  // 143
+    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 144
+    "Abrir la carpeta actual en el gestor de archivos",  // 145
+    "Abrir en el gestor de archivos",  // 146
+    "Abrir menú",  // 147
+    "Abrir análisis",  // 148
+    "Abierto desde «%s»",  // 149
+    "Abierto desde «%s», escrito por %s",  // 150
+    "Análisis abierto",  // 151
+    "Abriendo «%s» …",  // 152
+    "Otros",  // 153
+    "Datos privados de otras aplicaciones",  // 154
+    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 155
+    "Falló la compresión",  // 156
+    "Ruta",  // 157
+    "Permiso denegado",  // 158
+    "Protegido",  // 159
+    "Ubicación protegida del sistema",  // 160
+    "Selección rápida",  // 161
+    "Error de lectura (sin acceso)",  // 162
+    "Error de lectura (montaje omitido)",  // 163
+    "Ubicación de solo lectura",  // 164
+    "Montaje remoto o FUSE – sin analizar",  // 165
+    "Quitar de la lista de eliminación",  // 166
+    "Volver a abrir la última carpeta analizada",  // 167
+    "Volver a analizar",  // 168
+    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 169
+    "Guardar análisis",  // 170
+    "Análisis",  // 171
+    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 172
+    "Analiza FOLDER en la ventana.",  // 173
+    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 174
+    "El historial de análisis está desactivado",  // 175
+    "Análisis iniciado",  // 176
+    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 177
+    "Buscar",  // 178
+    "Seleccionar",  // 179
+    "Configuración",  // 180
+    "Proporción",  // 181
+    "Mostrar",  // 182
+    "Mostrar todo",  // 183
+    "Mostrar registro",  // 184
+    "Muestra la versión.",  // 185
+    "Muestra esta ayuda.",  // 186
+    "Tamaño",  // 187
+    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 188
+    "Archivos pequeños",  // 189
+    "No se pudieron eliminar algunos análisis guardados.",  // 190
+    "Orden ascendente",  // 191
+    "Orden descendente",  // 192
+    "Barra de estado",  // 193
+    "Permanecer en un solo sistema de archivos",  // 194
+    "Sistema",  // 195
+    "Área del sistema o imagen de disco – sin analizar",  // 196
+    "Áreas del sistema (propiedad de root)",  // 197
+    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 198
+    "No se pudo crear el archivo comprimido.",  // 199
+    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 200
+    "Los datos comprimidos del archivo están dañados.",  // 201
+    "La lista de eliminación está vacía.",  // 202
+    "No se pudo leer el archivo: %s",  // 203
+    "El archivo termina antes que el análisis que contiene.",  // 204
+    "El archivo está vacío.",  // 205
+    "El archivo no es un análisis en el formato de exportación JSON.",  // 206
+    "La versión del formato del archivo no es compatible.",  // 207
+    "La carpeta de la que procede ya no existe",  // 208
+    "No se pudo mover el elemento",  // 209
+    "No se pudo eliminar el elemento",  // 210
+    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 211
+    "La ubicación original está en otro sistema de archivos",  // 212
+    "El análisis aún no conoce el nuevo archivo comprimido",  // 213
+    "La propia carpeta analizada",  // 214
+    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 215
+    "La papelera ya contiene demasiados archivos con ese nombre",  // 216
+    "La papelera ya no contiene este elemento",  // 217
+    "Tema",  // 218
+    "Esto puede tardar un poco en carpetas grandes.",  // 219
+    "Esta carpeta: %s",  // 220
+    "No es un archivo normal.",  // 221
+    "Esta no es una carpeta de papelera suya",  // 222
+    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 223
+    "Mosaico ampliado: se muestra más grande que su proporción",  // 224
+    "Barra de herramientas",  // 225
+    "Árbol",  // 226
+    "Tipo",  // 227
+    "Escriba para buscar",  // 228
+    "Subir un nivel",  // 229
+    "Subir un nivel (Alt+↑)",  // 230
+    "Vídeo",  // 231
+    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 232
+    "Acercar",  // 233
+    "no se puede exportar «%s» a «%s»: %s",  // 234
+    "archivo",  // 235
+    "carpeta",  // 236
+    "grupo",  // 237
+    "aumentado",  // 238
+    "nueva",  // 239
+    "más reciente",  // 240
+    "más antiguo",  // 241
+    "s",  // 242
+    "reducido",  // 243
+    "desde el %s",  // 244
+    "sin cambios",  // 245
+    "«%s» no se puede abrir como análisis.",  // 246
+    "«%s» no se pudo eliminar: %s",  // 247
+    "«%s» no se pudo mover a la papelera: %s",  // 248
+    "No se pudo escribir «%s»: %s",  // 249
+    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 250
+    "«%s» está protegido y no se puede mover a la papelera.",  // 251
+    "📦 Comprimir carpeta (tar.gz)",  // 252
+    "🗑 Marcar para eliminar",  // 253
 };
 
 const char* const VALUES_fi[KEY_COUNT] = {
@@ -2126,179 +2142,181 @@ const char* const VALUES_fi[KEY_COUNT] = {
     "Poisto epäonnistui",  // 76
     "Poista valinta",  // 77
     "Tunnistettu roina (välimuistit, node_modules, väliaikaiskansiot, roskakori …) hehkuu keltaisena. Poista kohteet napsauttamalla niitä yksitellen.",  // 78
-    "Tunnistettu roina – yleensä turvallista poistaa",  // 79
-    "Kehittäjä",  // 80
-    "Vastuuvapauslauseke",  // 81
-    "Hylkää ilmoitus",  // 82
-    "Asiakirjat",  // 83
-    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 84
-    "&Lopeta",  // 85
-    "Koko järjestelmä (/)",  // 86
-    "Kaikki tallennetut skannaukset poistetaan. Kasvu voidaan näyttää taas, kun kansio on skannattu kahdesti.",  // 87
-    "Odotettu, ohitettu",  // 88
-    "Tiedosto",  // 89
-    "Tiedostot",  // 90
-    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 91
-    "Kansio pakattu",  // 92
-    "Jokaisen skannauksen kansiokoot säilytetään tässä, jotta kasvu näkyy.",  // 93
-    "Kansiot",  // 94
-    "Unohda",  // 95
-    "Unohda skannaushistoria",  // 96
-    "Unohdetaanko skannaushistoria?",  // 97
-    "Vapauttaa: %s",  // 98
-    "Kasvu",  // 99
-    "Piilota",  // 100
-    "Kotikansio",  // 101
-    "Kuvat",  // 102
-    "Näytä kansiossa",  // 103
-    "Suurimpaan alikansioon",  // 104
-    "Suurimpaan alikansioon (Alt+↓)",  // 105
-    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 106
-    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 107
-    "Säilytä skannaushistoria",  // 108
-    "Kelvora",  // 109
-    "Kieli",  // 110
-    "Selite",  // 111
-    "Vaalea",  // 112
-    "Loki",  // 113
-    "Loki (%s)",  // 114
-    "Kartta",  // 115
-    "Merkitse poistettavaksi",  // 116
-    "Merkitty",  // 117
-    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 118
-    "Muokattu",  // 119
-    "Liitospisteet",  // 120
-    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 121
-    "Siirrä roskakoriin",  // 122
-    "%s siirretty roskakoriin.",  // 123
-    "Nimi",  // 124
-    "Nimi ei ole kelvollista UTF-8:aa",  // 125
-    "Seuraava",  // 126
-    "Ei käyttöoikeutta",  // 127
-    "Ei käyttöoikeutta – koko tuntematon",  // 128
-    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 129
-    "Tiedostonhallintaa ei löytynyt",  // 130
-    "Ei osumia",  // 131
-    "Ei osumia ensimmäisten %s kohteen joukossa",  // 132
-    "Ei ongelmia.",  // 133
-    "Ei todellisia ongelmia.",  // 134
-    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 135
-    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 136
-    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 137
-    "Ei skannattu",  // 138
-    "Ei mitään",  // 139
-    "Ei mitään verrattavaa",  // 140
-    "Täällä ei ole mitään näytettävää.",  // 141
-    "Avaa",  // 142
-    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 143
-    "Avaa nykyinen kansio tiedostonhallinnassa",  // 144
-    "Avaa tiedostonhallinnassa",  // 145
-    "Avaa valikko",  // 146
-    "Avaa skannaus",  // 147
-    "Avattu tiedostosta ”%s”",  // 148
-    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 149
-    "Avattu skannaus",  // 150
-    "Avataan ”%s” …",  // 151
-    "Muut",  // 152
-    "Muiden sovellusten yksityiset tiedot",  // 153
-    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 154
-    "Pakkaus epäonnistui",  // 155
-    "Polku",  // 156
-    "Käyttö estetty",  // 157
-    "Suojattu",  // 158
-    "Suojattu järjestelmäsijainti",  // 159
-    "Pikavalinta",  // 160
-    "Lukuvirhe (ei käyttöoikeutta)",  // 161
-    "Lukuvirhe (ohitettu liitos)",  // 162
-    "Vain luku -sijainti",  // 163
-    "Etä- tai FUSE-liitos – ei skannattu",  // 164
-    "Poista poistolistalta",  // 165
-    "Avaa viimeksi skannattu kansio uudelleen",  // 166
-    "Skannaa uudelleen",  // 167
-    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 168
-    "Tallenna skannaus",  // 169
-    "Skannaus",  // 170
-    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 171
-    "Skannaa kansion FOLDER ikkunassa.",  // 172
-    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 173
-    "Skannaushistoria on pois käytöstä",  // 174
-    "Skannaus aloitettu",  // 175
-    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 176
-    "Haku",  // 177
-    "Valitse",  // 178
-    "Asetukset",  // 179
-    "Osuus",  // 180
-    "Näytä",  // 181
-    "Näytä kaikki",  // 182
-    "Näytä loki",  // 183
-    "Näyttää version.",  // 184
-    "Näyttää tämän ohjeen.",  // 185
-    "Koko",  // 186
-    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 187
-    "Pienet tiedostot",  // 188
-    "Joitakin tallennettuja skannauksia ei voitu poistaa.",  // 189
-    "Nouseva järjestys",  // 190
-    "Laskeva järjestys",  // 191
-    "Tilapalkki",  // 192
-    "Pysy yhdessä tiedostojärjestelmässä",  // 193
-    "Järjestelmä",  // 194
-    "Järjestelmäalue tai levykuva – ei skannattu",  // 195
-    "Järjestelmäalueet (omistaja root)",  // 196
-    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 197
-    "Arkistoa ei voitu luoda.",  // 198
-    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 199
-    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 200
-    "Poistolista on tyhjä.",  // 201
-    "Tiedostoa ei voitu lukea: %s",  // 202
-    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 203
-    "Tiedosto on tyhjä.",  // 204
-    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 205
-    "Tiedoston muotoversiota ei tueta.",  // 206
-    "Kansiota, josta se tuli, ei enää ole",  // 207
-    "Kohdetta ei voitu siirtää",  // 208
-    "Kohdetta ei voitu poistaa",  // 209
-    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 210
-    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 211
-    "Skannaus ei vielä tiedä uudesta arkistosta",  // 212
-    "Skannattu kansio itse",  // 213
-    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 214
-    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 215
-    "Roskakorissa ei enää ole tätä kohdetta",  // 216
-    "Teema",  // 217
-    "Suurilla kansioilla tämä voi kestää hetken.",  // 218
-    "Tämä kansio: %s",  // 219
-    "Tämä ei ole tavallinen tiedosto.",  // 220
-    "Tämä ei ole sinun roskakorikansiosi",  // 221
-    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 222
-    "Työkalupalkki",  // 223
-    "Puu",  // 224
-    "Tyyppi",  // 225
-    "Kirjoita hakeaksesi",  // 226
-    "Tasoa ylemmäs",  // 227
-    "Tasoa ylemmäs (Alt+↑)",  // 228
-    "Video",  // 229
-    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 230
-    "Lähennä",  // 231
-    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 232
-    "tiedosto",  // 233
-    "kansio",  // 234
-    "ryhmä",  // 235
-    "kasvanut",  // 236
-    "uusi",  // 237
-    "uudempi",  // 238
-    "vanhempi",  // 239
-    "s",  // 240
-    "pienentynyt",  // 241
-    "%s lähtien",  // 242
-    "ennallaan",  // 243
-    "”%s” ei avaudu skannauksena.",  // 244
-    "”%s” ei voitu poistaa: %s",  // 245
-    "”%s” ei voitu siirtää roskakoriin: %s",  // 246
-    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 247
-    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 248
-    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 249
-    "📦 Pakkaa kansio (tar.gz)",  // 250
-    "🗑 Merkitse poistettavaksi",  // 251
+    "Tunnistettu roina – suojattu, ei voi poistaa",  // 79
+    "Tunnistettu roina – yleensä turvallista poistaa",  // 80
+    "Kehittäjä",  // 81
+    "Vastuuvapauslauseke",  // 82
+    "Hylkää ilmoitus",  // 83
+    "Asiakirjat",  // 84
+    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 85
+    "&Lopeta",  // 86
+    "Koko järjestelmä (/)",  // 87
+    "Kaikki tallennetut skannaukset poistetaan. Kasvu voidaan näyttää taas, kun kansio on skannattu kahdesti.",  // 88
+    "Odotettu, ohitettu",  // 89
+    "Tiedosto",  // 90
+    "Tiedostot",  // 91
+    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 92
+    "Kansio pakattu",  // 93
+    "Jokaisen skannauksen kansiokoot säilytetään tässä, jotta kasvu näkyy.",  // 94
+    "Kansiot",  // 95
+    "Unohda",  // 96
+    "Unohda skannaushistoria",  // 97
+    "Unohdetaanko skannaushistoria?",  // 98
+    "Vapauttaa: %s",  // 99
+    "Kasvu",  // 100
+    "Piilota",  // 101
+    "Kotikansio",  // 102
+    "Kuvat",  // 103
+    "Näytä kansiossa",  // 104
+    "Suurimpaan alikansioon",  // 105
+    "Suurimpaan alikansioon (Alt+↓)",  // 106
+    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 107
+    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 108
+    "Säilytä skannaushistoria",  // 109
+    "Kelvora",  // 110
+    "Kieli",  // 111
+    "Selite",  // 112
+    "Vaalea",  // 113
+    "Loki",  // 114
+    "Loki (%s)",  // 115
+    "Kartta",  // 116
+    "Merkitse poistettavaksi",  // 117
+    "Merkitty",  // 118
+    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 119
+    "Muokattu",  // 120
+    "Liitospisteet",  // 121
+    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 122
+    "Siirrä roskakoriin",  // 123
+    "%s siirretty roskakoriin.",  // 124
+    "Nimi",  // 125
+    "Nimi ei ole kelvollista UTF-8:aa",  // 126
+    "Seuraava",  // 127
+    "Ei käyttöoikeutta",  // 128
+    "Ei käyttöoikeutta – koko tuntematon",  // 129
+    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 130
+    "Tiedostonhallintaa ei löytynyt",  // 131
+    "Ei osumia",  // 132
+    "Ei osumia ensimmäisten %s kohteen joukossa",  // 133
+    "Ei ongelmia.",  // 134
+    "Ei todellisia ongelmia.",  // 135
+    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 136
+    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 137
+    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 138
+    "Ei skannattu",  // 139
+    "Ei mitään",  // 140
+    "Ei mitään verrattavaa",  // 141
+    "Täällä ei ole mitään näytettävää.",  // 142
+    "Avaa",  // 143
+    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 144
+    "Avaa nykyinen kansio tiedostonhallinnassa",  // 145
+    "Avaa tiedostonhallinnassa",  // 146
+    "Avaa valikko",  // 147
+    "Avaa skannaus",  // 148
+    "Avattu tiedostosta ”%s”",  // 149
+    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 150
+    "Avattu skannaus",  // 151
+    "Avataan ”%s” …",  // 152
+    "Muut",  // 153
+    "Muiden sovellusten yksityiset tiedot",  // 154
+    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 155
+    "Pakkaus epäonnistui",  // 156
+    "Polku",  // 157
+    "Käyttö estetty",  // 158
+    "Suojattu",  // 159
+    "Suojattu järjestelmäsijainti",  // 160
+    "Pikavalinta",  // 161
+    "Lukuvirhe (ei käyttöoikeutta)",  // 162
+    "Lukuvirhe (ohitettu liitos)",  // 163
+    "Vain luku -sijainti",  // 164
+    "Etä- tai FUSE-liitos – ei skannattu",  // 165
+    "Poista poistolistalta",  // 166
+    "Avaa viimeksi skannattu kansio uudelleen",  // 167
+    "Skannaa uudelleen",  // 168
+    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 169
+    "Tallenna skannaus",  // 170
+    "Skannaus",  // 171
+    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 172
+    "Skannaa kansion FOLDER ikkunassa.",  // 173
+    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 174
+    "Skannaushistoria on pois käytöstä",  // 175
+    "Skannaus aloitettu",  // 176
+    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 177
+    "Haku",  // 178
+    "Valitse",  // 179
+    "Asetukset",  // 180
+    "Osuus",  // 181
+    "Näytä",  // 182
+    "Näytä kaikki",  // 183
+    "Näytä loki",  // 184
+    "Näyttää version.",  // 185
+    "Näyttää tämän ohjeen.",  // 186
+    "Koko",  // 187
+    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 188
+    "Pienet tiedostot",  // 189
+    "Joitakin tallennettuja skannauksia ei voitu poistaa.",  // 190
+    "Nouseva järjestys",  // 191
+    "Laskeva järjestys",  // 192
+    "Tilapalkki",  // 193
+    "Pysy yhdessä tiedostojärjestelmässä",  // 194
+    "Järjestelmä",  // 195
+    "Järjestelmäalue tai levykuva – ei skannattu",  // 196
+    "Järjestelmäalueet (omistaja root)",  // 197
+    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 198
+    "Arkistoa ei voitu luoda.",  // 199
+    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 200
+    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 201
+    "Poistolista on tyhjä.",  // 202
+    "Tiedostoa ei voitu lukea: %s",  // 203
+    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 204
+    "Tiedosto on tyhjä.",  // 205
+    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 206
+    "Tiedoston muotoversiota ei tueta.",  // 207
+    "Kansiota, josta se tuli, ei enää ole",  // 208
+    "Kohdetta ei voitu siirtää",  // 209
+    "Kohdetta ei voitu poistaa",  // 210
+    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 211
+    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 212
+    "Skannaus ei vielä tiedä uudesta arkistosta",  // 213
+    "Skannattu kansio itse",  // 214
+    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 215
+    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 216
+    "Roskakorissa ei enää ole tätä kohdetta",  // 217
+    "Teema",  // 218
+    "Suurilla kansioilla tämä voi kestää hetken.",  // 219
+    "Tämä kansio: %s",  // 220
+    "Tämä ei ole tavallinen tiedosto.",  // 221
+    "Tämä ei ole sinun roskakorikansiosi",  // 222
+    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 223
+    "Suurennettu ruutu: näytetään osuuttaan suurempana",  // 224
+    "Työkalupalkki",  // 225
+    "Puu",  // 226
+    "Tyyppi",  // 227
+    "Kirjoita hakeaksesi",  // 228
+    "Tasoa ylemmäs",  // 229
+    "Tasoa ylemmäs (Alt+↑)",  // 230
+    "Video",  // 231
+    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 232
+    "Lähennä",  // 233
+    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 234
+    "tiedosto",  // 235
+    "kansio",  // 236
+    "ryhmä",  // 237
+    "kasvanut",  // 238
+    "uusi",  // 239
+    "uudempi",  // 240
+    "vanhempi",  // 241
+    "s",  // 242
+    "pienentynyt",  // 243
+    "%s lähtien",  // 244
+    "ennallaan",  // 245
+    "”%s” ei avaudu skannauksena.",  // 246
+    "”%s” ei voitu poistaa: %s",  // 247
+    "”%s” ei voitu siirtää roskakoriin: %s",  // 248
+    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 249
+    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 250
+    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 251
+    "📦 Pakkaa kansio (tar.gz)",  // 252
+    "🗑 Merkitse poistettavaksi",  // 253
 };
 
 const char* const VALUES_fr[KEY_COUNT] = {
@@ -2381,179 +2399,181 @@ const char* const VALUES_fr[KEY_COUNT] = {
     "Échec de la suppression",  // 76
     "Désélectionner",  // 77
     "Les fichiers superflus détectés (caches, node_modules, dossiers temporaires, corbeille…) brillent en jaune. Cliquez sur les éléments un par un pour les supprimer.",  // 78
-    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 79
-    "Développé par",  // 80
-    "Avertissement",  // 81
-    "Masquer l’avis",  // 82
-    "Documents",  // 83
-    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 84
-    "&Quitter",  // 85
-    "Système entier (/)",  // 86
-    "Toutes les analyses enregistrées sont supprimées. Ce qui a augmenté pourra de nouveau être affiché dès qu’un dossier aura été analysé deux fois.",  // 87
-    "Attendus, ignorés",  // 88
-    "Fichier",  // 89
-    "Fichiers",  // 90
-    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 91
-    "Dossier compressé",  // 92
-    "Les tailles des dossiers de chaque analyse restent ici pour montrer ce qui a augmenté.",  // 93
-    "Dossiers",  // 94
-    "Oublier",  // 95
-    "Oublier l’historique des analyses",  // 96
-    "Oublier l’historique des analyses ?",  // 97
-    "Libère : %s",  // 98
-    "Croissance",  // 99
-    "Masquer",  // 100
-    "Dossier personnel",  // 101
-    "Images",  // 102
-    "Afficher le dossier",  // 103
-    "Dans le plus grand sous-dossier",  // 104
-    "Dans le plus grand sous-dossier (Alt+↓)",  // 105
-    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 106
-    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 107
-    "Conserver l’historique des analyses",  // 108
-    "Kelvora",  // 109
-    "Langue",  // 110
-    "Légende",  // 111
-    "Clair",  // 112
-    "Journal",  // 113
-    "Journal (%s)",  // 114
-    "Carte",  // 115
-    "Marquer pour suppression",  // 116
-    "Marqué",  // 117
-    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 118
-    "Modifié",  // 119
-    "Points de montage",  // 120
-    "Mettre %s élément(s) · %s à la corbeille ?",  // 121
-    "Mettre à la corbeille",  // 122
-    "%s mis à la corbeille.",  // 123
-    "Nom",  // 124
-    "Nom non valide en UTF-8",  // 125
-    "Suivant",  // 126
-    "Accès refusé",  // 127
-    "Accès refusé – taille inconnue",  // 128
-    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 129
-    "Aucun gestionnaire de fichiers trouvé",  // 130
-    "Aucun résultat",  // 131
-    "Aucun résultat dans les %s premiers éléments",  // 132
-    "Aucun problème.",  // 133
-    "Aucun vrai problème.",  // 134
-    "Aucune corbeille n’est disponible pour cet emplacement",  // 135
-    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 136
-    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 137
-    "Non analysé",  // 138
-    "Rien",  // 139
-    "Rien à comparer",  // 140
-    "Rien à afficher ici.",  // 141
-    "Ouvrir",  // 142
-    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 143
-    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 144
-    "Ouvrir dans le gestionnaire de fichiers",  // 145
-    "Ouvrir le menu",  // 146
-    "Ouvrir une analyse",  // 147
-    "Ouvert depuis « %s »",  // 148
-    "Ouvert depuis « %s », écrit par %s",  // 149
-    "Analyse ouverte",  // 150
-    "Ouverture de « %s » …",  // 151
-    "Autre",  // 152
-    "Données privées d’autres applications",  // 153
-    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 154
-    "Échec de la compression",  // 155
-    "Chemin",  // 156
-    "Permission refusée",  // 157
-    "Protégé",  // 158
-    "Emplacement système protégé",  // 159
-    "Choix rapide",  // 160
-    "Erreur de lecture (accès refusé)",  // 161
-    "Erreur de lecture (montage ignoré)",  // 162
-    "Emplacement en lecture seule",  // 163
-    "Montage distant ou FUSE – non analysé",  // 164
-    "Retirer de la liste de suppression",  // 165
-    "Rouvrir le dernier dossier analysé",  // 166
-    "Réanalyser",  // 167
-    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 168
-    "Enregistrer l’analyse",  // 169
-    "Analyse",  // 170
-    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 171
-    "Analyse FOLDER dans la fenêtre.",  // 172
-    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 173
-    "L’historique des analyses est désactivé",  // 174
-    "Analyse démarrée",  // 175
-    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 176
-    "Rechercher",  // 177
-    "Sélectionner",  // 178
-    "Paramètres",  // 179
-    "Part",  // 180
-    "Afficher",  // 181
-    "Tout afficher",  // 182
-    "Afficher le journal",  // 183
-    "Affiche la version.",  // 184
-    "Affiche cette aide.",  // 185
-    "Taille",  // 186
-    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 187
-    "Petits fichiers",  // 188
-    "Certaines analyses enregistrées n’ont pas pu être supprimées.",  // 189
-    "Tri croissant",  // 190
-    "Tri décroissant",  // 191
-    "Barre d’état",  // 192
-    "Rester sur un seul système de fichiers",  // 193
-    "Système",  // 194
-    "Zone système ou image disque – non analysée",  // 195
-    "Zones système (appartenant à root)",  // 196
-    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 197
-    "L’archive n’a pas pu être créée.",  // 198
-    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 199
-    "Les données compressées du fichier sont endommagées.",  // 200
-    "La liste de suppression est vide.",  // 201
-    "Impossible de lire le fichier : %s",  // 202
-    "Le fichier se termine avant l’analyse qu’il contient.",  // 203
-    "Le fichier est vide.",  // 204
-    "Le fichier n’est pas une analyse au format d’export JSON.",  // 205
-    "La version de format du fichier n’est pas prise en charge.",  // 206
-    "Le dossier d’où il vient n’existe plus",  // 207
-    "L’élément n’a pas pu être déplacé",  // 208
-    "L’élément n’a pas pu être supprimé",  // 209
-    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 210
-    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 211
-    "L’analyse ne connaît pas encore la nouvelle archive",  // 212
-    "Le dossier analysé lui-même",  // 213
-    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 214
-    "La corbeille contient déjà trop de fichiers portant ce nom",  // 215
-    "La corbeille ne contient plus cet élément",  // 216
-    "Thème",  // 217
-    "Cela peut prendre un moment pour les gros dossiers.",  // 218
-    "Ce dossier : %s",  // 219
-    "Ce n’est pas un fichier ordinaire.",  // 220
-    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 221
-    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 222
-    "Barre d’outils",  // 223
-    "Arbre",  // 224
-    "Type",  // 225
-    "Tapez pour rechercher",  // 226
-    "Remonter d’un niveau",  // 227
-    "Remonter d’un niveau (Alt+↑)",  // 228
-    "Vidéo",  // 229
-    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 230
-    "Zoomer",  // 231
-    "impossible d’exporter « %s » vers « %s » : %s",  // 232
-    "fichier",  // 233
-    "dossier",  // 234
-    "groupe",  // 235
-    "augmenté",  // 236
-    "nouveau",  // 237
-    "plus récent",  // 238
-    "plus ancien",  // 239
-    "s",  // 240
-    "réduit",  // 241
-    "depuis le %s",  // 242
-    "inchangé",  // 243
-    "« %s » ne peut pas être ouvert comme analyse.",  // 244
-    "« %s » n’a pas pu être supprimé : %s",  // 245
-    "« %s » n’a pas pu être mis à la corbeille : %s",  // 246
-    "Impossible d’écrire « %s » : %s",  // 247
-    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 248
-    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 249
-    "📦 Compresser le dossier (tar.gz)",  // 250
-    "🗑 Marquer pour suppression",  // 251
+    "Fichiers superflus détectés – protégés, impossible de les supprimer",  // 79
+    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 80
+    "Développé par",  // 81
+    "Avertissement",  // 82
+    "Masquer l’avis",  // 83
+    "Documents",  // 84
+    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 85
+    "&Quitter",  // 86
+    "Système entier (/)",  // 87
+    "Toutes les analyses enregistrées sont supprimées. Ce qui a augmenté pourra de nouveau être affiché dès qu’un dossier aura été analysé deux fois.",  // 88
+    "Attendus, ignorés",  // 89
+    "Fichier",  // 90
+    "Fichiers",  // 91
+    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 92
+    "Dossier compressé",  // 93
+    "Les tailles des dossiers de chaque analyse restent ici pour montrer ce qui a augmenté.",  // 94
+    "Dossiers",  // 95
+    "Oublier",  // 96
+    "Oublier l’historique des analyses",  // 97
+    "Oublier l’historique des analyses ?",  // 98
+    "Libère : %s",  // 99
+    "Croissance",  // 100
+    "Masquer",  // 101
+    "Dossier personnel",  // 102
+    "Images",  // 103
+    "Afficher le dossier",  // 104
+    "Dans le plus grand sous-dossier",  // 105
+    "Dans le plus grand sous-dossier (Alt+↓)",  // 106
+    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 107
+    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 108
+    "Conserver l’historique des analyses",  // 109
+    "Kelvora",  // 110
+    "Langue",  // 111
+    "Légende",  // 112
+    "Clair",  // 113
+    "Journal",  // 114
+    "Journal (%s)",  // 115
+    "Carte",  // 116
+    "Marquer pour suppression",  // 117
+    "Marqué",  // 118
+    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 119
+    "Modifié",  // 120
+    "Points de montage",  // 121
+    "Mettre %s élément(s) · %s à la corbeille ?",  // 122
+    "Mettre à la corbeille",  // 123
+    "%s mis à la corbeille.",  // 124
+    "Nom",  // 125
+    "Nom non valide en UTF-8",  // 126
+    "Suivant",  // 127
+    "Accès refusé",  // 128
+    "Accès refusé – taille inconnue",  // 129
+    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 130
+    "Aucun gestionnaire de fichiers trouvé",  // 131
+    "Aucun résultat",  // 132
+    "Aucun résultat dans les %s premiers éléments",  // 133
+    "Aucun problème.",  // 134
+    "Aucun vrai problème.",  // 135
+    "Aucune corbeille n’est disponible pour cet emplacement",  // 136
+    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 137
+    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 138
+    "Non analysé",  // 139
+    "Rien",  // 140
+    "Rien à comparer",  // 141
+    "Rien à afficher ici.",  // 142
+    "Ouvrir",  // 143
+    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 144
+    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 145
+    "Ouvrir dans le gestionnaire de fichiers",  // 146
+    "Ouvrir le menu",  // 147
+    "Ouvrir une analyse",  // 148
+    "Ouvert depuis « %s »",  // 149
+    "Ouvert depuis « %s », écrit par %s",  // 150
+    "Analyse ouverte",  // 151
+    "Ouverture de « %s » …",  // 152
+    "Autre",  // 153
+    "Données privées d’autres applications",  // 154
+    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 155
+    "Échec de la compression",  // 156
+    "Chemin",  // 157
+    "Permission refusée",  // 158
+    "Protégé",  // 159
+    "Emplacement système protégé",  // 160
+    "Choix rapide",  // 161
+    "Erreur de lecture (accès refusé)",  // 162
+    "Erreur de lecture (montage ignoré)",  // 163
+    "Emplacement en lecture seule",  // 164
+    "Montage distant ou FUSE – non analysé",  // 165
+    "Retirer de la liste de suppression",  // 166
+    "Rouvrir le dernier dossier analysé",  // 167
+    "Réanalyser",  // 168
+    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 169
+    "Enregistrer l’analyse",  // 170
+    "Analyse",  // 171
+    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 172
+    "Analyse FOLDER dans la fenêtre.",  // 173
+    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 174
+    "L’historique des analyses est désactivé",  // 175
+    "Analyse démarrée",  // 176
+    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 177
+    "Rechercher",  // 178
+    "Sélectionner",  // 179
+    "Paramètres",  // 180
+    "Part",  // 181
+    "Afficher",  // 182
+    "Tout afficher",  // 183
+    "Afficher le journal",  // 184
+    "Affiche la version.",  // 185
+    "Affiche cette aide.",  // 186
+    "Taille",  // 187
+    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 188
+    "Petits fichiers",  // 189
+    "Certaines analyses enregistrées n’ont pas pu être supprimées.",  // 190
+    "Tri croissant",  // 191
+    "Tri décroissant",  // 192
+    "Barre d’état",  // 193
+    "Rester sur un seul système de fichiers",  // 194
+    "Système",  // 195
+    "Zone système ou image disque – non analysée",  // 196
+    "Zones système (appartenant à root)",  // 197
+    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 198
+    "L’archive n’a pas pu être créée.",  // 199
+    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 200
+    "Les données compressées du fichier sont endommagées.",  // 201
+    "La liste de suppression est vide.",  // 202
+    "Impossible de lire le fichier : %s",  // 203
+    "Le fichier se termine avant l’analyse qu’il contient.",  // 204
+    "Le fichier est vide.",  // 205
+    "Le fichier n’est pas une analyse au format d’export JSON.",  // 206
+    "La version de format du fichier n’est pas prise en charge.",  // 207
+    "Le dossier d’où il vient n’existe plus",  // 208
+    "L’élément n’a pas pu être déplacé",  // 209
+    "L’élément n’a pas pu être supprimé",  // 210
+    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 211
+    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 212
+    "L’analyse ne connaît pas encore la nouvelle archive",  // 213
+    "Le dossier analysé lui-même",  // 214
+    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 215
+    "La corbeille contient déjà trop de fichiers portant ce nom",  // 216
+    "La corbeille ne contient plus cet élément",  // 217
+    "Thème",  // 218
+    "Cela peut prendre un moment pour les gros dossiers.",  // 219
+    "Ce dossier : %s",  // 220
+    "Ce n’est pas un fichier ordinaire.",  // 221
+    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 222
+    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 223
+    "Tuile agrandie : affichée plus grande que sa part",  // 224
+    "Barre d’outils",  // 225
+    "Arbre",  // 226
+    "Type",  // 227
+    "Tapez pour rechercher",  // 228
+    "Remonter d’un niveau",  // 229
+    "Remonter d’un niveau (Alt+↑)",  // 230
+    "Vidéo",  // 231
+    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 232
+    "Zoomer",  // 233
+    "impossible d’exporter « %s » vers « %s » : %s",  // 234
+    "fichier",  // 235
+    "dossier",  // 236
+    "groupe",  // 237
+    "augmenté",  // 238
+    "nouveau",  // 239
+    "plus récent",  // 240
+    "plus ancien",  // 241
+    "s",  // 242
+    "réduit",  // 243
+    "depuis le %s",  // 244
+    "inchangé",  // 245
+    "« %s » ne peut pas être ouvert comme analyse.",  // 246
+    "« %s » n’a pas pu être supprimé : %s",  // 247
+    "« %s » n’a pas pu être mis à la corbeille : %s",  // 248
+    "Impossible d’écrire « %s » : %s",  // 249
+    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 250
+    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 251
+    "📦 Compresser le dossier (tar.gz)",  // 252
+    "🗑 Marquer pour suppression",  // 253
 };
 
 const char* const VALUES_he[KEY_COUNT] = {
@@ -2636,179 +2656,181 @@ const char* const VALUES_he[KEY_COUNT] = {
     "המחיקה נכשלה",  // 76
     "ביטול הבחירה",  // 77
     "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 78
-    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 79
-    "פותח על ידי",  // 80
-    "כתב ויתור",  // 81
-    "סגירת ההודעה",  // 82
-    "מסמכים",  // 83
-    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 84
-    "&יציאה",  // 85
-    "כל המערכת (/)",  // 86
-    "כל הסריקות השמורות יימחקו. אפשר יהיה להציג שוב מה גדל לאחר שתיקייה תיסרק פעמיים.",  // 87
-    "צפויות, דולגו",  // 88
-    "קובץ",  // 89
-    "קבצים",  // 90
-    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 91
-    "התיקייה נדחסה",  // 92
-    "גודלי התיקיות מכל סריקה נשמרים במחשב זה כדי להראות מה גדל.",  // 93
-    "תיקיות",  // 94
-    "שכח",  // 95
-    "שכח את היסטוריית הסריקות",  // 96
-    "לשכוח את היסטוריית הסריקות?",  // 97
-    "משחרר: %s",  // 98
-    "גידול",  // 99
-    "הסתרה",  // 100
-    "תיקיית הבית",  // 101
-    "תמונות",  // 102
-    "במנהל הקבצים",  // 103
-    "אל תת־התיקייה הגדולה ביותר",  // 104
-    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 105
-    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 106
-    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 107
-    "שמור היסטוריית סריקות",  // 108
-    "Kelvora",  // 109
-    "שפה",  // 110
-    "מקרא",  // 111
-    "בהיר",  // 112
-    "יומן",  // 113
-    "יומן (%s)",  // 114
-    "מפה",  // 115
-    "סימון למחיקה",  // 116
-    "מסומן",  // 117
-    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 118
-    "שונה",  // 119
-    "נקודות עיגון",  // 120
-    "להעביר את הפריטים (%s · %s) לאשפה?",  // 121
-    "העברה לאשפה",  // 122
-    "%s הועבר לאשפה.",  // 123
-    "שם",  // 124
-    "השם אינו בקידוד UTF-8 תקין",  // 125
-    "הבא",  // 126
-    "אין גישה",  // 127
-    "אין גישה – הגודל אינו ידוע",  // 128
-    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 129
-    "לא נמצא מנהל קבצים",  // 130
-    "אין התאמות",  // 131
-    "אין התאמות ב־%s הפריטים הראשונים",  // 132
-    "אין בעיות.",  // 133
-    "אין בעיות של ממש.",  // 134
-    "אין אשפה זמינה עבור מיקום זה",  // 135
-    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 136
-    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 137
-    "לא נסרק",  // 138
-    "כלום",  // 139
-    "אין עם מה להשוות",  // 140
-    "אין כאן מה להציג.",  // 141
-    "פתיחה",  // 142
-    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 143
-    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 144
-    "פתיחה במנהל הקבצים",  // 145
-    "פתיחת תפריט",  // 146
-    "פתיחת סריקה",  // 147
-    "נפתח מ־„%s”",  // 148
-    "נפתח מ־„%s”, נכתב על ידי %s",  // 149
-    "סריקה שנפתחה",  // 150
-    "„%s” נפתח …",  // 151
-    "אחר",  // 152
-    "נתונים פרטיים של יישומים אחרים",  // 153
-    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 154
-    "הדחיסה נכשלה",  // 155
-    "נתיב",  // 156
-    "ההרשאה נדחתה",  // 157
-    "מוגן",  // 158
-    "מיקום מערכת מוגן",  // 159
-    "בחירה מהירה",  // 160
-    "שגיאת קריאה (אין גישה)",  // 161
-    "שגיאת קריאה (עיגון שדולג)",  // 162
-    "מיקום לקריאה בלבד",  // 163
-    "עיגון מרוחק או FUSE – לא נסרק",  // 164
-    "הסרה מרשימת המחיקה",  // 165
-    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 166
-    "סריקה מחדש",  // 167
-    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 168
-    "שמירת סריקה",  // 169
-    "סריקה",  // 170
-    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 171
-    "סורק את FOLDER בחלון.",  // 172
-    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 173
-    "היסטוריית הסריקות כבויה",  // 174
-    "הסריקה החלה",  // 175
-    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 176
-    "חיפוש",  // 177
-    "בחירה",  // 178
-    "הגדרות",  // 179
-    "חלק",  // 180
-    "הצגה",  // 181
-    "הצגת הכול",  // 182
-    "הצגת היומן",  // 183
-    "מציג את הגרסה.",  // 184
-    "מציג את העזרה הזו.",  // 185
-    "גודל",  // 186
-    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 187
-    "קבצים קטנים",  // 188
-    "לא ניתן היה למחוק חלק מהסריקות השמורות.",  // 189
-    "ממוין בסדר עולה",  // 190
-    "ממוין בסדר יורד",  // 191
-    "שורת מצב",  // 192
-    "להישאר במערכת קבצים אחת",  // 193
-    "מערכת",  // 194
-    "אזור מערכת או תמונת דיסק – לא נסרק",  // 195
-    "אזורי מערכת (בבעלות root)",  // 196
-    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 197
-    "לא ניתן היה ליצור את הארכיון.",  // 198
-    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 199
-    "הנתונים הדחוסים בקובץ פגומים.",  // 200
-    "רשימת המחיקה ריקה.",  // 201
-    "לא ניתן היה לקרוא את הקובץ: %s",  // 202
-    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 203
-    "הקובץ ריק.",  // 204
-    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 205
-    "גרסת התבנית של הקובץ אינה נתמכת.",  // 206
-    "התיקייה שממנה הגיע כבר לא קיימת",  // 207
-    "לא ניתן היה להעביר את הפריט",  // 208
-    "לא ניתן היה להסיר את הפריט",  // 209
-    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 210
-    "המקום המקורי נמצא במערכת קבצים אחרת",  // 211
-    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 212
-    "התיקייה הנסרקת עצמה",  // 213
-    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 214
-    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 215
-    "הפריט הזה כבר לא נמצא באשפה",  // 216
-    "ערכת נושא",  // 217
-    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 218
-    "תיקייה זו: %s",  // 219
-    "זה אינו קובץ רגיל.",  // 220
-    "זו אינה תיקיית אשפה שלך",  // 221
-    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 222
-    "סרגל כלים",  // 223
-    "עץ",  // 224
-    "סוג",  // 225
-    "יש להקליד לחיפוש",  // 226
-    "רמה אחת למעלה",  // 227
-    "רמה אחת למעלה (Alt+↑)",  // 228
-    "וידאו",  // 229
-    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 230
-    "התקרבות",  // 231
-    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 232
-    "קובץ",  // 233
-    "תיקייה",  // 234
-    "קבוצה",  // 235
-    "גדל",  // 236
-    "חדשה",  // 237
-    "חדש יותר",  // 238
-    "ישן יותר",  // 239
-    "שנ׳",  // 240
-    "קטן",  // 241
-    "מאז %s",  // 242
-    "ללא שינוי",  // 243
-    "„%s” לא ניתן לפתיחה כסריקה.",  // 244
-    "לא ניתן היה למחוק את „%s”: %s",  // 245
-    "לא ניתן היה להעביר את „%s” לאשפה: %s",  // 246
-    "לא ניתן היה לכתוב את „%s”: %s",  // 247
-    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 248
-    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 249
-    "📦 דחיסת התיקייה (tar.gz)",  // 250
-    "🗑 סימון למחיקה",  // 251
+    "קבצים מיותרים שזוהו – מוגנים, לא ניתן להסיר",  // 79
+    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 80
+    "פותח על ידי",  // 81
+    "כתב ויתור",  // 82
+    "סגירת ההודעה",  // 83
+    "מסמכים",  // 84
+    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 85
+    "&יציאה",  // 86
+    "כל המערכת (/)",  // 87
+    "כל הסריקות השמורות יימחקו. אפשר יהיה להציג שוב מה גדל לאחר שתיקייה תיסרק פעמיים.",  // 88
+    "צפויות, דולגו",  // 89
+    "קובץ",  // 90
+    "קבצים",  // 91
+    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 92
+    "התיקייה נדחסה",  // 93
+    "גודלי התיקיות מכל סריקה נשמרים במחשב זה כדי להראות מה גדל.",  // 94
+    "תיקיות",  // 95
+    "שכח",  // 96
+    "שכח את היסטוריית הסריקות",  // 97
+    "לשכוח את היסטוריית הסריקות?",  // 98
+    "משחרר: %s",  // 99
+    "גידול",  // 100
+    "הסתרה",  // 101
+    "תיקיית הבית",  // 102
+    "תמונות",  // 103
+    "במנהל הקבצים",  // 104
+    "אל תת־התיקייה הגדולה ביותר",  // 105
+    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 106
+    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 107
+    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 108
+    "שמור היסטוריית סריקות",  // 109
+    "Kelvora",  // 110
+    "שפה",  // 111
+    "מקרא",  // 112
+    "בהיר",  // 113
+    "יומן",  // 114
+    "יומן (%s)",  // 115
+    "מפה",  // 116
+    "סימון למחיקה",  // 117
+    "מסומן",  // 118
+    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 119
+    "שונה",  // 120
+    "נקודות עיגון",  // 121
+    "להעביר את הפריטים (%s · %s) לאשפה?",  // 122
+    "העברה לאשפה",  // 123
+    "%s הועבר לאשפה.",  // 124
+    "שם",  // 125
+    "השם אינו בקידוד UTF-8 תקין",  // 126
+    "הבא",  // 127
+    "אין גישה",  // 128
+    "אין גישה – הגודל אינו ידוע",  // 129
+    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 130
+    "לא נמצא מנהל קבצים",  // 131
+    "אין התאמות",  // 132
+    "אין התאמות ב־%s הפריטים הראשונים",  // 133
+    "אין בעיות.",  // 134
+    "אין בעיות של ממש.",  // 135
+    "אין אשפה זמינה עבור מיקום זה",  // 136
+    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 137
+    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 138
+    "לא נסרק",  // 139
+    "כלום",  // 140
+    "אין עם מה להשוות",  // 141
+    "אין כאן מה להציג.",  // 142
+    "פתיחה",  // 143
+    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 144
+    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 145
+    "פתיחה במנהל הקבצים",  // 146
+    "פתיחת תפריט",  // 147
+    "פתיחת סריקה",  // 148
+    "נפתח מ־„%s”",  // 149
+    "נפתח מ־„%s”, נכתב על ידי %s",  // 150
+    "סריקה שנפתחה",  // 151
+    "„%s” נפתח …",  // 152
+    "אחר",  // 153
+    "נתונים פרטיים של יישומים אחרים",  // 154
+    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 155
+    "הדחיסה נכשלה",  // 156
+    "נתיב",  // 157
+    "ההרשאה נדחתה",  // 158
+    "מוגן",  // 159
+    "מיקום מערכת מוגן",  // 160
+    "בחירה מהירה",  // 161
+    "שגיאת קריאה (אין גישה)",  // 162
+    "שגיאת קריאה (עיגון שדולג)",  // 163
+    "מיקום לקריאה בלבד",  // 164
+    "עיגון מרוחק או FUSE – לא נסרק",  // 165
+    "הסרה מרשימת המחיקה",  // 166
+    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 167
+    "סריקה מחדש",  // 168
+    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 169
+    "שמירת סריקה",  // 170
+    "סריקה",  // 171
+    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 172
+    "סורק את FOLDER בחלון.",  // 173
+    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 174
+    "היסטוריית הסריקות כבויה",  // 175
+    "הסריקה החלה",  // 176
+    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 177
+    "חיפוש",  // 178
+    "בחירה",  // 179
+    "הגדרות",  // 180
+    "חלק",  // 181
+    "הצגה",  // 182
+    "הצגת הכול",  // 183
+    "הצגת היומן",  // 184
+    "מציג את הגרסה.",  // 185
+    "מציג את העזרה הזו.",  // 186
+    "גודל",  // 187
+    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 188
+    "קבצים קטנים",  // 189
+    "לא ניתן היה למחוק חלק מהסריקות השמורות.",  // 190
+    "ממוין בסדר עולה",  // 191
+    "ממוין בסדר יורד",  // 192
+    "שורת מצב",  // 193
+    "להישאר במערכת קבצים אחת",  // 194
+    "מערכת",  // 195
+    "אזור מערכת או תמונת דיסק – לא נסרק",  // 196
+    "אזורי מערכת (בבעלות root)",  // 197
+    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 198
+    "לא ניתן היה ליצור את הארכיון.",  // 199
+    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 200
+    "הנתונים הדחוסים בקובץ פגומים.",  // 201
+    "רשימת המחיקה ריקה.",  // 202
+    "לא ניתן היה לקרוא את הקובץ: %s",  // 203
+    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 204
+    "הקובץ ריק.",  // 205
+    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 206
+    "גרסת התבנית של הקובץ אינה נתמכת.",  // 207
+    "התיקייה שממנה הגיע כבר לא קיימת",  // 208
+    "לא ניתן היה להעביר את הפריט",  // 209
+    "לא ניתן היה להסיר את הפריט",  // 210
+    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 211
+    "המקום המקורי נמצא במערכת קבצים אחרת",  // 212
+    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 213
+    "התיקייה הנסרקת עצמה",  // 214
+    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 215
+    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 216
+    "הפריט הזה כבר לא נמצא באשפה",  // 217
+    "ערכת נושא",  // 218
+    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 219
+    "תיקייה זו: %s",  // 220
+    "זה אינו קובץ רגיל.",  // 221
+    "זו אינה תיקיית אשפה שלך",  // 222
+    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 223
+    "אריח מוגדל: מוצג גדול מחלקו",  // 224
+    "סרגל כלים",  // 225
+    "עץ",  // 226
+    "סוג",  // 227
+    "יש להקליד לחיפוש",  // 228
+    "רמה אחת למעלה",  // 229
+    "רמה אחת למעלה (Alt+↑)",  // 230
+    "וידאו",  // 231
+    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 232
+    "התקרבות",  // 233
+    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 234
+    "קובץ",  // 235
+    "תיקייה",  // 236
+    "קבוצה",  // 237
+    "גדל",  // 238
+    "חדשה",  // 239
+    "חדש יותר",  // 240
+    "ישן יותר",  // 241
+    "שנ׳",  // 242
+    "קטן",  // 243
+    "מאז %s",  // 244
+    "ללא שינוי",  // 245
+    "„%s” לא ניתן לפתיחה כסריקה.",  // 246
+    "לא ניתן היה למחוק את „%s”: %s",  // 247
+    "לא ניתן היה להעביר את „%s” לאשפה: %s",  // 248
+    "לא ניתן היה לכתוב את „%s”: %s",  // 249
+    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 250
+    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 251
+    "📦 דחיסת התיקייה (tar.gz)",  // 252
+    "🗑 סימון למחיקה",  // 253
 };
 
 const char* const VALUES_hu[KEY_COUNT] = {
@@ -2891,179 +2913,181 @@ const char* const VALUES_hu[KEY_COUNT] = {
     "A törlés sikertelen",  // 76
     "Kijelölés megszüntetése",  // 77
     "A felismert felesleges adatok (gyorsítótárak, node_modules, ideiglenes mappák, Kuka…) sárgán világítanak. A törléshez kattintson az elemekre egyenként.",  // 78
-    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 79
-    "Fejlesztő",  // 80
-    "Felelősségkizárás",  // 81
-    "Értesítés elvetése",  // 82
-    "Dokumentumok",  // 83
-    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 84
-    "&Kilépés",  // 85
-    "Teljes rendszer (/)",  // 86
-    "Minden tárolt vizsgálat törlődik. A növekedés újra megjeleníthető, amint egy mappát kétszer megvizsgált.",  // 87
-    "Várt, kihagyva",  // 88
-    "Fájl",  // 89
-    "Fájlok",  // 90
-    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 91
-    "Mappa tömörítve",  // 92
-    "Minden vizsgálat mappaméretei itt maradnak, hogy látsszon, mi nőtt.",  // 93
-    "Mappák",  // 94
-    "Törlés",  // 95
-    "Vizsgálati előzmények törlése",  // 96
-    "Törli a vizsgálati előzményeket?",  // 97
-    "Felszabadít: %s",  // 98
-    "Növekedés",  // 99
-    "Elrejtés",  // 100
-    "Saját mappa",  // 101
-    "Képek",  // 102
-    "Fájlkezelőben",  // 103
-    "A legnagyobb almappába",  // 104
-    "A legnagyobb almappába (Alt+↓)",  // 105
-    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 106
-    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 107
-    "Vizsgálati előzmények megőrzése",  // 108
-    "Kelvora",  // 109
-    "Nyelv",  // 110
-    "Jelmagyarázat",  // 111
-    "Világos",  // 112
-    "Napló",  // 113
-    "Napló (%s)",  // 114
-    "Térkép",  // 115
-    "Megjelölés törlésre",  // 116
-    "Megjelölve",  // 117
-    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 118
-    "Módosítva",  // 119
-    "Csatolási pontok",  // 120
-    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 121
-    "Áthelyezés a Kukába",  // 122
-    "%s áthelyezve a Kukába.",  // 123
-    "Név",  // 124
-    "A név nem érvényes UTF-8",  // 125
-    "Következő",  // 126
-    "Nincs hozzáférés",  // 127
-    "Nincs hozzáférés – a méret ismeretlen",  // 128
-    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 129
-    "Nem található fájlkezelő",  // 130
-    "Nincs találat",  // 131
-    "Nincs találat az első %s elem között",  // 132
-    "Nincs probléma.",  // 133
-    "Nincs valódi probléma.",  // 134
-    "Ehhez a helyhez nem érhető el Kuka",  // 135
-    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 136
-    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 137
-    "Nincs átvizsgálva",  // 138
-    "Semmi",  // 139
-    "Nincs mivel összehasonlítani",  // 140
-    "Itt nincs mit megjeleníteni.",  // 141
-    "Megnyitás",  // 142
-    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 143
-    "Az aktuális mappa megnyitása a fájlkezelőben",  // 144
-    "Megnyitás a fájlkezelőben",  // 145
-    "Menü megnyitása",  // 146
-    "Vizsgálat megnyitása",  // 147
-    "Megnyitva innen: „%s”",  // 148
-    "Megnyitva innen: „%s”, írta: %s",  // 149
-    "Megnyitott vizsgálat",  // 150
-    "„%s” megnyitása …",  // 151
-    "Egyéb",  // 152
-    "Más alkalmazások személyes adatai",  // 153
-    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 154
-    "A tömörítés sikertelen",  // 155
-    "Útvonal",  // 156
-    "Hozzáférés megtagadva",  // 157
-    "Védett",  // 158
-    "Védett rendszerhely",  // 159
-    "Gyors választás",  // 160
-    "Olvasási hiba (nincs hozzáférés)",  // 161
-    "Olvasási hiba (kihagyott csatolás)",  // 162
-    "Csak olvasható hely",  // 163
-    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 164
-    "Eltávolítás a törlési listáról",  // 165
-    "A legutóbb vizsgált mappa újbóli megnyitása",  // 166
-    "Újravizsgálás",  // 167
-    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 168
-    "Vizsgálat mentése",  // 169
-    "Vizsgálat",  // 170
-    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 171
-    "Megvizsgálja a FOLDER mappát az ablakban.",  // 172
-    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 173
-    "A vizsgálati előzmények ki vannak kapcsolva",  // 174
-    "A vizsgálat elindult",  // 175
-    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 176
-    "Keresés",  // 177
-    "Kijelölés",  // 178
-    "Beállítások",  // 179
-    "Arány",  // 180
-    "Megjelenítés",  // 181
-    "Összes megjelenítése",  // 182
-    "Napló megjelenítése",  // 183
-    "Megjeleníti a verziót.",  // 184
-    "Megjeleníti ezt a súgót.",  // 185
-    "Méret",  // 186
-    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 187
-    "Kis fájlok",  // 188
-    "Néhány tárolt vizsgálatot nem sikerült törölni.",  // 189
-    "Növekvő sorrend",  // 190
-    "Csökkenő sorrend",  // 191
-    "Állapotsor",  // 192
-    "Maradás egy fájlrendszeren",  // 193
-    "Rendszer",  // 194
-    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 195
-    "Rendszerterületek (a root tulajdonában)",  // 196
-    "A rendszermappák nem láthatók ebben a homokozóban.",  // 197
-    "Az archívumot nem sikerült létrehozni.",  // 198
-    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 199
-    "A fájl tömörített adatai sérültek.",  // 200
-    "A törlési lista üres.",  // 201
-    "A fájl nem olvasható: %s",  // 202
-    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 203
-    "A fájl üres.",  // 204
-    "A fájl nem JSON exportformátumú vizsgálat.",  // 205
-    "A fájl formátumverziója nem támogatott.",  // 206
-    "A mappa, ahonnan származik, már nem létezik",  // 207
-    "Az elemet nem sikerült áthelyezni",  // 208
-    "Az elemet nem sikerült eltávolítani",  // 209
-    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 210
-    "Az eredeti hely egy másik fájlrendszeren van",  // 211
-    "A vizsgálat még nem tud az új archívumról",  // 212
-    "Maga a vizsgált mappa",  // 213
-    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 214
-    "A Kukában már túl sok ilyen nevű fájl van",  // 215
-    "A Kuka már nem tartalmazza ezt az elemet",  // 216
-    "Téma",  // 217
-    "Nagy mappáknál ez eltarthat egy ideig.",  // 218
-    "Ez a mappa: %s",  // 219
-    "Ez nem közönséges fájl.",  // 220
-    "Ez nem az Ön Kuka mappája",  // 221
-    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 222
-    "Eszköztár",  // 223
-    "Fa",  // 224
-    "Típus",  // 225
-    "Gépeljen a kereséshez",  // 226
-    "Egy szinttel feljebb",  // 227
-    "Egy szinttel feljebb (Alt+↑)",  // 228
-    "Videó",  // 229
-    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 230
-    "Nagyítás",  // 231
-    "„%s” nem exportálható ide: „%s”: %s",  // 232
-    "fájl",  // 233
-    "mappa",  // 234
-    "csoport",  // 235
-    "nőtt",  // 236
-    "új",  // 237
-    "újabb",  // 238
-    "régebbi",  // 239
-    "mp",  // 240
-    "csökkent",  // 241
-    "%s óta",  // 242
-    "változatlan",  // 243
-    "„%s” nem nyitható meg vizsgálatként.",  // 244
-    "„%s” törlése nem sikerült: %s",  // 245
-    "„%s” áthelyezése a Kukába nem sikerült: %s",  // 246
-    "„%s” nem írható: %s",  // 247
-    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 248
-    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 249
-    "📦 Mappa tömörítése (tar.gz)",  // 250
-    "🗑 Megjelölés törlésre",  // 251
+    "Felismert felesleges adat – védett, nem távolítható el",  // 79
+    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 80
+    "Fejlesztő",  // 81
+    "Felelősségkizárás",  // 82
+    "Értesítés elvetése",  // 83
+    "Dokumentumok",  // 84
+    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 85
+    "&Kilépés",  // 86
+    "Teljes rendszer (/)",  // 87
+    "Minden tárolt vizsgálat törlődik. A növekedés újra megjeleníthető, amint egy mappát kétszer megvizsgált.",  // 88
+    "Várt, kihagyva",  // 89
+    "Fájl",  // 90
+    "Fájlok",  // 91
+    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 92
+    "Mappa tömörítve",  // 93
+    "Minden vizsgálat mappaméretei itt maradnak, hogy látsszon, mi nőtt.",  // 94
+    "Mappák",  // 95
+    "Törlés",  // 96
+    "Vizsgálati előzmények törlése",  // 97
+    "Törli a vizsgálati előzményeket?",  // 98
+    "Felszabadít: %s",  // 99
+    "Növekedés",  // 100
+    "Elrejtés",  // 101
+    "Saját mappa",  // 102
+    "Képek",  // 103
+    "Fájlkezelőben",  // 104
+    "A legnagyobb almappába",  // 105
+    "A legnagyobb almappába (Alt+↓)",  // 106
+    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 107
+    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 108
+    "Vizsgálati előzmények megőrzése",  // 109
+    "Kelvora",  // 110
+    "Nyelv",  // 111
+    "Jelmagyarázat",  // 112
+    "Világos",  // 113
+    "Napló",  // 114
+    "Napló (%s)",  // 115
+    "Térkép",  // 116
+    "Megjelölés törlésre",  // 117
+    "Megjelölve",  // 118
+    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 119
+    "Módosítva",  // 120
+    "Csatolási pontok",  // 121
+    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 122
+    "Áthelyezés a Kukába",  // 123
+    "%s áthelyezve a Kukába.",  // 124
+    "Név",  // 125
+    "A név nem érvényes UTF-8",  // 126
+    "Következő",  // 127
+    "Nincs hozzáférés",  // 128
+    "Nincs hozzáférés – a méret ismeretlen",  // 129
+    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 130
+    "Nem található fájlkezelő",  // 131
+    "Nincs találat",  // 132
+    "Nincs találat az első %s elem között",  // 133
+    "Nincs probléma.",  // 134
+    "Nincs valódi probléma.",  // 135
+    "Ehhez a helyhez nem érhető el Kuka",  // 136
+    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 137
+    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 138
+    "Nincs átvizsgálva",  // 139
+    "Semmi",  // 140
+    "Nincs mivel összehasonlítani",  // 141
+    "Itt nincs mit megjeleníteni.",  // 142
+    "Megnyitás",  // 143
+    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 144
+    "Az aktuális mappa megnyitása a fájlkezelőben",  // 145
+    "Megnyitás a fájlkezelőben",  // 146
+    "Menü megnyitása",  // 147
+    "Vizsgálat megnyitása",  // 148
+    "Megnyitva innen: „%s”",  // 149
+    "Megnyitva innen: „%s”, írta: %s",  // 150
+    "Megnyitott vizsgálat",  // 151
+    "„%s” megnyitása …",  // 152
+    "Egyéb",  // 153
+    "Más alkalmazások személyes adatai",  // 154
+    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 155
+    "A tömörítés sikertelen",  // 156
+    "Útvonal",  // 157
+    "Hozzáférés megtagadva",  // 158
+    "Védett",  // 159
+    "Védett rendszerhely",  // 160
+    "Gyors választás",  // 161
+    "Olvasási hiba (nincs hozzáférés)",  // 162
+    "Olvasási hiba (kihagyott csatolás)",  // 163
+    "Csak olvasható hely",  // 164
+    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 165
+    "Eltávolítás a törlési listáról",  // 166
+    "A legutóbb vizsgált mappa újbóli megnyitása",  // 167
+    "Újravizsgálás",  // 168
+    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 169
+    "Vizsgálat mentése",  // 170
+    "Vizsgálat",  // 171
+    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 172
+    "Megvizsgálja a FOLDER mappát az ablakban.",  // 173
+    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 174
+    "A vizsgálati előzmények ki vannak kapcsolva",  // 175
+    "A vizsgálat elindult",  // 176
+    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 177
+    "Keresés",  // 178
+    "Kijelölés",  // 179
+    "Beállítások",  // 180
+    "Arány",  // 181
+    "Megjelenítés",  // 182
+    "Összes megjelenítése",  // 183
+    "Napló megjelenítése",  // 184
+    "Megjeleníti a verziót.",  // 185
+    "Megjeleníti ezt a súgót.",  // 186
+    "Méret",  // 187
+    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 188
+    "Kis fájlok",  // 189
+    "Néhány tárolt vizsgálatot nem sikerült törölni.",  // 190
+    "Növekvő sorrend",  // 191
+    "Csökkenő sorrend",  // 192
+    "Állapotsor",  // 193
+    "Maradás egy fájlrendszeren",  // 194
+    "Rendszer",  // 195
+    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 196
+    "Rendszerterületek (a root tulajdonában)",  // 197
+    "A rendszermappák nem láthatók ebben a homokozóban.",  // 198
+    "Az archívumot nem sikerült létrehozni.",  // 199
+    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 200
+    "A fájl tömörített adatai sérültek.",  // 201
+    "A törlési lista üres.",  // 202
+    "A fájl nem olvasható: %s",  // 203
+    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 204
+    "A fájl üres.",  // 205
+    "A fájl nem JSON exportformátumú vizsgálat.",  // 206
+    "A fájl formátumverziója nem támogatott.",  // 207
+    "A mappa, ahonnan származik, már nem létezik",  // 208
+    "Az elemet nem sikerült áthelyezni",  // 209
+    "Az elemet nem sikerült eltávolítani",  // 210
+    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 211
+    "Az eredeti hely egy másik fájlrendszeren van",  // 212
+    "A vizsgálat még nem tud az új archívumról",  // 213
+    "Maga a vizsgált mappa",  // 214
+    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 215
+    "A Kukában már túl sok ilyen nevű fájl van",  // 216
+    "A Kuka már nem tartalmazza ezt az elemet",  // 217
+    "Téma",  // 218
+    "Nagy mappáknál ez eltarthat egy ideig.",  // 219
+    "Ez a mappa: %s",  // 220
+    "Ez nem közönséges fájl.",  // 221
+    "Ez nem az Ön Kuka mappája",  // 222
+    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 223
+    "Nagyított csempe: nagyobbnak látszik az arányánál",  // 224
+    "Eszköztár",  // 225
+    "Fa",  // 226
+    "Típus",  // 227
+    "Gépeljen a kereséshez",  // 228
+    "Egy szinttel feljebb",  // 229
+    "Egy szinttel feljebb (Alt+↑)",  // 230
+    "Videó",  // 231
+    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 232
+    "Nagyítás",  // 233
+    "„%s” nem exportálható ide: „%s”: %s",  // 234
+    "fájl",  // 235
+    "mappa",  // 236
+    "csoport",  // 237
+    "nőtt",  // 238
+    "új",  // 239
+    "újabb",  // 240
+    "régebbi",  // 241
+    "mp",  // 242
+    "csökkent",  // 243
+    "%s óta",  // 244
+    "változatlan",  // 245
+    "„%s” nem nyitható meg vizsgálatként.",  // 246
+    "„%s” törlése nem sikerült: %s",  // 247
+    "„%s” áthelyezése a Kukába nem sikerült: %s",  // 248
+    "„%s” nem írható: %s",  // 249
+    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 250
+    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 251
+    "📦 Mappa tömörítése (tar.gz)",  // 252
+    "🗑 Megjelölés törlésre",  // 253
 };
 
 const char* const VALUES_it[KEY_COUNT] = {
@@ -3146,179 +3170,181 @@ const char* const VALUES_it[KEY_COUNT] = {
     "Eliminazione non riuscita",  // 76
     "Deseleziona",  // 77
     "I file superflui rilevati (cache, node_modules, cartelle temporanee, cestino…) si illuminano di giallo. Fai clic sui singoli elementi per eliminarli.",  // 78
-    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 79
-    "Sviluppato da",  // 80
-    "Esclusione di responsabilità",  // 81
-    "Ignora avviso",  // 82
-    "Documenti",  // 83
-    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 84
-    "&Esci",  // 85
-    "Intero sistema (/)",  // 86
-    "Tutte le analisi salvate vengono eliminate. Ciò che è cresciuto potrà essere mostrato di nuovo quando una cartella sarà stata analizzata due volte.",  // 87
-    "Previsti, saltati",  // 88
-    "File",  // 89
+    "File superflui rilevati – protetti, non si possono rimuovere",  // 79
+    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 80
+    "Sviluppato da",  // 81
+    "Esclusione di responsabilità",  // 82
+    "Ignora avviso",  // 83
+    "Documenti",  // 84
+    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 85
+    "&Esci",  // 86
+    "Intero sistema (/)",  // 87
+    "Tutte le analisi salvate vengono eliminate. Ciò che è cresciuto potrà essere mostrato di nuovo quando una cartella sarà stata analizzata due volte.",  // 88
+    "Previsti, saltati",  // 89
     "File",  // 90
-    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 91
-    "Cartella compressa",  // 92
-    "Le dimensioni delle cartelle di ogni analisi restano qui per mostrare cosa è cresciuto.",  // 93
-    "Cartelle",  // 94
-    "Dimentica",  // 95
-    "Dimentica la cronologia delle analisi",  // 96
-    "Dimenticare la cronologia delle analisi?",  // 97
-    "Libera: %s",  // 98
-    "Crescita",  // 99
-    "Nascondi",  // 100
-    "Cartella home",  // 101
-    "Immagini",  // 102
-    "Nel gestore di file",  // 103
-    "Nella sottocartella più grande",  // 104
-    "Nella sottocartella più grande (Alt+↓)",  // 105
-    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 106
-    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 107
-    "Conserva la cronologia delle analisi",  // 108
-    "Kelvora",  // 109
-    "Lingua",  // 110
-    "Legenda",  // 111
-    "Chiaro",  // 112
-    "Registro",  // 113
-    "Registro (%s)",  // 114
-    "Mappa",  // 115
-    "Segna per l'eliminazione",  // 116
-    "Segnato",  // 117
-    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 118
-    "Modificato",  // 119
-    "Punti di mount",  // 120
-    "Spostare nel cestino %s elemento/i · %s?",  // 121
-    "Sposta nel cestino",  // 122
-    "%s spostati nel cestino.",  // 123
-    "Nome",  // 124
-    "Il nome non è UTF-8 valido",  // 125
-    "Successivo",  // 126
-    "Nessun accesso",  // 127
-    "Nessun accesso – dimensione sconosciuta",  // 128
-    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 129
-    "Nessun gestore di file trovato",  // 130
-    "Nessun risultato",  // 131
-    "Nessuna corrispondenza nei primi %s elementi",  // 132
-    "Nessun problema.",  // 133
-    "Nessun problema reale.",  // 134
-    "Nessun cestino disponibile per questa posizione",  // 135
-    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 136
-    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 137
-    "Non analizzato",  // 138
-    "Niente",  // 139
-    "Niente con cui confrontare",  // 140
-    "Niente da mostrare qui.",  // 141
-    "Apri",  // 142
-    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 143
-    "Apri la cartella corrente nel gestore di file",  // 144
-    "Apri nel gestore di file",  // 145
-    "Apri menu",  // 146
-    "Apri analisi",  // 147
-    "Aperto da «%s»",  // 148
-    "Aperto da «%s», scritto da %s",  // 149
-    "Analisi aperta",  // 150
-    "Apertura di «%s» …",  // 151
-    "Altro",  // 152
-    "Dati privati di altre app",  // 153
-    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 154
-    "Compressione non riuscita",  // 155
-    "Percorso",  // 156
-    "Permesso negato",  // 157
-    "Protetto",  // 158
-    "Posizione di sistema protetta",  // 159
-    "Scelta rapida",  // 160
-    "Errore di lettura (nessun accesso)",  // 161
-    "Errore di lettura (mount saltato)",  // 162
-    "Posizione di sola lettura",  // 163
-    "Mount remoto o FUSE – non analizzato",  // 164
-    "Rimuovi dall'elenco di eliminazione",  // 165
-    "Riapri l'ultima cartella analizzata",  // 166
-    "Rianalizza",  // 167
-    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 168
-    "Salva analisi",  // 169
-    "Analisi",  // 170
-    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 171
-    "Analizza FOLDER nella finestra.",  // 172
-    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 173
-    "La cronologia delle analisi è disattivata",  // 174
-    "Analisi avviata",  // 175
-    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 176
-    "Cerca",  // 177
-    "Seleziona",  // 178
-    "Impostazioni",  // 179
-    "Quota",  // 180
-    "Mostra",  // 181
-    "Mostra tutto",  // 182
-    "Mostra registro",  // 183
-    "Mostra la versione.",  // 184
-    "Mostra questo aiuto.",  // 185
-    "Dimensione",  // 186
-    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 187
-    "File piccoli",  // 188
-    "Alcune analisi salvate non sono state eliminate.",  // 189
-    "Ordine crescente",  // 190
-    "Ordine decrescente",  // 191
-    "Barra di stato",  // 192
-    "Resta su un solo file system",  // 193
-    "Sistema",  // 194
-    "Area di sistema o immagine disco – non analizzata",  // 195
-    "Aree di sistema (di proprietà di root)",  // 196
-    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 197
-    "Impossibile creare l'archivio.",  // 198
-    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 199
-    "I dati compressi del file sono danneggiati.",  // 200
-    "L'elenco di eliminazione è vuoto.",  // 201
-    "Impossibile leggere il file: %s",  // 202
-    "Il file finisce prima dell’analisi che contiene.",  // 203
-    "Il file è vuoto.",  // 204
-    "Il file non è un’analisi nel formato di esportazione JSON.",  // 205
-    "La versione del formato del file non è supportata.",  // 206
-    "La cartella da cui proviene non esiste più",  // 207
-    "Impossibile spostare l'elemento",  // 208
-    "Impossibile rimuovere l’elemento",  // 209
-    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 210
-    "La posizione originale si trova su un altro file system",  // 211
-    "L'analisi non conosce ancora il nuovo archivio",  // 212
-    "La cartella analizzata stessa",  // 213
-    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 214
-    "Il cestino contiene già troppi file con quel nome",  // 215
-    "Il cestino non contiene più questo elemento",  // 216
-    "Tema",  // 217
-    "Per cartelle grandi può richiedere un po' di tempo.",  // 218
-    "Questa cartella: %s",  // 219
-    "Non è un file normale.",  // 220
-    "Questa non è una cartella del cestino di tua proprietà",  // 221
-    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 222
-    "Barra degli strumenti",  // 223
-    "Albero",  // 224
-    "Tipo",  // 225
-    "Digita per cercare",  // 226
-    "Su di un livello",  // 227
-    "Su di un livello (Alt+↑)",  // 228
-    "Video",  // 229
-    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 230
-    "Ingrandisci",  // 231
-    "impossibile esportare «%s» in «%s»: %s",  // 232
-    "file",  // 233
-    "cartella",  // 234
-    "gruppo",  // 235
-    "aumentato",  // 236
-    "nuova",  // 237
-    "più recente",  // 238
-    "più vecchio",  // 239
-    "s",  // 240
-    "ridotto",  // 241
-    "dal %s",  // 242
-    "invariata",  // 243
-    "«%s» non può essere aperto come analisi.",  // 244
-    "Impossibile eliminare «%s»: %s",  // 245
-    "Impossibile spostare «%s» nel cestino: %s",  // 246
-    "Impossibile scrivere «%s»: %s",  // 247
-    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 248
-    "«%s» è protetto e non può essere spostato nel cestino.",  // 249
-    "📦 Comprimi cartella (tar.gz)",  // 250
-    "🗑 Segna per l'eliminazione",  // 251
+    "File",  // 91
+    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 92
+    "Cartella compressa",  // 93
+    "Le dimensioni delle cartelle di ogni analisi restano qui per mostrare cosa è cresciuto.",  // 94
+    "Cartelle",  // 95
+    "Dimentica",  // 96
+    "Dimentica la cronologia delle analisi",  // 97
+    "Dimenticare la cronologia delle analisi?",  // 98
+    "Libera: %s",  // 99
+    "Crescita",  // 100
+    "Nascondi",  // 101
+    "Cartella home",  // 102
+    "Immagini",  // 103
+    "Nel gestore di file",  // 104
+    "Nella sottocartella più grande",  // 105
+    "Nella sottocartella più grande (Alt+↓)",  // 106
+    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 107
+    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 108
+    "Conserva la cronologia delle analisi",  // 109
+    "Kelvora",  // 110
+    "Lingua",  // 111
+    "Legenda",  // 112
+    "Chiaro",  // 113
+    "Registro",  // 114
+    "Registro (%s)",  // 115
+    "Mappa",  // 116
+    "Segna per l'eliminazione",  // 117
+    "Segnato",  // 118
+    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 119
+    "Modificato",  // 120
+    "Punti di mount",  // 121
+    "Spostare nel cestino %s elemento/i · %s?",  // 122
+    "Sposta nel cestino",  // 123
+    "%s spostati nel cestino.",  // 124
+    "Nome",  // 125
+    "Il nome non è UTF-8 valido",  // 126
+    "Successivo",  // 127
+    "Nessun accesso",  // 128
+    "Nessun accesso – dimensione sconosciuta",  // 129
+    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 130
+    "Nessun gestore di file trovato",  // 131
+    "Nessun risultato",  // 132
+    "Nessuna corrispondenza nei primi %s elementi",  // 133
+    "Nessun problema.",  // 134
+    "Nessun problema reale.",  // 135
+    "Nessun cestino disponibile per questa posizione",  // 136
+    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 137
+    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 138
+    "Non analizzato",  // 139
+    "Niente",  // 140
+    "Niente con cui confrontare",  // 141
+    "Niente da mostrare qui.",  // 142
+    "Apri",  // 143
+    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 144
+    "Apri la cartella corrente nel gestore di file",  // 145
+    "Apri nel gestore di file",  // 146
+    "Apri menu",  // 147
+    "Apri analisi",  // 148
+    "Aperto da «%s»",  // 149
+    "Aperto da «%s», scritto da %s",  // 150
+    "Analisi aperta",  // 151
+    "Apertura di «%s» …",  // 152
+    "Altro",  // 153
+    "Dati privati di altre app",  // 154
+    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 155
+    "Compressione non riuscita",  // 156
+    "Percorso",  // 157
+    "Permesso negato",  // 158
+    "Protetto",  // 159
+    "Posizione di sistema protetta",  // 160
+    "Scelta rapida",  // 161
+    "Errore di lettura (nessun accesso)",  // 162
+    "Errore di lettura (mount saltato)",  // 163
+    "Posizione di sola lettura",  // 164
+    "Mount remoto o FUSE – non analizzato",  // 165
+    "Rimuovi dall'elenco di eliminazione",  // 166
+    "Riapri l'ultima cartella analizzata",  // 167
+    "Rianalizza",  // 168
+    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 169
+    "Salva analisi",  // 170
+    "Analisi",  // 171
+    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 172
+    "Analizza FOLDER nella finestra.",  // 173
+    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 174
+    "La cronologia delle analisi è disattivata",  // 175
+    "Analisi avviata",  // 176
+    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 177
+    "Cerca",  // 178
+    "Seleziona",  // 179
+    "Impostazioni",  // 180
+    "Quota",  // 181
+    "Mostra",  // 182
+    "Mostra tutto",  // 183
+    "Mostra registro",  // 184
+    "Mostra la versione.",  // 185
+    "Mostra questo aiuto.",  // 186
+    "Dimensione",  // 187
+    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 188
+    "File piccoli",  // 189
+    "Alcune analisi salvate non sono state eliminate.",  // 190
+    "Ordine crescente",  // 191
+    "Ordine decrescente",  // 192
+    "Barra di stato",  // 193
+    "Resta su un solo file system",  // 194
+    "Sistema",  // 195
+    "Area di sistema o immagine disco – non analizzata",  // 196
+    "Aree di sistema (di proprietà di root)",  // 197
+    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 198
+    "Impossibile creare l'archivio.",  // 199
+    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 200
+    "I dati compressi del file sono danneggiati.",  // 201
+    "L'elenco di eliminazione è vuoto.",  // 202
+    "Impossibile leggere il file: %s",  // 203
+    "Il file finisce prima dell’analisi che contiene.",  // 204
+    "Il file è vuoto.",  // 205
+    "Il file non è un’analisi nel formato di esportazione JSON.",  // 206
+    "La versione del formato del file non è supportata.",  // 207
+    "La cartella da cui proviene non esiste più",  // 208
+    "Impossibile spostare l'elemento",  // 209
+    "Impossibile rimuovere l’elemento",  // 210
+    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 211
+    "La posizione originale si trova su un altro file system",  // 212
+    "L'analisi non conosce ancora il nuovo archivio",  // 213
+    "La cartella analizzata stessa",  // 214
+    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 215
+    "Il cestino contiene già troppi file con quel nome",  // 216
+    "Il cestino non contiene più questo elemento",  // 217
+    "Tema",  // 218
+    "Per cartelle grandi può richiedere un po' di tempo.",  // 219
+    "Questa cartella: %s",  // 220
+    "Non è un file normale.",  // 221
+    "Questa non è una cartella del cestino di tua proprietà",  // 222
+    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 223
+    "Riquadro ingrandito: mostrato più grande della sua quota",  // 224
+    "Barra degli strumenti",  // 225
+    "Albero",  // 226
+    "Tipo",  // 227
+    "Digita per cercare",  // 228
+    "Su di un livello",  // 229
+    "Su di un livello (Alt+↑)",  // 230
+    "Video",  // 231
+    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 232
+    "Ingrandisci",  // 233
+    "impossibile esportare «%s» in «%s»: %s",  // 234
+    "file",  // 235
+    "cartella",  // 236
+    "gruppo",  // 237
+    "aumentato",  // 238
+    "nuova",  // 239
+    "più recente",  // 240
+    "più vecchio",  // 241
+    "s",  // 242
+    "ridotto",  // 243
+    "dal %s",  // 244
+    "invariata",  // 245
+    "«%s» non può essere aperto come analisi.",  // 246
+    "Impossibile eliminare «%s»: %s",  // 247
+    "Impossibile spostare «%s» nel cestino: %s",  // 248
+    "Impossibile scrivere «%s»: %s",  // 249
+    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 250
+    "«%s» è protetto e non può essere spostato nel cestino.",  // 251
+    "📦 Comprimi cartella (tar.gz)",  // 252
+    "🗑 Segna per l'eliminazione",  // 253
 };
 
 const char* const VALUES_ja[KEY_COUNT] = {
@@ -3401,179 +3427,181 @@ const char* const VALUES_ja[KEY_COUNT] = {
     "削除に失敗しました",  // 76
     "選択を解除",  // 77
     "検出された不要データ (キャッシュ、node_modules、一時フォルダー、ゴミ箱…) は黄色に光ります。削除するには項目を個別にクリックしてください。",  // 78
-    "検出された不要データ – 通常は安全に削除できます",  // 79
-    "開発",  // 80
-    "免責事項",  // 81
-    "通知を閉じる",  // 82
-    "ドキュメント",  // 83
-    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 84
-    "終了(&X)",  // 85
-    "システム全体 (/)",  // 86
-    "保存されたスキャンはすべて削除されます。フォルダーを 2 回スキャンすると、再び増減を表示できます。",  // 87
-    "想定内、スキップ",  // 88
-    "ファイル",  // 89
-    "ファイル数",  // 90
-    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 91
-    "フォルダーを圧縮しました",  // 92
-    "各スキャンのフォルダーサイズをこのコンピューターに残し、増減を表示します。",  // 93
-    "フォルダー",  // 94
-    "消去",  // 95
-    "スキャン履歴を消去",  // 96
-    "スキャン履歴を消去しますか?",  // 97
-    "解放される容量: %s",  // 98
-    "増減",  // 99
-    "隠す",  // 100
-    "ホームフォルダー",  // 101
-    "画像",  // 102
-    "フォルダーを開く",  // 103
-    "最大のサブフォルダーへ",  // 104
-    "最大のサブフォルダーへ (Alt+↓)",  // 105
-    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 106
-    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 107
-    "スキャン履歴を保存",  // 108
-    "Kelvora",  // 109
-    "言語",  // 110
-    "凡例",  // 111
-    "ライト",  // 112
-    "ログ",  // 113
-    "ログ (%s)",  // 114
-    "マップ",  // 115
-    "削除対象に追加",  // 116
-    "追加済み",  // 117
-    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 118
-    "更新日時",  // 119
-    "マウントポイント",  // 120
-    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 121
-    "ゴミ箱に移動",  // 122
-    "%s をゴミ箱に移動しました。",  // 123
-    "名前",  // 124
-    "名前が有効な UTF-8 ではありません",  // 125
-    "次へ",  // 126
-    "アクセス権なし",  // 127
-    "アクセス権なし – サイズ不明",  // 128
-    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 129
-    "ファイルマネージャーが見つかりません",  // 130
-    "一致なし",  // 131
-    "最初の %s 項目に一致なし",  // 132
-    "問題はありません。",  // 133
-    "実際の問題はありません。",  // 134
-    "この場所で使えるゴミ箱がありません",  // 135
-    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 136
-    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 137
-    "未スキャン",  // 138
-    "なし",  // 139
-    "比較できるスキャンがありません",  // 140
-    "ここに表示するものはありません。",  // 141
-    "開く",  // 142
-    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 143
-    "現在のフォルダーをファイルマネージャーで開く",  // 144
-    "ファイルマネージャーで開く",  // 145
-    "メニューを開く",  // 146
-    "スキャンを開く",  // 147
-    "「%s」から開きました",  // 148
-    "「%s」から開きました（作成: %s）",  // 149
-    "開いたスキャン",  // 150
-    "「%s」を開いています …",  // 151
-    "その他",  // 152
-    "他のアプリの非公開データ",  // 153
-    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 154
-    "圧縮に失敗しました",  // 155
-    "パス",  // 156
-    "アクセスが拒否されました",  // 157
-    "保護",  // 158
-    "保護されたシステムの場所",  // 159
-    "クイック選択",  // 160
-    "読み取りエラー (アクセス権なし)",  // 161
-    "読み取りエラー (マウントをスキップ)",  // 162
-    "読み取り専用の場所",  // 163
-    "リモートまたは FUSE マウント – 未スキャン",  // 164
-    "削除リストから外す",  // 165
-    "前回スキャンしたフォルダーを再度開く",  // 166
-    "再スキャン",  // 167
-    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 168
-    "スキャンを保存",  // 169
-    "スキャン",  // 170
-    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 171
-    "ウィンドウで FOLDER をスキャンします。",  // 172
-    "スキャン完了: %s 個のファイル",  // 173
-    "スキャン履歴はオフです",  // 174
-    "スキャンを開始しました",  // 175
-    "スキャン中… %s / %s 個の CPU コアを使用",  // 176
-    "検索",  // 177
-    "選択",  // 178
-    "設定",  // 179
-    "割合",  // 180
-    "表示",  // 181
-    "すべて表示",  // 182
-    "ログを表示",  // 183
-    "バージョンを表示します。",  // 184
-    "このヘルプを表示します。",  // 185
-    "サイズ",  // 186
-    "サイズはディスク上で実際に占有している容量です。",  // 187
-    "小さなファイル",  // 188
-    "一部の保存済みスキャンを削除できませんでした。",  // 189
-    "昇順で並べ替え",  // 190
-    "降順で並べ替え",  // 191
-    "ステータスバー",  // 192
-    "1 つのファイルシステム内に留める",  // 193
-    "システム",  // 194
-    "システム領域またはディスクイメージ – 未スキャン",  // 195
-    "システム領域 (root 所有)",  // 196
-    "このサンドボックスではシステムフォルダーは表示されません。",  // 197
-    "アーカイブを作成できませんでした。",  // 198
-    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 199
-    "ファイル内の圧縮データが壊れています。",  // 200
-    "削除リストは空です。",  // 201
-    "ファイルを読み込めませんでした: %s",  // 202
-    "ファイルが中のスキャンより先に終わっています。",  // 203
-    "ファイルが空です。",  // 204
-    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 205
-    "このファイルの形式バージョンには対応していません。",  // 206
-    "元のフォルダーはもう存在しません",  // 207
-    "項目を移動できませんでした",  // 208
-    "項目を削除できませんでした",  // 209
-    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 210
-    "元の場所は別のファイルシステム上にあります",  // 211
-    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 212
-    "スキャンしたフォルダー自体",  // 213
-    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 214
-    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 215
-    "この項目はもうゴミ箱にありません",  // 216
-    "テーマ",  // 217
-    "大きなフォルダーでは時間がかかる場合があります。",  // 218
-    "このフォルダー: %s",  // 219
-    "通常のファイルではありません。",  // 220
-    "これはあなたのゴミ箱フォルダーではありません",  // 221
-    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 222
-    "ツールバー",  // 223
-    "ツリー",  // 224
-    "種類",  // 225
-    "入力して検索",  // 226
-    "1 つ上の階層へ",  // 227
-    "1 つ上の階層へ (Alt+↑)",  // 228
-    "ビデオ",  // 229
-    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 230
-    "ズームイン",  // 231
-    "「%s」を「%s」にエクスポートできません: %s",  // 232
-    "ファイル",  // 233
-    "フォルダー",  // 234
-    "グループ",  // 235
-    "増加",  // 236
-    "新規",  // 237
-    "新しい",  // 238
-    "古い",  // 239
-    "秒",  // 240
-    "減少",  // 241
-    "%s以降",  // 242
-    "変化なし",  // 243
-    "「%s」をスキャンとして開けません。",  // 244
-    "「%s」を削除できませんでした: %s",  // 245
-    "「%s」をゴミ箱に移動できませんでした: %s",  // 246
-    "「%s」を書き込めませんでした: %s",  // 247
-    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 248
-    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 249
-    "📦 フォルダーを圧縮 (tar.gz)",  // 250
-    "🗑 削除対象に追加",  // 251
+    "検出された不要データ – 保護されているため削除できません",  // 79
+    "検出された不要データ – 通常は安全に削除できます",  // 80
+    "開発",  // 81
+    "免責事項",  // 82
+    "通知を閉じる",  // 83
+    "ドキュメント",  // 84
+    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 85
+    "終了(&X)",  // 86
+    "システム全体 (/)",  // 87
+    "保存されたスキャンはすべて削除されます。フォルダーを 2 回スキャンすると、再び増減を表示できます。",  // 88
+    "想定内、スキップ",  // 89
+    "ファイル",  // 90
+    "ファイル数",  // 91
+    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 92
+    "フォルダーを圧縮しました",  // 93
+    "各スキャンのフォルダーサイズをこのコンピューターに残し、増減を表示します。",  // 94
+    "フォルダー",  // 95
+    "消去",  // 96
+    "スキャン履歴を消去",  // 97
+    "スキャン履歴を消去しますか?",  // 98
+    "解放される容量: %s",  // 99
+    "増減",  // 100
+    "隠す",  // 101
+    "ホームフォルダー",  // 102
+    "画像",  // 103
+    "フォルダーを開く",  // 104
+    "最大のサブフォルダーへ",  // 105
+    "最大のサブフォルダーへ (Alt+↓)",  // 106
+    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 107
+    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 108
+    "スキャン履歴を保存",  // 109
+    "Kelvora",  // 110
+    "言語",  // 111
+    "凡例",  // 112
+    "ライト",  // 113
+    "ログ",  // 114
+    "ログ (%s)",  // 115
+    "マップ",  // 116
+    "削除対象に追加",  // 117
+    "追加済み",  // 118
+    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 119
+    "更新日時",  // 120
+    "マウントポイント",  // 121
+    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 122
+    "ゴミ箱に移動",  // 123
+    "%s をゴミ箱に移動しました。",  // 124
+    "名前",  // 125
+    "名前が有効な UTF-8 ではありません",  // 126
+    "次へ",  // 127
+    "アクセス権なし",  // 128
+    "アクセス権なし – サイズ不明",  // 129
+    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 130
+    "ファイルマネージャーが見つかりません",  // 131
+    "一致なし",  // 132
+    "最初の %s 項目に一致なし",  // 133
+    "問題はありません。",  // 134
+    "実際の問題はありません。",  // 135
+    "この場所で使えるゴミ箱がありません",  // 136
+    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 137
+    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 138
+    "未スキャン",  // 139
+    "なし",  // 140
+    "比較できるスキャンがありません",  // 141
+    "ここに表示するものはありません。",  // 142
+    "開く",  // 143
+    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 144
+    "現在のフォルダーをファイルマネージャーで開く",  // 145
+    "ファイルマネージャーで開く",  // 146
+    "メニューを開く",  // 147
+    "スキャンを開く",  // 148
+    "「%s」から開きました",  // 149
+    "「%s」から開きました（作成: %s）",  // 150
+    "開いたスキャン",  // 151
+    "「%s」を開いています …",  // 152
+    "その他",  // 153
+    "他のアプリの非公開データ",  // 154
+    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 155
+    "圧縮に失敗しました",  // 156
+    "パス",  // 157
+    "アクセスが拒否されました",  // 158
+    "保護",  // 159
+    "保護されたシステムの場所",  // 160
+    "クイック選択",  // 161
+    "読み取りエラー (アクセス権なし)",  // 162
+    "読み取りエラー (マウントをスキップ)",  // 163
+    "読み取り専用の場所",  // 164
+    "リモートまたは FUSE マウント – 未スキャン",  // 165
+    "削除リストから外す",  // 166
+    "前回スキャンしたフォルダーを再度開く",  // 167
+    "再スキャン",  // 168
+    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 169
+    "スキャンを保存",  // 170
+    "スキャン",  // 171
+    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 172
+    "ウィンドウで FOLDER をスキャンします。",  // 173
+    "スキャン完了: %s 個のファイル",  // 174
+    "スキャン履歴はオフです",  // 175
+    "スキャンを開始しました",  // 176
+    "スキャン中… %s / %s 個の CPU コアを使用",  // 177
+    "検索",  // 178
+    "選択",  // 179
+    "設定",  // 180
+    "割合",  // 181
+    "表示",  // 182
+    "すべて表示",  // 183
+    "ログを表示",  // 184
+    "バージョンを表示します。",  // 185
+    "このヘルプを表示します。",  // 186
+    "サイズ",  // 187
+    "サイズはディスク上で実際に占有している容量です。",  // 188
+    "小さなファイル",  // 189
+    "一部の保存済みスキャンを削除できませんでした。",  // 190
+    "昇順で並べ替え",  // 191
+    "降順で並べ替え",  // 192
+    "ステータスバー",  // 193
+    "1 つのファイルシステム内に留める",  // 194
+    "システム",  // 195
+    "システム領域またはディスクイメージ – 未スキャン",  // 196
+    "システム領域 (root 所有)",  // 197
+    "このサンドボックスではシステムフォルダーは表示されません。",  // 198
+    "アーカイブを作成できませんでした。",  // 199
+    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 200
+    "ファイル内の圧縮データが壊れています。",  // 201
+    "削除リストは空です。",  // 202
+    "ファイルを読み込めませんでした: %s",  // 203
+    "ファイルが中のスキャンより先に終わっています。",  // 204
+    "ファイルが空です。",  // 205
+    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 206
+    "このファイルの形式バージョンには対応していません。",  // 207
+    "元のフォルダーはもう存在しません",  // 208
+    "項目を移動できませんでした",  // 209
+    "項目を削除できませんでした",  // 210
+    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 211
+    "元の場所は別のファイルシステム上にあります",  // 212
+    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 213
+    "スキャンしたフォルダー自体",  // 214
+    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 215
+    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 216
+    "この項目はもうゴミ箱にありません",  // 217
+    "テーマ",  // 218
+    "大きなフォルダーでは時間がかかる場合があります。",  // 219
+    "このフォルダー: %s",  // 220
+    "通常のファイルではありません。",  // 221
+    "これはあなたのゴミ箱フォルダーではありません",  // 222
+    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 223
+    "拡大されたタイル：割合より大きく表示されています",  // 224
+    "ツールバー",  // 225
+    "ツリー",  // 226
+    "種類",  // 227
+    "入力して検索",  // 228
+    "1 つ上の階層へ",  // 229
+    "1 つ上の階層へ (Alt+↑)",  // 230
+    "ビデオ",  // 231
+    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 232
+    "ズームイン",  // 233
+    "「%s」を「%s」にエクスポートできません: %s",  // 234
+    "ファイル",  // 235
+    "フォルダー",  // 236
+    "グループ",  // 237
+    "増加",  // 238
+    "新規",  // 239
+    "新しい",  // 240
+    "古い",  // 241
+    "秒",  // 242
+    "減少",  // 243
+    "%s以降",  // 244
+    "変化なし",  // 245
+    "「%s」をスキャンとして開けません。",  // 246
+    "「%s」を削除できませんでした: %s",  // 247
+    "「%s」をゴミ箱に移動できませんでした: %s",  // 248
+    "「%s」を書き込めませんでした: %s",  // 249
+    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 250
+    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 251
+    "📦 フォルダーを圧縮 (tar.gz)",  // 252
+    "🗑 削除対象に追加",  // 253
 };
 
 const char* const VALUES_ko[KEY_COUNT] = {
@@ -3656,179 +3684,181 @@ const char* const VALUES_ko[KEY_COUNT] = {
     "삭제 실패",  // 76
     "선택 해제",  // 77
     "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 78
-    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 79
-    "개발",  // 80
-    "면책 조항",  // 81
-    "알림 닫기",  // 82
-    "문서",  // 83
-    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 84
-    "끝내기(&X)",  // 85
-    "전체 시스템 (/)",  // 86
-    "저장된 검사가 모두 삭제됩니다. 폴더를 두 번 검사하면 다시 증감을 볼 수 있습니다.",  // 87
-    "예상됨, 건너뜀",  // 88
-    "파일",  // 89
-    "파일 수",  // 90
-    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 91
-    "폴더 압축됨",  // 92
-    "각 검사의 폴더 크기를 이 컴퓨터에 남겨 증감을 보여 줍니다.",  // 93
-    "폴더",  // 94
-    "지우기",  // 95
-    "검사 기록 지우기",  // 96
-    "검사 기록을 지울까요?",  // 97
-    "확보되는 공간: %s",  // 98
-    "증감",  // 99
-    "숨기기",  // 100
-    "홈 폴더",  // 101
-    "이미지",  // 102
-    "파일 관리자에서 보기",  // 103
-    "가장 큰 하위 폴더로",  // 104
-    "가장 큰 하위 폴더로 (Alt+↓)",  // 105
-    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 106
-    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 107
-    "검사 기록 보관",  // 108
-    "Kelvora",  // 109
-    "언어",  // 110
-    "범례",  // 111
-    "밝게",  // 112
-    "로그",  // 113
-    "로그 (%s)",  // 114
-    "맵",  // 115
-    "삭제 대상으로 표시",  // 116
-    "표시됨",  // 117
-    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 118
-    "수정한 날짜",  // 119
-    "마운트 지점",  // 120
-    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 121
-    "휴지통으로 이동",  // 122
-    "%s을(를) 휴지통으로 옮겼습니다.",  // 123
-    "이름",  // 124
-    "이름이 올바른 UTF-8이 아님",  // 125
-    "다음",  // 126
-    "접근 권한 없음",  // 127
-    "접근 권한 없음 – 크기 알 수 없음",  // 128
-    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 129
-    "파일 관리자를 찾을 수 없음",  // 130
-    "일치 항목 없음",  // 131
-    "처음 %s개 항목에 일치 항목 없음",  // 132
-    "문제가 없습니다.",  // 133
-    "실제 문제는 없습니다.",  // 134
-    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 135
-    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 136
-    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 137
-    "검사 안 함",  // 138
-    "없음",  // 139
-    "비교할 검사가 없음",  // 140
-    "여기에 표시할 항목이 없습니다.",  // 141
-    "열기",  // 142
-    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 143
-    "현재 폴더를 파일 관리자에서 열기",  // 144
-    "파일 관리자에서 열기",  // 145
-    "메뉴 열기",  // 146
-    "검사 열기",  // 147
-    "“%s”에서 열림",  // 148
-    "“%s”에서 열림, 작성: %s",  // 149
-    "열린 검사",  // 150
-    "“%s” 여는 중 …",  // 151
-    "기타",  // 152
-    "다른 앱의 개인 데이터",  // 153
-    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 154
-    "압축 실패",  // 155
-    "경로",  // 156
-    "권한이 거부되었습니다",  // 157
-    "보호됨",  // 158
-    "보호된 시스템 위치",  // 159
-    "빠른 선택",  // 160
-    "읽기 오류 (접근 권한 없음)",  // 161
-    "읽기 오류 (마운트 건너뜀)",  // 162
-    "읽기 전용 위치",  // 163
-    "원격 또는 FUSE 마운트 – 검사 안 함",  // 164
-    "삭제 목록에서 제거",  // 165
-    "마지막으로 검사한 폴더 다시 열기",  // 166
-    "다시 검사",  // 167
-    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 168
-    "검사 저장",  // 169
-    "검사",  // 170
-    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 171
-    "창에서 FOLDER를 검사합니다.",  // 172
-    "검사 완료: 파일 %s개",  // 173
-    "검사 기록이 꺼져 있음",  // 174
-    "검사 시작됨",  // 175
-    "검사 중… CPU 코어 %s/%s개 사용",  // 176
-    "검색",  // 177
-    "선택",  // 178
-    "설정",  // 179
-    "비율",  // 180
-    "보기",  // 181
-    "모두 보기",  // 182
-    "로그 보기",  // 183
-    "버전을 표시합니다.",  // 184
-    "이 도움말을 표시합니다.",  // 185
-    "크기",  // 186
-    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 187
-    "작은 파일",  // 188
-    "저장된 검사 일부를 삭제하지 못했습니다.",  // 189
-    "오름차순 정렬",  // 190
-    "내림차순 정렬",  // 191
-    "상태 표시줄",  // 192
-    "한 파일 시스템 안에서만 검사",  // 193
-    "시스템",  // 194
-    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 195
-    "시스템 영역 (root 소유)",  // 196
-    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 197
-    "압축 파일을 만들 수 없습니다.",  // 198
-    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 199
-    "파일의 압축 데이터가 손상되었습니다.",  // 200
-    "삭제 목록이 비어 있습니다.",  // 201
-    "파일을 읽을 수 없습니다: %s",  // 202
-    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 203
-    "파일이 비어 있습니다.",  // 204
-    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 205
-    "파일의 형식 버전은 지원되지 않습니다.",  // 206
-    "원래 있던 폴더가 더 이상 없습니다",  // 207
-    "항목을 옮길 수 없습니다",  // 208
-    "항목을 제거할 수 없습니다",  // 209
-    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 210
-    "원래 위치가 다른 파일 시스템에 있습니다",  // 211
-    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 212
-    "검사한 폴더 자체",  // 213
-    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 214
-    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 215
-    "휴지통에 이 항목이 더 이상 없습니다",  // 216
-    "테마",  // 217
-    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 218
-    "이 폴더: %s",  // 219
-    "일반 파일이 아닙니다.",  // 220
-    "사용자의 휴지통 폴더가 아닙니다",  // 221
-    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 222
-    "도구 모음",  // 223
-    "트리",  // 224
-    "형식",  // 225
-    "입력하여 검색",  // 226
-    "한 단계 위로",  // 227
-    "한 단계 위로 (Alt+↑)",  // 228
-    "비디오",  // 229
-    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 230
-    "확대",  // 231
-    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 232
-    "파일",  // 233
-    "폴더",  // 234
-    "그룹",  // 235
-    "증가",  // 236
-    "새 폴더",  // 237
-    "최근",  // 238
-    "오래됨",  // 239
-    "초",  // 240
-    "감소",  // 241
-    "%s 이후",  // 242
-    "변화 없음",  // 243
-    "“%s”을(를) 검사로 열 수 없습니다.",  // 244
-    "“%s”을(를) 삭제하지 못했습니다: %s",  // 245
-    "“%s”을(를) 휴지통으로 옮기지 못했습니다: %s",  // 246
-    "“%s”을(를) 쓸 수 없습니다: %s",  // 247
-    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 248
-    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 249
-    "📦 폴더 압축 (tar.gz)",  // 250
-    "🗑 삭제 대상으로 표시",  // 251
+    "감지된 불필요한 파일 – 보호되어 있어 지울 수 없음",  // 79
+    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 80
+    "개발",  // 81
+    "면책 조항",  // 82
+    "알림 닫기",  // 83
+    "문서",  // 84
+    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 85
+    "끝내기(&X)",  // 86
+    "전체 시스템 (/)",  // 87
+    "저장된 검사가 모두 삭제됩니다. 폴더를 두 번 검사하면 다시 증감을 볼 수 있습니다.",  // 88
+    "예상됨, 건너뜀",  // 89
+    "파일",  // 90
+    "파일 수",  // 91
+    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 92
+    "폴더 압축됨",  // 93
+    "각 검사의 폴더 크기를 이 컴퓨터에 남겨 증감을 보여 줍니다.",  // 94
+    "폴더",  // 95
+    "지우기",  // 96
+    "검사 기록 지우기",  // 97
+    "검사 기록을 지울까요?",  // 98
+    "확보되는 공간: %s",  // 99
+    "증감",  // 100
+    "숨기기",  // 101
+    "홈 폴더",  // 102
+    "이미지",  // 103
+    "파일 관리자에서 보기",  // 104
+    "가장 큰 하위 폴더로",  // 105
+    "가장 큰 하위 폴더로 (Alt+↓)",  // 106
+    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 107
+    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 108
+    "검사 기록 보관",  // 109
+    "Kelvora",  // 110
+    "언어",  // 111
+    "범례",  // 112
+    "밝게",  // 113
+    "로그",  // 114
+    "로그 (%s)",  // 115
+    "맵",  // 116
+    "삭제 대상으로 표시",  // 117
+    "표시됨",  // 118
+    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 119
+    "수정한 날짜",  // 120
+    "마운트 지점",  // 121
+    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 122
+    "휴지통으로 이동",  // 123
+    "%s을(를) 휴지통으로 옮겼습니다.",  // 124
+    "이름",  // 125
+    "이름이 올바른 UTF-8이 아님",  // 126
+    "다음",  // 127
+    "접근 권한 없음",  // 128
+    "접근 권한 없음 – 크기 알 수 없음",  // 129
+    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 130
+    "파일 관리자를 찾을 수 없음",  // 131
+    "일치 항목 없음",  // 132
+    "처음 %s개 항목에 일치 항목 없음",  // 133
+    "문제가 없습니다.",  // 134
+    "실제 문제는 없습니다.",  // 135
+    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 136
+    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 137
+    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 138
+    "검사 안 함",  // 139
+    "없음",  // 140
+    "비교할 검사가 없음",  // 141
+    "여기에 표시할 항목이 없습니다.",  // 142
+    "열기",  // 143
+    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 144
+    "현재 폴더를 파일 관리자에서 열기",  // 145
+    "파일 관리자에서 열기",  // 146
+    "메뉴 열기",  // 147
+    "검사 열기",  // 148
+    "“%s”에서 열림",  // 149
+    "“%s”에서 열림, 작성: %s",  // 150
+    "열린 검사",  // 151
+    "“%s” 여는 중 …",  // 152
+    "기타",  // 153
+    "다른 앱의 개인 데이터",  // 154
+    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 155
+    "압축 실패",  // 156
+    "경로",  // 157
+    "권한이 거부되었습니다",  // 158
+    "보호됨",  // 159
+    "보호된 시스템 위치",  // 160
+    "빠른 선택",  // 161
+    "읽기 오류 (접근 권한 없음)",  // 162
+    "읽기 오류 (마운트 건너뜀)",  // 163
+    "읽기 전용 위치",  // 164
+    "원격 또는 FUSE 마운트 – 검사 안 함",  // 165
+    "삭제 목록에서 제거",  // 166
+    "마지막으로 검사한 폴더 다시 열기",  // 167
+    "다시 검사",  // 168
+    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 169
+    "검사 저장",  // 170
+    "검사",  // 171
+    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 172
+    "창에서 FOLDER를 검사합니다.",  // 173
+    "검사 완료: 파일 %s개",  // 174
+    "검사 기록이 꺼져 있음",  // 175
+    "검사 시작됨",  // 176
+    "검사 중… CPU 코어 %s/%s개 사용",  // 177
+    "검색",  // 178
+    "선택",  // 179
+    "설정",  // 180
+    "비율",  // 181
+    "보기",  // 182
+    "모두 보기",  // 183
+    "로그 보기",  // 184
+    "버전을 표시합니다.",  // 185
+    "이 도움말을 표시합니다.",  // 186
+    "크기",  // 187
+    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 188
+    "작은 파일",  // 189
+    "저장된 검사 일부를 삭제하지 못했습니다.",  // 190
+    "오름차순 정렬",  // 191
+    "내림차순 정렬",  // 192
+    "상태 표시줄",  // 193
+    "한 파일 시스템 안에서만 검사",  // 194
+    "시스템",  // 195
+    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 196
+    "시스템 영역 (root 소유)",  // 197
+    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 198
+    "압축 파일을 만들 수 없습니다.",  // 199
+    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 200
+    "파일의 압축 데이터가 손상되었습니다.",  // 201
+    "삭제 목록이 비어 있습니다.",  // 202
+    "파일을 읽을 수 없습니다: %s",  // 203
+    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 204
+    "파일이 비어 있습니다.",  // 205
+    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 206
+    "파일의 형식 버전은 지원되지 않습니다.",  // 207
+    "원래 있던 폴더가 더 이상 없습니다",  // 208
+    "항목을 옮길 수 없습니다",  // 209
+    "항목을 제거할 수 없습니다",  // 210
+    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 211
+    "원래 위치가 다른 파일 시스템에 있습니다",  // 212
+    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 213
+    "검사한 폴더 자체",  // 214
+    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 215
+    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 216
+    "휴지통에 이 항목이 더 이상 없습니다",  // 217
+    "테마",  // 218
+    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 219
+    "이 폴더: %s",  // 220
+    "일반 파일이 아닙니다.",  // 221
+    "사용자의 휴지통 폴더가 아닙니다",  // 222
+    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 223
+    "확대된 타일: 비율보다 크게 표시됨",  // 224
+    "도구 모음",  // 225
+    "트리",  // 226
+    "형식",  // 227
+    "입력하여 검색",  // 228
+    "한 단계 위로",  // 229
+    "한 단계 위로 (Alt+↑)",  // 230
+    "비디오",  // 231
+    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 232
+    "확대",  // 233
+    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 234
+    "파일",  // 235
+    "폴더",  // 236
+    "그룹",  // 237
+    "증가",  // 238
+    "새 폴더",  // 239
+    "최근",  // 240
+    "오래됨",  // 241
+    "초",  // 242
+    "감소",  // 243
+    "%s 이후",  // 244
+    "변화 없음",  // 245
+    "“%s”을(를) 검사로 열 수 없습니다.",  // 246
+    "“%s”을(를) 삭제하지 못했습니다: %s",  // 247
+    "“%s”을(를) 휴지통으로 옮기지 못했습니다: %s",  // 248
+    "“%s”을(를) 쓸 수 없습니다: %s",  // 249
+    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 250
+    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 251
+    "📦 폴더 압축 (tar.gz)",  // 252
+    "🗑 삭제 대상으로 표시",  // 253
 };
 
 const char* const VALUES_nl[KEY_COUNT] = {
@@ -3911,179 +3941,181 @@ const char* const VALUES_nl[KEY_COUNT] = {
     "Verwijderen mislukt",  // 76
     "Deselecteren",  // 77
     "Gevonden overbodige bestanden (caches, node_modules, tijdelijke mappen, prullenbak …) lichten geel op. Klik items afzonderlijk aan om ze te verwijderen.",  // 78
-    "Overbodige bestanden – meestal veilig te verwijderen",  // 79
-    "Ontwikkeld door",  // 80
-    "Disclaimer",  // 81
-    "Melding sluiten",  // 82
-    "Documenten",  // 83
-    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 84
-    "&Afsluiten",  // 85
-    "Hele systeem (/)",  // 86
-    "Alle opgeslagen scans worden verwijderd. Wat gegroeid is, kan weer worden getoond zodra een map twee keer is gescand.",  // 87
-    "Verwacht, overgeslagen",  // 88
-    "Bestand",  // 89
-    "Bestanden",  // 90
-    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 91
-    "Map gecomprimeerd",  // 92
-    "Mapgroottes van elke scan blijven hier bewaard om te tonen wat er groeide.",  // 93
-    "Mappen",  // 94
-    "Vergeten",  // 95
-    "Scangeschiedenis vergeten",  // 96
-    "Scangeschiedenis vergeten?",  // 97
-    "Maakt vrij: %s",  // 98
-    "Groei",  // 99
-    "Verbergen",  // 100
-    "Persoonlijke map",  // 101
-    "Afbeeldingen",  // 102
-    "Tonen in map",  // 103
-    "Naar de grootste submap",  // 104
-    "Naar de grootste submap (Alt+↓)",  // 105
-    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 106
-    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 107
-    "Scangeschiedenis bewaren",  // 108
-    "Kelvora",  // 109
-    "Taal",  // 110
-    "Legenda",  // 111
-    "Licht",  // 112
-    "Logboek",  // 113
-    "Logboek (%s)",  // 114
-    "Kaart",  // 115
-    "Markeren voor verwijdering",  // 116
-    "Gemarkeerd",  // 117
-    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 118
-    "Gewijzigd",  // 119
-    "Koppelpunten",  // 120
-    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 121
-    "Naar prullenbak verplaatsen",  // 122
-    "%s naar de prullenbak verplaatst.",  // 123
-    "Naam",  // 124
-    "Naam is geen geldige UTF-8",  // 125
-    "Volgende",  // 126
-    "Geen toegang",  // 127
-    "Geen toegang – grootte onbekend",  // 128
-    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 129
-    "Geen bestandsbeheerder gevonden",  // 130
-    "Geen resultaten",  // 131
-    "Geen resultaten in de eerste %s items",  // 132
-    "Geen problemen.",  // 133
-    "Geen echte problemen.",  // 134
-    "Voor deze locatie is geen prullenbak beschikbaar",  // 135
-    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 136
-    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 137
-    "Niet gescand",  // 138
-    "Niets",  // 139
-    "Niets om mee te vergelijken",  // 140
-    "Hier is niets te tonen.",  // 141
-    "Openen",  // 142
-    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 143
-    "Huidige map openen in bestandsbeheerder",  // 144
-    "Openen in bestandsbeheerder",  // 145
-    "Menu openen",  // 146
-    "Scan openen",  // 147
-    "Geopend uit ‘%s’",  // 148
-    "Geopend uit ‘%s’, geschreven door %s",  // 149
-    "Geopende scan",  // 150
-    "‘%s’ wordt geopend …",  // 151
-    "Overig",  // 152
-    "Privégegevens van andere apps",  // 153
-    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 154
-    "Comprimeren mislukt",  // 155
-    "Pad",  // 156
-    "Toegang geweigerd",  // 157
-    "Beschermd",  // 158
-    "Beschermde systeemlocatie",  // 159
-    "Snelkeuze",  // 160
-    "Leesfout (geen toegang)",  // 161
-    "Leesfout (koppeling overgeslagen)",  // 162
-    "Alleen-lezenlocatie",  // 163
-    "Externe of FUSE-koppeling – niet gescand",  // 164
-    "Van de verwijderlijst halen",  // 165
-    "De laatst gescande map opnieuw openen",  // 166
-    "Opnieuw scannen",  // 167
-    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 168
-    "Scan opslaan",  // 169
-    "Scannen",  // 170
-    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 171
-    "Scant FOLDER in het venster.",  // 172
-    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 173
-    "Scangeschiedenis staat uit",  // 174
-    "Scan gestart",  // 175
-    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 176
-    "Zoeken",  // 177
-    "Selecteren",  // 178
-    "Instellingen",  // 179
-    "Aandeel",  // 180
-    "Tonen",  // 181
-    "Alles tonen",  // 182
-    "Logboek tonen",  // 183
-    "Toont de versie.",  // 184
-    "Toont deze hulp.",  // 185
-    "Grootte",  // 186
-    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 187
-    "Kleine bestanden",  // 188
-    "Sommige opgeslagen scans konden niet worden verwijderd.",  // 189
-    "Oplopend gesorteerd",  // 190
-    "Aflopend gesorteerd",  // 191
-    "Statusbalk",  // 192
-    "Op één bestandssysteem blijven",  // 193
-    "Systeem",  // 194
-    "Systeemgebied of schijfkopie – niet gescand",  // 195
-    "Systeemgebieden (eigendom van root)",  // 196
-    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 197
-    "Het archief kon niet worden aangemaakt.",  // 198
-    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 199
-    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 200
-    "De verwijderlijst is leeg.",  // 201
-    "Het bestand kon niet worden gelezen: %s",  // 202
-    "Het bestand houdt op voordat de scan erin klaar is.",  // 203
-    "Het bestand is leeg.",  // 204
-    "Het bestand is geen scan in de JSON-exportindeling.",  // 205
-    "De indelingsversie van het bestand wordt niet ondersteund.",  // 206
-    "De map waar het vandaan kwam bestaat niet meer",  // 207
-    "Het item kon niet worden verplaatst",  // 208
-    "Het item kon niet worden verwijderd",  // 209
-    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 210
-    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 211
-    "De scan weet nog niets van het nieuwe archief",  // 212
-    "De gescande map zelf",  // 213
-    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 214
-    "De prullenbak bevat al te veel bestanden met die naam",  // 215
-    "De prullenbak bevat dit item niet meer",  // 216
-    "Thema",  // 217
-    "Bij grote mappen kan dit even duren.",  // 218
-    "Deze map: %s",  // 219
-    "Dit is geen gewoon bestand.",  // 220
-    "Dit is geen prullenbakmap van u",  // 221
-    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 222
-    "Werkbalk",  // 223
-    "Boom",  // 224
-    "Soort",  // 225
-    "Typ om te zoeken",  // 226
-    "Eén niveau omhoog",  // 227
-    "Eén niveau omhoog (Alt+↑)",  // 228
-    "Video",  // 229
-    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 230
-    "Inzoomen",  // 231
-    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 232
-    "bestand",  // 233
-    "map",  // 234
-    "groep",  // 235
-    "gegroeid",  // 236
-    "nieuw",  // 237
-    "nieuwer",  // 238
-    "ouder",  // 239
-    "s",  // 240
-    "gekrompen",  // 241
-    "sinds %s",  // 242
-    "ongewijzigd",  // 243
-    "‘%s’ kan niet als scan worden geopend.",  // 244
-    "‘%s’ kon niet worden verwijderd: %s",  // 245
-    "‘%s’ kon niet naar de prullenbak worden verplaatst: %s",  // 246
-    "‘%s’ kon niet worden geschreven: %s",  // 247
-    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 248
-    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 249
-    "📦 Map comprimeren (tar.gz)",  // 250
-    "🗑 Markeren voor verwijdering",  // 251
+    "Overbodige bestanden – beschermd, kunnen niet worden verwijderd",  // 79
+    "Overbodige bestanden – meestal veilig te verwijderen",  // 80
+    "Ontwikkeld door",  // 81
+    "Disclaimer",  // 82
+    "Melding sluiten",  // 83
+    "Documenten",  // 84
+    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 85
+    "&Afsluiten",  // 86
+    "Hele systeem (/)",  // 87
+    "Alle opgeslagen scans worden verwijderd. Wat gegroeid is, kan weer worden getoond zodra een map twee keer is gescand.",  // 88
+    "Verwacht, overgeslagen",  // 89
+    "Bestand",  // 90
+    "Bestanden",  // 91
+    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 92
+    "Map gecomprimeerd",  // 93
+    "Mapgroottes van elke scan blijven hier bewaard om te tonen wat er groeide.",  // 94
+    "Mappen",  // 95
+    "Vergeten",  // 96
+    "Scangeschiedenis vergeten",  // 97
+    "Scangeschiedenis vergeten?",  // 98
+    "Maakt vrij: %s",  // 99
+    "Groei",  // 100
+    "Verbergen",  // 101
+    "Persoonlijke map",  // 102
+    "Afbeeldingen",  // 103
+    "Tonen in map",  // 104
+    "Naar de grootste submap",  // 105
+    "Naar de grootste submap (Alt+↓)",  // 106
+    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 107
+    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 108
+    "Scangeschiedenis bewaren",  // 109
+    "Kelvora",  // 110
+    "Taal",  // 111
+    "Legenda",  // 112
+    "Licht",  // 113
+    "Logboek",  // 114
+    "Logboek (%s)",  // 115
+    "Kaart",  // 116
+    "Markeren voor verwijdering",  // 117
+    "Gemarkeerd",  // 118
+    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 119
+    "Gewijzigd",  // 120
+    "Koppelpunten",  // 121
+    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 122
+    "Naar prullenbak verplaatsen",  // 123
+    "%s naar de prullenbak verplaatst.",  // 124
+    "Naam",  // 125
+    "Naam is geen geldige UTF-8",  // 126
+    "Volgende",  // 127
+    "Geen toegang",  // 128
+    "Geen toegang – grootte onbekend",  // 129
+    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 130
+    "Geen bestandsbeheerder gevonden",  // 131
+    "Geen resultaten",  // 132
+    "Geen resultaten in de eerste %s items",  // 133
+    "Geen problemen.",  // 134
+    "Geen echte problemen.",  // 135
+    "Voor deze locatie is geen prullenbak beschikbaar",  // 136
+    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 137
+    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 138
+    "Niet gescand",  // 139
+    "Niets",  // 140
+    "Niets om mee te vergelijken",  // 141
+    "Hier is niets te tonen.",  // 142
+    "Openen",  // 143
+    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 144
+    "Huidige map openen in bestandsbeheerder",  // 145
+    "Openen in bestandsbeheerder",  // 146
+    "Menu openen",  // 147
+    "Scan openen",  // 148
+    "Geopend uit ‘%s’",  // 149
+    "Geopend uit ‘%s’, geschreven door %s",  // 150
+    "Geopende scan",  // 151
+    "‘%s’ wordt geopend …",  // 152
+    "Overig",  // 153
+    "Privégegevens van andere apps",  // 154
+    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 155
+    "Comprimeren mislukt",  // 156
+    "Pad",  // 157
+    "Toegang geweigerd",  // 158
+    "Beschermd",  // 159
+    "Beschermde systeemlocatie",  // 160
+    "Snelkeuze",  // 161
+    "Leesfout (geen toegang)",  // 162
+    "Leesfout (koppeling overgeslagen)",  // 163
+    "Alleen-lezenlocatie",  // 164
+    "Externe of FUSE-koppeling – niet gescand",  // 165
+    "Van de verwijderlijst halen",  // 166
+    "De laatst gescande map opnieuw openen",  // 167
+    "Opnieuw scannen",  // 168
+    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 169
+    "Scan opslaan",  // 170
+    "Scannen",  // 171
+    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 172
+    "Scant FOLDER in het venster.",  // 173
+    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 174
+    "Scangeschiedenis staat uit",  // 175
+    "Scan gestart",  // 176
+    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 177
+    "Zoeken",  // 178
+    "Selecteren",  // 179
+    "Instellingen",  // 180
+    "Aandeel",  // 181
+    "Tonen",  // 182
+    "Alles tonen",  // 183
+    "Logboek tonen",  // 184
+    "Toont de versie.",  // 185
+    "Toont deze hulp.",  // 186
+    "Grootte",  // 187
+    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 188
+    "Kleine bestanden",  // 189
+    "Sommige opgeslagen scans konden niet worden verwijderd.",  // 190
+    "Oplopend gesorteerd",  // 191
+    "Aflopend gesorteerd",  // 192
+    "Statusbalk",  // 193
+    "Op één bestandssysteem blijven",  // 194
+    "Systeem",  // 195
+    "Systeemgebied of schijfkopie – niet gescand",  // 196
+    "Systeemgebieden (eigendom van root)",  // 197
+    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 198
+    "Het archief kon niet worden aangemaakt.",  // 199
+    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 200
+    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 201
+    "De verwijderlijst is leeg.",  // 202
+    "Het bestand kon niet worden gelezen: %s",  // 203
+    "Het bestand houdt op voordat de scan erin klaar is.",  // 204
+    "Het bestand is leeg.",  // 205
+    "Het bestand is geen scan in de JSON-exportindeling.",  // 206
+    "De indelingsversie van het bestand wordt niet ondersteund.",  // 207
+    "De map waar het vandaan kwam bestaat niet meer",  // 208
+    "Het item kon niet worden verplaatst",  // 209
+    "Het item kon niet worden verwijderd",  // 210
+    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 211
+    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 212
+    "De scan weet nog niets van het nieuwe archief",  // 213
+    "De gescande map zelf",  // 214
+    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 215
+    "De prullenbak bevat al te veel bestanden met die naam",  // 216
+    "De prullenbak bevat dit item niet meer",  // 217
+    "Thema",  // 218
+    "Bij grote mappen kan dit even duren.",  // 219
+    "Deze map: %s",  // 220
+    "Dit is geen gewoon bestand.",  // 221
+    "Dit is geen prullenbakmap van u",  // 222
+    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 223
+    "Vergrote tegel: groter getoond dan zijn aandeel",  // 224
+    "Werkbalk",  // 225
+    "Boom",  // 226
+    "Soort",  // 227
+    "Typ om te zoeken",  // 228
+    "Eén niveau omhoog",  // 229
+    "Eén niveau omhoog (Alt+↑)",  // 230
+    "Video",  // 231
+    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 232
+    "Inzoomen",  // 233
+    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 234
+    "bestand",  // 235
+    "map",  // 236
+    "groep",  // 237
+    "gegroeid",  // 238
+    "nieuw",  // 239
+    "nieuwer",  // 240
+    "ouder",  // 241
+    "s",  // 242
+    "gekrompen",  // 243
+    "sinds %s",  // 244
+    "ongewijzigd",  // 245
+    "‘%s’ kan niet als scan worden geopend.",  // 246
+    "‘%s’ kon niet worden verwijderd: %s",  // 247
+    "‘%s’ kon niet naar de prullenbak worden verplaatst: %s",  // 248
+    "‘%s’ kon niet worden geschreven: %s",  // 249
+    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 250
+    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 251
+    "📦 Map comprimeren (tar.gz)",  // 252
+    "🗑 Markeren voor verwijdering",  // 253
 };
 
 const char* const VALUES_pl[KEY_COUNT] = {
@@ -4166,179 +4198,181 @@ const char* const VALUES_pl[KEY_COUNT] = {
     "Usuwanie się nie powiodło",  // 76
     "Odznacz",  // 77
     "Wykryte zbędne dane (pamięci podręczne, node_modules, katalogi tymczasowe, kosz…) świecą na żółto. Klikaj elementy pojedynczo, aby je usunąć.",  // 78
-    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 79
-    "Opracowane przez",  // 80
-    "Zastrzeżenie",  // 81
-    "Odrzuć powiadomienie",  // 82
-    "Dokumenty",  // 83
-    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 84
-    "&Zakończ",  // 85
-    "Cały system (/)",  // 86
-    "Wszystkie zapisane skanowania zostaną usunięte. Przyrost będzie można znów pokazać, gdy katalog zostanie przeskanowany dwukrotnie.",  // 87
-    "Oczekiwane, pominięte",  // 88
-    "Plik",  // 89
-    "Pliki",  // 90
-    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 91
-    "Skompresowano katalog",  // 92
-    "Rozmiary katalogów z każdego skanowania zostają tutaj, by pokazać przyrost.",  // 93
-    "Katalogi",  // 94
-    "Zapomnij",  // 95
-    "Zapomnij historię skanowania",  // 96
-    "Zapomnieć historię skanowania?",  // 97
-    "Zwolni: %s",  // 98
-    "Przyrost",  // 99
-    "Ukryj",  // 100
-    "Katalog domowy",  // 101
-    "Obrazy",  // 102
-    "Pokaż w katalogu",  // 103
-    "Do największego podkatalogu",  // 104
-    "Do największego podkatalogu (Alt+↓)",  // 105
-    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 106
-    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 107
-    "Przechowuj historię skanowania",  // 108
-    "Kelvora",  // 109
-    "Język",  // 110
-    "Legenda",  // 111
-    "Jasny",  // 112
-    "Dziennik",  // 113
-    "Dziennik (%s)",  // 114
-    "Mapa",  // 115
-    "Oznacz do usunięcia",  // 116
-    "Oznaczone",  // 117
-    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 118
-    "Zmieniono",  // 119
-    "Punkty montowania",  // 120
-    "Przenieść do kosza elementy: %s · %s?",  // 121
-    "Przenieś do kosza",  // 122
-    "Przeniesiono do kosza %s.",  // 123
-    "Nazwa",  // 124
-    "Nazwa nie jest poprawnym UTF-8",  // 125
-    "Następny",  // 126
-    "Brak dostępu",  // 127
-    "Brak dostępu – rozmiar nieznany",  // 128
-    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 129
-    "Nie znaleziono menedżera plików",  // 130
-    "Brak wyników",  // 131
-    "Brak wyników wśród pierwszych %s elementów",  // 132
-    "Brak problemów.",  // 133
-    "Brak rzeczywistych problemów.",  // 134
-    "Dla tego położenia nie jest dostępny żaden kosz",  // 135
-    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 136
-    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 137
-    "Nie skanowano",  // 138
-    "Nic",  // 139
-    "Brak danych do porównania",  // 140
-    "Nic tu nie ma do wyświetlenia.",  // 141
-    "Otwórz",  // 142
-    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 143
-    "Otwórz bieżący katalog w menedżerze plików",  // 144
-    "Otwórz w menedżerze plików",  // 145
-    "Otwórz menu",  // 146
-    "Otwórz skanowanie",  // 147
-    "Otwarto z „%s”",  // 148
-    "Otwarto z „%s”, zapisane przez %s",  // 149
-    "Otwarte skanowanie",  // 150
-    "Otwieranie „%s” …",  // 151
-    "Inne",  // 152
-    "Prywatne dane innych programów",  // 153
-    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 154
-    "Kompresowanie się nie powiodło",  // 155
-    "Ścieżka",  // 156
-    "Odmowa dostępu",  // 157
-    "Chronione",  // 158
-    "Chronione położenie systemowe",  // 159
-    "Szybki wybór",  // 160
-    "Błąd odczytu (brak dostępu)",  // 161
-    "Błąd odczytu (pominięte montowanie)",  // 162
-    "Położenie tylko do odczytu",  // 163
-    "Montowanie zdalne lub FUSE – nie skanowano",  // 164
-    "Usuń z listy do usunięcia",  // 165
-    "Otwórz ponownie ostatnio skanowany katalog",  // 166
-    "Skanuj ponownie",  // 167
-    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 168
-    "Zapisz skanowanie",  // 169
-    "Skanowanie",  // 170
-    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 171
-    "Skanuje FOLDER w oknie.",  // 172
-    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 173
-    "Historia skanowania jest wyłączona",  // 174
-    "Rozpoczęto skanowanie",  // 175
-    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 176
-    "Wyszukiwanie",  // 177
-    "Zaznacz",  // 178
-    "Ustawienia",  // 179
-    "Udział",  // 180
-    "Pokaż",  // 181
-    "Pokaż wszystko",  // 182
-    "Pokaż dziennik",  // 183
-    "Wyświetla wersję.",  // 184
-    "Wyświetla tę pomoc.",  // 185
-    "Rozmiar",  // 186
-    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 187
-    "Małe pliki",  // 188
-    "Nie udało się usunąć niektórych zapisanych skanowań.",  // 189
-    "Sortowanie rosnąco",  // 190
-    "Sortowanie malejąco",  // 191
-    "Pasek stanu",  // 192
-    "Pozostań w jednym systemie plików",  // 193
-    "System",  // 194
-    "Obszar systemowy lub obraz dysku – nie skanowano",  // 195
-    "Obszary systemowe (należące do roota)",  // 196
-    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 197
-    "Nie udało się utworzyć archiwum.",  // 198
-    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 199
-    "Skompresowane dane w pliku są uszkodzone.",  // 200
-    "Lista do usunięcia jest pusta.",  // 201
-    "Nie można odczytać pliku: %s",  // 202
-    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 203
-    "Plik jest pusty.",  // 204
-    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 205
-    "Wersja formatu pliku nie jest obsługiwana.",  // 206
-    "Katalog, z którego pochodzi, już nie istnieje",  // 207
-    "Nie udało się przenieść elementu",  // 208
-    "Nie udało się usunąć elementu",  // 209
-    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 210
-    "Pierwotne miejsce znajduje się w innym systemie plików",  // 211
-    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 212
-    "Sam skanowany katalog",  // 213
-    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 214
-    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 215
-    "Kosz nie zawiera już tego elementu",  // 216
-    "Motyw",  // 217
-    "W przypadku dużych katalogów może to chwilę potrwać.",  // 218
-    "Ten katalog: %s",  // 219
-    "To nie jest zwykły plik.",  // 220
-    "To nie jest Twój katalog kosza",  // 221
-    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 222
-    "Pasek narzędzi",  // 223
-    "Drzewo",  // 224
-    "Typ",  // 225
-    "Wpisz, aby wyszukać",  // 226
-    "W górę o poziom",  // 227
-    "W górę o poziom (Alt+↑)",  // 228
-    "Wideo",  // 229
-    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 230
-    "Powiększ",  // 231
-    "nie można wyeksportować „%s” do „%s”: %s",  // 232
-    "plik",  // 233
-    "katalog",  // 234
-    "grupa",  // 235
-    "urosło",  // 236
-    "nowy",  // 237
-    "nowsze",  // 238
-    "starsze",  // 239
-    "s",  // 240
-    "zmalało",  // 241
-    "od %s",  // 242
-    "bez zmian",  // 243
-    "„%s” nie daje się otworzyć jako skanowanie.",  // 244
-    "Nie udało się usunąć „%s”: %s",  // 245
-    "Nie udało się przenieść „%s” do kosza: %s",  // 246
-    "Nie można zapisać „%s”: %s",  // 247
-    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 248
-    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 249
-    "📦 Kompresuj katalog (tar.gz)",  // 250
-    "🗑 Oznacz do usunięcia",  // 251
+    "Wykryte zbędne dane – chronione, nie można ich usunąć",  // 79
+    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 80
+    "Opracowane przez",  // 81
+    "Zastrzeżenie",  // 82
+    "Odrzuć powiadomienie",  // 83
+    "Dokumenty",  // 84
+    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 85
+    "&Zakończ",  // 86
+    "Cały system (/)",  // 87
+    "Wszystkie zapisane skanowania zostaną usunięte. Przyrost będzie można znów pokazać, gdy katalog zostanie przeskanowany dwukrotnie.",  // 88
+    "Oczekiwane, pominięte",  // 89
+    "Plik",  // 90
+    "Pliki",  // 91
+    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 92
+    "Skompresowano katalog",  // 93
+    "Rozmiary katalogów z każdego skanowania zostają tutaj, by pokazać przyrost.",  // 94
+    "Katalogi",  // 95
+    "Zapomnij",  // 96
+    "Zapomnij historię skanowania",  // 97
+    "Zapomnieć historię skanowania?",  // 98
+    "Zwolni: %s",  // 99
+    "Przyrost",  // 100
+    "Ukryj",  // 101
+    "Katalog domowy",  // 102
+    "Obrazy",  // 103
+    "Pokaż w katalogu",  // 104
+    "Do największego podkatalogu",  // 105
+    "Do największego podkatalogu (Alt+↓)",  // 106
+    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 107
+    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 108
+    "Przechowuj historię skanowania",  // 109
+    "Kelvora",  // 110
+    "Język",  // 111
+    "Legenda",  // 112
+    "Jasny",  // 113
+    "Dziennik",  // 114
+    "Dziennik (%s)",  // 115
+    "Mapa",  // 116
+    "Oznacz do usunięcia",  // 117
+    "Oznaczone",  // 118
+    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 119
+    "Zmieniono",  // 120
+    "Punkty montowania",  // 121
+    "Przenieść do kosza elementy: %s · %s?",  // 122
+    "Przenieś do kosza",  // 123
+    "Przeniesiono do kosza %s.",  // 124
+    "Nazwa",  // 125
+    "Nazwa nie jest poprawnym UTF-8",  // 126
+    "Następny",  // 127
+    "Brak dostępu",  // 128
+    "Brak dostępu – rozmiar nieznany",  // 129
+    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 130
+    "Nie znaleziono menedżera plików",  // 131
+    "Brak wyników",  // 132
+    "Brak wyników wśród pierwszych %s elementów",  // 133
+    "Brak problemów.",  // 134
+    "Brak rzeczywistych problemów.",  // 135
+    "Dla tego położenia nie jest dostępny żaden kosz",  // 136
+    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 137
+    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 138
+    "Nie skanowano",  // 139
+    "Nic",  // 140
+    "Brak danych do porównania",  // 141
+    "Nic tu nie ma do wyświetlenia.",  // 142
+    "Otwórz",  // 143
+    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 144
+    "Otwórz bieżący katalog w menedżerze plików",  // 145
+    "Otwórz w menedżerze plików",  // 146
+    "Otwórz menu",  // 147
+    "Otwórz skanowanie",  // 148
+    "Otwarto z „%s”",  // 149
+    "Otwarto z „%s”, zapisane przez %s",  // 150
+    "Otwarte skanowanie",  // 151
+    "Otwieranie „%s” …",  // 152
+    "Inne",  // 153
+    "Prywatne dane innych programów",  // 154
+    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 155
+    "Kompresowanie się nie powiodło",  // 156
+    "Ścieżka",  // 157
+    "Odmowa dostępu",  // 158
+    "Chronione",  // 159
+    "Chronione położenie systemowe",  // 160
+    "Szybki wybór",  // 161
+    "Błąd odczytu (brak dostępu)",  // 162
+    "Błąd odczytu (pominięte montowanie)",  // 163
+    "Położenie tylko do odczytu",  // 164
+    "Montowanie zdalne lub FUSE – nie skanowano",  // 165
+    "Usuń z listy do usunięcia",  // 166
+    "Otwórz ponownie ostatnio skanowany katalog",  // 167
+    "Skanuj ponownie",  // 168
+    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 169
+    "Zapisz skanowanie",  // 170
+    "Skanowanie",  // 171
+    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 172
+    "Skanuje FOLDER w oknie.",  // 173
+    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 174
+    "Historia skanowania jest wyłączona",  // 175
+    "Rozpoczęto skanowanie",  // 176
+    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 177
+    "Wyszukiwanie",  // 178
+    "Zaznacz",  // 179
+    "Ustawienia",  // 180
+    "Udział",  // 181
+    "Pokaż",  // 182
+    "Pokaż wszystko",  // 183
+    "Pokaż dziennik",  // 184
+    "Wyświetla wersję.",  // 185
+    "Wyświetla tę pomoc.",  // 186
+    "Rozmiar",  // 187
+    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 188
+    "Małe pliki",  // 189
+    "Nie udało się usunąć niektórych zapisanych skanowań.",  // 190
+    "Sortowanie rosnąco",  // 191
+    "Sortowanie malejąco",  // 192
+    "Pasek stanu",  // 193
+    "Pozostań w jednym systemie plików",  // 194
+    "System",  // 195
+    "Obszar systemowy lub obraz dysku – nie skanowano",  // 196
+    "Obszary systemowe (należące do roota)",  // 197
+    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 198
+    "Nie udało się utworzyć archiwum.",  // 199
+    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 200
+    "Skompresowane dane w pliku są uszkodzone.",  // 201
+    "Lista do usunięcia jest pusta.",  // 202
+    "Nie można odczytać pliku: %s",  // 203
+    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 204
+    "Plik jest pusty.",  // 205
+    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 206
+    "Wersja formatu pliku nie jest obsługiwana.",  // 207
+    "Katalog, z którego pochodzi, już nie istnieje",  // 208
+    "Nie udało się przenieść elementu",  // 209
+    "Nie udało się usunąć elementu",  // 210
+    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 211
+    "Pierwotne miejsce znajduje się w innym systemie plików",  // 212
+    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 213
+    "Sam skanowany katalog",  // 214
+    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 215
+    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 216
+    "Kosz nie zawiera już tego elementu",  // 217
+    "Motyw",  // 218
+    "W przypadku dużych katalogów może to chwilę potrwać.",  // 219
+    "Ten katalog: %s",  // 220
+    "To nie jest zwykły plik.",  // 221
+    "To nie jest Twój katalog kosza",  // 222
+    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 223
+    "Powiększony kafelek: pokazany większy niż jego udział",  // 224
+    "Pasek narzędzi",  // 225
+    "Drzewo",  // 226
+    "Typ",  // 227
+    "Wpisz, aby wyszukać",  // 228
+    "W górę o poziom",  // 229
+    "W górę o poziom (Alt+↑)",  // 230
+    "Wideo",  // 231
+    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 232
+    "Powiększ",  // 233
+    "nie można wyeksportować „%s” do „%s”: %s",  // 234
+    "plik",  // 235
+    "katalog",  // 236
+    "grupa",  // 237
+    "urosło",  // 238
+    "nowy",  // 239
+    "nowsze",  // 240
+    "starsze",  // 241
+    "s",  // 242
+    "zmalało",  // 243
+    "od %s",  // 244
+    "bez zmian",  // 245
+    "„%s” nie daje się otworzyć jako skanowanie.",  // 246
+    "Nie udało się usunąć „%s”: %s",  // 247
+    "Nie udało się przenieść „%s” do kosza: %s",  // 248
+    "Nie można zapisać „%s”: %s",  // 249
+    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 250
+    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 251
+    "📦 Kompresuj katalog (tar.gz)",  // 252
+    "🗑 Oznacz do usunięcia",  // 253
 };
 
 const char* const VALUES_pt[KEY_COUNT] = {
@@ -4421,179 +4455,181 @@ const char* const VALUES_pt[KEY_COUNT] = {
     "Falha ao eliminar",  // 76
     "Desmarcar seleção",  // 77
     "Os ficheiros supérfluos detetados (caches, node_modules, pastas temporárias, lixo…) brilham a amarelo. Clique nos itens um a um para os eliminar.",  // 78
-    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 79
-    "Desenvolvido por",  // 80
-    "Aviso legal",  // 81
-    "Dispensar aviso",  // 82
-    "Documentos",  // 83
-    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 84
-    "&Sair",  // 85
-    "Sistema inteiro (/)",  // 86
-    "Todas as análises guardadas são eliminadas. O que cresceu poderá voltar a ser mostrado quando uma pasta tiver sido analisada duas vezes.",  // 87
-    "Esperados, ignorados",  // 88
-    "Ficheiro",  // 89
-    "Ficheiros",  // 90
-    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 91
-    "Pasta comprimida",  // 92
-    "Os tamanhos das pastas de cada análise ficam aqui para mostrar o que cresceu.",  // 93
-    "Pastas",  // 94
-    "Esquecer",  // 95
-    "Esquecer o histórico de análises",  // 96
-    "Esquecer o histórico de análises?",  // 97
-    "Liberta: %s",  // 98
-    "Crescimento",  // 99
-    "Ocultar",  // 100
-    "Pasta pessoal",  // 101
-    "Imagens",  // 102
-    "Mostrar na pasta",  // 103
-    "Para a maior subpasta",  // 104
-    "Para a maior subpasta (Alt+↓)",  // 105
-    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 106
-    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 107
-    "Guardar o histórico de análises",  // 108
-    "Kelvora",  // 109
-    "Idioma",  // 110
-    "Legenda",  // 111
-    "Claro",  // 112
-    "Registo",  // 113
-    "Registo (%s)",  // 114
-    "Mapa",  // 115
-    "Marcar para eliminar",  // 116
-    "Marcado",  // 117
-    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 118
-    "Modificado",  // 119
-    "Pontos de montagem",  // 120
-    "Mover %s item(ns) · %s para o lixo?",  // 121
-    "Mover para o lixo",  // 122
-    "%s movidos para o lixo.",  // 123
-    "Nome",  // 124
-    "O nome não é UTF-8 válido",  // 125
-    "Seguinte",  // 126
-    "Sem acesso",  // 127
-    "Sem acesso – tamanho desconhecido",  // 128
-    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 129
-    "Nenhum gestor de ficheiros encontrado",  // 130
-    "Sem correspondências",  // 131
-    "Sem resultados nos primeiros %s itens",  // 132
-    "Sem problemas.",  // 133
-    "Sem problemas reais.",  // 134
-    "Não há nenhum lixo disponível para esta localização",  // 135
-    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 136
-    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 137
-    "Não analisado",  // 138
-    "Nada",  // 139
-    "Nada com que comparar",  // 140
-    "Nada para mostrar aqui.",  // 141
-    "Abrir",  // 142
-    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 143
-    "Abrir a pasta atual no gestor de ficheiros",  // 144
-    "Abrir no gestor de ficheiros",  // 145
-    "Abrir menu",  // 146
-    "Abrir análise",  // 147
-    "Aberto a partir de «%s»",  // 148
-    "Aberto a partir de «%s», escrito por %s",  // 149
-    "Análise aberta",  // 150
-    "A abrir «%s» …",  // 151
-    "Outros",  // 152
-    "Dados privados de outras aplicações",  // 153
-    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 154
-    "Falha ao comprimir",  // 155
-    "Caminho",  // 156
-    "Permissão negada",  // 157
-    "Protegido",  // 158
-    "Localização protegida do sistema",  // 159
-    "Escolha rápida",  // 160
-    "Erro de leitura (sem acesso)",  // 161
-    "Erro de leitura (montagem ignorada)",  // 162
-    "Localização só de leitura",  // 163
-    "Montagem remota ou FUSE – não analisada",  // 164
-    "Remover da lista de eliminação",  // 165
-    "Reabrir a última pasta analisada",  // 166
-    "Voltar a analisar",  // 167
-    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 168
-    "Guardar análise",  // 169
-    "Análise",  // 170
-    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 171
-    "Analisa FOLDER na janela.",  // 172
-    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 173
-    "O histórico de análises está desativado",  // 174
-    "Análise iniciada",  // 175
-    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 176
-    "Procurar",  // 177
-    "Selecionar",  // 178
-    "Definições",  // 179
-    "Quota",  // 180
-    "Mostrar",  // 181
-    "Mostrar tudo",  // 182
-    "Mostrar registo",  // 183
-    "Mostra a versão.",  // 184
-    "Mostra esta ajuda.",  // 185
-    "Tamanho",  // 186
-    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 187
-    "Ficheiros pequenos",  // 188
-    "Não foi possível eliminar algumas análises guardadas.",  // 189
-    "Ordem crescente",  // 190
-    "Ordem decrescente",  // 191
-    "Barra de estado",  // 192
-    "Ficar num só sistema de ficheiros",  // 193
-    "Sistema",  // 194
-    "Área do sistema ou imagem de disco – não analisada",  // 195
-    "Áreas do sistema (pertencentes a root)",  // 196
-    "As pastas do sistema não são visíveis nesta sandbox.",  // 197
-    "Não foi possível criar o arquivo.",  // 198
-    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 199
-    "Os dados comprimidos do ficheiro estão danificados.",  // 200
-    "A lista de eliminação está vazia.",  // 201
-    "Não foi possível ler o ficheiro: %s",  // 202
-    "O ficheiro termina antes da análise que contém.",  // 203
-    "O ficheiro está vazio.",  // 204
-    "O ficheiro não é uma análise no formato de exportação JSON.",  // 205
-    "A versão do formato do ficheiro não é suportada.",  // 206
-    "A pasta de onde veio já não existe",  // 207
-    "Não foi possível mover o item",  // 208
-    "Não foi possível remover o item",  // 209
-    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 210
-    "O local original está noutro sistema de ficheiros",  // 211
-    "A análise ainda não conhece o novo arquivo",  // 212
-    "A própria pasta analisada",  // 213
-    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 214
-    "O lixo já contém demasiados ficheiros com esse nome",  // 215
-    "O lixo já não contém este item",  // 216
-    "Tema",  // 217
-    "Isto pode demorar algum tempo em pastas grandes.",  // 218
-    "Esta pasta: %s",  // 219
-    "Não é um ficheiro normal.",  // 220
-    "Esta não é uma pasta de lixo sua",  // 221
-    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 222
-    "Barra de ferramentas",  // 223
-    "Árvore",  // 224
-    "Tipo",  // 225
-    "Escreva para procurar",  // 226
-    "Subir um nível",  // 227
-    "Subir um nível (Alt+↑)",  // 228
-    "Vídeo",  // 229
-    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 230
-    "Ampliar",  // 231
-    "não é possível exportar «%s» para «%s»: %s",  // 232
-    "ficheiro",  // 233
-    "pasta",  // 234
-    "grupo",  // 235
-    "aumentou",  // 236
-    "nova",  // 237
-    "mais recente",  // 238
-    "mais antigo",  // 239
-    "s",  // 240
-    "diminuiu",  // 241
-    "desde %s",  // 242
-    "inalterada",  // 243
-    "«%s» não pode ser aberto como análise.",  // 244
-    "Não foi possível eliminar «%s»: %s",  // 245
-    "Não foi possível mover «%s» para o lixo: %s",  // 246
-    "Não foi possível escrever «%s»: %s",  // 247
-    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 248
-    "«%s» está protegido e não pode ser movido para o lixo.",  // 249
-    "📦 Comprimir pasta (tar.gz)",  // 250
-    "🗑 Marcar para eliminar",  // 251
+    "Ficheiros supérfluos detetados – protegidos, não podem ser removidos",  // 79
+    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 80
+    "Desenvolvido por",  // 81
+    "Aviso legal",  // 82
+    "Dispensar aviso",  // 83
+    "Documentos",  // 84
+    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 85
+    "&Sair",  // 86
+    "Sistema inteiro (/)",  // 87
+    "Todas as análises guardadas são eliminadas. O que cresceu poderá voltar a ser mostrado quando uma pasta tiver sido analisada duas vezes.",  // 88
+    "Esperados, ignorados",  // 89
+    "Ficheiro",  // 90
+    "Ficheiros",  // 91
+    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 92
+    "Pasta comprimida",  // 93
+    "Os tamanhos das pastas de cada análise ficam aqui para mostrar o que cresceu.",  // 94
+    "Pastas",  // 95
+    "Esquecer",  // 96
+    "Esquecer o histórico de análises",  // 97
+    "Esquecer o histórico de análises?",  // 98
+    "Liberta: %s",  // 99
+    "Crescimento",  // 100
+    "Ocultar",  // 101
+    "Pasta pessoal",  // 102
+    "Imagens",  // 103
+    "Mostrar na pasta",  // 104
+    "Para a maior subpasta",  // 105
+    "Para a maior subpasta (Alt+↓)",  // 106
+    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 107
+    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 108
+    "Guardar o histórico de análises",  // 109
+    "Kelvora",  // 110
+    "Idioma",  // 111
+    "Legenda",  // 112
+    "Claro",  // 113
+    "Registo",  // 114
+    "Registo (%s)",  // 115
+    "Mapa",  // 116
+    "Marcar para eliminar",  // 117
+    "Marcado",  // 118
+    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 119
+    "Modificado",  // 120
+    "Pontos de montagem",  // 121
+    "Mover %s item(ns) · %s para o lixo?",  // 122
+    "Mover para o lixo",  // 123
+    "%s movidos para o lixo.",  // 124
+    "Nome",  // 125
+    "O nome não é UTF-8 válido",  // 126
+    "Seguinte",  // 127
+    "Sem acesso",  // 128
+    "Sem acesso – tamanho desconhecido",  // 129
+    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 130
+    "Nenhum gestor de ficheiros encontrado",  // 131
+    "Sem correspondências",  // 132
+    "Sem resultados nos primeiros %s itens",  // 133
+    "Sem problemas.",  // 134
+    "Sem problemas reais.",  // 135
+    "Não há nenhum lixo disponível para esta localização",  // 136
+    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 137
+    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 138
+    "Não analisado",  // 139
+    "Nada",  // 140
+    "Nada com que comparar",  // 141
+    "Nada para mostrar aqui.",  // 142
+    "Abrir",  // 143
+    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 144
+    "Abrir a pasta atual no gestor de ficheiros",  // 145
+    "Abrir no gestor de ficheiros",  // 146
+    "Abrir menu",  // 147
+    "Abrir análise",  // 148
+    "Aberto a partir de «%s»",  // 149
+    "Aberto a partir de «%s», escrito por %s",  // 150
+    "Análise aberta",  // 151
+    "A abrir «%s» …",  // 152
+    "Outros",  // 153
+    "Dados privados de outras aplicações",  // 154
+    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 155
+    "Falha ao comprimir",  // 156
+    "Caminho",  // 157
+    "Permissão negada",  // 158
+    "Protegido",  // 159
+    "Localização protegida do sistema",  // 160
+    "Escolha rápida",  // 161
+    "Erro de leitura (sem acesso)",  // 162
+    "Erro de leitura (montagem ignorada)",  // 163
+    "Localização só de leitura",  // 164
+    "Montagem remota ou FUSE – não analisada",  // 165
+    "Remover da lista de eliminação",  // 166
+    "Reabrir a última pasta analisada",  // 167
+    "Voltar a analisar",  // 168
+    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 169
+    "Guardar análise",  // 170
+    "Análise",  // 171
+    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 172
+    "Analisa FOLDER na janela.",  // 173
+    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 174
+    "O histórico de análises está desativado",  // 175
+    "Análise iniciada",  // 176
+    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 177
+    "Procurar",  // 178
+    "Selecionar",  // 179
+    "Definições",  // 180
+    "Quota",  // 181
+    "Mostrar",  // 182
+    "Mostrar tudo",  // 183
+    "Mostrar registo",  // 184
+    "Mostra a versão.",  // 185
+    "Mostra esta ajuda.",  // 186
+    "Tamanho",  // 187
+    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 188
+    "Ficheiros pequenos",  // 189
+    "Não foi possível eliminar algumas análises guardadas.",  // 190
+    "Ordem crescente",  // 191
+    "Ordem decrescente",  // 192
+    "Barra de estado",  // 193
+    "Ficar num só sistema de ficheiros",  // 194
+    "Sistema",  // 195
+    "Área do sistema ou imagem de disco – não analisada",  // 196
+    "Áreas do sistema (pertencentes a root)",  // 197
+    "As pastas do sistema não são visíveis nesta sandbox.",  // 198
+    "Não foi possível criar o arquivo.",  // 199
+    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 200
+    "Os dados comprimidos do ficheiro estão danificados.",  // 201
+    "A lista de eliminação está vazia.",  // 202
+    "Não foi possível ler o ficheiro: %s",  // 203
+    "O ficheiro termina antes da análise que contém.",  // 204
+    "O ficheiro está vazio.",  // 205
+    "O ficheiro não é uma análise no formato de exportação JSON.",  // 206
+    "A versão do formato do ficheiro não é suportada.",  // 207
+    "A pasta de onde veio já não existe",  // 208
+    "Não foi possível mover o item",  // 209
+    "Não foi possível remover o item",  // 210
+    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 211
+    "O local original está noutro sistema de ficheiros",  // 212
+    "A análise ainda não conhece o novo arquivo",  // 213
+    "A própria pasta analisada",  // 214
+    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 215
+    "O lixo já contém demasiados ficheiros com esse nome",  // 216
+    "O lixo já não contém este item",  // 217
+    "Tema",  // 218
+    "Isto pode demorar algum tempo em pastas grandes.",  // 219
+    "Esta pasta: %s",  // 220
+    "Não é um ficheiro normal.",  // 221
+    "Esta não é uma pasta de lixo sua",  // 222
+    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 223
+    "Mosaico ampliado: mostrado maior do que a sua quota",  // 224
+    "Barra de ferramentas",  // 225
+    "Árvore",  // 226
+    "Tipo",  // 227
+    "Escreva para procurar",  // 228
+    "Subir um nível",  // 229
+    "Subir um nível (Alt+↑)",  // 230
+    "Vídeo",  // 231
+    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 232
+    "Ampliar",  // 233
+    "não é possível exportar «%s» para «%s»: %s",  // 234
+    "ficheiro",  // 235
+    "pasta",  // 236
+    "grupo",  // 237
+    "aumentou",  // 238
+    "nova",  // 239
+    "mais recente",  // 240
+    "mais antigo",  // 241
+    "s",  // 242
+    "diminuiu",  // 243
+    "desde %s",  // 244
+    "inalterada",  // 245
+    "«%s» não pode ser aberto como análise.",  // 246
+    "Não foi possível eliminar «%s»: %s",  // 247
+    "Não foi possível mover «%s» para o lixo: %s",  // 248
+    "Não foi possível escrever «%s»: %s",  // 249
+    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 250
+    "«%s» está protegido e não pode ser movido para o lixo.",  // 251
+    "📦 Comprimir pasta (tar.gz)",  // 252
+    "🗑 Marcar para eliminar",  // 253
 };
 
 const char* const VALUES_ro[KEY_COUNT] = {
@@ -4676,179 +4712,181 @@ const char* const VALUES_ro[KEY_COUNT] = {
     "Ștergerea a eșuat",  // 76
     "Deselectează",  // 77
     "Fișierele inutile detectate (cache-uri, node_modules, dosare temporare, coș de gunoi…) strălucesc galben. Faceți clic pe elemente pe rând pentru a le șterge.",  // 78
-    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 79
-    "Dezvoltat de",  // 80
-    "Declinarea răspunderii",  // 81
-    "Închide notificarea",  // 82
-    "Documente",  // 83
-    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 84
-    "&Ieșire",  // 85
-    "Întregul sistem (/)",  // 86
-    "Toate scanările salvate sunt șterse. Ce a crescut poate fi arătat din nou după ce un dosar a fost scanat de două ori.",  // 87
-    "Așteptate, omise",  // 88
-    "Fișier",  // 89
-    "Fișiere",  // 90
-    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 91
-    "Dosar comprimat",  // 92
-    "Dimensiunile dosarelor din fiecare scanare rămân aici, pentru a arăta ce a crescut.",  // 93
-    "Dosare",  // 94
-    "Uită",  // 95
-    "Uită istoricul scanărilor",  // 96
-    "Uitați istoricul scanărilor?",  // 97
-    "Eliberează: %s",  // 98
-    "Creștere",  // 99
-    "Ascunde",  // 100
-    "Dosar personal",  // 101
-    "Imagini",  // 102
-    "Arată în dosar",  // 103
-    "În cel mai mare subdosar",  // 104
-    "În cel mai mare subdosar (Alt+↓)",  // 105
-    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 106
-    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 107
-    "Păstrează istoricul scanărilor",  // 108
-    "Kelvora",  // 109
-    "Limbă",  // 110
-    "Legendă",  // 111
-    "Luminoasă",  // 112
-    "Jurnal",  // 113
-    "Jurnal (%s)",  // 114
-    "Hartă",  // 115
-    "Marchează pentru ștergere",  // 116
-    "Marcat",  // 117
-    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 118
-    "Modificat",  // 119
-    "Puncte de montare",  // 120
-    "Mutați %s element(e) · %s la coșul de gunoi?",  // 121
-    "Mută la coșul de gunoi",  // 122
-    "%s mutați la coșul de gunoi.",  // 123
-    "Nume",  // 124
-    "Numele nu este UTF-8 valid",  // 125
-    "Următorul",  // 126
-    "Fără acces",  // 127
-    "Fără acces – dimensiune necunoscută",  // 128
-    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 129
-    "Nu s-a găsit niciun manager de fișiere",  // 130
-    "Nicio potrivire",  // 131
-    "Nicio potrivire în primele %s elemente",  // 132
-    "Nicio problemă.",  // 133
-    "Nicio problemă reală.",  // 134
-    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 135
-    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 136
-    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 137
-    "Nescanat",  // 138
-    "Nimic",  // 139
-    "Nimic de comparat",  // 140
-    "Nimic de afișat aici.",  // 141
-    "Deschide",  // 142
-    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 143
-    "Deschide dosarul curent în managerul de fișiere",  // 144
-    "Deschide în managerul de fișiere",  // 145
-    "Deschide meniul",  // 146
-    "Deschide scanare",  // 147
-    "Deschis din „%s”",  // 148
-    "Deschis din „%s”, scris de %s",  // 149
-    "Scanare deschisă",  // 150
-    "Se deschide „%s” …",  // 151
-    "Altele",  // 152
-    "Date private ale altor aplicații",  // 153
-    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 154
-    "Comprimarea a eșuat",  // 155
-    "Cale",  // 156
-    "Permisiune refuzată",  // 157
-    "Protejat",  // 158
-    "Locație de sistem protejată",  // 159
-    "Alegere rapidă",  // 160
-    "Eroare de citire (fără acces)",  // 161
-    "Eroare de citire (montare omisă)",  // 162
-    "Locație doar în citire",  // 163
-    "Montare la distanță sau FUSE – nescanată",  // 164
-    "Elimină din lista de ștergere",  // 165
-    "Redeschide ultimul dosar scanat",  // 166
-    "Rescanează",  // 167
-    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 168
-    "Salvează scanarea",  // 169
-    "Scanare",  // 170
-    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 171
-    "Scanează FOLDER în fereastră.",  // 172
-    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 173
-    "Istoricul scanărilor este dezactivat",  // 174
-    "Scanare pornită",  // 175
-    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 176
-    "Caută",  // 177
-    "Selectează",  // 178
-    "Configurări",  // 179
-    "Pondere",  // 180
-    "Arată",  // 181
-    "Arată tot",  // 182
-    "Arată jurnalul",  // 183
-    "Afișează versiunea.",  // 184
-    "Afișează acest ajutor.",  // 185
-    "Dimensiune",  // 186
-    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 187
-    "Fișiere mici",  // 188
-    "Unele scanări salvate nu au putut fi șterse.",  // 189
-    "Sortare crescătoare",  // 190
-    "Sortare descrescătoare",  // 191
-    "Bară de stare",  // 192
-    "Rămâi pe un singur sistem de fișiere",  // 193
-    "Sistem",  // 194
-    "Zonă de sistem sau imagine de disc – nescanată",  // 195
-    "Zone de sistem (deținute de root)",  // 196
-    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 197
-    "Arhiva nu a putut fi creată.",  // 198
-    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 199
-    "Datele comprimate din fișier sunt deteriorate.",  // 200
-    "Lista de ștergere este goală.",  // 201
-    "Fișierul nu a putut fi citit: %s",  // 202
-    "Fișierul se termină înaintea scanării din el.",  // 203
-    "Fișierul este gol.",  // 204
-    "Fișierul nu este o scanare în formatul de export JSON.",  // 205
-    "Versiunea formatului fișierului nu este acceptată.",  // 206
-    "Dosarul din care provine nu mai există",  // 207
-    "Elementul nu a putut fi mutat",  // 208
-    "Elementul nu a putut fi eliminat",  // 209
-    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 210
-    "Locul original se află pe alt sistem de fișiere",  // 211
-    "Scanarea nu știe încă de noua arhivă",  // 212
-    "Dosarul scanat însuși",  // 213
-    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 214
-    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 215
-    "Coșul de gunoi nu mai conține acest element",  // 216
-    "Temă",  // 217
-    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 218
-    "Acest dosar: %s",  // 219
-    "Acesta nu este un fișier obișnuit.",  // 220
-    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 221
-    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 222
-    "Bară de unelte",  // 223
-    "Arbore",  // 224
-    "Tip",  // 225
-    "Tastați pentru a căuta",  // 226
-    "Un nivel mai sus",  // 227
-    "Un nivel mai sus (Alt+↑)",  // 228
-    "Video",  // 229
-    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 230
-    "Mărește",  // 231
-    "„%s” nu poate fi exportat în „%s”: %s",  // 232
-    "fișier",  // 233
-    "dosar",  // 234
-    "grup",  // 235
-    "crescut",  // 236
-    "nou",  // 237
-    "mai nou",  // 238
-    "mai vechi",  // 239
-    "s",  // 240
-    "scăzut",  // 241
-    "de la %s",  // 242
-    "neschimbat",  // 243
-    "„%s” nu poate fi deschis ca scanare.",  // 244
-    "„%s” nu a putut fi șters: %s",  // 245
-    "„%s” nu a putut fi mutat la coșul de gunoi: %s",  // 246
-    "„%s” nu a putut fi scris: %s",  // 247
-    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 248
-    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 249
-    "📦 Comprimă dosarul (tar.gz)",  // 250
-    "🗑 Marchează pentru ștergere",  // 251
+    "Fișiere inutile detectate – protejate, nu pot fi eliminate",  // 79
+    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 80
+    "Dezvoltat de",  // 81
+    "Declinarea răspunderii",  // 82
+    "Închide notificarea",  // 83
+    "Documente",  // 84
+    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 85
+    "&Ieșire",  // 86
+    "Întregul sistem (/)",  // 87
+    "Toate scanările salvate sunt șterse. Ce a crescut poate fi arătat din nou după ce un dosar a fost scanat de două ori.",  // 88
+    "Așteptate, omise",  // 89
+    "Fișier",  // 90
+    "Fișiere",  // 91
+    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 92
+    "Dosar comprimat",  // 93
+    "Dimensiunile dosarelor din fiecare scanare rămân aici, pentru a arăta ce a crescut.",  // 94
+    "Dosare",  // 95
+    "Uită",  // 96
+    "Uită istoricul scanărilor",  // 97
+    "Uitați istoricul scanărilor?",  // 98
+    "Eliberează: %s",  // 99
+    "Creștere",  // 100
+    "Ascunde",  // 101
+    "Dosar personal",  // 102
+    "Imagini",  // 103
+    "Arată în dosar",  // 104
+    "În cel mai mare subdosar",  // 105
+    "În cel mai mare subdosar (Alt+↓)",  // 106
+    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 107
+    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 108
+    "Păstrează istoricul scanărilor",  // 109
+    "Kelvora",  // 110
+    "Limbă",  // 111
+    "Legendă",  // 112
+    "Luminoasă",  // 113
+    "Jurnal",  // 114
+    "Jurnal (%s)",  // 115
+    "Hartă",  // 116
+    "Marchează pentru ștergere",  // 117
+    "Marcat",  // 118
+    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 119
+    "Modificat",  // 120
+    "Puncte de montare",  // 121
+    "Mutați %s element(e) · %s la coșul de gunoi?",  // 122
+    "Mută la coșul de gunoi",  // 123
+    "%s mutați la coșul de gunoi.",  // 124
+    "Nume",  // 125
+    "Numele nu este UTF-8 valid",  // 126
+    "Următorul",  // 127
+    "Fără acces",  // 128
+    "Fără acces – dimensiune necunoscută",  // 129
+    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 130
+    "Nu s-a găsit niciun manager de fișiere",  // 131
+    "Nicio potrivire",  // 132
+    "Nicio potrivire în primele %s elemente",  // 133
+    "Nicio problemă.",  // 134
+    "Nicio problemă reală.",  // 135
+    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 136
+    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 137
+    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 138
+    "Nescanat",  // 139
+    "Nimic",  // 140
+    "Nimic de comparat",  // 141
+    "Nimic de afișat aici.",  // 142
+    "Deschide",  // 143
+    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 144
+    "Deschide dosarul curent în managerul de fișiere",  // 145
+    "Deschide în managerul de fișiere",  // 146
+    "Deschide meniul",  // 147
+    "Deschide scanare",  // 148
+    "Deschis din „%s”",  // 149
+    "Deschis din „%s”, scris de %s",  // 150
+    "Scanare deschisă",  // 151
+    "Se deschide „%s” …",  // 152
+    "Altele",  // 153
+    "Date private ale altor aplicații",  // 154
+    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 155
+    "Comprimarea a eșuat",  // 156
+    "Cale",  // 157
+    "Permisiune refuzată",  // 158
+    "Protejat",  // 159
+    "Locație de sistem protejată",  // 160
+    "Alegere rapidă",  // 161
+    "Eroare de citire (fără acces)",  // 162
+    "Eroare de citire (montare omisă)",  // 163
+    "Locație doar în citire",  // 164
+    "Montare la distanță sau FUSE – nescanată",  // 165
+    "Elimină din lista de ștergere",  // 166
+    "Redeschide ultimul dosar scanat",  // 167
+    "Rescanează",  // 168
+    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 169
+    "Salvează scanarea",  // 170
+    "Scanare",  // 171
+    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 172
+    "Scanează FOLDER în fereastră.",  // 173
+    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 174
+    "Istoricul scanărilor este dezactivat",  // 175
+    "Scanare pornită",  // 176
+    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 177
+    "Caută",  // 178
+    "Selectează",  // 179
+    "Configurări",  // 180
+    "Pondere",  // 181
+    "Arată",  // 182
+    "Arată tot",  // 183
+    "Arată jurnalul",  // 184
+    "Afișează versiunea.",  // 185
+    "Afișează acest ajutor.",  // 186
+    "Dimensiune",  // 187
+    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 188
+    "Fișiere mici",  // 189
+    "Unele scanări salvate nu au putut fi șterse.",  // 190
+    "Sortare crescătoare",  // 191
+    "Sortare descrescătoare",  // 192
+    "Bară de stare",  // 193
+    "Rămâi pe un singur sistem de fișiere",  // 194
+    "Sistem",  // 195
+    "Zonă de sistem sau imagine de disc – nescanată",  // 196
+    "Zone de sistem (deținute de root)",  // 197
+    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 198
+    "Arhiva nu a putut fi creată.",  // 199
+    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 200
+    "Datele comprimate din fișier sunt deteriorate.",  // 201
+    "Lista de ștergere este goală.",  // 202
+    "Fișierul nu a putut fi citit: %s",  // 203
+    "Fișierul se termină înaintea scanării din el.",  // 204
+    "Fișierul este gol.",  // 205
+    "Fișierul nu este o scanare în formatul de export JSON.",  // 206
+    "Versiunea formatului fișierului nu este acceptată.",  // 207
+    "Dosarul din care provine nu mai există",  // 208
+    "Elementul nu a putut fi mutat",  // 209
+    "Elementul nu a putut fi eliminat",  // 210
+    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 211
+    "Locul original se află pe alt sistem de fișiere",  // 212
+    "Scanarea nu știe încă de noua arhivă",  // 213
+    "Dosarul scanat însuși",  // 214
+    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 215
+    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 216
+    "Coșul de gunoi nu mai conține acest element",  // 217
+    "Temă",  // 218
+    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 219
+    "Acest dosar: %s",  // 220
+    "Acesta nu este un fișier obișnuit.",  // 221
+    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 222
+    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 223
+    "Pătrat mărit: afișat mai mare decât ponderea sa",  // 224
+    "Bară de unelte",  // 225
+    "Arbore",  // 226
+    "Tip",  // 227
+    "Tastați pentru a căuta",  // 228
+    "Un nivel mai sus",  // 229
+    "Un nivel mai sus (Alt+↑)",  // 230
+    "Video",  // 231
+    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 232
+    "Mărește",  // 233
+    "„%s” nu poate fi exportat în „%s”: %s",  // 234
+    "fișier",  // 235
+    "dosar",  // 236
+    "grup",  // 237
+    "crescut",  // 238
+    "nou",  // 239
+    "mai nou",  // 240
+    "mai vechi",  // 241
+    "s",  // 242
+    "scăzut",  // 243
+    "de la %s",  // 244
+    "neschimbat",  // 245
+    "„%s” nu poate fi deschis ca scanare.",  // 246
+    "„%s” nu a putut fi șters: %s",  // 247
+    "„%s” nu a putut fi mutat la coșul de gunoi: %s",  // 248
+    "„%s” nu a putut fi scris: %s",  // 249
+    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 250
+    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 251
+    "📦 Comprimă dosarul (tar.gz)",  // 252
+    "🗑 Marchează pentru ștergere",  // 253
 };
 
 const char* const VALUES_ru[KEY_COUNT] = {
@@ -4931,179 +4969,181 @@ const char* const VALUES_ru[KEY_COUNT] = {
     "Не удалось удалить",  // 76
     "Снять выделение",  // 77
     "Найденный мусор (кэши, node_modules, временные папки, корзина…) подсвечен жёлтым. Чтобы удалить, щёлкайте объекты по одному.",  // 78
-    "Найденный мусор – обычно можно безопасно удалить",  // 79
-    "Разработчик",  // 80
-    "Отказ от ответственности",  // 81
-    "Скрыть уведомление",  // 82
-    "Документы",  // 83
-    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 84
-    "&Выход",  // 85
-    "Вся система (/)",  // 86
-    "Все сохранённые сканирования будут удалены. Рост снова можно будет показать, когда папка будет просканирована дважды.",  // 87
-    "Ожидаемые, пропущенные",  // 88
-    "Файл",  // 89
-    "Файлы",  // 90
-    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 91
-    "Папка сжата",  // 92
-    "Размеры папок каждого сканирования хранятся здесь, чтобы показать рост.",  // 93
-    "Папки",  // 94
-    "Забыть",  // 95
-    "Забыть историю сканирований",  // 96
-    "Забыть историю сканирований?",  // 97
-    "Освободит: %s",  // 98
-    "Рост",  // 99
-    "Скрыть",  // 100
-    "Домашняя папка",  // 101
-    "Изображения",  // 102
-    "Показать в папке",  // 103
-    "В самую большую подпапку",  // 104
-    "В самую большую подпапку (Alt+↓)",  // 105
-    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 106
-    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 107
-    "Хранить историю сканирований",  // 108
-    "Kelvora",  // 109
-    "Язык",  // 110
-    "Легенда",  // 111
-    "Светлая",  // 112
-    "Журнал",  // 113
-    "Журнал (%s)",  // 114
-    "Карта",  // 115
-    "Отметить для удаления",  // 116
-    "Отмечено",  // 117
-    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 118
-    "Изменён",  // 119
-    "Точки монтирования",  // 120
-    "Переместить в корзину объектов: %s · %s?",  // 121
-    "Переместить в корзину",  // 122
-    "%s перемещено в корзину.",  // 123
-    "Имя",  // 124
-    "Имя не в корректной кодировке UTF-8",  // 125
-    "Следующее",  // 126
-    "Нет доступа",  // 127
-    "Нет доступа – размер неизвестен",  // 128
-    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 129
-    "Файловый менеджер не найден",  // 130
-    "Нет совпадений",  // 131
-    "Нет совпадений среди первых %s элементов",  // 132
-    "Проблем нет.",  // 133
-    "Настоящих проблем нет.",  // 134
-    "Для этого расположения корзина недоступна",  // 135
-    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 136
-    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 137
-    "Не сканировалось",  // 138
-    "Ни с чем",  // 139
-    "Не с чем сравнить",  // 140
-    "Здесь нечего показать.",  // 141
-    "Открыть",  // 142
-    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 143
-    "Открыть текущую папку в файловом менеджере",  // 144
-    "Открыть в файловом менеджере",  // 145
-    "Открыть меню",  // 146
-    "Открыть сканирование",  // 147
-    "Открыто из «%s»",  // 148
-    "Открыто из «%s», записано программой %s",  // 149
-    "Открытое сканирование",  // 150
-    "Открытие «%s» …",  // 151
-    "Другое",  // 152
-    "Личные данные других приложений",  // 153
-    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 154
-    "Не удалось сжать",  // 155
-    "Путь",  // 156
-    "Доступ запрещён",  // 157
-    "Защищено",  // 158
-    "Защищённое системное расположение",  // 159
-    "Быстрый выбор",  // 160
-    "Ошибка чтения (нет доступа)",  // 161
-    "Ошибка чтения (монтирование пропущено)",  // 162
-    "Расположение только для чтения",  // 163
-    "Удалённое или FUSE-монтирование – не сканировалось",  // 164
-    "Убрать из списка удаления",  // 165
-    "Снова открыть последнюю просканированную папку",  // 166
-    "Пересканировать",  // 167
-    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 168
-    "Сохранить сканирование",  // 169
-    "Сканирование",  // 170
-    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 171
-    "Сканирует FOLDER в окне.",  // 172
-    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 173
-    "История сканирований отключена",  // 174
-    "Сканирование начато",  // 175
-    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 176
-    "Поиск",  // 177
-    "Выбрать",  // 178
-    "Параметры",  // 179
-    "Доля",  // 180
-    "Показать",  // 181
-    "Показать все",  // 182
-    "Показать журнал",  // 183
-    "Показывает версию.",  // 184
-    "Показывает эту справку.",  // 185
-    "Размер",  // 186
-    "Размеры показывают место, фактически занятое на диске.",  // 187
-    "Мелкие файлы",  // 188
-    "Не удалось удалить некоторые сохранённые сканирования.",  // 189
-    "По возрастанию",  // 190
-    "По убыванию",  // 191
-    "Строка состояния",  // 192
-    "Не выходить за пределы файловой системы",  // 193
-    "Система",  // 194
-    "Системная область или образ диска – не сканировалось",  // 195
-    "Системные области (принадлежат root)",  // 196
-    "Системные папки не видны в этой песочнице.",  // 197
-    "Не удалось создать архив.",  // 198
-    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 199
-    "Сжатые данные в файле повреждены.",  // 200
-    "Список удаления пуст.",  // 201
-    "Не удалось прочитать файл: %s",  // 202
-    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 203
-    "Файл пуст.",  // 204
-    "Файл не является сканированием в формате экспорта JSON.",  // 205
-    "Версия формата файла не поддерживается.",  // 206
-    "Папка, из которой он был взят, больше не существует",  // 207
-    "Не удалось переместить объект",  // 208
-    "Не удалось удалить объект",  // 209
-    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 210
-    "Исходное место находится в другой файловой системе",  // 211
-    "Сканирование ещё не знает о новом архиве",  // 212
-    "Сама сканируемая папка",  // 213
-    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 214
-    "В корзине уже слишком много файлов с таким именем",  // 215
-    "В корзине больше нет этого объекта",  // 216
-    "Тема",  // 217
-    "Для больших папок это может занять некоторое время.",  // 218
-    "Эта папка: %s",  // 219
-    "Это не обычный файл.",  // 220
-    "Это не ваша папка корзины",  // 221
-    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 222
-    "Панель инструментов",  // 223
-    "Дерево",  // 224
-    "Тип",  // 225
-    "Введите для поиска",  // 226
-    "На уровень вверх",  // 227
-    "На уровень вверх (Alt+↑)",  // 228
-    "Видео",  // 229
-    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 230
-    "Приблизить",  // 231
-    "не удаётся экспортировать «%s» в «%s»: %s",  // 232
-    "файл",  // 233
-    "папка",  // 234
-    "группа",  // 235
-    "выросло",  // 236
-    "новая",  // 237
-    "новее",  // 238
-    "старше",  // 239
-    "с",  // 240
-    "уменьшилось",  // 241
-    "с %s",  // 242
-    "без изменений",  // 243
-    "«%s» не удаётся открыть как сканирование.",  // 244
-    "Не удалось удалить «%s»: %s",  // 245
-    "Не удалось переместить «%s» в корзину: %s",  // 246
-    "Не удалось записать «%s»: %s",  // 247
-    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 248
-    "«%s» защищён и не может быть перемещён в корзину.",  // 249
-    "📦 Сжать папку (tar.gz)",  // 250
-    "🗑 Отметить для удаления",  // 251
+    "Найденный мусор – защищён, удалить нельзя",  // 79
+    "Найденный мусор – обычно можно безопасно удалить",  // 80
+    "Разработчик",  // 81
+    "Отказ от ответственности",  // 82
+    "Скрыть уведомление",  // 83
+    "Документы",  // 84
+    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 85
+    "&Выход",  // 86
+    "Вся система (/)",  // 87
+    "Все сохранённые сканирования будут удалены. Рост снова можно будет показать, когда папка будет просканирована дважды.",  // 88
+    "Ожидаемые, пропущенные",  // 89
+    "Файл",  // 90
+    "Файлы",  // 91
+    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 92
+    "Папка сжата",  // 93
+    "Размеры папок каждого сканирования хранятся здесь, чтобы показать рост.",  // 94
+    "Папки",  // 95
+    "Забыть",  // 96
+    "Забыть историю сканирований",  // 97
+    "Забыть историю сканирований?",  // 98
+    "Освободит: %s",  // 99
+    "Рост",  // 100
+    "Скрыть",  // 101
+    "Домашняя папка",  // 102
+    "Изображения",  // 103
+    "Показать в папке",  // 104
+    "В самую большую подпапку",  // 105
+    "В самую большую подпапку (Alt+↓)",  // 106
+    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 107
+    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 108
+    "Хранить историю сканирований",  // 109
+    "Kelvora",  // 110
+    "Язык",  // 111
+    "Легенда",  // 112
+    "Светлая",  // 113
+    "Журнал",  // 114
+    "Журнал (%s)",  // 115
+    "Карта",  // 116
+    "Отметить для удаления",  // 117
+    "Отмечено",  // 118
+    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 119
+    "Изменён",  // 120
+    "Точки монтирования",  // 121
+    "Переместить в корзину объектов: %s · %s?",  // 122
+    "Переместить в корзину",  // 123
+    "%s перемещено в корзину.",  // 124
+    "Имя",  // 125
+    "Имя не в корректной кодировке UTF-8",  // 126
+    "Следующее",  // 127
+    "Нет доступа",  // 128
+    "Нет доступа – размер неизвестен",  // 129
+    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 130
+    "Файловый менеджер не найден",  // 131
+    "Нет совпадений",  // 132
+    "Нет совпадений среди первых %s элементов",  // 133
+    "Проблем нет.",  // 134
+    "Настоящих проблем нет.",  // 135
+    "Для этого расположения корзина недоступна",  // 136
+    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 137
+    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 138
+    "Не сканировалось",  // 139
+    "Ни с чем",  // 140
+    "Не с чем сравнить",  // 141
+    "Здесь нечего показать.",  // 142
+    "Открыть",  // 143
+    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 144
+    "Открыть текущую папку в файловом менеджере",  // 145
+    "Открыть в файловом менеджере",  // 146
+    "Открыть меню",  // 147
+    "Открыть сканирование",  // 148
+    "Открыто из «%s»",  // 149
+    "Открыто из «%s», записано программой %s",  // 150
+    "Открытое сканирование",  // 151
+    "Открытие «%s» …",  // 152
+    "Другое",  // 153
+    "Личные данные других приложений",  // 154
+    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 155
+    "Не удалось сжать",  // 156
+    "Путь",  // 157
+    "Доступ запрещён",  // 158
+    "Защищено",  // 159
+    "Защищённое системное расположение",  // 160
+    "Быстрый выбор",  // 161
+    "Ошибка чтения (нет доступа)",  // 162
+    "Ошибка чтения (монтирование пропущено)",  // 163
+    "Расположение только для чтения",  // 164
+    "Удалённое или FUSE-монтирование – не сканировалось",  // 165
+    "Убрать из списка удаления",  // 166
+    "Снова открыть последнюю просканированную папку",  // 167
+    "Пересканировать",  // 168
+    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 169
+    "Сохранить сканирование",  // 170
+    "Сканирование",  // 171
+    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 172
+    "Сканирует FOLDER в окне.",  // 173
+    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 174
+    "История сканирований отключена",  // 175
+    "Сканирование начато",  // 176
+    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 177
+    "Поиск",  // 178
+    "Выбрать",  // 179
+    "Параметры",  // 180
+    "Доля",  // 181
+    "Показать",  // 182
+    "Показать все",  // 183
+    "Показать журнал",  // 184
+    "Показывает версию.",  // 185
+    "Показывает эту справку.",  // 186
+    "Размер",  // 187
+    "Размеры показывают место, фактически занятое на диске.",  // 188
+    "Мелкие файлы",  // 189
+    "Не удалось удалить некоторые сохранённые сканирования.",  // 190
+    "По возрастанию",  // 191
+    "По убыванию",  // 192
+    "Строка состояния",  // 193
+    "Не выходить за пределы файловой системы",  // 194
+    "Система",  // 195
+    "Системная область или образ диска – не сканировалось",  // 196
+    "Системные области (принадлежат root)",  // 197
+    "Системные папки не видны в этой песочнице.",  // 198
+    "Не удалось создать архив.",  // 199
+    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 200
+    "Сжатые данные в файле повреждены.",  // 201
+    "Список удаления пуст.",  // 202
+    "Не удалось прочитать файл: %s",  // 203
+    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 204
+    "Файл пуст.",  // 205
+    "Файл не является сканированием в формате экспорта JSON.",  // 206
+    "Версия формата файла не поддерживается.",  // 207
+    "Папка, из которой он был взят, больше не существует",  // 208
+    "Не удалось переместить объект",  // 209
+    "Не удалось удалить объект",  // 210
+    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 211
+    "Исходное место находится в другой файловой системе",  // 212
+    "Сканирование ещё не знает о новом архиве",  // 213
+    "Сама сканируемая папка",  // 214
+    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 215
+    "В корзине уже слишком много файлов с таким именем",  // 216
+    "В корзине больше нет этого объекта",  // 217
+    "Тема",  // 218
+    "Для больших папок это может занять некоторое время.",  // 219
+    "Эта папка: %s",  // 220
+    "Это не обычный файл.",  // 221
+    "Это не ваша папка корзины",  // 222
+    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 223
+    "Увеличенная плитка: показана крупнее своей доли",  // 224
+    "Панель инструментов",  // 225
+    "Дерево",  // 226
+    "Тип",  // 227
+    "Введите для поиска",  // 228
+    "На уровень вверх",  // 229
+    "На уровень вверх (Alt+↑)",  // 230
+    "Видео",  // 231
+    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 232
+    "Приблизить",  // 233
+    "не удаётся экспортировать «%s» в «%s»: %s",  // 234
+    "файл",  // 235
+    "папка",  // 236
+    "группа",  // 237
+    "выросло",  // 238
+    "новая",  // 239
+    "новее",  // 240
+    "старше",  // 241
+    "с",  // 242
+    "уменьшилось",  // 243
+    "с %s",  // 244
+    "без изменений",  // 245
+    "«%s» не удаётся открыть как сканирование.",  // 246
+    "Не удалось удалить «%s»: %s",  // 247
+    "Не удалось переместить «%s» в корзину: %s",  // 248
+    "Не удалось записать «%s»: %s",  // 249
+    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 250
+    "«%s» защищён и не может быть перемещён в корзину.",  // 251
+    "📦 Сжать папку (tar.gz)",  // 252
+    "🗑 Отметить для удаления",  // 253
 };
 
 const char* const VALUES_sv[KEY_COUNT] = {
@@ -5186,179 +5226,181 @@ const char* const VALUES_sv[KEY_COUNT] = {
     "Borttagningen misslyckades",  // 76
     "Avmarkera",  // 77
     "Upptäckt skräp (cacheminnen, node_modules, temporära mappar, papperskorg …) lyser gult. Klicka på objekten ett i taget för att ta bort dem.",  // 78
-    "Upptäckt skräp – brukar vara säkert att ta bort",  // 79
-    "Utvecklat av",  // 80
-    "Ansvarsfriskrivning",  // 81
-    "Stäng meddelandet",  // 82
-    "Dokument",  // 83
-    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 84
-    "&Avsluta",  // 85
-    "Hela systemet (/)",  // 86
-    "Alla sparade genomsökningar tas bort. Det som har vuxit kan visas igen när en mapp har genomsökts två gånger.",  // 87
-    "Förväntade, överhoppade",  // 88
-    "Fil",  // 89
-    "Filer",  // 90
-    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 91
-    "Mappen komprimerad",  // 92
-    "Mappstorlekar från varje genomsökning sparas här för att visa vad som växt.",  // 93
-    "Mappar",  // 94
-    "Glöm",  // 95
-    "Glöm genomsökningshistoriken",  // 96
-    "Glömma genomsökningshistoriken?",  // 97
-    "Frigör: %s",  // 98
-    "Tillväxt",  // 99
-    "Dölj",  // 100
-    "Hemmapp",  // 101
-    "Bilder",  // 102
-    "I filhanteraren",  // 103
-    "In i den största undermappen",  // 104
-    "In i den största undermappen (Alt+↓)",  // 105
-    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 106
-    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 107
-    "Spara genomsökningshistorik",  // 108
-    "Kelvora",  // 109
-    "Språk",  // 110
-    "Teckenförklaring",  // 111
-    "Ljust",  // 112
-    "Logg",  // 113
-    "Logg (%s)",  // 114
-    "Karta",  // 115
-    "Markera för borttagning",  // 116
-    "Markerad",  // 117
-    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 118
-    "Ändrad",  // 119
-    "Monteringspunkter",  // 120
-    "Flytta %s objekt · %s till papperskorgen?",  // 121
-    "Flytta till papperskorgen",  // 122
-    "Flyttade %s till papperskorgen.",  // 123
-    "Namn",  // 124
-    "Namnet är inte giltig UTF-8",  // 125
-    "Nästa",  // 126
-    "Ingen åtkomst",  // 127
-    "Ingen åtkomst – okänd storlek",  // 128
-    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 129
-    "Ingen filhanterare hittades",  // 130
-    "Inga träffar",  // 131
-    "Inga träffar bland de första %s objekten",  // 132
-    "Inga problem.",  // 133
-    "Inga verkliga problem.",  // 134
-    "Ingen papperskorg finns tillgänglig för den här platsen",  // 135
-    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 136
-    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 137
-    "Inte genomsökt",  // 138
-    "Ingenting",  // 139
-    "Inget att jämföra med",  // 140
-    "Här finns inget att visa.",  // 141
-    "Öppna",  // 142
-    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 143
-    "Öppna aktuell mapp i filhanteraren",  // 144
-    "Öppna i filhanteraren",  // 145
-    "Öppna meny",  // 146
-    "Öppna genomsökning",  // 147
-    "Öppnad från ”%s”",  // 148
-    "Öppnad från ”%s”, skriven av %s",  // 149
-    "Öppnad genomsökning",  // 150
-    "Öppnar ”%s” …",  // 151
-    "Övrigt",  // 152
-    "Andra programs privata data",  // 153
-    "Annars tas allt med som är monterat under den valda mappen.",  // 154
-    "Komprimeringen misslyckades",  // 155
-    "Sökväg",  // 156
-    "Åtkomst nekad",  // 157
-    "Skyddat",  // 158
-    "Skyddad systemplats",  // 159
-    "Snabbval",  // 160
-    "Läsfel (ingen åtkomst)",  // 161
-    "Läsfel (överhoppad montering)",  // 162
-    "Skrivskyddad plats",  // 163
-    "Nätverks- eller FUSE-montering – inte genomsökt",  // 164
-    "Ta bort från borttagningslistan",  // 165
-    "Öppna den senast genomsökta mappen igen",  // 166
-    "Sök igenom igen",  // 167
-    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 168
-    "Spara genomsökning",  // 169
-    "Genomsökning",  // 170
-    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 171
-    "Genomsöker FOLDER i fönstret.",  // 172
-    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 173
-    "Genomsökningshistoriken är avstängd",  // 174
-    "Genomsökning startad",  // 175
-    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 176
-    "Sök",  // 177
-    "Markera",  // 178
-    "Inställningar",  // 179
-    "Andel",  // 180
-    "Visa",  // 181
-    "Visa alla",  // 182
-    "Visa logg",  // 183
-    "Visar versionen.",  // 184
-    "Visar den här hjälpen.",  // 185
-    "Storlek",  // 186
-    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 187
-    "Små filer",  // 188
-    "Några sparade genomsökningar kunde inte tas bort.",  // 189
-    "Stigande ordning",  // 190
-    "Fallande ordning",  // 191
-    "Statusfält",  // 192
-    "Stanna på ett filsystem",  // 193
-    "System",  // 194
-    "Systemområde eller diskavbild – inte genomsökt",  // 195
-    "Systemområden (ägs av root)",  // 196
-    "Systemmappar syns inte i den här sandlådan.",  // 197
-    "Arkivet kunde inte skapas.",  // 198
-    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 199
-    "De komprimerade data i filen är skadade.",  // 200
-    "Borttagningslistan är tom.",  // 201
-    "Filen kunde inte läsas: %s",  // 202
-    "Filen tar slut innan genomsökningen i den gör det.",  // 203
-    "Filen är tom.",  // 204
-    "Filen är ingen genomsökning i JSON-exportformatet.",  // 205
-    "Filens formatversion stöds inte.",  // 206
-    "Mappen det kom från finns inte längre",  // 207
-    "Objektet kunde inte flyttas",  // 208
-    "Objektet kunde inte tas bort",  // 209
-    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 210
-    "Den ursprungliga platsen ligger i ett annat filsystem",  // 211
-    "Genomsökningen känner ännu inte till det nya arkivet",  // 212
-    "Den genomsökta mappen själv",  // 213
-    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 214
-    "Papperskorgen innehåller redan för många filer med det namnet",  // 215
-    "Papperskorgen innehåller inte längre det här objektet",  // 216
-    "Tema",  // 217
-    "Detta kan ta en stund för stora mappar.",  // 218
-    "Den här mappen: %s",  // 219
-    "Detta är ingen vanlig fil.",  // 220
-    "Det här är inte en papperskorgsmapp som tillhör dig",  // 221
-    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 222
-    "Verktygsfält",  // 223
-    "Träd",  // 224
-    "Typ",  // 225
-    "Skriv för att söka",  // 226
-    "Upp en nivå",  // 227
-    "Upp en nivå (Alt+↑)",  // 228
-    "Video",  // 229
-    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 230
-    "Zooma in",  // 231
-    "kan inte exportera ”%s” till ”%s”: %s",  // 232
-    "fil",  // 233
-    "mapp",  // 234
-    "grupp",  // 235
-    "växt",  // 236
-    "ny",  // 237
-    "nyare",  // 238
-    "äldre",  // 239
-    "s",  // 240
-    "krympt",  // 241
-    "sedan %s",  // 242
-    "oförändrad",  // 243
-    "”%s” kan inte öppnas som en genomsökning.",  // 244
-    "”%s” kunde inte tas bort: %s",  // 245
-    "”%s” kunde inte flyttas till papperskorgen: %s",  // 246
-    "”%s” kunde inte skrivas: %s",  // 247
-    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 248
-    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 249
-    "📦 Komprimera mapp (tar.gz)",  // 250
-    "🗑 Markera för borttagning",  // 251
+    "Upptäckt skräp – skyddat, kan inte tas bort",  // 79
+    "Upptäckt skräp – brukar vara säkert att ta bort",  // 80
+    "Utvecklat av",  // 81
+    "Ansvarsfriskrivning",  // 82
+    "Stäng meddelandet",  // 83
+    "Dokument",  // 84
+    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 85
+    "&Avsluta",  // 86
+    "Hela systemet (/)",  // 87
+    "Alla sparade genomsökningar tas bort. Det som har vuxit kan visas igen när en mapp har genomsökts två gånger.",  // 88
+    "Förväntade, överhoppade",  // 89
+    "Fil",  // 90
+    "Filer",  // 91
+    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 92
+    "Mappen komprimerad",  // 93
+    "Mappstorlekar från varje genomsökning sparas här för att visa vad som växt.",  // 94
+    "Mappar",  // 95
+    "Glöm",  // 96
+    "Glöm genomsökningshistoriken",  // 97
+    "Glömma genomsökningshistoriken?",  // 98
+    "Frigör: %s",  // 99
+    "Tillväxt",  // 100
+    "Dölj",  // 101
+    "Hemmapp",  // 102
+    "Bilder",  // 103
+    "I filhanteraren",  // 104
+    "In i den största undermappen",  // 105
+    "In i den största undermappen (Alt+↓)",  // 106
+    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 107
+    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 108
+    "Spara genomsökningshistorik",  // 109
+    "Kelvora",  // 110
+    "Språk",  // 111
+    "Teckenförklaring",  // 112
+    "Ljust",  // 113
+    "Logg",  // 114
+    "Logg (%s)",  // 115
+    "Karta",  // 116
+    "Markera för borttagning",  // 117
+    "Markerad",  // 118
+    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 119
+    "Ändrad",  // 120
+    "Monteringspunkter",  // 121
+    "Flytta %s objekt · %s till papperskorgen?",  // 122
+    "Flytta till papperskorgen",  // 123
+    "Flyttade %s till papperskorgen.",  // 124
+    "Namn",  // 125
+    "Namnet är inte giltig UTF-8",  // 126
+    "Nästa",  // 127
+    "Ingen åtkomst",  // 128
+    "Ingen åtkomst – okänd storlek",  // 129
+    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 130
+    "Ingen filhanterare hittades",  // 131
+    "Inga träffar",  // 132
+    "Inga träffar bland de första %s objekten",  // 133
+    "Inga problem.",  // 134
+    "Inga verkliga problem.",  // 135
+    "Ingen papperskorg finns tillgänglig för den här platsen",  // 136
+    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 137
+    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 138
+    "Inte genomsökt",  // 139
+    "Ingenting",  // 140
+    "Inget att jämföra med",  // 141
+    "Här finns inget att visa.",  // 142
+    "Öppna",  // 143
+    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 144
+    "Öppna aktuell mapp i filhanteraren",  // 145
+    "Öppna i filhanteraren",  // 146
+    "Öppna meny",  // 147
+    "Öppna genomsökning",  // 148
+    "Öppnad från ”%s”",  // 149
+    "Öppnad från ”%s”, skriven av %s",  // 150
+    "Öppnad genomsökning",  // 151
+    "Öppnar ”%s” …",  // 152
+    "Övrigt",  // 153
+    "Andra programs privata data",  // 154
+    "Annars tas allt med som är monterat under den valda mappen.",  // 155
+    "Komprimeringen misslyckades",  // 156
+    "Sökväg",  // 157
+    "Åtkomst nekad",  // 158
+    "Skyddat",  // 159
+    "Skyddad systemplats",  // 160
+    "Snabbval",  // 161
+    "Läsfel (ingen åtkomst)",  // 162
+    "Läsfel (överhoppad montering)",  // 163
+    "Skrivskyddad plats",  // 164
+    "Nätverks- eller FUSE-montering – inte genomsökt",  // 165
+    "Ta bort från borttagningslistan",  // 166
+    "Öppna den senast genomsökta mappen igen",  // 167
+    "Sök igenom igen",  // 168
+    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 169
+    "Spara genomsökning",  // 170
+    "Genomsökning",  // 171
+    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 172
+    "Genomsöker FOLDER i fönstret.",  // 173
+    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 174
+    "Genomsökningshistoriken är avstängd",  // 175
+    "Genomsökning startad",  // 176
+    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 177
+    "Sök",  // 178
+    "Markera",  // 179
+    "Inställningar",  // 180
+    "Andel",  // 181
+    "Visa",  // 182
+    "Visa alla",  // 183
+    "Visa logg",  // 184
+    "Visar versionen.",  // 185
+    "Visar den här hjälpen.",  // 186
+    "Storlek",  // 187
+    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 188
+    "Små filer",  // 189
+    "Några sparade genomsökningar kunde inte tas bort.",  // 190
+    "Stigande ordning",  // 191
+    "Fallande ordning",  // 192
+    "Statusfält",  // 193
+    "Stanna på ett filsystem",  // 194
+    "System",  // 195
+    "Systemområde eller diskavbild – inte genomsökt",  // 196
+    "Systemområden (ägs av root)",  // 197
+    "Systemmappar syns inte i den här sandlådan.",  // 198
+    "Arkivet kunde inte skapas.",  // 199
+    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 200
+    "De komprimerade data i filen är skadade.",  // 201
+    "Borttagningslistan är tom.",  // 202
+    "Filen kunde inte läsas: %s",  // 203
+    "Filen tar slut innan genomsökningen i den gör det.",  // 204
+    "Filen är tom.",  // 205
+    "Filen är ingen genomsökning i JSON-exportformatet.",  // 206
+    "Filens formatversion stöds inte.",  // 207
+    "Mappen det kom från finns inte längre",  // 208
+    "Objektet kunde inte flyttas",  // 209
+    "Objektet kunde inte tas bort",  // 210
+    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 211
+    "Den ursprungliga platsen ligger i ett annat filsystem",  // 212
+    "Genomsökningen känner ännu inte till det nya arkivet",  // 213
+    "Den genomsökta mappen själv",  // 214
+    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 215
+    "Papperskorgen innehåller redan för många filer med det namnet",  // 216
+    "Papperskorgen innehåller inte längre det här objektet",  // 217
+    "Tema",  // 218
+    "Detta kan ta en stund för stora mappar.",  // 219
+    "Den här mappen: %s",  // 220
+    "Detta är ingen vanlig fil.",  // 221
+    "Det här är inte en papperskorgsmapp som tillhör dig",  // 222
+    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 223
+    "Förstorad ruta: visas större än sin andel",  // 224
+    "Verktygsfält",  // 225
+    "Träd",  // 226
+    "Typ",  // 227
+    "Skriv för att söka",  // 228
+    "Upp en nivå",  // 229
+    "Upp en nivå (Alt+↑)",  // 230
+    "Video",  // 231
+    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 232
+    "Zooma in",  // 233
+    "kan inte exportera ”%s” till ”%s”: %s",  // 234
+    "fil",  // 235
+    "mapp",  // 236
+    "grupp",  // 237
+    "växt",  // 238
+    "ny",  // 239
+    "nyare",  // 240
+    "äldre",  // 241
+    "s",  // 242
+    "krympt",  // 243
+    "sedan %s",  // 244
+    "oförändrad",  // 245
+    "”%s” kan inte öppnas som en genomsökning.",  // 246
+    "”%s” kunde inte tas bort: %s",  // 247
+    "”%s” kunde inte flyttas till papperskorgen: %s",  // 248
+    "”%s” kunde inte skrivas: %s",  // 249
+    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 250
+    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 251
+    "📦 Komprimera mapp (tar.gz)",  // 252
+    "🗑 Markera för borttagning",  // 253
 };
 
 const char* const VALUES_tr[KEY_COUNT] = {
@@ -5441,179 +5483,181 @@ const char* const VALUES_tr[KEY_COUNT] = {
     "Silme başarısız",  // 76
     "Seçimi kaldır",  // 77
     "Algılanan gereksiz dosyalar (önbellekler, node_modules, geçici klasörler, çöp…) sarı parlar. Silmek için ögelere tek tek tıklayın.",  // 78
-    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 79
-    "Geliştiren",  // 80
-    "Sorumluluk reddi",  // 81
-    "Bildirimi kapat",  // 82
-    "Belgeler",  // 83
-    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 84
-    "Çı&kış",  // 85
-    "Tüm sistem (/)",  // 86
-    "Kaydedilen tüm taramalar silinir. Neyin büyüdüğü, bir klasör iki kez tarandıktan sonra yeniden gösterilebilir.",  // 87
-    "Beklenen, atlandı",  // 88
-    "Dosya",  // 89
-    "Dosyalar",  // 90
-    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 91
-    "Klasör sıkıştırıldı",  // 92
-    "Her taramanın klasör boyutları burada saklanır; neyin büyüdüğü görülür.",  // 93
-    "Klasörler",  // 94
-    "Unut",  // 95
-    "Tarama geçmişini unut",  // 96
-    "Tarama geçmişi unutulsun mu?",  // 97
-    "Boşaltır: %s",  // 98
-    "Büyüme",  // 99
-    "Gizle",  // 100
-    "Ev klasörü",  // 101
-    "Resimler",  // 102
-    "Klasörde göster",  // 103
-    "En büyük alt klasöre",  // 104
-    "En büyük alt klasöre (Alt+↓)",  // 105
-    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 106
-    "Çöpteki ögeler çöpe taşınamaz",  // 107
-    "Tarama geçmişini sakla",  // 108
-    "Kelvora",  // 109
-    "Dil",  // 110
-    "Açıklama",  // 111
-    "Açık",  // 112
-    "Günlük",  // 113
-    "Günlük (%s)",  // 114
-    "Harita",  // 115
-    "Silinmek üzere işaretle",  // 116
-    "İşaretli",  // 117
-    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 118
-    "Değiştirilme",  // 119
-    "Bağlama noktaları",  // 120
-    "%s öge · %s çöpe taşınsın mı?",  // 121
-    "Çöpe taşı",  // 122
-    "%s çöpe taşındı.",  // 123
-    "Ad",  // 124
-    "Ad geçerli UTF-8 değil",  // 125
-    "Sonraki",  // 126
-    "Erişim yok",  // 127
-    "Erişim yok – boyut bilinmiyor",  // 128
-    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 129
-    "Dosya yöneticisi bulunamadı",  // 130
-    "Eşleşme yok",  // 131
-    "İlk %s öğede eşleşme yok",  // 132
-    "Sorun yok.",  // 133
-    "Gerçek bir sorun yok.",  // 134
-    "Bu konum için kullanılabilir bir çöp yok",  // 135
-    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 136
-    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 137
-    "Taranmadı",  // 138
-    "Hiçbiri",  // 139
-    "Karşılaştırılacak tarama yok",  // 140
-    "Burada gösterilecek bir şey yok.",  // 141
-    "Aç",  // 142
-    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 143
-    "Geçerli klasörü dosya yöneticisinde aç",  // 144
-    "Dosya yöneticisinde aç",  // 145
-    "Menüyü aç",  // 146
-    "Taramayı aç",  // 147
-    "“%s” dosyasından açıldı",  // 148
-    "“%s” dosyasından açıldı, yazan: %s",  // 149
-    "Açılmış tarama",  // 150
-    "“%s” açılıyor …",  // 151
-    "Diğer",  // 152
-    "Diğer uygulamaların özel verileri",  // 153
-    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 154
-    "Sıkıştırma başarısız",  // 155
-    "Yol",  // 156
-    "İzin reddedildi",  // 157
-    "Korumalı",  // 158
-    "Korumalı sistem konumu",  // 159
-    "Hızlı seçim",  // 160
-    "Okuma hatası (erişim yok)",  // 161
-    "Okuma hatası (atlanan bağlama)",  // 162
-    "Salt okunur konum",  // 163
-    "Uzak veya FUSE bağlama – taranmadı",  // 164
-    "Silme listesinden çıkar",  // 165
-    "Son taranan klasörü yeniden aç",  // 166
-    "Yeniden tara",  // 167
-    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 168
-    "Taramayı kaydet",  // 169
-    "Tarama",  // 170
-    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 171
-    "FOLDER klasörünü pencerede tarar.",  // 172
-    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 173
-    "Tarama geçmişi kapalı",  // 174
-    "Tarama başladı",  // 175
-    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 176
-    "Ara",  // 177
-    "Seç",  // 178
-    "Ayarlar",  // 179
-    "Pay",  // 180
-    "Göster",  // 181
-    "Tümünü göster",  // 182
-    "Günlüğü göster",  // 183
-    "Sürümü gösterir.",  // 184
-    "Bu yardımı gösterir.",  // 185
-    "Boyut",  // 186
-    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 187
-    "Küçük dosyalar",  // 188
-    "Kaydedilen bazı taramalar silinemedi.",  // 189
-    "Artan sırada",  // 190
-    "Azalan sırada",  // 191
-    "Durum çubuğu",  // 192
-    "Tek dosya sisteminde kal",  // 193
-    "Sistem",  // 194
-    "Sistem alanı veya disk görüntüsü – taranmadı",  // 195
-    "Sistem alanları (root’a ait)",  // 196
-    "Sistem klasörleri bu korumalı alanda görünmez.",  // 197
-    "Arşiv oluşturulamadı.",  // 198
-    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 199
-    "Dosyadaki sıkıştırılmış veri bozuk.",  // 200
-    "Silme listesi boş.",  // 201
-    "Dosya okunamadı: %s",  // 202
-    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 203
-    "Dosya boş.",  // 204
-    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 205
-    "Dosyanın biçim sürümü desteklenmiyor.",  // 206
-    "Geldiği klasör artık yok",  // 207
-    "Öge taşınamadı",  // 208
-    "Öge kaldırılamadı",  // 209
-    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 210
-    "Özgün konum başka bir dosya sisteminde",  // 211
-    "Tarama yeni arşivden henüz haberdar değil",  // 212
-    "Taranan klasörün kendisi",  // 213
-    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 214
-    "Çöpte o ada sahip çok fazla dosya var",  // 215
-    "Bu öge artık çöpte değil",  // 216
-    "Tema",  // 217
-    "Büyük klasörlerde bu biraz sürebilir.",  // 218
-    "Bu klasör: %s",  // 219
-    "Bu normal bir dosya değil.",  // 220
-    "Bu size ait bir çöp klasörü değil",  // 221
-    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 222
-    "Araç çubuğu",  // 223
-    "Ağaç",  // 224
-    "Tür",  // 225
-    "Aramak için yazın",  // 226
-    "Bir düzey yukarı",  // 227
-    "Bir düzey yukarı (Alt+↑)",  // 228
-    "Video",  // 229
-    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 230
-    "Yakınlaştır",  // 231
-    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 232
-    "dosya",  // 233
-    "klasör",  // 234
-    "grup",  // 235
-    "büyüdü",  // 236
-    "yeni",  // 237
-    "daha yeni",  // 238
-    "daha eski",  // 239
-    "sn",  // 240
-    "küçüldü",  // 241
-    "%s tarihinden beri",  // 242
-    "değişmedi",  // 243
-    "“%s” tarama olarak açılamıyor.",  // 244
-    "“%s” silinemedi: %s",  // 245
-    "“%s” çöpe taşınamadı: %s",  // 246
-    "“%s” yazılamadı: %s",  // 247
-    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 248
-    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 249
-    "📦 Klasörü sıkıştır (tar.gz)",  // 250
-    "🗑 Silinmek üzere işaretle",  // 251
+    "Algılanan gereksiz dosyalar – korumalı, kaldırılamaz",  // 79
+    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 80
+    "Geliştiren",  // 81
+    "Sorumluluk reddi",  // 82
+    "Bildirimi kapat",  // 83
+    "Belgeler",  // 84
+    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 85
+    "Çı&kış",  // 86
+    "Tüm sistem (/)",  // 87
+    "Kaydedilen tüm taramalar silinir. Neyin büyüdüğü, bir klasör iki kez tarandıktan sonra yeniden gösterilebilir.",  // 88
+    "Beklenen, atlandı",  // 89
+    "Dosya",  // 90
+    "Dosyalar",  // 91
+    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 92
+    "Klasör sıkıştırıldı",  // 93
+    "Her taramanın klasör boyutları burada saklanır; neyin büyüdüğü görülür.",  // 94
+    "Klasörler",  // 95
+    "Unut",  // 96
+    "Tarama geçmişini unut",  // 97
+    "Tarama geçmişi unutulsun mu?",  // 98
+    "Boşaltır: %s",  // 99
+    "Büyüme",  // 100
+    "Gizle",  // 101
+    "Ev klasörü",  // 102
+    "Resimler",  // 103
+    "Klasörde göster",  // 104
+    "En büyük alt klasöre",  // 105
+    "En büyük alt klasöre (Alt+↓)",  // 106
+    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 107
+    "Çöpteki ögeler çöpe taşınamaz",  // 108
+    "Tarama geçmişini sakla",  // 109
+    "Kelvora",  // 110
+    "Dil",  // 111
+    "Açıklama",  // 112
+    "Açık",  // 113
+    "Günlük",  // 114
+    "Günlük (%s)",  // 115
+    "Harita",  // 116
+    "Silinmek üzere işaretle",  // 117
+    "İşaretli",  // 118
+    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 119
+    "Değiştirilme",  // 120
+    "Bağlama noktaları",  // 121
+    "%s öge · %s çöpe taşınsın mı?",  // 122
+    "Çöpe taşı",  // 123
+    "%s çöpe taşındı.",  // 124
+    "Ad",  // 125
+    "Ad geçerli UTF-8 değil",  // 126
+    "Sonraki",  // 127
+    "Erişim yok",  // 128
+    "Erişim yok – boyut bilinmiyor",  // 129
+    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 130
+    "Dosya yöneticisi bulunamadı",  // 131
+    "Eşleşme yok",  // 132
+    "İlk %s öğede eşleşme yok",  // 133
+    "Sorun yok.",  // 134
+    "Gerçek bir sorun yok.",  // 135
+    "Bu konum için kullanılabilir bir çöp yok",  // 136
+    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 137
+    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 138
+    "Taranmadı",  // 139
+    "Hiçbiri",  // 140
+    "Karşılaştırılacak tarama yok",  // 141
+    "Burada gösterilecek bir şey yok.",  // 142
+    "Aç",  // 143
+    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 144
+    "Geçerli klasörü dosya yöneticisinde aç",  // 145
+    "Dosya yöneticisinde aç",  // 146
+    "Menüyü aç",  // 147
+    "Taramayı aç",  // 148
+    "“%s” dosyasından açıldı",  // 149
+    "“%s” dosyasından açıldı, yazan: %s",  // 150
+    "Açılmış tarama",  // 151
+    "“%s” açılıyor …",  // 152
+    "Diğer",  // 153
+    "Diğer uygulamaların özel verileri",  // 154
+    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 155
+    "Sıkıştırma başarısız",  // 156
+    "Yol",  // 157
+    "İzin reddedildi",  // 158
+    "Korumalı",  // 159
+    "Korumalı sistem konumu",  // 160
+    "Hızlı seçim",  // 161
+    "Okuma hatası (erişim yok)",  // 162
+    "Okuma hatası (atlanan bağlama)",  // 163
+    "Salt okunur konum",  // 164
+    "Uzak veya FUSE bağlama – taranmadı",  // 165
+    "Silme listesinden çıkar",  // 166
+    "Son taranan klasörü yeniden aç",  // 167
+    "Yeniden tara",  // 168
+    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 169
+    "Taramayı kaydet",  // 170
+    "Tarama",  // 171
+    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 172
+    "FOLDER klasörünü pencerede tarar.",  // 173
+    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 174
+    "Tarama geçmişi kapalı",  // 175
+    "Tarama başladı",  // 176
+    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 177
+    "Ara",  // 178
+    "Seç",  // 179
+    "Ayarlar",  // 180
+    "Pay",  // 181
+    "Göster",  // 182
+    "Tümünü göster",  // 183
+    "Günlüğü göster",  // 184
+    "Sürümü gösterir.",  // 185
+    "Bu yardımı gösterir.",  // 186
+    "Boyut",  // 187
+    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 188
+    "Küçük dosyalar",  // 189
+    "Kaydedilen bazı taramalar silinemedi.",  // 190
+    "Artan sırada",  // 191
+    "Azalan sırada",  // 192
+    "Durum çubuğu",  // 193
+    "Tek dosya sisteminde kal",  // 194
+    "Sistem",  // 195
+    "Sistem alanı veya disk görüntüsü – taranmadı",  // 196
+    "Sistem alanları (root’a ait)",  // 197
+    "Sistem klasörleri bu korumalı alanda görünmez.",  // 198
+    "Arşiv oluşturulamadı.",  // 199
+    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 200
+    "Dosyadaki sıkıştırılmış veri bozuk.",  // 201
+    "Silme listesi boş.",  // 202
+    "Dosya okunamadı: %s",  // 203
+    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 204
+    "Dosya boş.",  // 205
+    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 206
+    "Dosyanın biçim sürümü desteklenmiyor.",  // 207
+    "Geldiği klasör artık yok",  // 208
+    "Öge taşınamadı",  // 209
+    "Öge kaldırılamadı",  // 210
+    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 211
+    "Özgün konum başka bir dosya sisteminde",  // 212
+    "Tarama yeni arşivden henüz haberdar değil",  // 213
+    "Taranan klasörün kendisi",  // 214
+    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 215
+    "Çöpte o ada sahip çok fazla dosya var",  // 216
+    "Bu öge artık çöpte değil",  // 217
+    "Tema",  // 218
+    "Büyük klasörlerde bu biraz sürebilir.",  // 219
+    "Bu klasör: %s",  // 220
+    "Bu normal bir dosya değil.",  // 221
+    "Bu size ait bir çöp klasörü değil",  // 222
+    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 223
+    "Büyütülmüş kutu: payından büyük gösteriliyor",  // 224
+    "Araç çubuğu",  // 225
+    "Ağaç",  // 226
+    "Tür",  // 227
+    "Aramak için yazın",  // 228
+    "Bir düzey yukarı",  // 229
+    "Bir düzey yukarı (Alt+↑)",  // 230
+    "Video",  // 231
+    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 232
+    "Yakınlaştır",  // 233
+    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 234
+    "dosya",  // 235
+    "klasör",  // 236
+    "grup",  // 237
+    "büyüdü",  // 238
+    "yeni",  // 239
+    "daha yeni",  // 240
+    "daha eski",  // 241
+    "sn",  // 242
+    "küçüldü",  // 243
+    "%s tarihinden beri",  // 244
+    "değişmedi",  // 245
+    "“%s” tarama olarak açılamıyor.",  // 246
+    "“%s” silinemedi: %s",  // 247
+    "“%s” çöpe taşınamadı: %s",  // 248
+    "“%s” yazılamadı: %s",  // 249
+    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 250
+    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 251
+    "📦 Klasörü sıkıştır (tar.gz)",  // 252
+    "🗑 Silinmek üzere işaretle",  // 253
 };
 
 const char* const VALUES_zh[KEY_COUNT] = {
@@ -5696,179 +5740,181 @@ const char* const VALUES_zh[KEY_COUNT] = {
     "删除失败",  // 76
     "取消选择",  // 77
     "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 78
-    "检测到的垃圾文件 – 通常可安全删除",  // 79
-    "开发者",  // 80
-    "免责声明",  // 81
-    "关闭通知",  // 82
-    "文档",  // 83
-    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 84
-    "退出(&X)",  // 85
-    "整个系统 (/)",  // 86
-    "所有已保存的扫描都将被删除。文件夹扫描两次后，才能再次显示增减。",  // 87
-    "预期内，已跳过",  // 88
-    "文件",  // 89
-    "文件数",  // 90
-    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 91
-    "文件夹已压缩",  // 92
-    "每次扫描的文件夹大小保存在本机，用于显示增减。",  // 93
-    "文件夹",  // 94
-    "清除",  // 95
-    "清除扫描历史",  // 96
-    "清除扫描历史？",  // 97
-    "可释放：%s",  // 98
-    "增减",  // 99
-    "隐藏",  // 100
-    "主文件夹",  // 101
-    "图像",  // 102
-    "在文件管理器中显示",  // 103
-    "进入最大的子文件夹",  // 104
-    "进入最大的子文件夹 (Alt+↓)",  // 105
-    "项目会移到回收站，并可从那里还原。",  // 106
-    "回收站中的项目无法移到回收站",  // 107
-    "保留扫描历史",  // 108
-    "Kelvora",  // 109
-    "语言",  // 110
-    "图例",  // 111
-    "浅色",  // 112
-    "日志",  // 113
-    "日志（%s）",  // 114
-    "图块",  // 115
-    "标记为删除",  // 116
-    "已标记",  // 117
-    "标记、删除、压缩和文件管理器均已停用。",  // 118
-    "修改时间",  // 119
-    "挂载点",  // 120
-    "将 %s 个项目 · %s 移到回收站？",  // 121
-    "移到回收站",  // 122
-    "已将 %s 移到回收站。",  // 123
-    "名称",  // 124
-    "名称不是有效的 UTF-8",  // 125
-    "下一个",  // 126
-    "无访问权限",  // 127
-    "无访问权限 – 大小未知",  // 128
-    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 129
-    "未找到文件管理器",  // 130
-    "无匹配项",  // 131
-    "前 %s 个项目中无匹配",  // 132
-    "没有问题。",  // 133
-    "没有实际问题。",  // 134
-    "此位置没有可用的回收站",  // 135
-    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 136
-    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 137
-    "未扫描",  // 138
-    "无",  // 139
-    "没有可比较的扫描",  // 140
-    "此处没有可显示的内容。",  // 141
-    "打开",  // 142
-    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 143
-    "在文件管理器中打开当前文件夹",  // 144
-    "在文件管理器中打开",  // 145
-    "打开菜单",  // 146
-    "打开扫描",  // 147
-    "打开自“%s”",  // 148
-    "打开自“%s”，由 %s 写入",  // 149
-    "已打开的扫描",  // 150
-    "正在打开“%s” …",  // 151
-    "其他",  // 152
-    "其他应用的私有数据",  // 153
-    "否则将包括挂载在所选文件夹下的所有内容。",  // 154
-    "压缩失败",  // 155
-    "路径",  // 156
-    "权限被拒绝",  // 157
-    "受保护",  // 158
-    "受保护的系统位置",  // 159
-    "快速选择",  // 160
-    "读取错误（无访问权限）",  // 161
-    "读取错误（已跳过挂载）",  // 162
-    "只读位置",  // 163
-    "远程或 FUSE 挂载 – 未扫描",  // 164
-    "从删除列表移除",  // 165
-    "重新打开上次扫描的文件夹",  // 166
-    "重新扫描",  // 167
-    "请在终端中运行一次以下命令，然后重新启动应用：",  // 168
-    "保存扫描",  // 169
-    "扫描",  // 170
-    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 171
-    "在窗口中扫描 FOLDER。",  // 172
-    "扫描完成：%s 个文件",  // 173
-    "扫描历史已关闭",  // 174
-    "扫描已开始",  // 175
-    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 176
-    "搜索",  // 177
-    "选择",  // 178
-    "设置",  // 179
-    "占比",  // 180
-    "显示",  // 181
-    "全部显示",  // 182
-    "显示日志",  // 183
-    "显示版本。",  // 184
-    "显示此帮助。",  // 185
-    "大小",  // 186
-    "大小显示的是在磁盘上实际占用的空间。",  // 187
-    "小文件",  // 188
-    "部分已保存的扫描无法删除。",  // 189
-    "升序排列",  // 190
-    "降序排列",  // 191
-    "状态栏",  // 192
-    "限制在同一文件系统内",  // 193
-    "系统",  // 194
-    "系统区域或磁盘映像 – 未扫描",  // 195
-    "系统区域（归 root 所有）",  // 196
-    "在此沙盒中看不到系统文件夹。",  // 197
-    "无法创建归档文件。",  // 198
-    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 199
-    "文件中的压缩数据已损坏。",  // 200
-    "删除列表为空。",  // 201
-    "无法读取文件：%s",  // 202
-    "文件在其中的扫描结束前就结束了。",  // 203
-    "文件为空。",  // 204
-    "该文件不是 JSON 导出格式的扫描。",  // 205
-    "不支持该文件的格式版本。",  // 206
-    "其来源文件夹已不存在",  // 207
-    "无法移动该项目",  // 208
-    "无法删除该项目",  // 209
-    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 210
-    "原始位置位于另一个文件系统上",  // 211
-    "扫描结果尚未包含新的归档文件",  // 212
-    "扫描的文件夹本身",  // 213
-    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 214
-    "回收站中同名文件已过多",  // 215
-    "回收站中已没有此项目",  // 216
-    "主题",  // 217
-    "对于大文件夹，这可能需要一些时间。",  // 218
-    "此文件夹：%s",  // 219
-    "这不是普通文件。",  // 220
-    "这不是您的回收站文件夹",  // 221
-    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 222
-    "工具栏",  // 223
-    "树状",  // 224
-    "类型",  // 225
-    "输入以搜索",  // 226
-    "上一级",  // 227
-    "上一级 (Alt+↑)",  // 228
-    "视频",  // 229
-    "视图：彩色图块或带精确数值的可展开树",  // 230
-    "放大",  // 231
-    "无法将“%s”导出到“%s”：%s",  // 232
-    "文件",  // 233
-    "文件夹",  // 234
-    "组",  // 235
-    "增加",  // 236
-    "新增",  // 237
-    "较新",  // 238
-    "较旧",  // 239
-    "秒",  // 240
-    "减少",  // 241
-    "自 %s 起",  // 242
-    "无变化",  // 243
-    "无法将“%s”作为扫描打开。",  // 244
-    "无法删除“%s”：%s",  // 245
-    "无法将“%s”移到回收站：%s",  // 246
-    "无法写入“%s”：%s",  // 247
-    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 248
-    "“%s”受保护，无法移到回收站。",  // 249
-    "📦 压缩文件夹 (tar.gz)",  // 250
-    "🗑 标记为删除",  // 251
+    "检测到的垃圾文件 – 受保护，无法删除",  // 79
+    "检测到的垃圾文件 – 通常可安全删除",  // 80
+    "开发者",  // 81
+    "免责声明",  // 82
+    "关闭通知",  // 83
+    "文档",  // 84
+    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 85
+    "退出(&X)",  // 86
+    "整个系统 (/)",  // 87
+    "所有已保存的扫描都将被删除。文件夹扫描两次后，才能再次显示增减。",  // 88
+    "预期内，已跳过",  // 89
+    "文件",  // 90
+    "文件数",  // 91
+    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 92
+    "文件夹已压缩",  // 93
+    "每次扫描的文件夹大小保存在本机，用于显示增减。",  // 94
+    "文件夹",  // 95
+    "清除",  // 96
+    "清除扫描历史",  // 97
+    "清除扫描历史？",  // 98
+    "可释放：%s",  // 99
+    "增减",  // 100
+    "隐藏",  // 101
+    "主文件夹",  // 102
+    "图像",  // 103
+    "在文件管理器中显示",  // 104
+    "进入最大的子文件夹",  // 105
+    "进入最大的子文件夹 (Alt+↓)",  // 106
+    "项目会移到回收站，并可从那里还原。",  // 107
+    "回收站中的项目无法移到回收站",  // 108
+    "保留扫描历史",  // 109
+    "Kelvora",  // 110
+    "语言",  // 111
+    "图例",  // 112
+    "浅色",  // 113
+    "日志",  // 114
+    "日志（%s）",  // 115
+    "图块",  // 116
+    "标记为删除",  // 117
+    "已标记",  // 118
+    "标记、删除、压缩和文件管理器均已停用。",  // 119
+    "修改时间",  // 120
+    "挂载点",  // 121
+    "将 %s 个项目 · %s 移到回收站？",  // 122
+    "移到回收站",  // 123
+    "已将 %s 移到回收站。",  // 124
+    "名称",  // 125
+    "名称不是有效的 UTF-8",  // 126
+    "下一个",  // 127
+    "无访问权限",  // 128
+    "无访问权限 – 大小未知",  // 129
+    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 130
+    "未找到文件管理器",  // 131
+    "无匹配项",  // 132
+    "前 %s 个项目中无匹配",  // 133
+    "没有问题。",  // 134
+    "没有实际问题。",  // 135
+    "此位置没有可用的回收站",  // 136
+    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 137
+    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 138
+    "未扫描",  // 139
+    "无",  // 140
+    "没有可比较的扫描",  // 141
+    "此处没有可显示的内容。",  // 142
+    "打开",  // 143
+    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 144
+    "在文件管理器中打开当前文件夹",  // 145
+    "在文件管理器中打开",  // 146
+    "打开菜单",  // 147
+    "打开扫描",  // 148
+    "打开自“%s”",  // 149
+    "打开自“%s”，由 %s 写入",  // 150
+    "已打开的扫描",  // 151
+    "正在打开“%s” …",  // 152
+    "其他",  // 153
+    "其他应用的私有数据",  // 154
+    "否则将包括挂载在所选文件夹下的所有内容。",  // 155
+    "压缩失败",  // 156
+    "路径",  // 157
+    "权限被拒绝",  // 158
+    "受保护",  // 159
+    "受保护的系统位置",  // 160
+    "快速选择",  // 161
+    "读取错误（无访问权限）",  // 162
+    "读取错误（已跳过挂载）",  // 163
+    "只读位置",  // 164
+    "远程或 FUSE 挂载 – 未扫描",  // 165
+    "从删除列表移除",  // 166
+    "重新打开上次扫描的文件夹",  // 167
+    "重新扫描",  // 168
+    "请在终端中运行一次以下命令，然后重新启动应用：",  // 169
+    "保存扫描",  // 170
+    "扫描",  // 171
+    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 172
+    "在窗口中扫描 FOLDER。",  // 173
+    "扫描完成：%s 个文件",  // 174
+    "扫描历史已关闭",  // 175
+    "扫描已开始",  // 176
+    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 177
+    "搜索",  // 178
+    "选择",  // 179
+    "设置",  // 180
+    "占比",  // 181
+    "显示",  // 182
+    "全部显示",  // 183
+    "显示日志",  // 184
+    "显示版本。",  // 185
+    "显示此帮助。",  // 186
+    "大小",  // 187
+    "大小显示的是在磁盘上实际占用的空间。",  // 188
+    "小文件",  // 189
+    "部分已保存的扫描无法删除。",  // 190
+    "升序排列",  // 191
+    "降序排列",  // 192
+    "状态栏",  // 193
+    "限制在同一文件系统内",  // 194
+    "系统",  // 195
+    "系统区域或磁盘映像 – 未扫描",  // 196
+    "系统区域（归 root 所有）",  // 197
+    "在此沙盒中看不到系统文件夹。",  // 198
+    "无法创建归档文件。",  // 199
+    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 200
+    "文件中的压缩数据已损坏。",  // 201
+    "删除列表为空。",  // 202
+    "无法读取文件：%s",  // 203
+    "文件在其中的扫描结束前就结束了。",  // 204
+    "文件为空。",  // 205
+    "该文件不是 JSON 导出格式的扫描。",  // 206
+    "不支持该文件的格式版本。",  // 207
+    "其来源文件夹已不存在",  // 208
+    "无法移动该项目",  // 209
+    "无法删除该项目",  // 210
+    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 211
+    "原始位置位于另一个文件系统上",  // 212
+    "扫描结果尚未包含新的归档文件",  // 213
+    "扫描的文件夹本身",  // 214
+    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 215
+    "回收站中同名文件已过多",  // 216
+    "回收站中已没有此项目",  // 217
+    "主题",  // 218
+    "对于大文件夹，这可能需要一些时间。",  // 219
+    "此文件夹：%s",  // 220
+    "这不是普通文件。",  // 221
+    "这不是您的回收站文件夹",  // 222
+    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 223
+    "放大的图块：显示得比其占比更大",  // 224
+    "工具栏",  // 225
+    "树状",  // 226
+    "类型",  // 227
+    "输入以搜索",  // 228
+    "上一级",  // 229
+    "上一级 (Alt+↑)",  // 230
+    "视频",  // 231
+    "视图：彩色图块或带精确数值的可展开树",  // 232
+    "放大",  // 233
+    "无法将“%s”导出到“%s”：%s",  // 234
+    "文件",  // 235
+    "文件夹",  // 236
+    "组",  // 237
+    "增加",  // 238
+    "新增",  // 239
+    "较新",  // 240
+    "较旧",  // 241
+    "秒",  // 242
+    "减少",  // 243
+    "自 %s 起",  // 244
+    "无变化",  // 245
+    "无法将“%s”作为扫描打开。",  // 246
+    "无法删除“%s”：%s",  // 247
+    "无法将“%s”移到回收站：%s",  // 248
+    "无法写入“%s”：%s",  // 249
+    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 250
+    "“%s”受保护，无法移到回收站。",  // 251
+    "📦 压缩文件夹 (tar.gz)",  // 252
+    "🗑 标记为删除",  // 253
 };
 
 const LangEntry LANGS[LANG_COUNT] = {
