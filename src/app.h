@@ -127,6 +127,10 @@ public:
     bool resolve_dark() const;
     void save_geometry();
     void request_repaint();
+    // "work — Kelvora": the shown folder's name (while a scan runs, the scanned folder's), and
+    // "Kelvora" alone when there is neither.
+    std::string window_title() const;
+    void sync_window_title();   // sets the window's title when window_title() changed
     // The one way a background thread hands control back: attaches a one-shot idle source running
     // `fn(data)` on the main loop at default priority, so that no stream of redraws can starve it,
     // and lists it in m_pending_idles (`notify` frees `data` when the source goes). Called on the
@@ -441,6 +445,7 @@ public:
     Palette m_palette = Palette::light();    // installed by reload_theme
     bool m_dark = false;                     // set by reload_theme
     std::uint64_t m_repaint_requests = 0;    // calls of request_repaint (observed by tests)
+    std::string m_window_title;              // the title last given to m_window (sync_window_title)
     // Characters of this frame's labels that no installed font has (Pango draws a box with the
     // code point instead): reset by draw_all, counted by draw_label_rgb. Zero when the fonts are
     // complete; observed by tests.
