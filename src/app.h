@@ -150,6 +150,24 @@ public:
     void on_poll();
     void finish_scan();
     void scan_ancestor(int length);
+    // Scans m_scan_root again and, once the new tree is in, shows the folder that was shown with
+    // its selection and the Tree view's open rows, where they still exist (restore_place).
+    void rescan();
+    // Where the view stands in the shown tree, by display paths, so that a new tree of the same
+    // root can be shown at the same place (found by tree_update::find: names from the root down).
+    struct KeptPlace {
+        std::string root_path;               // the tree's root, which the new one must have
+        std::vector<std::string> path;       // the entered folders (m_path), outermost first
+        bool has_selection = false;
+        std::string selection;               // the selected entry; for a group, its folder
+        std::string selection_group;         // the selected "Small files" group's name, else ""
+        std::vector<std::string> expanded;   // Tree view: open folders below the shown one
+    };
+    std::unique_ptr<KeptPlace> keep_place() const;   // null without a tree
+    // Shows `kept` in the tree just installed (after finish_scan cleared the path): each entered
+    // folder found again; where one is gone or can no longer be entered, its nearest surviving
+    // ancestor ends the path. The selection is kept when it is found, and so are open rows.
+    void restore_place(const KeptPlace& kept);
     void toggle_hard_link_dedupe();
     void toggle_one_filesystem();
     // Hands the tree and every handle into it that App keeps (root, zoom path, selection, hover,
@@ -509,6 +527,9 @@ public:
     std::int32_t m_skipped_folders = 0;      // all skipped folders; the banner shows while positive
     std::int32_t m_skipped_by[SKIP_REASON_COUNT] = {};   // the same by SkipReason (finish_scan); the banner's texts
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
+    // The place a rescan returns to: set by rescan just after its start_scan, taken by
+    // finish_scan, dropped by cancel_scan (and so by every other start).
+    std::unique_ptr<KeptPlace> m_kept_place;
 
     // ---- Opened scans (app_scan_file.cpp) ----
     // The tree shown was read from a saved scan, not scanned on this machine (so nothing in it is
