@@ -597,6 +597,7 @@ std::string node_description(const App& app, const FileNode& node) {
                 break;
             }
     }
+    if (app.tile_enlarged(node)) parts.push_back(tr("Tile enlarged: shown larger than its share"));
     for (std::string& junk : app.junk_lines(node)) parts.push_back(std::move(junk));
     if (node.is_denied)
         parts.push_back(node.is_timeout ? tr("Read error (skipped mount)") : tr("No access – size unknown"));

@@ -413,7 +413,8 @@ public:
     // status bar and the screen-reader names all say it with fmt::share_of. A positive
     // `name_max` shortens the folder's name to that width in the Caption font.
     std::string share_text(const FileNode& node, double name_max = 0) const;
-    // The node has a tile in the small-tile strip that is larger than its share of the map.
+    // In the Map view, the node has a tile in the small-tile strip that is larger than its share
+    // of the map (the tooltip and the screen reader say so).
     bool tile_enlarged(const FileNode& node) const;
     // What the tooltip says of junk: usually safe to remove, or protected (with the reason) when
     // the delete list would refuse it (mark_refusal); nothing for other nodes.

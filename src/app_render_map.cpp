@@ -346,6 +346,7 @@ std::string App::share_text(const FileNode& node, double name_max) const {
 // proportional tiles are never above it, a strip tile lifted to the floor is. A tile only a few
 // per cent above its share passes for what it is.
 bool App::tile_enlarged(const FileNode& node) const {
+    if (m_view_mode != ViewMode::Map) return false;   // the tiles of the Tree view's folder are not shown
     const TreemapTile* own = nullptr;
     double weight_sum = 0, area_sum = (double)m_tiles_band.w * (double)m_tiles_band.h;
     for (const TreemapTile& t : m_tiles) {

@@ -484,6 +484,8 @@ TEST_F(MapView, StripTilesStandApartFromTheProportionalOnes) {
             const std::vector<std::string> lines = app.tooltip_lines(*t.node);
             const bool says = std::find(lines.begin(), lines.end(), enlarged) != lines.end();
             EXPECT_EQ(says, t.in_strip) << t.node->name;
+            // And so does the screen reader's description of the tile.
+            EXPECT_EQ(a11y::node_description(app, *t.node).find(enlarged) != std::string::npos, t.in_strip);
         }
         EXPECT_EQ(strip_tiles, 30u);
 
