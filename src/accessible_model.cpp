@@ -113,39 +113,6 @@ Role role_of(const App::HitTarget& t) {
     }
 }
 
-// The folder that holds `node` in the shown tree, found by walking down from the shown folder
-// along the names of the node's path. Null when the node is not below it.
-const FileNode* parent_in_view(const App& app, const FileNode& node) {
-    const FileNodePtr cur = app.current();
-    if (!cur) return nullptr;
-    std::string path = node.path();
-    if (!node.is_aggregate) {   // a "Small files" group carries its folder's own path
-        const std::size_t slash = path.rfind('/');
-        if (slash == std::string::npos) return nullptr;
-        path.resize(slash == 0 ? 1 : slash);
-    }
-    std::string top = cur->path();
-    if (path == top) return cur.get();
-    if (top.empty() || top.back() != '/') top += '/';
-    if (path.compare(0, top.size(), top) != 0) return nullptr;
-    const FileNode* at = cur.get();
-    std::size_t from = top.size();
-    while (at && from <= path.size()) {
-        const std::size_t end = std::min(path.find('/', from), path.size());
-        const std::string part = path.substr(from, end - from);
-        const FileNode* next = nullptr;
-        for (const FileNodePtr& child : at->children)
-            if (child && !child->is_aggregate && child->name == part) {
-                next = child.get();
-                break;
-            }
-        at = next;
-        if (end == path.size()) return at;
-        from = end + 1;
-    }
-    return nullptr;
-}
-
 class Builder {
 public:
     explicit Builder(const App& app) : m_app(app) {}
@@ -262,7 +229,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
     for (const App::HitTarget* ht : targets) {
         if (ht->act != Act::TreeRow || !ht->node) continue;
         const FileNode& n = *ht->node;
-        const FileNode* folder = parent_in_view(m_app, n);
+        const FileNode* folder = m_app.parent_in_view(n);
         const bool expandable = n.can_enter();
         const bool expanded = expandable && m_app.m_expanded.count(n.id) != 0;
         const FileNodePtr cur = m_app.current();
@@ -612,24 +579,13 @@ const char* action_name(int bit_index) {
     return bit_index >= 0 && bit_index < ACTION_COUNT ? ACTION_NAMES[bit_index] : nullptr;
 }
 
-std::string percent_text(std::int64_t part, std::int64_t whole) {
-    if (whole <= 0) return {};
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", 100.0 * (double)part / (double)whole);
-    std::string text = buf;
-    const std::string decimal = I18n::instance().number_format().decimal;
-    if (const std::size_t dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, decimal);
-    return text + " %";
-}
+std::string percent_text(std::int64_t part, std::int64_t whole) { return fmt::percent(part, whole); }
 
 std::string node_name(const FileNode& node, const FileNode* parent) {
     const char* kind = node.is_aggregate ? "group" : node.is_directory ? "folder" : "file";
     std::string out = node.name + ", " + tr(kind) + ", " + fmt::bytes(node.size);
     if (node.is_directory || node.is_aggregate) out += ", " + fmt::files(node.file_count);
-    if (parent && parent->size > 0) {
-        const std::string share = percent_text(node.size, parent->size);
-        out += ", " + I18n::instance().trf("%s of %s", share.c_str(), parent->name.c_str());
-    }
+    if (parent && parent->size > 0) out += ", " + fmt::share_of(node.size, parent->size, parent->name);
     return out;
 }
 
@@ -642,7 +598,8 @@ std::string node_description(const App& app, const FileNode& node) {
                 break;
             }
     }
-    if (node.is_junk) parts.push_back(tr("Detected junk – usually safe to remove"));
+    if (app.tile_enlarged(node)) parts.push_back(tr("Tile enlarged: shown larger than its share"));
+    for (std::string& junk : app.junk_lines(node)) parts.push_back(std::move(junk));
     if (node.is_denied)
         parts.push_back(node.is_timeout ? tr("Read error (skipped mount)") : tr("No access – size unknown"));
     if (node.is_readonly) parts.push_back(tr("Read-only location"));
@@ -716,7 +673,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::StatusToggleBasket:
         return tr(app.m_selected && app.is_in_basket(app.m_selected) ? "Remove from delete list" : "Mark for deletion");
     case Act::MarkReclaimable: return I18n::instance().trf("%s reclaimable", fmt::bytes(app.m_reclaimable).c_str());
-    case Act::Tile: case Act::TreeRow: return t.node ? node_name(*t.node, parent_in_view(app, *t.node)) : "";
+    case Act::Tile: case Act::TreeRow: return t.node ? node_name(*t.node, app.parent_in_view(*t.node)) : "";
     case Act::ViewMap: return tr("Map");
     case Act::ViewTree: return tr("Tree");
     case Act::SortColumn: {

@@ -232,7 +232,8 @@ void App::build_window() {
     if (m_window) return;   // built once
     m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* window = GTK_WINDOW(m_window);
-    gtk_window_set_title(window, "Kelvora");
+    m_window_title = window_title();
+    gtk_window_set_title(window, m_window_title.c_str());
     gtk_window_set_icon_name(window, "kelvora");
     if (GdkPixbuf* icon = decode_builtin_icon()) {
         gtk_window_set_icon(window, icon);
@@ -317,7 +318,25 @@ void App::save_geometry() {
 
 void App::request_repaint() {
     ++m_repaint_requests;
+    // Every change of what is shown ends here, so the title cannot fall behind the view.
+    sync_window_title();
     if (m_canvas) gtk_widget_queue_draw(m_canvas);
+}
+
+std::string App::window_title() const {
+    const std::string product = tr("Kelvora");
+    std::string shown;
+    if (const FileNodePtr folder = current()) shown = folder->name;
+    else if (m_scanning) shown = su::sanitize_utf8(su::basename_of(m_scan_root));   // the folder being scanned
+    return shown.empty() ? product : shown + " \u2014 " + product;
+}
+
+void App::sync_window_title() {
+    if (!m_window) return;
+    std::string title = window_title();
+    if (title == m_window_title) return;
+    m_window_title = std::move(title);
+    gtk_window_set_title(GTK_WINDOW(m_window), m_window_title.c_str());
 }
 
 gboolean App::on_draw_cb(GtkWidget* widget, cairo_t* cr, gpointer self) {

@@ -154,6 +154,10 @@ public:
     bool resolve_dark() const;
     void save_geometry();
     void request_repaint();
+    // "work — Kelvora": the shown folder's name (while a scan runs, the scanned folder's), and
+    // "Kelvora" alone when there is neither.
+    std::string window_title() const;
+    void sync_window_title();   // sets the window's title when window_title() changed
     // The one way a background thread hands control back: attaches a one-shot idle source running
     // `fn(data)` on the main loop at default priority, so that no stream of redraws can starve it,
     // and lists it in m_pending_idles (`notify` frees `data` when the source goes). Called on the
@@ -173,6 +177,24 @@ public:
     void on_poll();
     void finish_scan();
     void scan_ancestor(int length);
+    // Scans m_scan_root again and, once the new tree is in, shows the folder that was shown with
+    // its selection and the Tree view's open rows, where they still exist (restore_place).
+    void rescan();
+    // Where the view stands in the shown tree, by display paths, so that a new tree of the same
+    // root can be shown at the same place (found by tree_update::find: names from the root down).
+    struct KeptPlace {
+        std::string root_path;               // the tree's root, which the new one must have
+        std::vector<std::string> path;       // the entered folders (m_path), outermost first
+        bool has_selection = false;
+        std::string selection;               // the selected entry; for a group, its folder
+        std::string selection_group;         // the selected "Small files" group's name, else ""
+        std::vector<std::string> expanded;   // Tree view: open folders below the shown one
+    };
+    std::unique_ptr<KeptPlace> keep_place() const;   // null without a tree
+    // Shows `kept` in the tree just installed (after finish_scan cleared the path): each entered
+    // folder found again; where one is gone or can no longer be entered, its nearest surviving
+    // ancestor ends the path. The selection is kept when it is found, and so are open rows.
+    void restore_place(const KeptPlace& kept);
     void toggle_hard_link_dedupe();
     void toggle_one_filesystem();
     // Hands the tree and every handle into it that App keeps (root, zoom path, selection, hover,
@@ -198,6 +220,10 @@ public:
 
     // ---- Navigation and ordering (app_nav.cpp) ----
     FileNodePtr current() const;
+    // The folder that holds `node` in the shown tree (the shown folder itself or one below it),
+    // found by walking down from the shown folder along the names of the node's path; null when
+    // the node is not below it. The one parent that shares ("12.4 % of work") are taken of.
+    const FileNode* parent_in_view(const FileNode& node) const;
     bool can_zoom_out() const;
     bool can_zoom_in() const;
     void zoom_into(const FileNodePtr& node);
@@ -438,6 +464,7 @@ public:
     void discard_treemap_cache();
     void draw_treemap_into_cache();
     void draw_tile(const TreemapTile& tile, std::int64_t max_size);
+    void draw_strip_band(const RectF& strip, const RectF& band);   // into the picture, under the tiles
     // The fill of a tile or a tree row's swatch in the current colour mode.
     Rgb tile_fill(const FileNode& node, double prominence) const;
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
@@ -452,6 +479,17 @@ public:
     };
     TileLabelLayout tile_label_layout(const RectF& body) const;
     std::vector<std::string> tooltip_lines(const FileNode& node) const;
+    // "12.4 % of work": the node's share of the folder holding it in the shown tree, as the Tree
+    // view's share bar shows it; "" when that folder is not found or empty. The tooltip, the
+    // status bar and the screen-reader names all say it with fmt::share_of. A positive
+    // `name_max` shortens the folder's name to that width in the Caption font.
+    std::string share_text(const FileNode& node, double name_max = 0) const;
+    // In the Map view, the node has a tile in the small-tile strip that is larger than its share
+    // of the map (the tooltip and the screen reader say so).
+    bool tile_enlarged(const FileNode& node) const;
+    // What the tooltip says of junk: usually safe to remove, or protected (with the reason) when
+    // the delete list would refuse it (mark_refusal); nothing for other nodes.
+    std::vector<std::string> junk_lines(const FileNode& node) const;
     RectF tooltip_rect(const std::vector<std::string>& lines, double x, double y) const;
 
     // ---- Tree view (app_render_tree.cpp) ----
@@ -497,6 +535,7 @@ public:
     Palette m_palette = Palette::light();    // installed by reload_theme
     bool m_dark = false;                     // set by reload_theme
     std::uint64_t m_repaint_requests = 0;    // calls of request_repaint (observed by tests)
+    std::string m_window_title;              // the title last given to m_window (sync_window_title)
     // Characters of this frame's labels that no installed font has (Pango draws a box with the
     // code point instead): reset by draw_all, counted by draw_label_rgb. Zero when the fonts are
     // complete; observed by tests.
@@ -560,6 +599,9 @@ public:
     std::int32_t m_skipped_folders = 0;      // all skipped folders; the banner shows while positive
     std::int32_t m_skipped_by[SKIP_REASON_COUNT] = {};   // the same by SkipReason (finish_scan); the banner's texts
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
+    // The place a rescan returns to: set by rescan just after its start_scan, taken by
+    // finish_scan, dropped by cancel_scan (and so by every other start).
+    std::unique_ptr<KeptPlace> m_kept_place;
 
     // ---- Opened scans (app_scan_file.cpp) ----
     // The tree shown was read from a saved scan, not scanned on this machine (so nothing in it is
@@ -651,6 +693,8 @@ public:
     std::vector<HitTarget> m_targets;        // emptied at the start of every frame
     std::vector<Crumb> m_crumbs_hidden;      // path-bar crumbs that did not fit this frame
     std::vector<TreemapTile> m_tiles;        // layout of the shown folder (compute_layout)
+    RectF m_tiles_strip;                     // the small-tile strip and the band before it
+    RectF m_tiles_band;                      // (compute_layout, with m_tiles); zero when none
     RectF m_tiles_rect;                      // content rectangle the tiles were laid out for
     std::uint64_t m_tiles_node_id = 0;       // folder the tiles belong to; 0 forces a new layout
 

@@ -237,7 +237,7 @@ void App::on_click(double x, double y, bool right) {
         break;
     case Act::ModeGrowth: set_color_mode(ColorMode::Growth); break;
     case Act::Rescan:
-        if (!m_scan_root.empty()) start_scan(m_scan_root);
+        rescan();
         break;
     case Act::CancelScan: cancel_scan(); break;
     case Act::AppMenu: open_settings(); break;
@@ -401,7 +401,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_Page_Up: scroll_by(-page); break;
     case GDK_KEY_Page_Down: scroll_by(page); break;
     case GDK_KEY_F5:
-        if (!m_scan_root.empty() && !m_scanning) start_scan(m_scan_root);
+        if (!m_scanning) rescan();
         break;
     case GDK_KEY_Delete: {
         FileNodePtr node = m_selected ? m_selected : m_hovered;

@@ -311,7 +311,7 @@ void App::handle_menu_command(int id) {
     }
     case 701:
         // start_scan cancels a running scan first.
-        if (!m_scan_root.empty()) start_scan(m_scan_root);
+        rescan();
         break;
     case 702:
         cancel_scan();

@@ -65,6 +65,37 @@ std::size_t neighbour_tile(const std::vector<TreemapTile>& tiles, std::size_t fr
 
 FileNodePtr App::current() const { return m_path.empty() ? m_root : m_path.back(); }
 
+const FileNode* App::parent_in_view(const FileNode& node) const {
+    const FileNodePtr cur = current();
+    if (!cur) return nullptr;
+    std::string path = node.path();
+    if (!node.is_aggregate) {   // a "Small files" group carries its folder's own path
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return nullptr;
+        path.resize(slash == 0 ? 1 : slash);
+    }
+    std::string top = cur->path();
+    if (path == top) return cur.get();
+    if (top.empty() || top.back() != '/') top += '/';
+    if (path.compare(0, top.size(), top) != 0) return nullptr;
+    const FileNode* at = cur.get();
+    std::size_t from = top.size();
+    while (at && from <= path.size()) {
+        const std::size_t end = std::min(path.find('/', from), path.size());
+        const std::string part = path.substr(from, end - from);
+        const FileNode* next = nullptr;
+        for (const FileNodePtr& child : at->children)
+            if (child && !child->is_aggregate && child->name == part) {
+                next = child.get();
+                break;
+            }
+        at = next;
+        if (end == path.size()) return at;
+        from = end + 1;
+    }
+    return nullptr;
+}
+
 bool App::can_zoom_out() const { return !m_path.empty(); }
 
 bool App::can_zoom_in() const {

@@ -612,6 +612,7 @@ void App::compute_layout() {
     if (!cur) {
         if (!m_tiles.empty()) {
             m_tiles.clear();
+            m_tiles_strip = m_tiles_band = RectF{};
             m_tiles_node_id = 0;
             discard_treemap_cache();
         }
@@ -619,7 +620,10 @@ void App::compute_layout() {
         auto fold_label = [](std::size_t n) {
             return I18n::instance().trn("%s more item|%s more items", (std::int64_t)n, fmt::count((std::int64_t)n).c_str());
         };
-        m_tiles = treemap::layout(cur->children, c.inset((float)MAP_INSET, (float)MAP_INSET), fold_label);
+        treemap::Layout laid = treemap::layout_with_strip(cur->children, c.inset((float)MAP_INSET, (float)MAP_INSET), fold_label);
+        m_tiles = std::move(laid.tiles);
+        m_tiles_strip = laid.strip;
+        m_tiles_band = laid.band;
         m_tiles_rect = c;
         m_tiles_node_id = cur->id;
         discard_treemap_cache();

@@ -15,6 +15,7 @@ using paint::WHITE;
 constexpr double CHIP_NAME_MAX = 200;                 // widest name a delete-list chip shows
 constexpr const char* CHIP_MARK = "\u2715";           // the ✕ at a chip's end
 constexpr double CHIP_MARK_GAP = 6;                   // between a chip's name and its ✕
+constexpr double SHARE_NAME_MAX = 160;                // widest folder name the selection's share shows
 
 }  // namespace
 
@@ -167,6 +168,8 @@ void App::draw_status_bar() {
         const std::string name = truncate_to_width(n.name, Font::CaptionBold, 0.3 * m_width);
         x += draw_label(name, Font::CaptionBold, RectF{(float)x, bar.y, (float)(0.3 * m_width), bar.h}, m_palette.text) + 10;
         std::string figures = fmt::size_and_files(n.size, n.file_count);
+        // A long folder name must not push the links off the bar.
+        if (std::string share = share_text(n, SHARE_NAME_MAX); !share.empty()) figures += "  ·  " + share;
         // With a comparison: the folder's change and the subfolders it lost.
         if (std::string change = change_since_text(folder_change(n)); !change.empty()) figures += "  ·  " + change;
         if (std::string gone = gone_text(m_selected); !gone.empty()) figures += "  ·  " + gone;

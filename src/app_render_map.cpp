@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -30,6 +31,10 @@ constexpr double MARK_RADIUS = 4;
 constexpr const char* SNAP_CONNECT_COMMAND = "snap connect kelvora:system-backup";
 constexpr double SKIPPED_TINT = 0.35;              // share of the tile colour in a skipped folder's fill
 constexpr double SKIPPED_DASH = 4;                 // dash length of a skipped folder's outline
+constexpr double BAND_DASH[2] = {5, 4};            // the strip band's divider: dash and gap
+constexpr double TRAY_RADIUS = 6;                  // the strip's tray
+constexpr double TRAY_ALPHA = 0.6;
+constexpr double ENLARGED_FACTOR = 1.05;           // a strip tile this much above its share says so
 
 // Why a skipped folder was not entered, as its tooltip says.
 const char* skip_reason_key(SkipReason why) {
@@ -185,12 +190,39 @@ void App::draw_treemap_into_cache() {
     for (const TreemapTile& tile : m_tiles) {
         if (tile.node) max_size = std::max(max_size, tile.node->size);
     }
+    draw_strip_band(m_tiles_strip, m_tiles_band);
     for (const TreemapTile& tile : m_tiles) draw_tile(tile, max_size);
 
     cairo_destroy(cr);
     m_cr = frame_cr;
     m_treemap_cache = surface;
     m_treemap_dirty = false;
+}
+
+// The small-tile strip's tiles are shown larger than their shares, and the eye must not compare
+// them with the others: the strip lies on a tray of its own (it shows in the gaps between its
+// tiles), and a dashed divider runs along the middle of the empty band before it. Nothing is
+// painted without a band (no proportional tiles to tell the strip from).
+void App::draw_strip_band(const RectF& strip, const RectF& band) {
+    if (band.w <= 0 || band.h <= 0) return;
+    fill_round_rect(strip, TRAY_RADIUS, m_palette.meter_track, TRAY_ALPHA);
+    Rgb ink;
+    if (!hex_to_rgb(m_palette.secondary, ink)) return;
+    const bool column = band.h >= band.w;
+    cairo_save(m_cr);
+    cairo_set_dash(m_cr, BAND_DASH, 2, 0);
+    cairo_set_line_width(m_cr, 1.5);
+    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(m_cr, ink.r, ink.g, ink.b, 0.75);
+    if (column) {
+        cairo_move_to(m_cr, band.mid_x(), band.y + 4);
+        cairo_line_to(m_cr, band.mid_x(), band.max_y() - 4);
+    } else {
+        cairo_move_to(m_cr, band.x + 4, band.mid_y());
+        cairo_line_to(m_cr, band.max_x() - 4, band.mid_y());
+    }
+    cairo_stroke(m_cr);
+    cairo_restore(m_cr);
 }
 
 // The colour of the mode (in Growth mode by the node's change); a skipped folder's is faded into
@@ -303,10 +335,51 @@ void App::draw_tile_label(const FileNode& node, const RectF& body, double promin
     draw_label_rgb(size_text, Font::Caption, rect(x, y, text_w, lh), ink, 0.85);
 }
 
+std::string App::share_text(const FileNode& node, double name_max) const {
+    const FileNode* parent = parent_in_view(node);
+    if (!parent || parent->size <= 0) return {};
+    return fmt::share_of(node.size, parent->size,
+                         name_max > 0 ? truncate_to_width(parent->name, Font::Caption, name_max) : parent->name);
+}
+
+// A strip tile's area against its share of the laid-out area (the tiles and the band): the
+// proportional tiles are never above it, a strip tile lifted to the floor is. A tile only a few
+// per cent above its share passes for what it is.
+bool App::tile_enlarged(const FileNode& node) const {
+    if (m_view_mode != ViewMode::Map) return false;   // the tiles of the Tree view's folder are not shown
+    const TreemapTile* own = nullptr;
+    double weight_sum = 0, area_sum = (double)m_tiles_band.w * (double)m_tiles_band.h;
+    for (const TreemapTile& t : m_tiles) {
+        if (!t.node) continue;
+        if (t.node->id == node.id) own = &t;
+        weight_sum += (double)std::max<std::int64_t>(t.node->size, 0);
+        area_sum += (double)t.rect.w * (double)t.rect.h;
+    }
+    if (!own || !own->in_strip || area_sum <= 0) return false;
+    const double share = weight_sum > 0 ? (double)std::max<std::int64_t>(node.size, 0) / weight_sum * area_sum
+                                        : area_sum / (double)m_tiles.size();
+    return (double)own->rect.w * (double)own->rect.h > share * ENLARGED_FACTOR;
+}
+
+std::vector<std::string> App::junk_lines(const FileNode& node) const {
+    if (!node.is_junk) return {};
+    // The rule the reclaimable figure and the delete list apply: junk they leave alone is not
+    // offered as safe to remove. An opened scan refuses every node for being one, which says
+    // nothing about the junk itself.
+    const char* refusal = mark_refusal(node);
+    if (!refusal || std::strcmp(refusal, OPENED_SCAN_REFUSAL) == 0) return {tr("Detected junk \u2013 usually safe to remove")};
+    std::vector<std::string> lines{tr("Detected junk \u2013 protected, cannot be removed")};
+    // A read-only node's own line names that reason already.
+    if (!node.is_readonly) lines.push_back(tr(refusal));
+    return lines;
+}
+
 std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     std::vector<std::string> lines;
     lines.push_back(node.name);
     lines.push_back(fmt::size_and_files(node.size, node.file_count));
+    if (std::string share = share_text(node); !share.empty()) lines.push_back(std::move(share));
+    if (tile_enlarged(node)) lines.push_back(tr("Tile enlarged: shown larger than its share"));
     if (std::string change = change_since_text(folder_change(node)); !change.empty()) lines.push_back(std::move(change));
     if (node.modified > 0) lines.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
     if (is_skipped(node)) {
@@ -314,13 +387,14 @@ std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     } else if (node.is_denied) {
         lines.push_back(tr("No access \u2013 size unknown"));
     }
-    if (node.is_junk) lines.push_back(tr("Detected junk \u2013 usually safe to remove"));
+    for (std::string& junk : junk_lines(node)) lines.push_back(std::move(junk));
     if (node.is_readonly) lines.push_back(tr("Read-only location"));
     return lines;
 }
 
-// Below and right of the pointer; flipped to the other side of it where the window ends, and
-// never closer than 4 pixels to the top or left edge.
+// Below and right of the pointer; flipped to the other side of it where the window ends (or,
+// below, the map: the bars painted after it would cover the box), and never closer than 4 pixels
+// to the top or left edge.
 RectF App::tooltip_rect(const std::vector<std::string>& lines, double x, double y) const {
     double widest = 0;
     for (const std::string& l : lines) widest = std::max(widest, measure_text(l, Font::Caption));
@@ -329,7 +403,9 @@ RectF App::tooltip_rect(const std::vector<std::string>& lines, double x, double 
     const double bh = (double)lines.size() * lh + 16;
     double bx = x + 16, by = y + 18;
     if (bx + bw > m_width - 4) bx = x - bw - 12;
-    if (by + bh > m_height - 4) by = y - bh - 12;
+    double bottom = m_height - 4;
+    if (m_r_content.h > 0) bottom = std::min(bottom, (double)m_r_content.max_y() - 4);
+    if (by + bh > bottom) by = y - bh - 12;
     return rect(std::max(bx, 4.0), std::max(by, 4.0), bw, bh);
 }
 

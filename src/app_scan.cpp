@@ -8,6 +8,8 @@
 #include "debug_log.h"
 #include "settings.h"
 #include "shell_ops.h"
+#include "strutil.h"
+#include "tree_update.h"
 
 namespace {
 
@@ -104,6 +106,7 @@ void App::cancel_scan() {
     }
     ++m_scan_generation;   // whatever the joined thread posted is now stale
     m_scanning = false;
+    m_kept_place.reset();
     request_repaint();
 }
 
@@ -152,6 +155,7 @@ void App::finish_scan() {
     m_root = std::move(result);
     m_path.clear();
     debug_log::line("scan finished %s", m_root ? m_root->path().c_str() : "");
+    if (const std::unique_ptr<KeptPlace> kept = std::move(m_kept_place); kept && m_root) restore_place(*kept);
     recompute_reclaimable();
     m_tiles_node_id = 0;
     discard_treemap_cache();
@@ -195,12 +199,83 @@ void App::scan_ancestor(int length) {
     start_scan(root_path.substr(0, static_cast<std::size_t>(length)));
 }
 
+void App::rescan() {
+    if (m_scan_root.empty()) return;
+    // During a rescan there is no tree to take the place from: the place it keeps stays.
+    std::unique_ptr<KeptPlace> kept = m_root ? keep_place() : std::move(m_kept_place);
+    start_scan(m_scan_root);
+    m_kept_place = std::move(kept);
+}
+
+std::unique_ptr<App::KeptPlace> App::keep_place() const {
+    if (!m_root) return nullptr;
+    auto kept = std::make_unique<KeptPlace>();
+    kept->root_path = m_root->path();
+    for (const FileNodePtr& folder : m_path)
+        if (folder) kept->path.push_back(folder->path());
+    if (m_selected) {
+        kept->has_selection = true;
+        kept->selection = m_selected->path();   // a group carries its folder's path
+        if (m_selected->is_aggregate) kept->selection_group = m_selected->name;
+    }
+    // The open rows below the shown folder: only open folders are descended into, so this visits
+    // what the Tree view shows and no more.
+    if (!m_expanded.empty()) {
+        std::vector<FileNodePtr> open{current()};
+        while (!open.empty()) {
+            const FileNodePtr folder = std::move(open.back());
+            open.pop_back();
+            for (const FileNodePtr& child : folder->children) {
+                if (!child || child->is_aggregate || !m_expanded.count(child->id)) continue;
+                kept->expanded.push_back(child->path());
+                open.push_back(child);
+            }
+        }
+    }
+    return kept;
+}
+
+void App::restore_place(const KeptPlace& kept) {
+    if (!m_root || m_root->path() != kept.root_path) return;
+    std::string entered = kept.root_path;   // the last folder entered
+    for (const std::string& path : kept.path) {
+        if (const FileNodePtr folder = tree_update::find(m_root, path); folder && folder->can_enter()) {
+            m_path.push_back(folder);
+            entered = path;
+            continue;
+        }
+        // Gone, or nothing in it any more: the nearest folder above it that can still be entered,
+        // when that lies below the last one entered.
+        for (std::string up = su::parent_of(path); up.size() > entered.size(); up = su::parent_of(up)) {
+            if (const FileNodePtr folder = tree_update::find(m_root, up); folder && folder->can_enter()) {
+                m_path.push_back(folder);
+                break;
+            }
+        }
+        break;
+    }
+    for (const std::string& path : kept.expanded)
+        if (const FileNodePtr folder = tree_update::find(m_root, path)) m_expanded.insert(folder->id);
+    if (kept.has_selection) {
+        FileNodePtr found = tree_update::find(m_root, kept.selection);
+        if (found && !kept.selection_group.empty()) {
+            // A group is found in its folder by its name.
+            const FileNodePtr folder = std::move(found);
+            found = nullptr;
+            for (const FileNodePtr& c : folder->children)
+                if (c->is_aggregate && c->name == kept.selection_group) found = c;
+        }
+        if (found) select(found);
+    }
+    debug_log::line("zoom depth %zu", m_path.size());
+}
+
 void App::toggle_hard_link_dedupe() {
     SettingsStore& store = SettingsStore::instance();
     store.mutable_get().dedupe_hard_links = !store.get().dedupe_hard_links;
     store.save();
     if (m_opened_scan) open_scan_file(m_opened_file);   // the same file, counted the new way
-    else if (!m_scan_root.empty()) start_scan(m_scan_root);
+    else rescan();
     request_repaint();
 }
 
@@ -208,6 +283,6 @@ void App::toggle_one_filesystem() {
     SettingsStore& store = SettingsStore::instance();
     store.mutable_get().one_filesystem = !store.get().one_filesystem;
     store.save();
-    if (!m_scan_root.empty() && !m_opened_scan) start_scan(m_scan_root);   // a file's tree does not change
+    if (!m_opened_scan) rescan();   // a file's tree does not change
     request_repaint();
 }

@@ -1,5 +1,6 @@
 #include "format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -104,6 +105,21 @@ std::string files(std::int64_t n) { return I18n::instance().trn("%s file|%s file
 std::string size_and_files(std::int64_t size, std::int64_t file_count) {
     I18n& i18n = I18n::instance();
     return i18n.bidi_sentence(i18n.bidi_isolate(bytes(size)) + "  \u00B7  " + files(file_count));
+}
+
+std::string percent(std::int64_t part, std::int64_t whole) {
+    if (whole <= 0) return {};
+    const double p = 100.0 * (double)std::max<std::int64_t>(part, 0) / (double)whole;
+    // One decimal, as printf rounds it; a share that is there but rounds to nothing, or that is
+    // not the whole but rounds to it, says so instead.
+    if (part > 0 && p < 0.05) return "<" + localize_number("0.1") + " %";
+    if (part < whole && p >= 99.95) return ">" + localize_number("99.9") + " %";
+    return localize_number(c_printf("%.1f", p)) + " %";
+}
+
+std::string share_of(std::int64_t part, std::int64_t whole, const std::string& whole_name) {
+    if (whole <= 0) return {};
+    return I18n::instance().trf("%s of %s", percent(part, whole).c_str(), whole_name.c_str());
 }
 
 std::string seconds(double x) {

@@ -11,6 +11,13 @@ std::string count(std::int64_t n);         // "12,345"
 std::string files(std::int64_t n);         // "1 file", "2,000 files" (the language's plural form)
 // "1.46 GB  ·  2,000 files": one line in the language's direction, the size isolated.
 std::string size_and_files(std::int64_t size, std::int64_t file_count);
+// `part` as a share of `whole` with one decimal: "12.4 %"; "<0.1 %" for a share too small to show
+// and ">99.9 %" for one short of the whole (neither rounds to a figure it is not); "" when
+// `whole` is not positive.
+std::string percent(std::int64_t part, std::int64_t whole);
+// "12.4 % of work": the share of `part` in the folder `whole_name` of `whole` bytes, isolated
+// in right-to-left languages like every sentence with arguments; "" when `whole` is not positive.
+std::string share_of(std::int64_t part, std::int64_t whole, const std::string& whole_name);
 std::string seconds(double x);             // "3.0 s"
 std::string date(std::int64_t t);          // by the language's pattern; "" for 0
 

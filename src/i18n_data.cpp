@@ -87,189 +87,191 @@ const char* const KEYS[KEY_COUNT] = {
     "Deletion failed",  // 78
     "Deselect",  // 79
     "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",  // 80
-    "Detected junk – usually safe to remove",  // 81
-    "Developed by",  // 82
-    "Disclaimer",  // 83
-    "Dismiss notice",  // 84
-    "Documents",  // 85
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 86
-    "E&xit",  // 87
-    "Empty Trash",  // 88
-    "Empty Trash (%s)",  // 89
-    "Entire system (/)",  // 90
-    "Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice.",  // 91
-    "Expected, skipped",  // 92
-    "File",  // 93
-    "Files",  // 94
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 95
-    "Folder packed",  // 96
-    "Folder sizes of every scan stay on this computer, to show what grew since.",  // 97
-    "Folders",  // 98
-    "Forget",  // 99
-    "Forget scan history",  // 100
-    "Forget scan history?",  // 101
-    "Freed %s.",  // 102
-    "Frees up: %s",  // 103
-    "Growth",  // 104
-    "Hide",  // 105
-    "Home Folder",  // 106
-    "Images",  // 107
-    "In file manager",  // 108
-    "Into the largest subfolder",  // 109
-    "Into the largest subfolder (Alt+↓)",  // 110
-    "Items go to the Trash and can be restored from there.",  // 111
-    "Items inside a trash cannot be moved to a trash",  // 112
-    "Keep scan history",  // 113
-    "Kelvora",  // 114
-    "Language",  // 115
-    "Legend",  // 116
-    "Light",  // 117
-    "Log",  // 118
-    "Log (%s)",  // 119
-    "Map",  // 120
-    "Mark for deletion",  // 121
-    "Marked",  // 122
-    "Marking, deleting, packing and the file manager are off.",  // 123
-    "Modified",  // 124
-    "Mount points",  // 125
-    "Move %s item · %s to Trash?|Move %s items · %s to Trash?",  // 126
-    "Move to Trash",  // 127
-    "Moved %s to Trash.",  // 128
-    "Name",  // 129
-    "Name is not valid UTF-8",  // 130
-    "Next",  // 131
-    "No access",  // 132
-    "No access – size unknown",  // 133
-    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 134
-    "No file manager found",  // 135
-    "No matches",  // 136
-    "No matches in the first %s items",  // 137
-    "No problems.",  // 138
-    "No real problems.",  // 139
-    "No trash folder is available for this location",  // 140
-    "Not available for a scan opened from a file: its files may not be on this computer.",  // 141
-    "Not completely removed: another file system is mounted inside and was left as it is",  // 142
-    "Not scanned",  // 143
-    "Nothing",  // 144
-    "Nothing to compare with",  // 145
-    "Nothing to show here.",  // 146
-    "Open",  // 147
-    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 148
-    "Open current folder in file manager",  // 149
-    "Open in file manager",  // 150
-    "Open menu",  // 151
-    "Open scan",  // 152
-    "Opened from “%s”",  // 153
-    "Opened from “%s”, written by %s",  // 154
-    "Opened scan",  // 155
-    "Opening “%s” …",  // 156
-    "Other",  // 157
-    "Other apps' private data",  // 158
-    "Otherwise everything mounted below the chosen folder is included.",  // 159
-    "Packing failed",  // 160
-    "Path",  // 161
-    "Permission denied",  // 162
-    "Protected",  // 163
-    "Protected system location",  // 164
-    "Quick Pick",  // 165
-    "Read error (no access)",  // 166
-    "Read error (skipped mount)",  // 167
-    "Read-only location",  // 168
-    "Remote or FUSE mount – not scanned",  // 169
-    "Remove from delete list",  // 170
-    "Reopen the last scanned folder",  // 171
-    "Rescan",  // 172
-    "Restored %s from Trash.",  // 173
-    "Run this once in a terminal, then start the app again:",  // 174
-    "Save scan",  // 175
-    "Scan",  // 176
-    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 177
-    "Scan FOLDER in the window.",  // 178
-    "Scan complete: %s file|Scan complete: %s files",  // 179
-    "Scan history is off",  // 180
-    "Scan started",  // 181
-    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 182
-    "Search",  // 183
-    "Select",  // 184
-    "Settings",  // 185
-    "Share",  // 186
-    "Show",  // 187
-    "Show all",  // 188
-    "Show log",  // 189
-    "Show the version.",  // 190
-    "Show this help.",  // 191
-    "Size",  // 192
-    "Sizes show the space actually occupied on disk.",  // 193
-    "Small files",  // 194
-    "Some stored scans could not be deleted.",  // 195
-    "Sorted ascending",  // 196
-    "Sorted descending",  // 197
-    "Status bar",  // 198
-    "Stay on one filesystem",  // 199
-    "System",  // 200
-    "System area or disk image – not scanned",  // 201
-    "System areas (owned by root)",  // 202
-    "System folders are not visible in this sandbox.",  // 203
-    "The archive could not be created.",  // 204
-    "The archive is placed next to the folder, and that location is write-protected.",  // 205
-    "The compressed data in the file is damaged.",  // 206
-    "The delete list is empty.",  // 207
-    "The desktop's trash took it and keeps no record here; restore it with the file manager",  // 208
-    "The file could not be read: %s",  // 209
-    "The file ends before the scan in it does.",  // 210
-    "The file is empty.",  // 211
-    "The file is not a scan in the JSON export format.",  // 212
-    "The file's format version is not supported.",  // 213
-    "The folder it came from no longer exists",  // 214
-    "The item could not be moved",  // 215
-    "The item could not be removed",  // 216
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 217
-    "The original place is on another file system",  // 218
-    "The scan does not know about the new archive yet",  // 219
-    "The scanned folder has changed",  // 220
-    "The scanned folder itself",  // 221
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 222
-    "The trash already holds too many files of that name",  // 223
-    "The trash no longer holds this item",  // 224
-    "Theme",  // 225
-    "This can take a while for large folders.",  // 226
-    "This folder: %s",  // 227
-    "This is not a regular file.",  // 228
-    "This is not a trash folder of yours",  // 229
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 230
-    "Toolbar",  // 231
-    "Tree",  // 232
-    "Type",  // 233
-    "Type to search",  // 234
-    "Undo",  // 235
-    "Up one level",  // 236
-    "Up one level (Alt+↑)",  // 237
-    "Video",  // 238
-    "View: colored map or expandable tree with exact figures",  // 239
-    "Zoom in",  // 240
-    "cannot export “%s” to “%s”: %s",  // 241
-    "file",  // 242
-    "folder",  // 243
-    "group",  // 244
-    "grown",  // 245
-    "new",  // 246
-    "newer",  // 247
-    "older",  // 248
-    "s",  // 249
-    "shrunk",  // 250
-    "since %s",  // 251
-    "unchanged",  // 252
-    "“%s” cannot be opened as a scan.",  // 253
-    "“%s” could not be deleted: %s",  // 254
-    "“%s” could not be moved to Trash: %s",  // 255
-    "“%s” could not be written: %s",  // 256
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 257
-    "“%s” is in a read-only location and cannot be moved to Trash.",  // 258
-    "“%s” is protected and cannot be moved to Trash.",  // 259
-    "“%s” no longer leads to the folder that was scanned. Rescan it before anything in it is moved, deleted or packed.",  // 260
-    "“%s” stayed in the Trash: %s",  // 261
-    "📦 Compress folder (tar.gz)",  // 262
-    "🗑 Mark for deletion",  // 263
+    "Detected junk – protected, cannot be removed",  // 81
+    "Detected junk – usually safe to remove",  // 82
+    "Developed by",  // 83
+    "Disclaimer",  // 84
+    "Dismiss notice",  // 85
+    "Documents",  // 86
+    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 87
+    "E&xit",  // 88
+    "Empty Trash",  // 89
+    "Empty Trash (%s)",  // 90
+    "Entire system (/)",  // 91
+    "Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice.",  // 92
+    "Expected, skipped",  // 93
+    "File",  // 94
+    "Files",  // 95
+    "Files under several names count once — otherwise the total exceeds the space in use.",  // 96
+    "Folder packed",  // 97
+    "Folder sizes of every scan stay on this computer, to show what grew since.",  // 98
+    "Folders",  // 99
+    "Forget",  // 100
+    "Forget scan history",  // 101
+    "Forget scan history?",  // 102
+    "Freed %s.",  // 103
+    "Frees up: %s",  // 104
+    "Growth",  // 105
+    "Hide",  // 106
+    "Home Folder",  // 107
+    "Images",  // 108
+    "In file manager",  // 109
+    "Into the largest subfolder",  // 110
+    "Into the largest subfolder (Alt+↓)",  // 111
+    "Items go to the Trash and can be restored from there.",  // 112
+    "Items inside a trash cannot be moved to a trash",  // 113
+    "Keep scan history",  // 114
+    "Kelvora",  // 115
+    "Language",  // 116
+    "Legend",  // 117
+    "Light",  // 118
+    "Log",  // 119
+    "Log (%s)",  // 120
+    "Map",  // 121
+    "Mark for deletion",  // 122
+    "Marked",  // 123
+    "Marking, deleting, packing and the file manager are off.",  // 124
+    "Modified",  // 125
+    "Mount points",  // 126
+    "Move %s item · %s to Trash?|Move %s items · %s to Trash?",  // 127
+    "Move to Trash",  // 128
+    "Moved %s to Trash.",  // 129
+    "Name",  // 130
+    "Name is not valid UTF-8",  // 131
+    "Next",  // 132
+    "No access",  // 133
+    "No access – size unknown",  // 134
+    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 135
+    "No file manager found",  // 136
+    "No matches",  // 137
+    "No matches in the first %s items",  // 138
+    "No problems.",  // 139
+    "No real problems.",  // 140
+    "No trash folder is available for this location",  // 141
+    "Not available for a scan opened from a file: its files may not be on this computer.",  // 142
+    "Not completely removed: another file system is mounted inside and was left as it is",  // 143
+    "Not scanned",  // 144
+    "Nothing",  // 145
+    "Nothing to compare with",  // 146
+    "Nothing to show here.",  // 147
+    "Open",  // 148
+    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 149
+    "Open current folder in file manager",  // 150
+    "Open in file manager",  // 151
+    "Open menu",  // 152
+    "Open scan",  // 153
+    "Opened from “%s”",  // 154
+    "Opened from “%s”, written by %s",  // 155
+    "Opened scan",  // 156
+    "Opening “%s” …",  // 157
+    "Other",  // 158
+    "Other apps' private data",  // 159
+    "Otherwise everything mounted below the chosen folder is included.",  // 160
+    "Packing failed",  // 161
+    "Path",  // 162
+    "Permission denied",  // 163
+    "Protected",  // 164
+    "Protected system location",  // 165
+    "Quick Pick",  // 166
+    "Read error (no access)",  // 167
+    "Read error (skipped mount)",  // 168
+    "Read-only location",  // 169
+    "Remote or FUSE mount – not scanned",  // 170
+    "Remove from delete list",  // 171
+    "Reopen the last scanned folder",  // 172
+    "Rescan",  // 173
+    "Restored %s from Trash.",  // 174
+    "Run this once in a terminal, then start the app again:",  // 175
+    "Save scan",  // 176
+    "Scan",  // 177
+    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 178
+    "Scan FOLDER in the window.",  // 179
+    "Scan complete: %s file|Scan complete: %s files",  // 180
+    "Scan history is off",  // 181
+    "Scan started",  // 182
+    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 183
+    "Search",  // 184
+    "Select",  // 185
+    "Settings",  // 186
+    "Share",  // 187
+    "Show",  // 188
+    "Show all",  // 189
+    "Show log",  // 190
+    "Show the version.",  // 191
+    "Show this help.",  // 192
+    "Size",  // 193
+    "Sizes show the space actually occupied on disk.",  // 194
+    "Small files",  // 195
+    "Some stored scans could not be deleted.",  // 196
+    "Sorted ascending",  // 197
+    "Sorted descending",  // 198
+    "Status bar",  // 199
+    "Stay on one filesystem",  // 200
+    "System",  // 201
+    "System area or disk image – not scanned",  // 202
+    "System areas (owned by root)",  // 203
+    "System folders are not visible in this sandbox.",  // 204
+    "The archive could not be created.",  // 205
+    "The archive is placed next to the folder, and that location is write-protected.",  // 206
+    "The compressed data in the file is damaged.",  // 207
+    "The delete list is empty.",  // 208
+    "The desktop's trash took it and keeps no record here; restore it with the file manager",  // 209
+    "The file could not be read: %s",  // 210
+    "The file ends before the scan in it does.",  // 211
+    "The file is empty.",  // 212
+    "The file is not a scan in the JSON export format.",  // 213
+    "The file's format version is not supported.",  // 214
+    "The folder it came from no longer exists",  // 215
+    "The item could not be moved",  // 216
+    "The item could not be removed",  // 217
+    "The original is kept — usage goes up at first, until you delete it yourself.",  // 218
+    "The original place is on another file system",  // 219
+    "The scan does not know about the new archive yet",  // 220
+    "The scanned folder has changed",  // 221
+    "The scanned folder itself",  // 222
+    "The system locks these places away from every app. There is nothing there for you to delete.",  // 223
+    "The trash already holds too many files of that name",  // 224
+    "The trash no longer holds this item",  // 225
+    "Theme",  // 226
+    "This can take a while for large folders.",  // 227
+    "This folder: %s",  // 228
+    "This is not a regular file.",  // 229
+    "This is not a trash folder of yours",  // 230
+    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 231
+    "Tile enlarged: shown larger than its share",  // 232
+    "Toolbar",  // 233
+    "Tree",  // 234
+    "Type",  // 235
+    "Type to search",  // 236
+    "Undo",  // 237
+    "Up one level",  // 238
+    "Up one level (Alt+↑)",  // 239
+    "Video",  // 240
+    "View: colored map or expandable tree with exact figures",  // 241
+    "Zoom in",  // 242
+    "cannot export “%s” to “%s”: %s",  // 243
+    "file",  // 244
+    "folder",  // 245
+    "group",  // 246
+    "grown",  // 247
+    "new",  // 248
+    "newer",  // 249
+    "older",  // 250
+    "s",  // 251
+    "shrunk",  // 252
+    "since %s",  // 253
+    "unchanged",  // 254
+    "“%s” cannot be opened as a scan.",  // 255
+    "“%s” could not be deleted: %s",  // 256
+    "“%s” could not be moved to Trash: %s",  // 257
+    "“%s” could not be written: %s",  // 258
+    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 259
+    "“%s” is in a read-only location and cannot be moved to Trash.",  // 260
+    "“%s” is protected and cannot be moved to Trash.",  // 261
+    "“%s” no longer leads to the folder that was scanned. Rescan it before anything in it is moved, deleted or packed.",  // 262
+    "“%s” stayed in the Trash: %s",  // 263
+    "📦 Compress folder (tar.gz)",  // 264
+    "🗑 Mark for deletion",  // 265
 };
 
 // English is the keys themselves.
@@ -355,6 +357,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Deletion failed",
     "Deselect",
     "Detected junk (caches, node_modules, temp folders, Trash …) glows yellow. Click items individually to delete.",
+    "Detected junk – protected, cannot be removed",
     "Detected junk – usually safe to remove",
     "Developed by",
     "Disclaimer",
@@ -505,6 +508,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "This is not a regular file.",
     "This is not a trash folder of yours",
     "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",
+    "Tile enlarged: shown larger than its share",
     "Toolbar",
     "Tree",
     "Type",
@@ -622,189 +626,191 @@ const char* const VALUES_ar[KEY_COUNT] = {
     "فشل الحذف",  // 78
     "ألغِ التحديد",  // 79
     "الملفات غير الضرورية المكتشفة (الخبيئات وnode_modules والمجلدات المؤقتة والمهملات …) تتوهج بالأصفر. انقر العناصر واحدًا واحدًا لحذفها.",  // 80
-    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 81
-    "من تطوير",  // 82
-    "إخلاء المسؤولية",  // 83
-    "تجاهل الإشعار",  // 84
-    "المستندات",  // 85
-    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 86
-    "&خروج",  // 87
-    "أفرغ المهملات",  // 88
-    "أفرغ المهملات (%s)",  // 89
-    "النظام بأكمله (/)",  // 90
-    "تُحذف كل عمليات الفحص المحفوظة. يمكن عرض ما نما مجددًا بعد فحص المجلد مرتين.",  // 91
-    "متوقعة، متخطاة",  // 92
-    "ملف",  // 93
-    "الملفات",  // 94
-    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 95
-    "ضُغط المجلد",  // 96
-    "تبقى أحجام المجلدات من كل فحص على هذا الجهاز لإظهار ما نما.",  // 97
-    "المجلدات",  // 98
-    "انسَ",  // 99
-    "انسَ سجل الفحص",  // 100
-    "أتريد نسيان سجل الفحص؟",  // 101
-    "حُرّر %s.",  // 102
-    "يحرّر: %s",  // 103
-    "النمو",  // 104
-    "أخفِ",  // 105
-    "مجلد المنزل",  // 106
-    "الصور",  // 107
-    "في مدير الملفات",  // 108
-    "إلى أكبر مجلد فرعي",  // 109
-    "إلى أكبر مجلد فرعي (Alt+↓)",  // 110
-    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 111
-    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 112
-    "احتفظ بسجل الفحص",  // 113
-    "Kelvora",  // 114
-    "اللغة",  // 115
-    "مفتاح الألوان",  // 116
-    "فاتح",  // 117
-    "السجل",  // 118
-    "السجل (%s)",  // 119
-    "خريطة",  // 120
-    "علّم للحذف",  // 121
-    "معلَّم",  // 122
-    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 123
-    "عُدّل",  // 124
-    "نقاط الوصل",  // 125
-    "أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عناصر · %s إلى المهملات؟|أتريد نقل %s عنصرًا · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟",  // 126
-    "انقل إلى المهملات",  // 127
-    "نُقل %s إلى المهملات.",  // 128
-    "الاسم",  // 129
-    "الاسم ليس بترميز UTF-8 صالح",  // 130
-    "التالي",  // 131
-    "لا صلاحية وصول",  // 132
-    "لا صلاحية وصول – الحجم مجهول",  // 133
-    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 134
-    "لم يُعثر على مدير ملفات",  // 135
-    "لا نتائج مطابقة",  // 136
-    "لا نتائج في أول %s عنصر",  // 137
-    "لا مشكلات.",  // 138
-    "لا مشكلات حقيقية.",  // 139
-    "لا توجد مهملات متاحة لهذا المكان",  // 140
-    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 141
-    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 142
-    "لم يُفحص",  // 143
-    "لا شيء",  // 144
-    "لا يوجد ما يُقارَن به",  // 145
-    "لا شيء لعرضه هنا.",  // 146
-    "افتح",  // 147
-    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 148
-    "افتح المجلد الحالي في مدير الملفات",  // 149
-    "افتح في مدير الملفات",  // 150
-    "فتح القائمة",  // 151
-    "فتح فحص محفوظ",  // 152
-    "مفتوح من «%s»",  // 153
-    "مفتوح من «%s»، كتبه %s",  // 154
-    "فحص مفتوح من ملف",  // 155
-    "جارٍ فتح «%s» …",  // 156
-    "أخرى",  // 157
-    "البيانات الخاصة بتطبيقات أخرى",  // 158
-    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 159
-    "فشل الضغط",  // 160
-    "المسار",  // 161
-    "رُفض الإذن",  // 162
-    "محمي",  // 163
-    "مكان نظام محمي",  // 164
-    "اختيار سريع",  // 165
-    "خطأ في القراءة (لا صلاحية وصول)",  // 166
-    "خطأ في القراءة (وصل متخطى)",  // 167
-    "مكان للقراءة فقط",  // 168
-    "وصل بعيد أو FUSE – لم يُفحص",  // 169
-    "أزل من قائمة الحذف",  // 170
-    "أعد فتح آخر مجلد مفحوص",  // 171
-    "أعد الفحص",  // 172
-    "استُعيد %s من المهملات.",  // 173
-    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 174
-    "حفظ الفحص",  // 175
-    "الفحص",  // 176
-    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 177
-    "افحص FOLDER في النافذة.",  // 178
-    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 179
-    "سجل الفحص معطّل",  // 180
-    "بدأ الفحص",  // 181
-    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 182
-    "ابحث",  // 183
-    "تحديد",  // 184
-    "الإعدادات",  // 185
-    "الحصة",  // 186
-    "أظهر",  // 187
-    "أظهر الكل",  // 188
-    "أظهر السجل",  // 189
-    "اعرض الإصدار.",  // 190
-    "اعرض هذه المساعدة.",  // 191
-    "الحجم",  // 192
-    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 193
-    "ملفات صغيرة",  // 194
-    "تعذّر حذف بعض عمليات الفحص المحفوظة.",  // 195
-    "مرتب تصاعديًا",  // 196
-    "مرتب تنازليًا",  // 197
-    "شريط الحالة",  // 198
-    "ابقَ ضمن نظام ملفات واحد",  // 199
-    "النظام",  // 200
-    "منطقة نظام أو صورة قرص – لم تُفحص",  // 201
-    "مناطق النظام (يملكها الجذر)",  // 202
-    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 203
-    "تعذّر إنشاء الأرشيف.",  // 204
-    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 205
-    "البيانات المضغوطة في الملف تالفة.",  // 206
-    "قائمة الحذف فارغة.",  // 207
-    "نقلته مهملات سطح المكتب دون أن تترك سجلًا هنا؛ استعده بمدير الملفات",  // 208
-    "تعذّرت قراءة الملف: %s",  // 209
-    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 210
-    "الملف فارغ.",  // 211
-    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 212
-    "إصدار تنسيق الملف غير مدعوم.",  // 213
-    "المجلد الذي جاء منه لم يعد موجودًا",  // 214
-    "تعذّر نقل العنصر",  // 215
-    "تعذّر حذف العنصر",  // 216
-    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 217
-    "المكان الأصلي على نظام ملفات آخر",  // 218
-    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 219
-    "تغيّر المجلد المفحوص",  // 220
-    "المجلد المفحوص نفسه",  // 221
-    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 222
-    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 223
-    "لم تعد المهملات تحتوي على هذا العنصر",  // 224
-    "السمة",  // 225
-    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 226
-    "هذا المجلد: %s",  // 227
-    "هذا ليس ملفًا عاديًا.",  // 228
-    "هذا ليس مجلد مهملات خاصًا بك",  // 229
-    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 230
-    "شريط الأدوات",  // 231
-    "شجرة",  // 232
-    "النوع",  // 233
-    "اكتب للبحث",  // 234
-    "تراجع",  // 235
-    "مستوى واحد لأعلى",  // 236
-    "مستوى واحد لأعلى (Alt+↑)",  // 237
-    "الفيديو",  // 238
-    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 239
-    "قرّب",  // 240
-    "تعذّر تصدير «%s» إلى «%s»: %s",  // 241
-    "ملف",  // 242
-    "مجلد",  // 243
-    "مجموعة",  // 244
-    "نما",  // 245
-    "جديد",  // 246
-    "أحدث",  // 247
-    "أقدم",  // 248
-    "ث",  // 249
-    "تقلّص",  // 250
-    "منذ %s",  // 251
-    "دون تغيير",  // 252
-    "لا يمكن فتح «%s» كفحص.",  // 253
-    "تعذّر حذف «%s»: %s",  // 254
-    "تعذّر نقل «%s» إلى المهملات: %s",  // 255
-    "تعذّرت كتابة «%s»: %s",  // 256
-    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 257
-    "«%s» في مكان للقراءة فقط ولا يمكن نقله إلى المهملات.",  // 258
-    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 259
-    "لم يعد «%s» يؤدي إلى المجلد الذي فُحص. أعد فحصه قبل نقل أي شيء فيه أو حذفه أو ضغطه.",  // 260
-    "بقي «%s» في المهملات: %s",  // 261
-    "📦 اضغط المجلد (tar.gz)",  // 262
-    "🗑 علّم للحذف",  // 263
+    "ملفات غير ضرورية مكتشفة – محمية، لا يمكن إزالتها",  // 81
+    "ملفات غير ضرورية مكتشفة – إزالتها آمنة عادةً",  // 82
+    "من تطوير",  // 83
+    "إخلاء المسؤولية",  // 84
+    "تجاهل الإشعار",  // 85
+    "المستندات",  // 86
+    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 87
+    "&خروج",  // 88
+    "أفرغ المهملات",  // 89
+    "أفرغ المهملات (%s)",  // 90
+    "النظام بأكمله (/)",  // 91
+    "تُحذف كل عمليات الفحص المحفوظة. يمكن عرض ما نما مجددًا بعد فحص المجلد مرتين.",  // 92
+    "متوقعة، متخطاة",  // 93
+    "ملف",  // 94
+    "الملفات",  // 95
+    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 96
+    "ضُغط المجلد",  // 97
+    "تبقى أحجام المجلدات من كل فحص على هذا الجهاز لإظهار ما نما.",  // 98
+    "المجلدات",  // 99
+    "انسَ",  // 100
+    "انسَ سجل الفحص",  // 101
+    "أتريد نسيان سجل الفحص؟",  // 102
+    "حُرّر %s.",  // 103
+    "يحرّر: %s",  // 104
+    "النمو",  // 105
+    "أخفِ",  // 106
+    "مجلد المنزل",  // 107
+    "الصور",  // 108
+    "في مدير الملفات",  // 109
+    "إلى أكبر مجلد فرعي",  // 110
+    "إلى أكبر مجلد فرعي (Alt+↓)",  // 111
+    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 112
+    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 113
+    "احتفظ بسجل الفحص",  // 114
+    "Kelvora",  // 115
+    "اللغة",  // 116
+    "مفتاح الألوان",  // 117
+    "فاتح",  // 118
+    "السجل",  // 119
+    "السجل (%s)",  // 120
+    "خريطة",  // 121
+    "علّم للحذف",  // 122
+    "معلَّم",  // 123
+    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 124
+    "عُدّل",  // 125
+    "نقاط الوصل",  // 126
+    "أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عناصر · %s إلى المهملات؟|أتريد نقل %s عنصرًا · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟",  // 127
+    "انقل إلى المهملات",  // 128
+    "نُقل %s إلى المهملات.",  // 129
+    "الاسم",  // 130
+    "الاسم ليس بترميز UTF-8 صالح",  // 131
+    "التالي",  // 132
+    "لا صلاحية وصول",  // 133
+    "لا صلاحية وصول – الحجم مجهول",  // 134
+    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 135
+    "لم يُعثر على مدير ملفات",  // 136
+    "لا نتائج مطابقة",  // 137
+    "لا نتائج في أول %s عنصر",  // 138
+    "لا مشكلات.",  // 139
+    "لا مشكلات حقيقية.",  // 140
+    "لا توجد مهملات متاحة لهذا المكان",  // 141
+    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 142
+    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 143
+    "لم يُفحص",  // 144
+    "لا شيء",  // 145
+    "لا يوجد ما يُقارَن به",  // 146
+    "لا شيء لعرضه هنا.",  // 147
+    "افتح",  // 148
+    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 149
+    "افتح المجلد الحالي في مدير الملفات",  // 150
+    "افتح في مدير الملفات",  // 151
+    "فتح القائمة",  // 152
+    "فتح فحص محفوظ",  // 153
+    "مفتوح من «%s»",  // 154
+    "مفتوح من «%s»، كتبه %s",  // 155
+    "فحص مفتوح من ملف",  // 156
+    "جارٍ فتح «%s» …",  // 157
+    "أخرى",  // 158
+    "البيانات الخاصة بتطبيقات أخرى",  // 159
+    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 160
+    "فشل الضغط",  // 161
+    "المسار",  // 162
+    "رُفض الإذن",  // 163
+    "محمي",  // 164
+    "مكان نظام محمي",  // 165
+    "اختيار سريع",  // 166
+    "خطأ في القراءة (لا صلاحية وصول)",  // 167
+    "خطأ في القراءة (وصل متخطى)",  // 168
+    "مكان للقراءة فقط",  // 169
+    "وصل بعيد أو FUSE – لم يُفحص",  // 170
+    "أزل من قائمة الحذف",  // 171
+    "أعد فتح آخر مجلد مفحوص",  // 172
+    "أعد الفحص",  // 173
+    "استُعيد %s من المهملات.",  // 174
+    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 175
+    "حفظ الفحص",  // 176
+    "الفحص",  // 177
+    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 178
+    "افحص FOLDER في النافذة.",  // 179
+    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 180
+    "سجل الفحص معطّل",  // 181
+    "بدأ الفحص",  // 182
+    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 183
+    "ابحث",  // 184
+    "تحديد",  // 185
+    "الإعدادات",  // 186
+    "الحصة",  // 187
+    "أظهر",  // 188
+    "أظهر الكل",  // 189
+    "أظهر السجل",  // 190
+    "اعرض الإصدار.",  // 191
+    "اعرض هذه المساعدة.",  // 192
+    "الحجم",  // 193
+    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 194
+    "ملفات صغيرة",  // 195
+    "تعذّر حذف بعض عمليات الفحص المحفوظة.",  // 196
+    "مرتب تصاعديًا",  // 197
+    "مرتب تنازليًا",  // 198
+    "شريط الحالة",  // 199
+    "ابقَ ضمن نظام ملفات واحد",  // 200
+    "النظام",  // 201
+    "منطقة نظام أو صورة قرص – لم تُفحص",  // 202
+    "مناطق النظام (يملكها الجذر)",  // 203
+    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 204
+    "تعذّر إنشاء الأرشيف.",  // 205
+    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 206
+    "البيانات المضغوطة في الملف تالفة.",  // 207
+    "قائمة الحذف فارغة.",  // 208
+    "نقلته مهملات سطح المكتب دون أن تترك سجلًا هنا؛ استعده بمدير الملفات",  // 209
+    "تعذّرت قراءة الملف: %s",  // 210
+    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 211
+    "الملف فارغ.",  // 212
+    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 213
+    "إصدار تنسيق الملف غير مدعوم.",  // 214
+    "المجلد الذي جاء منه لم يعد موجودًا",  // 215
+    "تعذّر نقل العنصر",  // 216
+    "تعذّر حذف العنصر",  // 217
+    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 218
+    "المكان الأصلي على نظام ملفات آخر",  // 219
+    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 220
+    "تغيّر المجلد المفحوص",  // 221
+    "المجلد المفحوص نفسه",  // 222
+    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 223
+    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 224
+    "لم تعد المهملات تحتوي على هذا العنصر",  // 225
+    "السمة",  // 226
+    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 227
+    "هذا المجلد: %s",  // 228
+    "هذا ليس ملفًا عاديًا.",  // 229
+    "هذا ليس مجلد مهملات خاصًا بك",  // 230
+    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 231
+    "مربع مكبَّر: يظهر أكبر من حصته",  // 232
+    "شريط الأدوات",  // 233
+    "شجرة",  // 234
+    "النوع",  // 235
+    "اكتب للبحث",  // 236
+    "تراجع",  // 237
+    "مستوى واحد لأعلى",  // 238
+    "مستوى واحد لأعلى (Alt+↑)",  // 239
+    "الفيديو",  // 240
+    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 241
+    "قرّب",  // 242
+    "تعذّر تصدير «%s» إلى «%s»: %s",  // 243
+    "ملف",  // 244
+    "مجلد",  // 245
+    "مجموعة",  // 246
+    "نما",  // 247
+    "جديد",  // 248
+    "أحدث",  // 249
+    "أقدم",  // 250
+    "ث",  // 251
+    "تقلّص",  // 252
+    "منذ %s",  // 253
+    "دون تغيير",  // 254
+    "لا يمكن فتح «%s» كفحص.",  // 255
+    "تعذّر حذف «%s»: %s",  // 256
+    "تعذّر نقل «%s» إلى المهملات: %s",  // 257
+    "تعذّرت كتابة «%s»: %s",  // 258
+    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 259
+    "«%s» في مكان للقراءة فقط ولا يمكن نقله إلى المهملات.",  // 260
+    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 261
+    "لم يعد «%s» يؤدي إلى المجلد الذي فُحص. أعد فحصه قبل نقل أي شيء فيه أو حذفه أو ضغطه.",  // 262
+    "بقي «%s» في المهملات: %s",  // 263
+    "📦 اضغط المجلد (tar.gz)",  // 264
+    "🗑 علّم للحذف",  // 265
 };
 
 const char* const VALUES_cs[KEY_COUNT] = {
@@ -889,189 +895,191 @@ const char* const VALUES_cs[KEY_COUNT] = {
     "Mazání selhalo",  // 78
     "Zrušit výběr",  // 79
     "Zjištěná nepotřebná data (mezipaměti, node_modules, dočasné složky, koš…) svítí žlutě. Položky ke smazání vybírejte kliknutím jednotlivě.",  // 80
-    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 81
-    "Vyvinul",  // 82
-    "Upozornění",  // 83
-    "Zavřít oznámení",  // 84
-    "Dokumenty",  // 85
-    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 86
-    "&Ukončit",  // 87
-    "Vyprázdnit koš",  // 88
-    "Vyprázdnit koš (%s)",  // 89
-    "Celý systém (/)",  // 90
-    "Všechna uložená prohledávání budou smazána. Co narostlo, lze znovu zobrazit, jakmile bude složka prohledána dvakrát.",  // 91
-    "Očekávané, přeskočené",  // 92
-    "Soubor",  // 93
-    "Soubory",  // 94
-    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 95
-    "Složka zkomprimována",  // 96
-    "Velikosti složek z každého prohledávání zůstanou zde, aby bylo vidět, co narostlo.",  // 97
-    "Složky",  // 98
-    "Zapomenout",  // 99
-    "Zapomenout historii prohledávání",  // 100
-    "Zapomenout historii prohledávání?",  // 101
-    "Uvolněno %s.",  // 102
-    "Uvolní: %s",  // 103
-    "Nárůst",  // 104
-    "Skrýt",  // 105
-    "Domovská složka",  // 106
-    "Obrázky",  // 107
-    "Ve správci souborů",  // 108
-    "Do největší podsložky",  // 109
-    "Do největší podsložky (Alt+↓)",  // 110
-    "Položky se přesunou do koše a lze je odtud obnovit.",  // 111
-    "Položky uvnitř koše nelze přesunout do koše",  // 112
-    "Uchovávat historii prohledávání",  // 113
-    "Kelvora",  // 114
-    "Jazyk",  // 115
-    "Legenda",  // 116
-    "Světlý",  // 117
-    "Protokol",  // 118
-    "Protokol (%s)",  // 119
-    "Mapa",  // 120
-    "Označit ke smazání",  // 121
-    "Označeno",  // 122
-    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 123
-    "Změněno",  // 124
-    "Přípojné body",  // 125
-    "Přesunout do koše %s položku · %s?|Přesunout do koše %s položky · %s?|Přesunout do koše %s položek · %s?",  // 126
-    "Přesunout do koše",  // 127
-    "Do koše přesunuto %s.",  // 128
-    "Název",  // 129
-    "Název není platné UTF-8",  // 130
-    "Další",  // 131
-    "Bez přístupu",  // 132
-    "Bez přístupu – velikost neznámá",  // 133
-    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 134
-    "Nebyl nalezen žádný správce souborů",  // 135
-    "Žádné výsledky",  // 136
-    "Žádná shoda mezi prvními %s položkami",  // 137
-    "Žádné problémy.",  // 138
-    "Žádné skutečné problémy.",  // 139
-    "Pro toto umístění není k dispozici žádný koš",  // 140
-    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 141
-    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 142
-    "Neprohledáno",  // 143
-    "Nic",  // 144
-    "Není s čím porovnat",  // 145
-    "Není tu nic k zobrazení.",  // 146
-    "Otevřít",  // 147
-    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 148
-    "Otevřít aktuální složku ve správci souborů",  // 149
-    "Otevřít ve správci souborů",  // 150
-    "Otevřít nabídku",  // 151
-    "Otevřít prohledávání",  // 152
-    "Otevřeno z „%s“",  // 153
-    "Otevřeno z „%s“, zapsal %s",  // 154
-    "Otevřené prohledávání",  // 155
-    "Otevírá se „%s“ …",  // 156
-    "Ostatní",  // 157
-    "Soukromá data jiných aplikací",  // 158
-    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 159
-    "Komprimace selhala",  // 160
-    "Cesta",  // 161
-    "Přístup odepřen",  // 162
-    "Chráněno",  // 163
-    "Chráněné systémové umístění",  // 164
-    "Rychlý výběr",  // 165
-    "Chyba čtení (bez přístupu)",  // 166
-    "Chyba čtení (přeskočené připojení)",  // 167
-    "Umístění jen pro čtení",  // 168
-    "Vzdálené připojení nebo FUSE – neprohledáno",  // 169
-    "Odebrat ze seznamu ke smazání",  // 170
-    "Znovu otevřít naposledy prohledanou složku",  // 171
-    "Znovu prohledat",  // 172
-    "Z koše obnoveno %s.",  // 173
-    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 174
-    "Uložit prohledávání",  // 175
-    "Prohledávání",  // 176
-    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 177
-    "Prohledá FOLDER v okně.",  // 178
-    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 179
-    "Historie prohledávání je vypnutá",  // 180
-    "Prohledávání zahájeno",  // 181
-    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 182
-    "Hledat",  // 183
-    "Vybrat",  // 184
-    "Nastavení",  // 185
-    "Podíl",  // 186
-    "Zobrazit",  // 187
-    "Zobrazit vše",  // 188
-    "Zobrazit protokol",  // 189
-    "Zobrazí verzi.",  // 190
-    "Zobrazí tuto nápovědu.",  // 191
-    "Velikost",  // 192
-    "Velikosti ukazují místo skutečně obsazené na disku.",  // 193
-    "Malé soubory",  // 194
-    "Některá uložená prohledávání nelze smazat.",  // 195
-    "Seřazeno vzestupně",  // 196
-    "Seřazeno sestupně",  // 197
-    "Stavová lišta",  // 198
-    "Zůstat na jednom souborovém systému",  // 199
-    "Systém",  // 200
-    "Systémová oblast nebo obraz disku – neprohledáno",  // 201
-    "Systémové oblasti (vlastní root)",  // 202
-    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 203
-    "Archiv se nepodařilo vytvořit.",  // 204
-    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 205
-    "Komprimovaná data v souboru jsou poškozená.",  // 206
-    "Seznam ke smazání je prázdný.",  // 207
-    "Přesunul ji koš prostředí, který zde nevede žádný záznam; obnovte ji ve správci souborů",  // 208
-    "Soubor nelze přečíst: %s",  // 209
-    "Soubor končí dřív než prohledávání v něm.",  // 210
-    "Soubor je prázdný.",  // 211
-    "Soubor není prohledávání ve formátu exportu JSON.",  // 212
-    "Verze formátu souboru není podporována.",  // 213
-    "Složka, ze které pochází, už neexistuje",  // 214
-    "Položku se nepodařilo přesunout",  // 215
-    "Položku nebylo možné odstranit",  // 216
-    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 217
-    "Původní umístění je na jiném souborovém systému",  // 218
-    "Prohledávání o novém archivu zatím neví",  // 219
-    "Prohledávaná složka se změnila",  // 220
-    "Samotná prohledávaná složka",  // 221
-    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 222
-    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 223
-    "Koš už tuto položku neobsahuje",  // 224
-    "Motiv",  // 225
-    "U velkých složek to může chvíli trvat.",  // 226
-    "Tato složka: %s",  // 227
-    "Toto není běžný soubor.",  // 228
-    "Toto není vaše složka koše",  // 229
-    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 230
-    "Nástrojová lišta",  // 231
-    "Strom",  // 232
-    "Typ",  // 233
-    "Pište pro hledání",  // 234
-    "Zpět",  // 235
-    "O úroveň výš",  // 236
-    "O úroveň výš (Alt+↑)",  // 237
-    "Video",  // 238
-    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 239
-    "Přiblížit",  // 240
-    "„%s“ nelze exportovat do „%s“: %s",  // 241
-    "soubor",  // 242
-    "složka",  // 243
-    "skupina",  // 244
-    "zvětšeno",  // 245
-    "nová",  // 246
-    "novější",  // 247
-    "starší",  // 248
-    "s",  // 249
-    "zmenšeno",  // 250
-    "od %s",  // 251
-    "beze změny",  // 252
-    "„%s“ nelze otevřít jako prohledávání.",  // 253
-    "Položku „%s“ se nepodařilo smazat: %s",  // 254
-    "Položku „%s“ se nepodařilo přesunout do koše: %s",  // 255
-    "„%s“ nelze zapsat: %s",  // 256
-    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 257
-    "Položka „%s“ je v umístění jen pro čtení a nelze ji přesunout do koše.",  // 258
-    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 259
-    "„%s“ už nevede ke složce, která byla prohledána. Než v ní něco přesunete, smažete nebo zkomprimujete, prohledejte ji znovu.",  // 260
-    "Položka „%s“ zůstala v koši: %s",  // 261
-    "📦 Komprimovat složku (tar.gz)",  // 262
-    "🗑 Označit ke smazání",  // 263
+    "Zjištěná nepotřebná data – chráněno, nelze odstranit",  // 81
+    "Zjištěná nepotřebná data – obvykle lze bezpečně odstranit",  // 82
+    "Vyvinul",  // 83
+    "Upozornění",  // 84
+    "Zavřít oznámení",  // 85
+    "Dokumenty",  // 86
+    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 87
+    "&Ukončit",  // 88
+    "Vyprázdnit koš",  // 89
+    "Vyprázdnit koš (%s)",  // 90
+    "Celý systém (/)",  // 91
+    "Všechna uložená prohledávání budou smazána. Co narostlo, lze znovu zobrazit, jakmile bude složka prohledána dvakrát.",  // 92
+    "Očekávané, přeskočené",  // 93
+    "Soubor",  // 94
+    "Soubory",  // 95
+    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 96
+    "Složka zkomprimována",  // 97
+    "Velikosti složek z každého prohledávání zůstanou zde, aby bylo vidět, co narostlo.",  // 98
+    "Složky",  // 99
+    "Zapomenout",  // 100
+    "Zapomenout historii prohledávání",  // 101
+    "Zapomenout historii prohledávání?",  // 102
+    "Uvolněno %s.",  // 103
+    "Uvolní: %s",  // 104
+    "Nárůst",  // 105
+    "Skrýt",  // 106
+    "Domovská složka",  // 107
+    "Obrázky",  // 108
+    "Ve správci souborů",  // 109
+    "Do největší podsložky",  // 110
+    "Do největší podsložky (Alt+↓)",  // 111
+    "Položky se přesunou do koše a lze je odtud obnovit.",  // 112
+    "Položky uvnitř koše nelze přesunout do koše",  // 113
+    "Uchovávat historii prohledávání",  // 114
+    "Kelvora",  // 115
+    "Jazyk",  // 116
+    "Legenda",  // 117
+    "Světlý",  // 118
+    "Protokol",  // 119
+    "Protokol (%s)",  // 120
+    "Mapa",  // 121
+    "Označit ke smazání",  // 122
+    "Označeno",  // 123
+    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 124
+    "Změněno",  // 125
+    "Přípojné body",  // 126
+    "Přesunout do koše %s položku · %s?|Přesunout do koše %s položky · %s?|Přesunout do koše %s položek · %s?",  // 127
+    "Přesunout do koše",  // 128
+    "Do koše přesunuto %s.",  // 129
+    "Název",  // 130
+    "Název není platné UTF-8",  // 131
+    "Další",  // 132
+    "Bez přístupu",  // 133
+    "Bez přístupu – velikost neznámá",  // 134
+    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 135
+    "Nebyl nalezen žádný správce souborů",  // 136
+    "Žádné výsledky",  // 137
+    "Žádná shoda mezi prvními %s položkami",  // 138
+    "Žádné problémy.",  // 139
+    "Žádné skutečné problémy.",  // 140
+    "Pro toto umístění není k dispozici žádný koš",  // 141
+    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 142
+    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 143
+    "Neprohledáno",  // 144
+    "Nic",  // 145
+    "Není s čím porovnat",  // 146
+    "Není tu nic k zobrazení.",  // 147
+    "Otevřít",  // 148
+    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 149
+    "Otevřít aktuální složku ve správci souborů",  // 150
+    "Otevřít ve správci souborů",  // 151
+    "Otevřít nabídku",  // 152
+    "Otevřít prohledávání",  // 153
+    "Otevřeno z „%s“",  // 154
+    "Otevřeno z „%s“, zapsal %s",  // 155
+    "Otevřené prohledávání",  // 156
+    "Otevírá se „%s“ …",  // 157
+    "Ostatní",  // 158
+    "Soukromá data jiných aplikací",  // 159
+    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 160
+    "Komprimace selhala",  // 161
+    "Cesta",  // 162
+    "Přístup odepřen",  // 163
+    "Chráněno",  // 164
+    "Chráněné systémové umístění",  // 165
+    "Rychlý výběr",  // 166
+    "Chyba čtení (bez přístupu)",  // 167
+    "Chyba čtení (přeskočené připojení)",  // 168
+    "Umístění jen pro čtení",  // 169
+    "Vzdálené připojení nebo FUSE – neprohledáno",  // 170
+    "Odebrat ze seznamu ke smazání",  // 171
+    "Znovu otevřít naposledy prohledanou složku",  // 172
+    "Znovu prohledat",  // 173
+    "Z koše obnoveno %s.",  // 174
+    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 175
+    "Uložit prohledávání",  // 176
+    "Prohledávání",  // 177
+    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 178
+    "Prohledá FOLDER v okně.",  // 179
+    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 180
+    "Historie prohledávání je vypnutá",  // 181
+    "Prohledávání zahájeno",  // 182
+    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 183
+    "Hledat",  // 184
+    "Vybrat",  // 185
+    "Nastavení",  // 186
+    "Podíl",  // 187
+    "Zobrazit",  // 188
+    "Zobrazit vše",  // 189
+    "Zobrazit protokol",  // 190
+    "Zobrazí verzi.",  // 191
+    "Zobrazí tuto nápovědu.",  // 192
+    "Velikost",  // 193
+    "Velikosti ukazují místo skutečně obsazené na disku.",  // 194
+    "Malé soubory",  // 195
+    "Některá uložená prohledávání nelze smazat.",  // 196
+    "Seřazeno vzestupně",  // 197
+    "Seřazeno sestupně",  // 198
+    "Stavová lišta",  // 199
+    "Zůstat na jednom souborovém systému",  // 200
+    "Systém",  // 201
+    "Systémová oblast nebo obraz disku – neprohledáno",  // 202
+    "Systémové oblasti (vlastní root)",  // 203
+    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 204
+    "Archiv se nepodařilo vytvořit.",  // 205
+    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 206
+    "Komprimovaná data v souboru jsou poškozená.",  // 207
+    "Seznam ke smazání je prázdný.",  // 208
+    "Přesunul ji koš prostředí, který zde nevede žádný záznam; obnovte ji ve správci souborů",  // 209
+    "Soubor nelze přečíst: %s",  // 210
+    "Soubor končí dřív než prohledávání v něm.",  // 211
+    "Soubor je prázdný.",  // 212
+    "Soubor není prohledávání ve formátu exportu JSON.",  // 213
+    "Verze formátu souboru není podporována.",  // 214
+    "Složka, ze které pochází, už neexistuje",  // 215
+    "Položku se nepodařilo přesunout",  // 216
+    "Položku nebylo možné odstranit",  // 217
+    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 218
+    "Původní umístění je na jiném souborovém systému",  // 219
+    "Prohledávání o novém archivu zatím neví",  // 220
+    "Prohledávaná složka se změnila",  // 221
+    "Samotná prohledávaná složka",  // 222
+    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 223
+    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 224
+    "Koš už tuto položku neobsahuje",  // 225
+    "Motiv",  // 226
+    "U velkých složek to může chvíli trvat.",  // 227
+    "Tato složka: %s",  // 228
+    "Toto není běžný soubor.",  // 229
+    "Toto není vaše složka koše",  // 230
+    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 231
+    "Zvětšená dlaždice: zobrazena větší, než odpovídá jejímu podílu",  // 232
+    "Nástrojová lišta",  // 233
+    "Strom",  // 234
+    "Typ",  // 235
+    "Pište pro hledání",  // 236
+    "Zpět",  // 237
+    "O úroveň výš",  // 238
+    "O úroveň výš (Alt+↑)",  // 239
+    "Video",  // 240
+    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 241
+    "Přiblížit",  // 242
+    "„%s“ nelze exportovat do „%s“: %s",  // 243
+    "soubor",  // 244
+    "složka",  // 245
+    "skupina",  // 246
+    "zvětšeno",  // 247
+    "nová",  // 248
+    "novější",  // 249
+    "starší",  // 250
+    "s",  // 251
+    "zmenšeno",  // 252
+    "od %s",  // 253
+    "beze změny",  // 254
+    "„%s“ nelze otevřít jako prohledávání.",  // 255
+    "Položku „%s“ se nepodařilo smazat: %s",  // 256
+    "Položku „%s“ se nepodařilo přesunout do koše: %s",  // 257
+    "„%s“ nelze zapsat: %s",  // 258
+    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 259
+    "Položka „%s“ je v umístění jen pro čtení a nelze ji přesunout do koše.",  // 260
+    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 261
+    "„%s“ už nevede ke složce, která byla prohledána. Než v ní něco přesunete, smažete nebo zkomprimujete, prohledejte ji znovu.",  // 262
+    "Položka „%s“ zůstala v koši: %s",  // 263
+    "📦 Komprimovat složku (tar.gz)",  // 264
+    "🗑 Označit ke smazání",  // 265
 };
 
 const char* const VALUES_da[KEY_COUNT] = {
@@ -1156,189 +1164,191 @@ const char* const VALUES_da[KEY_COUNT] = {
     "Sletning mislykkedes",  // 78
     "Fravælg",  // 79
     "Fundet skrald (mellemlagre, node_modules, midlertidige mapper, papirkurv …) lyser gult. Klik på elementerne enkeltvis for at slette dem.",  // 80
-    "Fundet skrald – normalt sikkert at fjerne",  // 81
-    "Udviklet af",  // 82
-    "Ansvarsfraskrivelse",  // 83
-    "Luk meddelelse",  // 84
-    "Dokumenter",  // 85
-    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 86
-    "&Afslut",  // 87
-    "Tøm papirkurven",  // 88
-    "Tøm papirkurven (%s)",  // 89
-    "Hele systemet (/)",  // 90
-    "Alle gemte skanninger slettes. Hvad der er vokset, kan vises igen, når en mappe er blevet skannet to gange.",  // 91
-    "Forventede, sprunget over",  // 92
-    "Fil",  // 93
-    "Filer",  // 94
-    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 95
-    "Mappe komprimeret",  // 96
-    "Mappestørrelser fra hver skanning gemmes her for at vise, hvad der er vokset.",  // 97
-    "Mapper",  // 98
-    "Glem",  // 99
-    "Glem skanningshistorik",  // 100
-    "Glem skanningshistorikken?",  // 101
-    "Frigjorde %s.",  // 102
-    "Frigør: %s",  // 103
-    "Vækst",  // 104
-    "Skjul",  // 105
-    "Hjemmemappe",  // 106
-    "Billeder",  // 107
-    "I filhåndtering",  // 108
-    "Ind i den største undermappe",  // 109
-    "Ind i den største undermappe (Alt+↓)",  // 110
-    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 111
-    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 112
-    "Gem skanningshistorik",  // 113
-    "Kelvora",  // 114
-    "Sprog",  // 115
-    "Farveforklaring",  // 116
-    "Lys",  // 117
-    "Logbog",  // 118
-    "Logbog (%s)",  // 119
-    "Kort",  // 120
-    "Markér til sletning",  // 121
-    "Markeret",  // 122
-    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 123
-    "Ændret",  // 124
-    "Monteringspunkter",  // 125
-    "Flyt %s element · %s til papirkurven?|Flyt %s elementer · %s til papirkurven?",  // 126
-    "Flyt til papirkurven",  // 127
-    "Flyttede %s til papirkurven.",  // 128
-    "Navn",  // 129
-    "Navnet er ikke gyldig UTF-8",  // 130
-    "Næste",  // 131
-    "Ingen adgang",  // 132
-    "Ingen adgang – størrelse ukendt",  // 133
-    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 134
-    "Ingen filhåndtering fundet",  // 135
-    "Ingen resultater",  // 136
-    "Ingen resultater blandt de første %s elementer",  // 137
-    "Ingen problemer.",  // 138
-    "Ingen egentlige problemer.",  // 139
-    "Der findes ingen papirkurv til denne placering",  // 140
-    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 141
-    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 142
-    "Ikke skannet",  // 143
-    "Intet",  // 144
-    "Intet at sammenligne med",  // 145
-    "Her er intet at vise.",  // 146
-    "Åbn",  // 147
-    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 148
-    "Åbn den aktuelle mappe i filhåndtering",  // 149
-    "Åbn i filhåndtering",  // 150
-    "Åbn menu",  // 151
-    "Åbn skanning",  // 152
-    "Åbnet fra “%s”",  // 153
-    "Åbnet fra “%s”, skrevet af %s",  // 154
-    "Åbnet skanning",  // 155
-    "Åbner “%s” …",  // 156
-    "Andet",  // 157
-    "Andre programmers private data",  // 158
-    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 159
-    "Komprimering mislykkedes",  // 160
-    "Sti",  // 161
-    "Adgang nægtet",  // 162
-    "Beskyttet",  // 163
-    "Beskyttet systemplacering",  // 164
-    "Hurtigvalg",  // 165
-    "Læsefejl (ingen adgang)",  // 166
-    "Læsefejl (montering sprunget over)",  // 167
-    "Skrivebeskyttet placering",  // 168
-    "Netværks- eller FUSE-montering – ikke skannet",  // 169
-    "Fjern fra slettelisten",  // 170
-    "Genåbn den sidst skannede mappe",  // 171
-    "Skan igen",  // 172
-    "Gendannede %s fra papirkurven.",  // 173
-    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 174
-    "Gem skanning",  // 175
-    "Skanning",  // 176
-    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 177
-    "Skanner FOLDER i vinduet.",  // 178
-    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 179
-    "Skanningshistorik er slået fra",  // 180
-    "Skanning startet",  // 181
-    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 182
-    "Søg",  // 183
-    "Vælg",  // 184
-    "Indstillinger",  // 185
-    "Andel",  // 186
-    "Vis",  // 187
-    "Vis alle",  // 188
-    "Vis logbog",  // 189
-    "Viser versionen.",  // 190
-    "Viser denne hjælp.",  // 191
-    "Størrelse",  // 192
-    "Størrelser viser den plads, der faktisk optages på disken.",  // 193
-    "Små filer",  // 194
-    "Nogle gemte skanninger kunne ikke slettes.",  // 195
-    "Sorteret stigende",  // 196
-    "Sorteret faldende",  // 197
-    "Statuslinje",  // 198
-    "Bliv på ét filsystem",  // 199
-    "System",  // 200
-    "Systemområde eller diskaftryk – ikke skannet",  // 201
-    "Systemområder (ejet af root)",  // 202
-    "Systemmapper er ikke synlige i denne sandkasse.",  // 203
-    "Arkivet kunne ikke oprettes.",  // 204
-    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 205
-    "De komprimerede data i filen er beskadigede.",  // 206
-    "Slettelisten er tom.",  // 207
-    "Skrivebordets papirkurv tog den og gemmer ingen registrering her; gendan den med filhåndteringen",  // 208
-    "Filen kunne ikke læses: %s",  // 209
-    "Filen slutter, før skanningen i den gør.",  // 210
-    "Filen er tom.",  // 211
-    "Filen er ikke en skanning i JSON-eksportformatet.",  // 212
-    "Filens formatversion understøttes ikke.",  // 213
-    "Mappen, det kom fra, findes ikke længere",  // 214
-    "Elementet kunne ikke flyttes",  // 215
-    "Elementet kunne ikke fjernes",  // 216
-    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 217
-    "Den oprindelige placering ligger på et andet filsystem",  // 218
-    "Skanningen kender endnu ikke det nye arkiv",  // 219
-    "Den skannede mappe er ændret",  // 220
-    "Selve den skannede mappe",  // 221
-    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 222
-    "Papirkurven indeholder allerede for mange filer med det navn",  // 223
-    "Papirkurven indeholder ikke længere dette element",  // 224
-    "Tema",  // 225
-    "Det kan tage et stykke tid for store mapper.",  // 226
-    "Denne mappe: %s",  // 227
-    "Dette er ikke en almindelig fil.",  // 228
-    "Dette er ikke en af dine papirkurvsmapper",  // 229
-    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 230
-    "Værktøjslinje",  // 231
-    "Træ",  // 232
-    "Type",  // 233
-    "Skriv for at søge",  // 234
-    "Fortryd",  // 235
-    "Et niveau op",  // 236
-    "Et niveau op (Alt+↑)",  // 237
-    "Video",  // 238
-    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 239
-    "Zoom ind",  // 240
-    "kan ikke eksportere “%s” til “%s”: %s",  // 241
-    "fil",  // 242
-    "mappe",  // 243
-    "gruppe",  // 244
-    "vokset",  // 245
-    "ny",  // 246
-    "nyere",  // 247
-    "ældre",  // 248
-    "s",  // 249
-    "skrumpet",  // 250
-    "siden %s",  // 251
-    "uændret",  // 252
-    "“%s” kan ikke åbnes som en skanning.",  // 253
-    "“%s” kunne ikke slettes: %s",  // 254
-    "“%s” kunne ikke flyttes til papirkurven: %s",  // 255
-    "“%s” kunne ikke skrives: %s",  // 256
-    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 257
-    "“%s” ligger på en skrivebeskyttet placering og kan ikke flyttes til papirkurven.",  // 258
-    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 259
-    "“%s” fører ikke længere til den mappe, der blev skannet. Skan den igen, før noget i den flyttes, slettes eller komprimeres.",  // 260
-    "“%s” blev i papirkurven: %s",  // 261
-    "📦 Komprimér mappe (tar.gz)",  // 262
-    "🗑 Markér til sletning",  // 263
+    "Fundet skrald – beskyttet, kan ikke fjernes",  // 81
+    "Fundet skrald – normalt sikkert at fjerne",  // 82
+    "Udviklet af",  // 83
+    "Ansvarsfraskrivelse",  // 84
+    "Luk meddelelse",  // 85
+    "Dokumenter",  // 86
+    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 87
+    "&Afslut",  // 88
+    "Tøm papirkurven",  // 89
+    "Tøm papirkurven (%s)",  // 90
+    "Hele systemet (/)",  // 91
+    "Alle gemte skanninger slettes. Hvad der er vokset, kan vises igen, når en mappe er blevet skannet to gange.",  // 92
+    "Forventede, sprunget over",  // 93
+    "Fil",  // 94
+    "Filer",  // 95
+    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 96
+    "Mappe komprimeret",  // 97
+    "Mappestørrelser fra hver skanning gemmes her for at vise, hvad der er vokset.",  // 98
+    "Mapper",  // 99
+    "Glem",  // 100
+    "Glem skanningshistorik",  // 101
+    "Glem skanningshistorikken?",  // 102
+    "Frigjorde %s.",  // 103
+    "Frigør: %s",  // 104
+    "Vækst",  // 105
+    "Skjul",  // 106
+    "Hjemmemappe",  // 107
+    "Billeder",  // 108
+    "I filhåndtering",  // 109
+    "Ind i den største undermappe",  // 110
+    "Ind i den største undermappe (Alt+↓)",  // 111
+    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 112
+    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 113
+    "Gem skanningshistorik",  // 114
+    "Kelvora",  // 115
+    "Sprog",  // 116
+    "Farveforklaring",  // 117
+    "Lys",  // 118
+    "Logbog",  // 119
+    "Logbog (%s)",  // 120
+    "Kort",  // 121
+    "Markér til sletning",  // 122
+    "Markeret",  // 123
+    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 124
+    "Ændret",  // 125
+    "Monteringspunkter",  // 126
+    "Flyt %s element · %s til papirkurven?|Flyt %s elementer · %s til papirkurven?",  // 127
+    "Flyt til papirkurven",  // 128
+    "Flyttede %s til papirkurven.",  // 129
+    "Navn",  // 130
+    "Navnet er ikke gyldig UTF-8",  // 131
+    "Næste",  // 132
+    "Ingen adgang",  // 133
+    "Ingen adgang – størrelse ukendt",  // 134
+    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 135
+    "Ingen filhåndtering fundet",  // 136
+    "Ingen resultater",  // 137
+    "Ingen resultater blandt de første %s elementer",  // 138
+    "Ingen problemer.",  // 139
+    "Ingen egentlige problemer.",  // 140
+    "Der findes ingen papirkurv til denne placering",  // 141
+    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 142
+    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 143
+    "Ikke skannet",  // 144
+    "Intet",  // 145
+    "Intet at sammenligne med",  // 146
+    "Her er intet at vise.",  // 147
+    "Åbn",  // 148
+    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 149
+    "Åbn den aktuelle mappe i filhåndtering",  // 150
+    "Åbn i filhåndtering",  // 151
+    "Åbn menu",  // 152
+    "Åbn skanning",  // 153
+    "Åbnet fra “%s”",  // 154
+    "Åbnet fra “%s”, skrevet af %s",  // 155
+    "Åbnet skanning",  // 156
+    "Åbner “%s” …",  // 157
+    "Andet",  // 158
+    "Andre programmers private data",  // 159
+    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 160
+    "Komprimering mislykkedes",  // 161
+    "Sti",  // 162
+    "Adgang nægtet",  // 163
+    "Beskyttet",  // 164
+    "Beskyttet systemplacering",  // 165
+    "Hurtigvalg",  // 166
+    "Læsefejl (ingen adgang)",  // 167
+    "Læsefejl (montering sprunget over)",  // 168
+    "Skrivebeskyttet placering",  // 169
+    "Netværks- eller FUSE-montering – ikke skannet",  // 170
+    "Fjern fra slettelisten",  // 171
+    "Genåbn den sidst skannede mappe",  // 172
+    "Skan igen",  // 173
+    "Gendannede %s fra papirkurven.",  // 174
+    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 175
+    "Gem skanning",  // 176
+    "Skanning",  // 177
+    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 178
+    "Skanner FOLDER i vinduet.",  // 179
+    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 180
+    "Skanningshistorik er slået fra",  // 181
+    "Skanning startet",  // 182
+    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 183
+    "Søg",  // 184
+    "Vælg",  // 185
+    "Indstillinger",  // 186
+    "Andel",  // 187
+    "Vis",  // 188
+    "Vis alle",  // 189
+    "Vis logbog",  // 190
+    "Viser versionen.",  // 191
+    "Viser denne hjælp.",  // 192
+    "Størrelse",  // 193
+    "Størrelser viser den plads, der faktisk optages på disken.",  // 194
+    "Små filer",  // 195
+    "Nogle gemte skanninger kunne ikke slettes.",  // 196
+    "Sorteret stigende",  // 197
+    "Sorteret faldende",  // 198
+    "Statuslinje",  // 199
+    "Bliv på ét filsystem",  // 200
+    "System",  // 201
+    "Systemområde eller diskaftryk – ikke skannet",  // 202
+    "Systemområder (ejet af root)",  // 203
+    "Systemmapper er ikke synlige i denne sandkasse.",  // 204
+    "Arkivet kunne ikke oprettes.",  // 205
+    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 206
+    "De komprimerede data i filen er beskadigede.",  // 207
+    "Slettelisten er tom.",  // 208
+    "Skrivebordets papirkurv tog den og gemmer ingen registrering her; gendan den med filhåndteringen",  // 209
+    "Filen kunne ikke læses: %s",  // 210
+    "Filen slutter, før skanningen i den gør.",  // 211
+    "Filen er tom.",  // 212
+    "Filen er ikke en skanning i JSON-eksportformatet.",  // 213
+    "Filens formatversion understøttes ikke.",  // 214
+    "Mappen, det kom fra, findes ikke længere",  // 215
+    "Elementet kunne ikke flyttes",  // 216
+    "Elementet kunne ikke fjernes",  // 217
+    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 218
+    "Den oprindelige placering ligger på et andet filsystem",  // 219
+    "Skanningen kender endnu ikke det nye arkiv",  // 220
+    "Den skannede mappe er ændret",  // 221
+    "Selve den skannede mappe",  // 222
+    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 223
+    "Papirkurven indeholder allerede for mange filer med det navn",  // 224
+    "Papirkurven indeholder ikke længere dette element",  // 225
+    "Tema",  // 226
+    "Det kan tage et stykke tid for store mapper.",  // 227
+    "Denne mappe: %s",  // 228
+    "Dette er ikke en almindelig fil.",  // 229
+    "Dette er ikke en af dine papirkurvsmapper",  // 230
+    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 231
+    "Forstørret felt: vist større end sin andel",  // 232
+    "Værktøjslinje",  // 233
+    "Træ",  // 234
+    "Type",  // 235
+    "Skriv for at søge",  // 236
+    "Fortryd",  // 237
+    "Et niveau op",  // 238
+    "Et niveau op (Alt+↑)",  // 239
+    "Video",  // 240
+    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 241
+    "Zoom ind",  // 242
+    "kan ikke eksportere “%s” til “%s”: %s",  // 243
+    "fil",  // 244
+    "mappe",  // 245
+    "gruppe",  // 246
+    "vokset",  // 247
+    "ny",  // 248
+    "nyere",  // 249
+    "ældre",  // 250
+    "s",  // 251
+    "skrumpet",  // 252
+    "siden %s",  // 253
+    "uændret",  // 254
+    "“%s” kan ikke åbnes som en skanning.",  // 255
+    "“%s” kunne ikke slettes: %s",  // 256
+    "“%s” kunne ikke flyttes til papirkurven: %s",  // 257
+    "“%s” kunne ikke skrives: %s",  // 258
+    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 259
+    "“%s” ligger på en skrivebeskyttet placering og kan ikke flyttes til papirkurven.",  // 260
+    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 261
+    "“%s” fører ikke længere til den mappe, der blev skannet. Skan den igen, før noget i den flyttes, slettes eller komprimeres.",  // 262
+    "“%s” blev i papirkurven: %s",  // 263
+    "📦 Komprimér mappe (tar.gz)",  // 264
+    "🗑 Markér til sletning",  // 265
 };
 
 const char* const VALUES_de[KEY_COUNT] = {
@@ -1423,189 +1433,191 @@ const char* const VALUES_de[KEY_COUNT] = {
     "Löschen fehlgeschlagen",  // 78
     "Auswahl aufheben",  // 79
     "Erkannter Datenmüll (Caches, node_modules, temporäre Ordner, Papierkorb …) leuchtet gelb. Klicken Sie Elemente einzeln an, um sie zu löschen.",  // 80
-    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 81
-    "Entwickelt von",  // 82
-    "Haftungsausschluss",  // 83
-    "Hinweis schließen",  // 84
-    "Dokumente",  // 85
-    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 86
-    "&Beenden",  // 87
-    "Papierkorb leeren",  // 88
-    "Papierkorb leeren (%s)",  // 89
-    "Gesamtes System (/)",  // 90
-    "Alle gespeicherten Scans werden gelöscht. Was gewachsen ist, lässt sich wieder zeigen, sobald ein Ordner zweimal gescannt wurde.",  // 91
-    "Erwartet, übersprungen",  // 92
-    "Datei",  // 93
-    "Dateien",  // 94
-    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 95
-    "Ordner komprimiert",  // 96
-    "Ordnergrößen jedes Scans bleiben hier gespeichert, um den Zuwachs zu zeigen.",  // 97
-    "Ordner",  // 98
-    "Vergessen",  // 99
-    "Scan-Verlauf vergessen",  // 100
-    "Scan-Verlauf vergessen?",  // 101
-    "%s freigegeben.",  // 102
-    "Gibt frei: %s",  // 103
-    "Zuwachs",  // 104
-    "Ausblenden",  // 105
-    "Persönlicher Ordner",  // 106
-    "Bilder",  // 107
-    "Im Dateimanager",  // 108
-    "In den größten Unterordner",  // 109
-    "In den größten Unterordner (Alt+↓)",  // 110
-    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 111
-    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 112
-    "Scan-Verlauf behalten",  // 113
-    "Kelvora",  // 114
-    "Sprache",  // 115
-    "Legende",  // 116
-    "Hell",  // 117
-    "Protokoll",  // 118
-    "Protokoll (%s)",  // 119
-    "Karte",  // 120
-    "Zum Löschen vormerken",  // 121
-    "Vorgemerkt",  // 122
-    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 123
-    "Geändert",  // 124
-    "Einhängepunkte",  // 125
-    "%s Element · %s in den Papierkorb verschieben?|%s Elemente · %s in den Papierkorb verschieben?",  // 126
-    "In den Papierkorb verschieben",  // 127
-    "%s in den Papierkorb verschoben.",  // 128
-    "Name",  // 129
-    "Name ist kein gültiges UTF-8",  // 130
-    "Nächster",  // 131
-    "Kein Zugriff",  // 132
-    "Kein Zugriff – Größe unbekannt",  // 133
-    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 134
-    "Kein Dateimanager gefunden",  // 135
-    "Keine Treffer",  // 136
-    "Keine Treffer in den ersten %s Elementen",  // 137
-    "Keine Probleme.",  // 138
-    "Keine echten Probleme.",  // 139
-    "Für diesen Ort ist kein Papierkorb verfügbar",  // 140
-    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 141
-    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 142
-    "Nicht gescannt",  // 143
-    "Nichts",  // 144
-    "Nichts zum Vergleichen",  // 145
-    "Hier gibt es nichts anzuzeigen.",  // 146
-    "Öffnen",  // 147
-    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 148
-    "Aktuellen Ordner im Dateimanager öffnen",  // 149
-    "Im Dateimanager öffnen",  // 150
-    "Menü öffnen",  // 151
-    "Scan öffnen",  // 152
-    "Geöffnet aus „%s“",  // 153
-    "Geöffnet aus „%s“, geschrieben von %s",  // 154
-    "Geöffneter Scan",  // 155
-    "„%s“ wird geöffnet …",  // 156
-    "Sonstiges",  // 157
-    "Private Daten anderer Apps",  // 158
-    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 159
-    "Komprimieren fehlgeschlagen",  // 160
-    "Pfad",  // 161
-    "Zugriff verweigert",  // 162
-    "Geschützt",  // 163
-    "Geschützter Systemort",  // 164
-    "Schnellauswahl",  // 165
-    "Lesefehler (kein Zugriff)",  // 166
-    "Lesefehler (Einhängepunkt übersprungen)",  // 167
-    "Schreibgeschützter Ort",  // 168
-    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 169
-    "Aus der Löschliste entfernen",  // 170
-    "Zuletzt gescannten Ordner erneut öffnen",  // 171
-    "Neu scannen",  // 172
-    "%s aus dem Papierkorb wiederhergestellt.",  // 173
-    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 174
-    "Scan speichern",  // 175
-    "Scannen",  // 176
-    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 177
-    "Scannt FOLDER im Fenster.",  // 178
-    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 179
-    "Scan-Verlauf ist aus",  // 180
-    "Scan gestartet",  // 181
-    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 182
-    "Suche",  // 183
-    "Auswählen",  // 184
-    "Einstellungen",  // 185
-    "Anteil",  // 186
-    "Anzeigen",  // 187
-    "Alle anzeigen",  // 188
-    "Protokoll anzeigen",  // 189
-    "Zeigt die Version.",  // 190
-    "Zeigt diese Hilfe.",  // 191
-    "Größe",  // 192
-    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 193
-    "Kleine Dateien",  // 194
-    "Einige gespeicherte Scans konnten nicht gelöscht werden.",  // 195
-    "Aufsteigend sortiert",  // 196
-    "Absteigend sortiert",  // 197
-    "Statusleiste",  // 198
-    "Im selben Dateisystem bleiben",  // 199
-    "System",  // 200
-    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 201
-    "Systembereiche (gehören root)",  // 202
-    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 203
-    "Das Archiv konnte nicht erstellt werden.",  // 204
-    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 205
-    "Die komprimierten Daten in der Datei sind beschädigt.",  // 206
-    "Die Löschliste ist leer.",  // 207
-    "Der Papierkorb der Arbeitsumgebung hat es übernommen und hier nichts vermerkt; stellen Sie es im Dateimanager wieder her",  // 208
-    "Die Datei konnte nicht gelesen werden: %s",  // 209
-    "Die Datei endet vor dem Scan darin.",  // 210
-    "Die Datei ist leer.",  // 211
-    "Die Datei ist kein Scan im JSON-Exportformat.",  // 212
-    "Die Formatversion der Datei wird nicht unterstützt.",  // 213
-    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 214
-    "Das Element konnte nicht verschoben werden",  // 215
-    "Das Objekt konnte nicht entfernt werden",  // 216
-    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 217
-    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 218
-    "Der Scan kennt das neue Archiv noch nicht",  // 219
-    "Der gescannte Ordner hat sich geändert",  // 220
-    "Der gescannte Ordner selbst",  // 221
-    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 222
-    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 223
-    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 224
-    "Design",  // 225
-    "Bei großen Ordnern kann das eine Weile dauern.",  // 226
-    "Dieser Ordner: %s",  // 227
-    "Das ist keine gewöhnliche Datei.",  // 228
-    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 229
-    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 230
-    "Werkzeugleiste",  // 231
-    "Baum",  // 232
-    "Typ",  // 233
-    "Tippen zum Suchen",  // 234
-    "Rückgängig",  // 235
-    "Eine Ebene nach oben",  // 236
-    "Eine Ebene nach oben (Alt+↑)",  // 237
-    "Video",  // 238
-    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 239
-    "Hineinzoomen",  // 240
-    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 241
-    "Datei",  // 242
-    "Ordner",  // 243
-    "Gruppe",  // 244
-    "gewachsen",  // 245
-    "neu",  // 246
-    "neuer",  // 247
-    "älter",  // 248
-    "s",  // 249
-    "geschrumpft",  // 250
-    "seit %s",  // 251
-    "unverändert",  // 252
-    "„%s“ kann nicht als Scan geöffnet werden.",  // 253
-    "„%s“ konnte nicht gelöscht werden: %s",  // 254
-    "„%s“ konnte nicht in den Papierkorb verschoben werden: %s",  // 255
-    "„%s“ konnte nicht geschrieben werden: %s",  // 256
-    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 257
-    "„%s“ liegt an einem schreibgeschützten Ort und kann nicht in den Papierkorb verschoben werden.",  // 258
-    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 259
-    "„%s“ führt nicht mehr zu dem Ordner, der gescannt wurde. Scannen Sie ihn erneut, bevor darin etwas verschoben, gelöscht oder komprimiert wird.",  // 260
-    "„%s“ ist im Papierkorb geblieben: %s",  // 261
-    "📦 Ordner komprimieren (tar.gz)",  // 262
-    "🗑 Zum Löschen vormerken",  // 263
+    "Erkannter Datenmüll – geschützt, nicht entfernbar",  // 81
+    "Erkannter Datenmüll – meist gefahrlos entfernbar",  // 82
+    "Entwickelt von",  // 83
+    "Haftungsausschluss",  // 84
+    "Hinweis schließen",  // 85
+    "Dokumente",  // 86
+    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 87
+    "&Beenden",  // 88
+    "Papierkorb leeren",  // 89
+    "Papierkorb leeren (%s)",  // 90
+    "Gesamtes System (/)",  // 91
+    "Alle gespeicherten Scans werden gelöscht. Was gewachsen ist, lässt sich wieder zeigen, sobald ein Ordner zweimal gescannt wurde.",  // 92
+    "Erwartet, übersprungen",  // 93
+    "Datei",  // 94
+    "Dateien",  // 95
+    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 96
+    "Ordner komprimiert",  // 97
+    "Ordnergrößen jedes Scans bleiben hier gespeichert, um den Zuwachs zu zeigen.",  // 98
+    "Ordner",  // 99
+    "Vergessen",  // 100
+    "Scan-Verlauf vergessen",  // 101
+    "Scan-Verlauf vergessen?",  // 102
+    "%s freigegeben.",  // 103
+    "Gibt frei: %s",  // 104
+    "Zuwachs",  // 105
+    "Ausblenden",  // 106
+    "Persönlicher Ordner",  // 107
+    "Bilder",  // 108
+    "Im Dateimanager",  // 109
+    "In den größten Unterordner",  // 110
+    "In den größten Unterordner (Alt+↓)",  // 111
+    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 112
+    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 113
+    "Scan-Verlauf behalten",  // 114
+    "Kelvora",  // 115
+    "Sprache",  // 116
+    "Legende",  // 117
+    "Hell",  // 118
+    "Protokoll",  // 119
+    "Protokoll (%s)",  // 120
+    "Karte",  // 121
+    "Zum Löschen vormerken",  // 122
+    "Vorgemerkt",  // 123
+    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 124
+    "Geändert",  // 125
+    "Einhängepunkte",  // 126
+    "%s Element · %s in den Papierkorb verschieben?|%s Elemente · %s in den Papierkorb verschieben?",  // 127
+    "In den Papierkorb verschieben",  // 128
+    "%s in den Papierkorb verschoben.",  // 129
+    "Name",  // 130
+    "Name ist kein gültiges UTF-8",  // 131
+    "Nächster",  // 132
+    "Kein Zugriff",  // 133
+    "Kein Zugriff – Größe unbekannt",  // 134
+    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 135
+    "Kein Dateimanager gefunden",  // 136
+    "Keine Treffer",  // 137
+    "Keine Treffer in den ersten %s Elementen",  // 138
+    "Keine Probleme.",  // 139
+    "Keine echten Probleme.",  // 140
+    "Für diesen Ort ist kein Papierkorb verfügbar",  // 141
+    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 142
+    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 143
+    "Nicht gescannt",  // 144
+    "Nichts",  // 145
+    "Nichts zum Vergleichen",  // 146
+    "Hier gibt es nichts anzuzeigen.",  // 147
+    "Öffnen",  // 148
+    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 149
+    "Aktuellen Ordner im Dateimanager öffnen",  // 150
+    "Im Dateimanager öffnen",  // 151
+    "Menü öffnen",  // 152
+    "Scan öffnen",  // 153
+    "Geöffnet aus „%s“",  // 154
+    "Geöffnet aus „%s“, geschrieben von %s",  // 155
+    "Geöffneter Scan",  // 156
+    "„%s“ wird geöffnet …",  // 157
+    "Sonstiges",  // 158
+    "Private Daten anderer Apps",  // 159
+    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 160
+    "Komprimieren fehlgeschlagen",  // 161
+    "Pfad",  // 162
+    "Zugriff verweigert",  // 163
+    "Geschützt",  // 164
+    "Geschützter Systemort",  // 165
+    "Schnellauswahl",  // 166
+    "Lesefehler (kein Zugriff)",  // 167
+    "Lesefehler (Einhängepunkt übersprungen)",  // 168
+    "Schreibgeschützter Ort",  // 169
+    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 170
+    "Aus der Löschliste entfernen",  // 171
+    "Zuletzt gescannten Ordner erneut öffnen",  // 172
+    "Neu scannen",  // 173
+    "%s aus dem Papierkorb wiederhergestellt.",  // 174
+    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 175
+    "Scan speichern",  // 176
+    "Scannen",  // 177
+    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 178
+    "Scannt FOLDER im Fenster.",  // 179
+    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 180
+    "Scan-Verlauf ist aus",  // 181
+    "Scan gestartet",  // 182
+    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 183
+    "Suche",  // 184
+    "Auswählen",  // 185
+    "Einstellungen",  // 186
+    "Anteil",  // 187
+    "Anzeigen",  // 188
+    "Alle anzeigen",  // 189
+    "Protokoll anzeigen",  // 190
+    "Zeigt die Version.",  // 191
+    "Zeigt diese Hilfe.",  // 192
+    "Größe",  // 193
+    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 194
+    "Kleine Dateien",  // 195
+    "Einige gespeicherte Scans konnten nicht gelöscht werden.",  // 196
+    "Aufsteigend sortiert",  // 197
+    "Absteigend sortiert",  // 198
+    "Statusleiste",  // 199
+    "Im selben Dateisystem bleiben",  // 200
+    "System",  // 201
+    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 202
+    "Systembereiche (gehören root)",  // 203
+    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 204
+    "Das Archiv konnte nicht erstellt werden.",  // 205
+    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 206
+    "Die komprimierten Daten in der Datei sind beschädigt.",  // 207
+    "Die Löschliste ist leer.",  // 208
+    "Der Papierkorb der Arbeitsumgebung hat es übernommen und hier nichts vermerkt; stellen Sie es im Dateimanager wieder her",  // 209
+    "Die Datei konnte nicht gelesen werden: %s",  // 210
+    "Die Datei endet vor dem Scan darin.",  // 211
+    "Die Datei ist leer.",  // 212
+    "Die Datei ist kein Scan im JSON-Exportformat.",  // 213
+    "Die Formatversion der Datei wird nicht unterstützt.",  // 214
+    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 215
+    "Das Element konnte nicht verschoben werden",  // 216
+    "Das Objekt konnte nicht entfernt werden",  // 217
+    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 218
+    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 219
+    "Der Scan kennt das neue Archiv noch nicht",  // 220
+    "Der gescannte Ordner hat sich geändert",  // 221
+    "Der gescannte Ordner selbst",  // 222
+    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 223
+    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 224
+    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 225
+    "Design",  // 226
+    "Bei großen Ordnern kann das eine Weile dauern.",  // 227
+    "Dieser Ordner: %s",  // 228
+    "Das ist keine gewöhnliche Datei.",  // 229
+    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 230
+    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 231
+    "Vergrößerte Kachel: größer dargestellt als ihr Anteil",  // 232
+    "Werkzeugleiste",  // 233
+    "Baum",  // 234
+    "Typ",  // 235
+    "Tippen zum Suchen",  // 236
+    "Rückgängig",  // 237
+    "Eine Ebene nach oben",  // 238
+    "Eine Ebene nach oben (Alt+↑)",  // 239
+    "Video",  // 240
+    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 241
+    "Hineinzoomen",  // 242
+    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 243
+    "Datei",  // 244
+    "Ordner",  // 245
+    "Gruppe",  // 246
+    "gewachsen",  // 247
+    "neu",  // 248
+    "neuer",  // 249
+    "älter",  // 250
+    "s",  // 251
+    "geschrumpft",  // 252
+    "seit %s",  // 253
+    "unverändert",  // 254
+    "„%s“ kann nicht als Scan geöffnet werden.",  // 255
+    "„%s“ konnte nicht gelöscht werden: %s",  // 256
+    "„%s“ konnte nicht in den Papierkorb verschoben werden: %s",  // 257
+    "„%s“ konnte nicht geschrieben werden: %s",  // 258
+    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 259
+    "„%s“ liegt an einem schreibgeschützten Ort und kann nicht in den Papierkorb verschoben werden.",  // 260
+    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 261
+    "„%s“ führt nicht mehr zu dem Ordner, der gescannt wurde. Scannen Sie ihn erneut, bevor darin etwas verschoben, gelöscht oder komprimiert wird.",  // 262
+    "„%s“ ist im Papierkorb geblieben: %s",  // 263
+    "📦 Ordner komprimieren (tar.gz)",  // 264
+    "🗑 Zum Löschen vormerken",  // 265
 };
 
 const char* const VALUES_el[KEY_COUNT] = {
@@ -1690,189 +1702,191 @@ const char* const VALUES_el[KEY_COUNT] = {
     "Η διαγραφή απέτυχε",  // 78
     "Αποεπιλογή",  // 79
     "Τα περιττά αρχεία που εντοπίστηκαν (κρυφές μνήμες, node_modules, προσωρινοί φάκελοι, απορρίμματα…) λάμπουν κίτρινα. Κάντε κλικ στα στοιχεία ένα ένα για να τα διαγράψετε.",  // 80
-    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 81
-    "Ανάπτυξη από",  // 82
-    "Αποποίηση ευθυνών",  // 83
-    "Απόρριψη ειδοποίησης",  // 84
-    "Έγγραφα",  // 85
-    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 86
-    "Έ&ξοδος",  // 87
-    "Άδειασμα απορριμμάτων",  // 88
-    "Άδειασμα απορριμμάτων (%s)",  // 89
-    "Ολόκληρο το σύστημα (/)",  // 90
-    "Όλες οι αποθηκευμένες σαρώσεις διαγράφονται. Η αύξηση θα εμφανιστεί ξανά μόλις ένας φάκελος σαρωθεί δύο φορές.",  // 91
-    "Αναμενόμενα, παραλείφθηκαν",  // 92
-    "Αρχείο",  // 93
-    "Αρχεία",  // 94
-    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 95
-    "Ο φάκελος συμπιέστηκε",  // 96
-    "Τα μεγέθη φακέλων κάθε σάρωσης μένουν εδώ για να φαίνεται η αύξηση.",  // 97
-    "Φάκελοι",  // 98
-    "Διαγραφή",  // 99
-    "Διαγραφή ιστορικού σαρώσεων",  // 100
-    "Διαγραφή ιστορικού σαρώσεων;",  // 101
-    "Ελευθερώθηκαν %s.",  // 102
-    "Ελευθερώνει: %s",  // 103
-    "Αύξηση",  // 104
-    "Απόκρυψη",  // 105
-    "Προσωπικός φάκελος",  // 106
-    "Εικόνες",  // 107
-    "Άνοιγμα φακέλου",  // 108
-    "Στον μεγαλύτερο υποφάκελο",  // 109
-    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 110
-    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 111
-    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 112
-    "Διατήρηση ιστορικού σαρώσεων",  // 113
-    "Kelvora",  // 114
-    "Γλώσσα",  // 115
-    "Υπόμνημα",  // 116
-    "Φωτεινό",  // 117
-    "Καταγραφή",  // 118
-    "Καταγραφή (%s)",  // 119
-    "Χάρτης",  // 120
-    "Σήμανση για διαγραφή",  // 121
-    "Σημειωμένο",  // 122
-    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 123
-    "Τροποποίηση",  // 124
-    "Σημεία προσάρτησης",  // 125
-    "Μετακίνηση %s στοιχείου · %s στα απορρίμματα;|Μετακίνηση %s στοιχείων · %s στα απορρίμματα;",  // 126
-    "Μετακίνηση στα απορρίμματα",  // 127
-    "Μετακινήθηκαν %s στα απορρίμματα.",  // 128
-    "Όνομα",  // 129
-    "Το όνομα δεν είναι έγκυρο UTF-8",  // 130
-    "Επόμενο",  // 131
-    "Χωρίς πρόσβαση",  // 132
-    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 133
-    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 134
-    "Δεν βρέθηκε διαχείριση αρχείων",  // 135
-    "Κανένα αποτέλεσμα",  // 136
-    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 137
-    "Κανένα πρόβλημα.",  // 138
-    "Κανένα πραγματικό πρόβλημα.",  // 139
-    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 140
-    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 141
-    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 142
-    "Δεν σαρώθηκε",  // 143
-    "Τίποτα",  // 144
-    "Τίποτα για σύγκριση",  // 145
-    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 146
-    "Άνοιγμα",  // 147
-    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 148
-    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 149
-    "Άνοιγμα στη διαχείριση αρχείων",  // 150
-    "Άνοιγμα μενού",  // 151
-    "Άνοιγμα σάρωσης",  // 152
-    "Άνοιξε από το «%s»",  // 153
-    "Άνοιξε από το «%s», γράφτηκε από %s",  // 154
-    "Ανοιγμένη σάρωση",  // 155
-    "Άνοιγμα του «%s» …",  // 156
-    "Άλλα",  // 157
-    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 158
-    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 159
-    "Η συμπίεση απέτυχε",  // 160
-    "Διαδρομή",  // 161
-    "Δεν επιτρέπεται η πρόσβαση",  // 162
-    "Προστατευμένο",  // 163
-    "Προστατευμένη θέση συστήματος",  // 164
-    "Γρήγορη επιλογή",  // 165
-    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 166
-    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 167
-    "Θέση μόνο για ανάγνωση",  // 168
-    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 169
-    "Αφαίρεση από τη λίστα διαγραφής",  // 170
-    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 171
-    "Επανασάρωση",  // 172
-    "Επαναφέρθηκαν %s από τα απορρίμματα.",  // 173
-    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 174
-    "Αποθήκευση σάρωσης",  // 175
-    "Σάρωση",  // 176
-    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 177
-    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 178
-    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 179
-    "Το ιστορικό σαρώσεων είναι ανενεργό",  // 180
-    "Η σάρωση ξεκίνησε",  // 181
-    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 182
-    "Αναζήτηση",  // 183
-    "Επιλογή",  // 184
-    "Ρυθμίσεις",  // 185
-    "Μερίδιο",  // 186
-    "Εμφάνιση",  // 187
-    "Εμφάνιση όλων",  // 188
-    "Εμφάνιση καταγραφής",  // 189
-    "Εμφανίζει την έκδοση.",  // 190
-    "Εμφανίζει αυτή τη βοήθεια.",  // 191
-    "Μέγεθος",  // 192
-    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 193
-    "Μικρά αρχεία",  // 194
-    "Ορισμένες αποθηκευμένες σαρώσεις δεν ήταν δυνατό να διαγραφούν.",  // 195
-    "Αύξουσα ταξινόμηση",  // 196
-    "Φθίνουσα ταξινόμηση",  // 197
-    "Γραμμή κατάστασης",  // 198
-    "Παραμονή σε ένα σύστημα αρχείων",  // 199
-    "Σύστημα",  // 200
-    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 201
-    "Περιοχές συστήματος (ανήκουν στον root)",  // 202
-    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 203
-    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 204
-    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 205
-    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 206
-    "Η λίστα διαγραφής είναι κενή.",  // 207
-    "Τα απορρίμματα της επιφάνειας εργασίας το πήραν χωρίς να κρατήσουν εγγραφή εδώ· επαναφέρετέ το από τη διαχείριση αρχείων",  // 208
-    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 209
-    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 210
-    "Το αρχείο είναι κενό.",  // 211
-    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 212
-    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 213
-    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 214
-    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 215
-    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 216
-    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 217
-    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 218
-    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 219
-    "Ο σαρωμένος φάκελος άλλαξε",  // 220
-    "Ο ίδιος ο φάκελος της σάρωσης",  // 221
-    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 222
-    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 223
-    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 224
-    "Θέμα",  // 225
-    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 226
-    "Αυτός ο φάκελος: %s",  // 227
-    "Αυτό δεν είναι κανονικό αρχείο.",  // 228
-    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 229
-    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 230
-    "Γραμμή εργαλείων",  // 231
-    "Δέντρο",  // 232
-    "Τύπος",  // 233
-    "Πληκτρολογήστε για αναζήτηση",  // 234
-    "Αναίρεση",  // 235
-    "Ένα επίπεδο πάνω",  // 236
-    "Ένα επίπεδο πάνω (Alt+↑)",  // 237
-    "Βίντεο",  // 238
-    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 239
-    "Μεγέθυνση",  // 240
-    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 241
-    "αρχείο",  // 242
-    "φάκελος",  // 243
-    "ομάδα",  // 244
-    "αυξήθηκε",  // 245
-    "νέος",  // 246
-    "νεότερα",  // 247
-    "παλαιότερα",  // 248
-    "δ",  // 249
-    "μειώθηκε",  // 250
-    "από %s",  // 251
-    "αμετάβλητος",  // 252
-    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 253
-    "Το «%s» δεν διαγράφηκε: %s",  // 254
-    "Το «%s» δεν μετακινήθηκε στα απορρίμματα: %s",  // 255
-    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 256
-    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 257
-    "Το «%s» βρίσκεται σε θέση μόνο για ανάγνωση και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 258
-    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 259
-    "Το «%s» δεν οδηγεί πλέον στον φάκελο που σαρώθηκε. Σαρώστε τον ξανά πριν μετακινηθεί, διαγραφεί ή συμπιεστεί οτιδήποτε μέσα του.",  // 260
-    "Το «%s» έμεινε στα απορρίμματα: %s",  // 261
-    "📦 Συμπίεση φακέλου (tar.gz)",  // 262
-    "🗑 Σήμανση για διαγραφή",  // 263
+    "Περιττά αρχεία – προστατεύονται, δεν μπορούν να αφαιρεθούν",  // 81
+    "Περιττά αρχεία – συνήθως αφαιρούνται με ασφάλεια",  // 82
+    "Ανάπτυξη από",  // 83
+    "Αποποίηση ευθυνών",  // 84
+    "Απόρριψη ειδοποίησης",  // 85
+    "Έγγραφα",  // 86
+    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 87
+    "Έ&ξοδος",  // 88
+    "Άδειασμα απορριμμάτων",  // 89
+    "Άδειασμα απορριμμάτων (%s)",  // 90
+    "Ολόκληρο το σύστημα (/)",  // 91
+    "Όλες οι αποθηκευμένες σαρώσεις διαγράφονται. Η αύξηση θα εμφανιστεί ξανά μόλις ένας φάκελος σαρωθεί δύο φορές.",  // 92
+    "Αναμενόμενα, παραλείφθηκαν",  // 93
+    "Αρχείο",  // 94
+    "Αρχεία",  // 95
+    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 96
+    "Ο φάκελος συμπιέστηκε",  // 97
+    "Τα μεγέθη φακέλων κάθε σάρωσης μένουν εδώ για να φαίνεται η αύξηση.",  // 98
+    "Φάκελοι",  // 99
+    "Διαγραφή",  // 100
+    "Διαγραφή ιστορικού σαρώσεων",  // 101
+    "Διαγραφή ιστορικού σαρώσεων;",  // 102
+    "Ελευθερώθηκαν %s.",  // 103
+    "Ελευθερώνει: %s",  // 104
+    "Αύξηση",  // 105
+    "Απόκρυψη",  // 106
+    "Προσωπικός φάκελος",  // 107
+    "Εικόνες",  // 108
+    "Άνοιγμα φακέλου",  // 109
+    "Στον μεγαλύτερο υποφάκελο",  // 110
+    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 111
+    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 112
+    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 113
+    "Διατήρηση ιστορικού σαρώσεων",  // 114
+    "Kelvora",  // 115
+    "Γλώσσα",  // 116
+    "Υπόμνημα",  // 117
+    "Φωτεινό",  // 118
+    "Καταγραφή",  // 119
+    "Καταγραφή (%s)",  // 120
+    "Χάρτης",  // 121
+    "Σήμανση για διαγραφή",  // 122
+    "Σημειωμένο",  // 123
+    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 124
+    "Τροποποίηση",  // 125
+    "Σημεία προσάρτησης",  // 126
+    "Μετακίνηση %s στοιχείου · %s στα απορρίμματα;|Μετακίνηση %s στοιχείων · %s στα απορρίμματα;",  // 127
+    "Μετακίνηση στα απορρίμματα",  // 128
+    "Μετακινήθηκαν %s στα απορρίμματα.",  // 129
+    "Όνομα",  // 130
+    "Το όνομα δεν είναι έγκυρο UTF-8",  // 131
+    "Επόμενο",  // 132
+    "Χωρίς πρόσβαση",  // 133
+    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 134
+    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 135
+    "Δεν βρέθηκε διαχείριση αρχείων",  // 136
+    "Κανένα αποτέλεσμα",  // 137
+    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 138
+    "Κανένα πρόβλημα.",  // 139
+    "Κανένα πραγματικό πρόβλημα.",  // 140
+    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 141
+    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 142
+    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 143
+    "Δεν σαρώθηκε",  // 144
+    "Τίποτα",  // 145
+    "Τίποτα για σύγκριση",  // 146
+    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 147
+    "Άνοιγμα",  // 148
+    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 149
+    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 150
+    "Άνοιγμα στη διαχείριση αρχείων",  // 151
+    "Άνοιγμα μενού",  // 152
+    "Άνοιγμα σάρωσης",  // 153
+    "Άνοιξε από το «%s»",  // 154
+    "Άνοιξε από το «%s», γράφτηκε από %s",  // 155
+    "Ανοιγμένη σάρωση",  // 156
+    "Άνοιγμα του «%s» …",  // 157
+    "Άλλα",  // 158
+    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 159
+    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 160
+    "Η συμπίεση απέτυχε",  // 161
+    "Διαδρομή",  // 162
+    "Δεν επιτρέπεται η πρόσβαση",  // 163
+    "Προστατευμένο",  // 164
+    "Προστατευμένη θέση συστήματος",  // 165
+    "Γρήγορη επιλογή",  // 166
+    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 167
+    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 168
+    "Θέση μόνο για ανάγνωση",  // 169
+    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 170
+    "Αφαίρεση από τη λίστα διαγραφής",  // 171
+    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 172
+    "Επανασάρωση",  // 173
+    "Επαναφέρθηκαν %s από τα απορρίμματα.",  // 174
+    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 175
+    "Αποθήκευση σάρωσης",  // 176
+    "Σάρωση",  // 177
+    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 178
+    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 179
+    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 180
+    "Το ιστορικό σαρώσεων είναι ανενεργό",  // 181
+    "Η σάρωση ξεκίνησε",  // 182
+    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 183
+    "Αναζήτηση",  // 184
+    "Επιλογή",  // 185
+    "Ρυθμίσεις",  // 186
+    "Μερίδιο",  // 187
+    "Εμφάνιση",  // 188
+    "Εμφάνιση όλων",  // 189
+    "Εμφάνιση καταγραφής",  // 190
+    "Εμφανίζει την έκδοση.",  // 191
+    "Εμφανίζει αυτή τη βοήθεια.",  // 192
+    "Μέγεθος",  // 193
+    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 194
+    "Μικρά αρχεία",  // 195
+    "Ορισμένες αποθηκευμένες σαρώσεις δεν ήταν δυνατό να διαγραφούν.",  // 196
+    "Αύξουσα ταξινόμηση",  // 197
+    "Φθίνουσα ταξινόμηση",  // 198
+    "Γραμμή κατάστασης",  // 199
+    "Παραμονή σε ένα σύστημα αρχείων",  // 200
+    "Σύστημα",  // 201
+    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 202
+    "Περιοχές συστήματος (ανήκουν στον root)",  // 203
+    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 204
+    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 205
+    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 206
+    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 207
+    "Η λίστα διαγραφής είναι κενή.",  // 208
+    "Τα απορρίμματα της επιφάνειας εργασίας το πήραν χωρίς να κρατήσουν εγγραφή εδώ· επαναφέρετέ το από τη διαχείριση αρχείων",  // 209
+    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 210
+    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 211
+    "Το αρχείο είναι κενό.",  // 212
+    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 213
+    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 214
+    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 215
+    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 216
+    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 217
+    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 218
+    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 219
+    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 220
+    "Ο σαρωμένος φάκελος άλλαξε",  // 221
+    "Ο ίδιος ο φάκελος της σάρωσης",  // 222
+    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 223
+    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 224
+    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 225
+    "Θέμα",  // 226
+    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 227
+    "Αυτός ο φάκελος: %s",  // 228
+    "Αυτό δεν είναι κανονικό αρχείο.",  // 229
+    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 230
+    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 231
+    "Μεγεθυμένο πλακίδιο: εμφανίζεται μεγαλύτερο από το μερίδιό του",  // 232
+    "Γραμμή εργαλείων",  // 233
+    "Δέντρο",  // 234
+    "Τύπος",  // 235
+    "Πληκτρολογήστε για αναζήτηση",  // 236
+    "Αναίρεση",  // 237
+    "Ένα επίπεδο πάνω",  // 238
+    "Ένα επίπεδο πάνω (Alt+↑)",  // 239
+    "Βίντεο",  // 240
+    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 241
+    "Μεγέθυνση",  // 242
+    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 243
+    "αρχείο",  // 244
+    "φάκελος",  // 245
+    "ομάδα",  // 246
+    "αυξήθηκε",  // 247
+    "νέος",  // 248
+    "νεότερα",  // 249
+    "παλαιότερα",  // 250
+    "δ",  // 251
+    "μειώθηκε",  // 252
+    "από %s",  // 253
+    "αμετάβλητος",  // 254
+    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 255
+    "Το «%s» δεν διαγράφηκε: %s",  // 256
+    "Το «%s» δεν μετακινήθηκε στα απορρίμματα: %s",  // 257
+    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 258
+    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 259
+    "Το «%s» βρίσκεται σε θέση μόνο για ανάγνωση και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 260
+    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 261
+    "Το «%s» δεν οδηγεί πλέον στον φάκελο που σαρώθηκε. Σαρώστε τον ξανά πριν μετακινηθεί, διαγραφεί ή συμπιεστεί οτιδήποτε μέσα του.",  // 262
+    "Το «%s» έμεινε στα απορρίμματα: %s",  // 263
+    "📦 Συμπίεση φακέλου (tar.gz)",  // 264
+    "🗑 Σήμανση για διαγραφή",  // 265
 };
 
 const char* const VALUES_es[KEY_COUNT] = {
@@ -1957,189 +1971,191 @@ const char* const VALUES_es[KEY_COUNT] = {
     "Falló la eliminación",  // 78
     "Deseleccionar",  // 79
     "Los residuos detectados (cachés, node_modules, carpetas temporales, papelera…) brillan en amarillo. Pulse los elementos uno a uno para eliminarlos.",  // 80
-    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 81
-    "Desarrollado por",  // 82
-    "Aviso legal",  // 83
-    "Descartar aviso",  // 84
-    "Documentos",  // 85
-    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 86
-    "&Salir",  // 87
-    "Vaciar la papelera",  // 88
-    "Vaciar la papelera (%s)",  // 89
-    "Todo el sistema (/)",  // 90
-    "Se eliminan todos los análisis guardados. Lo que ha crecido podrá mostrarse de nuevo cuando una carpeta se haya analizado dos veces.",  // 91
-    "Esperados, omitidos",  // 92
-    "Archivo",  // 93
-    "Archivos",  // 94
-    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 95
-    "Carpeta comprimida",  // 96
-    "Los tamaños de carpeta de cada análisis se guardan aquí para mostrar lo que creció.",  // 97
-    "Carpetas",  // 98
-    "Olvidar",  // 99
-    "Olvidar el historial de análisis",  // 100
-    "¿Olvidar el historial de análisis?",  // 101
-    "%s liberados.",  // 102
-    "Libera: %s",  // 103
-    "Aumento",  // 104
-    "Ocultar",  // 105
-    "Carpeta personal",  // 106
-    "Imágenes",  // 107
-    "Mostrar en carpeta",  // 108
-    "A la subcarpeta más grande",  // 109
-    "A la subcarpeta más grande (Alt+↓)",  // 110
-    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 111
-    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 112
-    "Guardar el historial de análisis",  // 113
-    "Kelvora",  // 114
-    "Idioma",  // 115
-    "Leyenda",  // 116
-    "Claro",  // 117
-    "Registro",  // 118
-    "Registro (%s)",  // 119
-    "Mapa",  // 120
-    "Marcar para eliminar",  // 121
-    "Marcado",  // 122
-    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 123
-    "Modificado",  // 124
-    "Puntos de montaje",  // 125
-    "¿Mover %s elemento · %s a la papelera?|¿Mover %s de elementos · %s a la papelera?|¿Mover %s elementos · %s a la papelera?",  // 126
-    "Mover a la papelera",  // 127
-    "%s movidos a la papelera.",  // 128
-    "Nombre",  // 129
-    "El nombre no es UTF-8 válido",  // 130
-    "Siguiente",  // 131
-    "Sin acceso",  // 132
-    "Sin acceso – tamaño desconocido",  // 133
-    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 134
-    "No se encontró ningún gestor de archivos",  // 135
-    "Sin coincidencias",  // 136
-    "Sin coincidencias en los primeros %s elementos",  // 137
-    "Sin problemas.",  // 138
-    "Sin problemas reales.",  // 139
-    "No hay ninguna papelera disponible para esta ubicación",  // 140
-    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 141
-    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 142
-    "Sin analizar",  // 143
-    "Nada",  // 144
-    "Nada con qué comparar",  // 145
-    "No hay nada que mostrar aquí.",  // 146
-    "Abrir",  // 147
-    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 148
-    "Abrir la carpeta actual en el gestor de archivos",  // 149
-    "Abrir en el gestor de archivos",  // 150
-    "Abrir menú",  // 151
-    "Abrir análisis",  // 152
-    "Abierto desde «%s»",  // 153
-    "Abierto desde «%s», escrito por %s",  // 154
-    "Análisis abierto",  // 155
-    "Abriendo «%s» …",  // 156
-    "Otros",  // 157
-    "Datos privados de otras aplicaciones",  // 158
-    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 159
-    "Falló la compresión",  // 160
-    "Ruta",  // 161
-    "Permiso denegado",  // 162
-    "Protegido",  // 163
-    "Ubicación protegida del sistema",  // 164
-    "Selección rápida",  // 165
-    "Error de lectura (sin acceso)",  // 166
-    "Error de lectura (montaje omitido)",  // 167
-    "Ubicación de solo lectura",  // 168
-    "Montaje remoto o FUSE – sin analizar",  // 169
-    "Quitar de la lista de eliminación",  // 170
-    "Volver a abrir la última carpeta analizada",  // 171
-    "Volver a analizar",  // 172
-    "%s restaurados de la papelera.",  // 173
-    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 174
-    "Guardar análisis",  // 175
-    "Análisis",  // 176
-    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 177
-    "Analiza FOLDER en la ventana.",  // 178
-    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 179
-    "El historial de análisis está desactivado",  // 180
-    "Análisis iniciado",  // 181
-    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 182
-    "Buscar",  // 183
-    "Seleccionar",  // 184
-    "Configuración",  // 185
-    "Proporción",  // 186
-    "Mostrar",  // 187
-    "Mostrar todo",  // 188
-    "Mostrar registro",  // 189
-    "Muestra la versión.",  // 190
-    "Muestra esta ayuda.",  // 191
-    "Tamaño",  // 192
-    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 193
-    "Archivos pequeños",  // 194
-    "No se pudieron eliminar algunos análisis guardados.",  // 195
-    "Orden ascendente",  // 196
-    "Orden descendente",  // 197
-    "Barra de estado",  // 198
-    "Permanecer en un solo sistema de archivos",  // 199
-    "Sistema",  // 200
-    "Área del sistema o imagen de disco – sin analizar",  // 201
-    "Áreas del sistema (propiedad de root)",  // 202
-    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 203
-    "No se pudo crear el archivo comprimido.",  // 204
-    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 205
-    "Los datos comprimidos del archivo están dañados.",  // 206
-    "La lista de eliminación está vacía.",  // 207
-    "La papelera del escritorio lo recibió sin dejar ningún registro aquí; restáurelo con el gestor de archivos",  // 208
-    "No se pudo leer el archivo: %s",  // 209
-    "El archivo termina antes que el análisis que contiene.",  // 210
-    "El archivo está vacío.",  // 211
-    "El archivo no es un análisis en el formato de exportación JSON.",  // 212
-    "La versión del formato del archivo no es compatible.",  // 213
-    "La carpeta de la que procede ya no existe",  // 214
-    "No se pudo mover el elemento",  // 215
-    "No se pudo eliminar el elemento",  // 216
-    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 217
-    "La ubicación original está en otro sistema de archivos",  // 218
-    "El análisis aún no conoce el nuevo archivo comprimido",  // 219
-    "La carpeta analizada ha cambiado",  // 220
-    "La propia carpeta analizada",  // 221
-    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 222
-    "La papelera ya contiene demasiados archivos con ese nombre",  // 223
-    "La papelera ya no contiene este elemento",  // 224
-    "Tema",  // 225
-    "Esto puede tardar un poco en carpetas grandes.",  // 226
-    "Esta carpeta: %s",  // 227
-    "No es un archivo normal.",  // 228
-    "Esta no es una carpeta de papelera suya",  // 229
-    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 230
-    "Barra de herramientas",  // 231
-    "Árbol",  // 232
-    "Tipo",  // 233
-    "Escriba para buscar",  // 234
-    "Deshacer",  // 235
-    "Subir un nivel",  // 236
-    "Subir un nivel (Alt+↑)",  // 237
-    "Vídeo",  // 238
-    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 239
-    "Acercar",  // 240
-    "no se puede exportar «%s» a «%s»: %s",  // 241
-    "archivo",  // 242
-    "carpeta",  // 243
-    "grupo",  // 244
-    "aumentado",  // 245
-    "nueva",  // 246
-    "más reciente",  // 247
-    "más antiguo",  // 248
-    "s",  // 249
-    "reducido",  // 250
-    "desde el %s",  // 251
-    "sin cambios",  // 252
-    "«%s» no se puede abrir como análisis.",  // 253
-    "«%s» no se pudo eliminar: %s",  // 254
-    "«%s» no se pudo mover a la papelera: %s",  // 255
-    "No se pudo escribir «%s»: %s",  // 256
-    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 257
-    "«%s» está en una ubicación de solo lectura y no se puede mover a la papelera.",  // 258
-    "«%s» está protegido y no se puede mover a la papelera.",  // 259
-    "«%s» ya no lleva a la carpeta que se analizó. Vuelva a analizarla antes de mover, eliminar o comprimir algo de ella.",  // 260
-    "«%s» se quedó en la papelera: %s",  // 261
-    "📦 Comprimir carpeta (tar.gz)",  // 262
-    "🗑 Marcar para eliminar",  // 263
+    "Residuo detectado – protegido, no se puede eliminar",  // 81
+    "Residuo detectado – normalmente se puede eliminar sin riesgo",  // 82
+    "Desarrollado por",  // 83
+    "Aviso legal",  // 84
+    "Descartar aviso",  // 85
+    "Documentos",  // 86
+    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 87
+    "&Salir",  // 88
+    "Vaciar la papelera",  // 89
+    "Vaciar la papelera (%s)",  // 90
+    "Todo el sistema (/)",  // 91
+    "Se eliminan todos los análisis guardados. Lo que ha crecido podrá mostrarse de nuevo cuando una carpeta se haya analizado dos veces.",  // 92
+    "Esperados, omitidos",  // 93
+    "Archivo",  // 94
+    "Archivos",  // 95
+    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 96
+    "Carpeta comprimida",  // 97
+    "Los tamaños de carpeta de cada análisis se guardan aquí para mostrar lo que creció.",  // 98
+    "Carpetas",  // 99
+    "Olvidar",  // 100
+    "Olvidar el historial de análisis",  // 101
+    "¿Olvidar el historial de análisis?",  // 102
+    "%s liberados.",  // 103
+    "Libera: %s",  // 104
+    "Aumento",  // 105
+    "Ocultar",  // 106
+    "Carpeta personal",  // 107
+    "Imágenes",  // 108
+    "Mostrar en carpeta",  // 109
+    "A la subcarpeta más grande",  // 110
+    "A la subcarpeta más grande (Alt+↓)",  // 111
+    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 112
+    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 113
+    "Guardar el historial de análisis",  // 114
+    "Kelvora",  // 115
+    "Idioma",  // 116
+    "Leyenda",  // 117
+    "Claro",  // 118
+    "Registro",  // 119
+    "Registro (%s)",  // 120
+    "Mapa",  // 121
+    "Marcar para eliminar",  // 122
+    "Marcado",  // 123
+    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 124
+    "Modificado",  // 125
+    "Puntos de montaje",  // 126
+    "¿Mover %s elemento · %s a la papelera?|¿Mover %s de elementos · %s a la papelera?|¿Mover %s elementos · %s a la papelera?",  // 127
+    "Mover a la papelera",  // 128
+    "%s movidos a la papelera.",  // 129
+    "Nombre",  // 130
+    "El nombre no es UTF-8 válido",  // 131
+    "Siguiente",  // 132
+    "Sin acceso",  // 133
+    "Sin acceso – tamaño desconocido",  // 134
+    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 135
+    "No se encontró ningún gestor de archivos",  // 136
+    "Sin coincidencias",  // 137
+    "Sin coincidencias en los primeros %s elementos",  // 138
+    "Sin problemas.",  // 139
+    "Sin problemas reales.",  // 140
+    "No hay ninguna papelera disponible para esta ubicación",  // 141
+    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 142
+    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 143
+    "Sin analizar",  // 144
+    "Nada",  // 145
+    "Nada con qué comparar",  // 146
+    "No hay nada que mostrar aquí.",  // 147
+    "Abrir",  // 148
+    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 149
+    "Abrir la carpeta actual en el gestor de archivos",  // 150
+    "Abrir en el gestor de archivos",  // 151
+    "Abrir menú",  // 152
+    "Abrir análisis",  // 153
+    "Abierto desde «%s»",  // 154
+    "Abierto desde «%s», escrito por %s",  // 155
+    "Análisis abierto",  // 156
+    "Abriendo «%s» …",  // 157
+    "Otros",  // 158
+    "Datos privados de otras aplicaciones",  // 159
+    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 160
+    "Falló la compresión",  // 161
+    "Ruta",  // 162
+    "Permiso denegado",  // 163
+    "Protegido",  // 164
+    "Ubicación protegida del sistema",  // 165
+    "Selección rápida",  // 166
+    "Error de lectura (sin acceso)",  // 167
+    "Error de lectura (montaje omitido)",  // 168
+    "Ubicación de solo lectura",  // 169
+    "Montaje remoto o FUSE – sin analizar",  // 170
+    "Quitar de la lista de eliminación",  // 171
+    "Volver a abrir la última carpeta analizada",  // 172
+    "Volver a analizar",  // 173
+    "%s restaurados de la papelera.",  // 174
+    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 175
+    "Guardar análisis",  // 176
+    "Análisis",  // 177
+    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 178
+    "Analiza FOLDER en la ventana.",  // 179
+    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 180
+    "El historial de análisis está desactivado",  // 181
+    "Análisis iniciado",  // 182
+    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 183
+    "Buscar",  // 184
+    "Seleccionar",  // 185
+    "Configuración",  // 186
+    "Proporción",  // 187
+    "Mostrar",  // 188
+    "Mostrar todo",  // 189
+    "Mostrar registro",  // 190
+    "Muestra la versión.",  // 191
+    "Muestra esta ayuda.",  // 192
+    "Tamaño",  // 193
+    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 194
+    "Archivos pequeños",  // 195
+    "No se pudieron eliminar algunos análisis guardados.",  // 196
+    "Orden ascendente",  // 197
+    "Orden descendente",  // 198
+    "Barra de estado",  // 199
+    "Permanecer en un solo sistema de archivos",  // 200
+    "Sistema",  // 201
+    "Área del sistema o imagen de disco – sin analizar",  // 202
+    "Áreas del sistema (propiedad de root)",  // 203
+    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 204
+    "No se pudo crear el archivo comprimido.",  // 205
+    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 206
+    "Los datos comprimidos del archivo están dañados.",  // 207
+    "La lista de eliminación está vacía.",  // 208
+    "La papelera del escritorio lo recibió sin dejar ningún registro aquí; restáurelo con el gestor de archivos",  // 209
+    "No se pudo leer el archivo: %s",  // 210
+    "El archivo termina antes que el análisis que contiene.",  // 211
+    "El archivo está vacío.",  // 212
+    "El archivo no es un análisis en el formato de exportación JSON.",  // 213
+    "La versión del formato del archivo no es compatible.",  // 214
+    "La carpeta de la que procede ya no existe",  // 215
+    "No se pudo mover el elemento",  // 216
+    "No se pudo eliminar el elemento",  // 217
+    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 218
+    "La ubicación original está en otro sistema de archivos",  // 219
+    "El análisis aún no conoce el nuevo archivo comprimido",  // 220
+    "La carpeta analizada ha cambiado",  // 221
+    "La propia carpeta analizada",  // 222
+    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 223
+    "La papelera ya contiene demasiados archivos con ese nombre",  // 224
+    "La papelera ya no contiene este elemento",  // 225
+    "Tema",  // 226
+    "Esto puede tardar un poco en carpetas grandes.",  // 227
+    "Esta carpeta: %s",  // 228
+    "No es un archivo normal.",  // 229
+    "Esta no es una carpeta de papelera suya",  // 230
+    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 231
+    "Mosaico ampliado: se muestra más grande que su proporción",  // 232
+    "Barra de herramientas",  // 233
+    "Árbol",  // 234
+    "Tipo",  // 235
+    "Escriba para buscar",  // 236
+    "Deshacer",  // 237
+    "Subir un nivel",  // 238
+    "Subir un nivel (Alt+↑)",  // 239
+    "Vídeo",  // 240
+    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 241
+    "Acercar",  // 242
+    "no se puede exportar «%s» a «%s»: %s",  // 243
+    "archivo",  // 244
+    "carpeta",  // 245
+    "grupo",  // 246
+    "aumentado",  // 247
+    "nueva",  // 248
+    "más reciente",  // 249
+    "más antiguo",  // 250
+    "s",  // 251
+    "reducido",  // 252
+    "desde el %s",  // 253
+    "sin cambios",  // 254
+    "«%s» no se puede abrir como análisis.",  // 255
+    "«%s» no se pudo eliminar: %s",  // 256
+    "«%s» no se pudo mover a la papelera: %s",  // 257
+    "No se pudo escribir «%s»: %s",  // 258
+    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 259
+    "«%s» está en una ubicación de solo lectura y no se puede mover a la papelera.",  // 260
+    "«%s» está protegido y no se puede mover a la papelera.",  // 261
+    "«%s» ya no lleva a la carpeta que se analizó. Vuelva a analizarla antes de mover, eliminar o comprimir algo de ella.",  // 262
+    "«%s» se quedó en la papelera: %s",  // 263
+    "📦 Comprimir carpeta (tar.gz)",  // 264
+    "🗑 Marcar para eliminar",  // 265
 };
 
 const char* const VALUES_fi[KEY_COUNT] = {
@@ -2224,189 +2240,191 @@ const char* const VALUES_fi[KEY_COUNT] = {
     "Poisto epäonnistui",  // 78
     "Poista valinta",  // 79
     "Tunnistettu roina (välimuistit, node_modules, väliaikaiskansiot, roskakori …) hehkuu keltaisena. Poista kohteet napsauttamalla niitä yksitellen.",  // 80
-    "Tunnistettu roina – yleensä turvallista poistaa",  // 81
-    "Kehittäjä",  // 82
-    "Vastuuvapauslauseke",  // 83
-    "Hylkää ilmoitus",  // 84
-    "Asiakirjat",  // 85
-    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 86
-    "&Lopeta",  // 87
-    "Tyhjennä roskakori",  // 88
-    "Tyhjennä roskakori (%s)",  // 89
-    "Koko järjestelmä (/)",  // 90
-    "Kaikki tallennetut skannaukset poistetaan. Kasvu voidaan näyttää taas, kun kansio on skannattu kahdesti.",  // 91
-    "Odotettu, ohitettu",  // 92
-    "Tiedosto",  // 93
-    "Tiedostot",  // 94
-    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 95
-    "Kansio pakattu",  // 96
-    "Jokaisen skannauksen kansiokoot säilytetään tässä, jotta kasvu näkyy.",  // 97
-    "Kansiot",  // 98
-    "Unohda",  // 99
-    "Unohda skannaushistoria",  // 100
-    "Unohdetaanko skannaushistoria?",  // 101
-    "%s vapautettu.",  // 102
-    "Vapauttaa: %s",  // 103
-    "Kasvu",  // 104
-    "Piilota",  // 105
-    "Kotikansio",  // 106
-    "Kuvat",  // 107
-    "Näytä kansiossa",  // 108
-    "Suurimpaan alikansioon",  // 109
-    "Suurimpaan alikansioon (Alt+↓)",  // 110
-    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 111
-    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 112
-    "Säilytä skannaushistoria",  // 113
-    "Kelvora",  // 114
-    "Kieli",  // 115
-    "Selite",  // 116
-    "Vaalea",  // 117
-    "Loki",  // 118
-    "Loki (%s)",  // 119
-    "Kartta",  // 120
-    "Merkitse poistettavaksi",  // 121
-    "Merkitty",  // 122
-    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 123
-    "Muokattu",  // 124
-    "Liitospisteet",  // 125
-    "Siirretäänkö %s kohde · %s roskakoriin?|Siirretäänkö %s kohdetta · %s roskakoriin?",  // 126
-    "Siirrä roskakoriin",  // 127
-    "%s siirretty roskakoriin.",  // 128
-    "Nimi",  // 129
-    "Nimi ei ole kelvollista UTF-8:aa",  // 130
-    "Seuraava",  // 131
-    "Ei käyttöoikeutta",  // 132
-    "Ei käyttöoikeutta – koko tuntematon",  // 133
-    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 134
-    "Tiedostonhallintaa ei löytynyt",  // 135
-    "Ei osumia",  // 136
-    "Ei osumia ensimmäisten %s kohteen joukossa",  // 137
-    "Ei ongelmia.",  // 138
-    "Ei todellisia ongelmia.",  // 139
-    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 140
-    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 141
-    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 142
-    "Ei skannattu",  // 143
-    "Ei mitään",  // 144
-    "Ei mitään verrattavaa",  // 145
-    "Täällä ei ole mitään näytettävää.",  // 146
-    "Avaa",  // 147
-    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 148
-    "Avaa nykyinen kansio tiedostonhallinnassa",  // 149
-    "Avaa tiedostonhallinnassa",  // 150
-    "Avaa valikko",  // 151
-    "Avaa skannaus",  // 152
-    "Avattu tiedostosta ”%s”",  // 153
-    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 154
-    "Avattu skannaus",  // 155
-    "Avataan ”%s” …",  // 156
-    "Muut",  // 157
-    "Muiden sovellusten yksityiset tiedot",  // 158
-    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 159
-    "Pakkaus epäonnistui",  // 160
-    "Polku",  // 161
-    "Käyttö estetty",  // 162
-    "Suojattu",  // 163
-    "Suojattu järjestelmäsijainti",  // 164
-    "Pikavalinta",  // 165
-    "Lukuvirhe (ei käyttöoikeutta)",  // 166
-    "Lukuvirhe (ohitettu liitos)",  // 167
-    "Vain luku -sijainti",  // 168
-    "Etä- tai FUSE-liitos – ei skannattu",  // 169
-    "Poista poistolistalta",  // 170
-    "Avaa viimeksi skannattu kansio uudelleen",  // 171
-    "Skannaa uudelleen",  // 172
-    "%s palautettu roskakorista.",  // 173
-    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 174
-    "Tallenna skannaus",  // 175
-    "Skannaus",  // 176
-    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 177
-    "Skannaa kansion FOLDER ikkunassa.",  // 178
-    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 179
-    "Skannaushistoria on pois käytöstä",  // 180
-    "Skannaus aloitettu",  // 181
-    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 182
-    "Haku",  // 183
-    "Valitse",  // 184
-    "Asetukset",  // 185
-    "Osuus",  // 186
-    "Näytä",  // 187
-    "Näytä kaikki",  // 188
-    "Näytä loki",  // 189
-    "Näyttää version.",  // 190
-    "Näyttää tämän ohjeen.",  // 191
-    "Koko",  // 192
-    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 193
-    "Pienet tiedostot",  // 194
-    "Joitakin tallennettuja skannauksia ei voitu poistaa.",  // 195
-    "Nouseva järjestys",  // 196
-    "Laskeva järjestys",  // 197
-    "Tilapalkki",  // 198
-    "Pysy yhdessä tiedostojärjestelmässä",  // 199
-    "Järjestelmä",  // 200
-    "Järjestelmäalue tai levykuva – ei skannattu",  // 201
-    "Järjestelmäalueet (omistaja root)",  // 202
-    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 203
-    "Arkistoa ei voitu luoda.",  // 204
-    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 205
-    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 206
-    "Poistolista on tyhjä.",  // 207
-    "Työpöydän roskakori otti sen eikä jättänyt siitä tietoa tänne; palauta se tiedostonhallinnassa",  // 208
-    "Tiedostoa ei voitu lukea: %s",  // 209
-    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 210
-    "Tiedosto on tyhjä.",  // 211
-    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 212
-    "Tiedoston muotoversiota ei tueta.",  // 213
-    "Kansiota, josta se tuli, ei enää ole",  // 214
-    "Kohdetta ei voitu siirtää",  // 215
-    "Kohdetta ei voitu poistaa",  // 216
-    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 217
-    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 218
-    "Skannaus ei vielä tiedä uudesta arkistosta",  // 219
-    "Skannattu kansio on muuttunut",  // 220
-    "Skannattu kansio itse",  // 221
-    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 222
-    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 223
-    "Roskakorissa ei enää ole tätä kohdetta",  // 224
-    "Teema",  // 225
-    "Suurilla kansioilla tämä voi kestää hetken.",  // 226
-    "Tämä kansio: %s",  // 227
-    "Tämä ei ole tavallinen tiedosto.",  // 228
-    "Tämä ei ole sinun roskakorikansiosi",  // 229
-    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 230
-    "Työkalupalkki",  // 231
-    "Puu",  // 232
-    "Tyyppi",  // 233
-    "Kirjoita hakeaksesi",  // 234
-    "Kumoa",  // 235
-    "Tasoa ylemmäs",  // 236
-    "Tasoa ylemmäs (Alt+↑)",  // 237
-    "Video",  // 238
-    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 239
-    "Lähennä",  // 240
-    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 241
-    "tiedosto",  // 242
-    "kansio",  // 243
-    "ryhmä",  // 244
-    "kasvanut",  // 245
-    "uusi",  // 246
-    "uudempi",  // 247
-    "vanhempi",  // 248
-    "s",  // 249
-    "pienentynyt",  // 250
-    "%s lähtien",  // 251
-    "ennallaan",  // 252
-    "”%s” ei avaudu skannauksena.",  // 253
-    "”%s” ei voitu poistaa: %s",  // 254
-    "”%s” ei voitu siirtää roskakoriin: %s",  // 255
-    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 256
-    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 257
-    "”%s” on vain luku -sijainnissa eikä sitä voi siirtää roskakoriin.",  // 258
-    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 259
-    "”%s” ei enää johda skannattuun kansioon. Skannaa se uudelleen ennen kuin siirrät, poistat tai pakkaat siitä mitään.",  // 260
-    "”%s” jäi roskakoriin: %s",  // 261
-    "📦 Pakkaa kansio (tar.gz)",  // 262
-    "🗑 Merkitse poistettavaksi",  // 263
+    "Tunnistettu roina – suojattu, ei voi poistaa",  // 81
+    "Tunnistettu roina – yleensä turvallista poistaa",  // 82
+    "Kehittäjä",  // 83
+    "Vastuuvapauslauseke",  // 84
+    "Hylkää ilmoitus",  // 85
+    "Asiakirjat",  // 86
+    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 87
+    "&Lopeta",  // 88
+    "Tyhjennä roskakori",  // 89
+    "Tyhjennä roskakori (%s)",  // 90
+    "Koko järjestelmä (/)",  // 91
+    "Kaikki tallennetut skannaukset poistetaan. Kasvu voidaan näyttää taas, kun kansio on skannattu kahdesti.",  // 92
+    "Odotettu, ohitettu",  // 93
+    "Tiedosto",  // 94
+    "Tiedostot",  // 95
+    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 96
+    "Kansio pakattu",  // 97
+    "Jokaisen skannauksen kansiokoot säilytetään tässä, jotta kasvu näkyy.",  // 98
+    "Kansiot",  // 99
+    "Unohda",  // 100
+    "Unohda skannaushistoria",  // 101
+    "Unohdetaanko skannaushistoria?",  // 102
+    "%s vapautettu.",  // 103
+    "Vapauttaa: %s",  // 104
+    "Kasvu",  // 105
+    "Piilota",  // 106
+    "Kotikansio",  // 107
+    "Kuvat",  // 108
+    "Näytä kansiossa",  // 109
+    "Suurimpaan alikansioon",  // 110
+    "Suurimpaan alikansioon (Alt+↓)",  // 111
+    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 112
+    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 113
+    "Säilytä skannaushistoria",  // 114
+    "Kelvora",  // 115
+    "Kieli",  // 116
+    "Selite",  // 117
+    "Vaalea",  // 118
+    "Loki",  // 119
+    "Loki (%s)",  // 120
+    "Kartta",  // 121
+    "Merkitse poistettavaksi",  // 122
+    "Merkitty",  // 123
+    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 124
+    "Muokattu",  // 125
+    "Liitospisteet",  // 126
+    "Siirretäänkö %s kohde · %s roskakoriin?|Siirretäänkö %s kohdetta · %s roskakoriin?",  // 127
+    "Siirrä roskakoriin",  // 128
+    "%s siirretty roskakoriin.",  // 129
+    "Nimi",  // 130
+    "Nimi ei ole kelvollista UTF-8:aa",  // 131
+    "Seuraava",  // 132
+    "Ei käyttöoikeutta",  // 133
+    "Ei käyttöoikeutta – koko tuntematon",  // 134
+    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 135
+    "Tiedostonhallintaa ei löytynyt",  // 136
+    "Ei osumia",  // 137
+    "Ei osumia ensimmäisten %s kohteen joukossa",  // 138
+    "Ei ongelmia.",  // 139
+    "Ei todellisia ongelmia.",  // 140
+    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 141
+    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 142
+    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 143
+    "Ei skannattu",  // 144
+    "Ei mitään",  // 145
+    "Ei mitään verrattavaa",  // 146
+    "Täällä ei ole mitään näytettävää.",  // 147
+    "Avaa",  // 148
+    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 149
+    "Avaa nykyinen kansio tiedostonhallinnassa",  // 150
+    "Avaa tiedostonhallinnassa",  // 151
+    "Avaa valikko",  // 152
+    "Avaa skannaus",  // 153
+    "Avattu tiedostosta ”%s”",  // 154
+    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 155
+    "Avattu skannaus",  // 156
+    "Avataan ”%s” …",  // 157
+    "Muut",  // 158
+    "Muiden sovellusten yksityiset tiedot",  // 159
+    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 160
+    "Pakkaus epäonnistui",  // 161
+    "Polku",  // 162
+    "Käyttö estetty",  // 163
+    "Suojattu",  // 164
+    "Suojattu järjestelmäsijainti",  // 165
+    "Pikavalinta",  // 166
+    "Lukuvirhe (ei käyttöoikeutta)",  // 167
+    "Lukuvirhe (ohitettu liitos)",  // 168
+    "Vain luku -sijainti",  // 169
+    "Etä- tai FUSE-liitos – ei skannattu",  // 170
+    "Poista poistolistalta",  // 171
+    "Avaa viimeksi skannattu kansio uudelleen",  // 172
+    "Skannaa uudelleen",  // 173
+    "%s palautettu roskakorista.",  // 174
+    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 175
+    "Tallenna skannaus",  // 176
+    "Skannaus",  // 177
+    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 178
+    "Skannaa kansion FOLDER ikkunassa.",  // 179
+    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 180
+    "Skannaushistoria on pois käytöstä",  // 181
+    "Skannaus aloitettu",  // 182
+    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 183
+    "Haku",  // 184
+    "Valitse",  // 185
+    "Asetukset",  // 186
+    "Osuus",  // 187
+    "Näytä",  // 188
+    "Näytä kaikki",  // 189
+    "Näytä loki",  // 190
+    "Näyttää version.",  // 191
+    "Näyttää tämän ohjeen.",  // 192
+    "Koko",  // 193
+    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 194
+    "Pienet tiedostot",  // 195
+    "Joitakin tallennettuja skannauksia ei voitu poistaa.",  // 196
+    "Nouseva järjestys",  // 197
+    "Laskeva järjestys",  // 198
+    "Tilapalkki",  // 199
+    "Pysy yhdessä tiedostojärjestelmässä",  // 200
+    "Järjestelmä",  // 201
+    "Järjestelmäalue tai levykuva – ei skannattu",  // 202
+    "Järjestelmäalueet (omistaja root)",  // 203
+    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 204
+    "Arkistoa ei voitu luoda.",  // 205
+    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 206
+    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 207
+    "Poistolista on tyhjä.",  // 208
+    "Työpöydän roskakori otti sen eikä jättänyt siitä tietoa tänne; palauta se tiedostonhallinnassa",  // 209
+    "Tiedostoa ei voitu lukea: %s",  // 210
+    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 211
+    "Tiedosto on tyhjä.",  // 212
+    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 213
+    "Tiedoston muotoversiota ei tueta.",  // 214
+    "Kansiota, josta se tuli, ei enää ole",  // 215
+    "Kohdetta ei voitu siirtää",  // 216
+    "Kohdetta ei voitu poistaa",  // 217
+    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 218
+    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 219
+    "Skannaus ei vielä tiedä uudesta arkistosta",  // 220
+    "Skannattu kansio on muuttunut",  // 221
+    "Skannattu kansio itse",  // 222
+    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 223
+    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 224
+    "Roskakorissa ei enää ole tätä kohdetta",  // 225
+    "Teema",  // 226
+    "Suurilla kansioilla tämä voi kestää hetken.",  // 227
+    "Tämä kansio: %s",  // 228
+    "Tämä ei ole tavallinen tiedosto.",  // 229
+    "Tämä ei ole sinun roskakorikansiosi",  // 230
+    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 231
+    "Suurennettu ruutu: näytetään osuuttaan suurempana",  // 232
+    "Työkalupalkki",  // 233
+    "Puu",  // 234
+    "Tyyppi",  // 235
+    "Kirjoita hakeaksesi",  // 236
+    "Kumoa",  // 237
+    "Tasoa ylemmäs",  // 238
+    "Tasoa ylemmäs (Alt+↑)",  // 239
+    "Video",  // 240
+    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 241
+    "Lähennä",  // 242
+    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 243
+    "tiedosto",  // 244
+    "kansio",  // 245
+    "ryhmä",  // 246
+    "kasvanut",  // 247
+    "uusi",  // 248
+    "uudempi",  // 249
+    "vanhempi",  // 250
+    "s",  // 251
+    "pienentynyt",  // 252
+    "%s lähtien",  // 253
+    "ennallaan",  // 254
+    "”%s” ei avaudu skannauksena.",  // 255
+    "”%s” ei voitu poistaa: %s",  // 256
+    "”%s” ei voitu siirtää roskakoriin: %s",  // 257
+    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 258
+    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 259
+    "”%s” on vain luku -sijainnissa eikä sitä voi siirtää roskakoriin.",  // 260
+    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 261
+    "”%s” ei enää johda skannattuun kansioon. Skannaa se uudelleen ennen kuin siirrät, poistat tai pakkaat siitä mitään.",  // 262
+    "”%s” jäi roskakoriin: %s",  // 263
+    "📦 Pakkaa kansio (tar.gz)",  // 264
+    "🗑 Merkitse poistettavaksi",  // 265
 };
 
 const char* const VALUES_fr[KEY_COUNT] = {
@@ -2491,189 +2509,191 @@ const char* const VALUES_fr[KEY_COUNT] = {
     "Échec de la suppression",  // 78
     "Désélectionner",  // 79
     "Les fichiers superflus détectés (caches, node_modules, dossiers temporaires, corbeille…) brillent en jaune. Cliquez sur les éléments un par un pour les supprimer.",  // 80
-    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 81
-    "Développé par",  // 82
-    "Avertissement",  // 83
-    "Masquer l’avis",  // 84
-    "Documents",  // 85
-    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 86
-    "&Quitter",  // 87
-    "Vider la corbeille",  // 88
-    "Vider la corbeille (%s)",  // 89
-    "Système entier (/)",  // 90
-    "Toutes les analyses enregistrées sont supprimées. Ce qui a augmenté pourra de nouveau être affiché dès qu’un dossier aura été analysé deux fois.",  // 91
-    "Attendus, ignorés",  // 92
-    "Fichier",  // 93
-    "Fichiers",  // 94
-    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 95
-    "Dossier compressé",  // 96
-    "Les tailles des dossiers de chaque analyse restent ici pour montrer ce qui a augmenté.",  // 97
-    "Dossiers",  // 98
-    "Oublier",  // 99
-    "Oublier l’historique des analyses",  // 100
-    "Oublier l’historique des analyses ?",  // 101
-    "%s libérés.",  // 102
-    "Libère : %s",  // 103
-    "Croissance",  // 104
-    "Masquer",  // 105
-    "Dossier personnel",  // 106
-    "Images",  // 107
-    "Afficher le dossier",  // 108
-    "Dans le plus grand sous-dossier",  // 109
-    "Dans le plus grand sous-dossier (Alt+↓)",  // 110
-    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 111
-    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 112
-    "Conserver l’historique des analyses",  // 113
-    "Kelvora",  // 114
-    "Langue",  // 115
-    "Légende",  // 116
-    "Clair",  // 117
-    "Journal",  // 118
-    "Journal (%s)",  // 119
-    "Carte",  // 120
-    "Marquer pour suppression",  // 121
-    "Marqué",  // 122
-    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 123
-    "Modifié",  // 124
-    "Points de montage",  // 125
-    "Mettre %s élément · %s à la corbeille ?|Mettre %s d’éléments · %s à la corbeille ?|Mettre %s éléments · %s à la corbeille ?",  // 126
-    "Mettre à la corbeille",  // 127
-    "%s mis à la corbeille.",  // 128
-    "Nom",  // 129
-    "Nom non valide en UTF-8",  // 130
-    "Suivant",  // 131
-    "Accès refusé",  // 132
-    "Accès refusé – taille inconnue",  // 133
-    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 134
-    "Aucun gestionnaire de fichiers trouvé",  // 135
-    "Aucun résultat",  // 136
-    "Aucun résultat dans les %s premiers éléments",  // 137
-    "Aucun problème.",  // 138
-    "Aucun vrai problème.",  // 139
-    "Aucune corbeille n’est disponible pour cet emplacement",  // 140
-    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 141
-    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 142
-    "Non analysé",  // 143
-    "Rien",  // 144
-    "Rien à comparer",  // 145
-    "Rien à afficher ici.",  // 146
-    "Ouvrir",  // 147
-    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 148
-    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 149
-    "Ouvrir dans le gestionnaire de fichiers",  // 150
-    "Ouvrir le menu",  // 151
-    "Ouvrir une analyse",  // 152
-    "Ouvert depuis « %s »",  // 153
-    "Ouvert depuis « %s », écrit par %s",  // 154
-    "Analyse ouverte",  // 155
-    "Ouverture de « %s » …",  // 156
-    "Autre",  // 157
-    "Données privées d’autres applications",  // 158
-    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 159
-    "Échec de la compression",  // 160
-    "Chemin",  // 161
-    "Permission refusée",  // 162
-    "Protégé",  // 163
-    "Emplacement système protégé",  // 164
-    "Choix rapide",  // 165
-    "Erreur de lecture (accès refusé)",  // 166
-    "Erreur de lecture (montage ignoré)",  // 167
-    "Emplacement en lecture seule",  // 168
-    "Montage distant ou FUSE – non analysé",  // 169
-    "Retirer de la liste de suppression",  // 170
-    "Rouvrir le dernier dossier analysé",  // 171
-    "Réanalyser",  // 172
-    "%s restaurés depuis la corbeille.",  // 173
-    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 174
-    "Enregistrer l’analyse",  // 175
-    "Analyse",  // 176
-    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 177
-    "Analyse FOLDER dans la fenêtre.",  // 178
-    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 179
-    "L’historique des analyses est désactivé",  // 180
-    "Analyse démarrée",  // 181
-    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 182
-    "Rechercher",  // 183
-    "Sélectionner",  // 184
-    "Paramètres",  // 185
-    "Part",  // 186
-    "Afficher",  // 187
-    "Tout afficher",  // 188
-    "Afficher le journal",  // 189
-    "Affiche la version.",  // 190
-    "Affiche cette aide.",  // 191
-    "Taille",  // 192
-    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 193
-    "Petits fichiers",  // 194
-    "Certaines analyses enregistrées n’ont pas pu être supprimées.",  // 195
-    "Tri croissant",  // 196
-    "Tri décroissant",  // 197
-    "Barre d’état",  // 198
-    "Rester sur un seul système de fichiers",  // 199
-    "Système",  // 200
-    "Zone système ou image disque – non analysée",  // 201
-    "Zones système (appartenant à root)",  // 202
-    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 203
-    "L’archive n’a pas pu être créée.",  // 204
-    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 205
-    "Les données compressées du fichier sont endommagées.",  // 206
-    "La liste de suppression est vide.",  // 207
-    "La corbeille du bureau l’a pris sans en garder de trace ici ; restaurez-le avec le gestionnaire de fichiers",  // 208
-    "Impossible de lire le fichier : %s",  // 209
-    "Le fichier se termine avant l’analyse qu’il contient.",  // 210
-    "Le fichier est vide.",  // 211
-    "Le fichier n’est pas une analyse au format d’export JSON.",  // 212
-    "La version de format du fichier n’est pas prise en charge.",  // 213
-    "Le dossier d’où il vient n’existe plus",  // 214
-    "L’élément n’a pas pu être déplacé",  // 215
-    "L’élément n’a pas pu être supprimé",  // 216
-    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 217
-    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 218
-    "L’analyse ne connaît pas encore la nouvelle archive",  // 219
-    "Le dossier analysé a changé",  // 220
-    "Le dossier analysé lui-même",  // 221
-    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 222
-    "La corbeille contient déjà trop de fichiers portant ce nom",  // 223
-    "La corbeille ne contient plus cet élément",  // 224
-    "Thème",  // 225
-    "Cela peut prendre un moment pour les gros dossiers.",  // 226
-    "Ce dossier : %s",  // 227
-    "Ce n’est pas un fichier ordinaire.",  // 228
-    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 229
-    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 230
-    "Barre d’outils",  // 231
-    "Arbre",  // 232
-    "Type",  // 233
-    "Tapez pour rechercher",  // 234
-    "Annuler",  // 235
-    "Remonter d’un niveau",  // 236
-    "Remonter d’un niveau (Alt+↑)",  // 237
-    "Vidéo",  // 238
-    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 239
-    "Zoomer",  // 240
-    "impossible d’exporter « %s » vers « %s » : %s",  // 241
-    "fichier",  // 242
-    "dossier",  // 243
-    "groupe",  // 244
-    "augmenté",  // 245
-    "nouveau",  // 246
-    "plus récent",  // 247
-    "plus ancien",  // 248
-    "s",  // 249
-    "réduit",  // 250
-    "depuis le %s",  // 251
-    "inchangé",  // 252
-    "« %s » ne peut pas être ouvert comme analyse.",  // 253
-    "« %s » n’a pas pu être supprimé : %s",  // 254
-    "« %s » n’a pas pu être mis à la corbeille : %s",  // 255
-    "Impossible d’écrire « %s » : %s",  // 256
-    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 257
-    "« %s » se trouve dans un emplacement en lecture seule et ne peut pas être mis à la corbeille.",  // 258
-    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 259
-    "« %s » ne mène plus au dossier qui a été analysé. Analysez-le à nouveau avant de déplacer, supprimer ou compresser quoi que ce soit qu’il contient.",  // 260
-    "« %s » est resté dans la corbeille : %s",  // 261
-    "📦 Compresser le dossier (tar.gz)",  // 262
-    "🗑 Marquer pour suppression",  // 263
+    "Fichiers superflus détectés – protégés, impossible de les supprimer",  // 81
+    "Fichiers superflus détectés – généralement sans risque à supprimer",  // 82
+    "Développé par",  // 83
+    "Avertissement",  // 84
+    "Masquer l’avis",  // 85
+    "Documents",  // 86
+    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 87
+    "&Quitter",  // 88
+    "Vider la corbeille",  // 89
+    "Vider la corbeille (%s)",  // 90
+    "Système entier (/)",  // 91
+    "Toutes les analyses enregistrées sont supprimées. Ce qui a augmenté pourra de nouveau être affiché dès qu’un dossier aura été analysé deux fois.",  // 92
+    "Attendus, ignorés",  // 93
+    "Fichier",  // 94
+    "Fichiers",  // 95
+    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 96
+    "Dossier compressé",  // 97
+    "Les tailles des dossiers de chaque analyse restent ici pour montrer ce qui a augmenté.",  // 98
+    "Dossiers",  // 99
+    "Oublier",  // 100
+    "Oublier l’historique des analyses",  // 101
+    "Oublier l’historique des analyses ?",  // 102
+    "%s libérés.",  // 103
+    "Libère : %s",  // 104
+    "Croissance",  // 105
+    "Masquer",  // 106
+    "Dossier personnel",  // 107
+    "Images",  // 108
+    "Afficher le dossier",  // 109
+    "Dans le plus grand sous-dossier",  // 110
+    "Dans le plus grand sous-dossier (Alt+↓)",  // 111
+    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 112
+    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 113
+    "Conserver l’historique des analyses",  // 114
+    "Kelvora",  // 115
+    "Langue",  // 116
+    "Légende",  // 117
+    "Clair",  // 118
+    "Journal",  // 119
+    "Journal (%s)",  // 120
+    "Carte",  // 121
+    "Marquer pour suppression",  // 122
+    "Marqué",  // 123
+    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 124
+    "Modifié",  // 125
+    "Points de montage",  // 126
+    "Mettre %s élément · %s à la corbeille ?|Mettre %s d’éléments · %s à la corbeille ?|Mettre %s éléments · %s à la corbeille ?",  // 127
+    "Mettre à la corbeille",  // 128
+    "%s mis à la corbeille.",  // 129
+    "Nom",  // 130
+    "Nom non valide en UTF-8",  // 131
+    "Suivant",  // 132
+    "Accès refusé",  // 133
+    "Accès refusé – taille inconnue",  // 134
+    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 135
+    "Aucun gestionnaire de fichiers trouvé",  // 136
+    "Aucun résultat",  // 137
+    "Aucun résultat dans les %s premiers éléments",  // 138
+    "Aucun problème.",  // 139
+    "Aucun vrai problème.",  // 140
+    "Aucune corbeille n’est disponible pour cet emplacement",  // 141
+    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 142
+    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 143
+    "Non analysé",  // 144
+    "Rien",  // 145
+    "Rien à comparer",  // 146
+    "Rien à afficher ici.",  // 147
+    "Ouvrir",  // 148
+    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 149
+    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 150
+    "Ouvrir dans le gestionnaire de fichiers",  // 151
+    "Ouvrir le menu",  // 152
+    "Ouvrir une analyse",  // 153
+    "Ouvert depuis « %s »",  // 154
+    "Ouvert depuis « %s », écrit par %s",  // 155
+    "Analyse ouverte",  // 156
+    "Ouverture de « %s » …",  // 157
+    "Autre",  // 158
+    "Données privées d’autres applications",  // 159
+    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 160
+    "Échec de la compression",  // 161
+    "Chemin",  // 162
+    "Permission refusée",  // 163
+    "Protégé",  // 164
+    "Emplacement système protégé",  // 165
+    "Choix rapide",  // 166
+    "Erreur de lecture (accès refusé)",  // 167
+    "Erreur de lecture (montage ignoré)",  // 168
+    "Emplacement en lecture seule",  // 169
+    "Montage distant ou FUSE – non analysé",  // 170
+    "Retirer de la liste de suppression",  // 171
+    "Rouvrir le dernier dossier analysé",  // 172
+    "Réanalyser",  // 173
+    "%s restaurés depuis la corbeille.",  // 174
+    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 175
+    "Enregistrer l’analyse",  // 176
+    "Analyse",  // 177
+    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 178
+    "Analyse FOLDER dans la fenêtre.",  // 179
+    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 180
+    "L’historique des analyses est désactivé",  // 181
+    "Analyse démarrée",  // 182
+    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 183
+    "Rechercher",  // 184
+    "Sélectionner",  // 185
+    "Paramètres",  // 186
+    "Part",  // 187
+    "Afficher",  // 188
+    "Tout afficher",  // 189
+    "Afficher le journal",  // 190
+    "Affiche la version.",  // 191
+    "Affiche cette aide.",  // 192
+    "Taille",  // 193
+    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 194
+    "Petits fichiers",  // 195
+    "Certaines analyses enregistrées n’ont pas pu être supprimées.",  // 196
+    "Tri croissant",  // 197
+    "Tri décroissant",  // 198
+    "Barre d’état",  // 199
+    "Rester sur un seul système de fichiers",  // 200
+    "Système",  // 201
+    "Zone système ou image disque – non analysée",  // 202
+    "Zones système (appartenant à root)",  // 203
+    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 204
+    "L’archive n’a pas pu être créée.",  // 205
+    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 206
+    "Les données compressées du fichier sont endommagées.",  // 207
+    "La liste de suppression est vide.",  // 208
+    "La corbeille du bureau l’a pris sans en garder de trace ici ; restaurez-le avec le gestionnaire de fichiers",  // 209
+    "Impossible de lire le fichier : %s",  // 210
+    "Le fichier se termine avant l’analyse qu’il contient.",  // 211
+    "Le fichier est vide.",  // 212
+    "Le fichier n’est pas une analyse au format d’export JSON.",  // 213
+    "La version de format du fichier n’est pas prise en charge.",  // 214
+    "Le dossier d’où il vient n’existe plus",  // 215
+    "L’élément n’a pas pu être déplacé",  // 216
+    "L’élément n’a pas pu être supprimé",  // 217
+    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 218
+    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 219
+    "L’analyse ne connaît pas encore la nouvelle archive",  // 220
+    "Le dossier analysé a changé",  // 221
+    "Le dossier analysé lui-même",  // 222
+    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 223
+    "La corbeille contient déjà trop de fichiers portant ce nom",  // 224
+    "La corbeille ne contient plus cet élément",  // 225
+    "Thème",  // 226
+    "Cela peut prendre un moment pour les gros dossiers.",  // 227
+    "Ce dossier : %s",  // 228
+    "Ce n’est pas un fichier ordinaire.",  // 229
+    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 230
+    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 231
+    "Tuile agrandie : affichée plus grande que sa part",  // 232
+    "Barre d’outils",  // 233
+    "Arbre",  // 234
+    "Type",  // 235
+    "Tapez pour rechercher",  // 236
+    "Annuler",  // 237
+    "Remonter d’un niveau",  // 238
+    "Remonter d’un niveau (Alt+↑)",  // 239
+    "Vidéo",  // 240
+    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 241
+    "Zoomer",  // 242
+    "impossible d’exporter « %s » vers « %s » : %s",  // 243
+    "fichier",  // 244
+    "dossier",  // 245
+    "groupe",  // 246
+    "augmenté",  // 247
+    "nouveau",  // 248
+    "plus récent",  // 249
+    "plus ancien",  // 250
+    "s",  // 251
+    "réduit",  // 252
+    "depuis le %s",  // 253
+    "inchangé",  // 254
+    "« %s » ne peut pas être ouvert comme analyse.",  // 255
+    "« %s » n’a pas pu être supprimé : %s",  // 256
+    "« %s » n’a pas pu être mis à la corbeille : %s",  // 257
+    "Impossible d’écrire « %s » : %s",  // 258
+    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 259
+    "« %s » se trouve dans un emplacement en lecture seule et ne peut pas être mis à la corbeille.",  // 260
+    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 261
+    "« %s » ne mène plus au dossier qui a été analysé. Analysez-le à nouveau avant de déplacer, supprimer ou compresser quoi que ce soit qu’il contient.",  // 262
+    "« %s » est resté dans la corbeille : %s",  // 263
+    "📦 Compresser le dossier (tar.gz)",  // 264
+    "🗑 Marquer pour suppression",  // 265
 };
 
 const char* const VALUES_he[KEY_COUNT] = {
@@ -2758,189 +2778,191 @@ const char* const VALUES_he[KEY_COUNT] = {
     "המחיקה נכשלה",  // 78
     "ביטול הבחירה",  // 79
     "קבצים מיותרים שזוהו (מטמונים, node_modules, תיקיות זמניות, אשפה …) זוהרים בצהוב. יש ללחוץ על הפריטים אחד אחד כדי למחוק אותם.",  // 80
-    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 81
-    "פותח על ידי",  // 82
-    "כתב ויתור",  // 83
-    "סגירת ההודעה",  // 84
-    "מסמכים",  // 85
-    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 86
-    "&יציאה",  // 87
-    "ריקון האשפה",  // 88
-    "ריקון האשפה (%s)",  // 89
-    "כל המערכת (/)",  // 90
-    "כל הסריקות השמורות יימחקו. אפשר יהיה להציג שוב מה גדל לאחר שתיקייה תיסרק פעמיים.",  // 91
-    "צפויות, דולגו",  // 92
-    "קובץ",  // 93
-    "קבצים",  // 94
-    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 95
-    "התיקייה נדחסה",  // 96
-    "גודלי התיקיות מכל סריקה נשמרים במחשב זה כדי להראות מה גדל.",  // 97
-    "תיקיות",  // 98
-    "שכח",  // 99
-    "שכח את היסטוריית הסריקות",  // 100
-    "לשכוח את היסטוריית הסריקות?",  // 101
-    "התפנו %s.",  // 102
-    "משחרר: %s",  // 103
-    "גידול",  // 104
-    "הסתרה",  // 105
-    "תיקיית הבית",  // 106
-    "תמונות",  // 107
-    "במנהל הקבצים",  // 108
-    "אל תת־התיקייה הגדולה ביותר",  // 109
-    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 110
-    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 111
-    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 112
-    "שמור היסטוריית סריקות",  // 113
-    "Kelvora",  // 114
-    "שפה",  // 115
-    "מקרא",  // 116
-    "בהיר",  // 117
-    "יומן",  // 118
-    "יומן (%s)",  // 119
-    "מפה",  // 120
-    "סימון למחיקה",  // 121
-    "מסומן",  // 122
-    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 123
-    "שונה",  // 124
-    "נקודות עיגון",  // 125
-    "להעביר לאשפה %s פריט · %s?|להעביר לאשפה %s פריטים · %s?|להעביר לאשפה %s פריטים · %s?",  // 126
-    "העברה לאשפה",  // 127
-    "%s הועבר לאשפה.",  // 128
-    "שם",  // 129
-    "השם אינו בקידוד UTF-8 תקין",  // 130
-    "הבא",  // 131
-    "אין גישה",  // 132
-    "אין גישה – הגודל אינו ידוע",  // 133
-    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 134
-    "לא נמצא מנהל קבצים",  // 135
-    "אין התאמות",  // 136
-    "אין התאמות ב־%s הפריטים הראשונים",  // 137
-    "אין בעיות.",  // 138
-    "אין בעיות של ממש.",  // 139
-    "אין אשפה זמינה עבור מיקום זה",  // 140
-    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 141
-    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 142
-    "לא נסרק",  // 143
-    "כלום",  // 144
-    "אין עם מה להשוות",  // 145
-    "אין כאן מה להציג.",  // 146
-    "פתיחה",  // 147
-    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 148
-    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 149
-    "פתיחה במנהל הקבצים",  // 150
-    "פתיחת תפריט",  // 151
-    "פתיחת סריקה",  // 152
-    "נפתח מ־„%s”",  // 153
-    "נפתח מ־„%s”, נכתב על ידי %s",  // 154
-    "סריקה שנפתחה",  // 155
-    "„%s” נפתח …",  // 156
-    "אחר",  // 157
-    "נתונים פרטיים של יישומים אחרים",  // 158
-    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 159
-    "הדחיסה נכשלה",  // 160
-    "נתיב",  // 161
-    "ההרשאה נדחתה",  // 162
-    "מוגן",  // 163
-    "מיקום מערכת מוגן",  // 164
-    "בחירה מהירה",  // 165
-    "שגיאת קריאה (אין גישה)",  // 166
-    "שגיאת קריאה (עיגון שדולג)",  // 167
-    "מיקום לקריאה בלבד",  // 168
-    "עיגון מרוחק או FUSE – לא נסרק",  // 169
-    "הסרה מרשימת המחיקה",  // 170
-    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 171
-    "סריקה מחדש",  // 172
-    "%s שוחזר מהאשפה.",  // 173
-    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 174
-    "שמירת סריקה",  // 175
-    "סריקה",  // 176
-    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 177
-    "סורק את FOLDER בחלון.",  // 178
-    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 179
-    "היסטוריית הסריקות כבויה",  // 180
-    "הסריקה החלה",  // 181
-    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 182
-    "חיפוש",  // 183
-    "בחירה",  // 184
-    "הגדרות",  // 185
-    "חלק",  // 186
-    "הצגה",  // 187
-    "הצגת הכול",  // 188
-    "הצגת היומן",  // 189
-    "מציג את הגרסה.",  // 190
-    "מציג את העזרה הזו.",  // 191
-    "גודל",  // 192
-    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 193
-    "קבצים קטנים",  // 194
-    "לא ניתן היה למחוק חלק מהסריקות השמורות.",  // 195
-    "ממוין בסדר עולה",  // 196
-    "ממוין בסדר יורד",  // 197
-    "שורת מצב",  // 198
-    "להישאר במערכת קבצים אחת",  // 199
-    "מערכת",  // 200
-    "אזור מערכת או תמונת דיסק – לא נסרק",  // 201
-    "אזורי מערכת (בבעלות root)",  // 202
-    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 203
-    "לא ניתן היה ליצור את הארכיון.",  // 204
-    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 205
-    "הנתונים הדחוסים בקובץ פגומים.",  // 206
-    "רשימת המחיקה ריקה.",  // 207
-    "האשפה של שולחן העבודה לקחה אותו ואינה שומרת כאן רישום; יש לשחזר אותו דרך מנהל הקבצים",  // 208
-    "לא ניתן היה לקרוא את הקובץ: %s",  // 209
-    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 210
-    "הקובץ ריק.",  // 211
-    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 212
-    "גרסת התבנית של הקובץ אינה נתמכת.",  // 213
-    "התיקייה שממנה הגיע כבר לא קיימת",  // 214
-    "לא ניתן היה להעביר את הפריט",  // 215
-    "לא ניתן היה להסיר את הפריט",  // 216
-    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 217
-    "המקום המקורי נמצא במערכת קבצים אחרת",  // 218
-    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 219
-    "התיקייה שנסרקה השתנתה",  // 220
-    "התיקייה הנסרקת עצמה",  // 221
-    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 222
-    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 223
-    "הפריט הזה כבר לא נמצא באשפה",  // 224
-    "ערכת נושא",  // 225
-    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 226
-    "תיקייה זו: %s",  // 227
-    "זה אינו קובץ רגיל.",  // 228
-    "זו אינה תיקיית אשפה שלך",  // 229
-    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 230
-    "סרגל כלים",  // 231
-    "עץ",  // 232
-    "סוג",  // 233
-    "יש להקליד לחיפוש",  // 234
-    "ביטול הפעולה",  // 235
-    "רמה אחת למעלה",  // 236
-    "רמה אחת למעלה (Alt+↑)",  // 237
-    "וידאו",  // 238
-    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 239
-    "התקרבות",  // 240
-    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 241
-    "קובץ",  // 242
-    "תיקייה",  // 243
-    "קבוצה",  // 244
-    "גדל",  // 245
-    "חדשה",  // 246
-    "חדש יותר",  // 247
-    "ישן יותר",  // 248
-    "שנ׳",  // 249
-    "קטן",  // 250
-    "מאז %s",  // 251
-    "ללא שינוי",  // 252
-    "„%s” לא ניתן לפתיחה כסריקה.",  // 253
-    "לא ניתן היה למחוק את „%s”: %s",  // 254
-    "לא ניתן היה להעביר את „%s” לאשפה: %s",  // 255
-    "לא ניתן היה לכתוב את „%s”: %s",  // 256
-    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 257
-    "„%s” נמצא במיקום לקריאה בלבד ולא ניתן להעבירו לאשפה.",  // 258
-    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 259
-    "„%s” כבר אינו מוביל לתיקייה שנסרקה. יש לסרוק אותה מחדש לפני שמעבירים, מוחקים או דוחסים בה משהו.",  // 260
-    "„%s” נשאר באשפה: %s",  // 261
-    "📦 דחיסת התיקייה (tar.gz)",  // 262
-    "🗑 סימון למחיקה",  // 263
+    "קבצים מיותרים שזוהו – מוגנים, לא ניתן להסיר",  // 81
+    "קבצים מיותרים שזוהו – בדרך כלל בטוח להסיר",  // 82
+    "פותח על ידי",  // 83
+    "כתב ויתור",  // 84
+    "סגירת ההודעה",  // 85
+    "מסמכים",  // 86
+    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 87
+    "&יציאה",  // 88
+    "ריקון האשפה",  // 89
+    "ריקון האשפה (%s)",  // 90
+    "כל המערכת (/)",  // 91
+    "כל הסריקות השמורות יימחקו. אפשר יהיה להציג שוב מה גדל לאחר שתיקייה תיסרק פעמיים.",  // 92
+    "צפויות, דולגו",  // 93
+    "קובץ",  // 94
+    "קבצים",  // 95
+    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 96
+    "התיקייה נדחסה",  // 97
+    "גודלי התיקיות מכל סריקה נשמרים במחשב זה כדי להראות מה גדל.",  // 98
+    "תיקיות",  // 99
+    "שכח",  // 100
+    "שכח את היסטוריית הסריקות",  // 101
+    "לשכוח את היסטוריית הסריקות?",  // 102
+    "התפנו %s.",  // 103
+    "משחרר: %s",  // 104
+    "גידול",  // 105
+    "הסתרה",  // 106
+    "תיקיית הבית",  // 107
+    "תמונות",  // 108
+    "במנהל הקבצים",  // 109
+    "אל תת־התיקייה הגדולה ביותר",  // 110
+    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 111
+    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 112
+    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 113
+    "שמור היסטוריית סריקות",  // 114
+    "Kelvora",  // 115
+    "שפה",  // 116
+    "מקרא",  // 117
+    "בהיר",  // 118
+    "יומן",  // 119
+    "יומן (%s)",  // 120
+    "מפה",  // 121
+    "סימון למחיקה",  // 122
+    "מסומן",  // 123
+    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 124
+    "שונה",  // 125
+    "נקודות עיגון",  // 126
+    "להעביר לאשפה %s פריט · %s?|להעביר לאשפה %s פריטים · %s?|להעביר לאשפה %s פריטים · %s?",  // 127
+    "העברה לאשפה",  // 128
+    "%s הועבר לאשפה.",  // 129
+    "שם",  // 130
+    "השם אינו בקידוד UTF-8 תקין",  // 131
+    "הבא",  // 132
+    "אין גישה",  // 133
+    "אין גישה – הגודל אינו ידוע",  // 134
+    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 135
+    "לא נמצא מנהל קבצים",  // 136
+    "אין התאמות",  // 137
+    "אין התאמות ב־%s הפריטים הראשונים",  // 138
+    "אין בעיות.",  // 139
+    "אין בעיות של ממש.",  // 140
+    "אין אשפה זמינה עבור מיקום זה",  // 141
+    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 142
+    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 143
+    "לא נסרק",  // 144
+    "כלום",  // 145
+    "אין עם מה להשוות",  // 146
+    "אין כאן מה להציג.",  // 147
+    "פתיחה",  // 148
+    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 149
+    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 150
+    "פתיחה במנהל הקבצים",  // 151
+    "פתיחת תפריט",  // 152
+    "פתיחת סריקה",  // 153
+    "נפתח מ־„%s”",  // 154
+    "נפתח מ־„%s”, נכתב על ידי %s",  // 155
+    "סריקה שנפתחה",  // 156
+    "„%s” נפתח …",  // 157
+    "אחר",  // 158
+    "נתונים פרטיים של יישומים אחרים",  // 159
+    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 160
+    "הדחיסה נכשלה",  // 161
+    "נתיב",  // 162
+    "ההרשאה נדחתה",  // 163
+    "מוגן",  // 164
+    "מיקום מערכת מוגן",  // 165
+    "בחירה מהירה",  // 166
+    "שגיאת קריאה (אין גישה)",  // 167
+    "שגיאת קריאה (עיגון שדולג)",  // 168
+    "מיקום לקריאה בלבד",  // 169
+    "עיגון מרוחק או FUSE – לא נסרק",  // 170
+    "הסרה מרשימת המחיקה",  // 171
+    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 172
+    "סריקה מחדש",  // 173
+    "%s שוחזר מהאשפה.",  // 174
+    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 175
+    "שמירת סריקה",  // 176
+    "סריקה",  // 177
+    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 178
+    "סורק את FOLDER בחלון.",  // 179
+    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 180
+    "היסטוריית הסריקות כבויה",  // 181
+    "הסריקה החלה",  // 182
+    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 183
+    "חיפוש",  // 184
+    "בחירה",  // 185
+    "הגדרות",  // 186
+    "חלק",  // 187
+    "הצגה",  // 188
+    "הצגת הכול",  // 189
+    "הצגת היומן",  // 190
+    "מציג את הגרסה.",  // 191
+    "מציג את העזרה הזו.",  // 192
+    "גודל",  // 193
+    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 194
+    "קבצים קטנים",  // 195
+    "לא ניתן היה למחוק חלק מהסריקות השמורות.",  // 196
+    "ממוין בסדר עולה",  // 197
+    "ממוין בסדר יורד",  // 198
+    "שורת מצב",  // 199
+    "להישאר במערכת קבצים אחת",  // 200
+    "מערכת",  // 201
+    "אזור מערכת או תמונת דיסק – לא נסרק",  // 202
+    "אזורי מערכת (בבעלות root)",  // 203
+    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 204
+    "לא ניתן היה ליצור את הארכיון.",  // 205
+    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 206
+    "הנתונים הדחוסים בקובץ פגומים.",  // 207
+    "רשימת המחיקה ריקה.",  // 208
+    "האשפה של שולחן העבודה לקחה אותו ואינה שומרת כאן רישום; יש לשחזר אותו דרך מנהל הקבצים",  // 209
+    "לא ניתן היה לקרוא את הקובץ: %s",  // 210
+    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 211
+    "הקובץ ריק.",  // 212
+    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 213
+    "גרסת התבנית של הקובץ אינה נתמכת.",  // 214
+    "התיקייה שממנה הגיע כבר לא קיימת",  // 215
+    "לא ניתן היה להעביר את הפריט",  // 216
+    "לא ניתן היה להסיר את הפריט",  // 217
+    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 218
+    "המקום המקורי נמצא במערכת קבצים אחרת",  // 219
+    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 220
+    "התיקייה שנסרקה השתנתה",  // 221
+    "התיקייה הנסרקת עצמה",  // 222
+    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 223
+    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 224
+    "הפריט הזה כבר לא נמצא באשפה",  // 225
+    "ערכת נושא",  // 226
+    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 227
+    "תיקייה זו: %s",  // 228
+    "זה אינו קובץ רגיל.",  // 229
+    "זו אינה תיקיית אשפה שלך",  // 230
+    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 231
+    "אריח מוגדל: מוצג גדול מחלקו",  // 232
+    "סרגל כלים",  // 233
+    "עץ",  // 234
+    "סוג",  // 235
+    "יש להקליד לחיפוש",  // 236
+    "ביטול הפעולה",  // 237
+    "רמה אחת למעלה",  // 238
+    "רמה אחת למעלה (Alt+↑)",  // 239
+    "וידאו",  // 240
+    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 241
+    "התקרבות",  // 242
+    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 243
+    "קובץ",  // 244
+    "תיקייה",  // 245
+    "קבוצה",  // 246
+    "גדל",  // 247
+    "חדשה",  // 248
+    "חדש יותר",  // 249
+    "ישן יותר",  // 250
+    "שנ׳",  // 251
+    "קטן",  // 252
+    "מאז %s",  // 253
+    "ללא שינוי",  // 254
+    "„%s” לא ניתן לפתיחה כסריקה.",  // 255
+    "לא ניתן היה למחוק את „%s”: %s",  // 256
+    "לא ניתן היה להעביר את „%s” לאשפה: %s",  // 257
+    "לא ניתן היה לכתוב את „%s”: %s",  // 258
+    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 259
+    "„%s” נמצא במיקום לקריאה בלבד ולא ניתן להעבירו לאשפה.",  // 260
+    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 261
+    "„%s” כבר אינו מוביל לתיקייה שנסרקה. יש לסרוק אותה מחדש לפני שמעבירים, מוחקים או דוחסים בה משהו.",  // 262
+    "„%s” נשאר באשפה: %s",  // 263
+    "📦 דחיסת התיקייה (tar.gz)",  // 264
+    "🗑 סימון למחיקה",  // 265
 };
 
 const char* const VALUES_hu[KEY_COUNT] = {
@@ -3025,189 +3047,191 @@ const char* const VALUES_hu[KEY_COUNT] = {
     "A törlés sikertelen",  // 78
     "Kijelölés megszüntetése",  // 79
     "A felismert felesleges adatok (gyorsítótárak, node_modules, ideiglenes mappák, Kuka…) sárgán világítanak. A törléshez kattintson az elemekre egyenként.",  // 80
-    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 81
-    "Fejlesztő",  // 82
-    "Felelősségkizárás",  // 83
-    "Értesítés elvetése",  // 84
-    "Dokumentumok",  // 85
-    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 86
-    "&Kilépés",  // 87
-    "Kuka ürítése",  // 88
-    "Kuka ürítése (%s)",  // 89
-    "Teljes rendszer (/)",  // 90
-    "Minden tárolt vizsgálat törlődik. A növekedés újra megjeleníthető, amint egy mappát kétszer megvizsgált.",  // 91
-    "Várt, kihagyva",  // 92
-    "Fájl",  // 93
-    "Fájlok",  // 94
-    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 95
-    "Mappa tömörítve",  // 96
-    "Minden vizsgálat mappaméretei itt maradnak, hogy látsszon, mi nőtt.",  // 97
-    "Mappák",  // 98
-    "Törlés",  // 99
-    "Vizsgálati előzmények törlése",  // 100
-    "Törli a vizsgálati előzményeket?",  // 101
-    "%s felszabadítva.",  // 102
-    "Felszabadít: %s",  // 103
-    "Növekedés",  // 104
-    "Elrejtés",  // 105
-    "Saját mappa",  // 106
-    "Képek",  // 107
-    "Fájlkezelőben",  // 108
-    "A legnagyobb almappába",  // 109
-    "A legnagyobb almappába (Alt+↓)",  // 110
-    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 111
-    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 112
-    "Vizsgálati előzmények megőrzése",  // 113
-    "Kelvora",  // 114
-    "Nyelv",  // 115
-    "Jelmagyarázat",  // 116
-    "Világos",  // 117
-    "Napló",  // 118
-    "Napló (%s)",  // 119
-    "Térkép",  // 120
-    "Megjelölés törlésre",  // 121
-    "Megjelölve",  // 122
-    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 123
-    "Módosítva",  // 124
-    "Csatolási pontok",  // 125
-    "Áthelyezi a Kukába a(z) %s elemet (%s)?|Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 126
-    "Áthelyezés a Kukába",  // 127
-    "%s áthelyezve a Kukába.",  // 128
-    "Név",  // 129
-    "A név nem érvényes UTF-8",  // 130
-    "Következő",  // 131
-    "Nincs hozzáférés",  // 132
-    "Nincs hozzáférés – a méret ismeretlen",  // 133
-    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 134
-    "Nem található fájlkezelő",  // 135
-    "Nincs találat",  // 136
-    "Nincs találat az első %s elem között",  // 137
-    "Nincs probléma.",  // 138
-    "Nincs valódi probléma.",  // 139
-    "Ehhez a helyhez nem érhető el Kuka",  // 140
-    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 141
-    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 142
-    "Nincs átvizsgálva",  // 143
-    "Semmi",  // 144
-    "Nincs mivel összehasonlítani",  // 145
-    "Itt nincs mit megjeleníteni.",  // 146
-    "Megnyitás",  // 147
-    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 148
-    "Az aktuális mappa megnyitása a fájlkezelőben",  // 149
-    "Megnyitás a fájlkezelőben",  // 150
-    "Menü megnyitása",  // 151
-    "Vizsgálat megnyitása",  // 152
-    "Megnyitva innen: „%s”",  // 153
-    "Megnyitva innen: „%s”, írta: %s",  // 154
-    "Megnyitott vizsgálat",  // 155
-    "„%s” megnyitása …",  // 156
-    "Egyéb",  // 157
-    "Más alkalmazások személyes adatai",  // 158
-    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 159
-    "A tömörítés sikertelen",  // 160
-    "Útvonal",  // 161
-    "Hozzáférés megtagadva",  // 162
-    "Védett",  // 163
-    "Védett rendszerhely",  // 164
-    "Gyors választás",  // 165
-    "Olvasási hiba (nincs hozzáférés)",  // 166
-    "Olvasási hiba (kihagyott csatolás)",  // 167
-    "Csak olvasható hely",  // 168
-    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 169
-    "Eltávolítás a törlési listáról",  // 170
-    "A legutóbb vizsgált mappa újbóli megnyitása",  // 171
-    "Újravizsgálás",  // 172
-    "%s visszaállítva a Kukából.",  // 173
-    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 174
-    "Vizsgálat mentése",  // 175
-    "Vizsgálat",  // 176
-    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 177
-    "Megvizsgálja a FOLDER mappát az ablakban.",  // 178
-    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 179
-    "A vizsgálati előzmények ki vannak kapcsolva",  // 180
-    "A vizsgálat elindult",  // 181
-    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 182
-    "Keresés",  // 183
-    "Kijelölés",  // 184
-    "Beállítások",  // 185
-    "Arány",  // 186
-    "Megjelenítés",  // 187
-    "Összes megjelenítése",  // 188
-    "Napló megjelenítése",  // 189
-    "Megjeleníti a verziót.",  // 190
-    "Megjeleníti ezt a súgót.",  // 191
-    "Méret",  // 192
-    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 193
-    "Kis fájlok",  // 194
-    "Néhány tárolt vizsgálatot nem sikerült törölni.",  // 195
-    "Növekvő sorrend",  // 196
-    "Csökkenő sorrend",  // 197
-    "Állapotsor",  // 198
-    "Maradás egy fájlrendszeren",  // 199
-    "Rendszer",  // 200
-    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 201
-    "Rendszerterületek (a root tulajdonában)",  // 202
-    "A rendszermappák nem láthatók ebben a homokozóban.",  // 203
-    "Az archívumot nem sikerült létrehozni.",  // 204
-    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 205
-    "A fájl tömörített adatai sérültek.",  // 206
-    "A törlési lista üres.",  // 207
-    "Az asztali környezet Kukája vette át, és itt nem maradt róla nyilvántartás; állítsa vissza a fájlkezelővel",  // 208
-    "A fájl nem olvasható: %s",  // 209
-    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 210
-    "A fájl üres.",  // 211
-    "A fájl nem JSON exportformátumú vizsgálat.",  // 212
-    "A fájl formátumverziója nem támogatott.",  // 213
-    "A mappa, ahonnan származik, már nem létezik",  // 214
-    "Az elemet nem sikerült áthelyezni",  // 215
-    "Az elemet nem sikerült eltávolítani",  // 216
-    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 217
-    "Az eredeti hely egy másik fájlrendszeren van",  // 218
-    "A vizsgálat még nem tud az új archívumról",  // 219
-    "A vizsgált mappa megváltozott",  // 220
-    "Maga a vizsgált mappa",  // 221
-    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 222
-    "A Kukában már túl sok ilyen nevű fájl van",  // 223
-    "A Kuka már nem tartalmazza ezt az elemet",  // 224
-    "Téma",  // 225
-    "Nagy mappáknál ez eltarthat egy ideig.",  // 226
-    "Ez a mappa: %s",  // 227
-    "Ez nem közönséges fájl.",  // 228
-    "Ez nem az Ön Kuka mappája",  // 229
-    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 230
-    "Eszköztár",  // 231
-    "Fa",  // 232
-    "Típus",  // 233
-    "Gépeljen a kereséshez",  // 234
-    "Visszavonás",  // 235
-    "Egy szinttel feljebb",  // 236
-    "Egy szinttel feljebb (Alt+↑)",  // 237
-    "Videó",  // 238
-    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 239
-    "Nagyítás",  // 240
-    "„%s” nem exportálható ide: „%s”: %s",  // 241
-    "fájl",  // 242
-    "mappa",  // 243
-    "csoport",  // 244
-    "nőtt",  // 245
-    "új",  // 246
-    "újabb",  // 247
-    "régebbi",  // 248
-    "mp",  // 249
-    "csökkent",  // 250
-    "%s óta",  // 251
-    "változatlan",  // 252
-    "„%s” nem nyitható meg vizsgálatként.",  // 253
-    "„%s” törlése nem sikerült: %s",  // 254
-    "„%s” áthelyezése a Kukába nem sikerült: %s",  // 255
-    "„%s” nem írható: %s",  // 256
-    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 257
-    "„%s” csak olvasható helyen van, ezért nem helyezhető át a Kukába.",  // 258
-    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 259
-    "„%s” már nem a vizsgált mappára mutat. Vizsgálja meg újra, mielőtt bármit áthelyezne, törölne vagy tömörítene benne.",  // 260
-    "„%s” a Kukában maradt: %s",  // 261
-    "📦 Mappa tömörítése (tar.gz)",  // 262
-    "🗑 Megjelölés törlésre",  // 263
+    "Felismert felesleges adat – védett, nem távolítható el",  // 81
+    "Felismert felesleges adat – általában biztonságosan eltávolítható",  // 82
+    "Fejlesztő",  // 83
+    "Felelősségkizárás",  // 84
+    "Értesítés elvetése",  // 85
+    "Dokumentumok",  // 86
+    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 87
+    "&Kilépés",  // 88
+    "Kuka ürítése",  // 89
+    "Kuka ürítése (%s)",  // 90
+    "Teljes rendszer (/)",  // 91
+    "Minden tárolt vizsgálat törlődik. A növekedés újra megjeleníthető, amint egy mappát kétszer megvizsgált.",  // 92
+    "Várt, kihagyva",  // 93
+    "Fájl",  // 94
+    "Fájlok",  // 95
+    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 96
+    "Mappa tömörítve",  // 97
+    "Minden vizsgálat mappaméretei itt maradnak, hogy látsszon, mi nőtt.",  // 98
+    "Mappák",  // 99
+    "Törlés",  // 100
+    "Vizsgálati előzmények törlése",  // 101
+    "Törli a vizsgálati előzményeket?",  // 102
+    "%s felszabadítva.",  // 103
+    "Felszabadít: %s",  // 104
+    "Növekedés",  // 105
+    "Elrejtés",  // 106
+    "Saját mappa",  // 107
+    "Képek",  // 108
+    "Fájlkezelőben",  // 109
+    "A legnagyobb almappába",  // 110
+    "A legnagyobb almappába (Alt+↓)",  // 111
+    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 112
+    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 113
+    "Vizsgálati előzmények megőrzése",  // 114
+    "Kelvora",  // 115
+    "Nyelv",  // 116
+    "Jelmagyarázat",  // 117
+    "Világos",  // 118
+    "Napló",  // 119
+    "Napló (%s)",  // 120
+    "Térkép",  // 121
+    "Megjelölés törlésre",  // 122
+    "Megjelölve",  // 123
+    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 124
+    "Módosítva",  // 125
+    "Csatolási pontok",  // 126
+    "Áthelyezi a Kukába a(z) %s elemet (%s)?|Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 127
+    "Áthelyezés a Kukába",  // 128
+    "%s áthelyezve a Kukába.",  // 129
+    "Név",  // 130
+    "A név nem érvényes UTF-8",  // 131
+    "Következő",  // 132
+    "Nincs hozzáférés",  // 133
+    "Nincs hozzáférés – a méret ismeretlen",  // 134
+    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 135
+    "Nem található fájlkezelő",  // 136
+    "Nincs találat",  // 137
+    "Nincs találat az első %s elem között",  // 138
+    "Nincs probléma.",  // 139
+    "Nincs valódi probléma.",  // 140
+    "Ehhez a helyhez nem érhető el Kuka",  // 141
+    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 142
+    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 143
+    "Nincs átvizsgálva",  // 144
+    "Semmi",  // 145
+    "Nincs mivel összehasonlítani",  // 146
+    "Itt nincs mit megjeleníteni.",  // 147
+    "Megnyitás",  // 148
+    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 149
+    "Az aktuális mappa megnyitása a fájlkezelőben",  // 150
+    "Megnyitás a fájlkezelőben",  // 151
+    "Menü megnyitása",  // 152
+    "Vizsgálat megnyitása",  // 153
+    "Megnyitva innen: „%s”",  // 154
+    "Megnyitva innen: „%s”, írta: %s",  // 155
+    "Megnyitott vizsgálat",  // 156
+    "„%s” megnyitása …",  // 157
+    "Egyéb",  // 158
+    "Más alkalmazások személyes adatai",  // 159
+    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 160
+    "A tömörítés sikertelen",  // 161
+    "Útvonal",  // 162
+    "Hozzáférés megtagadva",  // 163
+    "Védett",  // 164
+    "Védett rendszerhely",  // 165
+    "Gyors választás",  // 166
+    "Olvasási hiba (nincs hozzáférés)",  // 167
+    "Olvasási hiba (kihagyott csatolás)",  // 168
+    "Csak olvasható hely",  // 169
+    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 170
+    "Eltávolítás a törlési listáról",  // 171
+    "A legutóbb vizsgált mappa újbóli megnyitása",  // 172
+    "Újravizsgálás",  // 173
+    "%s visszaállítva a Kukából.",  // 174
+    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 175
+    "Vizsgálat mentése",  // 176
+    "Vizsgálat",  // 177
+    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 178
+    "Megvizsgálja a FOLDER mappát az ablakban.",  // 179
+    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 180
+    "A vizsgálati előzmények ki vannak kapcsolva",  // 181
+    "A vizsgálat elindult",  // 182
+    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 183
+    "Keresés",  // 184
+    "Kijelölés",  // 185
+    "Beállítások",  // 186
+    "Arány",  // 187
+    "Megjelenítés",  // 188
+    "Összes megjelenítése",  // 189
+    "Napló megjelenítése",  // 190
+    "Megjeleníti a verziót.",  // 191
+    "Megjeleníti ezt a súgót.",  // 192
+    "Méret",  // 193
+    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 194
+    "Kis fájlok",  // 195
+    "Néhány tárolt vizsgálatot nem sikerült törölni.",  // 196
+    "Növekvő sorrend",  // 197
+    "Csökkenő sorrend",  // 198
+    "Állapotsor",  // 199
+    "Maradás egy fájlrendszeren",  // 200
+    "Rendszer",  // 201
+    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 202
+    "Rendszerterületek (a root tulajdonában)",  // 203
+    "A rendszermappák nem láthatók ebben a homokozóban.",  // 204
+    "Az archívumot nem sikerült létrehozni.",  // 205
+    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 206
+    "A fájl tömörített adatai sérültek.",  // 207
+    "A törlési lista üres.",  // 208
+    "Az asztali környezet Kukája vette át, és itt nem maradt róla nyilvántartás; állítsa vissza a fájlkezelővel",  // 209
+    "A fájl nem olvasható: %s",  // 210
+    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 211
+    "A fájl üres.",  // 212
+    "A fájl nem JSON exportformátumú vizsgálat.",  // 213
+    "A fájl formátumverziója nem támogatott.",  // 214
+    "A mappa, ahonnan származik, már nem létezik",  // 215
+    "Az elemet nem sikerült áthelyezni",  // 216
+    "Az elemet nem sikerült eltávolítani",  // 217
+    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 218
+    "Az eredeti hely egy másik fájlrendszeren van",  // 219
+    "A vizsgálat még nem tud az új archívumról",  // 220
+    "A vizsgált mappa megváltozott",  // 221
+    "Maga a vizsgált mappa",  // 222
+    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 223
+    "A Kukában már túl sok ilyen nevű fájl van",  // 224
+    "A Kuka már nem tartalmazza ezt az elemet",  // 225
+    "Téma",  // 226
+    "Nagy mappáknál ez eltarthat egy ideig.",  // 227
+    "Ez a mappa: %s",  // 228
+    "Ez nem közönséges fájl.",  // 229
+    "Ez nem az Ön Kuka mappája",  // 230
+    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 231
+    "Nagyított csempe: nagyobbnak látszik az arányánál",  // 232
+    "Eszköztár",  // 233
+    "Fa",  // 234
+    "Típus",  // 235
+    "Gépeljen a kereséshez",  // 236
+    "Visszavonás",  // 237
+    "Egy szinttel feljebb",  // 238
+    "Egy szinttel feljebb (Alt+↑)",  // 239
+    "Videó",  // 240
+    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 241
+    "Nagyítás",  // 242
+    "„%s” nem exportálható ide: „%s”: %s",  // 243
+    "fájl",  // 244
+    "mappa",  // 245
+    "csoport",  // 246
+    "nőtt",  // 247
+    "új",  // 248
+    "újabb",  // 249
+    "régebbi",  // 250
+    "mp",  // 251
+    "csökkent",  // 252
+    "%s óta",  // 253
+    "változatlan",  // 254
+    "„%s” nem nyitható meg vizsgálatként.",  // 255
+    "„%s” törlése nem sikerült: %s",  // 256
+    "„%s” áthelyezése a Kukába nem sikerült: %s",  // 257
+    "„%s” nem írható: %s",  // 258
+    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 259
+    "„%s” csak olvasható helyen van, ezért nem helyezhető át a Kukába.",  // 260
+    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 261
+    "„%s” már nem a vizsgált mappára mutat. Vizsgálja meg újra, mielőtt bármit áthelyezne, törölne vagy tömörítene benne.",  // 262
+    "„%s” a Kukában maradt: %s",  // 263
+    "📦 Mappa tömörítése (tar.gz)",  // 264
+    "🗑 Megjelölés törlésre",  // 265
 };
 
 const char* const VALUES_it[KEY_COUNT] = {
@@ -3292,189 +3316,191 @@ const char* const VALUES_it[KEY_COUNT] = {
     "Eliminazione non riuscita",  // 78
     "Deseleziona",  // 79
     "I file superflui rilevati (cache, node_modules, cartelle temporanee, cestino…) si illuminano di giallo. Fai clic sui singoli elementi per eliminarli.",  // 80
-    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 81
-    "Sviluppato da",  // 82
-    "Esclusione di responsabilità",  // 83
-    "Ignora avviso",  // 84
-    "Documenti",  // 85
-    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 86
-    "&Esci",  // 87
-    "Svuota il cestino",  // 88
-    "Svuota il cestino (%s)",  // 89
-    "Intero sistema (/)",  // 90
-    "Tutte le analisi salvate vengono eliminate. Ciò che è cresciuto potrà essere mostrato di nuovo quando una cartella sarà stata analizzata due volte.",  // 91
-    "Previsti, saltati",  // 92
-    "File",  // 93
+    "File superflui rilevati – protetti, non si possono rimuovere",  // 81
+    "File superflui rilevati – di solito si possono rimuovere senza rischi",  // 82
+    "Sviluppato da",  // 83
+    "Esclusione di responsabilità",  // 84
+    "Ignora avviso",  // 85
+    "Documenti",  // 86
+    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 87
+    "&Esci",  // 88
+    "Svuota il cestino",  // 89
+    "Svuota il cestino (%s)",  // 90
+    "Intero sistema (/)",  // 91
+    "Tutte le analisi salvate vengono eliminate. Ciò che è cresciuto potrà essere mostrato di nuovo quando una cartella sarà stata analizzata due volte.",  // 92
+    "Previsti, saltati",  // 93
     "File",  // 94
-    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 95
-    "Cartella compressa",  // 96
-    "Le dimensioni delle cartelle di ogni analisi restano qui per mostrare cosa è cresciuto.",  // 97
-    "Cartelle",  // 98
-    "Dimentica",  // 99
-    "Dimentica la cronologia delle analisi",  // 100
-    "Dimenticare la cronologia delle analisi?",  // 101
-    "%s liberati.",  // 102
-    "Libera: %s",  // 103
-    "Crescita",  // 104
-    "Nascondi",  // 105
-    "Cartella home",  // 106
-    "Immagini",  // 107
-    "Nel gestore di file",  // 108
-    "Nella sottocartella più grande",  // 109
-    "Nella sottocartella più grande (Alt+↓)",  // 110
-    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 111
-    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 112
-    "Conserva la cronologia delle analisi",  // 113
-    "Kelvora",  // 114
-    "Lingua",  // 115
-    "Legenda",  // 116
-    "Chiaro",  // 117
-    "Registro",  // 118
-    "Registro (%s)",  // 119
-    "Mappa",  // 120
-    "Segna per l'eliminazione",  // 121
-    "Segnato",  // 122
-    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 123
-    "Modificato",  // 124
-    "Punti di mount",  // 125
-    "Spostare nel cestino %s elemento · %s?|Spostare nel cestino %s di elementi · %s?|Spostare nel cestino %s elementi · %s?",  // 126
-    "Sposta nel cestino",  // 127
-    "%s spostati nel cestino.",  // 128
-    "Nome",  // 129
-    "Il nome non è UTF-8 valido",  // 130
-    "Successivo",  // 131
-    "Nessun accesso",  // 132
-    "Nessun accesso – dimensione sconosciuta",  // 133
-    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 134
-    "Nessun gestore di file trovato",  // 135
-    "Nessun risultato",  // 136
-    "Nessuna corrispondenza nei primi %s elementi",  // 137
-    "Nessun problema.",  // 138
-    "Nessun problema reale.",  // 139
-    "Nessun cestino disponibile per questa posizione",  // 140
-    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 141
-    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 142
-    "Non analizzato",  // 143
-    "Niente",  // 144
-    "Niente con cui confrontare",  // 145
-    "Niente da mostrare qui.",  // 146
-    "Apri",  // 147
-    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 148
-    "Apri la cartella corrente nel gestore di file",  // 149
-    "Apri nel gestore di file",  // 150
-    "Apri menu",  // 151
-    "Apri analisi",  // 152
-    "Aperto da «%s»",  // 153
-    "Aperto da «%s», scritto da %s",  // 154
-    "Analisi aperta",  // 155
-    "Apertura di «%s» …",  // 156
-    "Altro",  // 157
-    "Dati privati di altre app",  // 158
-    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 159
-    "Compressione non riuscita",  // 160
-    "Percorso",  // 161
-    "Permesso negato",  // 162
-    "Protetto",  // 163
-    "Posizione di sistema protetta",  // 164
-    "Scelta rapida",  // 165
-    "Errore di lettura (nessun accesso)",  // 166
-    "Errore di lettura (mount saltato)",  // 167
-    "Posizione di sola lettura",  // 168
-    "Mount remoto o FUSE – non analizzato",  // 169
-    "Rimuovi dall'elenco di eliminazione",  // 170
-    "Riapri l'ultima cartella analizzata",  // 171
-    "Rianalizza",  // 172
-    "%s ripristinati dal cestino.",  // 173
-    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 174
-    "Salva analisi",  // 175
-    "Analisi",  // 176
-    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 177
-    "Analizza FOLDER nella finestra.",  // 178
-    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 179
-    "La cronologia delle analisi è disattivata",  // 180
-    "Analisi avviata",  // 181
-    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 182
-    "Cerca",  // 183
-    "Seleziona",  // 184
-    "Impostazioni",  // 185
-    "Quota",  // 186
-    "Mostra",  // 187
-    "Mostra tutto",  // 188
-    "Mostra registro",  // 189
-    "Mostra la versione.",  // 190
-    "Mostra questo aiuto.",  // 191
-    "Dimensione",  // 192
-    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 193
-    "File piccoli",  // 194
-    "Alcune analisi salvate non sono state eliminate.",  // 195
-    "Ordine crescente",  // 196
-    "Ordine decrescente",  // 197
-    "Barra di stato",  // 198
-    "Resta su un solo file system",  // 199
-    "Sistema",  // 200
-    "Area di sistema o immagine disco – non analizzata",  // 201
-    "Aree di sistema (di proprietà di root)",  // 202
-    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 203
-    "Impossibile creare l'archivio.",  // 204
-    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 205
-    "I dati compressi del file sono danneggiati.",  // 206
-    "L'elenco di eliminazione è vuoto.",  // 207
-    "Il cestino del desktop lo ha preso senza lasciarne traccia qui; ripristinalo con il gestore di file",  // 208
-    "Impossibile leggere il file: %s",  // 209
-    "Il file finisce prima dell’analisi che contiene.",  // 210
-    "Il file è vuoto.",  // 211
-    "Il file non è un’analisi nel formato di esportazione JSON.",  // 212
-    "La versione del formato del file non è supportata.",  // 213
-    "La cartella da cui proviene non esiste più",  // 214
-    "Impossibile spostare l'elemento",  // 215
-    "Impossibile rimuovere l’elemento",  // 216
-    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 217
-    "La posizione originale si trova su un altro file system",  // 218
-    "L'analisi non conosce ancora il nuovo archivio",  // 219
-    "La cartella analizzata è cambiata",  // 220
-    "La cartella analizzata stessa",  // 221
-    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 222
-    "Il cestino contiene già troppi file con quel nome",  // 223
-    "Il cestino non contiene più questo elemento",  // 224
-    "Tema",  // 225
-    "Per cartelle grandi può richiedere un po' di tempo.",  // 226
-    "Questa cartella: %s",  // 227
-    "Non è un file normale.",  // 228
-    "Questa non è una cartella del cestino di tua proprietà",  // 229
-    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 230
-    "Barra degli strumenti",  // 231
-    "Albero",  // 232
-    "Tipo",  // 233
-    "Digita per cercare",  // 234
-    "Annulla",  // 235
-    "Su di un livello",  // 236
-    "Su di un livello (Alt+↑)",  // 237
-    "Video",  // 238
-    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 239
-    "Ingrandisci",  // 240
-    "impossibile esportare «%s» in «%s»: %s",  // 241
-    "file",  // 242
-    "cartella",  // 243
-    "gruppo",  // 244
-    "aumentato",  // 245
-    "nuova",  // 246
-    "più recente",  // 247
-    "più vecchio",  // 248
-    "s",  // 249
-    "ridotto",  // 250
-    "dal %s",  // 251
-    "invariata",  // 252
-    "«%s» non può essere aperto come analisi.",  // 253
-    "Impossibile eliminare «%s»: %s",  // 254
-    "Impossibile spostare «%s» nel cestino: %s",  // 255
-    "Impossibile scrivere «%s»: %s",  // 256
-    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 257
-    "«%s» si trova in una posizione di sola lettura e non può essere spostato nel cestino.",  // 258
-    "«%s» è protetto e non può essere spostato nel cestino.",  // 259
-    "«%s» non porta più alla cartella analizzata. Analizzala di nuovo prima di spostare, eliminare o comprimere qualcosa al suo interno.",  // 260
-    "«%s» è rimasto nel cestino: %s",  // 261
-    "📦 Comprimi cartella (tar.gz)",  // 262
-    "🗑 Segna per l'eliminazione",  // 263
+    "File",  // 95
+    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 96
+    "Cartella compressa",  // 97
+    "Le dimensioni delle cartelle di ogni analisi restano qui per mostrare cosa è cresciuto.",  // 98
+    "Cartelle",  // 99
+    "Dimentica",  // 100
+    "Dimentica la cronologia delle analisi",  // 101
+    "Dimenticare la cronologia delle analisi?",  // 102
+    "%s liberati.",  // 103
+    "Libera: %s",  // 104
+    "Crescita",  // 105
+    "Nascondi",  // 106
+    "Cartella home",  // 107
+    "Immagini",  // 108
+    "Nel gestore di file",  // 109
+    "Nella sottocartella più grande",  // 110
+    "Nella sottocartella più grande (Alt+↓)",  // 111
+    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 112
+    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 113
+    "Conserva la cronologia delle analisi",  // 114
+    "Kelvora",  // 115
+    "Lingua",  // 116
+    "Legenda",  // 117
+    "Chiaro",  // 118
+    "Registro",  // 119
+    "Registro (%s)",  // 120
+    "Mappa",  // 121
+    "Segna per l'eliminazione",  // 122
+    "Segnato",  // 123
+    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 124
+    "Modificato",  // 125
+    "Punti di mount",  // 126
+    "Spostare nel cestino %s elemento · %s?|Spostare nel cestino %s di elementi · %s?|Spostare nel cestino %s elementi · %s?",  // 127
+    "Sposta nel cestino",  // 128
+    "%s spostati nel cestino.",  // 129
+    "Nome",  // 130
+    "Il nome non è UTF-8 valido",  // 131
+    "Successivo",  // 132
+    "Nessun accesso",  // 133
+    "Nessun accesso – dimensione sconosciuta",  // 134
+    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 135
+    "Nessun gestore di file trovato",  // 136
+    "Nessun risultato",  // 137
+    "Nessuna corrispondenza nei primi %s elementi",  // 138
+    "Nessun problema.",  // 139
+    "Nessun problema reale.",  // 140
+    "Nessun cestino disponibile per questa posizione",  // 141
+    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 142
+    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 143
+    "Non analizzato",  // 144
+    "Niente",  // 145
+    "Niente con cui confrontare",  // 146
+    "Niente da mostrare qui.",  // 147
+    "Apri",  // 148
+    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 149
+    "Apri la cartella corrente nel gestore di file",  // 150
+    "Apri nel gestore di file",  // 151
+    "Apri menu",  // 152
+    "Apri analisi",  // 153
+    "Aperto da «%s»",  // 154
+    "Aperto da «%s», scritto da %s",  // 155
+    "Analisi aperta",  // 156
+    "Apertura di «%s» …",  // 157
+    "Altro",  // 158
+    "Dati privati di altre app",  // 159
+    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 160
+    "Compressione non riuscita",  // 161
+    "Percorso",  // 162
+    "Permesso negato",  // 163
+    "Protetto",  // 164
+    "Posizione di sistema protetta",  // 165
+    "Scelta rapida",  // 166
+    "Errore di lettura (nessun accesso)",  // 167
+    "Errore di lettura (mount saltato)",  // 168
+    "Posizione di sola lettura",  // 169
+    "Mount remoto o FUSE – non analizzato",  // 170
+    "Rimuovi dall'elenco di eliminazione",  // 171
+    "Riapri l'ultima cartella analizzata",  // 172
+    "Rianalizza",  // 173
+    "%s ripristinati dal cestino.",  // 174
+    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 175
+    "Salva analisi",  // 176
+    "Analisi",  // 177
+    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 178
+    "Analizza FOLDER nella finestra.",  // 179
+    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 180
+    "La cronologia delle analisi è disattivata",  // 181
+    "Analisi avviata",  // 182
+    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 183
+    "Cerca",  // 184
+    "Seleziona",  // 185
+    "Impostazioni",  // 186
+    "Quota",  // 187
+    "Mostra",  // 188
+    "Mostra tutto",  // 189
+    "Mostra registro",  // 190
+    "Mostra la versione.",  // 191
+    "Mostra questo aiuto.",  // 192
+    "Dimensione",  // 193
+    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 194
+    "File piccoli",  // 195
+    "Alcune analisi salvate non sono state eliminate.",  // 196
+    "Ordine crescente",  // 197
+    "Ordine decrescente",  // 198
+    "Barra di stato",  // 199
+    "Resta su un solo file system",  // 200
+    "Sistema",  // 201
+    "Area di sistema o immagine disco – non analizzata",  // 202
+    "Aree di sistema (di proprietà di root)",  // 203
+    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 204
+    "Impossibile creare l'archivio.",  // 205
+    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 206
+    "I dati compressi del file sono danneggiati.",  // 207
+    "L'elenco di eliminazione è vuoto.",  // 208
+    "Il cestino del desktop lo ha preso senza lasciarne traccia qui; ripristinalo con il gestore di file",  // 209
+    "Impossibile leggere il file: %s",  // 210
+    "Il file finisce prima dell’analisi che contiene.",  // 211
+    "Il file è vuoto.",  // 212
+    "Il file non è un’analisi nel formato di esportazione JSON.",  // 213
+    "La versione del formato del file non è supportata.",  // 214
+    "La cartella da cui proviene non esiste più",  // 215
+    "Impossibile spostare l'elemento",  // 216
+    "Impossibile rimuovere l’elemento",  // 217
+    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 218
+    "La posizione originale si trova su un altro file system",  // 219
+    "L'analisi non conosce ancora il nuovo archivio",  // 220
+    "La cartella analizzata è cambiata",  // 221
+    "La cartella analizzata stessa",  // 222
+    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 223
+    "Il cestino contiene già troppi file con quel nome",  // 224
+    "Il cestino non contiene più questo elemento",  // 225
+    "Tema",  // 226
+    "Per cartelle grandi può richiedere un po' di tempo.",  // 227
+    "Questa cartella: %s",  // 228
+    "Non è un file normale.",  // 229
+    "Questa non è una cartella del cestino di tua proprietà",  // 230
+    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 231
+    "Riquadro ingrandito: mostrato più grande della sua quota",  // 232
+    "Barra degli strumenti",  // 233
+    "Albero",  // 234
+    "Tipo",  // 235
+    "Digita per cercare",  // 236
+    "Annulla",  // 237
+    "Su di un livello",  // 238
+    "Su di un livello (Alt+↑)",  // 239
+    "Video",  // 240
+    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 241
+    "Ingrandisci",  // 242
+    "impossibile esportare «%s» in «%s»: %s",  // 243
+    "file",  // 244
+    "cartella",  // 245
+    "gruppo",  // 246
+    "aumentato",  // 247
+    "nuova",  // 248
+    "più recente",  // 249
+    "più vecchio",  // 250
+    "s",  // 251
+    "ridotto",  // 252
+    "dal %s",  // 253
+    "invariata",  // 254
+    "«%s» non può essere aperto come analisi.",  // 255
+    "Impossibile eliminare «%s»: %s",  // 256
+    "Impossibile spostare «%s» nel cestino: %s",  // 257
+    "Impossibile scrivere «%s»: %s",  // 258
+    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 259
+    "«%s» si trova in una posizione di sola lettura e non può essere spostato nel cestino.",  // 260
+    "«%s» è protetto e non può essere spostato nel cestino.",  // 261
+    "«%s» non porta più alla cartella analizzata. Analizzala di nuovo prima di spostare, eliminare o comprimere qualcosa al suo interno.",  // 262
+    "«%s» è rimasto nel cestino: %s",  // 263
+    "📦 Comprimi cartella (tar.gz)",  // 264
+    "🗑 Segna per l'eliminazione",  // 265
 };
 
 const char* const VALUES_ja[KEY_COUNT] = {
@@ -3559,189 +3585,191 @@ const char* const VALUES_ja[KEY_COUNT] = {
     "削除に失敗しました",  // 78
     "選択を解除",  // 79
     "検出された不要データ (キャッシュ、node_modules、一時フォルダー、ゴミ箱…) は黄色に光ります。削除するには項目を個別にクリックしてください。",  // 80
-    "検出された不要データ – 通常は安全に削除できます",  // 81
-    "開発",  // 82
-    "免責事項",  // 83
-    "通知を閉じる",  // 84
-    "ドキュメント",  // 85
-    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 86
-    "終了(&X)",  // 87
-    "ゴミ箱を空にする",  // 88
-    "ゴミ箱を空にする (%s)",  // 89
-    "システム全体 (/)",  // 90
-    "保存されたスキャンはすべて削除されます。フォルダーを 2 回スキャンすると、再び増減を表示できます。",  // 91
-    "想定内、スキップ",  // 92
-    "ファイル",  // 93
-    "ファイル数",  // 94
-    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 95
-    "フォルダーを圧縮しました",  // 96
-    "各スキャンのフォルダーサイズをこのコンピューターに残し、増減を表示します。",  // 97
-    "フォルダー",  // 98
-    "消去",  // 99
-    "スキャン履歴を消去",  // 100
-    "スキャン履歴を消去しますか?",  // 101
-    "%s を解放しました。",  // 102
-    "解放される容量: %s",  // 103
-    "増減",  // 104
-    "隠す",  // 105
-    "ホームフォルダー",  // 106
-    "画像",  // 107
-    "フォルダーを開く",  // 108
-    "最大のサブフォルダーへ",  // 109
-    "最大のサブフォルダーへ (Alt+↓)",  // 110
-    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 111
-    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 112
-    "スキャン履歴を保存",  // 113
-    "Kelvora",  // 114
-    "言語",  // 115
-    "凡例",  // 116
-    "ライト",  // 117
-    "ログ",  // 118
-    "ログ (%s)",  // 119
-    "マップ",  // 120
-    "削除対象に追加",  // 121
-    "追加済み",  // 122
-    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 123
-    "更新日時",  // 124
-    "マウントポイント",  // 125
-    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 126
-    "ゴミ箱に移動",  // 127
-    "%s をゴミ箱に移動しました。",  // 128
-    "名前",  // 129
-    "名前が有効な UTF-8 ではありません",  // 130
-    "次へ",  // 131
-    "アクセス権なし",  // 132
-    "アクセス権なし – サイズ不明",  // 133
-    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 134
-    "ファイルマネージャーが見つかりません",  // 135
-    "一致なし",  // 136
-    "最初の %s 項目に一致なし",  // 137
-    "問題はありません。",  // 138
-    "実際の問題はありません。",  // 139
-    "この場所で使えるゴミ箱がありません",  // 140
-    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 141
-    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 142
-    "未スキャン",  // 143
-    "なし",  // 144
-    "比較できるスキャンがありません",  // 145
-    "ここに表示するものはありません。",  // 146
-    "開く",  // 147
-    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 148
-    "現在のフォルダーをファイルマネージャーで開く",  // 149
-    "ファイルマネージャーで開く",  // 150
-    "メニューを開く",  // 151
-    "スキャンを開く",  // 152
-    "「%s」から開きました",  // 153
-    "「%s」から開きました（作成: %s）",  // 154
-    "開いたスキャン",  // 155
-    "「%s」を開いています …",  // 156
-    "その他",  // 157
-    "他のアプリの非公開データ",  // 158
-    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 159
-    "圧縮に失敗しました",  // 160
-    "パス",  // 161
-    "アクセスが拒否されました",  // 162
-    "保護",  // 163
-    "保護されたシステムの場所",  // 164
-    "クイック選択",  // 165
-    "読み取りエラー (アクセス権なし)",  // 166
-    "読み取りエラー (マウントをスキップ)",  // 167
-    "読み取り専用の場所",  // 168
-    "リモートまたは FUSE マウント – 未スキャン",  // 169
-    "削除リストから外す",  // 170
-    "前回スキャンしたフォルダーを再度開く",  // 171
-    "再スキャン",  // 172
-    "%s をゴミ箱から復元しました。",  // 173
-    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 174
-    "スキャンを保存",  // 175
-    "スキャン",  // 176
-    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 177
-    "ウィンドウで FOLDER をスキャンします。",  // 178
-    "スキャン完了: %s 個のファイル",  // 179
-    "スキャン履歴はオフです",  // 180
-    "スキャンを開始しました",  // 181
-    "スキャン中… %s / %s 個の CPU コアを使用",  // 182
-    "検索",  // 183
-    "選択",  // 184
-    "設定",  // 185
-    "割合",  // 186
-    "表示",  // 187
-    "すべて表示",  // 188
-    "ログを表示",  // 189
-    "バージョンを表示します。",  // 190
-    "このヘルプを表示します。",  // 191
-    "サイズ",  // 192
-    "サイズはディスク上で実際に占有している容量です。",  // 193
-    "小さなファイル",  // 194
-    "一部の保存済みスキャンを削除できませんでした。",  // 195
-    "昇順で並べ替え",  // 196
-    "降順で並べ替え",  // 197
-    "ステータスバー",  // 198
-    "1 つのファイルシステム内に留める",  // 199
-    "システム",  // 200
-    "システム領域またはディスクイメージ – 未スキャン",  // 201
-    "システム領域 (root 所有)",  // 202
-    "このサンドボックスではシステムフォルダーは表示されません。",  // 203
-    "アーカイブを作成できませんでした。",  // 204
-    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 205
-    "ファイル内の圧縮データが壊れています。",  // 206
-    "削除リストは空です。",  // 207
-    "デスクトップのゴミ箱が受け取ったため、ここには記録がありません。ファイルマネージャーで復元してください",  // 208
-    "ファイルを読み込めませんでした: %s",  // 209
-    "ファイルが中のスキャンより先に終わっています。",  // 210
-    "ファイルが空です。",  // 211
-    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 212
-    "このファイルの形式バージョンには対応していません。",  // 213
-    "元のフォルダーはもう存在しません",  // 214
-    "項目を移動できませんでした",  // 215
-    "項目を削除できませんでした",  // 216
-    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 217
-    "元の場所は別のファイルシステム上にあります",  // 218
-    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 219
-    "スキャンしたフォルダーが変わりました",  // 220
-    "スキャンしたフォルダー自体",  // 221
-    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 222
-    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 223
-    "この項目はもうゴミ箱にありません",  // 224
-    "テーマ",  // 225
-    "大きなフォルダーでは時間がかかる場合があります。",  // 226
-    "このフォルダー: %s",  // 227
-    "通常のファイルではありません。",  // 228
-    "これはあなたのゴミ箱フォルダーではありません",  // 229
-    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 230
-    "ツールバー",  // 231
-    "ツリー",  // 232
-    "種類",  // 233
-    "入力して検索",  // 234
-    "元に戻す",  // 235
-    "1 つ上の階層へ",  // 236
-    "1 つ上の階層へ (Alt+↑)",  // 237
-    "ビデオ",  // 238
-    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 239
-    "ズームイン",  // 240
-    "「%s」を「%s」にエクスポートできません: %s",  // 241
-    "ファイル",  // 242
-    "フォルダー",  // 243
-    "グループ",  // 244
-    "増加",  // 245
-    "新規",  // 246
-    "新しい",  // 247
-    "古い",  // 248
-    "秒",  // 249
-    "減少",  // 250
-    "%s以降",  // 251
-    "変化なし",  // 252
-    "「%s」をスキャンとして開けません。",  // 253
-    "「%s」を削除できませんでした: %s",  // 254
-    "「%s」をゴミ箱に移動できませんでした: %s",  // 255
-    "「%s」を書き込めませんでした: %s",  // 256
-    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 257
-    "「%s」は読み取り専用の場所にあるため、ゴミ箱に移動できません。",  // 258
-    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 259
-    "「%s」はスキャンしたフォルダーを指さなくなりました。中のものを移動、削除、圧縮する前にもう一度スキャンしてください。",  // 260
-    "「%s」はゴミ箱に残りました: %s",  // 261
-    "📦 フォルダーを圧縮 (tar.gz)",  // 262
-    "🗑 削除対象に追加",  // 263
+    "検出された不要データ – 保護されているため削除できません",  // 81
+    "検出された不要データ – 通常は安全に削除できます",  // 82
+    "開発",  // 83
+    "免責事項",  // 84
+    "通知を閉じる",  // 85
+    "ドキュメント",  // 86
+    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 87
+    "終了(&X)",  // 88
+    "ゴミ箱を空にする",  // 89
+    "ゴミ箱を空にする (%s)",  // 90
+    "システム全体 (/)",  // 91
+    "保存されたスキャンはすべて削除されます。フォルダーを 2 回スキャンすると、再び増減を表示できます。",  // 92
+    "想定内、スキップ",  // 93
+    "ファイル",  // 94
+    "ファイル数",  // 95
+    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 96
+    "フォルダーを圧縮しました",  // 97
+    "各スキャンのフォルダーサイズをこのコンピューターに残し、増減を表示します。",  // 98
+    "フォルダー",  // 99
+    "消去",  // 100
+    "スキャン履歴を消去",  // 101
+    "スキャン履歴を消去しますか?",  // 102
+    "%s を解放しました。",  // 103
+    "解放される容量: %s",  // 104
+    "増減",  // 105
+    "隠す",  // 106
+    "ホームフォルダー",  // 107
+    "画像",  // 108
+    "フォルダーを開く",  // 109
+    "最大のサブフォルダーへ",  // 110
+    "最大のサブフォルダーへ (Alt+↓)",  // 111
+    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 112
+    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 113
+    "スキャン履歴を保存",  // 114
+    "Kelvora",  // 115
+    "言語",  // 116
+    "凡例",  // 117
+    "ライト",  // 118
+    "ログ",  // 119
+    "ログ (%s)",  // 120
+    "マップ",  // 121
+    "削除対象に追加",  // 122
+    "追加済み",  // 123
+    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 124
+    "更新日時",  // 125
+    "マウントポイント",  // 126
+    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 127
+    "ゴミ箱に移動",  // 128
+    "%s をゴミ箱に移動しました。",  // 129
+    "名前",  // 130
+    "名前が有効な UTF-8 ではありません",  // 131
+    "次へ",  // 132
+    "アクセス権なし",  // 133
+    "アクセス権なし – サイズ不明",  // 134
+    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 135
+    "ファイルマネージャーが見つかりません",  // 136
+    "一致なし",  // 137
+    "最初の %s 項目に一致なし",  // 138
+    "問題はありません。",  // 139
+    "実際の問題はありません。",  // 140
+    "この場所で使えるゴミ箱がありません",  // 141
+    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 142
+    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 143
+    "未スキャン",  // 144
+    "なし",  // 145
+    "比較できるスキャンがありません",  // 146
+    "ここに表示するものはありません。",  // 147
+    "開く",  // 148
+    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 149
+    "現在のフォルダーをファイルマネージャーで開く",  // 150
+    "ファイルマネージャーで開く",  // 151
+    "メニューを開く",  // 152
+    "スキャンを開く",  // 153
+    "「%s」から開きました",  // 154
+    "「%s」から開きました（作成: %s）",  // 155
+    "開いたスキャン",  // 156
+    "「%s」を開いています …",  // 157
+    "その他",  // 158
+    "他のアプリの非公開データ",  // 159
+    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 160
+    "圧縮に失敗しました",  // 161
+    "パス",  // 162
+    "アクセスが拒否されました",  // 163
+    "保護",  // 164
+    "保護されたシステムの場所",  // 165
+    "クイック選択",  // 166
+    "読み取りエラー (アクセス権なし)",  // 167
+    "読み取りエラー (マウントをスキップ)",  // 168
+    "読み取り専用の場所",  // 169
+    "リモートまたは FUSE マウント – 未スキャン",  // 170
+    "削除リストから外す",  // 171
+    "前回スキャンしたフォルダーを再度開く",  // 172
+    "再スキャン",  // 173
+    "%s をゴミ箱から復元しました。",  // 174
+    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 175
+    "スキャンを保存",  // 176
+    "スキャン",  // 177
+    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 178
+    "ウィンドウで FOLDER をスキャンします。",  // 179
+    "スキャン完了: %s 個のファイル",  // 180
+    "スキャン履歴はオフです",  // 181
+    "スキャンを開始しました",  // 182
+    "スキャン中… %s / %s 個の CPU コアを使用",  // 183
+    "検索",  // 184
+    "選択",  // 185
+    "設定",  // 186
+    "割合",  // 187
+    "表示",  // 188
+    "すべて表示",  // 189
+    "ログを表示",  // 190
+    "バージョンを表示します。",  // 191
+    "このヘルプを表示します。",  // 192
+    "サイズ",  // 193
+    "サイズはディスク上で実際に占有している容量です。",  // 194
+    "小さなファイル",  // 195
+    "一部の保存済みスキャンを削除できませんでした。",  // 196
+    "昇順で並べ替え",  // 197
+    "降順で並べ替え",  // 198
+    "ステータスバー",  // 199
+    "1 つのファイルシステム内に留める",  // 200
+    "システム",  // 201
+    "システム領域またはディスクイメージ – 未スキャン",  // 202
+    "システム領域 (root 所有)",  // 203
+    "このサンドボックスではシステムフォルダーは表示されません。",  // 204
+    "アーカイブを作成できませんでした。",  // 205
+    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 206
+    "ファイル内の圧縮データが壊れています。",  // 207
+    "削除リストは空です。",  // 208
+    "デスクトップのゴミ箱が受け取ったため、ここには記録がありません。ファイルマネージャーで復元してください",  // 209
+    "ファイルを読み込めませんでした: %s",  // 210
+    "ファイルが中のスキャンより先に終わっています。",  // 211
+    "ファイルが空です。",  // 212
+    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 213
+    "このファイルの形式バージョンには対応していません。",  // 214
+    "元のフォルダーはもう存在しません",  // 215
+    "項目を移動できませんでした",  // 216
+    "項目を削除できませんでした",  // 217
+    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 218
+    "元の場所は別のファイルシステム上にあります",  // 219
+    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 220
+    "スキャンしたフォルダーが変わりました",  // 221
+    "スキャンしたフォルダー自体",  // 222
+    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 223
+    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 224
+    "この項目はもうゴミ箱にありません",  // 225
+    "テーマ",  // 226
+    "大きなフォルダーでは時間がかかる場合があります。",  // 227
+    "このフォルダー: %s",  // 228
+    "通常のファイルではありません。",  // 229
+    "これはあなたのゴミ箱フォルダーではありません",  // 230
+    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 231
+    "拡大されたタイル：割合より大きく表示されています",  // 232
+    "ツールバー",  // 233
+    "ツリー",  // 234
+    "種類",  // 235
+    "入力して検索",  // 236
+    "元に戻す",  // 237
+    "1 つ上の階層へ",  // 238
+    "1 つ上の階層へ (Alt+↑)",  // 239
+    "ビデオ",  // 240
+    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 241
+    "ズームイン",  // 242
+    "「%s」を「%s」にエクスポートできません: %s",  // 243
+    "ファイル",  // 244
+    "フォルダー",  // 245
+    "グループ",  // 246
+    "増加",  // 247
+    "新規",  // 248
+    "新しい",  // 249
+    "古い",  // 250
+    "秒",  // 251
+    "減少",  // 252
+    "%s以降",  // 253
+    "変化なし",  // 254
+    "「%s」をスキャンとして開けません。",  // 255
+    "「%s」を削除できませんでした: %s",  // 256
+    "「%s」をゴミ箱に移動できませんでした: %s",  // 257
+    "「%s」を書き込めませんでした: %s",  // 258
+    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 259
+    "「%s」は読み取り専用の場所にあるため、ゴミ箱に移動できません。",  // 260
+    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 261
+    "「%s」はスキャンしたフォルダーを指さなくなりました。中のものを移動、削除、圧縮する前にもう一度スキャンしてください。",  // 262
+    "「%s」はゴミ箱に残りました: %s",  // 263
+    "📦 フォルダーを圧縮 (tar.gz)",  // 264
+    "🗑 削除対象に追加",  // 265
 };
 
 const char* const VALUES_ko[KEY_COUNT] = {
@@ -3826,189 +3854,191 @@ const char* const VALUES_ko[KEY_COUNT] = {
     "삭제 실패",  // 78
     "선택 해제",  // 79
     "감지된 불필요한 파일(캐시, node_modules, 임시 폴더, 휴지통 …)은 노란색으로 빛납니다. 삭제하려면 항목을 하나씩 클릭하세요.",  // 80
-    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 81
-    "개발",  // 82
-    "면책 조항",  // 83
-    "알림 닫기",  // 84
-    "문서",  // 85
-    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 86
-    "끝내기(&X)",  // 87
-    "휴지통 비우기",  // 88
-    "휴지통 비우기 (%s)",  // 89
-    "전체 시스템 (/)",  // 90
-    "저장된 검사가 모두 삭제됩니다. 폴더를 두 번 검사하면 다시 증감을 볼 수 있습니다.",  // 91
-    "예상됨, 건너뜀",  // 92
-    "파일",  // 93
-    "파일 수",  // 94
-    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 95
-    "폴더 압축됨",  // 96
-    "각 검사의 폴더 크기를 이 컴퓨터에 남겨 증감을 보여 줍니다.",  // 97
-    "폴더",  // 98
-    "지우기",  // 99
-    "검사 기록 지우기",  // 100
-    "검사 기록을 지울까요?",  // 101
-    "%s을(를) 확보했습니다.",  // 102
-    "확보되는 공간: %s",  // 103
-    "증감",  // 104
-    "숨기기",  // 105
-    "홈 폴더",  // 106
-    "이미지",  // 107
-    "파일 관리자에서 보기",  // 108
-    "가장 큰 하위 폴더로",  // 109
-    "가장 큰 하위 폴더로 (Alt+↓)",  // 110
-    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 111
-    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 112
-    "검사 기록 보관",  // 113
-    "Kelvora",  // 114
-    "언어",  // 115
-    "범례",  // 116
-    "밝게",  // 117
-    "로그",  // 118
-    "로그 (%s)",  // 119
-    "맵",  // 120
-    "삭제 대상으로 표시",  // 121
-    "표시됨",  // 122
-    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 123
-    "수정한 날짜",  // 124
-    "마운트 지점",  // 125
-    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 126
-    "휴지통으로 이동",  // 127
-    "%s을(를) 휴지통으로 옮겼습니다.",  // 128
-    "이름",  // 129
-    "이름이 올바른 UTF-8이 아님",  // 130
-    "다음",  // 131
-    "접근 권한 없음",  // 132
-    "접근 권한 없음 – 크기 알 수 없음",  // 133
-    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 134
-    "파일 관리자를 찾을 수 없음",  // 135
-    "일치 항목 없음",  // 136
-    "처음 %s개 항목에 일치 항목 없음",  // 137
-    "문제가 없습니다.",  // 138
-    "실제 문제는 없습니다.",  // 139
-    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 140
-    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 141
-    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 142
-    "검사 안 함",  // 143
-    "없음",  // 144
-    "비교할 검사가 없음",  // 145
-    "여기에 표시할 항목이 없습니다.",  // 146
-    "열기",  // 147
-    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 148
-    "현재 폴더를 파일 관리자에서 열기",  // 149
-    "파일 관리자에서 열기",  // 150
-    "메뉴 열기",  // 151
-    "검사 열기",  // 152
-    "“%s”에서 열림",  // 153
-    "“%s”에서 열림, 작성: %s",  // 154
-    "열린 검사",  // 155
-    "“%s” 여는 중 …",  // 156
-    "기타",  // 157
-    "다른 앱의 개인 데이터",  // 158
-    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 159
-    "압축 실패",  // 160
-    "경로",  // 161
-    "권한이 거부되었습니다",  // 162
-    "보호됨",  // 163
-    "보호된 시스템 위치",  // 164
-    "빠른 선택",  // 165
-    "읽기 오류 (접근 권한 없음)",  // 166
-    "읽기 오류 (마운트 건너뜀)",  // 167
-    "읽기 전용 위치",  // 168
-    "원격 또는 FUSE 마운트 – 검사 안 함",  // 169
-    "삭제 목록에서 제거",  // 170
-    "마지막으로 검사한 폴더 다시 열기",  // 171
-    "다시 검사",  // 172
-    "휴지통에서 %s을(를) 복원했습니다.",  // 173
-    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 174
-    "검사 저장",  // 175
-    "검사",  // 176
-    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 177
-    "창에서 FOLDER를 검사합니다.",  // 178
-    "검사 완료: 파일 %s개",  // 179
-    "검사 기록이 꺼져 있음",  // 180
-    "검사 시작됨",  // 181
-    "검사 중… CPU 코어 %s/%s개 사용",  // 182
-    "검색",  // 183
-    "선택",  // 184
-    "설정",  // 185
-    "비율",  // 186
-    "보기",  // 187
-    "모두 보기",  // 188
-    "로그 보기",  // 189
-    "버전을 표시합니다.",  // 190
-    "이 도움말을 표시합니다.",  // 191
-    "크기",  // 192
-    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 193
-    "작은 파일",  // 194
-    "저장된 검사 일부를 삭제하지 못했습니다.",  // 195
-    "오름차순 정렬",  // 196
-    "내림차순 정렬",  // 197
-    "상태 표시줄",  // 198
-    "한 파일 시스템 안에서만 검사",  // 199
-    "시스템",  // 200
-    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 201
-    "시스템 영역 (root 소유)",  // 202
-    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 203
-    "압축 파일을 만들 수 없습니다.",  // 204
-    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 205
-    "파일의 압축 데이터가 손상되었습니다.",  // 206
-    "삭제 목록이 비어 있습니다.",  // 207
-    "데스크톱 휴지통이 가져갔으며 여기에는 기록이 없습니다. 파일 관리자에서 복원하세요",  // 208
-    "파일을 읽을 수 없습니다: %s",  // 209
-    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 210
-    "파일이 비어 있습니다.",  // 211
-    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 212
-    "파일의 형식 버전은 지원되지 않습니다.",  // 213
-    "원래 있던 폴더가 더 이상 없습니다",  // 214
-    "항목을 옮길 수 없습니다",  // 215
-    "항목을 제거할 수 없습니다",  // 216
-    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 217
-    "원래 위치가 다른 파일 시스템에 있습니다",  // 218
-    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 219
-    "검사한 폴더가 바뀌었습니다",  // 220
-    "검사한 폴더 자체",  // 221
-    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 222
-    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 223
-    "휴지통에 이 항목이 더 이상 없습니다",  // 224
-    "테마",  // 225
-    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 226
-    "이 폴더: %s",  // 227
-    "일반 파일이 아닙니다.",  // 228
-    "사용자의 휴지통 폴더가 아닙니다",  // 229
-    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 230
-    "도구 모음",  // 231
-    "트리",  // 232
-    "형식",  // 233
-    "입력하여 검색",  // 234
-    "실행 취소",  // 235
-    "한 단계 위로",  // 236
-    "한 단계 위로 (Alt+↑)",  // 237
-    "비디오",  // 238
-    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 239
-    "확대",  // 240
-    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 241
-    "파일",  // 242
-    "폴더",  // 243
-    "그룹",  // 244
-    "증가",  // 245
-    "새 폴더",  // 246
-    "최근",  // 247
-    "오래됨",  // 248
-    "초",  // 249
-    "감소",  // 250
-    "%s 이후",  // 251
-    "변화 없음",  // 252
-    "“%s”을(를) 검사로 열 수 없습니다.",  // 253
-    "“%s”을(를) 삭제하지 못했습니다: %s",  // 254
-    "“%s”을(를) 휴지통으로 옮기지 못했습니다: %s",  // 255
-    "“%s”을(를) 쓸 수 없습니다: %s",  // 256
-    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 257
-    "“%s”은(는) 읽기 전용 위치에 있어 휴지통으로 옮길 수 없습니다.",  // 258
-    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 259
-    "“%s”이(가) 더 이상 검사한 폴더를 가리키지 않습니다. 그 안의 항목을 옮기거나 삭제하거나 압축하기 전에 다시 검사하세요.",  // 260
-    "“%s”이(가) 휴지통에 남았습니다: %s",  // 261
-    "📦 폴더 압축 (tar.gz)",  // 262
-    "🗑 삭제 대상으로 표시",  // 263
+    "감지된 불필요한 파일 – 보호되어 있어 지울 수 없음",  // 81
+    "감지된 불필요한 파일 – 보통 안전하게 지울 수 있음",  // 82
+    "개발",  // 83
+    "면책 조항",  // 84
+    "알림 닫기",  // 85
+    "문서",  // 86
+    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 87
+    "끝내기(&X)",  // 88
+    "휴지통 비우기",  // 89
+    "휴지통 비우기 (%s)",  // 90
+    "전체 시스템 (/)",  // 91
+    "저장된 검사가 모두 삭제됩니다. 폴더를 두 번 검사하면 다시 증감을 볼 수 있습니다.",  // 92
+    "예상됨, 건너뜀",  // 93
+    "파일",  // 94
+    "파일 수",  // 95
+    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 96
+    "폴더 압축됨",  // 97
+    "각 검사의 폴더 크기를 이 컴퓨터에 남겨 증감을 보여 줍니다.",  // 98
+    "폴더",  // 99
+    "지우기",  // 100
+    "검사 기록 지우기",  // 101
+    "검사 기록을 지울까요?",  // 102
+    "%s을(를) 확보했습니다.",  // 103
+    "확보되는 공간: %s",  // 104
+    "증감",  // 105
+    "숨기기",  // 106
+    "홈 폴더",  // 107
+    "이미지",  // 108
+    "파일 관리자에서 보기",  // 109
+    "가장 큰 하위 폴더로",  // 110
+    "가장 큰 하위 폴더로 (Alt+↓)",  // 111
+    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 112
+    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 113
+    "검사 기록 보관",  // 114
+    "Kelvora",  // 115
+    "언어",  // 116
+    "범례",  // 117
+    "밝게",  // 118
+    "로그",  // 119
+    "로그 (%s)",  // 120
+    "맵",  // 121
+    "삭제 대상으로 표시",  // 122
+    "표시됨",  // 123
+    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 124
+    "수정한 날짜",  // 125
+    "마운트 지점",  // 126
+    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 127
+    "휴지통으로 이동",  // 128
+    "%s을(를) 휴지통으로 옮겼습니다.",  // 129
+    "이름",  // 130
+    "이름이 올바른 UTF-8이 아님",  // 131
+    "다음",  // 132
+    "접근 권한 없음",  // 133
+    "접근 권한 없음 – 크기 알 수 없음",  // 134
+    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 135
+    "파일 관리자를 찾을 수 없음",  // 136
+    "일치 항목 없음",  // 137
+    "처음 %s개 항목에 일치 항목 없음",  // 138
+    "문제가 없습니다.",  // 139
+    "실제 문제는 없습니다.",  // 140
+    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 141
+    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 142
+    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 143
+    "검사 안 함",  // 144
+    "없음",  // 145
+    "비교할 검사가 없음",  // 146
+    "여기에 표시할 항목이 없습니다.",  // 147
+    "열기",  // 148
+    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 149
+    "현재 폴더를 파일 관리자에서 열기",  // 150
+    "파일 관리자에서 열기",  // 151
+    "메뉴 열기",  // 152
+    "검사 열기",  // 153
+    "“%s”에서 열림",  // 154
+    "“%s”에서 열림, 작성: %s",  // 155
+    "열린 검사",  // 156
+    "“%s” 여는 중 …",  // 157
+    "기타",  // 158
+    "다른 앱의 개인 데이터",  // 159
+    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 160
+    "압축 실패",  // 161
+    "경로",  // 162
+    "권한이 거부되었습니다",  // 163
+    "보호됨",  // 164
+    "보호된 시스템 위치",  // 165
+    "빠른 선택",  // 166
+    "읽기 오류 (접근 권한 없음)",  // 167
+    "읽기 오류 (마운트 건너뜀)",  // 168
+    "읽기 전용 위치",  // 169
+    "원격 또는 FUSE 마운트 – 검사 안 함",  // 170
+    "삭제 목록에서 제거",  // 171
+    "마지막으로 검사한 폴더 다시 열기",  // 172
+    "다시 검사",  // 173
+    "휴지통에서 %s을(를) 복원했습니다.",  // 174
+    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 175
+    "검사 저장",  // 176
+    "검사",  // 177
+    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 178
+    "창에서 FOLDER를 검사합니다.",  // 179
+    "검사 완료: 파일 %s개",  // 180
+    "검사 기록이 꺼져 있음",  // 181
+    "검사 시작됨",  // 182
+    "검사 중… CPU 코어 %s/%s개 사용",  // 183
+    "검색",  // 184
+    "선택",  // 185
+    "설정",  // 186
+    "비율",  // 187
+    "보기",  // 188
+    "모두 보기",  // 189
+    "로그 보기",  // 190
+    "버전을 표시합니다.",  // 191
+    "이 도움말을 표시합니다.",  // 192
+    "크기",  // 193
+    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 194
+    "작은 파일",  // 195
+    "저장된 검사 일부를 삭제하지 못했습니다.",  // 196
+    "오름차순 정렬",  // 197
+    "내림차순 정렬",  // 198
+    "상태 표시줄",  // 199
+    "한 파일 시스템 안에서만 검사",  // 200
+    "시스템",  // 201
+    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 202
+    "시스템 영역 (root 소유)",  // 203
+    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 204
+    "압축 파일을 만들 수 없습니다.",  // 205
+    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 206
+    "파일의 압축 데이터가 손상되었습니다.",  // 207
+    "삭제 목록이 비어 있습니다.",  // 208
+    "데스크톱 휴지통이 가져갔으며 여기에는 기록이 없습니다. 파일 관리자에서 복원하세요",  // 209
+    "파일을 읽을 수 없습니다: %s",  // 210
+    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 211
+    "파일이 비어 있습니다.",  // 212
+    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 213
+    "파일의 형식 버전은 지원되지 않습니다.",  // 214
+    "원래 있던 폴더가 더 이상 없습니다",  // 215
+    "항목을 옮길 수 없습니다",  // 216
+    "항목을 제거할 수 없습니다",  // 217
+    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 218
+    "원래 위치가 다른 파일 시스템에 있습니다",  // 219
+    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 220
+    "검사한 폴더가 바뀌었습니다",  // 221
+    "검사한 폴더 자체",  // 222
+    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 223
+    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 224
+    "휴지통에 이 항목이 더 이상 없습니다",  // 225
+    "테마",  // 226
+    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 227
+    "이 폴더: %s",  // 228
+    "일반 파일이 아닙니다.",  // 229
+    "사용자의 휴지통 폴더가 아닙니다",  // 230
+    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 231
+    "확대된 타일: 비율보다 크게 표시됨",  // 232
+    "도구 모음",  // 233
+    "트리",  // 234
+    "형식",  // 235
+    "입력하여 검색",  // 236
+    "실행 취소",  // 237
+    "한 단계 위로",  // 238
+    "한 단계 위로 (Alt+↑)",  // 239
+    "비디오",  // 240
+    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 241
+    "확대",  // 242
+    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 243
+    "파일",  // 244
+    "폴더",  // 245
+    "그룹",  // 246
+    "증가",  // 247
+    "새 폴더",  // 248
+    "최근",  // 249
+    "오래됨",  // 250
+    "초",  // 251
+    "감소",  // 252
+    "%s 이후",  // 253
+    "변화 없음",  // 254
+    "“%s”을(를) 검사로 열 수 없습니다.",  // 255
+    "“%s”을(를) 삭제하지 못했습니다: %s",  // 256
+    "“%s”을(를) 휴지통으로 옮기지 못했습니다: %s",  // 257
+    "“%s”을(를) 쓸 수 없습니다: %s",  // 258
+    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 259
+    "“%s”은(는) 읽기 전용 위치에 있어 휴지통으로 옮길 수 없습니다.",  // 260
+    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 261
+    "“%s”이(가) 더 이상 검사한 폴더를 가리키지 않습니다. 그 안의 항목을 옮기거나 삭제하거나 압축하기 전에 다시 검사하세요.",  // 262
+    "“%s”이(가) 휴지통에 남았습니다: %s",  // 263
+    "📦 폴더 압축 (tar.gz)",  // 264
+    "🗑 삭제 대상으로 표시",  // 265
 };
 
 const char* const VALUES_nl[KEY_COUNT] = {
@@ -4093,189 +4123,191 @@ const char* const VALUES_nl[KEY_COUNT] = {
     "Verwijderen mislukt",  // 78
     "Deselecteren",  // 79
     "Gevonden overbodige bestanden (caches, node_modules, tijdelijke mappen, prullenbak …) lichten geel op. Klik items afzonderlijk aan om ze te verwijderen.",  // 80
-    "Overbodige bestanden – meestal veilig te verwijderen",  // 81
-    "Ontwikkeld door",  // 82
-    "Disclaimer",  // 83
-    "Melding sluiten",  // 84
-    "Documenten",  // 85
-    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 86
-    "&Afsluiten",  // 87
-    "Prullenbak legen",  // 88
-    "Prullenbak legen (%s)",  // 89
-    "Hele systeem (/)",  // 90
-    "Alle opgeslagen scans worden verwijderd. Wat gegroeid is, kan weer worden getoond zodra een map twee keer is gescand.",  // 91
-    "Verwacht, overgeslagen",  // 92
-    "Bestand",  // 93
-    "Bestanden",  // 94
-    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 95
-    "Map gecomprimeerd",  // 96
-    "Mapgroottes van elke scan blijven hier bewaard om te tonen wat er groeide.",  // 97
-    "Mappen",  // 98
-    "Vergeten",  // 99
-    "Scangeschiedenis vergeten",  // 100
-    "Scangeschiedenis vergeten?",  // 101
-    "%s vrijgemaakt.",  // 102
-    "Maakt vrij: %s",  // 103
-    "Groei",  // 104
-    "Verbergen",  // 105
-    "Persoonlijke map",  // 106
-    "Afbeeldingen",  // 107
-    "Tonen in map",  // 108
-    "Naar de grootste submap",  // 109
-    "Naar de grootste submap (Alt+↓)",  // 110
-    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 111
-    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 112
-    "Scangeschiedenis bewaren",  // 113
-    "Kelvora",  // 114
-    "Taal",  // 115
-    "Legenda",  // 116
-    "Licht",  // 117
-    "Logboek",  // 118
-    "Logboek (%s)",  // 119
-    "Kaart",  // 120
-    "Markeren voor verwijdering",  // 121
-    "Gemarkeerd",  // 122
-    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 123
-    "Gewijzigd",  // 124
-    "Koppelpunten",  // 125
-    "%s item · %s naar de prullenbak verplaatsen?|%s items · %s naar de prullenbak verplaatsen?",  // 126
-    "Naar prullenbak verplaatsen",  // 127
-    "%s naar de prullenbak verplaatst.",  // 128
-    "Naam",  // 129
-    "Naam is geen geldige UTF-8",  // 130
-    "Volgende",  // 131
-    "Geen toegang",  // 132
-    "Geen toegang – grootte onbekend",  // 133
-    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 134
-    "Geen bestandsbeheerder gevonden",  // 135
-    "Geen resultaten",  // 136
-    "Geen resultaten in de eerste %s items",  // 137
-    "Geen problemen.",  // 138
-    "Geen echte problemen.",  // 139
-    "Voor deze locatie is geen prullenbak beschikbaar",  // 140
-    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 141
-    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 142
-    "Niet gescand",  // 143
-    "Niets",  // 144
-    "Niets om mee te vergelijken",  // 145
-    "Hier is niets te tonen.",  // 146
-    "Openen",  // 147
-    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 148
-    "Huidige map openen in bestandsbeheerder",  // 149
-    "Openen in bestandsbeheerder",  // 150
-    "Menu openen",  // 151
-    "Scan openen",  // 152
-    "Geopend uit ‘%s’",  // 153
-    "Geopend uit ‘%s’, geschreven door %s",  // 154
-    "Geopende scan",  // 155
-    "‘%s’ wordt geopend …",  // 156
-    "Overig",  // 157
-    "Privégegevens van andere apps",  // 158
-    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 159
-    "Comprimeren mislukt",  // 160
-    "Pad",  // 161
-    "Toegang geweigerd",  // 162
-    "Beschermd",  // 163
-    "Beschermde systeemlocatie",  // 164
-    "Snelkeuze",  // 165
-    "Leesfout (geen toegang)",  // 166
-    "Leesfout (koppeling overgeslagen)",  // 167
-    "Alleen-lezenlocatie",  // 168
-    "Externe of FUSE-koppeling – niet gescand",  // 169
-    "Van de verwijderlijst halen",  // 170
-    "De laatst gescande map opnieuw openen",  // 171
-    "Opnieuw scannen",  // 172
-    "%s teruggezet uit de prullenbak.",  // 173
-    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 174
-    "Scan opslaan",  // 175
-    "Scannen",  // 176
-    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 177
-    "Scant FOLDER in het venster.",  // 178
-    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 179
-    "Scangeschiedenis staat uit",  // 180
-    "Scan gestart",  // 181
-    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 182
-    "Zoeken",  // 183
-    "Selecteren",  // 184
-    "Instellingen",  // 185
-    "Aandeel",  // 186
-    "Tonen",  // 187
-    "Alles tonen",  // 188
-    "Logboek tonen",  // 189
-    "Toont de versie.",  // 190
-    "Toont deze hulp.",  // 191
-    "Grootte",  // 192
-    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 193
-    "Kleine bestanden",  // 194
-    "Sommige opgeslagen scans konden niet worden verwijderd.",  // 195
-    "Oplopend gesorteerd",  // 196
-    "Aflopend gesorteerd",  // 197
-    "Statusbalk",  // 198
-    "Op één bestandssysteem blijven",  // 199
-    "Systeem",  // 200
-    "Systeemgebied of schijfkopie – niet gescand",  // 201
-    "Systeemgebieden (eigendom van root)",  // 202
-    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 203
-    "Het archief kon niet worden aangemaakt.",  // 204
-    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 205
-    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 206
-    "De verwijderlijst is leeg.",  // 207
-    "De prullenbak van het bureaublad heeft het opgenomen zonder hier iets vast te leggen; zet het terug met de bestandsbeheerder",  // 208
-    "Het bestand kon niet worden gelezen: %s",  // 209
-    "Het bestand houdt op voordat de scan erin klaar is.",  // 210
-    "Het bestand is leeg.",  // 211
-    "Het bestand is geen scan in de JSON-exportindeling.",  // 212
-    "De indelingsversie van het bestand wordt niet ondersteund.",  // 213
-    "De map waar het vandaan kwam bestaat niet meer",  // 214
-    "Het item kon niet worden verplaatst",  // 215
-    "Het item kon niet worden verwijderd",  // 216
-    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 217
-    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 218
-    "De scan weet nog niets van het nieuwe archief",  // 219
-    "De gescande map is veranderd",  // 220
-    "De gescande map zelf",  // 221
-    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 222
-    "De prullenbak bevat al te veel bestanden met die naam",  // 223
-    "De prullenbak bevat dit item niet meer",  // 224
-    "Thema",  // 225
-    "Bij grote mappen kan dit even duren.",  // 226
-    "Deze map: %s",  // 227
-    "Dit is geen gewoon bestand.",  // 228
-    "Dit is geen prullenbakmap van u",  // 229
-    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 230
-    "Werkbalk",  // 231
-    "Boom",  // 232
-    "Soort",  // 233
-    "Typ om te zoeken",  // 234
-    "Ongedaan maken",  // 235
-    "Eén niveau omhoog",  // 236
-    "Eén niveau omhoog (Alt+↑)",  // 237
-    "Video",  // 238
-    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 239
-    "Inzoomen",  // 240
-    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 241
-    "bestand",  // 242
-    "map",  // 243
-    "groep",  // 244
-    "gegroeid",  // 245
-    "nieuw",  // 246
-    "nieuwer",  // 247
-    "ouder",  // 248
-    "s",  // 249
-    "gekrompen",  // 250
-    "sinds %s",  // 251
-    "ongewijzigd",  // 252
-    "‘%s’ kan niet als scan worden geopend.",  // 253
-    "‘%s’ kon niet worden verwijderd: %s",  // 254
-    "‘%s’ kon niet naar de prullenbak worden verplaatst: %s",  // 255
-    "‘%s’ kon niet worden geschreven: %s",  // 256
-    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 257
-    "‘%s’ staat op een alleen-lezenlocatie en kan niet naar de prullenbak worden verplaatst.",  // 258
-    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 259
-    "‘%s’ leidt niet meer naar de map die gescand is. Scan hem opnieuw voordat er iets in wordt verplaatst, verwijderd of gecomprimeerd.",  // 260
-    "‘%s’ is in de prullenbak gebleven: %s",  // 261
-    "📦 Map comprimeren (tar.gz)",  // 262
-    "🗑 Markeren voor verwijdering",  // 263
+    "Overbodige bestanden – beschermd, kunnen niet worden verwijderd",  // 81
+    "Overbodige bestanden – meestal veilig te verwijderen",  // 82
+    "Ontwikkeld door",  // 83
+    "Disclaimer",  // 84
+    "Melding sluiten",  // 85
+    "Documenten",  // 86
+    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 87
+    "&Afsluiten",  // 88
+    "Prullenbak legen",  // 89
+    "Prullenbak legen (%s)",  // 90
+    "Hele systeem (/)",  // 91
+    "Alle opgeslagen scans worden verwijderd. Wat gegroeid is, kan weer worden getoond zodra een map twee keer is gescand.",  // 92
+    "Verwacht, overgeslagen",  // 93
+    "Bestand",  // 94
+    "Bestanden",  // 95
+    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 96
+    "Map gecomprimeerd",  // 97
+    "Mapgroottes van elke scan blijven hier bewaard om te tonen wat er groeide.",  // 98
+    "Mappen",  // 99
+    "Vergeten",  // 100
+    "Scangeschiedenis vergeten",  // 101
+    "Scangeschiedenis vergeten?",  // 102
+    "%s vrijgemaakt.",  // 103
+    "Maakt vrij: %s",  // 104
+    "Groei",  // 105
+    "Verbergen",  // 106
+    "Persoonlijke map",  // 107
+    "Afbeeldingen",  // 108
+    "Tonen in map",  // 109
+    "Naar de grootste submap",  // 110
+    "Naar de grootste submap (Alt+↓)",  // 111
+    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 112
+    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 113
+    "Scangeschiedenis bewaren",  // 114
+    "Kelvora",  // 115
+    "Taal",  // 116
+    "Legenda",  // 117
+    "Licht",  // 118
+    "Logboek",  // 119
+    "Logboek (%s)",  // 120
+    "Kaart",  // 121
+    "Markeren voor verwijdering",  // 122
+    "Gemarkeerd",  // 123
+    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 124
+    "Gewijzigd",  // 125
+    "Koppelpunten",  // 126
+    "%s item · %s naar de prullenbak verplaatsen?|%s items · %s naar de prullenbak verplaatsen?",  // 127
+    "Naar prullenbak verplaatsen",  // 128
+    "%s naar de prullenbak verplaatst.",  // 129
+    "Naam",  // 130
+    "Naam is geen geldige UTF-8",  // 131
+    "Volgende",  // 132
+    "Geen toegang",  // 133
+    "Geen toegang – grootte onbekend",  // 134
+    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 135
+    "Geen bestandsbeheerder gevonden",  // 136
+    "Geen resultaten",  // 137
+    "Geen resultaten in de eerste %s items",  // 138
+    "Geen problemen.",  // 139
+    "Geen echte problemen.",  // 140
+    "Voor deze locatie is geen prullenbak beschikbaar",  // 141
+    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 142
+    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 143
+    "Niet gescand",  // 144
+    "Niets",  // 145
+    "Niets om mee te vergelijken",  // 146
+    "Hier is niets te tonen.",  // 147
+    "Openen",  // 148
+    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 149
+    "Huidige map openen in bestandsbeheerder",  // 150
+    "Openen in bestandsbeheerder",  // 151
+    "Menu openen",  // 152
+    "Scan openen",  // 153
+    "Geopend uit ‘%s’",  // 154
+    "Geopend uit ‘%s’, geschreven door %s",  // 155
+    "Geopende scan",  // 156
+    "‘%s’ wordt geopend …",  // 157
+    "Overig",  // 158
+    "Privégegevens van andere apps",  // 159
+    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 160
+    "Comprimeren mislukt",  // 161
+    "Pad",  // 162
+    "Toegang geweigerd",  // 163
+    "Beschermd",  // 164
+    "Beschermde systeemlocatie",  // 165
+    "Snelkeuze",  // 166
+    "Leesfout (geen toegang)",  // 167
+    "Leesfout (koppeling overgeslagen)",  // 168
+    "Alleen-lezenlocatie",  // 169
+    "Externe of FUSE-koppeling – niet gescand",  // 170
+    "Van de verwijderlijst halen",  // 171
+    "De laatst gescande map opnieuw openen",  // 172
+    "Opnieuw scannen",  // 173
+    "%s teruggezet uit de prullenbak.",  // 174
+    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 175
+    "Scan opslaan",  // 176
+    "Scannen",  // 177
+    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 178
+    "Scant FOLDER in het venster.",  // 179
+    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 180
+    "Scangeschiedenis staat uit",  // 181
+    "Scan gestart",  // 182
+    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 183
+    "Zoeken",  // 184
+    "Selecteren",  // 185
+    "Instellingen",  // 186
+    "Aandeel",  // 187
+    "Tonen",  // 188
+    "Alles tonen",  // 189
+    "Logboek tonen",  // 190
+    "Toont de versie.",  // 191
+    "Toont deze hulp.",  // 192
+    "Grootte",  // 193
+    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 194
+    "Kleine bestanden",  // 195
+    "Sommige opgeslagen scans konden niet worden verwijderd.",  // 196
+    "Oplopend gesorteerd",  // 197
+    "Aflopend gesorteerd",  // 198
+    "Statusbalk",  // 199
+    "Op één bestandssysteem blijven",  // 200
+    "Systeem",  // 201
+    "Systeemgebied of schijfkopie – niet gescand",  // 202
+    "Systeemgebieden (eigendom van root)",  // 203
+    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 204
+    "Het archief kon niet worden aangemaakt.",  // 205
+    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 206
+    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 207
+    "De verwijderlijst is leeg.",  // 208
+    "De prullenbak van het bureaublad heeft het opgenomen zonder hier iets vast te leggen; zet het terug met de bestandsbeheerder",  // 209
+    "Het bestand kon niet worden gelezen: %s",  // 210
+    "Het bestand houdt op voordat de scan erin klaar is.",  // 211
+    "Het bestand is leeg.",  // 212
+    "Het bestand is geen scan in de JSON-exportindeling.",  // 213
+    "De indelingsversie van het bestand wordt niet ondersteund.",  // 214
+    "De map waar het vandaan kwam bestaat niet meer",  // 215
+    "Het item kon niet worden verplaatst",  // 216
+    "Het item kon niet worden verwijderd",  // 217
+    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 218
+    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 219
+    "De scan weet nog niets van het nieuwe archief",  // 220
+    "De gescande map is veranderd",  // 221
+    "De gescande map zelf",  // 222
+    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 223
+    "De prullenbak bevat al te veel bestanden met die naam",  // 224
+    "De prullenbak bevat dit item niet meer",  // 225
+    "Thema",  // 226
+    "Bij grote mappen kan dit even duren.",  // 227
+    "Deze map: %s",  // 228
+    "Dit is geen gewoon bestand.",  // 229
+    "Dit is geen prullenbakmap van u",  // 230
+    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 231
+    "Vergrote tegel: groter getoond dan zijn aandeel",  // 232
+    "Werkbalk",  // 233
+    "Boom",  // 234
+    "Soort",  // 235
+    "Typ om te zoeken",  // 236
+    "Ongedaan maken",  // 237
+    "Eén niveau omhoog",  // 238
+    "Eén niveau omhoog (Alt+↑)",  // 239
+    "Video",  // 240
+    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 241
+    "Inzoomen",  // 242
+    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 243
+    "bestand",  // 244
+    "map",  // 245
+    "groep",  // 246
+    "gegroeid",  // 247
+    "nieuw",  // 248
+    "nieuwer",  // 249
+    "ouder",  // 250
+    "s",  // 251
+    "gekrompen",  // 252
+    "sinds %s",  // 253
+    "ongewijzigd",  // 254
+    "‘%s’ kan niet als scan worden geopend.",  // 255
+    "‘%s’ kon niet worden verwijderd: %s",  // 256
+    "‘%s’ kon niet naar de prullenbak worden verplaatst: %s",  // 257
+    "‘%s’ kon niet worden geschreven: %s",  // 258
+    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 259
+    "‘%s’ staat op een alleen-lezenlocatie en kan niet naar de prullenbak worden verplaatst.",  // 260
+    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 261
+    "‘%s’ leidt niet meer naar de map die gescand is. Scan hem opnieuw voordat er iets in wordt verplaatst, verwijderd of gecomprimeerd.",  // 262
+    "‘%s’ is in de prullenbak gebleven: %s",  // 263
+    "📦 Map comprimeren (tar.gz)",  // 264
+    "🗑 Markeren voor verwijdering",  // 265
 };
 
 const char* const VALUES_pl[KEY_COUNT] = {
@@ -4360,189 +4392,191 @@ const char* const VALUES_pl[KEY_COUNT] = {
     "Usuwanie się nie powiodło",  // 78
     "Odznacz",  // 79
     "Wykryte zbędne dane (pamięci podręczne, node_modules, katalogi tymczasowe, kosz…) świecą na żółto. Klikaj elementy pojedynczo, aby je usunąć.",  // 80
-    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 81
-    "Opracowane przez",  // 82
-    "Zastrzeżenie",  // 83
-    "Odrzuć powiadomienie",  // 84
-    "Dokumenty",  // 85
-    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 86
-    "&Zakończ",  // 87
-    "Opróżnij kosz",  // 88
-    "Opróżnij kosz (%s)",  // 89
-    "Cały system (/)",  // 90
-    "Wszystkie zapisane skanowania zostaną usunięte. Przyrost będzie można znów pokazać, gdy katalog zostanie przeskanowany dwukrotnie.",  // 91
-    "Oczekiwane, pominięte",  // 92
-    "Plik",  // 93
-    "Pliki",  // 94
-    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 95
-    "Skompresowano katalog",  // 96
-    "Rozmiary katalogów z każdego skanowania zostają tutaj, by pokazać przyrost.",  // 97
-    "Katalogi",  // 98
-    "Zapomnij",  // 99
-    "Zapomnij historię skanowania",  // 100
-    "Zapomnieć historię skanowania?",  // 101
-    "Zwolniono %s.",  // 102
-    "Zwolni: %s",  // 103
-    "Przyrost",  // 104
-    "Ukryj",  // 105
-    "Katalog domowy",  // 106
-    "Obrazy",  // 107
-    "Pokaż w katalogu",  // 108
-    "Do największego podkatalogu",  // 109
-    "Do największego podkatalogu (Alt+↓)",  // 110
-    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 111
-    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 112
-    "Przechowuj historię skanowania",  // 113
-    "Kelvora",  // 114
-    "Język",  // 115
-    "Legenda",  // 116
-    "Jasny",  // 117
-    "Dziennik",  // 118
-    "Dziennik (%s)",  // 119
-    "Mapa",  // 120
-    "Oznacz do usunięcia",  // 121
-    "Oznaczone",  // 122
-    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 123
-    "Zmieniono",  // 124
-    "Punkty montowania",  // 125
-    "Przenieść do kosza %s element · %s?|Przenieść do kosza %s elementy · %s?|Przenieść do kosza %s elementów · %s?",  // 126
-    "Przenieś do kosza",  // 127
-    "Przeniesiono do kosza %s.",  // 128
-    "Nazwa",  // 129
-    "Nazwa nie jest poprawnym UTF-8",  // 130
-    "Następny",  // 131
-    "Brak dostępu",  // 132
-    "Brak dostępu – rozmiar nieznany",  // 133
-    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 134
-    "Nie znaleziono menedżera plików",  // 135
-    "Brak wyników",  // 136
-    "Brak wyników wśród pierwszych %s elementów",  // 137
-    "Brak problemów.",  // 138
-    "Brak rzeczywistych problemów.",  // 139
-    "Dla tego położenia nie jest dostępny żaden kosz",  // 140
-    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 141
-    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 142
-    "Nie skanowano",  // 143
-    "Nic",  // 144
-    "Brak danych do porównania",  // 145
-    "Nic tu nie ma do wyświetlenia.",  // 146
-    "Otwórz",  // 147
-    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 148
-    "Otwórz bieżący katalog w menedżerze plików",  // 149
-    "Otwórz w menedżerze plików",  // 150
-    "Otwórz menu",  // 151
-    "Otwórz skanowanie",  // 152
-    "Otwarto z „%s”",  // 153
-    "Otwarto z „%s”, zapisane przez %s",  // 154
-    "Otwarte skanowanie",  // 155
-    "Otwieranie „%s” …",  // 156
-    "Inne",  // 157
-    "Prywatne dane innych programów",  // 158
-    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 159
-    "Kompresowanie się nie powiodło",  // 160
-    "Ścieżka",  // 161
-    "Odmowa dostępu",  // 162
-    "Chronione",  // 163
-    "Chronione położenie systemowe",  // 164
-    "Szybki wybór",  // 165
-    "Błąd odczytu (brak dostępu)",  // 166
-    "Błąd odczytu (pominięte montowanie)",  // 167
-    "Położenie tylko do odczytu",  // 168
-    "Montowanie zdalne lub FUSE – nie skanowano",  // 169
-    "Usuń z listy do usunięcia",  // 170
-    "Otwórz ponownie ostatnio skanowany katalog",  // 171
-    "Skanuj ponownie",  // 172
-    "Przywrócono z kosza %s.",  // 173
-    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 174
-    "Zapisz skanowanie",  // 175
-    "Skanowanie",  // 176
-    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 177
-    "Skanuje FOLDER w oknie.",  // 178
-    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 179
-    "Historia skanowania jest wyłączona",  // 180
-    "Rozpoczęto skanowanie",  // 181
-    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 182
-    "Wyszukiwanie",  // 183
-    "Zaznacz",  // 184
-    "Ustawienia",  // 185
-    "Udział",  // 186
-    "Pokaż",  // 187
-    "Pokaż wszystko",  // 188
-    "Pokaż dziennik",  // 189
-    "Wyświetla wersję.",  // 190
-    "Wyświetla tę pomoc.",  // 191
-    "Rozmiar",  // 192
-    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 193
-    "Małe pliki",  // 194
-    "Nie udało się usunąć niektórych zapisanych skanowań.",  // 195
-    "Sortowanie rosnąco",  // 196
-    "Sortowanie malejąco",  // 197
-    "Pasek stanu",  // 198
-    "Pozostań w jednym systemie plików",  // 199
-    "System",  // 200
-    "Obszar systemowy lub obraz dysku – nie skanowano",  // 201
-    "Obszary systemowe (należące do roota)",  // 202
-    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 203
-    "Nie udało się utworzyć archiwum.",  // 204
-    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 205
-    "Skompresowane dane w pliku są uszkodzone.",  // 206
-    "Lista do usunięcia jest pusta.",  // 207
-    "Trafiło do kosza środowiska, który nie zostawia tu żadnego wpisu; przywróć je w menedżerze plików",  // 208
-    "Nie można odczytać pliku: %s",  // 209
-    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 210
-    "Plik jest pusty.",  // 211
-    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 212
-    "Wersja formatu pliku nie jest obsługiwana.",  // 213
-    "Katalog, z którego pochodzi, już nie istnieje",  // 214
-    "Nie udało się przenieść elementu",  // 215
-    "Nie udało się usunąć elementu",  // 216
-    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 217
-    "Pierwotne miejsce znajduje się w innym systemie plików",  // 218
-    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 219
-    "Skanowany katalog się zmienił",  // 220
-    "Sam skanowany katalog",  // 221
-    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 222
-    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 223
-    "Kosz nie zawiera już tego elementu",  // 224
-    "Motyw",  // 225
-    "W przypadku dużych katalogów może to chwilę potrwać.",  // 226
-    "Ten katalog: %s",  // 227
-    "To nie jest zwykły plik.",  // 228
-    "To nie jest Twój katalog kosza",  // 229
-    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 230
-    "Pasek narzędzi",  // 231
-    "Drzewo",  // 232
-    "Typ",  // 233
-    "Wpisz, aby wyszukać",  // 234
-    "Cofnij",  // 235
-    "W górę o poziom",  // 236
-    "W górę o poziom (Alt+↑)",  // 237
-    "Wideo",  // 238
-    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 239
-    "Powiększ",  // 240
-    "nie można wyeksportować „%s” do „%s”: %s",  // 241
-    "plik",  // 242
-    "katalog",  // 243
-    "grupa",  // 244
-    "urosło",  // 245
-    "nowy",  // 246
-    "nowsze",  // 247
-    "starsze",  // 248
-    "s",  // 249
-    "zmalało",  // 250
-    "od %s",  // 251
-    "bez zmian",  // 252
-    "„%s” nie daje się otworzyć jako skanowanie.",  // 253
-    "Nie udało się usunąć „%s”: %s",  // 254
-    "Nie udało się przenieść „%s” do kosza: %s",  // 255
-    "Nie można zapisać „%s”: %s",  // 256
-    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 257
-    "„%s” znajduje się w położeniu tylko do odczytu i nie może zostać przeniesione do kosza.",  // 258
-    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 259
-    "„%s” nie prowadzi już do skanowanego katalogu. Przeskanuj go ponownie, zanim cokolwiek w nim przeniesiesz, usuniesz lub skompresujesz.",  // 260
-    "„%s” pozostało w koszu: %s",  // 261
-    "📦 Kompresuj katalog (tar.gz)",  // 262
-    "🗑 Oznacz do usunięcia",  // 263
+    "Wykryte zbędne dane – chronione, nie można ich usunąć",  // 81
+    "Wykryte zbędne dane – zwykle można je bezpiecznie usunąć",  // 82
+    "Opracowane przez",  // 83
+    "Zastrzeżenie",  // 84
+    "Odrzuć powiadomienie",  // 85
+    "Dokumenty",  // 86
+    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 87
+    "&Zakończ",  // 88
+    "Opróżnij kosz",  // 89
+    "Opróżnij kosz (%s)",  // 90
+    "Cały system (/)",  // 91
+    "Wszystkie zapisane skanowania zostaną usunięte. Przyrost będzie można znów pokazać, gdy katalog zostanie przeskanowany dwukrotnie.",  // 92
+    "Oczekiwane, pominięte",  // 93
+    "Plik",  // 94
+    "Pliki",  // 95
+    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 96
+    "Skompresowano katalog",  // 97
+    "Rozmiary katalogów z każdego skanowania zostają tutaj, by pokazać przyrost.",  // 98
+    "Katalogi",  // 99
+    "Zapomnij",  // 100
+    "Zapomnij historię skanowania",  // 101
+    "Zapomnieć historię skanowania?",  // 102
+    "Zwolniono %s.",  // 103
+    "Zwolni: %s",  // 104
+    "Przyrost",  // 105
+    "Ukryj",  // 106
+    "Katalog domowy",  // 107
+    "Obrazy",  // 108
+    "Pokaż w katalogu",  // 109
+    "Do największego podkatalogu",  // 110
+    "Do największego podkatalogu (Alt+↓)",  // 111
+    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 112
+    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 113
+    "Przechowuj historię skanowania",  // 114
+    "Kelvora",  // 115
+    "Język",  // 116
+    "Legenda",  // 117
+    "Jasny",  // 118
+    "Dziennik",  // 119
+    "Dziennik (%s)",  // 120
+    "Mapa",  // 121
+    "Oznacz do usunięcia",  // 122
+    "Oznaczone",  // 123
+    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 124
+    "Zmieniono",  // 125
+    "Punkty montowania",  // 126
+    "Przenieść do kosza %s element · %s?|Przenieść do kosza %s elementy · %s?|Przenieść do kosza %s elementów · %s?",  // 127
+    "Przenieś do kosza",  // 128
+    "Przeniesiono do kosza %s.",  // 129
+    "Nazwa",  // 130
+    "Nazwa nie jest poprawnym UTF-8",  // 131
+    "Następny",  // 132
+    "Brak dostępu",  // 133
+    "Brak dostępu – rozmiar nieznany",  // 134
+    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 135
+    "Nie znaleziono menedżera plików",  // 136
+    "Brak wyników",  // 137
+    "Brak wyników wśród pierwszych %s elementów",  // 138
+    "Brak problemów.",  // 139
+    "Brak rzeczywistych problemów.",  // 140
+    "Dla tego położenia nie jest dostępny żaden kosz",  // 141
+    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 142
+    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 143
+    "Nie skanowano",  // 144
+    "Nic",  // 145
+    "Brak danych do porównania",  // 146
+    "Nic tu nie ma do wyświetlenia.",  // 147
+    "Otwórz",  // 148
+    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 149
+    "Otwórz bieżący katalog w menedżerze plików",  // 150
+    "Otwórz w menedżerze plików",  // 151
+    "Otwórz menu",  // 152
+    "Otwórz skanowanie",  // 153
+    "Otwarto z „%s”",  // 154
+    "Otwarto z „%s”, zapisane przez %s",  // 155
+    "Otwarte skanowanie",  // 156
+    "Otwieranie „%s” …",  // 157
+    "Inne",  // 158
+    "Prywatne dane innych programów",  // 159
+    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 160
+    "Kompresowanie się nie powiodło",  // 161
+    "Ścieżka",  // 162
+    "Odmowa dostępu",  // 163
+    "Chronione",  // 164
+    "Chronione położenie systemowe",  // 165
+    "Szybki wybór",  // 166
+    "Błąd odczytu (brak dostępu)",  // 167
+    "Błąd odczytu (pominięte montowanie)",  // 168
+    "Położenie tylko do odczytu",  // 169
+    "Montowanie zdalne lub FUSE – nie skanowano",  // 170
+    "Usuń z listy do usunięcia",  // 171
+    "Otwórz ponownie ostatnio skanowany katalog",  // 172
+    "Skanuj ponownie",  // 173
+    "Przywrócono z kosza %s.",  // 174
+    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 175
+    "Zapisz skanowanie",  // 176
+    "Skanowanie",  // 177
+    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 178
+    "Skanuje FOLDER w oknie.",  // 179
+    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 180
+    "Historia skanowania jest wyłączona",  // 181
+    "Rozpoczęto skanowanie",  // 182
+    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 183
+    "Wyszukiwanie",  // 184
+    "Zaznacz",  // 185
+    "Ustawienia",  // 186
+    "Udział",  // 187
+    "Pokaż",  // 188
+    "Pokaż wszystko",  // 189
+    "Pokaż dziennik",  // 190
+    "Wyświetla wersję.",  // 191
+    "Wyświetla tę pomoc.",  // 192
+    "Rozmiar",  // 193
+    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 194
+    "Małe pliki",  // 195
+    "Nie udało się usunąć niektórych zapisanych skanowań.",  // 196
+    "Sortowanie rosnąco",  // 197
+    "Sortowanie malejąco",  // 198
+    "Pasek stanu",  // 199
+    "Pozostań w jednym systemie plików",  // 200
+    "System",  // 201
+    "Obszar systemowy lub obraz dysku – nie skanowano",  // 202
+    "Obszary systemowe (należące do roota)",  // 203
+    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 204
+    "Nie udało się utworzyć archiwum.",  // 205
+    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 206
+    "Skompresowane dane w pliku są uszkodzone.",  // 207
+    "Lista do usunięcia jest pusta.",  // 208
+    "Trafiło do kosza środowiska, który nie zostawia tu żadnego wpisu; przywróć je w menedżerze plików",  // 209
+    "Nie można odczytać pliku: %s",  // 210
+    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 211
+    "Plik jest pusty.",  // 212
+    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 213
+    "Wersja formatu pliku nie jest obsługiwana.",  // 214
+    "Katalog, z którego pochodzi, już nie istnieje",  // 215
+    "Nie udało się przenieść elementu",  // 216
+    "Nie udało się usunąć elementu",  // 217
+    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 218
+    "Pierwotne miejsce znajduje się w innym systemie plików",  // 219
+    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 220
+    "Skanowany katalog się zmienił",  // 221
+    "Sam skanowany katalog",  // 222
+    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 223
+    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 224
+    "Kosz nie zawiera już tego elementu",  // 225
+    "Motyw",  // 226
+    "W przypadku dużych katalogów może to chwilę potrwać.",  // 227
+    "Ten katalog: %s",  // 228
+    "To nie jest zwykły plik.",  // 229
+    "To nie jest Twój katalog kosza",  // 230
+    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 231
+    "Powiększony kafelek: pokazany większy niż jego udział",  // 232
+    "Pasek narzędzi",  // 233
+    "Drzewo",  // 234
+    "Typ",  // 235
+    "Wpisz, aby wyszukać",  // 236
+    "Cofnij",  // 237
+    "W górę o poziom",  // 238
+    "W górę o poziom (Alt+↑)",  // 239
+    "Wideo",  // 240
+    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 241
+    "Powiększ",  // 242
+    "nie można wyeksportować „%s” do „%s”: %s",  // 243
+    "plik",  // 244
+    "katalog",  // 245
+    "grupa",  // 246
+    "urosło",  // 247
+    "nowy",  // 248
+    "nowsze",  // 249
+    "starsze",  // 250
+    "s",  // 251
+    "zmalało",  // 252
+    "od %s",  // 253
+    "bez zmian",  // 254
+    "„%s” nie daje się otworzyć jako skanowanie.",  // 255
+    "Nie udało się usunąć „%s”: %s",  // 256
+    "Nie udało się przenieść „%s” do kosza: %s",  // 257
+    "Nie można zapisać „%s”: %s",  // 258
+    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 259
+    "„%s” znajduje się w położeniu tylko do odczytu i nie może zostać przeniesione do kosza.",  // 260
+    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 261
+    "„%s” nie prowadzi już do skanowanego katalogu. Przeskanuj go ponownie, zanim cokolwiek w nim przeniesiesz, usuniesz lub skompresujesz.",  // 262
+    "„%s” pozostało w koszu: %s",  // 263
+    "📦 Kompresuj katalog (tar.gz)",  // 264
+    "🗑 Oznacz do usunięcia",  // 265
 };
 
 const char* const VALUES_pt[KEY_COUNT] = {
@@ -4627,189 +4661,191 @@ const char* const VALUES_pt[KEY_COUNT] = {
     "Falha ao eliminar",  // 78
     "Desmarcar seleção",  // 79
     "Os ficheiros supérfluos detetados (caches, node_modules, pastas temporárias, lixo…) brilham a amarelo. Clique nos itens um a um para os eliminar.",  // 80
-    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 81
-    "Desenvolvido por",  // 82
-    "Aviso legal",  // 83
-    "Dispensar aviso",  // 84
-    "Documentos",  // 85
-    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 86
-    "&Sair",  // 87
-    "Esvaziar o lixo",  // 88
-    "Esvaziar o lixo (%s)",  // 89
-    "Sistema inteiro (/)",  // 90
-    "Todas as análises guardadas são eliminadas. O que cresceu poderá voltar a ser mostrado quando uma pasta tiver sido analisada duas vezes.",  // 91
-    "Esperados, ignorados",  // 92
-    "Ficheiro",  // 93
-    "Ficheiros",  // 94
-    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 95
-    "Pasta comprimida",  // 96
-    "Os tamanhos das pastas de cada análise ficam aqui para mostrar o que cresceu.",  // 97
-    "Pastas",  // 98
-    "Esquecer",  // 99
-    "Esquecer o histórico de análises",  // 100
-    "Esquecer o histórico de análises?",  // 101
-    "%s libertados.",  // 102
-    "Liberta: %s",  // 103
-    "Crescimento",  // 104
-    "Ocultar",  // 105
-    "Pasta pessoal",  // 106
-    "Imagens",  // 107
-    "Mostrar na pasta",  // 108
-    "Para a maior subpasta",  // 109
-    "Para a maior subpasta (Alt+↓)",  // 110
-    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 111
-    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 112
-    "Guardar o histórico de análises",  // 113
-    "Kelvora",  // 114
-    "Idioma",  // 115
-    "Legenda",  // 116
-    "Claro",  // 117
-    "Registo",  // 118
-    "Registo (%s)",  // 119
-    "Mapa",  // 120
-    "Marcar para eliminar",  // 121
-    "Marcado",  // 122
-    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 123
-    "Modificado",  // 124
-    "Pontos de montagem",  // 125
-    "Mover %s item · %s para o lixo?|Mover %s de itens · %s para o lixo?|Mover %s itens · %s para o lixo?",  // 126
-    "Mover para o lixo",  // 127
-    "%s movidos para o lixo.",  // 128
-    "Nome",  // 129
-    "O nome não é UTF-8 válido",  // 130
-    "Seguinte",  // 131
-    "Sem acesso",  // 132
-    "Sem acesso – tamanho desconhecido",  // 133
-    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 134
-    "Nenhum gestor de ficheiros encontrado",  // 135
-    "Sem correspondências",  // 136
-    "Sem resultados nos primeiros %s itens",  // 137
-    "Sem problemas.",  // 138
-    "Sem problemas reais.",  // 139
-    "Não há nenhum lixo disponível para esta localização",  // 140
-    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 141
-    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 142
-    "Não analisado",  // 143
-    "Nada",  // 144
-    "Nada com que comparar",  // 145
-    "Nada para mostrar aqui.",  // 146
-    "Abrir",  // 147
-    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 148
-    "Abrir a pasta atual no gestor de ficheiros",  // 149
-    "Abrir no gestor de ficheiros",  // 150
-    "Abrir menu",  // 151
-    "Abrir análise",  // 152
-    "Aberto a partir de «%s»",  // 153
-    "Aberto a partir de «%s», escrito por %s",  // 154
-    "Análise aberta",  // 155
-    "A abrir «%s» …",  // 156
-    "Outros",  // 157
-    "Dados privados de outras aplicações",  // 158
-    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 159
-    "Falha ao comprimir",  // 160
-    "Caminho",  // 161
-    "Permissão negada",  // 162
-    "Protegido",  // 163
-    "Localização protegida do sistema",  // 164
-    "Escolha rápida",  // 165
-    "Erro de leitura (sem acesso)",  // 166
-    "Erro de leitura (montagem ignorada)",  // 167
-    "Localização só de leitura",  // 168
-    "Montagem remota ou FUSE – não analisada",  // 169
-    "Remover da lista de eliminação",  // 170
-    "Reabrir a última pasta analisada",  // 171
-    "Voltar a analisar",  // 172
-    "%s restaurados do lixo.",  // 173
-    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 174
-    "Guardar análise",  // 175
-    "Análise",  // 176
-    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 177
-    "Analisa FOLDER na janela.",  // 178
-    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 179
-    "O histórico de análises está desativado",  // 180
-    "Análise iniciada",  // 181
-    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 182
-    "Procurar",  // 183
-    "Selecionar",  // 184
-    "Definições",  // 185
-    "Quota",  // 186
-    "Mostrar",  // 187
-    "Mostrar tudo",  // 188
-    "Mostrar registo",  // 189
-    "Mostra a versão.",  // 190
-    "Mostra esta ajuda.",  // 191
-    "Tamanho",  // 192
-    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 193
-    "Ficheiros pequenos",  // 194
-    "Não foi possível eliminar algumas análises guardadas.",  // 195
-    "Ordem crescente",  // 196
-    "Ordem decrescente",  // 197
-    "Barra de estado",  // 198
-    "Ficar num só sistema de ficheiros",  // 199
-    "Sistema",  // 200
-    "Área do sistema ou imagem de disco – não analisada",  // 201
-    "Áreas do sistema (pertencentes a root)",  // 202
-    "As pastas do sistema não são visíveis nesta sandbox.",  // 203
-    "Não foi possível criar o arquivo.",  // 204
-    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 205
-    "Os dados comprimidos do ficheiro estão danificados.",  // 206
-    "A lista de eliminação está vazia.",  // 207
-    "O lixo do ambiente de trabalho recebeu-o sem deixar registo aqui; restaure-o com o gestor de ficheiros",  // 208
-    "Não foi possível ler o ficheiro: %s",  // 209
-    "O ficheiro termina antes da análise que contém.",  // 210
-    "O ficheiro está vazio.",  // 211
-    "O ficheiro não é uma análise no formato de exportação JSON.",  // 212
-    "A versão do formato do ficheiro não é suportada.",  // 213
-    "A pasta de onde veio já não existe",  // 214
-    "Não foi possível mover o item",  // 215
-    "Não foi possível remover o item",  // 216
-    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 217
-    "O local original está noutro sistema de ficheiros",  // 218
-    "A análise ainda não conhece o novo arquivo",  // 219
-    "A pasta analisada mudou",  // 220
-    "A própria pasta analisada",  // 221
-    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 222
-    "O lixo já contém demasiados ficheiros com esse nome",  // 223
-    "O lixo já não contém este item",  // 224
-    "Tema",  // 225
-    "Isto pode demorar algum tempo em pastas grandes.",  // 226
-    "Esta pasta: %s",  // 227
-    "Não é um ficheiro normal.",  // 228
-    "Esta não é uma pasta de lixo sua",  // 229
-    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 230
-    "Barra de ferramentas",  // 231
-    "Árvore",  // 232
-    "Tipo",  // 233
-    "Escreva para procurar",  // 234
-    "Desfazer",  // 235
-    "Subir um nível",  // 236
-    "Subir um nível (Alt+↑)",  // 237
-    "Vídeo",  // 238
-    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 239
-    "Ampliar",  // 240
-    "não é possível exportar «%s» para «%s»: %s",  // 241
-    "ficheiro",  // 242
-    "pasta",  // 243
-    "grupo",  // 244
-    "aumentou",  // 245
-    "nova",  // 246
-    "mais recente",  // 247
-    "mais antigo",  // 248
-    "s",  // 249
-    "diminuiu",  // 250
-    "desde %s",  // 251
-    "inalterada",  // 252
-    "«%s» não pode ser aberto como análise.",  // 253
-    "Não foi possível eliminar «%s»: %s",  // 254
-    "Não foi possível mover «%s» para o lixo: %s",  // 255
-    "Não foi possível escrever «%s»: %s",  // 256
-    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 257
-    "«%s» está numa localização só de leitura e não pode ser movido para o lixo.",  // 258
-    "«%s» está protegido e não pode ser movido para o lixo.",  // 259
-    "«%s» já não leva à pasta analisada. Analise-a novamente antes de mover, eliminar ou comprimir algo nela.",  // 260
-    "«%s» ficou no lixo: %s",  // 261
-    "📦 Comprimir pasta (tar.gz)",  // 262
-    "🗑 Marcar para eliminar",  // 263
+    "Ficheiros supérfluos detetados – protegidos, não podem ser removidos",  // 81
+    "Ficheiros supérfluos detetados – normalmente seguros de remover",  // 82
+    "Desenvolvido por",  // 83
+    "Aviso legal",  // 84
+    "Dispensar aviso",  // 85
+    "Documentos",  // 86
+    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 87
+    "&Sair",  // 88
+    "Esvaziar o lixo",  // 89
+    "Esvaziar o lixo (%s)",  // 90
+    "Sistema inteiro (/)",  // 91
+    "Todas as análises guardadas são eliminadas. O que cresceu poderá voltar a ser mostrado quando uma pasta tiver sido analisada duas vezes.",  // 92
+    "Esperados, ignorados",  // 93
+    "Ficheiro",  // 94
+    "Ficheiros",  // 95
+    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 96
+    "Pasta comprimida",  // 97
+    "Os tamanhos das pastas de cada análise ficam aqui para mostrar o que cresceu.",  // 98
+    "Pastas",  // 99
+    "Esquecer",  // 100
+    "Esquecer o histórico de análises",  // 101
+    "Esquecer o histórico de análises?",  // 102
+    "%s libertados.",  // 103
+    "Liberta: %s",  // 104
+    "Crescimento",  // 105
+    "Ocultar",  // 106
+    "Pasta pessoal",  // 107
+    "Imagens",  // 108
+    "Mostrar na pasta",  // 109
+    "Para a maior subpasta",  // 110
+    "Para a maior subpasta (Alt+↓)",  // 111
+    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 112
+    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 113
+    "Guardar o histórico de análises",  // 114
+    "Kelvora",  // 115
+    "Idioma",  // 116
+    "Legenda",  // 117
+    "Claro",  // 118
+    "Registo",  // 119
+    "Registo (%s)",  // 120
+    "Mapa",  // 121
+    "Marcar para eliminar",  // 122
+    "Marcado",  // 123
+    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 124
+    "Modificado",  // 125
+    "Pontos de montagem",  // 126
+    "Mover %s item · %s para o lixo?|Mover %s de itens · %s para o lixo?|Mover %s itens · %s para o lixo?",  // 127
+    "Mover para o lixo",  // 128
+    "%s movidos para o lixo.",  // 129
+    "Nome",  // 130
+    "O nome não é UTF-8 válido",  // 131
+    "Seguinte",  // 132
+    "Sem acesso",  // 133
+    "Sem acesso – tamanho desconhecido",  // 134
+    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 135
+    "Nenhum gestor de ficheiros encontrado",  // 136
+    "Sem correspondências",  // 137
+    "Sem resultados nos primeiros %s itens",  // 138
+    "Sem problemas.",  // 139
+    "Sem problemas reais.",  // 140
+    "Não há nenhum lixo disponível para esta localização",  // 141
+    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 142
+    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 143
+    "Não analisado",  // 144
+    "Nada",  // 145
+    "Nada com que comparar",  // 146
+    "Nada para mostrar aqui.",  // 147
+    "Abrir",  // 148
+    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 149
+    "Abrir a pasta atual no gestor de ficheiros",  // 150
+    "Abrir no gestor de ficheiros",  // 151
+    "Abrir menu",  // 152
+    "Abrir análise",  // 153
+    "Aberto a partir de «%s»",  // 154
+    "Aberto a partir de «%s», escrito por %s",  // 155
+    "Análise aberta",  // 156
+    "A abrir «%s» …",  // 157
+    "Outros",  // 158
+    "Dados privados de outras aplicações",  // 159
+    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 160
+    "Falha ao comprimir",  // 161
+    "Caminho",  // 162
+    "Permissão negada",  // 163
+    "Protegido",  // 164
+    "Localização protegida do sistema",  // 165
+    "Escolha rápida",  // 166
+    "Erro de leitura (sem acesso)",  // 167
+    "Erro de leitura (montagem ignorada)",  // 168
+    "Localização só de leitura",  // 169
+    "Montagem remota ou FUSE – não analisada",  // 170
+    "Remover da lista de eliminação",  // 171
+    "Reabrir a última pasta analisada",  // 172
+    "Voltar a analisar",  // 173
+    "%s restaurados do lixo.",  // 174
+    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 175
+    "Guardar análise",  // 176
+    "Análise",  // 177
+    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 178
+    "Analisa FOLDER na janela.",  // 179
+    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 180
+    "O histórico de análises está desativado",  // 181
+    "Análise iniciada",  // 182
+    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 183
+    "Procurar",  // 184
+    "Selecionar",  // 185
+    "Definições",  // 186
+    "Quota",  // 187
+    "Mostrar",  // 188
+    "Mostrar tudo",  // 189
+    "Mostrar registo",  // 190
+    "Mostra a versão.",  // 191
+    "Mostra esta ajuda.",  // 192
+    "Tamanho",  // 193
+    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 194
+    "Ficheiros pequenos",  // 195
+    "Não foi possível eliminar algumas análises guardadas.",  // 196
+    "Ordem crescente",  // 197
+    "Ordem decrescente",  // 198
+    "Barra de estado",  // 199
+    "Ficar num só sistema de ficheiros",  // 200
+    "Sistema",  // 201
+    "Área do sistema ou imagem de disco – não analisada",  // 202
+    "Áreas do sistema (pertencentes a root)",  // 203
+    "As pastas do sistema não são visíveis nesta sandbox.",  // 204
+    "Não foi possível criar o arquivo.",  // 205
+    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 206
+    "Os dados comprimidos do ficheiro estão danificados.",  // 207
+    "A lista de eliminação está vazia.",  // 208
+    "O lixo do ambiente de trabalho recebeu-o sem deixar registo aqui; restaure-o com o gestor de ficheiros",  // 209
+    "Não foi possível ler o ficheiro: %s",  // 210
+    "O ficheiro termina antes da análise que contém.",  // 211
+    "O ficheiro está vazio.",  // 212
+    "O ficheiro não é uma análise no formato de exportação JSON.",  // 213
+    "A versão do formato do ficheiro não é suportada.",  // 214
+    "A pasta de onde veio já não existe",  // 215
+    "Não foi possível mover o item",  // 216
+    "Não foi possível remover o item",  // 217
+    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 218
+    "O local original está noutro sistema de ficheiros",  // 219
+    "A análise ainda não conhece o novo arquivo",  // 220
+    "A pasta analisada mudou",  // 221
+    "A própria pasta analisada",  // 222
+    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 223
+    "O lixo já contém demasiados ficheiros com esse nome",  // 224
+    "O lixo já não contém este item",  // 225
+    "Tema",  // 226
+    "Isto pode demorar algum tempo em pastas grandes.",  // 227
+    "Esta pasta: %s",  // 228
+    "Não é um ficheiro normal.",  // 229
+    "Esta não é uma pasta de lixo sua",  // 230
+    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 231
+    "Mosaico ampliado: mostrado maior do que a sua quota",  // 232
+    "Barra de ferramentas",  // 233
+    "Árvore",  // 234
+    "Tipo",  // 235
+    "Escreva para procurar",  // 236
+    "Desfazer",  // 237
+    "Subir um nível",  // 238
+    "Subir um nível (Alt+↑)",  // 239
+    "Vídeo",  // 240
+    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 241
+    "Ampliar",  // 242
+    "não é possível exportar «%s» para «%s»: %s",  // 243
+    "ficheiro",  // 244
+    "pasta",  // 245
+    "grupo",  // 246
+    "aumentou",  // 247
+    "nova",  // 248
+    "mais recente",  // 249
+    "mais antigo",  // 250
+    "s",  // 251
+    "diminuiu",  // 252
+    "desde %s",  // 253
+    "inalterada",  // 254
+    "«%s» não pode ser aberto como análise.",  // 255
+    "Não foi possível eliminar «%s»: %s",  // 256
+    "Não foi possível mover «%s» para o lixo: %s",  // 257
+    "Não foi possível escrever «%s»: %s",  // 258
+    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 259
+    "«%s» está numa localização só de leitura e não pode ser movido para o lixo.",  // 260
+    "«%s» está protegido e não pode ser movido para o lixo.",  // 261
+    "«%s» já não leva à pasta analisada. Analise-a novamente antes de mover, eliminar ou comprimir algo nela.",  // 262
+    "«%s» ficou no lixo: %s",  // 263
+    "📦 Comprimir pasta (tar.gz)",  // 264
+    "🗑 Marcar para eliminar",  // 265
 };
 
 const char* const VALUES_ro[KEY_COUNT] = {
@@ -4894,189 +4930,191 @@ const char* const VALUES_ro[KEY_COUNT] = {
     "Ștergerea a eșuat",  // 78
     "Deselectează",  // 79
     "Fișierele inutile detectate (cache-uri, node_modules, dosare temporare, coș de gunoi…) strălucesc galben. Faceți clic pe elemente pe rând pentru a le șterge.",  // 80
-    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 81
-    "Dezvoltat de",  // 82
-    "Declinarea răspunderii",  // 83
-    "Închide notificarea",  // 84
-    "Documente",  // 85
-    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 86
-    "&Ieșire",  // 87
-    "Golește coșul de gunoi",  // 88
-    "Golește coșul de gunoi (%s)",  // 89
-    "Întregul sistem (/)",  // 90
-    "Toate scanările salvate sunt șterse. Ce a crescut poate fi arătat din nou după ce un dosar a fost scanat de două ori.",  // 91
-    "Așteptate, omise",  // 92
-    "Fișier",  // 93
-    "Fișiere",  // 94
-    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 95
-    "Dosar comprimat",  // 96
-    "Dimensiunile dosarelor din fiecare scanare rămân aici, pentru a arăta ce a crescut.",  // 97
-    "Dosare",  // 98
-    "Uită",  // 99
-    "Uită istoricul scanărilor",  // 100
-    "Uitați istoricul scanărilor?",  // 101
-    "%s eliberați.",  // 102
-    "Eliberează: %s",  // 103
-    "Creștere",  // 104
-    "Ascunde",  // 105
-    "Dosar personal",  // 106
-    "Imagini",  // 107
-    "Arată în dosar",  // 108
-    "În cel mai mare subdosar",  // 109
-    "În cel mai mare subdosar (Alt+↓)",  // 110
-    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 111
-    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 112
-    "Păstrează istoricul scanărilor",  // 113
-    "Kelvora",  // 114
-    "Limbă",  // 115
-    "Legendă",  // 116
-    "Luminoasă",  // 117
-    "Jurnal",  // 118
-    "Jurnal (%s)",  // 119
-    "Hartă",  // 120
-    "Marchează pentru ștergere",  // 121
-    "Marcat",  // 122
-    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 123
-    "Modificat",  // 124
-    "Puncte de montare",  // 125
-    "Mutați %s element · %s la coșul de gunoi?|Mutați %s elemente · %s la coșul de gunoi?|Mutați %s de elemente · %s la coșul de gunoi?",  // 126
-    "Mută la coșul de gunoi",  // 127
-    "%s mutați la coșul de gunoi.",  // 128
-    "Nume",  // 129
-    "Numele nu este UTF-8 valid",  // 130
-    "Următorul",  // 131
-    "Fără acces",  // 132
-    "Fără acces – dimensiune necunoscută",  // 133
-    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 134
-    "Nu s-a găsit niciun manager de fișiere",  // 135
-    "Nicio potrivire",  // 136
-    "Nicio potrivire în primele %s elemente",  // 137
-    "Nicio problemă.",  // 138
-    "Nicio problemă reală.",  // 139
-    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 140
-    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 141
-    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 142
-    "Nescanat",  // 143
-    "Nimic",  // 144
-    "Nimic de comparat",  // 145
-    "Nimic de afișat aici.",  // 146
-    "Deschide",  // 147
-    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 148
-    "Deschide dosarul curent în managerul de fișiere",  // 149
-    "Deschide în managerul de fișiere",  // 150
-    "Deschide meniul",  // 151
-    "Deschide scanare",  // 152
-    "Deschis din „%s”",  // 153
-    "Deschis din „%s”, scris de %s",  // 154
-    "Scanare deschisă",  // 155
-    "Se deschide „%s” …",  // 156
-    "Altele",  // 157
-    "Date private ale altor aplicații",  // 158
-    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 159
-    "Comprimarea a eșuat",  // 160
-    "Cale",  // 161
-    "Permisiune refuzată",  // 162
-    "Protejat",  // 163
-    "Locație de sistem protejată",  // 164
-    "Alegere rapidă",  // 165
-    "Eroare de citire (fără acces)",  // 166
-    "Eroare de citire (montare omisă)",  // 167
-    "Locație doar în citire",  // 168
-    "Montare la distanță sau FUSE – nescanată",  // 169
-    "Elimină din lista de ștergere",  // 170
-    "Redeschide ultimul dosar scanat",  // 171
-    "Rescanează",  // 172
-    "%s restaurați din coșul de gunoi.",  // 173
-    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 174
-    "Salvează scanarea",  // 175
-    "Scanare",  // 176
-    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 177
-    "Scanează FOLDER în fereastră.",  // 178
-    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 179
-    "Istoricul scanărilor este dezactivat",  // 180
-    "Scanare pornită",  // 181
-    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 182
-    "Caută",  // 183
-    "Selectează",  // 184
-    "Configurări",  // 185
-    "Pondere",  // 186
-    "Arată",  // 187
-    "Arată tot",  // 188
-    "Arată jurnalul",  // 189
-    "Afișează versiunea.",  // 190
-    "Afișează acest ajutor.",  // 191
-    "Dimensiune",  // 192
-    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 193
-    "Fișiere mici",  // 194
-    "Unele scanări salvate nu au putut fi șterse.",  // 195
-    "Sortare crescătoare",  // 196
-    "Sortare descrescătoare",  // 197
-    "Bară de stare",  // 198
-    "Rămâi pe un singur sistem de fișiere",  // 199
-    "Sistem",  // 200
-    "Zonă de sistem sau imagine de disc – nescanată",  // 201
-    "Zone de sistem (deținute de root)",  // 202
-    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 203
-    "Arhiva nu a putut fi creată.",  // 204
-    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 205
-    "Datele comprimate din fișier sunt deteriorate.",  // 206
-    "Lista de ștergere este goală.",  // 207
-    "Coșul de gunoi al mediului l-a preluat fără să lase aici vreo înregistrare; restaurați-l cu managerul de fișiere",  // 208
-    "Fișierul nu a putut fi citit: %s",  // 209
-    "Fișierul se termină înaintea scanării din el.",  // 210
-    "Fișierul este gol.",  // 211
-    "Fișierul nu este o scanare în formatul de export JSON.",  // 212
-    "Versiunea formatului fișierului nu este acceptată.",  // 213
-    "Dosarul din care provine nu mai există",  // 214
-    "Elementul nu a putut fi mutat",  // 215
-    "Elementul nu a putut fi eliminat",  // 216
-    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 217
-    "Locul original se află pe alt sistem de fișiere",  // 218
-    "Scanarea nu știe încă de noua arhivă",  // 219
-    "Dosarul scanat s-a schimbat",  // 220
-    "Dosarul scanat însuși",  // 221
-    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 222
-    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 223
-    "Coșul de gunoi nu mai conține acest element",  // 224
-    "Temă",  // 225
-    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 226
-    "Acest dosar: %s",  // 227
-    "Acesta nu este un fișier obișnuit.",  // 228
-    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 229
-    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 230
-    "Bară de unelte",  // 231
-    "Arbore",  // 232
-    "Tip",  // 233
-    "Tastați pentru a căuta",  // 234
-    "Anulează",  // 235
-    "Un nivel mai sus",  // 236
-    "Un nivel mai sus (Alt+↑)",  // 237
-    "Video",  // 238
-    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 239
-    "Mărește",  // 240
-    "„%s” nu poate fi exportat în „%s”: %s",  // 241
-    "fișier",  // 242
-    "dosar",  // 243
-    "grup",  // 244
-    "crescut",  // 245
-    "nou",  // 246
-    "mai nou",  // 247
-    "mai vechi",  // 248
-    "s",  // 249
-    "scăzut",  // 250
-    "de la %s",  // 251
-    "neschimbat",  // 252
-    "„%s” nu poate fi deschis ca scanare.",  // 253
-    "„%s” nu a putut fi șters: %s",  // 254
-    "„%s” nu a putut fi mutat la coșul de gunoi: %s",  // 255
-    "„%s” nu a putut fi scris: %s",  // 256
-    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 257
-    "„%s” se află într-o locație doar în citire și nu poate fi mutat la coșul de gunoi.",  // 258
-    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 259
-    "„%s” nu mai duce la dosarul care a fost scanat. Scanați-l din nou înainte de a muta, șterge sau comprima ceva din el.",  // 260
-    "„%s” a rămas în coșul de gunoi: %s",  // 261
-    "📦 Comprimă dosarul (tar.gz)",  // 262
-    "🗑 Marchează pentru ștergere",  // 263
+    "Fișiere inutile detectate – protejate, nu pot fi eliminate",  // 81
+    "Fișiere inutile detectate – de obicei se pot elimina fără risc",  // 82
+    "Dezvoltat de",  // 83
+    "Declinarea răspunderii",  // 84
+    "Închide notificarea",  // 85
+    "Documente",  // 86
+    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 87
+    "&Ieșire",  // 88
+    "Golește coșul de gunoi",  // 89
+    "Golește coșul de gunoi (%s)",  // 90
+    "Întregul sistem (/)",  // 91
+    "Toate scanările salvate sunt șterse. Ce a crescut poate fi arătat din nou după ce un dosar a fost scanat de două ori.",  // 92
+    "Așteptate, omise",  // 93
+    "Fișier",  // 94
+    "Fișiere",  // 95
+    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 96
+    "Dosar comprimat",  // 97
+    "Dimensiunile dosarelor din fiecare scanare rămân aici, pentru a arăta ce a crescut.",  // 98
+    "Dosare",  // 99
+    "Uită",  // 100
+    "Uită istoricul scanărilor",  // 101
+    "Uitați istoricul scanărilor?",  // 102
+    "%s eliberați.",  // 103
+    "Eliberează: %s",  // 104
+    "Creștere",  // 105
+    "Ascunde",  // 106
+    "Dosar personal",  // 107
+    "Imagini",  // 108
+    "Arată în dosar",  // 109
+    "În cel mai mare subdosar",  // 110
+    "În cel mai mare subdosar (Alt+↓)",  // 111
+    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 112
+    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 113
+    "Păstrează istoricul scanărilor",  // 114
+    "Kelvora",  // 115
+    "Limbă",  // 116
+    "Legendă",  // 117
+    "Luminoasă",  // 118
+    "Jurnal",  // 119
+    "Jurnal (%s)",  // 120
+    "Hartă",  // 121
+    "Marchează pentru ștergere",  // 122
+    "Marcat",  // 123
+    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 124
+    "Modificat",  // 125
+    "Puncte de montare",  // 126
+    "Mutați %s element · %s la coșul de gunoi?|Mutați %s elemente · %s la coșul de gunoi?|Mutați %s de elemente · %s la coșul de gunoi?",  // 127
+    "Mută la coșul de gunoi",  // 128
+    "%s mutați la coșul de gunoi.",  // 129
+    "Nume",  // 130
+    "Numele nu este UTF-8 valid",  // 131
+    "Următorul",  // 132
+    "Fără acces",  // 133
+    "Fără acces – dimensiune necunoscută",  // 134
+    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 135
+    "Nu s-a găsit niciun manager de fișiere",  // 136
+    "Nicio potrivire",  // 137
+    "Nicio potrivire în primele %s elemente",  // 138
+    "Nicio problemă.",  // 139
+    "Nicio problemă reală.",  // 140
+    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 141
+    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 142
+    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 143
+    "Nescanat",  // 144
+    "Nimic",  // 145
+    "Nimic de comparat",  // 146
+    "Nimic de afișat aici.",  // 147
+    "Deschide",  // 148
+    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 149
+    "Deschide dosarul curent în managerul de fișiere",  // 150
+    "Deschide în managerul de fișiere",  // 151
+    "Deschide meniul",  // 152
+    "Deschide scanare",  // 153
+    "Deschis din „%s”",  // 154
+    "Deschis din „%s”, scris de %s",  // 155
+    "Scanare deschisă",  // 156
+    "Se deschide „%s” …",  // 157
+    "Altele",  // 158
+    "Date private ale altor aplicații",  // 159
+    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 160
+    "Comprimarea a eșuat",  // 161
+    "Cale",  // 162
+    "Permisiune refuzată",  // 163
+    "Protejat",  // 164
+    "Locație de sistem protejată",  // 165
+    "Alegere rapidă",  // 166
+    "Eroare de citire (fără acces)",  // 167
+    "Eroare de citire (montare omisă)",  // 168
+    "Locație doar în citire",  // 169
+    "Montare la distanță sau FUSE – nescanată",  // 170
+    "Elimină din lista de ștergere",  // 171
+    "Redeschide ultimul dosar scanat",  // 172
+    "Rescanează",  // 173
+    "%s restaurați din coșul de gunoi.",  // 174
+    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 175
+    "Salvează scanarea",  // 176
+    "Scanare",  // 177
+    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 178
+    "Scanează FOLDER în fereastră.",  // 179
+    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 180
+    "Istoricul scanărilor este dezactivat",  // 181
+    "Scanare pornită",  // 182
+    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 183
+    "Caută",  // 184
+    "Selectează",  // 185
+    "Configurări",  // 186
+    "Pondere",  // 187
+    "Arată",  // 188
+    "Arată tot",  // 189
+    "Arată jurnalul",  // 190
+    "Afișează versiunea.",  // 191
+    "Afișează acest ajutor.",  // 192
+    "Dimensiune",  // 193
+    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 194
+    "Fișiere mici",  // 195
+    "Unele scanări salvate nu au putut fi șterse.",  // 196
+    "Sortare crescătoare",  // 197
+    "Sortare descrescătoare",  // 198
+    "Bară de stare",  // 199
+    "Rămâi pe un singur sistem de fișiere",  // 200
+    "Sistem",  // 201
+    "Zonă de sistem sau imagine de disc – nescanată",  // 202
+    "Zone de sistem (deținute de root)",  // 203
+    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 204
+    "Arhiva nu a putut fi creată.",  // 205
+    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 206
+    "Datele comprimate din fișier sunt deteriorate.",  // 207
+    "Lista de ștergere este goală.",  // 208
+    "Coșul de gunoi al mediului l-a preluat fără să lase aici vreo înregistrare; restaurați-l cu managerul de fișiere",  // 209
+    "Fișierul nu a putut fi citit: %s",  // 210
+    "Fișierul se termină înaintea scanării din el.",  // 211
+    "Fișierul este gol.",  // 212
+    "Fișierul nu este o scanare în formatul de export JSON.",  // 213
+    "Versiunea formatului fișierului nu este acceptată.",  // 214
+    "Dosarul din care provine nu mai există",  // 215
+    "Elementul nu a putut fi mutat",  // 216
+    "Elementul nu a putut fi eliminat",  // 217
+    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 218
+    "Locul original se află pe alt sistem de fișiere",  // 219
+    "Scanarea nu știe încă de noua arhivă",  // 220
+    "Dosarul scanat s-a schimbat",  // 221
+    "Dosarul scanat însuși",  // 222
+    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 223
+    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 224
+    "Coșul de gunoi nu mai conține acest element",  // 225
+    "Temă",  // 226
+    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 227
+    "Acest dosar: %s",  // 228
+    "Acesta nu este un fișier obișnuit.",  // 229
+    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 230
+    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 231
+    "Pătrat mărit: afișat mai mare decât ponderea sa",  // 232
+    "Bară de unelte",  // 233
+    "Arbore",  // 234
+    "Tip",  // 235
+    "Tastați pentru a căuta",  // 236
+    "Anulează",  // 237
+    "Un nivel mai sus",  // 238
+    "Un nivel mai sus (Alt+↑)",  // 239
+    "Video",  // 240
+    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 241
+    "Mărește",  // 242
+    "„%s” nu poate fi exportat în „%s”: %s",  // 243
+    "fișier",  // 244
+    "dosar",  // 245
+    "grup",  // 246
+    "crescut",  // 247
+    "nou",  // 248
+    "mai nou",  // 249
+    "mai vechi",  // 250
+    "s",  // 251
+    "scăzut",  // 252
+    "de la %s",  // 253
+    "neschimbat",  // 254
+    "„%s” nu poate fi deschis ca scanare.",  // 255
+    "„%s” nu a putut fi șters: %s",  // 256
+    "„%s” nu a putut fi mutat la coșul de gunoi: %s",  // 257
+    "„%s” nu a putut fi scris: %s",  // 258
+    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 259
+    "„%s” se află într-o locație doar în citire și nu poate fi mutat la coșul de gunoi.",  // 260
+    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 261
+    "„%s” nu mai duce la dosarul care a fost scanat. Scanați-l din nou înainte de a muta, șterge sau comprima ceva din el.",  // 262
+    "„%s” a rămas în coșul de gunoi: %s",  // 263
+    "📦 Comprimă dosarul (tar.gz)",  // 264
+    "🗑 Marchează pentru ștergere",  // 265
 };
 
 const char* const VALUES_ru[KEY_COUNT] = {
@@ -5161,189 +5199,191 @@ const char* const VALUES_ru[KEY_COUNT] = {
     "Не удалось удалить",  // 78
     "Снять выделение",  // 79
     "Найденный мусор (кэши, node_modules, временные папки, корзина…) подсвечен жёлтым. Чтобы удалить, щёлкайте объекты по одному.",  // 80
-    "Найденный мусор – обычно можно безопасно удалить",  // 81
-    "Разработчик",  // 82
-    "Отказ от ответственности",  // 83
-    "Скрыть уведомление",  // 84
-    "Документы",  // 85
-    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 86
-    "&Выход",  // 87
-    "Очистить корзину",  // 88
-    "Очистить корзину (%s)",  // 89
-    "Вся система (/)",  // 90
-    "Все сохранённые сканирования будут удалены. Рост снова можно будет показать, когда папка будет просканирована дважды.",  // 91
-    "Ожидаемые, пропущенные",  // 92
-    "Файл",  // 93
-    "Файлы",  // 94
-    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 95
-    "Папка сжата",  // 96
-    "Размеры папок каждого сканирования хранятся здесь, чтобы показать рост.",  // 97
-    "Папки",  // 98
-    "Забыть",  // 99
-    "Забыть историю сканирований",  // 100
-    "Забыть историю сканирований?",  // 101
-    "Освобождено %s.",  // 102
-    "Освободит: %s",  // 103
-    "Рост",  // 104
-    "Скрыть",  // 105
-    "Домашняя папка",  // 106
-    "Изображения",  // 107
-    "Показать в папке",  // 108
-    "В самую большую подпапку",  // 109
-    "В самую большую подпапку (Alt+↓)",  // 110
-    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 111
-    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 112
-    "Хранить историю сканирований",  // 113
-    "Kelvora",  // 114
-    "Язык",  // 115
-    "Легенда",  // 116
-    "Светлая",  // 117
-    "Журнал",  // 118
-    "Журнал (%s)",  // 119
-    "Карта",  // 120
-    "Отметить для удаления",  // 121
-    "Отмечено",  // 122
-    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 123
-    "Изменён",  // 124
-    "Точки монтирования",  // 125
-    "Переместить в корзину %s объект · %s?|Переместить в корзину %s объекта · %s?|Переместить в корзину %s объектов · %s?",  // 126
-    "Переместить в корзину",  // 127
-    "%s перемещено в корзину.",  // 128
-    "Имя",  // 129
-    "Имя не в корректной кодировке UTF-8",  // 130
-    "Следующее",  // 131
-    "Нет доступа",  // 132
-    "Нет доступа – размер неизвестен",  // 133
-    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 134
-    "Файловый менеджер не найден",  // 135
-    "Нет совпадений",  // 136
-    "Нет совпадений среди первых %s элементов",  // 137
-    "Проблем нет.",  // 138
-    "Настоящих проблем нет.",  // 139
-    "Для этого расположения корзина недоступна",  // 140
-    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 141
-    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 142
-    "Не сканировалось",  // 143
-    "Ни с чем",  // 144
-    "Не с чем сравнить",  // 145
-    "Здесь нечего показать.",  // 146
-    "Открыть",  // 147
-    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 148
-    "Открыть текущую папку в файловом менеджере",  // 149
-    "Открыть в файловом менеджере",  // 150
-    "Открыть меню",  // 151
-    "Открыть сканирование",  // 152
-    "Открыто из «%s»",  // 153
-    "Открыто из «%s», записано программой %s",  // 154
-    "Открытое сканирование",  // 155
-    "Открытие «%s» …",  // 156
-    "Другое",  // 157
-    "Личные данные других приложений",  // 158
-    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 159
-    "Не удалось сжать",  // 160
-    "Путь",  // 161
-    "Доступ запрещён",  // 162
-    "Защищено",  // 163
-    "Защищённое системное расположение",  // 164
-    "Быстрый выбор",  // 165
-    "Ошибка чтения (нет доступа)",  // 166
-    "Ошибка чтения (монтирование пропущено)",  // 167
-    "Расположение только для чтения",  // 168
-    "Удалённое или FUSE-монтирование – не сканировалось",  // 169
-    "Убрать из списка удаления",  // 170
-    "Снова открыть последнюю просканированную папку",  // 171
-    "Пересканировать",  // 172
-    "%s восстановлено из корзины.",  // 173
-    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 174
-    "Сохранить сканирование",  // 175
-    "Сканирование",  // 176
-    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 177
-    "Сканирует FOLDER в окне.",  // 178
-    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 179
-    "История сканирований отключена",  // 180
-    "Сканирование начато",  // 181
-    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 182
-    "Поиск",  // 183
-    "Выбрать",  // 184
-    "Параметры",  // 185
-    "Доля",  // 186
-    "Показать",  // 187
-    "Показать все",  // 188
-    "Показать журнал",  // 189
-    "Показывает версию.",  // 190
-    "Показывает эту справку.",  // 191
-    "Размер",  // 192
-    "Размеры показывают место, фактически занятое на диске.",  // 193
-    "Мелкие файлы",  // 194
-    "Не удалось удалить некоторые сохранённые сканирования.",  // 195
-    "По возрастанию",  // 196
-    "По убыванию",  // 197
-    "Строка состояния",  // 198
-    "Не выходить за пределы файловой системы",  // 199
-    "Система",  // 200
-    "Системная область или образ диска – не сканировалось",  // 201
-    "Системные области (принадлежат root)",  // 202
-    "Системные папки не видны в этой песочнице.",  // 203
-    "Не удалось создать архив.",  // 204
-    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 205
-    "Сжатые данные в файле повреждены.",  // 206
-    "Список удаления пуст.",  // 207
-    "Его приняла корзина рабочего стола, не оставив здесь записи; восстановите его в файловом менеджере",  // 208
-    "Не удалось прочитать файл: %s",  // 209
-    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 210
-    "Файл пуст.",  // 211
-    "Файл не является сканированием в формате экспорта JSON.",  // 212
-    "Версия формата файла не поддерживается.",  // 213
-    "Папка, из которой он был взят, больше не существует",  // 214
-    "Не удалось переместить объект",  // 215
-    "Не удалось удалить объект",  // 216
-    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 217
-    "Исходное место находится в другой файловой системе",  // 218
-    "Сканирование ещё не знает о новом архиве",  // 219
-    "Просканированная папка изменилась",  // 220
-    "Сама сканируемая папка",  // 221
-    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 222
-    "В корзине уже слишком много файлов с таким именем",  // 223
-    "В корзине больше нет этого объекта",  // 224
-    "Тема",  // 225
-    "Для больших папок это может занять некоторое время.",  // 226
-    "Эта папка: %s",  // 227
-    "Это не обычный файл.",  // 228
-    "Это не ваша папка корзины",  // 229
-    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 230
-    "Панель инструментов",  // 231
-    "Дерево",  // 232
-    "Тип",  // 233
-    "Введите для поиска",  // 234
-    "Отменить",  // 235
-    "На уровень вверх",  // 236
-    "На уровень вверх (Alt+↑)",  // 237
-    "Видео",  // 238
-    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 239
-    "Приблизить",  // 240
-    "не удаётся экспортировать «%s» в «%s»: %s",  // 241
-    "файл",  // 242
-    "папка",  // 243
-    "группа",  // 244
-    "выросло",  // 245
-    "новая",  // 246
-    "новее",  // 247
-    "старше",  // 248
-    "с",  // 249
-    "уменьшилось",  // 250
-    "с %s",  // 251
-    "без изменений",  // 252
-    "«%s» не удаётся открыть как сканирование.",  // 253
-    "Не удалось удалить «%s»: %s",  // 254
-    "Не удалось переместить «%s» в корзину: %s",  // 255
-    "Не удалось записать «%s»: %s",  // 256
-    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 257
-    "«%s» находится в расположении только для чтения и не может быть перемещён в корзину.",  // 258
-    "«%s» защищён и не может быть перемещён в корзину.",  // 259
-    "«%s» больше не ведёт к папке, которая была просканирована. Просканируйте её снова, прежде чем перемещать, удалять или сжимать что-либо в ней.",  // 260
-    "«%s» остался в корзине: %s",  // 261
-    "📦 Сжать папку (tar.gz)",  // 262
-    "🗑 Отметить для удаления",  // 263
+    "Найденный мусор – защищён, удалить нельзя",  // 81
+    "Найденный мусор – обычно можно безопасно удалить",  // 82
+    "Разработчик",  // 83
+    "Отказ от ответственности",  // 84
+    "Скрыть уведомление",  // 85
+    "Документы",  // 86
+    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 87
+    "&Выход",  // 88
+    "Очистить корзину",  // 89
+    "Очистить корзину (%s)",  // 90
+    "Вся система (/)",  // 91
+    "Все сохранённые сканирования будут удалены. Рост снова можно будет показать, когда папка будет просканирована дважды.",  // 92
+    "Ожидаемые, пропущенные",  // 93
+    "Файл",  // 94
+    "Файлы",  // 95
+    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 96
+    "Папка сжата",  // 97
+    "Размеры папок каждого сканирования хранятся здесь, чтобы показать рост.",  // 98
+    "Папки",  // 99
+    "Забыть",  // 100
+    "Забыть историю сканирований",  // 101
+    "Забыть историю сканирований?",  // 102
+    "Освобождено %s.",  // 103
+    "Освободит: %s",  // 104
+    "Рост",  // 105
+    "Скрыть",  // 106
+    "Домашняя папка",  // 107
+    "Изображения",  // 108
+    "Показать в папке",  // 109
+    "В самую большую подпапку",  // 110
+    "В самую большую подпапку (Alt+↓)",  // 111
+    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 112
+    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 113
+    "Хранить историю сканирований",  // 114
+    "Kelvora",  // 115
+    "Язык",  // 116
+    "Легенда",  // 117
+    "Светлая",  // 118
+    "Журнал",  // 119
+    "Журнал (%s)",  // 120
+    "Карта",  // 121
+    "Отметить для удаления",  // 122
+    "Отмечено",  // 123
+    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 124
+    "Изменён",  // 125
+    "Точки монтирования",  // 126
+    "Переместить в корзину %s объект · %s?|Переместить в корзину %s объекта · %s?|Переместить в корзину %s объектов · %s?",  // 127
+    "Переместить в корзину",  // 128
+    "%s перемещено в корзину.",  // 129
+    "Имя",  // 130
+    "Имя не в корректной кодировке UTF-8",  // 131
+    "Следующее",  // 132
+    "Нет доступа",  // 133
+    "Нет доступа – размер неизвестен",  // 134
+    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 135
+    "Файловый менеджер не найден",  // 136
+    "Нет совпадений",  // 137
+    "Нет совпадений среди первых %s элементов",  // 138
+    "Проблем нет.",  // 139
+    "Настоящих проблем нет.",  // 140
+    "Для этого расположения корзина недоступна",  // 141
+    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 142
+    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 143
+    "Не сканировалось",  // 144
+    "Ни с чем",  // 145
+    "Не с чем сравнить",  // 146
+    "Здесь нечего показать.",  // 147
+    "Открыть",  // 148
+    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 149
+    "Открыть текущую папку в файловом менеджере",  // 150
+    "Открыть в файловом менеджере",  // 151
+    "Открыть меню",  // 152
+    "Открыть сканирование",  // 153
+    "Открыто из «%s»",  // 154
+    "Открыто из «%s», записано программой %s",  // 155
+    "Открытое сканирование",  // 156
+    "Открытие «%s» …",  // 157
+    "Другое",  // 158
+    "Личные данные других приложений",  // 159
+    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 160
+    "Не удалось сжать",  // 161
+    "Путь",  // 162
+    "Доступ запрещён",  // 163
+    "Защищено",  // 164
+    "Защищённое системное расположение",  // 165
+    "Быстрый выбор",  // 166
+    "Ошибка чтения (нет доступа)",  // 167
+    "Ошибка чтения (монтирование пропущено)",  // 168
+    "Расположение только для чтения",  // 169
+    "Удалённое или FUSE-монтирование – не сканировалось",  // 170
+    "Убрать из списка удаления",  // 171
+    "Снова открыть последнюю просканированную папку",  // 172
+    "Пересканировать",  // 173
+    "%s восстановлено из корзины.",  // 174
+    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 175
+    "Сохранить сканирование",  // 176
+    "Сканирование",  // 177
+    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 178
+    "Сканирует FOLDER в окне.",  // 179
+    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 180
+    "История сканирований отключена",  // 181
+    "Сканирование начато",  // 182
+    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 183
+    "Поиск",  // 184
+    "Выбрать",  // 185
+    "Параметры",  // 186
+    "Доля",  // 187
+    "Показать",  // 188
+    "Показать все",  // 189
+    "Показать журнал",  // 190
+    "Показывает версию.",  // 191
+    "Показывает эту справку.",  // 192
+    "Размер",  // 193
+    "Размеры показывают место, фактически занятое на диске.",  // 194
+    "Мелкие файлы",  // 195
+    "Не удалось удалить некоторые сохранённые сканирования.",  // 196
+    "По возрастанию",  // 197
+    "По убыванию",  // 198
+    "Строка состояния",  // 199
+    "Не выходить за пределы файловой системы",  // 200
+    "Система",  // 201
+    "Системная область или образ диска – не сканировалось",  // 202
+    "Системные области (принадлежат root)",  // 203
+    "Системные папки не видны в этой песочнице.",  // 204
+    "Не удалось создать архив.",  // 205
+    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 206
+    "Сжатые данные в файле повреждены.",  // 207
+    "Список удаления пуст.",  // 208
+    "Его приняла корзина рабочего стола, не оставив здесь записи; восстановите его в файловом менеджере",  // 209
+    "Не удалось прочитать файл: %s",  // 210
+    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 211
+    "Файл пуст.",  // 212
+    "Файл не является сканированием в формате экспорта JSON.",  // 213
+    "Версия формата файла не поддерживается.",  // 214
+    "Папка, из которой он был взят, больше не существует",  // 215
+    "Не удалось переместить объект",  // 216
+    "Не удалось удалить объект",  // 217
+    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 218
+    "Исходное место находится в другой файловой системе",  // 219
+    "Сканирование ещё не знает о новом архиве",  // 220
+    "Просканированная папка изменилась",  // 221
+    "Сама сканируемая папка",  // 222
+    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 223
+    "В корзине уже слишком много файлов с таким именем",  // 224
+    "В корзине больше нет этого объекта",  // 225
+    "Тема",  // 226
+    "Для больших папок это может занять некоторое время.",  // 227
+    "Эта папка: %s",  // 228
+    "Это не обычный файл.",  // 229
+    "Это не ваша папка корзины",  // 230
+    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 231
+    "Увеличенная плитка: показана крупнее своей доли",  // 232
+    "Панель инструментов",  // 233
+    "Дерево",  // 234
+    "Тип",  // 235
+    "Введите для поиска",  // 236
+    "Отменить",  // 237
+    "На уровень вверх",  // 238
+    "На уровень вверх (Alt+↑)",  // 239
+    "Видео",  // 240
+    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 241
+    "Приблизить",  // 242
+    "не удаётся экспортировать «%s» в «%s»: %s",  // 243
+    "файл",  // 244
+    "папка",  // 245
+    "группа",  // 246
+    "выросло",  // 247
+    "новая",  // 248
+    "новее",  // 249
+    "старше",  // 250
+    "с",  // 251
+    "уменьшилось",  // 252
+    "с %s",  // 253
+    "без изменений",  // 254
+    "«%s» не удаётся открыть как сканирование.",  // 255
+    "Не удалось удалить «%s»: %s",  // 256
+    "Не удалось переместить «%s» в корзину: %s",  // 257
+    "Не удалось записать «%s»: %s",  // 258
+    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 259
+    "«%s» находится в расположении только для чтения и не может быть перемещён в корзину.",  // 260
+    "«%s» защищён и не может быть перемещён в корзину.",  // 261
+    "«%s» больше не ведёт к папке, которая была просканирована. Просканируйте её снова, прежде чем перемещать, удалять или сжимать что-либо в ней.",  // 262
+    "«%s» остался в корзине: %s",  // 263
+    "📦 Сжать папку (tar.gz)",  // 264
+    "🗑 Отметить для удаления",  // 265
 };
 
 const char* const VALUES_sv[KEY_COUNT] = {
@@ -5428,189 +5468,191 @@ const char* const VALUES_sv[KEY_COUNT] = {
     "Borttagningen misslyckades",  // 78
     "Avmarkera",  // 79
     "Upptäckt skräp (cacheminnen, node_modules, temporära mappar, papperskorg …) lyser gult. Klicka på objekten ett i taget för att ta bort dem.",  // 80
-    "Upptäckt skräp – brukar vara säkert att ta bort",  // 81
-    "Utvecklat av",  // 82
-    "Ansvarsfriskrivning",  // 83
-    "Stäng meddelandet",  // 84
-    "Dokument",  // 85
-    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 86
-    "&Avsluta",  // 87
-    "Töm papperskorgen",  // 88
-    "Töm papperskorgen (%s)",  // 89
-    "Hela systemet (/)",  // 90
-    "Alla sparade genomsökningar tas bort. Det som har vuxit kan visas igen när en mapp har genomsökts två gånger.",  // 91
-    "Förväntade, överhoppade",  // 92
-    "Fil",  // 93
-    "Filer",  // 94
-    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 95
-    "Mappen komprimerad",  // 96
-    "Mappstorlekar från varje genomsökning sparas här för att visa vad som växt.",  // 97
-    "Mappar",  // 98
-    "Glöm",  // 99
-    "Glöm genomsökningshistoriken",  // 100
-    "Glömma genomsökningshistoriken?",  // 101
-    "Frigjorde %s.",  // 102
-    "Frigör: %s",  // 103
-    "Tillväxt",  // 104
-    "Dölj",  // 105
-    "Hemmapp",  // 106
-    "Bilder",  // 107
-    "I filhanteraren",  // 108
-    "In i den största undermappen",  // 109
-    "In i den största undermappen (Alt+↓)",  // 110
-    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 111
-    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 112
-    "Spara genomsökningshistorik",  // 113
-    "Kelvora",  // 114
-    "Språk",  // 115
-    "Teckenförklaring",  // 116
-    "Ljust",  // 117
-    "Logg",  // 118
-    "Logg (%s)",  // 119
-    "Karta",  // 120
-    "Markera för borttagning",  // 121
-    "Markerad",  // 122
-    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 123
-    "Ändrad",  // 124
-    "Monteringspunkter",  // 125
-    "Flytta %s objekt · %s till papperskorgen?|Flytta %s objekt · %s till papperskorgen?",  // 126
-    "Flytta till papperskorgen",  // 127
-    "Flyttade %s till papperskorgen.",  // 128
-    "Namn",  // 129
-    "Namnet är inte giltig UTF-8",  // 130
-    "Nästa",  // 131
-    "Ingen åtkomst",  // 132
-    "Ingen åtkomst – okänd storlek",  // 133
-    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 134
-    "Ingen filhanterare hittades",  // 135
-    "Inga träffar",  // 136
-    "Inga träffar bland de första %s objekten",  // 137
-    "Inga problem.",  // 138
-    "Inga verkliga problem.",  // 139
-    "Ingen papperskorg finns tillgänglig för den här platsen",  // 140
-    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 141
-    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 142
-    "Inte genomsökt",  // 143
-    "Ingenting",  // 144
-    "Inget att jämföra med",  // 145
-    "Här finns inget att visa.",  // 146
-    "Öppna",  // 147
-    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 148
-    "Öppna aktuell mapp i filhanteraren",  // 149
-    "Öppna i filhanteraren",  // 150
-    "Öppna meny",  // 151
-    "Öppna genomsökning",  // 152
-    "Öppnad från ”%s”",  // 153
-    "Öppnad från ”%s”, skriven av %s",  // 154
-    "Öppnad genomsökning",  // 155
-    "Öppnar ”%s” …",  // 156
-    "Övrigt",  // 157
-    "Andra programs privata data",  // 158
-    "Annars tas allt med som är monterat under den valda mappen.",  // 159
-    "Komprimeringen misslyckades",  // 160
-    "Sökväg",  // 161
-    "Åtkomst nekad",  // 162
-    "Skyddat",  // 163
-    "Skyddad systemplats",  // 164
-    "Snabbval",  // 165
-    "Läsfel (ingen åtkomst)",  // 166
-    "Läsfel (överhoppad montering)",  // 167
-    "Skrivskyddad plats",  // 168
-    "Nätverks- eller FUSE-montering – inte genomsökt",  // 169
-    "Ta bort från borttagningslistan",  // 170
-    "Öppna den senast genomsökta mappen igen",  // 171
-    "Sök igenom igen",  // 172
-    "Återställde %s från papperskorgen.",  // 173
-    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 174
-    "Spara genomsökning",  // 175
-    "Genomsökning",  // 176
-    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 177
-    "Genomsöker FOLDER i fönstret.",  // 178
-    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 179
-    "Genomsökningshistoriken är avstängd",  // 180
-    "Genomsökning startad",  // 181
-    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 182
-    "Sök",  // 183
-    "Markera",  // 184
-    "Inställningar",  // 185
-    "Andel",  // 186
-    "Visa",  // 187
-    "Visa alla",  // 188
-    "Visa logg",  // 189
-    "Visar versionen.",  // 190
-    "Visar den här hjälpen.",  // 191
-    "Storlek",  // 192
-    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 193
-    "Små filer",  // 194
-    "Några sparade genomsökningar kunde inte tas bort.",  // 195
-    "Stigande ordning",  // 196
-    "Fallande ordning",  // 197
-    "Statusfält",  // 198
-    "Stanna på ett filsystem",  // 199
-    "System",  // 200
-    "Systemområde eller diskavbild – inte genomsökt",  // 201
-    "Systemområden (ägs av root)",  // 202
-    "Systemmappar syns inte i den här sandlådan.",  // 203
-    "Arkivet kunde inte skapas.",  // 204
-    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 205
-    "De komprimerade data i filen är skadade.",  // 206
-    "Borttagningslistan är tom.",  // 207
-    "Skrivbordets papperskorg tog emot det utan att spara någon post här; återställ det med filhanteraren",  // 208
-    "Filen kunde inte läsas: %s",  // 209
-    "Filen tar slut innan genomsökningen i den gör det.",  // 210
-    "Filen är tom.",  // 211
-    "Filen är ingen genomsökning i JSON-exportformatet.",  // 212
-    "Filens formatversion stöds inte.",  // 213
-    "Mappen det kom från finns inte längre",  // 214
-    "Objektet kunde inte flyttas",  // 215
-    "Objektet kunde inte tas bort",  // 216
-    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 217
-    "Den ursprungliga platsen ligger i ett annat filsystem",  // 218
-    "Genomsökningen känner ännu inte till det nya arkivet",  // 219
-    "Den genomsökta mappen har ändrats",  // 220
-    "Den genomsökta mappen själv",  // 221
-    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 222
-    "Papperskorgen innehåller redan för många filer med det namnet",  // 223
-    "Papperskorgen innehåller inte längre det här objektet",  // 224
-    "Tema",  // 225
-    "Detta kan ta en stund för stora mappar.",  // 226
-    "Den här mappen: %s",  // 227
-    "Detta är ingen vanlig fil.",  // 228
-    "Det här är inte en papperskorgsmapp som tillhör dig",  // 229
-    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 230
-    "Verktygsfält",  // 231
-    "Träd",  // 232
-    "Typ",  // 233
-    "Skriv för att söka",  // 234
-    "Ångra",  // 235
-    "Upp en nivå",  // 236
-    "Upp en nivå (Alt+↑)",  // 237
-    "Video",  // 238
-    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 239
-    "Zooma in",  // 240
-    "kan inte exportera ”%s” till ”%s”: %s",  // 241
-    "fil",  // 242
-    "mapp",  // 243
-    "grupp",  // 244
-    "växt",  // 245
-    "ny",  // 246
-    "nyare",  // 247
-    "äldre",  // 248
-    "s",  // 249
-    "krympt",  // 250
-    "sedan %s",  // 251
-    "oförändrad",  // 252
-    "”%s” kan inte öppnas som en genomsökning.",  // 253
-    "”%s” kunde inte tas bort: %s",  // 254
-    "”%s” kunde inte flyttas till papperskorgen: %s",  // 255
-    "”%s” kunde inte skrivas: %s",  // 256
-    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 257
-    "”%s” ligger på en skrivskyddad plats och kan inte flyttas till papperskorgen.",  // 258
-    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 259
-    "”%s” leder inte längre till mappen som genomsöktes. Genomsök den igen innan något i den flyttas, tas bort eller komprimeras.",  // 260
-    "”%s” blev kvar i papperskorgen: %s",  // 261
-    "📦 Komprimera mapp (tar.gz)",  // 262
-    "🗑 Markera för borttagning",  // 263
+    "Upptäckt skräp – skyddat, kan inte tas bort",  // 81
+    "Upptäckt skräp – brukar vara säkert att ta bort",  // 82
+    "Utvecklat av",  // 83
+    "Ansvarsfriskrivning",  // 84
+    "Stäng meddelandet",  // 85
+    "Dokument",  // 86
+    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 87
+    "&Avsluta",  // 88
+    "Töm papperskorgen",  // 89
+    "Töm papperskorgen (%s)",  // 90
+    "Hela systemet (/)",  // 91
+    "Alla sparade genomsökningar tas bort. Det som har vuxit kan visas igen när en mapp har genomsökts två gånger.",  // 92
+    "Förväntade, överhoppade",  // 93
+    "Fil",  // 94
+    "Filer",  // 95
+    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 96
+    "Mappen komprimerad",  // 97
+    "Mappstorlekar från varje genomsökning sparas här för att visa vad som växt.",  // 98
+    "Mappar",  // 99
+    "Glöm",  // 100
+    "Glöm genomsökningshistoriken",  // 101
+    "Glömma genomsökningshistoriken?",  // 102
+    "Frigjorde %s.",  // 103
+    "Frigör: %s",  // 104
+    "Tillväxt",  // 105
+    "Dölj",  // 106
+    "Hemmapp",  // 107
+    "Bilder",  // 108
+    "I filhanteraren",  // 109
+    "In i den största undermappen",  // 110
+    "In i den största undermappen (Alt+↓)",  // 111
+    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 112
+    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 113
+    "Spara genomsökningshistorik",  // 114
+    "Kelvora",  // 115
+    "Språk",  // 116
+    "Teckenförklaring",  // 117
+    "Ljust",  // 118
+    "Logg",  // 119
+    "Logg (%s)",  // 120
+    "Karta",  // 121
+    "Markera för borttagning",  // 122
+    "Markerad",  // 123
+    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 124
+    "Ändrad",  // 125
+    "Monteringspunkter",  // 126
+    "Flytta %s objekt · %s till papperskorgen?|Flytta %s objekt · %s till papperskorgen?",  // 127
+    "Flytta till papperskorgen",  // 128
+    "Flyttade %s till papperskorgen.",  // 129
+    "Namn",  // 130
+    "Namnet är inte giltig UTF-8",  // 131
+    "Nästa",  // 132
+    "Ingen åtkomst",  // 133
+    "Ingen åtkomst – okänd storlek",  // 134
+    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 135
+    "Ingen filhanterare hittades",  // 136
+    "Inga träffar",  // 137
+    "Inga träffar bland de första %s objekten",  // 138
+    "Inga problem.",  // 139
+    "Inga verkliga problem.",  // 140
+    "Ingen papperskorg finns tillgänglig för den här platsen",  // 141
+    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 142
+    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 143
+    "Inte genomsökt",  // 144
+    "Ingenting",  // 145
+    "Inget att jämföra med",  // 146
+    "Här finns inget att visa.",  // 147
+    "Öppna",  // 148
+    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 149
+    "Öppna aktuell mapp i filhanteraren",  // 150
+    "Öppna i filhanteraren",  // 151
+    "Öppna meny",  // 152
+    "Öppna genomsökning",  // 153
+    "Öppnad från ”%s”",  // 154
+    "Öppnad från ”%s”, skriven av %s",  // 155
+    "Öppnad genomsökning",  // 156
+    "Öppnar ”%s” …",  // 157
+    "Övrigt",  // 158
+    "Andra programs privata data",  // 159
+    "Annars tas allt med som är monterat under den valda mappen.",  // 160
+    "Komprimeringen misslyckades",  // 161
+    "Sökväg",  // 162
+    "Åtkomst nekad",  // 163
+    "Skyddat",  // 164
+    "Skyddad systemplats",  // 165
+    "Snabbval",  // 166
+    "Läsfel (ingen åtkomst)",  // 167
+    "Läsfel (överhoppad montering)",  // 168
+    "Skrivskyddad plats",  // 169
+    "Nätverks- eller FUSE-montering – inte genomsökt",  // 170
+    "Ta bort från borttagningslistan",  // 171
+    "Öppna den senast genomsökta mappen igen",  // 172
+    "Sök igenom igen",  // 173
+    "Återställde %s från papperskorgen.",  // 174
+    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 175
+    "Spara genomsökning",  // 176
+    "Genomsökning",  // 177
+    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 178
+    "Genomsöker FOLDER i fönstret.",  // 179
+    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 180
+    "Genomsökningshistoriken är avstängd",  // 181
+    "Genomsökning startad",  // 182
+    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 183
+    "Sök",  // 184
+    "Markera",  // 185
+    "Inställningar",  // 186
+    "Andel",  // 187
+    "Visa",  // 188
+    "Visa alla",  // 189
+    "Visa logg",  // 190
+    "Visar versionen.",  // 191
+    "Visar den här hjälpen.",  // 192
+    "Storlek",  // 193
+    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 194
+    "Små filer",  // 195
+    "Några sparade genomsökningar kunde inte tas bort.",  // 196
+    "Stigande ordning",  // 197
+    "Fallande ordning",  // 198
+    "Statusfält",  // 199
+    "Stanna på ett filsystem",  // 200
+    "System",  // 201
+    "Systemområde eller diskavbild – inte genomsökt",  // 202
+    "Systemområden (ägs av root)",  // 203
+    "Systemmappar syns inte i den här sandlådan.",  // 204
+    "Arkivet kunde inte skapas.",  // 205
+    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 206
+    "De komprimerade data i filen är skadade.",  // 207
+    "Borttagningslistan är tom.",  // 208
+    "Skrivbordets papperskorg tog emot det utan att spara någon post här; återställ det med filhanteraren",  // 209
+    "Filen kunde inte läsas: %s",  // 210
+    "Filen tar slut innan genomsökningen i den gör det.",  // 211
+    "Filen är tom.",  // 212
+    "Filen är ingen genomsökning i JSON-exportformatet.",  // 213
+    "Filens formatversion stöds inte.",  // 214
+    "Mappen det kom från finns inte längre",  // 215
+    "Objektet kunde inte flyttas",  // 216
+    "Objektet kunde inte tas bort",  // 217
+    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 218
+    "Den ursprungliga platsen ligger i ett annat filsystem",  // 219
+    "Genomsökningen känner ännu inte till det nya arkivet",  // 220
+    "Den genomsökta mappen har ändrats",  // 221
+    "Den genomsökta mappen själv",  // 222
+    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 223
+    "Papperskorgen innehåller redan för många filer med det namnet",  // 224
+    "Papperskorgen innehåller inte längre det här objektet",  // 225
+    "Tema",  // 226
+    "Detta kan ta en stund för stora mappar.",  // 227
+    "Den här mappen: %s",  // 228
+    "Detta är ingen vanlig fil.",  // 229
+    "Det här är inte en papperskorgsmapp som tillhör dig",  // 230
+    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 231
+    "Förstorad ruta: visas större än sin andel",  // 232
+    "Verktygsfält",  // 233
+    "Träd",  // 234
+    "Typ",  // 235
+    "Skriv för att söka",  // 236
+    "Ångra",  // 237
+    "Upp en nivå",  // 238
+    "Upp en nivå (Alt+↑)",  // 239
+    "Video",  // 240
+    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 241
+    "Zooma in",  // 242
+    "kan inte exportera ”%s” till ”%s”: %s",  // 243
+    "fil",  // 244
+    "mapp",  // 245
+    "grupp",  // 246
+    "växt",  // 247
+    "ny",  // 248
+    "nyare",  // 249
+    "äldre",  // 250
+    "s",  // 251
+    "krympt",  // 252
+    "sedan %s",  // 253
+    "oförändrad",  // 254
+    "”%s” kan inte öppnas som en genomsökning.",  // 255
+    "”%s” kunde inte tas bort: %s",  // 256
+    "”%s” kunde inte flyttas till papperskorgen: %s",  // 257
+    "”%s” kunde inte skrivas: %s",  // 258
+    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 259
+    "”%s” ligger på en skrivskyddad plats och kan inte flyttas till papperskorgen.",  // 260
+    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 261
+    "”%s” leder inte längre till mappen som genomsöktes. Genomsök den igen innan något i den flyttas, tas bort eller komprimeras.",  // 262
+    "”%s” blev kvar i papperskorgen: %s",  // 263
+    "📦 Komprimera mapp (tar.gz)",  // 264
+    "🗑 Markera för borttagning",  // 265
 };
 
 const char* const VALUES_tr[KEY_COUNT] = {
@@ -5695,189 +5737,191 @@ const char* const VALUES_tr[KEY_COUNT] = {
     "Silme başarısız",  // 78
     "Seçimi kaldır",  // 79
     "Algılanan gereksiz dosyalar (önbellekler, node_modules, geçici klasörler, çöp…) sarı parlar. Silmek için ögelere tek tek tıklayın.",  // 80
-    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 81
-    "Geliştiren",  // 82
-    "Sorumluluk reddi",  // 83
-    "Bildirimi kapat",  // 84
-    "Belgeler",  // 85
-    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 86
-    "Çı&kış",  // 87
-    "Çöpü boşalt",  // 88
-    "Çöpü boşalt (%s)",  // 89
-    "Tüm sistem (/)",  // 90
-    "Kaydedilen tüm taramalar silinir. Neyin büyüdüğü, bir klasör iki kez tarandıktan sonra yeniden gösterilebilir.",  // 91
-    "Beklenen, atlandı",  // 92
-    "Dosya",  // 93
-    "Dosyalar",  // 94
-    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 95
-    "Klasör sıkıştırıldı",  // 96
-    "Her taramanın klasör boyutları burada saklanır; neyin büyüdüğü görülür.",  // 97
-    "Klasörler",  // 98
-    "Unut",  // 99
-    "Tarama geçmişini unut",  // 100
-    "Tarama geçmişi unutulsun mu?",  // 101
-    "%s alan boşaltıldı.",  // 102
-    "Boşaltır: %s",  // 103
-    "Büyüme",  // 104
-    "Gizle",  // 105
-    "Ev klasörü",  // 106
-    "Resimler",  // 107
-    "Klasörde göster",  // 108
-    "En büyük alt klasöre",  // 109
-    "En büyük alt klasöre (Alt+↓)",  // 110
-    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 111
-    "Çöpteki ögeler çöpe taşınamaz",  // 112
-    "Tarama geçmişini sakla",  // 113
-    "Kelvora",  // 114
-    "Dil",  // 115
-    "Açıklama",  // 116
-    "Açık",  // 117
-    "Günlük",  // 118
-    "Günlük (%s)",  // 119
-    "Harita",  // 120
-    "Silinmek üzere işaretle",  // 121
-    "İşaretli",  // 122
-    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 123
-    "Değiştirilme",  // 124
-    "Bağlama noktaları",  // 125
-    "%s öge · %s çöpe taşınsın mı?|%s öge · %s çöpe taşınsın mı?",  // 126
-    "Çöpe taşı",  // 127
-    "%s çöpe taşındı.",  // 128
-    "Ad",  // 129
-    "Ad geçerli UTF-8 değil",  // 130
-    "Sonraki",  // 131
-    "Erişim yok",  // 132
-    "Erişim yok – boyut bilinmiyor",  // 133
-    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 134
-    "Dosya yöneticisi bulunamadı",  // 135
-    "Eşleşme yok",  // 136
-    "İlk %s öğede eşleşme yok",  // 137
-    "Sorun yok.",  // 138
-    "Gerçek bir sorun yok.",  // 139
-    "Bu konum için kullanılabilir bir çöp yok",  // 140
-    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 141
-    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 142
-    "Taranmadı",  // 143
-    "Hiçbiri",  // 144
-    "Karşılaştırılacak tarama yok",  // 145
-    "Burada gösterilecek bir şey yok.",  // 146
-    "Aç",  // 147
-    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 148
-    "Geçerli klasörü dosya yöneticisinde aç",  // 149
-    "Dosya yöneticisinde aç",  // 150
-    "Menüyü aç",  // 151
-    "Taramayı aç",  // 152
-    "“%s” dosyasından açıldı",  // 153
-    "“%s” dosyasından açıldı, yazan: %s",  // 154
-    "Açılmış tarama",  // 155
-    "“%s” açılıyor …",  // 156
-    "Diğer",  // 157
-    "Diğer uygulamaların özel verileri",  // 158
-    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 159
-    "Sıkıştırma başarısız",  // 160
-    "Yol",  // 161
-    "İzin reddedildi",  // 162
-    "Korumalı",  // 163
-    "Korumalı sistem konumu",  // 164
-    "Hızlı seçim",  // 165
-    "Okuma hatası (erişim yok)",  // 166
-    "Okuma hatası (atlanan bağlama)",  // 167
-    "Salt okunur konum",  // 168
-    "Uzak veya FUSE bağlama – taranmadı",  // 169
-    "Silme listesinden çıkar",  // 170
-    "Son taranan klasörü yeniden aç",  // 171
-    "Yeniden tara",  // 172
-    "%s çöpten geri yüklendi.",  // 173
-    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 174
-    "Taramayı kaydet",  // 175
-    "Tarama",  // 176
-    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 177
-    "FOLDER klasörünü pencerede tarar.",  // 178
-    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 179
-    "Tarama geçmişi kapalı",  // 180
-    "Tarama başladı",  // 181
-    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 182
-    "Ara",  // 183
-    "Seç",  // 184
-    "Ayarlar",  // 185
-    "Pay",  // 186
-    "Göster",  // 187
-    "Tümünü göster",  // 188
-    "Günlüğü göster",  // 189
-    "Sürümü gösterir.",  // 190
-    "Bu yardımı gösterir.",  // 191
-    "Boyut",  // 192
-    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 193
-    "Küçük dosyalar",  // 194
-    "Kaydedilen bazı taramalar silinemedi.",  // 195
-    "Artan sırada",  // 196
-    "Azalan sırada",  // 197
-    "Durum çubuğu",  // 198
-    "Tek dosya sisteminde kal",  // 199
-    "Sistem",  // 200
-    "Sistem alanı veya disk görüntüsü – taranmadı",  // 201
-    "Sistem alanları (root’a ait)",  // 202
-    "Sistem klasörleri bu korumalı alanda görünmez.",  // 203
-    "Arşiv oluşturulamadı.",  // 204
-    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 205
-    "Dosyadaki sıkıştırılmış veri bozuk.",  // 206
-    "Silme listesi boş.",  // 207
-    "Masaüstünün çöpü onu aldı ve burada kayıt tutmuyor; dosya yöneticisiyle geri yükleyin",  // 208
-    "Dosya okunamadı: %s",  // 209
-    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 210
-    "Dosya boş.",  // 211
-    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 212
-    "Dosyanın biçim sürümü desteklenmiyor.",  // 213
-    "Geldiği klasör artık yok",  // 214
-    "Öge taşınamadı",  // 215
-    "Öge kaldırılamadı",  // 216
-    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 217
-    "Özgün konum başka bir dosya sisteminde",  // 218
-    "Tarama yeni arşivden henüz haberdar değil",  // 219
-    "Taranan klasör değişti",  // 220
-    "Taranan klasörün kendisi",  // 221
-    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 222
-    "Çöpte o ada sahip çok fazla dosya var",  // 223
-    "Bu öge artık çöpte değil",  // 224
-    "Tema",  // 225
-    "Büyük klasörlerde bu biraz sürebilir.",  // 226
-    "Bu klasör: %s",  // 227
-    "Bu normal bir dosya değil.",  // 228
-    "Bu size ait bir çöp klasörü değil",  // 229
-    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 230
-    "Araç çubuğu",  // 231
-    "Ağaç",  // 232
-    "Tür",  // 233
-    "Aramak için yazın",  // 234
-    "Geri al",  // 235
-    "Bir düzey yukarı",  // 236
-    "Bir düzey yukarı (Alt+↑)",  // 237
-    "Video",  // 238
-    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 239
-    "Yakınlaştır",  // 240
-    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 241
-    "dosya",  // 242
-    "klasör",  // 243
-    "grup",  // 244
-    "büyüdü",  // 245
-    "yeni",  // 246
-    "daha yeni",  // 247
-    "daha eski",  // 248
-    "sn",  // 249
-    "küçüldü",  // 250
-    "%s tarihinden beri",  // 251
-    "değişmedi",  // 252
-    "“%s” tarama olarak açılamıyor.",  // 253
-    "“%s” silinemedi: %s",  // 254
-    "“%s” çöpe taşınamadı: %s",  // 255
-    "“%s” yazılamadı: %s",  // 256
-    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 257
-    "“%s” salt okunur bir konumda olduğundan çöpe taşınamaz.",  // 258
-    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 259
-    "“%s” artık taranan klasöre götürmüyor. İçindeki bir şeyi taşımadan, silmeden veya sıkıştırmadan önce yeniden tarayın.",  // 260
-    "“%s” çöpte kaldı: %s",  // 261
-    "📦 Klasörü sıkıştır (tar.gz)",  // 262
-    "🗑 Silinmek üzere işaretle",  // 263
+    "Algılanan gereksiz dosyalar – korumalı, kaldırılamaz",  // 81
+    "Algılanan gereksiz dosyalar – genellikle güvenle kaldırılabilir",  // 82
+    "Geliştiren",  // 83
+    "Sorumluluk reddi",  // 84
+    "Bildirimi kapat",  // 85
+    "Belgeler",  // 86
+    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 87
+    "Çı&kış",  // 88
+    "Çöpü boşalt",  // 89
+    "Çöpü boşalt (%s)",  // 90
+    "Tüm sistem (/)",  // 91
+    "Kaydedilen tüm taramalar silinir. Neyin büyüdüğü, bir klasör iki kez tarandıktan sonra yeniden gösterilebilir.",  // 92
+    "Beklenen, atlandı",  // 93
+    "Dosya",  // 94
+    "Dosyalar",  // 95
+    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 96
+    "Klasör sıkıştırıldı",  // 97
+    "Her taramanın klasör boyutları burada saklanır; neyin büyüdüğü görülür.",  // 98
+    "Klasörler",  // 99
+    "Unut",  // 100
+    "Tarama geçmişini unut",  // 101
+    "Tarama geçmişi unutulsun mu?",  // 102
+    "%s alan boşaltıldı.",  // 103
+    "Boşaltır: %s",  // 104
+    "Büyüme",  // 105
+    "Gizle",  // 106
+    "Ev klasörü",  // 107
+    "Resimler",  // 108
+    "Klasörde göster",  // 109
+    "En büyük alt klasöre",  // 110
+    "En büyük alt klasöre (Alt+↓)",  // 111
+    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 112
+    "Çöpteki ögeler çöpe taşınamaz",  // 113
+    "Tarama geçmişini sakla",  // 114
+    "Kelvora",  // 115
+    "Dil",  // 116
+    "Açıklama",  // 117
+    "Açık",  // 118
+    "Günlük",  // 119
+    "Günlük (%s)",  // 120
+    "Harita",  // 121
+    "Silinmek üzere işaretle",  // 122
+    "İşaretli",  // 123
+    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 124
+    "Değiştirilme",  // 125
+    "Bağlama noktaları",  // 126
+    "%s öge · %s çöpe taşınsın mı?|%s öge · %s çöpe taşınsın mı?",  // 127
+    "Çöpe taşı",  // 128
+    "%s çöpe taşındı.",  // 129
+    "Ad",  // 130
+    "Ad geçerli UTF-8 değil",  // 131
+    "Sonraki",  // 132
+    "Erişim yok",  // 133
+    "Erişim yok – boyut bilinmiyor",  // 134
+    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 135
+    "Dosya yöneticisi bulunamadı",  // 136
+    "Eşleşme yok",  // 137
+    "İlk %s öğede eşleşme yok",  // 138
+    "Sorun yok.",  // 139
+    "Gerçek bir sorun yok.",  // 140
+    "Bu konum için kullanılabilir bir çöp yok",  // 141
+    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 142
+    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 143
+    "Taranmadı",  // 144
+    "Hiçbiri",  // 145
+    "Karşılaştırılacak tarama yok",  // 146
+    "Burada gösterilecek bir şey yok.",  // 147
+    "Aç",  // 148
+    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 149
+    "Geçerli klasörü dosya yöneticisinde aç",  // 150
+    "Dosya yöneticisinde aç",  // 151
+    "Menüyü aç",  // 152
+    "Taramayı aç",  // 153
+    "“%s” dosyasından açıldı",  // 154
+    "“%s” dosyasından açıldı, yazan: %s",  // 155
+    "Açılmış tarama",  // 156
+    "“%s” açılıyor …",  // 157
+    "Diğer",  // 158
+    "Diğer uygulamaların özel verileri",  // 159
+    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 160
+    "Sıkıştırma başarısız",  // 161
+    "Yol",  // 162
+    "İzin reddedildi",  // 163
+    "Korumalı",  // 164
+    "Korumalı sistem konumu",  // 165
+    "Hızlı seçim",  // 166
+    "Okuma hatası (erişim yok)",  // 167
+    "Okuma hatası (atlanan bağlama)",  // 168
+    "Salt okunur konum",  // 169
+    "Uzak veya FUSE bağlama – taranmadı",  // 170
+    "Silme listesinden çıkar",  // 171
+    "Son taranan klasörü yeniden aç",  // 172
+    "Yeniden tara",  // 173
+    "%s çöpten geri yüklendi.",  // 174
+    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 175
+    "Taramayı kaydet",  // 176
+    "Tarama",  // 177
+    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 178
+    "FOLDER klasörünü pencerede tarar.",  // 179
+    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 180
+    "Tarama geçmişi kapalı",  // 181
+    "Tarama başladı",  // 182
+    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 183
+    "Ara",  // 184
+    "Seç",  // 185
+    "Ayarlar",  // 186
+    "Pay",  // 187
+    "Göster",  // 188
+    "Tümünü göster",  // 189
+    "Günlüğü göster",  // 190
+    "Sürümü gösterir.",  // 191
+    "Bu yardımı gösterir.",  // 192
+    "Boyut",  // 193
+    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 194
+    "Küçük dosyalar",  // 195
+    "Kaydedilen bazı taramalar silinemedi.",  // 196
+    "Artan sırada",  // 197
+    "Azalan sırada",  // 198
+    "Durum çubuğu",  // 199
+    "Tek dosya sisteminde kal",  // 200
+    "Sistem",  // 201
+    "Sistem alanı veya disk görüntüsü – taranmadı",  // 202
+    "Sistem alanları (root’a ait)",  // 203
+    "Sistem klasörleri bu korumalı alanda görünmez.",  // 204
+    "Arşiv oluşturulamadı.",  // 205
+    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 206
+    "Dosyadaki sıkıştırılmış veri bozuk.",  // 207
+    "Silme listesi boş.",  // 208
+    "Masaüstünün çöpü onu aldı ve burada kayıt tutmuyor; dosya yöneticisiyle geri yükleyin",  // 209
+    "Dosya okunamadı: %s",  // 210
+    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 211
+    "Dosya boş.",  // 212
+    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 213
+    "Dosyanın biçim sürümü desteklenmiyor.",  // 214
+    "Geldiği klasör artık yok",  // 215
+    "Öge taşınamadı",  // 216
+    "Öge kaldırılamadı",  // 217
+    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 218
+    "Özgün konum başka bir dosya sisteminde",  // 219
+    "Tarama yeni arşivden henüz haberdar değil",  // 220
+    "Taranan klasör değişti",  // 221
+    "Taranan klasörün kendisi",  // 222
+    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 223
+    "Çöpte o ada sahip çok fazla dosya var",  // 224
+    "Bu öge artık çöpte değil",  // 225
+    "Tema",  // 226
+    "Büyük klasörlerde bu biraz sürebilir.",  // 227
+    "Bu klasör: %s",  // 228
+    "Bu normal bir dosya değil.",  // 229
+    "Bu size ait bir çöp klasörü değil",  // 230
+    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 231
+    "Büyütülmüş kutu: payından büyük gösteriliyor",  // 232
+    "Araç çubuğu",  // 233
+    "Ağaç",  // 234
+    "Tür",  // 235
+    "Aramak için yazın",  // 236
+    "Geri al",  // 237
+    "Bir düzey yukarı",  // 238
+    "Bir düzey yukarı (Alt+↑)",  // 239
+    "Video",  // 240
+    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 241
+    "Yakınlaştır",  // 242
+    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 243
+    "dosya",  // 244
+    "klasör",  // 245
+    "grup",  // 246
+    "büyüdü",  // 247
+    "yeni",  // 248
+    "daha yeni",  // 249
+    "daha eski",  // 250
+    "sn",  // 251
+    "küçüldü",  // 252
+    "%s tarihinden beri",  // 253
+    "değişmedi",  // 254
+    "“%s” tarama olarak açılamıyor.",  // 255
+    "“%s” silinemedi: %s",  // 256
+    "“%s” çöpe taşınamadı: %s",  // 257
+    "“%s” yazılamadı: %s",  // 258
+    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 259
+    "“%s” salt okunur bir konumda olduğundan çöpe taşınamaz.",  // 260
+    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 261
+    "“%s” artık taranan klasöre götürmüyor. İçindeki bir şeyi taşımadan, silmeden veya sıkıştırmadan önce yeniden tarayın.",  // 262
+    "“%s” çöpte kaldı: %s",  // 263
+    "📦 Klasörü sıkıştır (tar.gz)",  // 264
+    "🗑 Silinmek üzere işaretle",  // 265
 };
 
 const char* const VALUES_zh[KEY_COUNT] = {
@@ -5962,189 +6006,191 @@ const char* const VALUES_zh[KEY_COUNT] = {
     "删除失败",  // 78
     "取消选择",  // 79
     "检测到的垃圾文件（缓存、node_modules、临时文件夹、回收站…）以黄色高亮。请逐个点击项目进行删除。",  // 80
-    "检测到的垃圾文件 – 通常可安全删除",  // 81
-    "开发者",  // 82
-    "免责声明",  // 83
-    "关闭通知",  // 84
-    "文档",  // 85
-    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 86
-    "退出(&X)",  // 87
-    "清空回收站",  // 88
-    "清空回收站 (%s)",  // 89
-    "整个系统 (/)",  // 90
-    "所有已保存的扫描都将被删除。文件夹扫描两次后，才能再次显示增减。",  // 91
-    "预期内，已跳过",  // 92
-    "文件",  // 93
-    "文件数",  // 94
-    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 95
-    "文件夹已压缩",  // 96
-    "每次扫描的文件夹大小保存在本机，用于显示增减。",  // 97
-    "文件夹",  // 98
-    "清除",  // 99
-    "清除扫描历史",  // 100
-    "清除扫描历史？",  // 101
-    "已释放 %s。",  // 102
-    "可释放：%s",  // 103
-    "增减",  // 104
-    "隐藏",  // 105
-    "主文件夹",  // 106
-    "图像",  // 107
-    "在文件管理器中显示",  // 108
-    "进入最大的子文件夹",  // 109
-    "进入最大的子文件夹 (Alt+↓)",  // 110
-    "项目会移到回收站，并可从那里还原。",  // 111
-    "回收站中的项目无法移到回收站",  // 112
-    "保留扫描历史",  // 113
-    "Kelvora",  // 114
-    "语言",  // 115
-    "图例",  // 116
-    "浅色",  // 117
-    "日志",  // 118
-    "日志（%s）",  // 119
-    "图块",  // 120
-    "标记为删除",  // 121
-    "已标记",  // 122
-    "标记、删除、压缩和文件管理器均已停用。",  // 123
-    "修改时间",  // 124
-    "挂载点",  // 125
-    "将 %s 个项目 · %s 移到回收站？",  // 126
-    "移到回收站",  // 127
-    "已将 %s 移到回收站。",  // 128
-    "名称",  // 129
-    "名称不是有效的 UTF-8",  // 130
-    "下一个",  // 131
-    "无访问权限",  // 132
-    "无访问权限 – 大小未知",  // 133
-    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 134
-    "未找到文件管理器",  // 135
-    "无匹配项",  // 136
-    "前 %s 个项目中无匹配",  // 137
-    "没有问题。",  // 138
-    "没有实际问题。",  // 139
-    "此位置没有可用的回收站",  // 140
-    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 141
-    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 142
-    "未扫描",  // 143
-    "无",  // 144
-    "没有可比较的扫描",  // 145
-    "此处没有可显示的内容。",  // 146
-    "打开",  // 147
-    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 148
-    "在文件管理器中打开当前文件夹",  // 149
-    "在文件管理器中打开",  // 150
-    "打开菜单",  // 151
-    "打开扫描",  // 152
-    "打开自“%s”",  // 153
-    "打开自“%s”，由 %s 写入",  // 154
-    "已打开的扫描",  // 155
-    "正在打开“%s” …",  // 156
-    "其他",  // 157
-    "其他应用的私有数据",  // 158
-    "否则将包括挂载在所选文件夹下的所有内容。",  // 159
-    "压缩失败",  // 160
-    "路径",  // 161
-    "权限被拒绝",  // 162
-    "受保护",  // 163
-    "受保护的系统位置",  // 164
-    "快速选择",  // 165
-    "读取错误（无访问权限）",  // 166
-    "读取错误（已跳过挂载）",  // 167
-    "只读位置",  // 168
-    "远程或 FUSE 挂载 – 未扫描",  // 169
-    "从删除列表移除",  // 170
-    "重新打开上次扫描的文件夹",  // 171
-    "重新扫描",  // 172
-    "已从回收站恢复 %s。",  // 173
-    "请在终端中运行一次以下命令，然后重新启动应用：",  // 174
-    "保存扫描",  // 175
-    "扫描",  // 176
-    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 177
-    "在窗口中扫描 FOLDER。",  // 178
-    "扫描完成：%s 个文件",  // 179
-    "扫描历史已关闭",  // 180
-    "扫描已开始",  // 181
-    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 182
-    "搜索",  // 183
-    "选择",  // 184
-    "设置",  // 185
-    "占比",  // 186
-    "显示",  // 187
-    "全部显示",  // 188
-    "显示日志",  // 189
-    "显示版本。",  // 190
-    "显示此帮助。",  // 191
-    "大小",  // 192
-    "大小显示的是在磁盘上实际占用的空间。",  // 193
-    "小文件",  // 194
-    "部分已保存的扫描无法删除。",  // 195
-    "升序排列",  // 196
-    "降序排列",  // 197
-    "状态栏",  // 198
-    "限制在同一文件系统内",  // 199
-    "系统",  // 200
-    "系统区域或磁盘映像 – 未扫描",  // 201
-    "系统区域（归 root 所有）",  // 202
-    "在此沙盒中看不到系统文件夹。",  // 203
-    "无法创建归档文件。",  // 204
-    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 205
-    "文件中的压缩数据已损坏。",  // 206
-    "删除列表为空。",  // 207
-    "它已由桌面的回收站接收，此处没有记录；请用文件管理器恢复",  // 208
-    "无法读取文件：%s",  // 209
-    "文件在其中的扫描结束前就结束了。",  // 210
-    "文件为空。",  // 211
-    "该文件不是 JSON 导出格式的扫描。",  // 212
-    "不支持该文件的格式版本。",  // 213
-    "其来源文件夹已不存在",  // 214
-    "无法移动该项目",  // 215
-    "无法删除该项目",  // 216
-    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 217
-    "原始位置位于另一个文件系统上",  // 218
-    "扫描结果尚未包含新的归档文件",  // 219
-    "已扫描的文件夹已更改",  // 220
-    "扫描的文件夹本身",  // 221
-    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 222
-    "回收站中同名文件已过多",  // 223
-    "回收站中已没有此项目",  // 224
-    "主题",  // 225
-    "对于大文件夹，这可能需要一些时间。",  // 226
-    "此文件夹：%s",  // 227
-    "这不是普通文件。",  // 228
-    "这不是您的回收站文件夹",  // 229
-    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 230
-    "工具栏",  // 231
-    "树状",  // 232
-    "类型",  // 233
-    "输入以搜索",  // 234
-    "撤销",  // 235
-    "上一级",  // 236
-    "上一级 (Alt+↑)",  // 237
-    "视频",  // 238
-    "视图：彩色图块或带精确数值的可展开树",  // 239
-    "放大",  // 240
-    "无法将“%s”导出到“%s”：%s",  // 241
-    "文件",  // 242
-    "文件夹",  // 243
-    "组",  // 244
-    "增加",  // 245
-    "新增",  // 246
-    "较新",  // 247
-    "较旧",  // 248
-    "秒",  // 249
-    "减少",  // 250
-    "自 %s 起",  // 251
-    "无变化",  // 252
-    "无法将“%s”作为扫描打开。",  // 253
-    "无法删除“%s”：%s",  // 254
-    "无法将“%s”移到回收站：%s",  // 255
-    "无法写入“%s”：%s",  // 256
-    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 257
-    "“%s”位于只读位置，无法移到回收站。",  // 258
-    "“%s”受保护，无法移到回收站。",  // 259
-    "“%s”不再指向已扫描的文件夹。在移动、删除或压缩其中的任何内容之前，请重新扫描。",  // 260
-    "“%s”仍留在回收站中：%s",  // 261
-    "📦 压缩文件夹 (tar.gz)",  // 262
-    "🗑 标记为删除",  // 263
+    "检测到的垃圾文件 – 受保护，无法删除",  // 81
+    "检测到的垃圾文件 – 通常可安全删除",  // 82
+    "开发者",  // 83
+    "免责声明",  // 84
+    "关闭通知",  // 85
+    "文档",  // 86
+    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 87
+    "退出(&X)",  // 88
+    "清空回收站",  // 89
+    "清空回收站 (%s)",  // 90
+    "整个系统 (/)",  // 91
+    "所有已保存的扫描都将被删除。文件夹扫描两次后，才能再次显示增减。",  // 92
+    "预期内，已跳过",  // 93
+    "文件",  // 94
+    "文件数",  // 95
+    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 96
+    "文件夹已压缩",  // 97
+    "每次扫描的文件夹大小保存在本机，用于显示增减。",  // 98
+    "文件夹",  // 99
+    "清除",  // 100
+    "清除扫描历史",  // 101
+    "清除扫描历史？",  // 102
+    "已释放 %s。",  // 103
+    "可释放：%s",  // 104
+    "增减",  // 105
+    "隐藏",  // 106
+    "主文件夹",  // 107
+    "图像",  // 108
+    "在文件管理器中显示",  // 109
+    "进入最大的子文件夹",  // 110
+    "进入最大的子文件夹 (Alt+↓)",  // 111
+    "项目会移到回收站，并可从那里还原。",  // 112
+    "回收站中的项目无法移到回收站",  // 113
+    "保留扫描历史",  // 114
+    "Kelvora",  // 115
+    "语言",  // 116
+    "图例",  // 117
+    "浅色",  // 118
+    "日志",  // 119
+    "日志（%s）",  // 120
+    "图块",  // 121
+    "标记为删除",  // 122
+    "已标记",  // 123
+    "标记、删除、压缩和文件管理器均已停用。",  // 124
+    "修改时间",  // 125
+    "挂载点",  // 126
+    "将 %s 个项目 · %s 移到回收站？",  // 127
+    "移到回收站",  // 128
+    "已将 %s 移到回收站。",  // 129
+    "名称",  // 130
+    "名称不是有效的 UTF-8",  // 131
+    "下一个",  // 132
+    "无访问权限",  // 133
+    "无访问权限 – 大小未知",  // 134
+    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 135
+    "未找到文件管理器",  // 136
+    "无匹配项",  // 137
+    "前 %s 个项目中无匹配",  // 138
+    "没有问题。",  // 139
+    "没有实际问题。",  // 140
+    "此位置没有可用的回收站",  // 141
+    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 142
+    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 143
+    "未扫描",  // 144
+    "无",  // 145
+    "没有可比较的扫描",  // 146
+    "此处没有可显示的内容。",  // 147
+    "打开",  // 148
+    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 149
+    "在文件管理器中打开当前文件夹",  // 150
+    "在文件管理器中打开",  // 151
+    "打开菜单",  // 152
+    "打开扫描",  // 153
+    "打开自“%s”",  // 154
+    "打开自“%s”，由 %s 写入",  // 155
+    "已打开的扫描",  // 156
+    "正在打开“%s” …",  // 157
+    "其他",  // 158
+    "其他应用的私有数据",  // 159
+    "否则将包括挂载在所选文件夹下的所有内容。",  // 160
+    "压缩失败",  // 161
+    "路径",  // 162
+    "权限被拒绝",  // 163
+    "受保护",  // 164
+    "受保护的系统位置",  // 165
+    "快速选择",  // 166
+    "读取错误（无访问权限）",  // 167
+    "读取错误（已跳过挂载）",  // 168
+    "只读位置",  // 169
+    "远程或 FUSE 挂载 – 未扫描",  // 170
+    "从删除列表移除",  // 171
+    "重新打开上次扫描的文件夹",  // 172
+    "重新扫描",  // 173
+    "已从回收站恢复 %s。",  // 174
+    "请在终端中运行一次以下命令，然后重新启动应用：",  // 175
+    "保存扫描",  // 176
+    "扫描",  // 177
+    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 178
+    "在窗口中扫描 FOLDER。",  // 179
+    "扫描完成：%s 个文件",  // 180
+    "扫描历史已关闭",  // 181
+    "扫描已开始",  // 182
+    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 183
+    "搜索",  // 184
+    "选择",  // 185
+    "设置",  // 186
+    "占比",  // 187
+    "显示",  // 188
+    "全部显示",  // 189
+    "显示日志",  // 190
+    "显示版本。",  // 191
+    "显示此帮助。",  // 192
+    "大小",  // 193
+    "大小显示的是在磁盘上实际占用的空间。",  // 194
+    "小文件",  // 195
+    "部分已保存的扫描无法删除。",  // 196
+    "升序排列",  // 197
+    "降序排列",  // 198
+    "状态栏",  // 199
+    "限制在同一文件系统内",  // 200
+    "系统",  // 201
+    "系统区域或磁盘映像 – 未扫描",  // 202
+    "系统区域（归 root 所有）",  // 203
+    "在此沙盒中看不到系统文件夹。",  // 204
+    "无法创建归档文件。",  // 205
+    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 206
+    "文件中的压缩数据已损坏。",  // 207
+    "删除列表为空。",  // 208
+    "它已由桌面的回收站接收，此处没有记录；请用文件管理器恢复",  // 209
+    "无法读取文件：%s",  // 210
+    "文件在其中的扫描结束前就结束了。",  // 211
+    "文件为空。",  // 212
+    "该文件不是 JSON 导出格式的扫描。",  // 213
+    "不支持该文件的格式版本。",  // 214
+    "其来源文件夹已不存在",  // 215
+    "无法移动该项目",  // 216
+    "无法删除该项目",  // 217
+    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 218
+    "原始位置位于另一个文件系统上",  // 219
+    "扫描结果尚未包含新的归档文件",  // 220
+    "已扫描的文件夹已更改",  // 221
+    "扫描的文件夹本身",  // 222
+    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 223
+    "回收站中同名文件已过多",  // 224
+    "回收站中已没有此项目",  // 225
+    "主题",  // 226
+    "对于大文件夹，这可能需要一些时间。",  // 227
+    "此文件夹：%s",  // 228
+    "这不是普通文件。",  // 229
+    "这不是您的回收站文件夹",  // 230
+    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 231
+    "放大的图块：显示得比其占比更大",  // 232
+    "工具栏",  // 233
+    "树状",  // 234
+    "类型",  // 235
+    "输入以搜索",  // 236
+    "撤销",  // 237
+    "上一级",  // 238
+    "上一级 (Alt+↑)",  // 239
+    "视频",  // 240
+    "视图：彩色图块或带精确数值的可展开树",  // 241
+    "放大",  // 242
+    "无法将“%s”导出到“%s”：%s",  // 243
+    "文件",  // 244
+    "文件夹",  // 245
+    "组",  // 246
+    "增加",  // 247
+    "新增",  // 248
+    "较新",  // 249
+    "较旧",  // 250
+    "秒",  // 251
+    "减少",  // 252
+    "自 %s 起",  // 253
+    "无变化",  // 254
+    "无法将“%s”作为扫描打开。",  // 255
+    "无法删除“%s”：%s",  // 256
+    "无法将“%s”移到回收站：%s",  // 257
+    "无法写入“%s”：%s",  // 258
+    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 259
+    "“%s”位于只读位置，无法移到回收站。",  // 260
+    "“%s”受保护，无法移到回收站。",  // 261
+    "“%s”不再指向已扫描的文件夹。在移动、删除或压缩其中的任何内容之前，请重新扫描。",  // 262
+    "“%s”仍留在回收站中：%s",  // 263
+    "📦 压缩文件夹 (tar.gz)",  // 264
+    "🗑 标记为删除",  // 265
 };
 
 const LangEntry LANGS[LANG_COUNT] = {

@@ -38,7 +38,7 @@ void place_row(const std::vector<Item>& items, std::size_t first, std::size_t la
         float y = free_rect.y;
         for (std::size_t k = first; k < last; ++k) {
             const float e = static_cast<float>(items[k].area / t);
-            out.push_back(TreemapTile{items[k].node, RectF{free_rect.x, y, t, e}});
+            out.push_back(TreemapTile{items[k].node, RectF{free_rect.x, y, t, e}, false});
             y += e;
         }
         free_rect.x += t;
@@ -48,7 +48,7 @@ void place_row(const std::vector<Item>& items, std::size_t first, std::size_t la
         float x = free_rect.x;
         for (std::size_t k = first; k < last; ++k) {
             const float e = static_cast<float>(items[k].area / t);
-            out.push_back(TreemapTile{items[k].node, RectF{x, free_rect.y, e, t}});
+            out.push_back(TreemapTile{items[k].node, RectF{x, free_rect.y, e, t}, false});
             x += e;
         }
         free_rect.y += t;
@@ -193,8 +193,13 @@ double required_area(std::size_t count) { return static_cast<double>(count) * MI
 
 std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const RectF& rect,
                                 const FoldLabel& fold_label) {
-    std::vector<TreemapTile> out;
-    if (nodes.empty() || rect.w <= 1 || rect.h <= 1) return out;
+    return layout_with_strip(nodes, rect, fold_label).tiles;
+}
+
+Layout layout_with_strip(const std::vector<FileNodePtr>& nodes, const RectF& rect, const FoldLabel& fold_label) {
+    Layout result;
+    std::vector<TreemapTile>& out = result.tiles;
+    if (nodes.empty() || rect.w <= 1 || rect.h <= 1) return result;
 
     const double A = static_cast<double>(rect.w) * static_cast<double>(rect.h);
     double total = 0;
@@ -237,7 +242,7 @@ std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const Rec
         items.reserve(large.size());
         for (std::size_t i : large) items.push_back(Item{nodes[i], area_of(*nodes[i])});
         squarify(std::move(items), rect, out);
-        return out;
+        return result;
     }
 
     std::size_t keep = small_count;
@@ -261,7 +266,9 @@ std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const Rec
     }
 
     // The strip: along the right edge or the bottom, whichever needs less area, at least
-    // min_side() thick and never more than half the rectangle.
+    // min_side() thick and never more than half the rectangle. The band that keeps it apart
+    // from the proportional tiles is taken from their side, so the strip's tiles keep their
+    // floor; it is STRIP_GAP thick, or half of what is left where that is thinner.
     RectF strip = rect;
     RectF main_rect{};
     const bool have_large = !large.empty();
@@ -272,12 +279,16 @@ std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const Rec
         const double row = std::max(need, static_cast<double>(rect.w) * min_side());
         if (column <= row) {
             const float t = static_cast<float>(std::min(A * 0.5, column) / rect.h);
+            const float g = static_cast<float>(std::min(STRIP_GAP, (rect.w - t) * 0.5));
             strip = RectF{rect.x + rect.w - t, rect.y, t, rect.h};
-            main_rect = RectF{rect.x, rect.y, rect.w - t, rect.h};
+            result.band = RectF{strip.x - g, rect.y, g, rect.h};
+            main_rect = RectF{rect.x, rect.y, rect.w - t - g, rect.h};
         } else {
             const float t = static_cast<float>(std::min(A * 0.5, row) / rect.w);
+            const float g = static_cast<float>(std::min(STRIP_GAP, (rect.h - t) * 0.5));
             strip = RectF{rect.x, rect.y + rect.h - t, rect.w, t};
-            main_rect = RectF{rect.x, rect.y, rect.w, rect.h - t};
+            result.band = RectF{rect.x, strip.y - g, rect.w, g};
+            main_rect = RectF{rect.x, rect.y, rect.w, rect.h - t - g};
         }
 
         if (main_rect.w > 1 && main_rect.h > 1) {
@@ -292,6 +303,7 @@ std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const Rec
         }
     }
 
+    result.strip = strip;
     if (strip.w > 1 && strip.h > 1) {
         const double strip_area = static_cast<double>(strip.w) * static_cast<double>(strip.h);
         const std::vector<double> areas = allocate(strip_nodes, strip_area);
@@ -299,9 +311,11 @@ std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const Rec
         items.reserve(strip_nodes.size());
         for (std::size_t k = 0; k < strip_nodes.size(); ++k)
             items.push_back(Item{std::move(strip_nodes[k]), areas[k]});
+        const std::size_t first = out.size();
         squarify(std::move(items), strip, out);
+        for (std::size_t k = first; k < out.size(); ++k) out[k].in_strip = true;
     }
-    return out;
+    return result;
 }
 
 }  // namespace treemap

@@ -25,14 +25,32 @@ struct RectF {
 struct TreemapTile {
     FileNodePtr node;
     RectF rect;
+    // Laid out in the small-tile strip, where every tile gets a floor area: its area is not in
+    // proportion to its size (it is larger than its share) the way the other tiles' areas are.
+    bool in_strip = false;
 };
 
 namespace treemap {
 
 constexpr double MIN_TILE_AREA = 5000.0;
+// Thickness of the empty band between the proportional tiles and the strip, so that the eye does
+// not take the strip's enlarged tiles for proportional ones (docs/treemap.md).
+constexpr double STRIP_GAP = 8.0;
 
 using FoldLabel = std::function<std::string(std::size_t)>;
 
+// The whole result: the tiles (proportional ones first, then the strip's), the strip's rectangle
+// and the band that separates it from the proportional tiles. `strip` is zero when no child is
+// small; `band` is zero when there is no proportional part to separate the strip from (only
+// small children: the strip is the whole rectangle).
+struct Layout {
+    std::vector<TreemapTile> tiles;
+    RectF strip;
+    RectF band;
+};
+
+Layout layout_with_strip(const std::vector<FileNodePtr>& nodes, const RectF& rect, const FoldLabel& fold_label);
+// The tiles of layout_with_strip alone.
 std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const RectF& rect,
                                 const FoldLabel& fold_label);
 double min_side();

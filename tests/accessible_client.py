@@ -146,7 +146,8 @@ app = find_app()
 if not check(app is not None, "the application is on the accessibility bus"):
     proc.kill()
     sys.exit(1)
-WINDOW = subprocess.run(["xdotool", "search", "--sync", "--name", "^Kelvora$"], capture_output=True, text=True,
+# Titled "Kelvora" before a scan, "<shown folder> — Kelvora" after.
+WINDOW = subprocess.run(["xdotool", "search", "--sync", "--name", "(^| \u2014 )Kelvora$"], capture_output=True, text=True,
                         timeout=20).stdout.split()[0]
 frame = children(app)[0]
 canvas = find(frame, lambda o: o.getRoleName() == "panel" and states(o).contains(pyatspi.STATE_MANAGES_DESCENDANTS))

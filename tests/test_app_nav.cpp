@@ -505,3 +505,32 @@ TEST_F(TreeWalk, TheSelectedRowIsScrolledIntoView) {
 }
 
 }  // namespace
+
+// The window's title names the shown folder; while a scan runs, the folder being scanned.
+TEST(AppTitle, NamesTheShownFolder) {
+    App app;
+    EXPECT_EQ(app.window_title(), "Kelvora");
+    app.m_scanning = true;
+    app.m_scan_root = "/home/ann/work";
+    EXPECT_EQ(app.window_title(), "work \u2014 Kelvora");
+    app.m_scan_root = "/";
+    EXPECT_EQ(app.window_title(), "/ \u2014 Kelvora");
+    app.m_scan_root = "/home/ann/bad\xFF";   // never invalid UTF-8 in a title
+    EXPECT_EQ(app.window_title(), "bad\uFFFD \u2014 Kelvora");
+    app.m_scanning = false;
+    EXPECT_EQ(app.window_title(), "Kelvora");
+
+    Tree t;
+    fixture::install_root(app, t.root);
+    EXPECT_EQ(app.window_title(), "r \u2014 Kelvora");
+    app.zoom_into(t.big);
+    app.zoom_into(t.inner);
+    EXPECT_EQ(app.window_title(), "inner \u2014 Kelvora");
+    app.zoom_to(0);
+    EXPECT_EQ(app.window_title(), "big \u2014 Kelvora");
+    // A deletion that takes the shown folder away shows, and names, the folder that held it.
+    app.zoom_into(t.inner);
+    app.apply_deletion({t.inner->path()});
+    EXPECT_EQ(app.window_title(), "big \u2014 Kelvora");
+}
+

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -12,7 +13,10 @@
 #include <vector>
 
 #include "app.h"
+#include "accessible.h"
 #include "app_fixture.h"
+#include "format.h"
+#include "i18n.h"
 #include "paths.h"
 #include "settings.h"
 #include "test_env.h"
@@ -409,7 +413,8 @@ TEST_F(MapView, TooltipLines) {
     EXPECT_EQ(lines[0], ".cache");
     EXPECT_NE(lines[1].find("1 file"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2].rfind("Modified: ", 0), 0u) << lines[2];
-    EXPECT_EQ(lines[3], "Detected junk \u2013 usually safe to remove");
+    // Read-only junk is left out of the reclaimable figure: it is not offered as safe to remove.
+    EXPECT_EQ(lines[3], "Detected junk \u2013 protected, cannot be removed");
     EXPECT_EQ(lines[4], "Read-only location");
 
     // An unreadable folder, and a folder skipped for each reason (the scan sets is_timeout with
@@ -437,6 +442,202 @@ TEST_F(MapView, TooltipLines) {
         ASSERT_EQ(l.size(), 3u);
         EXPECT_EQ(l[2], c.line);
     }
+}
+
+// A folder of a few big entries and many small ones: the small ones go to the strip.
+FileNodePtr strip_folder(const std::string& r) {
+    std::vector<FileNodePtr> kids;
+    for (int i = 0; i < 4; ++i)
+        kids.push_back(fixture::file(r, "big-" + std::to_string(i) + ".iso", (std::int64_t)(4 - i) * 2'000'000'000));
+    for (int i = 0; i < 30; ++i)
+        kids.push_back(fixture::folder(r + "/small-" + std::to_string(i),
+                                       {fixture::file(r + "/small-" + std::to_string(i), "a.txt", 4096 + 512 * i)}));
+    return fixture::folder(r, kids);
+}
+
+// The strip's tiles are shown larger than their shares; an empty band without a hit target, with
+// a dashed divider in it, sets them apart from the proportional tiles, and their tooltips say so.
+TEST_F(MapView, StripTilesStandApartFromTheProportionalOnes) {
+    fixture::install_root(app, strip_folder("/data"));
+    const std::string enlarged = tr("Tile enlarged: shown larger than its share");
+    for (const Palette& palette : {Palette::light(), Palette::dark_()}) {
+        SCOPED_TRACE(palette.dark ? "dark" : "light");
+        app.m_palette = palette;
+        app.m_dark = palette.dark;
+        app.discard_treemap_cache();
+        auto frame = fixture::paint(app, 1100, 720);
+        const RectF band = app.m_tiles_band;
+        ASSERT_GT(band.w, 0);
+        ASSERT_GT(band.h, 0);
+        ASSERT_TRUE(band.h > band.w) << "a column at the right for this folder";
+        EXPECT_NEAR(band.w, treemap::STRIP_GAP, 1e-3);
+
+        std::size_t strip_tiles = 0;
+        for (const TreemapTile& t : app.m_tiles) {
+            if (t.in_strip) {
+                ++strip_tiles;
+                EXPECT_GE(t.rect.x, band.max_x() - 0.01f) << t.node->name;
+            } else {
+                EXPECT_LE(t.rect.max_x(), band.x + 0.01f) << t.node->name;
+            }
+            // Only the strip's tiles say that they are larger than their share.
+            const std::vector<std::string> lines = app.tooltip_lines(*t.node);
+            const bool says = std::find(lines.begin(), lines.end(), enlarged) != lines.end();
+            EXPECT_EQ(says, t.in_strip) << t.node->name;
+            // And so does the screen reader's description of the tile.
+            EXPECT_EQ(a11y::node_description(app, *t.node).find(enlarged) != std::string::npos, t.in_strip);
+        }
+        EXPECT_EQ(strip_tiles, 30u);
+
+        // Nothing to point at in the band: no target from its top to its bottom.
+        for (float y = band.y + 1; y < band.max_y(); y += 7) {
+            for (float x : {band.x + 0.5f, band.mid_x(), band.max_x() - 0.5f}) {
+                const App::HitTarget* hit = app.target_at(x, y);
+                EXPECT_EQ(hit, nullptr) << x << "," << y << " hits " << (hit && hit->node ? hit->node->name : "");
+            }
+        }
+
+        // Painted: along the band's middle, dashes of the divider alternate with the window's
+        // background; both tile edges beside it are the background too.
+        int dashes = 0, gaps = 0;
+        bool in_dash = false;
+        const int mx = (int)std::floor(band.mid_x());
+        for (int y = (int)band.y + 10; y < (int)band.max_y() - 10; ++y) {
+            const bool dash = !fixture::near_color(frame->pixel(mx, y), app.m_palette.window, 12);
+            if (dash && !in_dash) ++dashes;
+            if (!dash) ++gaps;
+            in_dash = dash;
+        }
+        EXPECT_GT(dashes, 40);
+        EXPECT_GT(gaps, 60);
+        for (int y = (int)band.y + 10; y < (int)band.max_y() - 10; y += 13) {
+            EXPECT_TRUE(fixture::near_color(frame->pixel((int)band.x + 1, y), app.m_palette.window, 3)) << y;
+            EXPECT_TRUE(fixture::near_color(frame->pixel((int)band.max_x() - 1, y), app.m_palette.window, 3)) << y;
+        }
+        // The strip lies on a tray of its own, which shows between its tiles and at its edge.
+        const RectF strip = app.m_tiles_strip;
+        EXPECT_NEAR(strip.x, band.max_x(), 1e-3);
+        const std::string tray = mix_hex(app.m_palette.meter_track, app.m_palette.window, 0.6);
+        EXPECT_TRUE(fixture::near_color(frame->pixel((int)strip.max_x() - 1, (int)strip.mid_y()), tray, 3));
+        EXPECT_TRUE(fixture::near_color(frame->pixel((int)strip.max_x() + 1, (int)strip.mid_y()), app.m_palette.window, 3));
+        frame->write_png(testenv::shot_path(std::string("strip-") + (palette.dark ? "dark" : "light") + ".png"));
+    }
+
+    // Only small entries: the strip is the whole map and there is no band; the tiles lifted to
+    // the floor say so, the overflow tile, left with less than its share, does not.
+    std::vector<FileNodePtr> kids;
+    for (int i = 0; i < 60; ++i) kids.push_back(fixture::file("/few", "f" + std::to_string(i), 1000 + (std::int64_t)i * 20));
+    fixture::install_root(app, fixture::folder("/few", kids));
+    fixture::paint(app, 600, 400);
+    EXPECT_EQ(app.m_tiles_band.w * app.m_tiles_band.h, 0.0f);
+    int lifted = 0, proportional = 0;
+    for (const TreemapTile& t : app.m_tiles) {
+        EXPECT_TRUE(t.in_strip);
+        (app.tile_enlarged(*t.node) ? lifted : proportional)++;
+    }
+    EXPECT_GT(lifted, 0);
+    EXPECT_GT(proportional, 0);
+}
+
+// The tooltip and the status bar give an item's share of the folder holding it, as the Tree
+// view's bar shows it, with one function for the text the screen reader says too.
+TEST_F(MapView, SharesAreThoseOfTheTreeViewsBars) {
+    const std::string r = "/data";
+    std::vector<FileNodePtr> photos;
+    for (int i = 0; i < 6; ++i)
+        photos.push_back(fixture::file(r + "/photos", "p" + std::to_string(i) + ".jpg", (std::int64_t)(i + 1) * 37'000'000));
+    const FileNodePtr photo_folder = fixture::folder(r + "/photos", photos);
+    const FileNodePtr root = fixture::folder(r, {photo_folder, fixture::file(r, "movie.mkv", 1'300'000'000),
+                                                 fixture::file(r, "notes.txt", 90'000)});
+    fixture::install_root(app, root);
+
+    // Map: each tile's share of the shown folder.
+    fixture::paint(app, 1100, 720);
+    for (const TreemapTile& t : app.m_tiles) {
+        const std::vector<std::string> lines = app.tooltip_lines(*t.node);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[2], fmt::share_of(t.node->size, root->size, "data")) << t.node->name;
+        const double real = 100.0 * (double)t.node->size / (double)root->size;
+        const char sign = lines[2][0];
+        const double shown = std::strtod(lines[2].c_str() + (sign == '<' || sign == '>'), nullptr);
+        if (sign == '<') {
+            EXPECT_TRUE(real > 0 && real < 0.05) << lines[2];
+        } else {
+            EXPECT_NEAR(shown, real, 0.05) << lines[2];
+        }
+    }
+
+    // Tree view with the photos open: every row's share is of its own folder, as its bar.
+    app.m_view_mode = ViewMode::Tree;
+    app.m_expanded.insert(photo_folder->id);
+    auto frame = fixture::paint(app, 1100, 720);
+    const std::vector<App::VisibleRow> rows = app.visible_rows();
+    ASSERT_EQ(rows.size(), 3u + photos.size());
+    for (const App::VisibleRow& row : rows) {
+        const FileNode& parent = row.parent < 0 ? *root : *rows[(std::size_t)row.parent].node;
+        EXPECT_EQ(app.share_text(*row.node), fmt::share_of(row.node->size, parent.size, parent.name)) << row.node->name;
+        // The bar: the accent-coloured run along its middle, 60 pixels for the whole.
+        const App::HitTarget* target = fixture::target_for(app, Act::TreeRow, row.node);
+        ASSERT_NE(target, nullptr);
+        const RectF cell = app.tree_cell_rect(target->rect, 4);
+        int run = 0;
+        for (int x = (int)cell.x; x < (int)cell.max_x(); ++x) {
+            const fixture::Rgba8 p = fixture::unpack(frame->pixel(x, (int)target->rect.y + 12));
+            Rgb accent;
+            ASSERT_TRUE(hex_to_rgb(app.m_palette.accent, accent));
+            if (std::abs(p.b - (int)(accent.b * 255)) < 40 && std::abs(p.r - (int)(accent.r * 255)) < 40) ++run;
+        }
+        const double share = (double)row.node->size / (double)parent.size;
+        EXPECT_NEAR(run, std::max(2.0, 60 * share), 2.0) << row.node->name;
+    }
+
+    // Status bar: the selected photo's share of the photos, between its figures and the links.
+    const FileNodePtr photo = photos[2];
+    app.select(photo);
+    fixture::paint(app, 1100, 720);
+    const std::string share = app.share_text(*photo, 160);
+    EXPECT_EQ(share, fmt::share_of(photo->size, photo_folder->size, "photos"));
+    const std::string figures = fmt::size_and_files(photo->size, photo->file_count) + "  \u00B7  " + share;
+    const App::HitTarget* reveal = fixture::target(app, Act::StatusReveal);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_NEAR(reveal->rect.x,
+                12 + app.measure_text(photo->name, Font::CaptionBold) + 10 + app.measure_text(figures, Font::Caption) + 14,
+                1.0);
+    // The screen reader's name of the row says the same share.
+    EXPECT_NE(a11y::node_name(*photo, app.parent_in_view(*photo)).find(share), std::string::npos);
+}
+
+// Junk that the guard protects (a system folder when "/" is scanned) is not offered as safe to
+// remove: the tooltip says it is protected and why, by the rule the reclaimable figure uses.
+TEST_F(MapView, ProtectedJunkSaysSoInsteadOfSafeToRemove) {
+    const std::string home = testenv::sandbox_home();
+    auto junk = [](FileNode& n) { n.is_junk = true; };
+    const FileNodePtr tmp = fixture::folder("/tmp", {fixture::file("/tmp", "x.log", 3'000'000)}, junk);
+    const FileNodePtr cache = fixture::folder(home + "/.cache/thumbs", {fixture::file(home + "/.cache/thumbs", "t.db", 2'000'000)}, junk);
+    const FileNodePtr root = fixture::folder("/", {tmp, fixture::folder(home + "/.cache", {cache})});
+    fixture::install_root(app, root);
+    struct Case {
+        FileNodePtr node;
+        std::vector<std::string> want;   // the junk lines
+    } cases[] = {
+        {tmp, {"Detected junk \u2013 protected, cannot be removed", "Protected system location"}},
+        {cache, {"Detected junk \u2013 usually safe to remove"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node->path());
+        EXPECT_EQ(app.junk_lines(*c.node), c.want);
+        const std::vector<std::string> lines = app.tooltip_lines(*c.node);
+        EXPECT_TRUE(std::search(lines.begin(), lines.end(), c.want.begin(), c.want.end()) != lines.end());
+        // The screen reader's description says the same.
+        EXPECT_NE(a11y::node_description(app, *c.node).find(c.want[0]), std::string::npos);
+    }
+    // The same rule as the reclaimable pill: only the unprotected junk counts.
+    app.recompute_reclaimable();
+    EXPECT_EQ(app.m_reclaimable, cache->size);
+    // An opened scan refuses every node for being one; that says nothing about its junk.
+    app.m_opened_scan = true;
+    EXPECT_EQ(app.junk_lines(*cache), std::vector<std::string>{"Detected junk \u2013 usually safe to remove"});
+    app.m_opened_scan = false;
 }
 
 TEST_F(MapView, TooltipStaysInsideTheWindow) {
@@ -472,7 +673,11 @@ TEST_F(MapView, TooltipStaysInsideTheWindow) {
     app.m_hover_y = 600;
     auto frame = fixture::paint(app, 1100, 720);
     RectF box = app.tooltip_rect(lines, 1095, 600);
-    EXPECT_TRUE(fixture::near_color(frame->pixel((int)box.x + 3, (int)box.max_y() - 3), app.m_palette.bar, 6));
+    // Above the bottom bars, which would otherwise cover its lower part: the box flips up at the
+    // map's end, not the window's. Probed in its left margin, clear of the rounded corners.
+    EXPECT_LE(box.max_y(), app.m_r_content.max_y() - 4);
+    EXPECT_TRUE(fixture::near_color(frame->pixel((int)box.x + 4, (int)box.mid_y()), app.m_palette.bar, 6));
+    EXPECT_TRUE(fixture::near_color(frame->pixel((int)box.x + 4, (int)box.max_y() - 6), app.m_palette.bar, 6));
 }
 
 TEST_F(MapView, EmptyFolderShowsTheMessageAndNoTiles) {

@@ -2,6 +2,7 @@
 // home through the GLib main loop, generations, cancellation, ancestors and the two options.
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
 #include <glib.h>
 
 #include <atomic>
@@ -297,6 +298,202 @@ TEST_F(AppScan, HardLinkOptionReachesTheScanner) {
     ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
     ASSERT_TRUE(app.m_root);
     EXPECT_EQ(app.m_root->size, once + m_a.occupied("twin.bin"));
+}
+
+// ---- Rescans keep the place ----
+
+// The node at `rel` below the shown tree's root, by names; null when there is none.
+FileNodePtr node_at(const App& app, const std::string& rel) {
+    FileNodePtr at = app.m_root;
+    std::size_t from = 0;
+    while (at && from < rel.size()) {
+        const std::size_t end = std::min(rel.find('/', from), rel.size());
+        const std::string name = rel.substr(from, end - from);
+        FileNodePtr next;
+        for (const FileNodePtr& c : at->children)
+            if (c->name == name && !c->is_aggregate) next = c;
+        at = next;
+        from = end + 1;
+    }
+    return at;
+}
+
+std::string shown_path(const App& app) { return app.current() ? app.current()->path() : std::string(); }
+
+// F5, the toolbar's button and the menu command each rescan, and the new tree is shown at the
+// folder that was shown, with its selection and open rows, as new nodes of the new tree.
+TEST_F(AppScan, RescanShowsTheFolderThatWasShownWithItsSelection) {
+    m_a.file("sub/deeper/four.bin", 200 << 10);
+    m_a.file("sub/other/five.bin", 100 << 10);
+    struct Way {
+        const char* what;
+        std::function<void(App&)> rescan;
+    } ways[] = {
+        {"F5", [](App& app) { app.on_key(GDK_KEY_F5, (GdkModifierType)0); }},
+        {"toolbar", [](App& app) {
+             fixture::paint(app, 900, 600);
+             const App::HitTarget* button = fixture::target(app, App::Act::Rescan);
+             ASSERT_NE(button, nullptr);
+             app.on_click(button->rect.mid_x(), button->rect.mid_y(), false);
+         }},
+        {"menu", [](App& app) { app.handle_menu_command(701); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        App app;
+        app.start_scan(m_a.root());
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        app.zoom_into(node_at(app, "sub"));
+        app.select(node_at(app, "sub/deeper/three.bin"));
+        app.m_expanded.insert(node_at(app, "sub/deeper")->id);
+        const std::uint64_t old_sub = app.current()->id;
+        m_a.file("sub/new.bin", 50 << 10);   // the rescan must see the disk as it is now
+
+        way.rescan(app);
+        ASSERT_TRUE(app.m_scanning);
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        ASSERT_TRUE(app.m_root);
+        EXPECT_EQ(shown_path(app), m_a.path("sub"));
+        ASSERT_EQ(app.m_path.size(), 1u);
+        EXPECT_NE(app.current()->id, old_sub);
+        EXPECT_EQ(app.current(), node_at(app, "sub"));   // a node of the new tree
+        EXPECT_TRUE(node_at(app, "sub/new.bin"));
+        ASSERT_TRUE(app.m_selected);
+        EXPECT_EQ(app.m_selected, node_at(app, "sub/deeper/three.bin"));
+        EXPECT_TRUE(app.m_expanded.count(node_at(app, "sub/deeper")->id));
+        std::filesystem::remove(m_a.path("sub/new.bin"));
+    }
+}
+
+// Where the shown folder went, the nearest folder on its way that is still there; a selection
+// that went is not kept. Each case starts from a fresh copy of the same tree.
+TEST_F(AppScan, RescanFallsBackToTheNearestSurvivingFolder) {
+    struct Case {
+        const char* what;
+        const char* shown;      // entered step by step from the root
+        const char* selected;
+        std::function<void(testenv::TempTree&)> change;
+        const char* want_shown;   // "" for the root
+        const char* want_selected;   // "" for none
+    } cases[] = {
+        {"nothing changed", "sub/deeper", "sub/deeper/three.bin", [](testenv::TempTree&) {}, "sub/deeper",
+         "sub/deeper/three.bin"},
+        {"shown folder removed", "sub/deeper", "sub/deeper/three.bin",
+         [](testenv::TempTree& t) { std::filesystem::remove_all(t.path("sub/deeper")); }, "sub", ""},
+        {"shown folder emptied", "sub/deeper", "sub/two.bin",
+         [](testenv::TempTree& t) {
+             std::filesystem::remove(t.path("sub/deeper/three.bin"));
+             std::filesystem::remove(t.path("sub/deeper/four.bin"));
+         },
+         "sub", "sub/two.bin"},
+        {"two levels removed", "sub/deeper", "", [](testenv::TempTree& t) { std::filesystem::remove_all(t.path("sub")); },
+         "", ""},
+        {"folder replaced by a file", "sub/deeper", "one.bin",
+         [](testenv::TempTree& t) {
+             std::filesystem::remove_all(t.path("sub/deeper"));
+             t.file("sub/deeper", 4096);
+         },
+         "sub", "one.bin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testenv::TempTree t;
+        t.file("one.bin", 300 << 10);
+        t.file("sub/two.bin", 400 << 10);
+        t.file("sub/deeper/three.bin", 500 << 10);
+        t.file("sub/deeper/four.bin", 200 << 10);
+        App app;
+        app.start_scan(t.root());
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        const std::string shown = c.shown;
+        for (std::size_t at = shown.find('/'); ; at = shown.find('/', at + 1)) {
+            app.zoom_into(node_at(app, shown.substr(0, at)));
+            if (at == std::string::npos) break;
+        }
+        ASSERT_EQ(shown_path(app), t.path(c.shown));
+        if (*c.selected) app.select(node_at(app, c.selected));
+        c.change(t);
+
+        app.rescan();
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        ASSERT_TRUE(app.m_root);
+        EXPECT_EQ(shown_path(app), *c.want_shown ? t.path(c.want_shown) : t.root());
+        for (const FileNodePtr& folder : app.m_path) EXPECT_TRUE(folder->can_enter());
+        if (*c.want_selected) {
+            EXPECT_EQ(app.m_selected, node_at(app, c.want_selected));
+        } else {
+            EXPECT_FALSE(app.m_selected);
+        }
+    }
+}
+
+// A selected "Small files" group is found again in its folder by its name; when its folder no
+// longer has one, nothing is selected (not the folder that carries the same path).
+TEST_F(AppScan, RescanKeepsASelectedGroupWhileItIsThere) {
+    m_a.file("sub/tiny-1", 4096);
+    m_a.file("sub/tiny-2", 4096);
+    App app;
+    app.start_scan(m_a.root());
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    const FileNodePtr sub = node_at(app, "sub");
+    app.zoom_into(sub);
+    FileNodePtr group;
+    for (const FileNodePtr& c : sub->children)
+        if (c->is_aggregate) group = c;
+    ASSERT_TRUE(group);
+    app.select(group);
+
+    app.rescan();
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    ASSERT_TRUE(app.m_selected);
+    EXPECT_TRUE(app.m_selected->is_aggregate);
+    EXPECT_EQ(app.m_selected->name, group->name);
+    EXPECT_EQ(app.m_selected->path(), m_a.path("sub"));
+    EXPECT_NE(app.m_selected->id, group->id);
+
+    std::filesystem::remove(m_a.path("sub/tiny-2"));   // one small file is no group
+    app.rescan();
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    EXPECT_EQ(shown_path(app), m_a.path("sub"));
+    EXPECT_FALSE(app.m_selected);
+}
+
+// The place is that of the rescan only: another scan started meanwhile, or a cancelled rescan
+// followed by a scan, starts at the root; a toggle during a rescan keeps it.
+TEST_F(AppScan, OnlyTheRescanReturnsToThePlace) {
+    {
+        App app;
+        app.start_scan(m_a.root());
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        app.zoom_into(node_at(app, "sub"));
+        app.rescan();
+        app.start_scan(m_a.root());   // a scan of its own, of the same folder
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        EXPECT_TRUE(app.m_path.empty());
+    }
+    {
+        App app;
+        app.start_scan(m_a.root());
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        app.zoom_into(node_at(app, "sub"));
+        app.rescan();
+        app.cancel_scan();
+        app.rescan();   // nothing shown to return to any more
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        EXPECT_TRUE(app.m_path.empty());
+    }
+    {
+        App app;
+        app.start_scan(m_a.root());
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        app.zoom_into(node_at(app, "sub"));
+        app.rescan();
+        app.toggle_one_filesystem();   // restarts the rescan with the new option
+        app.toggle_one_filesystem();
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        drain();
+        EXPECT_EQ(shown_path(app), m_a.path("sub"));
+    }
 }
 
 // Apps created and destroyed in one process while the loop runs: a result message still pending

@@ -156,3 +156,44 @@ TEST_F(ScanWindow, CancelIsClickedWhileFramesKeepComing) {
     ASSERT_TRUE(run_until([&] { return stream.frames() > cancelled + 2; }, 10000));
     EXPECT_NE(fixture::target(app, App::Act::ChooseFolder), nullptr);   // the empty state's button
 }
+
+// The title the window manager shows names the shown folder: after a scan, after zooming in and
+// out, after a deletion took the shown folder away, and "Kelvora" alone before and after.
+TEST_F(ScanWindow, TitleNamesTheShownFolder) {
+    testenv::TempTree tree;
+    tree.file("photos/2023/a.jpg", 300 << 10);
+    tree.file("photos/b.jpg", 200 << 10);
+    tree.file("notes.txt", 8192);
+    App& app = *m_app;
+    const unsigned long xid = gdk_x11_window_get_xid(gtk_widget_get_window(app.m_window));
+    auto title_becomes = [&](const std::string& want) {
+        return run_until([&] { return testenv::window_title(xid) == want; }, 10000);
+    };
+    const std::string dash = " \u2014 Kelvora";
+    EXPECT_TRUE(title_becomes("Kelvora")) << testenv::window_title(xid);
+
+    const std::string name = tree.root().substr(tree.root().rfind('/') + 1);
+    app.start_scan(tree.root());
+    ASSERT_TRUE(run_until([&] { return !app.m_scanning; }, 30000));
+    EXPECT_TRUE(title_becomes(name + dash)) << testenv::window_title(xid);
+    // The test harness finds the window by the product's name in either form.
+    EXPECT_EQ(testenv::find_window("Kelvora", 2000), xid);
+
+    FileNodePtr photos;
+    for (const FileNodePtr& c : app.m_root->children)
+        if (c->name == "photos") photos = c;
+    ASSERT_TRUE(photos);
+    app.zoom_into(photos);
+    EXPECT_TRUE(title_becomes("photos" + dash)) << testenv::window_title(xid);
+    app.zoom_into_largest();
+    EXPECT_TRUE(title_becomes("2023" + dash)) << testenv::window_title(xid);
+    app.zoom_out();
+    EXPECT_TRUE(title_becomes("photos" + dash)) << testenv::window_title(xid);
+
+    app.apply_deletion({photos->path()});
+    EXPECT_TRUE(title_becomes(name + dash)) << testenv::window_title(xid);
+
+    app.start_scan(tree.root());
+    app.cancel_scan();
+    EXPECT_TRUE(title_becomes("Kelvora")) << testenv::window_title(xid);
+}

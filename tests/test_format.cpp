@@ -204,6 +204,43 @@ TEST_F(FormatTest, SizeAndFilesIsOneLineInTheLanguagesDirection) {
     EXPECT_EQ(fmt::size_and_files(1536, 3), "\u200F\u20682 KB\u2069  \u00B7  \u200F\u20683\u2069 קבצים");
 }
 
+TEST_F(FormatTest, PercentHasOneDecimalAndNeverRoundsToWhatItIsNot) {
+    struct Case {
+        const char* lang;
+        std::int64_t part, whole;
+        const char* want;
+    } cases[] = {
+        {"en", 1, 8, "12.5 %"},
+        {"en", 124, 1000, "12.4 %"},
+        {"en", 0, 1000, "0.0 %"},
+        {"en", 1000, 1000, "100.0 %"},
+        {"en", 1, 2000, "0.1 %"},            // 0.05 rounds up to a figure that is there
+        {"en", 1, 2001, "<0.1 %"},           // there, but it would round to nothing
+        {"en", 1, 1'000'000'000, "<0.1 %"},
+        {"en", 999'999, 1'000'000, ">99.9 %"},   // not the whole, though it would round to it
+        {"en", 9'994, 10'000, "99.9 %"},
+        {"en", -5, 100, "0.0 %"},            // a negative size counts as nothing
+        {"en", 5, 0, ""},
+        {"en", 5, -1, ""},
+        {"de", 1, 8, "12,5 %"},
+        {"fr", 1, 2001, "<0,1 %"},
+        {"ja", 1, 8, "12.5 %"},
+    };
+    for (const Case& c : cases) {
+        use(c.lang);
+        EXPECT_EQ(fmt::percent(c.part, c.whole), c.want) << c.lang << " " << c.part << "/" << c.whole;
+    }
+}
+
+TEST_F(FormatTest, ShareOfNamesTheFolderAndIsolatesBothInRightToLeft) {
+    EXPECT_EQ(fmt::share_of(124, 1000, "work"), "12.4 % of work");
+    EXPECT_EQ(fmt::share_of(124, 0, "work"), "");
+    use("de");
+    EXPECT_EQ(fmt::share_of(124, 1000, "Arbeit"), "12,4 % von Arbeit");
+    use("he");
+    EXPECT_EQ(fmt::share_of(124, 1000, "work"), "\u200F\u206812.4 %\u2069 מתוך \u2068work\u2069");
+}
+
 TEST_F(FormatTest, Seconds) {
     struct Case {
         const char* lang;

@@ -55,6 +55,12 @@ struct LabelSpy {
 
 double area(const RectF& r) { return static_cast<double>(r.w) * static_cast<double>(r.h); }
 
+double overlap_area(const RectF& a, const RectF& b) {
+    const double w = std::min<double>(a.max_x(), b.max_x()) - std::max<double>(a.x, b.x);
+    const double h = std::min<double>(a.max_y(), b.max_y()) - std::max<double>(a.y, b.y);
+    return (w > 0 && h > 0) ? w * h : 0.0;
+}
+
 bool is_input(const TreemapTile& t, const std::vector<FileNodePtr>& nodes) {
     return std::any_of(nodes.begin(), nodes.end(), [&](const FileNodePtr& n) { return n.get() == t.node.get(); });
 }
@@ -116,7 +122,8 @@ TEST(TreemapLayout, OneChildFillsTheRectangle) {
 }
 
 // One 10 GB child and 200 children of 1 KB in 1000 x 700: capacity is 70, so 69 small children
-// keep tiles and 131 fold; the strip is a 500-pixel column at the right (column and row tie).
+// keep tiles and 131 fold; the strip is a 500-pixel column at the right (column and row tie),
+// and the band of STRIP_GAP before it is taken from the large child.
 TEST(TreemapLayout, WorkedExampleWithOverflow) {
     std::vector<FileNodePtr> nodes;
     nodes.push_back(make_node("big", 10 * GB, 1000, 10));
@@ -133,7 +140,7 @@ TEST(TreemapLayout, WorkedExampleWithOverflow) {
 
     // Large tiles come first.
     EXPECT_EQ(tiles[0].node, nodes[0]);
-    expect_rect_near(tiles[0].rect, RectF{0, 0, 500, 700}, 1e-3, "large child");
+    expect_rect_near(tiles[0].rect, RectF{0, 0, 500 - treemap::STRIP_GAP, 700}, 1e-3, "large child");
 
     const RectF strip{500, 0, 500, 700};
     std::size_t overflow_count = 0;
@@ -286,15 +293,17 @@ TEST(TreemapLayout, SingleSmallChildGetsAStripOfAtLeastMinSide) {
         const RectF want = c.column ? RectF{c.rect.x + c.rect.w - t, c.rect.y, t, c.rect.h}
                                     : RectF{c.rect.x, c.rect.y + c.rect.h - t, c.rect.w, t};
         expect_rect_near(tiles[2].rect, want, 1e-3, c.what);
-        // The two large children share the rest equally.
+        // The two large children share the rest, less the band, equally.
+        const double band = treemap::STRIP_GAP * (c.column ? c.rect.h : c.rect.w);
         EXPECT_NEAR(area(tiles[0].rect), area(tiles[1].rect), 1e-2) << c.what;
-        EXPECT_NEAR(area(tiles[0].rect) + area(tiles[1].rect), area(c.rect) - area(want), 1e-1) << c.what;
+        EXPECT_NEAR(area(tiles[0].rect) + area(tiles[1].rect), area(c.rect) - area(want) - band, 1e-1) << c.what;
     }
 }
 
 TEST(TreemapLayout, TiesGoToTheColumnEvenInATallRectangle) {
     // The worked example on its side: the strip needs 350000 px² either way (its need exceeds
-    // both minimum-thickness strips), so the tie puts it down the right edge, 350 pixels wide.
+    // both minimum-thickness strips), so the tie puts it down the right edge, 350 pixels wide,
+    // with the band before it.
     std::vector<std::int64_t> sizes(200, KB);
     sizes.push_back(10 * GB);
     auto nodes = make_children(sizes);
@@ -302,8 +311,59 @@ TEST(TreemapLayout, TiesGoToTheColumnEvenInATallRectangle) {
     auto tiles = treemap::layout(nodes, RectF{0, 0, 700, 1000}, spy.fn());
     ASSERT_EQ(tiles.size(), 71u);
     EXPECT_EQ(spy.calls, std::vector<std::size_t>{131});
-    expect_rect_near(tiles[0].rect, RectF{0, 0, 350, 1000}, 1e-3, "large child");
+    expect_rect_near(tiles[0].rect, RectF{0, 0, 350 - treemap::STRIP_GAP, 1000}, 1e-3, "large child");
     for (std::size_t i = 1; i < tiles.size(); ++i) EXPECT_GE(tiles[i].rect.x, 350 - 1e-3);
+}
+
+// The strip is set apart from the proportional tiles by an empty band, and its tiles say that
+// they are in it: the two things the map needs to show that their areas are not shares.
+TEST(TreemapLayout, StripTilesAreFlaggedAndSetApartByTheBand) {
+    const float g = static_cast<float>(treemap::STRIP_GAP);
+    const float ms = static_cast<float>(treemap::min_side());
+    struct Case {
+        const char* what;
+        RectF rect;
+        std::vector<std::int64_t> sizes;
+        RectF want_strip;   // zero: no strip
+        RectF want_band;    // zero: no band
+    } cases[] = {
+        {"column at the right", {0, 0, 1000, 700}, {10 * GB, 10 * GB, 1}, {1000 - ms, 0, ms, 700},
+         {1000 - ms - g, 0, g, 700}},
+        {"row along the bottom", {10, 20, 300, 900}, {10 * GB, 10 * GB, 1}, {10, 920 - ms, 300, ms},
+         {10, 920 - ms - g, 300, g}},
+        {"strip of half a small rectangle", {0, 0, 120, 120}, {10 * GB, 10 * GB, 1}, {60, 0, 60, 120}, {52, 0, g, 120}},
+        {"only small children: the strip is everything", {5, 5, 300, 200}, std::vector<std::int64_t>(20, 4096),
+         {5, 5, 300, 200}, {}},
+        {"no small child: no strip", {0, 0, 600, 400}, {600, 600, 400}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto nodes = make_children(c.sizes);
+        const treemap::Layout parts = treemap::layout_with_strip(nodes, c.rect, nullptr);
+        expect_rect_near(parts.strip, c.want_strip, 1e-3, c.what);
+        expect_rect_near(parts.band, c.want_band, 1e-3, c.what);
+        // The tiles are the plain layout's.
+        const auto plain = treemap::layout(nodes, c.rect, nullptr);
+        ASSERT_EQ(plain.size(), parts.tiles.size()) << c.what;
+        std::size_t in_strip = 0;
+        for (std::size_t i = 0; i < parts.tiles.size(); ++i) {
+            const TreemapTile& t = parts.tiles[i];
+            EXPECT_EQ(t.in_strip, plain[i].in_strip) << c.what;
+            expect_rect_near(t.rect, plain[i].rect, 0, c.what);
+            // Strip tiles lie in the strip, the others outside it, and nothing covers the band.
+            if (t.in_strip) {
+                ++in_strip;
+                EXPECT_NEAR(overlap_area(t.rect, parts.strip), area(t.rect), 0.5) << c.what;
+            } else {
+                EXPECT_NEAR(overlap_area(t.rect, parts.strip), 0.0, 0.5) << c.what;
+            }
+            EXPECT_NEAR(overlap_area(t.rect, parts.band), 0.0, 0.5) << c.what;
+            // The strip's tiles come after the proportional ones.
+            if (i > 0 && parts.tiles[i - 1].in_strip) {
+                EXPECT_TRUE(t.in_strip) << c.what;
+            }
+        }
+        EXPECT_EQ(in_strip > 0, area(c.want_strip) > 0) << c.what;
+    }
 }
 
 TEST(TreemapLayout, OnlySmallChildrenFillTheWholeRectangle) {
@@ -427,12 +487,6 @@ struct Bounds {
     }
 };
 
-double overlap_area(const RectF& a, const RectF& b) {
-    const double w = std::min<double>(a.max_x(), b.max_x()) - std::max<double>(a.x, b.x);
-    const double h = std::min<double>(a.max_y(), b.max_y()) - std::max<double>(a.y, b.y);
-    return (w > 0 && h > 0) ? w * h : 0.0;
-}
-
 TEST(TreemapProperties, RandomFoldersKeepTheInvariants) {
     Rng rng;
     int checked_full = 0;
@@ -441,7 +495,8 @@ TEST(TreemapProperties, RandomFoldersKeepTheInvariants) {
         const RectF rect = random_rect(rng);
         const auto nodes = make_children(random_sizes(rng));
         LabelSpy spy;
-        const auto tiles = treemap::layout(nodes, rect, spy.fn());
+        const treemap::Layout parts = treemap::layout_with_strip(nodes, rect, spy.fn());
+        const auto& tiles = parts.tiles;
         const double A = area(rect);
         const double coord = std::max({std::fabs(static_cast<double>(rect.x)), std::fabs(static_cast<double>(rect.y)),
                                        std::fabs(static_cast<double>(rect.max_x())),
@@ -489,6 +544,17 @@ TEST(TreemapProperties, RandomFoldersKeepTheInvariants) {
                 << rect.x << "," << rect.y << " " << rect.w << "x" << rect.h;
         }
 
+        // The strip's tiles lie in the strip, the others outside it; no tile covers the band.
+        for (const auto& t : tiles) {
+            const double in = overlap_area(t.rect, parts.strip);
+            if (t.in_strip) {
+                EXPECT_NEAR(in, area(t.rect), bounds.tol * std::max(rect.w, rect.h));
+            } else {
+                EXPECT_LT(in, bounds.tol * std::max(rect.w, rect.h));
+            }
+            EXPECT_LT(overlap_area(t.rect, parts.band), bounds.tol * std::max(rect.w, rect.h));
+        }
+
         // No overlap beyond float rounding: sweep over tiles sorted by left edge.
         std::vector<RectF> rs;
         for (const auto& t : tiles) rs.push_back(t.rect);
@@ -521,7 +587,7 @@ TEST(TreemapProperties, RandomFoldersKeepTheInvariants) {
         // Where neither the main rectangle nor the strip can shrink to half a pixel (both sides
         // above 2 and the longer side far below what a sliver of 2500 px² would need), nothing
         // is lost: every child is shown or folded, the folded ones are the tail of the list, the
-        // overflow tile carries their sizes, and the tiles cover the rectangle.
+        // overflow tile carries their sizes, and the tiles and the band cover the rectangle.
         const bool full = std::min(rect.w, rect.h) > 2.5f && std::max(rect.w, rect.h) < 4000.0f;
         if (!full) continue;
         ++checked_full;
@@ -538,7 +604,7 @@ TEST(TreemapProperties, RandomFoldersKeepTheInvariants) {
         if (overflow) {
             EXPECT_EQ(overflow->size, folded_size);
         }
-        double covered = 0;
+        double covered = area(parts.band);
         for (const auto& t : tiles) covered += area(t.rect);
         EXPECT_NEAR(covered / A, 1.0, 1e-3);
     }

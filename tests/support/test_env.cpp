@@ -274,12 +274,42 @@ PrivateBus::~PrivateBus() {
 namespace {
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
-unsigned long search(Display* dpy, Window w, const std::string& title, int depth) {
+// The title as the window manager shows it: _NET_WM_NAME (UTF-8), else WM_NAME; "" when none.
+std::string title_of(Display* dpy, Window w) {
+    const Atom net_wm_name = XInternAtom(dpy, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(dpy, w, net_wm_name, 0, 4096, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        if (type == utf8 && format == 8) title.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+    }
+    if (!title.empty()) return title;
     char* name = nullptr;
     if (XFetchName(dpy, w, &name) && name) {
-        bool match = title == name;
+        title = name;
         XFree(name);
-        if (match) {
+    }
+    return title;
+}
+
+// The application's window is titled "<shown folder> — Kelvora" once a folder is shown; asking
+// for "Kelvora" finds it in either state.
+bool title_matches(const std::string& name, const std::string& title) {
+    if (name == title) return true;
+    const std::string tail = " \u2014 " + title;
+    return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+unsigned long search(Display* dpy, Window w, const std::string& title, int depth) {
+    {
+        const std::string name = title_of(dpy, w);
+        if (!name.empty() && title_matches(name, title)) {
             XWindowAttributes a;
             if (XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable) return w;
         }
@@ -294,6 +324,15 @@ unsigned long search(Display* dpy, Window w, const std::string& title, int depth
     return found;
 }
 }  // namespace
+
+std::string window_title(unsigned long win) {
+    XSetErrorHandler(ignore_x_errors);
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) return {};
+    std::string title = title_of(dpy, win);
+    XCloseDisplay(dpy);
+    return title;
+}
 
 unsigned long find_window(const std::string& title, int timeout_ms) {
     XSetErrorHandler(ignore_x_errors);

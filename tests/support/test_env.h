@@ -79,8 +79,12 @@ private:
 };
 
 // X11 helpers for window tests (display must be set).
-// Finds a top-level window whose WM_NAME equals `title`, waiting up to `timeout_ms`; 0 if none.
+// Finds a top-level window whose title (_NET_WM_NAME, else WM_NAME) is `title` or ends with
+// " — " and `title` (Kelvora's window names the shown folder first), waiting up to
+// `timeout_ms`; 0 if none.
 unsigned long find_window(const std::string& title, int timeout_ms = 10000);
+// The window's title as the window manager shows it (_NET_WM_NAME, else WM_NAME); "" if none.
+std::string window_title(unsigned long win);
 // Size of a window (xwininfo-like); false when it cannot be read.
 bool window_size(unsigned long win, int& width, int& height);
 // Sends WM_DELETE_WINDOW as a window manager does when the user closes the window.
