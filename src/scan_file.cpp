@@ -691,6 +691,7 @@ private:
             fr.small.count += m_info.group_files;
             fr.small.newest = std::max(fr.small.newest, m_info.mtime);
             fr.small.repaired = fr.small.repaired || fr.repaired || m_info.repaired;
+            fr.small.by_category[(std::size_t)FileCategory::Other] += m_info.dsize;   // the file keeps no kinds
             return true;
         }
         if (m_info.dsize <= 0) return true;   // occupies nothing: not in the tree, as when scanning
@@ -705,6 +706,7 @@ private:
         if (m_info.dsize >= scanner::COLLAPSE_THRESHOLD) {
             fr.children.push_back(make_leaf(fr, std::move(name), m_info.dsize, m_info.mtime, mode, repaired));
         } else {
+            fr.small.by_category[(std::size_t)scanner::file_category(name, mode)] += m_info.dsize;
             if (fr.small.count == 0) {
                 fr.has_pending = true;
                 fr.pending = PendingSmall{std::move(name), m_info.dsize, m_info.mtime, mode, repaired};

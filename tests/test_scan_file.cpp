@@ -510,6 +510,9 @@ TEST(ScanFileTree, SmallFilesGroupAsTheScannerGroupsThem) {
     EXPECT_EQ(g.size, 12288);
     EXPECT_EQ(g.file_count, 2);
     EXPECT_EQ(g.modified, 9);
+    EXPECT_EQ(g.category_bytes.get(FileCategory::Document), 4096) << "s.txt";
+    EXPECT_EQ(g.category_bytes.get(FileCategory::Other), 8192) << "t";
+    EXPECT_EQ(g.category_bytes.total(), g.size);
     EXPECT_EQ(two.root->category, FileCategory::Video);
     // A group saved by Kelvora comes back as one group with its count.
     const scan_file::Opened saved = open_text(doc(",{\"name\":\"Small files\",\"dsize\":900000,\"kelvora_files\":300}"));
@@ -517,6 +520,7 @@ TEST(ScanFileTree, SmallFilesGroupAsTheScannerGroupsThem) {
     EXPECT_TRUE(saved.root->children[0]->is_aggregate);
     EXPECT_EQ(saved.root->children[0]->file_count, 300);
     EXPECT_EQ(saved.root->file_count, 300);
+    EXPECT_EQ(saved.root->children[0]->category_bytes.get(FileCategory::Other), 900000) << "kinds are not saved";
     // Mode bits when the file has them; junk by name and path.
     const scan_file::Opened modes = open_text(doc(",{\"name\":\"tool\",\"dsize\":300000,\"mode\":33261},"
                                                   "[{\"name\":\"node_modules\",\"dsize\":4096},{\"name\":\"m.js\",\"dsize\":300000}]"));
