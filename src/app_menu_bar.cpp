@@ -50,6 +50,8 @@ const ItemSpec VIEW_ITEMS[] = {
 };
 
 const ItemSpec TOOLS_ITEMS[] = {
+    {"Largest files", 730, GDK_KEY_l, GDK_CONTROL_MASK, false},
+    {nullptr, 0, 0, NO_MODS, false},
     {"Settings", 711, 0, NO_MODS, true},
     {"Forget scan history", 721, 0, NO_MODS, true},
 };
@@ -214,6 +216,7 @@ void App::sync_menu_state() {
             case 713: sensitive = static_cast<bool>(m_root) && !m_scanning; break;
             case 709: sensitive = can_zoom_out(); break;
             case 710: sensitive = can_zoom_in(); break;
+            case 730: sensitive = has_current && !m_scanning; break;
             case CMD_COMPARE_WITH: sensitive = history_applies(); break;
             default: break;
             }
@@ -258,6 +261,11 @@ void App::handle_menu_command(int id) {
     }
     if (id == 711) {
         open_settings();
+        return;
+    }
+    if (id == 730) {   // replaces whatever overlay is open
+        if (m_overlay != Overlay::None) close_overlay();
+        open_largest_files();
         return;
     }
     close_overlay();

@@ -86,8 +86,8 @@ void App::reset_view() {
 }
 
 // Any folder with children may be pushed, not only a direct child of the current folder: the
-// Tree view enters folders from expanded rows. Groups of small files and unreadable folders are
-// never entered.
+// Tree view enters folders from expanded rows. An opened group is entered like a folder; closed
+// groups and unreadable folders are never entered.
 void App::zoom_into(const FileNodePtr& node) {
     if (!node || !node->can_enter()) return;
     // The shown folder can be selected (its crumb); entering it again would repeat it in the path.
@@ -194,6 +194,10 @@ void App::scroll_to_selection() {
 
 void App::set_expanded(const FileNodePtr& node, bool expanded) {
     if (!node) return;
+    if (expanded && is_closed_group(*node)) {   // its files are read first, then it opens
+        open_group(node, GroupThen::Expand);
+        return;
+    }
     m_search_expanded.erase(node->id);
     if (expanded) m_expanded.insert(node->id);
     else m_expanded.erase(node->id);
@@ -242,7 +246,7 @@ void App::move_selection(Step step) {
             next = rows[(std::size_t)at].parent >= 0 ? rows[(std::size_t)at].parent : at;
             break;
         case Step::Right:
-            if (node->can_enter() && !open) {
+            if ((node->can_enter() || is_closed_group(*node)) && !open) {
                 set_expanded(node, true);
                 return;
             }
@@ -257,7 +261,11 @@ void App::move_selection(Step step) {
 }
 
 void App::activate(const FileNodePtr& node) {
-    if (!node || node->is_aggregate) return;
+    if (!node) return;
+    if (node->is_aggregate) {   // a "Small files" group or the overflow tile: shows what it stands for
+        open_aggregate(node);
+        return;
+    }
     if (node->is_directory && !node->is_denied && !node->children.empty()) {
         zoom_into(node);
         return;
@@ -314,6 +322,10 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
 }
 
 void App::scroll_by(double delta) {
+    if (m_overlay == Overlay::Largest) {   // the wheel scrolls the open list
+        scroll_largest(delta);
+        return;
+    }
     if (m_view_mode != ViewMode::Tree) return;
     if (!std::isfinite(delta)) return;
     // The rows scroll below the 26-pixel heading of the Tree view, so that is the height they are

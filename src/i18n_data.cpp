@@ -90,174 +90,180 @@ const char* const KEYS[KEY_COUNT] = {
     "Disclaimer",  // 81
     "Dismiss notice",  // 82
     "Documents",  // 83
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 84
-    "E&xit",  // 85
-    "Entire system (/)",  // 86
-    "Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice.",  // 87
-    "Expected, skipped",  // 88
-    "File",  // 89
-    "Files",  // 90
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 91
-    "Folder packed",  // 92
-    "Folder sizes of every scan stay on this computer, to show what grew since.",  // 93
-    "Folders",  // 94
-    "Forget",  // 95
-    "Forget scan history",  // 96
-    "Forget scan history?",  // 97
-    "Frees up: %s",  // 98
-    "Growth",  // 99
-    "Hide",  // 100
-    "Home Folder",  // 101
-    "Images",  // 102
-    "In file manager",  // 103
-    "Into the largest subfolder",  // 104
-    "Into the largest subfolder (Alt+↓)",  // 105
-    "Items go to the Trash and can be restored from there.",  // 106
-    "Items inside a trash cannot be moved to a trash",  // 107
-    "Keep scan history",  // 108
-    "Kelvora",  // 109
-    "Language",  // 110
-    "Legend",  // 111
-    "Light",  // 112
-    "Log",  // 113
-    "Log (%s)",  // 114
-    "Map",  // 115
-    "Mark for deletion",  // 116
-    "Marked",  // 117
-    "Marking, deleting, packing and the file manager are off.",  // 118
-    "Modified",  // 119
-    "Mount points",  // 120
-    "Move %s item(s) · %s to Trash?",  // 121
-    "Move to Trash",  // 122
-    "Moved %s to Trash.",  // 123
-    "Name",  // 124
-    "Name is not valid UTF-8",  // 125
-    "Next",  // 126
-    "No access",  // 127
-    "No access – size unknown",  // 128
-    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 129
-    "No file manager found",  // 130
-    "No matches",  // 131
-    "No matches in the first %s items",  // 132
-    "No problems.",  // 133
-    "No real problems.",  // 134
-    "No trash folder is available for this location",  // 135
-    "Not available for a scan opened from a file: its files may not be on this computer.",  // 136
-    "Not completely removed: another file system is mounted inside and was left as it is",  // 137
-    "Not scanned",  // 138
-    "Nothing",  // 139
-    "Nothing to compare with",  // 140
-    "Nothing to show here.",  // 141
-    "Open",  // 142
-    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 143
-    "Open current folder in file manager",  // 144
-    "Open in file manager",  // 145
-    "Open menu",  // 146
-    "Open scan",  // 147
-    "Opened from “%s”",  // 148
-    "Opened from “%s”, written by %s",  // 149
-    "Opened scan",  // 150
-    "Opening “%s” …",  // 151
-    "Other",  // 152
-    "Other apps' private data",  // 153
-    "Otherwise everything mounted below the chosen folder is included.",  // 154
-    "Packing failed",  // 155
-    "Path",  // 156
-    "Permission denied",  // 157
-    "Protected",  // 158
-    "Protected system location",  // 159
-    "Quick Pick",  // 160
-    "Read error (no access)",  // 161
-    "Read error (skipped mount)",  // 162
-    "Read-only location",  // 163
-    "Remote or FUSE mount – not scanned",  // 164
-    "Remove from delete list",  // 165
-    "Reopen the last scanned folder",  // 166
-    "Rescan",  // 167
-    "Run this once in a terminal, then start the app again:",  // 168
-    "Save scan",  // 169
-    "Scan",  // 170
-    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 171
-    "Scan FOLDER in the window.",  // 172
-    "Scan complete: %s file|Scan complete: %s files",  // 173
-    "Scan history is off",  // 174
-    "Scan started",  // 175
-    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 176
-    "Search",  // 177
-    "Select",  // 178
-    "Settings",  // 179
-    "Share",  // 180
-    "Show",  // 181
-    "Show all",  // 182
-    "Show log",  // 183
-    "Show the version.",  // 184
-    "Show this help.",  // 185
-    "Size",  // 186
-    "Sizes show the space actually occupied on disk.",  // 187
-    "Small files",  // 188
-    "Some stored scans could not be deleted.",  // 189
-    "Sorted ascending",  // 190
-    "Sorted descending",  // 191
-    "Status bar",  // 192
-    "Stay on one filesystem",  // 193
-    "System",  // 194
-    "System area or disk image – not scanned",  // 195
-    "System areas (owned by root)",  // 196
-    "System folders are not visible in this sandbox.",  // 197
-    "The archive could not be created.",  // 198
-    "The archive is placed next to the folder, and that location is write-protected.",  // 199
-    "The compressed data in the file is damaged.",  // 200
-    "The delete list is empty.",  // 201
-    "The file could not be read: %s",  // 202
-    "The file ends before the scan in it does.",  // 203
-    "The file is empty.",  // 204
-    "The file is not a scan in the JSON export format.",  // 205
-    "The file's format version is not supported.",  // 206
-    "The folder it came from no longer exists",  // 207
-    "The item could not be moved",  // 208
-    "The item could not be removed",  // 209
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 210
-    "The original place is on another file system",  // 211
-    "The scan does not know about the new archive yet",  // 212
-    "The scanned folder itself",  // 213
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 214
-    "The trash already holds too many files of that name",  // 215
-    "The trash no longer holds this item",  // 216
-    "Theme",  // 217
-    "This can take a while for large folders.",  // 218
-    "This folder: %s",  // 219
-    "This is not a regular file.",  // 220
-    "This is not a trash folder of yours",  // 221
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 222
-    "Toolbar",  // 223
-    "Tree",  // 224
-    "Type",  // 225
-    "Type to search",  // 226
-    "Up one level",  // 227
-    "Up one level (Alt+↑)",  // 228
-    "Video",  // 229
-    "View: colored map or expandable tree with exact figures",  // 230
-    "Zoom in",  // 231
-    "cannot export “%s” to “%s”: %s",  // 232
-    "file",  // 233
-    "folder",  // 234
-    "group",  // 235
-    "grown",  // 236
-    "new",  // 237
-    "newer",  // 238
-    "older",  // 239
-    "s",  // 240
-    "shrunk",  // 241
-    "since %s",  // 242
-    "unchanged",  // 243
-    "“%s” cannot be opened as a scan.",  // 244
-    "“%s” could not be deleted: %s",  // 245
-    "“%s” could not be moved to Trash: %s",  // 246
-    "“%s” could not be written: %s",  // 247
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 248
-    "“%s” is protected and cannot be moved to Trash.",  // 249
-    "📦 Compress folder (tar.gz)",  // 250
-    "🗑 Mark for deletion",  // 251
+    "Double-click to show the files",  // 84
+    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 85
+    "E&xit",  // 86
+    "Entire system (/)",  // 87
+    "Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice.",  // 88
+    "Expected, skipped",  // 89
+    "File",  // 90
+    "Files",  // 91
+    "Files under 256 KiB in “Small files” groups are listed once their group is opened.",  // 92
+    "Files under several names count once — otherwise the total exceeds the space in use.",  // 93
+    "Folder packed",  // 94
+    "Folder sizes of every scan stay on this computer, to show what grew since.",  // 95
+    "Folders",  // 96
+    "Forget",  // 97
+    "Forget scan history",  // 98
+    "Forget scan history?",  // 99
+    "Frees up: %s",  // 100
+    "Growth",  // 101
+    "Hide",  // 102
+    "Home Folder",  // 103
+    "Images",  // 104
+    "In file manager",  // 105
+    "Into the largest subfolder",  // 106
+    "Into the largest subfolder (Alt+↓)",  // 107
+    "Items go to the Trash and can be restored from there.",  // 108
+    "Items inside a trash cannot be moved to a trash",  // 109
+    "Keep scan history",  // 110
+    "Kelvora",  // 111
+    "Language",  // 112
+    "Largest files",  // 113
+    "Legend",  // 114
+    "Light",  // 115
+    "Log",  // 116
+    "Log (%s)",  // 117
+    "Map",  // 118
+    "Mark for deletion",  // 119
+    "Marked",  // 120
+    "Marking, deleting, packing and the file manager are off.",  // 121
+    "Modified",  // 122
+    "Mount points",  // 123
+    "Move %s item(s) · %s to Trash?",  // 124
+    "Move to Trash",  // 125
+    "Moved %s to Trash.",  // 126
+    "Name",  // 127
+    "Name is not valid UTF-8",  // 128
+    "Next",  // 129
+    "No access",  // 130
+    "No access – size unknown",  // 131
+    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 132
+    "No file manager found",  // 133
+    "No matches",  // 134
+    "No matches in the first %s items",  // 135
+    "No problems.",  // 136
+    "No real problems.",  // 137
+    "No trash folder is available for this location",  // 138
+    "Not available for a scan opened from a file: its files may not be on this computer.",  // 139
+    "Not completely removed: another file system is mounted inside and was left as it is",  // 140
+    "Not scanned",  // 141
+    "Nothing",  // 142
+    "Nothing to compare with",  // 143
+    "Nothing to show here.",  // 144
+    "Open",  // 145
+    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 146
+    "Open current folder in file manager",  // 147
+    "Open in file manager",  // 148
+    "Open menu",  // 149
+    "Open scan",  // 150
+    "Opened from “%s”",  // 151
+    "Opened from “%s”, written by %s",  // 152
+    "Opened scan",  // 153
+    "Opening “%s” …",  // 154
+    "Other",  // 155
+    "Other apps' private data",  // 156
+    "Otherwise everything mounted below the chosen folder is included.",  // 157
+    "Packing failed",  // 158
+    "Path",  // 159
+    "Permission denied",  // 160
+    "Protected",  // 161
+    "Protected system location",  // 162
+    "Quick Pick",  // 163
+    "Read error (no access)",  // 164
+    "Read error (skipped mount)",  // 165
+    "Read-only location",  // 166
+    "Reading…",  // 167
+    "Remote or FUSE mount – not scanned",  // 168
+    "Remove from delete list",  // 169
+    "Reopen the last scanned folder",  // 170
+    "Rescan",  // 171
+    "Run this once in a terminal, then start the app again:",  // 172
+    "Save scan",  // 173
+    "Scan",  // 174
+    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 175
+    "Scan FOLDER in the window.",  // 176
+    "Scan complete: %s file|Scan complete: %s files",  // 177
+    "Scan history is off",  // 178
+    "Scan started",  // 179
+    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 180
+    "Search",  // 181
+    "Select",  // 182
+    "Settings",  // 183
+    "Share",  // 184
+    "Show",  // 185
+    "Show all",  // 186
+    "Show log",  // 187
+    "Show the version.",  // 188
+    "Show this help.",  // 189
+    "Size",  // 190
+    "Sizes show the space actually occupied on disk.",  // 191
+    "Small files",  // 192
+    "Some stored scans could not be deleted.",  // 193
+    "Sorted ascending",  // 194
+    "Sorted descending",  // 195
+    "Status bar",  // 196
+    "Stay on one filesystem",  // 197
+    "System",  // 198
+    "System area or disk image – not scanned",  // 199
+    "System areas (owned by root)",  // 200
+    "System folders are not visible in this sandbox.",  // 201
+    "The archive could not be created.",  // 202
+    "The archive is placed next to the folder, and that location is write-protected.",  // 203
+    "The compressed data in the file is damaged.",  // 204
+    "The delete list is empty.",  // 205
+    "The file could not be read: %s",  // 206
+    "The file ends before the scan in it does.",  // 207
+    "The file is empty.",  // 208
+    "The file is not a scan in the JSON export format.",  // 209
+    "The file's format version is not supported.",  // 210
+    "The folder it came from no longer exists",  // 211
+    "The item could not be moved",  // 212
+    "The item could not be removed",  // 213
+    "The original is kept — usage goes up at first, until you delete it yourself.",  // 214
+    "The original place is on another file system",  // 215
+    "The scan does not know about the new archive yet",  // 216
+    "The scanned folder itself",  // 217
+    "The system locks these places away from every app. There is nothing there for you to delete.",  // 218
+    "The trash already holds too many files of that name",  // 219
+    "The trash no longer holds this item",  // 220
+    "Theme",  // 221
+    "This can take a while for large folders.",  // 222
+    "This folder: %s",  // 223
+    "This is not a regular file.",  // 224
+    "This is not a trash folder of yours",  // 225
+    "This scan was read from a file: the files of its “Small files” groups were not kept, so they cannot be shown.",  // 226
+    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 227
+    "Toolbar",  // 228
+    "Tree",  // 229
+    "Type",  // 230
+    "Type to search",  // 231
+    "Up one level",  // 232
+    "Up one level (Alt+↑)",  // 233
+    "Video",  // 234
+    "View: colored map or expandable tree with exact figures",  // 235
+    "Zoom in",  // 236
+    "cannot export “%s” to “%s”: %s",  // 237
+    "file",  // 238
+    "folder",  // 239
+    "group",  // 240
+    "grown",  // 241
+    "new",  // 242
+    "newer",  // 243
+    "older",  // 244
+    "s",  // 245
+    "shrunk",  // 246
+    "since %s",  // 247
+    "unchanged",  // 248
+    "“%s” cannot be opened as a scan.",  // 249
+    "“%s” could not be deleted: %s",  // 250
+    "“%s” could not be moved to Trash: %s",  // 251
+    "“%s” could not be read again: %s",  // 252
+    "“%s” could not be written: %s",  // 253
+    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 254
+    "“%s” is protected and cannot be moved to Trash.",  // 255
+    "📦 Compress folder (tar.gz)",  // 256
+    "🗑 Mark for deletion",  // 257
 };
 
 // English is the keys themselves.
@@ -346,6 +352,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Disclaimer",
     "Dismiss notice",
     "Documents",
+    "Double-click to show the files",
     "Drag a folder or volume here –\nor choose one to see where your space went.",
     "E&xit",
     "Entire system (/)",
@@ -353,6 +360,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Expected, skipped",
     "File",
     "Files",
+    "Files under 256 KiB in “Small files” groups are listed once their group is opened.",
     "Files under several names count once — otherwise the total exceeds the space in use.",
     "Folder packed",
     "Folder sizes of every scan stay on this computer, to show what grew since.",
@@ -373,6 +381,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Keep scan history",
     "Kelvora",
     "Language",
+    "Largest files",
     "Legend",
     "Light",
     "Log",
@@ -426,6 +435,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Read error (no access)",
     "Read error (skipped mount)",
     "Read-only location",
+    "Reading…",
     "Remote or FUSE mount – not scanned",
     "Remove from delete list",
     "Reopen the last scanned folder",
@@ -484,6 +494,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "This folder: %s",
     "This is not a regular file.",
     "This is not a trash folder of yours",
+    "This scan was read from a file: the files of its “Small files” groups were not kept, so they cannot be shown.",
     "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",
     "Toolbar",
     "Tree",
@@ -509,6 +520,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "“%s” cannot be opened as a scan.",
     "“%s” could not be deleted: %s",
     "“%s” could not be moved to Trash: %s",
+    "“%s” could not be read again: %s",
     "“%s” could not be written: %s",
     "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",
     "“%s” is protected and cannot be moved to Trash.",
@@ -601,174 +613,180 @@ const char* const VALUES_ar[KEY_COUNT] = {
     "إخلاء المسؤولية",  // 81
     "تجاهل الإشعار",  // 82
     "المستندات",  // 83
-    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 84
-    "&خروج",  // 85
-    "النظام بأكمله (/)",  // 86
-    "تُحذف كل عمليات الفحص المحفوظة. يمكن عرض ما نما مجددًا بعد فحص المجلد مرتين.",  // 87
-    "متوقعة، متخطاة",  // 88
-    "ملف",  // 89
-    "الملفات",  // 90
-    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 91
-    "ضُغط المجلد",  // 92
-    "تبقى أحجام المجلدات من كل فحص على هذا الجهاز لإظهار ما نما.",  // 93
-    "المجلدات",  // 94
-    "انسَ",  // 95
-    "انسَ سجل الفحص",  // 96
-    "أتريد نسيان سجل الفحص؟",  // 97
-    "يحرّر: %s",  // 98
-    "النمو",  // 99
-    "أخفِ",  // 100
-    "مجلد المنزل",  // 101
-    "الصور",  // 102
-    "في مدير الملفات",  // 103
-    "إلى أكبر مجلد فرعي",  // 104
-    "إلى أكبر مجلد فرعي (Alt+↓)",  // 105
-    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 106
-    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 107
-    "احتفظ بسجل الفحص",  // 108
-    "Kelvora",  // 109
-    "اللغة",  // 110
-    "مفتاح الألوان",  // 111
-    "فاتح",  // 112
-    "السجل",  // 113
-    "السجل (%s)",  // 114
-    "خريطة",  // 115
-    "علّم للحذف",  // 116
-    "معلَّم",  // 117
-    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 118
-    "عُدّل",  // 119
-    "نقاط الوصل",  // 120
-    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 121
-    "انقل إلى المهملات",  // 122
-    "نُقل %s إلى المهملات.",  // 123
-    "الاسم",  // 124
-    "الاسم ليس بترميز UTF-8 صالح",  // 125
-    "التالي",  // 126
-    "لا صلاحية وصول",  // 127
-    "لا صلاحية وصول – الحجم مجهول",  // 128
-    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 129
-    "لم يُعثر على مدير ملفات",  // 130
-    "لا نتائج مطابقة",  // 131
-    "لا نتائج في أول %s عنصر",  // 132
-    "لا مشكلات.",  // 133
-    "لا مشكلات حقيقية.",  // 134
-    "لا توجد مهملات متاحة لهذا المكان",  // 135
-    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 136
-    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 137
-    "لم يُفحص",  // 138
-    "لا شيء",  // 139
-    "لا يوجد ما يُقارَن به",  // 140
-    "لا شيء لعرضه هنا.",  // 141
-    "افتح",  // 142
-    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 143
-    "افتح المجلد الحالي في مدير الملفات",  // 144
-    "افتح في مدير الملفات",  // 145
-    "فتح القائمة",  // 146
-    "فتح فحص محفوظ",  // 147
-    "مفتوح من «%s»",  // 148
-    "مفتوح من «%s»، كتبه %s",  // 149
-    "فحص مفتوح من ملف",  // 150
-    "جارٍ فتح «%s» …",  // 151
-    "أخرى",  // 152
-    "البيانات الخاصة بتطبيقات أخرى",  // 153
-    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 154
-    "فشل الضغط",  // 155
-    "المسار",  // 156
-    "رُفض الإذن",  // 157
-    "محمي",  // 158
-    "مكان نظام محمي",  // 159
-    "اختيار سريع",  // 160
-    "خطأ في القراءة (لا صلاحية وصول)",  // 161
-    "خطأ في القراءة (وصل متخطى)",  // 162
-    "مكان للقراءة فقط",  // 163
-    "وصل بعيد أو FUSE – لم يُفحص",  // 164
-    "أزل من قائمة الحذف",  // 165
-    "أعد فتح آخر مجلد مفحوص",  // 166
-    "أعد الفحص",  // 167
-    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 168
-    "حفظ الفحص",  // 169
-    "الفحص",  // 170
-    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 171
-    "افحص FOLDER في النافذة.",  // 172
-    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 173
-    "سجل الفحص معطّل",  // 174
-    "بدأ الفحص",  // 175
-    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 176
-    "ابحث",  // 177
-    "تحديد",  // 178
-    "الإعدادات",  // 179
-    "الحصة",  // 180
-    "أظهر",  // 181
-    "أظهر الكل",  // 182
-    "أظهر السجل",  // 183
-    "اعرض الإصدار.",  // 184
-    "اعرض هذه المساعدة.",  // 185
-    "الحجم",  // 186
-    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 187
-    "ملفات صغيرة",  // 188
-    "تعذّر حذف بعض عمليات الفحص المحفوظة.",  // 189
-    "مرتب تصاعديًا",  // 190
-    "مرتب تنازليًا",  // 191
-    "شريط الحالة",  // 192
-    "ابقَ ضمن نظام ملفات واحد",  // 193
-    "النظام",  // 194
-    "منطقة نظام أو صورة قرص – لم تُفحص",  // 195
-    "مناطق النظام (يملكها الجذر)",  // 196
-    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 197
-    "تعذّر إنشاء الأرشيف.",  // 198
-    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 199
-    "البيانات المضغوطة في الملف تالفة.",  // 200
-    "قائمة الحذف فارغة.",  // 201
-    "تعذّرت قراءة الملف: %s",  // 202
-    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 203
-    "الملف فارغ.",  // 204
-    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 205
-    "إصدار تنسيق الملف غير مدعوم.",  // 206
-    "المجلد الذي جاء منه لم يعد موجودًا",  // 207
-    "تعذّر نقل العنصر",  // 208
-    "تعذّر حذف العنصر",  // 209
-    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 210
-    "المكان الأصلي على نظام ملفات آخر",  // 211
-    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 212
-    "المجلد المفحوص نفسه",  // 213
-    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 214
-    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 215
-    "لم تعد المهملات تحتوي على هذا العنصر",  // 216
-    "السمة",  // 217
-    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 218
-    "هذا المجلد: %s",  // 219
-    "هذا ليس ملفًا عاديًا.",  // 220
-    "هذا ليس مجلد مهملات خاصًا بك",  // 221
-    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 222
-    "شريط الأدوات",  // 223
-    "شجرة",  // 224
-    "النوع",  // 225
-    "اكتب للبحث",  // 226
-    "مستوى واحد لأعلى",  // 227
-    "مستوى واحد لأعلى (Alt+↑)",  // 228
-    "الفيديو",  // 229
-    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 230
-    "قرّب",  // 231
-    "تعذّر تصدير «%s» إلى «%s»: %s",  // 232
-    "ملف",  // 233
-    "مجلد",  // 234
-    "مجموعة",  // 235
-    "نما",  // 236
-    "جديد",  // 237
-    "أحدث",  // 238
-    "أقدم",  // 239
-    "ث",  // 240
-    "تقلّص",  // 241
-    "منذ %s",  // 242
-    "دون تغيير",  // 243
-    "لا يمكن فتح «%s» كفحص.",  // 244
-    "تعذّر حذف «%s»: %s",  // 245
-    "تعذّر نقل «%s» إلى المهملات: %s",  // 246
-    "تعذّرت كتابة «%s»: %s",  // 247
-    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 248
-    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 249
-    "📦 اضغط المجلد (tar.gz)",  // 250
-    "🗑 علّم للحذف",  // 251
+    "انقر نقرًا مزدوجًا لعرض الملفات",  // 84
+    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 85
+    "&خروج",  // 86
+    "النظام بأكمله (/)",  // 87
+    "تُحذف كل عمليات الفحص المحفوظة. يمكن عرض ما نما مجددًا بعد فحص المجلد مرتين.",  // 88
+    "متوقعة، متخطاة",  // 89
+    "ملف",  // 90
+    "الملفات",  // 91
+    "تظهر الملفات الأصغر من 256 كيلوبايت في مجموعات «ملفات صغيرة» بعد فتح مجموعتها.",  // 92
+    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 93
+    "ضُغط المجلد",  // 94
+    "تبقى أحجام المجلدات من كل فحص على هذا الجهاز لإظهار ما نما.",  // 95
+    "المجلدات",  // 96
+    "انسَ",  // 97
+    "انسَ سجل الفحص",  // 98
+    "أتريد نسيان سجل الفحص؟",  // 99
+    "يحرّر: %s",  // 100
+    "النمو",  // 101
+    "أخفِ",  // 102
+    "مجلد المنزل",  // 103
+    "الصور",  // 104
+    "في مدير الملفات",  // 105
+    "إلى أكبر مجلد فرعي",  // 106
+    "إلى أكبر مجلد فرعي (Alt+↓)",  // 107
+    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 108
+    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 109
+    "احتفظ بسجل الفحص",  // 110
+    "Kelvora",  // 111
+    "اللغة",  // 112
+    "أكبر الملفات",  // 113
+    "مفتاح الألوان",  // 114
+    "فاتح",  // 115
+    "السجل",  // 116
+    "السجل (%s)",  // 117
+    "خريطة",  // 118
+    "علّم للحذف",  // 119
+    "معلَّم",  // 120
+    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 121
+    "عُدّل",  // 122
+    "نقاط الوصل",  // 123
+    "أتريد نقل العناصر (%s · %s) إلى المهملات؟",  // 124
+    "انقل إلى المهملات",  // 125
+    "نُقل %s إلى المهملات.",  // 126
+    "الاسم",  // 127
+    "الاسم ليس بترميز UTF-8 صالح",  // 128
+    "التالي",  // 129
+    "لا صلاحية وصول",  // 130
+    "لا صلاحية وصول – الحجم مجهول",  // 131
+    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 132
+    "لم يُعثر على مدير ملفات",  // 133
+    "لا نتائج مطابقة",  // 134
+    "لا نتائج في أول %s عنصر",  // 135
+    "لا مشكلات.",  // 136
+    "لا مشكلات حقيقية.",  // 137
+    "لا توجد مهملات متاحة لهذا المكان",  // 138
+    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 139
+    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 140
+    "لم يُفحص",  // 141
+    "لا شيء",  // 142
+    "لا يوجد ما يُقارَن به",  // 143
+    "لا شيء لعرضه هنا.",  // 144
+    "افتح",  // 145
+    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 146
+    "افتح المجلد الحالي في مدير الملفات",  // 147
+    "افتح في مدير الملفات",  // 148
+    "فتح القائمة",  // 149
+    "فتح فحص محفوظ",  // 150
+    "مفتوح من «%s»",  // 151
+    "مفتوح من «%s»، كتبه %s",  // 152
+    "فحص مفتوح من ملف",  // 153
+    "جارٍ فتح «%s» …",  // 154
+    "أخرى",  // 155
+    "البيانات الخاصة بتطبيقات أخرى",  // 156
+    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 157
+    "فشل الضغط",  // 158
+    "المسار",  // 159
+    "رُفض الإذن",  // 160
+    "محمي",  // 161
+    "مكان نظام محمي",  // 162
+    "اختيار سريع",  // 163
+    "خطأ في القراءة (لا صلاحية وصول)",  // 164
+    "خطأ في القراءة (وصل متخطى)",  // 165
+    "مكان للقراءة فقط",  // 166
+    "جارٍ القراءة…",  // 167
+    "وصل بعيد أو FUSE – لم يُفحص",  // 168
+    "أزل من قائمة الحذف",  // 169
+    "أعد فتح آخر مجلد مفحوص",  // 170
+    "أعد الفحص",  // 171
+    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 172
+    "حفظ الفحص",  // 173
+    "الفحص",  // 174
+    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 175
+    "افحص FOLDER في النافذة.",  // 176
+    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 177
+    "سجل الفحص معطّل",  // 178
+    "بدأ الفحص",  // 179
+    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 180
+    "ابحث",  // 181
+    "تحديد",  // 182
+    "الإعدادات",  // 183
+    "الحصة",  // 184
+    "أظهر",  // 185
+    "أظهر الكل",  // 186
+    "أظهر السجل",  // 187
+    "اعرض الإصدار.",  // 188
+    "اعرض هذه المساعدة.",  // 189
+    "الحجم",  // 190
+    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 191
+    "ملفات صغيرة",  // 192
+    "تعذّر حذف بعض عمليات الفحص المحفوظة.",  // 193
+    "مرتب تصاعديًا",  // 194
+    "مرتب تنازليًا",  // 195
+    "شريط الحالة",  // 196
+    "ابقَ ضمن نظام ملفات واحد",  // 197
+    "النظام",  // 198
+    "منطقة نظام أو صورة قرص – لم تُفحص",  // 199
+    "مناطق النظام (يملكها الجذر)",  // 200
+    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 201
+    "تعذّر إنشاء الأرشيف.",  // 202
+    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 203
+    "البيانات المضغوطة في الملف تالفة.",  // 204
+    "قائمة الحذف فارغة.",  // 205
+    "تعذّرت قراءة الملف: %s",  // 206
+    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 207
+    "الملف فارغ.",  // 208
+    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 209
+    "إصدار تنسيق الملف غير مدعوم.",  // 210
+    "المجلد الذي جاء منه لم يعد موجودًا",  // 211
+    "تعذّر نقل العنصر",  // 212
+    "تعذّر حذف العنصر",  // 213
+    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 214
+    "المكان الأصلي على نظام ملفات آخر",  // 215
+    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 216
+    "المجلد المفحوص نفسه",  // 217
+    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 218
+    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 219
+    "لم تعد المهملات تحتوي على هذا العنصر",  // 220
+    "السمة",  // 221
+    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 222
+    "هذا المجلد: %s",  // 223
+    "هذا ليس ملفًا عاديًا.",  // 224
+    "هذا ليس مجلد مهملات خاصًا بك",  // 225
+    "قُرئ هذا الفحص من ملف: لم تُحفظ ملفات مجموعات «ملفات صغيرة» فيه، لذا لا يمكن عرضها.",  // 226
+    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 227
+    "شريط الأدوات",  // 228
+    "شجرة",  // 229
+    "النوع",  // 230
+    "اكتب للبحث",  // 231
+    "مستوى واحد لأعلى",  // 232
+    "مستوى واحد لأعلى (Alt+↑)",  // 233
+    "الفيديو",  // 234
+    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 235
+    "قرّب",  // 236
+    "تعذّر تصدير «%s» إلى «%s»: %s",  // 237
+    "ملف",  // 238
+    "مجلد",  // 239
+    "مجموعة",  // 240
+    "نما",  // 241
+    "جديد",  // 242
+    "أحدث",  // 243
+    "أقدم",  // 244
+    "ث",  // 245
+    "تقلّص",  // 246
+    "منذ %s",  // 247
+    "دون تغيير",  // 248
+    "لا يمكن فتح «%s» كفحص.",  // 249
+    "تعذّر حذف «%s»: %s",  // 250
+    "تعذّر نقل «%s» إلى المهملات: %s",  // 251
+    "تعذّرت قراءة «%s» مرة أخرى: %s",  // 252
+    "تعذّرت كتابة «%s»: %s",  // 253
+    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 254
+    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 255
+    "📦 اضغط المجلد (tar.gz)",  // 256
+    "🗑 علّم للحذف",  // 257
 };
 
 const char* const VALUES_cs[KEY_COUNT] = {
@@ -856,174 +874,180 @@ const char* const VALUES_cs[KEY_COUNT] = {
     "Upozornění",  // 81
     "Zavřít oznámení",  // 82
     "Dokumenty",  // 83
-    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 84
-    "&Ukončit",  // 85
-    "Celý systém (/)",  // 86
-    "Všechna uložená prohledávání budou smazána. Co narostlo, lze znovu zobrazit, jakmile bude složka prohledána dvakrát.",  // 87
-    "Očekávané, přeskočené",  // 88
-    "Soubor",  // 89
-    "Soubory",  // 90
-    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 91
-    "Složka zkomprimována",  // 92
-    "Velikosti složek z každého prohledávání zůstanou zde, aby bylo vidět, co narostlo.",  // 93
-    "Složky",  // 94
-    "Zapomenout",  // 95
-    "Zapomenout historii prohledávání",  // 96
-    "Zapomenout historii prohledávání?",  // 97
-    "Uvolní: %s",  // 98
-    "Nárůst",  // 99
-    "Skrýt",  // 100
-    "Domovská složka",  // 101
-    "Obrázky",  // 102
-    "Ve správci souborů",  // 103
-    "Do největší podsložky",  // 104
-    "Do největší podsložky (Alt+↓)",  // 105
-    "Položky se přesunou do koše a lze je odtud obnovit.",  // 106
-    "Položky uvnitř koše nelze přesunout do koše",  // 107
-    "Uchovávat historii prohledávání",  // 108
-    "Kelvora",  // 109
-    "Jazyk",  // 110
-    "Legenda",  // 111
-    "Světlý",  // 112
-    "Protokol",  // 113
-    "Protokol (%s)",  // 114
-    "Mapa",  // 115
-    "Označit ke smazání",  // 116
-    "Označeno",  // 117
-    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 118
-    "Změněno",  // 119
-    "Přípojné body",  // 120
-    "Přesunout do koše položky: %s · %s?",  // 121
-    "Přesunout do koše",  // 122
-    "Do koše přesunuto %s.",  // 123
-    "Název",  // 124
-    "Název není platné UTF-8",  // 125
-    "Další",  // 126
-    "Bez přístupu",  // 127
-    "Bez přístupu – velikost neznámá",  // 128
-    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 129
-    "Nebyl nalezen žádný správce souborů",  // 130
-    "Žádné výsledky",  // 131
-    "Žádná shoda mezi prvními %s položkami",  // 132
-    "Žádné problémy.",  // 133
-    "Žádné skutečné problémy.",  // 134
-    "Pro toto umístění není k dispozici žádný koš",  // 135
-    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 136
-    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 137
-    "Neprohledáno",  // 138
-    "Nic",  // 139
-    "Není s čím porovnat",  // 140
-    "Není tu nic k zobrazení.",  // 141
-    "Otevřít",  // 142
-    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 143
-    "Otevřít aktuální složku ve správci souborů",  // 144
-    "Otevřít ve správci souborů",  // 145
-    "Otevřít nabídku",  // 146
-    "Otevřít prohledávání",  // 147
-    "Otevřeno z „%s“",  // 148
-    "Otevřeno z „%s“, zapsal %s",  // 149
-    "Otevřené prohledávání",  // 150
-    "Otevírá se „%s“ …",  // 151
-    "Ostatní",  // 152
-    "Soukromá data jiných aplikací",  // 153
-    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 154
-    "Komprimace selhala",  // 155
-    "Cesta",  // 156
-    "Přístup odepřen",  // 157
-    "Chráněno",  // 158
-    "Chráněné systémové umístění",  // 159
-    "Rychlý výběr",  // 160
-    "Chyba čtení (bez přístupu)",  // 161
-    "Chyba čtení (přeskočené připojení)",  // 162
-    "Umístění jen pro čtení",  // 163
-    "Vzdálené připojení nebo FUSE – neprohledáno",  // 164
-    "Odebrat ze seznamu ke smazání",  // 165
-    "Znovu otevřít naposledy prohledanou složku",  // 166
-    "Znovu prohledat",  // 167
-    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 168
-    "Uložit prohledávání",  // 169
-    "Prohledávání",  // 170
-    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 171
-    "Prohledá FOLDER v okně.",  // 172
-    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 173
-    "Historie prohledávání je vypnutá",  // 174
-    "Prohledávání zahájeno",  // 175
-    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 176
-    "Hledat",  // 177
-    "Vybrat",  // 178
-    "Nastavení",  // 179
-    "Podíl",  // 180
-    "Zobrazit",  // 181
-    "Zobrazit vše",  // 182
-    "Zobrazit protokol",  // 183
-    "Zobrazí verzi.",  // 184
-    "Zobrazí tuto nápovědu.",  // 185
-    "Velikost",  // 186
-    "Velikosti ukazují místo skutečně obsazené na disku.",  // 187
-    "Malé soubory",  // 188
-    "Některá uložená prohledávání nelze smazat.",  // 189
-    "Seřazeno vzestupně",  // 190
-    "Seřazeno sestupně",  // 191
-    "Stavová lišta",  // 192
-    "Zůstat na jednom souborovém systému",  // 193
-    "Systém",  // 194
-    "Systémová oblast nebo obraz disku – neprohledáno",  // 195
-    "Systémové oblasti (vlastní root)",  // 196
-    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 197
-    "Archiv se nepodařilo vytvořit.",  // 198
-    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 199
-    "Komprimovaná data v souboru jsou poškozená.",  // 200
-    "Seznam ke smazání je prázdný.",  // 201
-    "Soubor nelze přečíst: %s",  // 202
-    "Soubor končí dřív než prohledávání v něm.",  // 203
-    "Soubor je prázdný.",  // 204
-    "Soubor není prohledávání ve formátu exportu JSON.",  // 205
-    "Verze formátu souboru není podporována.",  // 206
-    "Složka, ze které pochází, už neexistuje",  // 207
-    "Položku se nepodařilo přesunout",  // 208
-    "Položku nebylo možné odstranit",  // 209
-    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 210
-    "Původní umístění je na jiném souborovém systému",  // 211
-    "Prohledávání o novém archivu zatím neví",  // 212
-    "Samotná prohledávaná složka",  // 213
-    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 214
-    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 215
-    "Koš už tuto položku neobsahuje",  // 216
-    "Motiv",  // 217
-    "U velkých složek to může chvíli trvat.",  // 218
-    "Tato složka: %s",  // 219
-    "Toto není běžný soubor.",  // 220
-    "Toto není vaše složka koše",  // 221
-    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 222
-    "Nástrojová lišta",  // 223
-    "Strom",  // 224
-    "Typ",  // 225
-    "Pište pro hledání",  // 226
-    "O úroveň výš",  // 227
-    "O úroveň výš (Alt+↑)",  // 228
-    "Video",  // 229
-    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 230
-    "Přiblížit",  // 231
-    "„%s“ nelze exportovat do „%s“: %s",  // 232
-    "soubor",  // 233
-    "složka",  // 234
-    "skupina",  // 235
-    "zvětšeno",  // 236
-    "nová",  // 237
-    "novější",  // 238
-    "starší",  // 239
-    "s",  // 240
-    "zmenšeno",  // 241
-    "od %s",  // 242
-    "beze změny",  // 243
-    "„%s“ nelze otevřít jako prohledávání.",  // 244
-    "Položku „%s“ se nepodařilo smazat: %s",  // 245
-    "Položku „%s“ se nepodařilo přesunout do koše: %s",  // 246
-    "„%s“ nelze zapsat: %s",  // 247
-    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 248
-    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 249
-    "📦 Komprimovat složku (tar.gz)",  // 250
-    "🗑 Označit ke smazání",  // 251
+    "Dvojitým kliknutím zobrazíte soubory",  // 84
+    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 85
+    "&Ukončit",  // 86
+    "Celý systém (/)",  // 87
+    "Všechna uložená prohledávání budou smazána. Co narostlo, lze znovu zobrazit, jakmile bude složka prohledána dvakrát.",  // 88
+    "Očekávané, přeskočené",  // 89
+    "Soubor",  // 90
+    "Soubory",  // 91
+    "Soubory menší než 256 KiB ve skupinách „Malé soubory“ se zobrazí, až se jejich skupina otevře.",  // 92
+    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 93
+    "Složka zkomprimována",  // 94
+    "Velikosti složek z každého prohledávání zůstanou zde, aby bylo vidět, co narostlo.",  // 95
+    "Složky",  // 96
+    "Zapomenout",  // 97
+    "Zapomenout historii prohledávání",  // 98
+    "Zapomenout historii prohledávání?",  // 99
+    "Uvolní: %s",  // 100
+    "Nárůst",  // 101
+    "Skrýt",  // 102
+    "Domovská složka",  // 103
+    "Obrázky",  // 104
+    "Ve správci souborů",  // 105
+    "Do největší podsložky",  // 106
+    "Do největší podsložky (Alt+↓)",  // 107
+    "Položky se přesunou do koše a lze je odtud obnovit.",  // 108
+    "Položky uvnitř koše nelze přesunout do koše",  // 109
+    "Uchovávat historii prohledávání",  // 110
+    "Kelvora",  // 111
+    "Jazyk",  // 112
+    "Největší soubory",  // 113
+    "Legenda",  // 114
+    "Světlý",  // 115
+    "Protokol",  // 116
+    "Protokol (%s)",  // 117
+    "Mapa",  // 118
+    "Označit ke smazání",  // 119
+    "Označeno",  // 120
+    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 121
+    "Změněno",  // 122
+    "Přípojné body",  // 123
+    "Přesunout do koše položky: %s · %s?",  // 124
+    "Přesunout do koše",  // 125
+    "Do koše přesunuto %s.",  // 126
+    "Název",  // 127
+    "Název není platné UTF-8",  // 128
+    "Další",  // 129
+    "Bez přístupu",  // 130
+    "Bez přístupu – velikost neznámá",  // 131
+    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 132
+    "Nebyl nalezen žádný správce souborů",  // 133
+    "Žádné výsledky",  // 134
+    "Žádná shoda mezi prvními %s položkami",  // 135
+    "Žádné problémy.",  // 136
+    "Žádné skutečné problémy.",  // 137
+    "Pro toto umístění není k dispozici žádný koš",  // 138
+    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 139
+    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 140
+    "Neprohledáno",  // 141
+    "Nic",  // 142
+    "Není s čím porovnat",  // 143
+    "Není tu nic k zobrazení.",  // 144
+    "Otevřít",  // 145
+    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 146
+    "Otevřít aktuální složku ve správci souborů",  // 147
+    "Otevřít ve správci souborů",  // 148
+    "Otevřít nabídku",  // 149
+    "Otevřít prohledávání",  // 150
+    "Otevřeno z „%s“",  // 151
+    "Otevřeno z „%s“, zapsal %s",  // 152
+    "Otevřené prohledávání",  // 153
+    "Otevírá se „%s“ …",  // 154
+    "Ostatní",  // 155
+    "Soukromá data jiných aplikací",  // 156
+    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 157
+    "Komprimace selhala",  // 158
+    "Cesta",  // 159
+    "Přístup odepřen",  // 160
+    "Chráněno",  // 161
+    "Chráněné systémové umístění",  // 162
+    "Rychlý výběr",  // 163
+    "Chyba čtení (bez přístupu)",  // 164
+    "Chyba čtení (přeskočené připojení)",  // 165
+    "Umístění jen pro čtení",  // 166
+    "Načítání…",  // 167
+    "Vzdálené připojení nebo FUSE – neprohledáno",  // 168
+    "Odebrat ze seznamu ke smazání",  // 169
+    "Znovu otevřít naposledy prohledanou složku",  // 170
+    "Znovu prohledat",  // 171
+    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 172
+    "Uložit prohledávání",  // 173
+    "Prohledávání",  // 174
+    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 175
+    "Prohledá FOLDER v okně.",  // 176
+    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 177
+    "Historie prohledávání je vypnutá",  // 178
+    "Prohledávání zahájeno",  // 179
+    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 180
+    "Hledat",  // 181
+    "Vybrat",  // 182
+    "Nastavení",  // 183
+    "Podíl",  // 184
+    "Zobrazit",  // 185
+    "Zobrazit vše",  // 186
+    "Zobrazit protokol",  // 187
+    "Zobrazí verzi.",  // 188
+    "Zobrazí tuto nápovědu.",  // 189
+    "Velikost",  // 190
+    "Velikosti ukazují místo skutečně obsazené na disku.",  // 191
+    "Malé soubory",  // 192
+    "Některá uložená prohledávání nelze smazat.",  // 193
+    "Seřazeno vzestupně",  // 194
+    "Seřazeno sestupně",  // 195
+    "Stavová lišta",  // 196
+    "Zůstat na jednom souborovém systému",  // 197
+    "Systém",  // 198
+    "Systémová oblast nebo obraz disku – neprohledáno",  // 199
+    "Systémové oblasti (vlastní root)",  // 200
+    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 201
+    "Archiv se nepodařilo vytvořit.",  // 202
+    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 203
+    "Komprimovaná data v souboru jsou poškozená.",  // 204
+    "Seznam ke smazání je prázdný.",  // 205
+    "Soubor nelze přečíst: %s",  // 206
+    "Soubor končí dřív než prohledávání v něm.",  // 207
+    "Soubor je prázdný.",  // 208
+    "Soubor není prohledávání ve formátu exportu JSON.",  // 209
+    "Verze formátu souboru není podporována.",  // 210
+    "Složka, ze které pochází, už neexistuje",  // 211
+    "Položku se nepodařilo přesunout",  // 212
+    "Položku nebylo možné odstranit",  // 213
+    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 214
+    "Původní umístění je na jiném souborovém systému",  // 215
+    "Prohledávání o novém archivu zatím neví",  // 216
+    "Samotná prohledávaná složka",  // 217
+    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 218
+    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 219
+    "Koš už tuto položku neobsahuje",  // 220
+    "Motiv",  // 221
+    "U velkých složek to může chvíli trvat.",  // 222
+    "Tato složka: %s",  // 223
+    "Toto není běžný soubor.",  // 224
+    "Toto není vaše složka koše",  // 225
+    "Toto prohledávání bylo načteno ze souboru: soubory jeho skupin „Malé soubory“ nebyly uchovány, proto je nelze zobrazit.",  // 226
+    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 227
+    "Nástrojová lišta",  // 228
+    "Strom",  // 229
+    "Typ",  // 230
+    "Pište pro hledání",  // 231
+    "O úroveň výš",  // 232
+    "O úroveň výš (Alt+↑)",  // 233
+    "Video",  // 234
+    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 235
+    "Přiblížit",  // 236
+    "„%s“ nelze exportovat do „%s“: %s",  // 237
+    "soubor",  // 238
+    "složka",  // 239
+    "skupina",  // 240
+    "zvětšeno",  // 241
+    "nová",  // 242
+    "novější",  // 243
+    "starší",  // 244
+    "s",  // 245
+    "zmenšeno",  // 246
+    "od %s",  // 247
+    "beze změny",  // 248
+    "„%s“ nelze otevřít jako prohledávání.",  // 249
+    "Položku „%s“ se nepodařilo smazat: %s",  // 250
+    "Položku „%s“ se nepodařilo přesunout do koše: %s",  // 251
+    "Složku „%s“ se nepodařilo znovu načíst: %s",  // 252
+    "„%s“ nelze zapsat: %s",  // 253
+    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 254
+    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 255
+    "📦 Komprimovat složku (tar.gz)",  // 256
+    "🗑 Označit ke smazání",  // 257
 };
 
 const char* const VALUES_da[KEY_COUNT] = {
@@ -1111,174 +1135,180 @@ const char* const VALUES_da[KEY_COUNT] = {
     "Ansvarsfraskrivelse",  // 81
     "Luk meddelelse",  // 82
     "Dokumenter",  // 83
-    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 84
-    "&Afslut",  // 85
-    "Hele systemet (/)",  // 86
-    "Alle gemte skanninger slettes. Hvad der er vokset, kan vises igen, når en mappe er blevet skannet to gange.",  // 87
-    "Forventede, sprunget over",  // 88
-    "Fil",  // 89
-    "Filer",  // 90
-    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 91
-    "Mappe komprimeret",  // 92
-    "Mappestørrelser fra hver skanning gemmes her for at vise, hvad der er vokset.",  // 93
-    "Mapper",  // 94
-    "Glem",  // 95
-    "Glem skanningshistorik",  // 96
-    "Glem skanningshistorikken?",  // 97
-    "Frigør: %s",  // 98
-    "Vækst",  // 99
-    "Skjul",  // 100
-    "Hjemmemappe",  // 101
-    "Billeder",  // 102
-    "I filhåndtering",  // 103
-    "Ind i den største undermappe",  // 104
-    "Ind i den største undermappe (Alt+↓)",  // 105
-    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 106
-    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 107
-    "Gem skanningshistorik",  // 108
-    "Kelvora",  // 109
-    "Sprog",  // 110
-    "Farveforklaring",  // 111
-    "Lys",  // 112
-    "Logbog",  // 113
-    "Logbog (%s)",  // 114
-    "Kort",  // 115
-    "Markér til sletning",  // 116
-    "Markeret",  // 117
-    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 118
-    "Ændret",  // 119
-    "Monteringspunkter",  // 120
-    "Flyt %s element(er) · %s til papirkurven?",  // 121
-    "Flyt til papirkurven",  // 122
-    "Flyttede %s til papirkurven.",  // 123
-    "Navn",  // 124
-    "Navnet er ikke gyldig UTF-8",  // 125
-    "Næste",  // 126
-    "Ingen adgang",  // 127
-    "Ingen adgang – størrelse ukendt",  // 128
-    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 129
-    "Ingen filhåndtering fundet",  // 130
-    "Ingen resultater",  // 131
-    "Ingen resultater blandt de første %s elementer",  // 132
-    "Ingen problemer.",  // 133
-    "Ingen egentlige problemer.",  // 134
-    "Der findes ingen papirkurv til denne placering",  // 135
-    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 136
-    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 137
-    "Ikke skannet",  // 138
-    "Intet",  // 139
-    "Intet at sammenligne med",  // 140
-    "Her er intet at vise.",  // 141
-    "Åbn",  // 142
-    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 143
-    "Åbn den aktuelle mappe i filhåndtering",  // 144
-    "Åbn i filhåndtering",  // 145
-    "Åbn menu",  // 146
-    "Åbn skanning",  // 147
-    "Åbnet fra “%s”",  // 148
-    "Åbnet fra “%s”, skrevet af %s",  // 149
-    "Åbnet skanning",  // 150
-    "Åbner “%s” …",  // 151
-    "Andet",  // 152
-    "Andre programmers private data",  // 153
-    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 154
-    "Komprimering mislykkedes",  // 155
-    "Sti",  // 156
-    "Adgang nægtet",  // 157
-    "Beskyttet",  // 158
-    "Beskyttet systemplacering",  // 159
-    "Hurtigvalg",  // 160
-    "Læsefejl (ingen adgang)",  // 161
-    "Læsefejl (montering sprunget over)",  // 162
-    "Skrivebeskyttet placering",  // 163
-    "Netværks- eller FUSE-montering – ikke skannet",  // 164
-    "Fjern fra slettelisten",  // 165
-    "Genåbn den sidst skannede mappe",  // 166
-    "Skan igen",  // 167
-    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 168
-    "Gem skanning",  // 169
-    "Skanning",  // 170
-    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 171
-    "Skanner FOLDER i vinduet.",  // 172
-    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 173
-    "Skanningshistorik er slået fra",  // 174
-    "Skanning startet",  // 175
-    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 176
-    "Søg",  // 177
-    "Vælg",  // 178
-    "Indstillinger",  // 179
-    "Andel",  // 180
-    "Vis",  // 181
-    "Vis alle",  // 182
-    "Vis logbog",  // 183
-    "Viser versionen.",  // 184
-    "Viser denne hjælp.",  // 185
-    "Størrelse",  // 186
-    "Størrelser viser den plads, der faktisk optages på disken.",  // 187
-    "Små filer",  // 188
-    "Nogle gemte skanninger kunne ikke slettes.",  // 189
-    "Sorteret stigende",  // 190
-    "Sorteret faldende",  // 191
-    "Statuslinje",  // 192
-    "Bliv på ét filsystem",  // 193
-    "System",  // 194
-    "Systemområde eller diskaftryk – ikke skannet",  // 195
-    "Systemområder (ejet af root)",  // 196
-    "Systemmapper er ikke synlige i denne sandkasse.",  // 197
-    "Arkivet kunne ikke oprettes.",  // 198
-    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 199
-    "De komprimerede data i filen er beskadigede.",  // 200
-    "Slettelisten er tom.",  // 201
-    "Filen kunne ikke læses: %s",  // 202
-    "Filen slutter, før skanningen i den gør.",  // 203
-    "Filen er tom.",  // 204
-    "Filen er ikke en skanning i JSON-eksportformatet.",  // 205
-    "Filens formatversion understøttes ikke.",  // 206
-    "Mappen, det kom fra, findes ikke længere",  // 207
-    "Elementet kunne ikke flyttes",  // 208
-    "Elementet kunne ikke fjernes",  // 209
-    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 210
-    "Den oprindelige placering ligger på et andet filsystem",  // 211
-    "Skanningen kender endnu ikke det nye arkiv",  // 212
-    "Selve den skannede mappe",  // 213
-    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 214
-    "Papirkurven indeholder allerede for mange filer med det navn",  // 215
-    "Papirkurven indeholder ikke længere dette element",  // 216
-    "Tema",  // 217
-    "Det kan tage et stykke tid for store mapper.",  // 218
-    "Denne mappe: %s",  // 219
-    "Dette er ikke en almindelig fil.",  // 220
-    "Dette er ikke en af dine papirkurvsmapper",  // 221
-    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 222
-    "Værktøjslinje",  // 223
-    "Træ",  // 224
-    "Type",  // 225
-    "Skriv for at søge",  // 226
-    "Et niveau op",  // 227
-    "Et niveau op (Alt+↑)",  // 228
-    "Video",  // 229
-    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 230
-    "Zoom ind",  // 231
-    "kan ikke eksportere “%s” til “%s”: %s",  // 232
-    "fil",  // 233
-    "mappe",  // 234
-    "gruppe",  // 235
-    "vokset",  // 236
-    "ny",  // 237
-    "nyere",  // 238
-    "ældre",  // 239
-    "s",  // 240
-    "skrumpet",  // 241
-    "siden %s",  // 242
-    "uændret",  // 243
-    "“%s” kan ikke åbnes som en skanning.",  // 244
-    "“%s” kunne ikke slettes: %s",  // 245
-    "“%s” kunne ikke flyttes til papirkurven: %s",  // 246
-    "“%s” kunne ikke skrives: %s",  // 247
-    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 248
-    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 249
-    "📦 Komprimér mappe (tar.gz)",  // 250
-    "🗑 Markér til sletning",  // 251
+    "Dobbeltklik for at vise filerne",  // 84
+    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 85
+    "&Afslut",  // 86
+    "Hele systemet (/)",  // 87
+    "Alle gemte skanninger slettes. Hvad der er vokset, kan vises igen, når en mappe er blevet skannet to gange.",  // 88
+    "Forventede, sprunget over",  // 89
+    "Fil",  // 90
+    "Filer",  // 91
+    "Filer under 256 KiB i grupper med “Små filer” vises, når deres gruppe er åbnet.",  // 92
+    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 93
+    "Mappe komprimeret",  // 94
+    "Mappestørrelser fra hver skanning gemmes her for at vise, hvad der er vokset.",  // 95
+    "Mapper",  // 96
+    "Glem",  // 97
+    "Glem skanningshistorik",  // 98
+    "Glem skanningshistorikken?",  // 99
+    "Frigør: %s",  // 100
+    "Vækst",  // 101
+    "Skjul",  // 102
+    "Hjemmemappe",  // 103
+    "Billeder",  // 104
+    "I filhåndtering",  // 105
+    "Ind i den største undermappe",  // 106
+    "Ind i den største undermappe (Alt+↓)",  // 107
+    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 108
+    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 109
+    "Gem skanningshistorik",  // 110
+    "Kelvora",  // 111
+    "Sprog",  // 112
+    "Største filer",  // 113
+    "Farveforklaring",  // 114
+    "Lys",  // 115
+    "Logbog",  // 116
+    "Logbog (%s)",  // 117
+    "Kort",  // 118
+    "Markér til sletning",  // 119
+    "Markeret",  // 120
+    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 121
+    "Ændret",  // 122
+    "Monteringspunkter",  // 123
+    "Flyt %s element(er) · %s til papirkurven?",  // 124
+    "Flyt til papirkurven",  // 125
+    "Flyttede %s til papirkurven.",  // 126
+    "Navn",  // 127
+    "Navnet er ikke gyldig UTF-8",  // 128
+    "Næste",  // 129
+    "Ingen adgang",  // 130
+    "Ingen adgang – størrelse ukendt",  // 131
+    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 132
+    "Ingen filhåndtering fundet",  // 133
+    "Ingen resultater",  // 134
+    "Ingen resultater blandt de første %s elementer",  // 135
+    "Ingen problemer.",  // 136
+    "Ingen egentlige problemer.",  // 137
+    "Der findes ingen papirkurv til denne placering",  // 138
+    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 139
+    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 140
+    "Ikke skannet",  // 141
+    "Intet",  // 142
+    "Intet at sammenligne med",  // 143
+    "Her er intet at vise.",  // 144
+    "Åbn",  // 145
+    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 146
+    "Åbn den aktuelle mappe i filhåndtering",  // 147
+    "Åbn i filhåndtering",  // 148
+    "Åbn menu",  // 149
+    "Åbn skanning",  // 150
+    "Åbnet fra “%s”",  // 151
+    "Åbnet fra “%s”, skrevet af %s",  // 152
+    "Åbnet skanning",  // 153
+    "Åbner “%s” …",  // 154
+    "Andet",  // 155
+    "Andre programmers private data",  // 156
+    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 157
+    "Komprimering mislykkedes",  // 158
+    "Sti",  // 159
+    "Adgang nægtet",  // 160
+    "Beskyttet",  // 161
+    "Beskyttet systemplacering",  // 162
+    "Hurtigvalg",  // 163
+    "Læsefejl (ingen adgang)",  // 164
+    "Læsefejl (montering sprunget over)",  // 165
+    "Skrivebeskyttet placering",  // 166
+    "Læser…",  // 167
+    "Netværks- eller FUSE-montering – ikke skannet",  // 168
+    "Fjern fra slettelisten",  // 169
+    "Genåbn den sidst skannede mappe",  // 170
+    "Skan igen",  // 171
+    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 172
+    "Gem skanning",  // 173
+    "Skanning",  // 174
+    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 175
+    "Skanner FOLDER i vinduet.",  // 176
+    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 177
+    "Skanningshistorik er slået fra",  // 178
+    "Skanning startet",  // 179
+    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 180
+    "Søg",  // 181
+    "Vælg",  // 182
+    "Indstillinger",  // 183
+    "Andel",  // 184
+    "Vis",  // 185
+    "Vis alle",  // 186
+    "Vis logbog",  // 187
+    "Viser versionen.",  // 188
+    "Viser denne hjælp.",  // 189
+    "Størrelse",  // 190
+    "Størrelser viser den plads, der faktisk optages på disken.",  // 191
+    "Små filer",  // 192
+    "Nogle gemte skanninger kunne ikke slettes.",  // 193
+    "Sorteret stigende",  // 194
+    "Sorteret faldende",  // 195
+    "Statuslinje",  // 196
+    "Bliv på ét filsystem",  // 197
+    "System",  // 198
+    "Systemområde eller diskaftryk – ikke skannet",  // 199
+    "Systemområder (ejet af root)",  // 200
+    "Systemmapper er ikke synlige i denne sandkasse.",  // 201
+    "Arkivet kunne ikke oprettes.",  // 202
+    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 203
+    "De komprimerede data i filen er beskadigede.",  // 204
+    "Slettelisten er tom.",  // 205
+    "Filen kunne ikke læses: %s",  // 206
+    "Filen slutter, før skanningen i den gør.",  // 207
+    "Filen er tom.",  // 208
+    "Filen er ikke en skanning i JSON-eksportformatet.",  // 209
+    "Filens formatversion understøttes ikke.",  // 210
+    "Mappen, det kom fra, findes ikke længere",  // 211
+    "Elementet kunne ikke flyttes",  // 212
+    "Elementet kunne ikke fjernes",  // 213
+    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 214
+    "Den oprindelige placering ligger på et andet filsystem",  // 215
+    "Skanningen kender endnu ikke det nye arkiv",  // 216
+    "Selve den skannede mappe",  // 217
+    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 218
+    "Papirkurven indeholder allerede for mange filer med det navn",  // 219
+    "Papirkurven indeholder ikke længere dette element",  // 220
+    "Tema",  // 221
+    "Det kan tage et stykke tid for store mapper.",  // 222
+    "Denne mappe: %s",  // 223
+    "Dette er ikke en almindelig fil.",  // 224
+    "Dette er ikke en af dine papirkurvsmapper",  // 225
+    "Denne skanning blev læst fra en fil: filerne i dens grupper med “Små filer” blev ikke gemt, så de kan ikke vises.",  // 226
+    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 227
+    "Værktøjslinje",  // 228
+    "Træ",  // 229
+    "Type",  // 230
+    "Skriv for at søge",  // 231
+    "Et niveau op",  // 232
+    "Et niveau op (Alt+↑)",  // 233
+    "Video",  // 234
+    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 235
+    "Zoom ind",  // 236
+    "kan ikke eksportere “%s” til “%s”: %s",  // 237
+    "fil",  // 238
+    "mappe",  // 239
+    "gruppe",  // 240
+    "vokset",  // 241
+    "ny",  // 242
+    "nyere",  // 243
+    "ældre",  // 244
+    "s",  // 245
+    "skrumpet",  // 246
+    "siden %s",  // 247
+    "uændret",  // 248
+    "“%s” kan ikke åbnes som en skanning.",  // 249
+    "“%s” kunne ikke slettes: %s",  // 250
+    "“%s” kunne ikke flyttes til papirkurven: %s",  // 251
+    "“%s” kunne ikke læses igen: %s",  // 252
+    "“%s” kunne ikke skrives: %s",  // 253
+    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 254
+    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 255
+    "📦 Komprimér mappe (tar.gz)",  // 256
+    "🗑 Markér til sletning",  // 257
 };
 
 const char* const VALUES_de[KEY_COUNT] = {
@@ -1366,174 +1396,180 @@ const char* const VALUES_de[KEY_COUNT] = {
     "Haftungsausschluss",  // 81
     "Hinweis schließen",  // 82
     "Dokumente",  // 83
-    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 84
-    "&Beenden",  // 85
-    "Gesamtes System (/)",  // 86
-    "Alle gespeicherten Scans werden gelöscht. Was gewachsen ist, lässt sich wieder zeigen, sobald ein Ordner zweimal gescannt wurde.",  // 87
-    "Erwartet, übersprungen",  // 88
-    "Datei",  // 89
-    "Dateien",  // 90
-    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 91
-    "Ordner komprimiert",  // 92
-    "Ordnergrößen jedes Scans bleiben hier gespeichert, um den Zuwachs zu zeigen.",  // 93
-    "Ordner",  // 94
-    "Vergessen",  // 95
-    "Scan-Verlauf vergessen",  // 96
-    "Scan-Verlauf vergessen?",  // 97
-    "Gibt frei: %s",  // 98
-    "Zuwachs",  // 99
-    "Ausblenden",  // 100
-    "Persönlicher Ordner",  // 101
-    "Bilder",  // 102
-    "Im Dateimanager",  // 103
-    "In den größten Unterordner",  // 104
-    "In den größten Unterordner (Alt+↓)",  // 105
-    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 106
-    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 107
-    "Scan-Verlauf behalten",  // 108
-    "Kelvora",  // 109
-    "Sprache",  // 110
-    "Legende",  // 111
-    "Hell",  // 112
-    "Protokoll",  // 113
-    "Protokoll (%s)",  // 114
-    "Karte",  // 115
-    "Zum Löschen vormerken",  // 116
-    "Vorgemerkt",  // 117
-    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 118
-    "Geändert",  // 119
-    "Einhängepunkte",  // 120
-    "%s Element(e) · %s in den Papierkorb verschieben?",  // 121
-    "In den Papierkorb verschieben",  // 122
-    "%s in den Papierkorb verschoben.",  // 123
-    "Name",  // 124
-    "Name ist kein gültiges UTF-8",  // 125
-    "Nächster",  // 126
-    "Kein Zugriff",  // 127
-    "Kein Zugriff – Größe unbekannt",  // 128
-    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 129
-    "Kein Dateimanager gefunden",  // 130
-    "Keine Treffer",  // 131
-    "Keine Treffer in den ersten %s Elementen",  // 132
-    "Keine Probleme.",  // 133
-    "Keine echten Probleme.",  // 134
-    "Für diesen Ort ist kein Papierkorb verfügbar",  // 135
-    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 136
-    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 137
-    "Nicht gescannt",  // 138
-    "Nichts",  // 139
-    "Nichts zum Vergleichen",  // 140
-    "Hier gibt es nichts anzuzeigen.",  // 141
-    "Öffnen",  // 142
-    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 143
-    "Aktuellen Ordner im Dateimanager öffnen",  // 144
-    "Im Dateimanager öffnen",  // 145
-    "Menü öffnen",  // 146
-    "Scan öffnen",  // 147
-    "Geöffnet aus „%s“",  // 148
-    "Geöffnet aus „%s“, geschrieben von %s",  // 149
-    "Geöffneter Scan",  // 150
-    "„%s“ wird geöffnet …",  // 151
-    "Sonstiges",  // 152
-    "Private Daten anderer Apps",  // 153
-    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 154
-    "Komprimieren fehlgeschlagen",  // 155
-    "Pfad",  // 156
-    "Zugriff verweigert",  // 157
-    "Geschützt",  // 158
-    "Geschützter Systemort",  // 159
-    "Schnellauswahl",  // 160
-    "Lesefehler (kein Zugriff)",  // 161
-    "Lesefehler (Einhängepunkt übersprungen)",  // 162
-    "Schreibgeschützter Ort",  // 163
-    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 164
-    "Aus der Löschliste entfernen",  // 165
-    "Zuletzt gescannten Ordner erneut öffnen",  // 166
-    "Neu scannen",  // 167
-    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 168
-    "Scan speichern",  // 169
-    "Scannen",  // 170
-    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 171
-    "Scannt FOLDER im Fenster.",  // 172
-    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 173
-    "Scan-Verlauf ist aus",  // 174
-    "Scan gestartet",  // 175
-    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 176
-    "Suche",  // 177
-    "Auswählen",  // 178
-    "Einstellungen",  // 179
-    "Anteil",  // 180
-    "Anzeigen",  // 181
-    "Alle anzeigen",  // 182
-    "Protokoll anzeigen",  // 183
-    "Zeigt die Version.",  // 184
-    "Zeigt diese Hilfe.",  // 185
-    "Größe",  // 186
-    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 187
-    "Kleine Dateien",  // 188
-    "Einige gespeicherte Scans konnten nicht gelöscht werden.",  // 189
-    "Aufsteigend sortiert",  // 190
-    "Absteigend sortiert",  // 191
-    "Statusleiste",  // 192
-    "Im selben Dateisystem bleiben",  // 193
-    "System",  // 194
-    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 195
-    "Systembereiche (gehören root)",  // 196
-    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 197
-    "Das Archiv konnte nicht erstellt werden.",  // 198
-    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 199
-    "Die komprimierten Daten in der Datei sind beschädigt.",  // 200
-    "Die Löschliste ist leer.",  // 201
-    "Die Datei konnte nicht gelesen werden: %s",  // 202
-    "Die Datei endet vor dem Scan darin.",  // 203
-    "Die Datei ist leer.",  // 204
-    "Die Datei ist kein Scan im JSON-Exportformat.",  // 205
-    "Die Formatversion der Datei wird nicht unterstützt.",  // 206
-    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 207
-    "Das Element konnte nicht verschoben werden",  // 208
-    "Das Objekt konnte nicht entfernt werden",  // 209
-    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 210
-    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 211
-    "Der Scan kennt das neue Archiv noch nicht",  // 212
-    "Der gescannte Ordner selbst",  // 213
-    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 214
-    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 215
-    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 216
-    "Design",  // 217
-    "Bei großen Ordnern kann das eine Weile dauern.",  // 218
-    "Dieser Ordner: %s",  // 219
-    "Das ist keine gewöhnliche Datei.",  // 220
-    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 221
-    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 222
-    "Werkzeugleiste",  // 223
-    "Baum",  // 224
-    "Typ",  // 225
-    "Tippen zum Suchen",  // 226
-    "Eine Ebene nach oben",  // 227
-    "Eine Ebene nach oben (Alt+↑)",  // 228
-    "Video",  // 229
-    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 230
-    "Hineinzoomen",  // 231
-    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 232
-    "Datei",  // 233
-    "Ordner",  // 234
-    "Gruppe",  // 235
-    "gewachsen",  // 236
-    "neu",  // 237
-    "neuer",  // 238
-    "älter",  // 239
-    "s",  // 240
-    "geschrumpft",  // 241
-    "seit %s",  // 242
-    "unverändert",  // 243
-    "„%s“ kann nicht als Scan geöffnet werden.",  // 244
-    "„%s“ konnte nicht gelöscht werden: %s",  // 245
-    "„%s“ konnte nicht in den Papierkorb verschoben werden: %s",  // 246
-    "„%s“ konnte nicht geschrieben werden: %s",  // 247
-    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 248
-    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 249
-    "📦 Ordner komprimieren (tar.gz)",  // 250
-    "🗑 Zum Löschen vormerken",  // 251
+    "Doppelklicken, um die Dateien zu zeigen",  // 84
+    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 85
+    "&Beenden",  // 86
+    "Gesamtes System (/)",  // 87
+    "Alle gespeicherten Scans werden gelöscht. Was gewachsen ist, lässt sich wieder zeigen, sobald ein Ordner zweimal gescannt wurde.",  // 88
+    "Erwartet, übersprungen",  // 89
+    "Datei",  // 90
+    "Dateien",  // 91
+    "Dateien unter 256 KiB in Gruppen „Kleine Dateien“ erscheinen, sobald ihre Gruppe geöffnet ist.",  // 92
+    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 93
+    "Ordner komprimiert",  // 94
+    "Ordnergrößen jedes Scans bleiben hier gespeichert, um den Zuwachs zu zeigen.",  // 95
+    "Ordner",  // 96
+    "Vergessen",  // 97
+    "Scan-Verlauf vergessen",  // 98
+    "Scan-Verlauf vergessen?",  // 99
+    "Gibt frei: %s",  // 100
+    "Zuwachs",  // 101
+    "Ausblenden",  // 102
+    "Persönlicher Ordner",  // 103
+    "Bilder",  // 104
+    "Im Dateimanager",  // 105
+    "In den größten Unterordner",  // 106
+    "In den größten Unterordner (Alt+↓)",  // 107
+    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 108
+    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 109
+    "Scan-Verlauf behalten",  // 110
+    "Kelvora",  // 111
+    "Sprache",  // 112
+    "Größte Dateien",  // 113
+    "Legende",  // 114
+    "Hell",  // 115
+    "Protokoll",  // 116
+    "Protokoll (%s)",  // 117
+    "Karte",  // 118
+    "Zum Löschen vormerken",  // 119
+    "Vorgemerkt",  // 120
+    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 121
+    "Geändert",  // 122
+    "Einhängepunkte",  // 123
+    "%s Element(e) · %s in den Papierkorb verschieben?",  // 124
+    "In den Papierkorb verschieben",  // 125
+    "%s in den Papierkorb verschoben.",  // 126
+    "Name",  // 127
+    "Name ist kein gültiges UTF-8",  // 128
+    "Nächster",  // 129
+    "Kein Zugriff",  // 130
+    "Kein Zugriff – Größe unbekannt",  // 131
+    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 132
+    "Kein Dateimanager gefunden",  // 133
+    "Keine Treffer",  // 134
+    "Keine Treffer in den ersten %s Elementen",  // 135
+    "Keine Probleme.",  // 136
+    "Keine echten Probleme.",  // 137
+    "Für diesen Ort ist kein Papierkorb verfügbar",  // 138
+    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 139
+    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 140
+    "Nicht gescannt",  // 141
+    "Nichts",  // 142
+    "Nichts zum Vergleichen",  // 143
+    "Hier gibt es nichts anzuzeigen.",  // 144
+    "Öffnen",  // 145
+    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 146
+    "Aktuellen Ordner im Dateimanager öffnen",  // 147
+    "Im Dateimanager öffnen",  // 148
+    "Menü öffnen",  // 149
+    "Scan öffnen",  // 150
+    "Geöffnet aus „%s“",  // 151
+    "Geöffnet aus „%s“, geschrieben von %s",  // 152
+    "Geöffneter Scan",  // 153
+    "„%s“ wird geöffnet …",  // 154
+    "Sonstiges",  // 155
+    "Private Daten anderer Apps",  // 156
+    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 157
+    "Komprimieren fehlgeschlagen",  // 158
+    "Pfad",  // 159
+    "Zugriff verweigert",  // 160
+    "Geschützt",  // 161
+    "Geschützter Systemort",  // 162
+    "Schnellauswahl",  // 163
+    "Lesefehler (kein Zugriff)",  // 164
+    "Lesefehler (Einhängepunkt übersprungen)",  // 165
+    "Schreibgeschützter Ort",  // 166
+    "Wird gelesen…",  // 167
+    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 168
+    "Aus der Löschliste entfernen",  // 169
+    "Zuletzt gescannten Ordner erneut öffnen",  // 170
+    "Neu scannen",  // 171
+    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 172
+    "Scan speichern",  // 173
+    "Scannen",  // 174
+    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 175
+    "Scannt FOLDER im Fenster.",  // 176
+    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 177
+    "Scan-Verlauf ist aus",  // 178
+    "Scan gestartet",  // 179
+    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 180
+    "Suche",  // 181
+    "Auswählen",  // 182
+    "Einstellungen",  // 183
+    "Anteil",  // 184
+    "Anzeigen",  // 185
+    "Alle anzeigen",  // 186
+    "Protokoll anzeigen",  // 187
+    "Zeigt die Version.",  // 188
+    "Zeigt diese Hilfe.",  // 189
+    "Größe",  // 190
+    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 191
+    "Kleine Dateien",  // 192
+    "Einige gespeicherte Scans konnten nicht gelöscht werden.",  // 193
+    "Aufsteigend sortiert",  // 194
+    "Absteigend sortiert",  // 195
+    "Statusleiste",  // 196
+    "Im selben Dateisystem bleiben",  // 197
+    "System",  // 198
+    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 199
+    "Systembereiche (gehören root)",  // 200
+    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 201
+    "Das Archiv konnte nicht erstellt werden.",  // 202
+    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 203
+    "Die komprimierten Daten in der Datei sind beschädigt.",  // 204
+    "Die Löschliste ist leer.",  // 205
+    "Die Datei konnte nicht gelesen werden: %s",  // 206
+    "Die Datei endet vor dem Scan darin.",  // 207
+    "Die Datei ist leer.",  // 208
+    "Die Datei ist kein Scan im JSON-Exportformat.",  // 209
+    "Die Formatversion der Datei wird nicht unterstützt.",  // 210
+    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 211
+    "Das Element konnte nicht verschoben werden",  // 212
+    "Das Objekt konnte nicht entfernt werden",  // 213
+    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 214
+    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 215
+    "Der Scan kennt das neue Archiv noch nicht",  // 216
+    "Der gescannte Ordner selbst",  // 217
+    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 218
+    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 219
+    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 220
+    "Design",  // 221
+    "Bei großen Ordnern kann das eine Weile dauern.",  // 222
+    "Dieser Ordner: %s",  // 223
+    "Das ist keine gewöhnliche Datei.",  // 224
+    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 225
+    "Dieser Scan wurde aus einer Datei gelesen: Die Dateien seiner Gruppen „Kleine Dateien“ wurden nicht behalten und können nicht gezeigt werden.",  // 226
+    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 227
+    "Werkzeugleiste",  // 228
+    "Baum",  // 229
+    "Typ",  // 230
+    "Tippen zum Suchen",  // 231
+    "Eine Ebene nach oben",  // 232
+    "Eine Ebene nach oben (Alt+↑)",  // 233
+    "Video",  // 234
+    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 235
+    "Hineinzoomen",  // 236
+    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 237
+    "Datei",  // 238
+    "Ordner",  // 239
+    "Gruppe",  // 240
+    "gewachsen",  // 241
+    "neu",  // 242
+    "neuer",  // 243
+    "älter",  // 244
+    "s",  // 245
+    "geschrumpft",  // 246
+    "seit %s",  // 247
+    "unverändert",  // 248
+    "„%s“ kann nicht als Scan geöffnet werden.",  // 249
+    "„%s“ konnte nicht gelöscht werden: %s",  // 250
+    "„%s“ konnte nicht in den Papierkorb verschoben werden: %s",  // 251
+    "„%s“ konnte nicht erneut gelesen werden: %s",  // 252
+    "„%s“ konnte nicht geschrieben werden: %s",  // 253
+    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 254
+    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 255
+    "📦 Ordner komprimieren (tar.gz)",  // 256
+    "🗑 Zum Löschen vormerken",  // 257
 };
 
 const char* const VALUES_el[KEY_COUNT] = {
@@ -1621,174 +1657,180 @@ const char* const VALUES_el[KEY_COUNT] = {
     "Αποποίηση ευθυνών",  // 81
     "Απόρριψη ειδοποίησης",  // 82
     "Έγγραφα",  // 83
-    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 84
-    "Έ&ξοδος",  // 85
-    "Ολόκληρο το σύστημα (/)",  // 86
-    "Όλες οι αποθηκευμένες σαρώσεις διαγράφονται. Η αύξηση θα εμφανιστεί ξανά μόλις ένας φάκελος σαρωθεί δύο φορές.",  // 87
-    "Αναμενόμενα, παραλείφθηκαν",  // 88
-    "Αρχείο",  // 89
-    "Αρχεία",  // 90
-    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 91
-    "Ο φάκελος συμπιέστηκε",  // 92
-    "Τα μεγέθη φακέλων κάθε σάρωσης μένουν εδώ για να φαίνεται η αύξηση.",  // 93
-    "Φάκελοι",  // 94
-    "Διαγραφή",  // 95
-    "Διαγραφή ιστορικού σαρώσεων",  // 96
-    "Διαγραφή ιστορικού σαρώσεων;",  // 97
-    "Ελευθερώνει: %s",  // 98
-    "Αύξηση",  // 99
-    "Απόκρυψη",  // 100
-    "Προσωπικός φάκελος",  // 101
-    "Εικόνες",  // 102
-    "Άνοιγμα φακέλου",  // 103
-    "Στον μεγαλύτερο υποφάκελο",  // 104
-    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 105
-    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 106
-    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 107
-    "Διατήρηση ιστορικού σαρώσεων",  // 108
-    "Kelvora",  // 109
-    "Γλώσσα",  // 110
-    "Υπόμνημα",  // 111
-    "Φωτεινό",  // 112
-    "Καταγραφή",  // 113
-    "Καταγραφή (%s)",  // 114
-    "Χάρτης",  // 115
-    "Σήμανση για διαγραφή",  // 116
-    "Σημειωμένο",  // 117
-    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 118
-    "Τροποποίηση",  // 119
-    "Σημεία προσάρτησης",  // 120
-    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 121
-    "Μετακίνηση στα απορρίμματα",  // 122
-    "Μετακινήθηκαν %s στα απορρίμματα.",  // 123
-    "Όνομα",  // 124
-    "Το όνομα δεν είναι έγκυρο UTF-8",  // 125
-    "Επόμενο",  // 126
-    "Χωρίς πρόσβαση",  // 127
-    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 128
-    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 129
-    "Δεν βρέθηκε διαχείριση αρχείων",  // 130
-    "Κανένα αποτέλεσμα",  // 131
-    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 132
-    "Κανένα πρόβλημα.",  // 133
-    "Κανένα πραγματικό πρόβλημα.",  // 134
-    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 135
-    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 136
-    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 137
-    "Δεν σαρώθηκε",  // 138
-    "Τίποτα",  // 139
-    "Τίποτα για σύγκριση",  // 140
-    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 141
-    "Άνοιγμα",  // 142
-    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 143
-    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 144
-    "Άνοιγμα στη διαχείριση αρχείων",  // 145
-    "Άνοιγμα μενού",  // 146
-    "Άνοιγμα σάρωσης",  // 147
-    "Άνοιξε από το «%s»",  // 148
-    "Άνοιξε από το «%s», γράφτηκε από %s",  // 149
-    "Ανοιγμένη σάρωση",  // 150
-    "Άνοιγμα του «%s» …",  // 151
-    "Άλλα",  // 152
-    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 153
-    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 154
-    "Η συμπίεση απέτυχε",  // 155
-    "Διαδρομή",  // 156
-    "Δεν επιτρέπεται η πρόσβαση",  // 157
-    "Προστατευμένο",  // 158
-    "Προστατευμένη θέση συστήματος",  // 159
-    "Γρήγορη επιλογή",  // 160
-    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 161
-    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 162
-    "Θέση μόνο για ανάγνωση",  // 163
-    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 164
-    "Αφαίρεση από τη λίστα διαγραφής",  // 165
-    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 166
-    "Επανασάρωση",  // 167
-    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 168
-    "Αποθήκευση σάρωσης",  // 169
-    "Σάρωση",  // 170
-    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 171
-    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 172
-    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 173
-    "Το ιστορικό σαρώσεων είναι ανενεργό",  // 174
-    "Η σάρωση ξεκίνησε",  // 175
-    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 176
-    "Αναζήτηση",  // 177
-    "Επιλογή",  // 178
-    "Ρυθμίσεις",  // 179
-    "Μερίδιο",  // 180
-    "Εμφάνιση",  // 181
-    "Εμφάνιση όλων",  // 182
-    "Εμφάνιση καταγραφής",  // 183
-    "Εμφανίζει την έκδοση.",  // 184
-    "Εμφανίζει αυτή τη βοήθεια.",  // 185
-    "Μέγεθος",  // 186
-    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 187
-    "Μικρά αρχεία",  // 188
-    "Ορισμένες αποθηκευμένες σαρώσεις δεν ήταν δυνατό να διαγραφούν.",  // 189
-    "Αύξουσα ταξινόμηση",  // 190
-    "Φθίνουσα ταξινόμηση",  // 191
-    "Γραμμή κατάστασης",  // 192
-    "Παραμονή σε ένα σύστημα αρχείων",  // 193
-    "Σύστημα",  // 194
-    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 195
-    "Περιοχές συστήματος (ανήκουν στον root)",  // 196
-    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 197
-    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 198
-    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 199
-    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 200
-    "Η λίστα διαγραφής είναι κενή.",  // 201
-    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 202
-    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 203
-    "Το αρχείο είναι κενό.",  // 204
-    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 205
-    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 206
-    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 207
-    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 208
-    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 209
-    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 210
-    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 211
-    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 212
-    "Ο ίδιος ο φάκελος της σάρωσης",  // 213
-    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 214
-    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 215
-    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 216
-    "Θέμα",  // 217
-    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 218
-    "Αυτός ο φάκελος: %s",  // 219
-    "Αυτό δεν είναι κανονικό αρχείο.",  // 220
-    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 221
-    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 222
-    "Γραμμή εργαλείων",  // 223
-    "Δέντρο",  // 224
-    "Τύπος",  // 225
-    "Πληκτρολογήστε για αναζήτηση",  // 226
-    "Ένα επίπεδο πάνω",  // 227
-    "Ένα επίπεδο πάνω (Alt+↑)",  // 228
-    "Βίντεο",  // 229
-    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 230
-    "Μεγέθυνση",  // 231
-    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 232
-    "αρχείο",  // 233
-    "φάκελος",  // 234
-    "ομάδα",  // 235
-    "αυξήθηκε",  // 236
-    "νέος",  // 237
-    "νεότερα",  // 238
-    "παλαιότερα",  // 239
-    "δ",  // 240
-    "μειώθηκε",  // 241
-    "από %s",  // 242
-    "αμετάβλητος",  // 243
-    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 244
-    "Το «%s» δεν διαγράφηκε: %s",  // 245
-    "Το «%s» δεν μετακινήθηκε στα απορρίμματα: %s",  // 246
-    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 247
-    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 248
-    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 249
-    "📦 Συμπίεση φακέλου (tar.gz)",  // 250
-    "🗑 Σήμανση για διαγραφή",  // 251
+    "Διπλό κλικ για εμφάνιση των αρχείων",  // 84
+    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 85
+    "Έ&ξοδος",  // 86
+    "Ολόκληρο το σύστημα (/)",  // 87
+    "Όλες οι αποθηκευμένες σαρώσεις διαγράφονται. Η αύξηση θα εμφανιστεί ξανά μόλις ένας φάκελος σαρωθεί δύο φορές.",  // 88
+    "Αναμενόμενα, παραλείφθηκαν",  // 89
+    "Αρχείο",  // 90
+    "Αρχεία",  // 91
+    "Τα αρχεία κάτω από 256 KiB σε ομάδες «Μικρά αρχεία» εμφανίζονται μόλις ανοίξει η ομάδα τους.",  // 92
+    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 93
+    "Ο φάκελος συμπιέστηκε",  // 94
+    "Τα μεγέθη φακέλων κάθε σάρωσης μένουν εδώ για να φαίνεται η αύξηση.",  // 95
+    "Φάκελοι",  // 96
+    "Διαγραφή",  // 97
+    "Διαγραφή ιστορικού σαρώσεων",  // 98
+    "Διαγραφή ιστορικού σαρώσεων;",  // 99
+    "Ελευθερώνει: %s",  // 100
+    "Αύξηση",  // 101
+    "Απόκρυψη",  // 102
+    "Προσωπικός φάκελος",  // 103
+    "Εικόνες",  // 104
+    "Άνοιγμα φακέλου",  // 105
+    "Στον μεγαλύτερο υποφάκελο",  // 106
+    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 107
+    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 108
+    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 109
+    "Διατήρηση ιστορικού σαρώσεων",  // 110
+    "Kelvora",  // 111
+    "Γλώσσα",  // 112
+    "Μεγαλύτερα αρχεία",  // 113
+    "Υπόμνημα",  // 114
+    "Φωτεινό",  // 115
+    "Καταγραφή",  // 116
+    "Καταγραφή (%s)",  // 117
+    "Χάρτης",  // 118
+    "Σήμανση για διαγραφή",  // 119
+    "Σημειωμένο",  // 120
+    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 121
+    "Τροποποίηση",  // 122
+    "Σημεία προσάρτησης",  // 123
+    "Μετακίνηση %s στοιχείου(ων) · %s στα απορρίμματα;",  // 124
+    "Μετακίνηση στα απορρίμματα",  // 125
+    "Μετακινήθηκαν %s στα απορρίμματα.",  // 126
+    "Όνομα",  // 127
+    "Το όνομα δεν είναι έγκυρο UTF-8",  // 128
+    "Επόμενο",  // 129
+    "Χωρίς πρόσβαση",  // 130
+    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 131
+    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 132
+    "Δεν βρέθηκε διαχείριση αρχείων",  // 133
+    "Κανένα αποτέλεσμα",  // 134
+    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 135
+    "Κανένα πρόβλημα.",  // 136
+    "Κανένα πραγματικό πρόβλημα.",  // 137
+    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 138
+    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 139
+    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 140
+    "Δεν σαρώθηκε",  // 141
+    "Τίποτα",  // 142
+    "Τίποτα για σύγκριση",  // 143
+    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 144
+    "Άνοιγμα",  // 145
+    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 146
+    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 147
+    "Άνοιγμα στη διαχείριση αρχείων",  // 148
+    "Άνοιγμα μενού",  // 149
+    "Άνοιγμα σάρωσης",  // 150
+    "Άνοιξε από το «%s»",  // 151
+    "Άνοιξε από το «%s», γράφτηκε από %s",  // 152
+    "Ανοιγμένη σάρωση",  // 153
+    "Άνοιγμα του «%s» …",  // 154
+    "Άλλα",  // 155
+    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 156
+    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 157
+    "Η συμπίεση απέτυχε",  // 158
+    "Διαδρομή",  // 159
+    "Δεν επιτρέπεται η πρόσβαση",  // 160
+    "Προστατευμένο",  // 161
+    "Προστατευμένη θέση συστήματος",  // 162
+    "Γρήγορη επιλογή",  // 163
+    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 164
+    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 165
+    "Θέση μόνο για ανάγνωση",  // 166
+    "Ανάγνωση…",  // 167
+    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 168
+    "Αφαίρεση από τη λίστα διαγραφής",  // 169
+    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 170
+    "Επανασάρωση",  // 171
+    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 172
+    "Αποθήκευση σάρωσης",  // 173
+    "Σάρωση",  // 174
+    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 175
+    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 176
+    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 177
+    "Το ιστορικό σαρώσεων είναι ανενεργό",  // 178
+    "Η σάρωση ξεκίνησε",  // 179
+    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 180
+    "Αναζήτηση",  // 181
+    "Επιλογή",  // 182
+    "Ρυθμίσεις",  // 183
+    "Μερίδιο",  // 184
+    "Εμφάνιση",  // 185
+    "Εμφάνιση όλων",  // 186
+    "Εμφάνιση καταγραφής",  // 187
+    "Εμφανίζει την έκδοση.",  // 188
+    "Εμφανίζει αυτή τη βοήθεια.",  // 189
+    "Μέγεθος",  // 190
+    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 191
+    "Μικρά αρχεία",  // 192
+    "Ορισμένες αποθηκευμένες σαρώσεις δεν ήταν δυνατό να διαγραφούν.",  // 193
+    "Αύξουσα ταξινόμηση",  // 194
+    "Φθίνουσα ταξινόμηση",  // 195
+    "Γραμμή κατάστασης",  // 196
+    "Παραμονή σε ένα σύστημα αρχείων",  // 197
+    "Σύστημα",  // 198
+    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 199
+    "Περιοχές συστήματος (ανήκουν στον root)",  // 200
+    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 201
+    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 202
+    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 203
+    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 204
+    "Η λίστα διαγραφής είναι κενή.",  // 205
+    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 206
+    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 207
+    "Το αρχείο είναι κενό.",  // 208
+    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 209
+    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 210
+    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 211
+    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 212
+    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 213
+    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 214
+    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 215
+    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 216
+    "Ο ίδιος ο φάκελος της σάρωσης",  // 217
+    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 218
+    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 219
+    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 220
+    "Θέμα",  // 221
+    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 222
+    "Αυτός ο φάκελος: %s",  // 223
+    "Αυτό δεν είναι κανονικό αρχείο.",  // 224
+    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 225
+    "Αυτή η σάρωση διαβάστηκε από αρχείο: τα αρχεία των ομάδων «Μικρά αρχεία» δεν διατηρήθηκαν, οπότε δεν μπορούν να εμφανιστούν.",  // 226
+    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 227
+    "Γραμμή εργαλείων",  // 228
+    "Δέντρο",  // 229
+    "Τύπος",  // 230
+    "Πληκτρολογήστε για αναζήτηση",  // 231
+    "Ένα επίπεδο πάνω",  // 232
+    "Ένα επίπεδο πάνω (Alt+↑)",  // 233
+    "Βίντεο",  // 234
+    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 235
+    "Μεγέθυνση",  // 236
+    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 237
+    "αρχείο",  // 238
+    "φάκελος",  // 239
+    "ομάδα",  // 240
+    "αυξήθηκε",  // 241
+    "νέος",  // 242
+    "νεότερα",  // 243
+    "παλαιότερα",  // 244
+    "δ",  // 245
+    "μειώθηκε",  // 246
+    "από %s",  // 247
+    "αμετάβλητος",  // 248
+    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 249
+    "Το «%s» δεν διαγράφηκε: %s",  // 250
+    "Το «%s» δεν μετακινήθηκε στα απορρίμματα: %s",  // 251
+    "Το «%s» δεν ήταν δυνατό να διαβαστεί ξανά: %s",  // 252
+    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 253
+    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 254
+    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 255
+    "📦 Συμπίεση φακέλου (tar.gz)",  // 256
+    "🗑 Σήμανση για διαγραφή",  // 257
 };
 
 const char* const VALUES_es[KEY_COUNT] = {
@@ -1876,174 +1918,180 @@ const char* const VALUES_es[KEY_COUNT] = {
     "Aviso legal",  // 81
     "Descartar aviso",  // 82
     "Documentos",  // 83
-    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 84
-    "&Salir",  // 85
-    "Todo el sistema (/)",  // 86
-    "Se eliminan todos los análisis guardados. Lo que ha crecido podrá mostrarse de nuevo cuando una carpeta se haya analizado dos veces.",  // 87
-    "Esperados, omitidos",  // 88
-    "Archivo",  // 89
-    "Archivos",  // 90
-    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 91
-    "Carpeta comprimida",  // 92
-    "Los tamaños de carpeta de cada análisis se guardan aquí para mostrar lo que creció.",  // 93
-    "Carpetas",  // 94
-    "Olvidar",  // 95
-    "Olvidar el historial de análisis",  // 96
-    "¿Olvidar el historial de análisis?",  // 97
-    "Libera: %s",  // 98
-    "Aumento",  // 99
-    "Ocultar",  // 100
-    "Carpeta personal",  // 101
-    "Imágenes",  // 102
-    "Mostrar en carpeta",  // 103
-    "A la subcarpeta más grande",  // 104
-    "A la subcarpeta más grande (Alt+↓)",  // 105
-    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 106
-    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 107
-    "Guardar el historial de análisis",  // 108
-    "Kelvora",  // 109
-    "Idioma",  // 110
-    "Leyenda",  // 111
-    "Claro",  // 112
-    "Registro",  // 113
-    "Registro (%s)",  // 114
-    "Mapa",  // 115
-    "Marcar para eliminar",  // 116
-    "Marcado",  // 117
-    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 118
-    "Modificado",  // 119
-    "Puntos de montaje",  // 120
-    "¿Mover %s elemento(s) · %s a la papelera?",  // 121
-    "Mover a la papelera",  // 122
-    "%s movidos a la papelera.",  // 123
-    "Nombre",  // 124
-    "El nombre no es UTF-8 válido",  // 125
-    "Siguiente",  // 126
-    "Sin acceso",  // 127
-    "Sin acceso – tamaño desconocido",  // 128
-    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 129
-    "No se encontró ningún gestor de archivos",  // 130
-    "Sin coincidencias",  // 131
-    "Sin coincidencias en los primeros %s elementos",  // 132
-    "Sin problemas.",  // 133
-    "Sin problemas reales.",  // 134
-    "No hay ninguna papelera disponible para esta ubicación",  // 135
-    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 136
-    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 137
-    "Sin analizar",  // 138
-    "Nada",  // 139
-    "Nada con qué comparar",  // 140
-    "No hay nada que mostrar aquí.",  // 141
-    "Abrir",  // 142
-    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 143
-    "Abrir la carpeta actual en el gestor de archivos",  // 144
-    "Abrir en el gestor de archivos",  // 145
-    "Abrir menú",  // 146
-    "Abrir análisis",  // 147
-    "Abierto desde «%s»",  // 148
-    "Abierto desde «%s», escrito por %s",  // 149
-    "Análisis abierto",  // 150
-    "Abriendo «%s» …",  // 151
-    "Otros",  // 152
-    "Datos privados de otras aplicaciones",  // 153
-    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 154
-    "Falló la compresión",  // 155
-    "Ruta",  // 156
-    "Permiso denegado",  // 157
-    "Protegido",  // 158
-    "Ubicación protegida del sistema",  // 159
-    "Selección rápida",  // 160
-    "Error de lectura (sin acceso)",  // 161
-    "Error de lectura (montaje omitido)",  // 162
-    "Ubicación de solo lectura",  // 163
-    "Montaje remoto o FUSE – sin analizar",  // 164
-    "Quitar de la lista de eliminación",  // 165
-    "Volver a abrir la última carpeta analizada",  // 166
-    "Volver a analizar",  // 167
-    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 168
-    "Guardar análisis",  // 169
-    "Análisis",  // 170
-    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 171
-    "Analiza FOLDER en la ventana.",  // 172
-    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 173
-    "El historial de análisis está desactivado",  // 174
-    "Análisis iniciado",  // 175
-    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 176
-    "Buscar",  // 177
-    "Seleccionar",  // 178
-    "Configuración",  // 179
-    "Proporción",  // 180
-    "Mostrar",  // 181
-    "Mostrar todo",  // 182
-    "Mostrar registro",  // 183
-    "Muestra la versión.",  // 184
-    "Muestra esta ayuda.",  // 185
-    "Tamaño",  // 186
-    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 187
-    "Archivos pequeños",  // 188
-    "No se pudieron eliminar algunos análisis guardados.",  // 189
-    "Orden ascendente",  // 190
-    "Orden descendente",  // 191
-    "Barra de estado",  // 192
-    "Permanecer en un solo sistema de archivos",  // 193
-    "Sistema",  // 194
-    "Área del sistema o imagen de disco – sin analizar",  // 195
-    "Áreas del sistema (propiedad de root)",  // 196
-    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 197
-    "No se pudo crear el archivo comprimido.",  // 198
-    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 199
-    "Los datos comprimidos del archivo están dañados.",  // 200
-    "La lista de eliminación está vacía.",  // 201
-    "No se pudo leer el archivo: %s",  // 202
-    "El archivo termina antes que el análisis que contiene.",  // 203
-    "El archivo está vacío.",  // 204
-    "El archivo no es un análisis en el formato de exportación JSON.",  // 205
-    "La versión del formato del archivo no es compatible.",  // 206
-    "La carpeta de la que procede ya no existe",  // 207
-    "No se pudo mover el elemento",  // 208
-    "No se pudo eliminar el elemento",  // 209
-    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 210
-    "La ubicación original está en otro sistema de archivos",  // 211
-    "El análisis aún no conoce el nuevo archivo comprimido",  // 212
-    "La propia carpeta analizada",  // 213
-    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 214
-    "La papelera ya contiene demasiados archivos con ese nombre",  // 215
-    "La papelera ya no contiene este elemento",  // 216
-    "Tema",  // 217
-    "Esto puede tardar un poco en carpetas grandes.",  // 218
-    "Esta carpeta: %s",  // 219
-    "No es un archivo normal.",  // 220
-    "Esta no es una carpeta de papelera suya",  // 221
-    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 222
-    "Barra de herramientas",  // 223
-    "Árbol",  // 224
-    "Tipo",  // 225
-    "Escriba para buscar",  // 226
-    "Subir un nivel",  // 227
-    "Subir un nivel (Alt+↑)",  // 228
-    "Vídeo",  // 229
-    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 230
-    "Acercar",  // 231
-    "no se puede exportar «%s» a «%s»: %s",  // 232
-    "archivo",  // 233
-    "carpeta",  // 234
-    "grupo",  // 235
-    "aumentado",  // 236
-    "nueva",  // 237
-    "más reciente",  // 238
-    "más antiguo",  // 239
-    "s",  // 240
-    "reducido",  // 241
-    "desde el %s",  // 242
-    "sin cambios",  // 243
-    "«%s» no se puede abrir como análisis.",  // 244
-    "«%s» no se pudo eliminar: %s",  // 245
-    "«%s» no se pudo mover a la papelera: %s",  // 246
-    "No se pudo escribir «%s»: %s",  // 247
-    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 248
-    "«%s» está protegido y no se puede mover a la papelera.",  // 249
-    "📦 Comprimir carpeta (tar.gz)",  // 250
-    "🗑 Marcar para eliminar",  // 251
+    "Doble clic para mostrar los archivos",  // 84
+    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 85
+    "&Salir",  // 86
+    "Todo el sistema (/)",  // 87
+    "Se eliminan todos los análisis guardados. Lo que ha crecido podrá mostrarse de nuevo cuando una carpeta se haya analizado dos veces.",  // 88
+    "Esperados, omitidos",  // 89
+    "Archivo",  // 90
+    "Archivos",  // 91
+    "Los archivos de menos de 256 KiB de los grupos «Archivos pequeños» aparecen cuando se abre su grupo.",  // 92
+    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 93
+    "Carpeta comprimida",  // 94
+    "Los tamaños de carpeta de cada análisis se guardan aquí para mostrar lo que creció.",  // 95
+    "Carpetas",  // 96
+    "Olvidar",  // 97
+    "Olvidar el historial de análisis",  // 98
+    "¿Olvidar el historial de análisis?",  // 99
+    "Libera: %s",  // 100
+    "Aumento",  // 101
+    "Ocultar",  // 102
+    "Carpeta personal",  // 103
+    "Imágenes",  // 104
+    "Mostrar en carpeta",  // 105
+    "A la subcarpeta más grande",  // 106
+    "A la subcarpeta más grande (Alt+↓)",  // 107
+    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 108
+    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 109
+    "Guardar el historial de análisis",  // 110
+    "Kelvora",  // 111
+    "Idioma",  // 112
+    "Archivos más grandes",  // 113
+    "Leyenda",  // 114
+    "Claro",  // 115
+    "Registro",  // 116
+    "Registro (%s)",  // 117
+    "Mapa",  // 118
+    "Marcar para eliminar",  // 119
+    "Marcado",  // 120
+    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 121
+    "Modificado",  // 122
+    "Puntos de montaje",  // 123
+    "¿Mover %s elemento(s) · %s a la papelera?",  // 124
+    "Mover a la papelera",  // 125
+    "%s movidos a la papelera.",  // 126
+    "Nombre",  // 127
+    "El nombre no es UTF-8 válido",  // 128
+    "Siguiente",  // 129
+    "Sin acceso",  // 130
+    "Sin acceso – tamaño desconocido",  // 131
+    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 132
+    "No se encontró ningún gestor de archivos",  // 133
+    "Sin coincidencias",  // 134
+    "Sin coincidencias en los primeros %s elementos",  // 135
+    "Sin problemas.",  // 136
+    "Sin problemas reales.",  // 137
+    "No hay ninguna papelera disponible para esta ubicación",  // 138
+    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 139
+    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 140
+    "Sin analizar",  // 141
+    "Nada",  // 142
+    "Nada con qué comparar",  // 143
+    "No hay nada que mostrar aquí.",  // 144
+    "Abrir",  // 145
+    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 146
+    "Abrir la carpeta actual en el gestor de archivos",  // 147
+    "Abrir en el gestor de archivos",  // 148
+    "Abrir menú",  // 149
+    "Abrir análisis",  // 150
+    "Abierto desde «%s»",  // 151
+    "Abierto desde «%s», escrito por %s",  // 152
+    "Análisis abierto",  // 153
+    "Abriendo «%s» …",  // 154
+    "Otros",  // 155
+    "Datos privados de otras aplicaciones",  // 156
+    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 157
+    "Falló la compresión",  // 158
+    "Ruta",  // 159
+    "Permiso denegado",  // 160
+    "Protegido",  // 161
+    "Ubicación protegida del sistema",  // 162
+    "Selección rápida",  // 163
+    "Error de lectura (sin acceso)",  // 164
+    "Error de lectura (montaje omitido)",  // 165
+    "Ubicación de solo lectura",  // 166
+    "Leyendo…",  // 167
+    "Montaje remoto o FUSE – sin analizar",  // 168
+    "Quitar de la lista de eliminación",  // 169
+    "Volver a abrir la última carpeta analizada",  // 170
+    "Volver a analizar",  // 171
+    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 172
+    "Guardar análisis",  // 173
+    "Análisis",  // 174
+    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 175
+    "Analiza FOLDER en la ventana.",  // 176
+    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 177
+    "El historial de análisis está desactivado",  // 178
+    "Análisis iniciado",  // 179
+    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 180
+    "Buscar",  // 181
+    "Seleccionar",  // 182
+    "Configuración",  // 183
+    "Proporción",  // 184
+    "Mostrar",  // 185
+    "Mostrar todo",  // 186
+    "Mostrar registro",  // 187
+    "Muestra la versión.",  // 188
+    "Muestra esta ayuda.",  // 189
+    "Tamaño",  // 190
+    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 191
+    "Archivos pequeños",  // 192
+    "No se pudieron eliminar algunos análisis guardados.",  // 193
+    "Orden ascendente",  // 194
+    "Orden descendente",  // 195
+    "Barra de estado",  // 196
+    "Permanecer en un solo sistema de archivos",  // 197
+    "Sistema",  // 198
+    "Área del sistema o imagen de disco – sin analizar",  // 199
+    "Áreas del sistema (propiedad de root)",  // 200
+    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 201
+    "No se pudo crear el archivo comprimido.",  // 202
+    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 203
+    "Los datos comprimidos del archivo están dañados.",  // 204
+    "La lista de eliminación está vacía.",  // 205
+    "No se pudo leer el archivo: %s",  // 206
+    "El archivo termina antes que el análisis que contiene.",  // 207
+    "El archivo está vacío.",  // 208
+    "El archivo no es un análisis en el formato de exportación JSON.",  // 209
+    "La versión del formato del archivo no es compatible.",  // 210
+    "La carpeta de la que procede ya no existe",  // 211
+    "No se pudo mover el elemento",  // 212
+    "No se pudo eliminar el elemento",  // 213
+    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 214
+    "La ubicación original está en otro sistema de archivos",  // 215
+    "El análisis aún no conoce el nuevo archivo comprimido",  // 216
+    "La propia carpeta analizada",  // 217
+    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 218
+    "La papelera ya contiene demasiados archivos con ese nombre",  // 219
+    "La papelera ya no contiene este elemento",  // 220
+    "Tema",  // 221
+    "Esto puede tardar un poco en carpetas grandes.",  // 222
+    "Esta carpeta: %s",  // 223
+    "No es un archivo normal.",  // 224
+    "Esta no es una carpeta de papelera suya",  // 225
+    "Este análisis se leyó de un archivo: los archivos de sus grupos «Archivos pequeños» no se conservaron, así que no se pueden mostrar.",  // 226
+    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 227
+    "Barra de herramientas",  // 228
+    "Árbol",  // 229
+    "Tipo",  // 230
+    "Escriba para buscar",  // 231
+    "Subir un nivel",  // 232
+    "Subir un nivel (Alt+↑)",  // 233
+    "Vídeo",  // 234
+    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 235
+    "Acercar",  // 236
+    "no se puede exportar «%s» a «%s»: %s",  // 237
+    "archivo",  // 238
+    "carpeta",  // 239
+    "grupo",  // 240
+    "aumentado",  // 241
+    "nueva",  // 242
+    "más reciente",  // 243
+    "más antiguo",  // 244
+    "s",  // 245
+    "reducido",  // 246
+    "desde el %s",  // 247
+    "sin cambios",  // 248
+    "«%s» no se puede abrir como análisis.",  // 249
+    "«%s» no se pudo eliminar: %s",  // 250
+    "«%s» no se pudo mover a la papelera: %s",  // 251
+    "«%s» no se pudo volver a leer: %s",  // 252
+    "No se pudo escribir «%s»: %s",  // 253
+    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 254
+    "«%s» está protegido y no se puede mover a la papelera.",  // 255
+    "📦 Comprimir carpeta (tar.gz)",  // 256
+    "🗑 Marcar para eliminar",  // 257
 };
 
 const char* const VALUES_fi[KEY_COUNT] = {
@@ -2131,174 +2179,180 @@ const char* const VALUES_fi[KEY_COUNT] = {
     "Vastuuvapauslauseke",  // 81
     "Hylkää ilmoitus",  // 82
     "Asiakirjat",  // 83
-    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 84
-    "&Lopeta",  // 85
-    "Koko järjestelmä (/)",  // 86
-    "Kaikki tallennetut skannaukset poistetaan. Kasvu voidaan näyttää taas, kun kansio on skannattu kahdesti.",  // 87
-    "Odotettu, ohitettu",  // 88
-    "Tiedosto",  // 89
-    "Tiedostot",  // 90
-    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 91
-    "Kansio pakattu",  // 92
-    "Jokaisen skannauksen kansiokoot säilytetään tässä, jotta kasvu näkyy.",  // 93
-    "Kansiot",  // 94
-    "Unohda",  // 95
-    "Unohda skannaushistoria",  // 96
-    "Unohdetaanko skannaushistoria?",  // 97
-    "Vapauttaa: %s",  // 98
-    "Kasvu",  // 99
-    "Piilota",  // 100
-    "Kotikansio",  // 101
-    "Kuvat",  // 102
-    "Näytä kansiossa",  // 103
-    "Suurimpaan alikansioon",  // 104
-    "Suurimpaan alikansioon (Alt+↓)",  // 105
-    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 106
-    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 107
-    "Säilytä skannaushistoria",  // 108
-    "Kelvora",  // 109
-    "Kieli",  // 110
-    "Selite",  // 111
-    "Vaalea",  // 112
-    "Loki",  // 113
-    "Loki (%s)",  // 114
-    "Kartta",  // 115
-    "Merkitse poistettavaksi",  // 116
-    "Merkitty",  // 117
-    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 118
-    "Muokattu",  // 119
-    "Liitospisteet",  // 120
-    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 121
-    "Siirrä roskakoriin",  // 122
-    "%s siirretty roskakoriin.",  // 123
-    "Nimi",  // 124
-    "Nimi ei ole kelvollista UTF-8:aa",  // 125
-    "Seuraava",  // 126
-    "Ei käyttöoikeutta",  // 127
-    "Ei käyttöoikeutta – koko tuntematon",  // 128
-    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 129
-    "Tiedostonhallintaa ei löytynyt",  // 130
-    "Ei osumia",  // 131
-    "Ei osumia ensimmäisten %s kohteen joukossa",  // 132
-    "Ei ongelmia.",  // 133
-    "Ei todellisia ongelmia.",  // 134
-    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 135
-    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 136
-    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 137
-    "Ei skannattu",  // 138
-    "Ei mitään",  // 139
-    "Ei mitään verrattavaa",  // 140
-    "Täällä ei ole mitään näytettävää.",  // 141
-    "Avaa",  // 142
-    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 143
-    "Avaa nykyinen kansio tiedostonhallinnassa",  // 144
-    "Avaa tiedostonhallinnassa",  // 145
-    "Avaa valikko",  // 146
-    "Avaa skannaus",  // 147
-    "Avattu tiedostosta ”%s”",  // 148
-    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 149
-    "Avattu skannaus",  // 150
-    "Avataan ”%s” …",  // 151
-    "Muut",  // 152
-    "Muiden sovellusten yksityiset tiedot",  // 153
-    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 154
-    "Pakkaus epäonnistui",  // 155
-    "Polku",  // 156
-    "Käyttö estetty",  // 157
-    "Suojattu",  // 158
-    "Suojattu järjestelmäsijainti",  // 159
-    "Pikavalinta",  // 160
-    "Lukuvirhe (ei käyttöoikeutta)",  // 161
-    "Lukuvirhe (ohitettu liitos)",  // 162
-    "Vain luku -sijainti",  // 163
-    "Etä- tai FUSE-liitos – ei skannattu",  // 164
-    "Poista poistolistalta",  // 165
-    "Avaa viimeksi skannattu kansio uudelleen",  // 166
-    "Skannaa uudelleen",  // 167
-    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 168
-    "Tallenna skannaus",  // 169
-    "Skannaus",  // 170
-    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 171
-    "Skannaa kansion FOLDER ikkunassa.",  // 172
-    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 173
-    "Skannaushistoria on pois käytöstä",  // 174
-    "Skannaus aloitettu",  // 175
-    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 176
-    "Haku",  // 177
-    "Valitse",  // 178
-    "Asetukset",  // 179
-    "Osuus",  // 180
-    "Näytä",  // 181
-    "Näytä kaikki",  // 182
-    "Näytä loki",  // 183
-    "Näyttää version.",  // 184
-    "Näyttää tämän ohjeen.",  // 185
-    "Koko",  // 186
-    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 187
-    "Pienet tiedostot",  // 188
-    "Joitakin tallennettuja skannauksia ei voitu poistaa.",  // 189
-    "Nouseva järjestys",  // 190
-    "Laskeva järjestys",  // 191
-    "Tilapalkki",  // 192
-    "Pysy yhdessä tiedostojärjestelmässä",  // 193
-    "Järjestelmä",  // 194
-    "Järjestelmäalue tai levykuva – ei skannattu",  // 195
-    "Järjestelmäalueet (omistaja root)",  // 196
-    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 197
-    "Arkistoa ei voitu luoda.",  // 198
-    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 199
-    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 200
-    "Poistolista on tyhjä.",  // 201
-    "Tiedostoa ei voitu lukea: %s",  // 202
-    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 203
-    "Tiedosto on tyhjä.",  // 204
-    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 205
-    "Tiedoston muotoversiota ei tueta.",  // 206
-    "Kansiota, josta se tuli, ei enää ole",  // 207
-    "Kohdetta ei voitu siirtää",  // 208
-    "Kohdetta ei voitu poistaa",  // 209
-    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 210
-    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 211
-    "Skannaus ei vielä tiedä uudesta arkistosta",  // 212
-    "Skannattu kansio itse",  // 213
-    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 214
-    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 215
-    "Roskakorissa ei enää ole tätä kohdetta",  // 216
-    "Teema",  // 217
-    "Suurilla kansioilla tämä voi kestää hetken.",  // 218
-    "Tämä kansio: %s",  // 219
-    "Tämä ei ole tavallinen tiedosto.",  // 220
-    "Tämä ei ole sinun roskakorikansiosi",  // 221
-    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 222
-    "Työkalupalkki",  // 223
-    "Puu",  // 224
-    "Tyyppi",  // 225
-    "Kirjoita hakeaksesi",  // 226
-    "Tasoa ylemmäs",  // 227
-    "Tasoa ylemmäs (Alt+↑)",  // 228
-    "Video",  // 229
-    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 230
-    "Lähennä",  // 231
-    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 232
-    "tiedosto",  // 233
-    "kansio",  // 234
-    "ryhmä",  // 235
-    "kasvanut",  // 236
-    "uusi",  // 237
-    "uudempi",  // 238
-    "vanhempi",  // 239
-    "s",  // 240
-    "pienentynyt",  // 241
-    "%s lähtien",  // 242
-    "ennallaan",  // 243
-    "”%s” ei avaudu skannauksena.",  // 244
-    "”%s” ei voitu poistaa: %s",  // 245
-    "”%s” ei voitu siirtää roskakoriin: %s",  // 246
-    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 247
-    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 248
-    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 249
-    "📦 Pakkaa kansio (tar.gz)",  // 250
-    "🗑 Merkitse poistettavaksi",  // 251
+    "Näytä tiedostot kaksoisnapsauttamalla",  // 84
+    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 85
+    "&Lopeta",  // 86
+    "Koko järjestelmä (/)",  // 87
+    "Kaikki tallennetut skannaukset poistetaan. Kasvu voidaan näyttää taas, kun kansio on skannattu kahdesti.",  // 88
+    "Odotettu, ohitettu",  // 89
+    "Tiedosto",  // 90
+    "Tiedostot",  // 91
+    "Alle 256 KiB:n tiedostot ”Pienet tiedostot” -ryhmissä näkyvät, kun niiden ryhmä avataan.",  // 92
+    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 93
+    "Kansio pakattu",  // 94
+    "Jokaisen skannauksen kansiokoot säilytetään tässä, jotta kasvu näkyy.",  // 95
+    "Kansiot",  // 96
+    "Unohda",  // 97
+    "Unohda skannaushistoria",  // 98
+    "Unohdetaanko skannaushistoria?",  // 99
+    "Vapauttaa: %s",  // 100
+    "Kasvu",  // 101
+    "Piilota",  // 102
+    "Kotikansio",  // 103
+    "Kuvat",  // 104
+    "Näytä kansiossa",  // 105
+    "Suurimpaan alikansioon",  // 106
+    "Suurimpaan alikansioon (Alt+↓)",  // 107
+    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 108
+    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 109
+    "Säilytä skannaushistoria",  // 110
+    "Kelvora",  // 111
+    "Kieli",  // 112
+    "Suurimmat tiedostot",  // 113
+    "Selite",  // 114
+    "Vaalea",  // 115
+    "Loki",  // 116
+    "Loki (%s)",  // 117
+    "Kartta",  // 118
+    "Merkitse poistettavaksi",  // 119
+    "Merkitty",  // 120
+    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 121
+    "Muokattu",  // 122
+    "Liitospisteet",  // 123
+    "Siirretäänkö %s kohdetta · %s roskakoriin?",  // 124
+    "Siirrä roskakoriin",  // 125
+    "%s siirretty roskakoriin.",  // 126
+    "Nimi",  // 127
+    "Nimi ei ole kelvollista UTF-8:aa",  // 128
+    "Seuraava",  // 129
+    "Ei käyttöoikeutta",  // 130
+    "Ei käyttöoikeutta – koko tuntematon",  // 131
+    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 132
+    "Tiedostonhallintaa ei löytynyt",  // 133
+    "Ei osumia",  // 134
+    "Ei osumia ensimmäisten %s kohteen joukossa",  // 135
+    "Ei ongelmia.",  // 136
+    "Ei todellisia ongelmia.",  // 137
+    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 138
+    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 139
+    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 140
+    "Ei skannattu",  // 141
+    "Ei mitään",  // 142
+    "Ei mitään verrattavaa",  // 143
+    "Täällä ei ole mitään näytettävää.",  // 144
+    "Avaa",  // 145
+    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 146
+    "Avaa nykyinen kansio tiedostonhallinnassa",  // 147
+    "Avaa tiedostonhallinnassa",  // 148
+    "Avaa valikko",  // 149
+    "Avaa skannaus",  // 150
+    "Avattu tiedostosta ”%s”",  // 151
+    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 152
+    "Avattu skannaus",  // 153
+    "Avataan ”%s” …",  // 154
+    "Muut",  // 155
+    "Muiden sovellusten yksityiset tiedot",  // 156
+    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 157
+    "Pakkaus epäonnistui",  // 158
+    "Polku",  // 159
+    "Käyttö estetty",  // 160
+    "Suojattu",  // 161
+    "Suojattu järjestelmäsijainti",  // 162
+    "Pikavalinta",  // 163
+    "Lukuvirhe (ei käyttöoikeutta)",  // 164
+    "Lukuvirhe (ohitettu liitos)",  // 165
+    "Vain luku -sijainti",  // 166
+    "Luetaan…",  // 167
+    "Etä- tai FUSE-liitos – ei skannattu",  // 168
+    "Poista poistolistalta",  // 169
+    "Avaa viimeksi skannattu kansio uudelleen",  // 170
+    "Skannaa uudelleen",  // 171
+    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 172
+    "Tallenna skannaus",  // 173
+    "Skannaus",  // 174
+    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 175
+    "Skannaa kansion FOLDER ikkunassa.",  // 176
+    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 177
+    "Skannaushistoria on pois käytöstä",  // 178
+    "Skannaus aloitettu",  // 179
+    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 180
+    "Haku",  // 181
+    "Valitse",  // 182
+    "Asetukset",  // 183
+    "Osuus",  // 184
+    "Näytä",  // 185
+    "Näytä kaikki",  // 186
+    "Näytä loki",  // 187
+    "Näyttää version.",  // 188
+    "Näyttää tämän ohjeen.",  // 189
+    "Koko",  // 190
+    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 191
+    "Pienet tiedostot",  // 192
+    "Joitakin tallennettuja skannauksia ei voitu poistaa.",  // 193
+    "Nouseva järjestys",  // 194
+    "Laskeva järjestys",  // 195
+    "Tilapalkki",  // 196
+    "Pysy yhdessä tiedostojärjestelmässä",  // 197
+    "Järjestelmä",  // 198
+    "Järjestelmäalue tai levykuva – ei skannattu",  // 199
+    "Järjestelmäalueet (omistaja root)",  // 200
+    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 201
+    "Arkistoa ei voitu luoda.",  // 202
+    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 203
+    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 204
+    "Poistolista on tyhjä.",  // 205
+    "Tiedostoa ei voitu lukea: %s",  // 206
+    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 207
+    "Tiedosto on tyhjä.",  // 208
+    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 209
+    "Tiedoston muotoversiota ei tueta.",  // 210
+    "Kansiota, josta se tuli, ei enää ole",  // 211
+    "Kohdetta ei voitu siirtää",  // 212
+    "Kohdetta ei voitu poistaa",  // 213
+    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 214
+    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 215
+    "Skannaus ei vielä tiedä uudesta arkistosta",  // 216
+    "Skannattu kansio itse",  // 217
+    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 218
+    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 219
+    "Roskakorissa ei enää ole tätä kohdetta",  // 220
+    "Teema",  // 221
+    "Suurilla kansioilla tämä voi kestää hetken.",  // 222
+    "Tämä kansio: %s",  // 223
+    "Tämä ei ole tavallinen tiedosto.",  // 224
+    "Tämä ei ole sinun roskakorikansiosi",  // 225
+    "Tämä skannaus luettiin tiedostosta: sen ”Pienet tiedostot” -ryhmien tiedostoja ei säilytetty, joten niitä ei voi näyttää.",  // 226
+    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 227
+    "Työkalupalkki",  // 228
+    "Puu",  // 229
+    "Tyyppi",  // 230
+    "Kirjoita hakeaksesi",  // 231
+    "Tasoa ylemmäs",  // 232
+    "Tasoa ylemmäs (Alt+↑)",  // 233
+    "Video",  // 234
+    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 235
+    "Lähennä",  // 236
+    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 237
+    "tiedosto",  // 238
+    "kansio",  // 239
+    "ryhmä",  // 240
+    "kasvanut",  // 241
+    "uusi",  // 242
+    "uudempi",  // 243
+    "vanhempi",  // 244
+    "s",  // 245
+    "pienentynyt",  // 246
+    "%s lähtien",  // 247
+    "ennallaan",  // 248
+    "”%s” ei avaudu skannauksena.",  // 249
+    "”%s” ei voitu poistaa: %s",  // 250
+    "”%s” ei voitu siirtää roskakoriin: %s",  // 251
+    "”%s” ei voitu lukea uudelleen: %s",  // 252
+    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 253
+    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 254
+    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 255
+    "📦 Pakkaa kansio (tar.gz)",  // 256
+    "🗑 Merkitse poistettavaksi",  // 257
 };
 
 const char* const VALUES_fr[KEY_COUNT] = {
@@ -2386,174 +2440,180 @@ const char* const VALUES_fr[KEY_COUNT] = {
     "Avertissement",  // 81
     "Masquer l’avis",  // 82
     "Documents",  // 83
-    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 84
-    "&Quitter",  // 85
-    "Système entier (/)",  // 86
-    "Toutes les analyses enregistrées sont supprimées. Ce qui a augmenté pourra de nouveau être affiché dès qu’un dossier aura été analysé deux fois.",  // 87
-    "Attendus, ignorés",  // 88
-    "Fichier",  // 89
-    "Fichiers",  // 90
-    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 91
-    "Dossier compressé",  // 92
-    "Les tailles des dossiers de chaque analyse restent ici pour montrer ce qui a augmenté.",  // 93
-    "Dossiers",  // 94
-    "Oublier",  // 95
-    "Oublier l’historique des analyses",  // 96
-    "Oublier l’historique des analyses ?",  // 97
-    "Libère : %s",  // 98
-    "Croissance",  // 99
-    "Masquer",  // 100
-    "Dossier personnel",  // 101
-    "Images",  // 102
-    "Afficher le dossier",  // 103
-    "Dans le plus grand sous-dossier",  // 104
-    "Dans le plus grand sous-dossier (Alt+↓)",  // 105
-    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 106
-    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 107
-    "Conserver l’historique des analyses",  // 108
-    "Kelvora",  // 109
-    "Langue",  // 110
-    "Légende",  // 111
-    "Clair",  // 112
-    "Journal",  // 113
-    "Journal (%s)",  // 114
-    "Carte",  // 115
-    "Marquer pour suppression",  // 116
-    "Marqué",  // 117
-    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 118
-    "Modifié",  // 119
-    "Points de montage",  // 120
-    "Mettre %s élément(s) · %s à la corbeille ?",  // 121
-    "Mettre à la corbeille",  // 122
-    "%s mis à la corbeille.",  // 123
-    "Nom",  // 124
-    "Nom non valide en UTF-8",  // 125
-    "Suivant",  // 126
-    "Accès refusé",  // 127
-    "Accès refusé – taille inconnue",  // 128
-    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 129
-    "Aucun gestionnaire de fichiers trouvé",  // 130
-    "Aucun résultat",  // 131
-    "Aucun résultat dans les %s premiers éléments",  // 132
-    "Aucun problème.",  // 133
-    "Aucun vrai problème.",  // 134
-    "Aucune corbeille n’est disponible pour cet emplacement",  // 135
-    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 136
-    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 137
-    "Non analysé",  // 138
-    "Rien",  // 139
-    "Rien à comparer",  // 140
-    "Rien à afficher ici.",  // 141
-    "Ouvrir",  // 142
-    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 143
-    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 144
-    "Ouvrir dans le gestionnaire de fichiers",  // 145
-    "Ouvrir le menu",  // 146
-    "Ouvrir une analyse",  // 147
-    "Ouvert depuis « %s »",  // 148
-    "Ouvert depuis « %s », écrit par %s",  // 149
-    "Analyse ouverte",  // 150
-    "Ouverture de « %s » …",  // 151
-    "Autre",  // 152
-    "Données privées d’autres applications",  // 153
-    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 154
-    "Échec de la compression",  // 155
-    "Chemin",  // 156
-    "Permission refusée",  // 157
-    "Protégé",  // 158
-    "Emplacement système protégé",  // 159
-    "Choix rapide",  // 160
-    "Erreur de lecture (accès refusé)",  // 161
-    "Erreur de lecture (montage ignoré)",  // 162
-    "Emplacement en lecture seule",  // 163
-    "Montage distant ou FUSE – non analysé",  // 164
-    "Retirer de la liste de suppression",  // 165
-    "Rouvrir le dernier dossier analysé",  // 166
-    "Réanalyser",  // 167
-    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 168
-    "Enregistrer l’analyse",  // 169
-    "Analyse",  // 170
-    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 171
-    "Analyse FOLDER dans la fenêtre.",  // 172
-    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 173
-    "L’historique des analyses est désactivé",  // 174
-    "Analyse démarrée",  // 175
-    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 176
-    "Rechercher",  // 177
-    "Sélectionner",  // 178
-    "Paramètres",  // 179
-    "Part",  // 180
-    "Afficher",  // 181
-    "Tout afficher",  // 182
-    "Afficher le journal",  // 183
-    "Affiche la version.",  // 184
-    "Affiche cette aide.",  // 185
-    "Taille",  // 186
-    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 187
-    "Petits fichiers",  // 188
-    "Certaines analyses enregistrées n’ont pas pu être supprimées.",  // 189
-    "Tri croissant",  // 190
-    "Tri décroissant",  // 191
-    "Barre d’état",  // 192
-    "Rester sur un seul système de fichiers",  // 193
-    "Système",  // 194
-    "Zone système ou image disque – non analysée",  // 195
-    "Zones système (appartenant à root)",  // 196
-    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 197
-    "L’archive n’a pas pu être créée.",  // 198
-    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 199
-    "Les données compressées du fichier sont endommagées.",  // 200
-    "La liste de suppression est vide.",  // 201
-    "Impossible de lire le fichier : %s",  // 202
-    "Le fichier se termine avant l’analyse qu’il contient.",  // 203
-    "Le fichier est vide.",  // 204
-    "Le fichier n’est pas une analyse au format d’export JSON.",  // 205
-    "La version de format du fichier n’est pas prise en charge.",  // 206
-    "Le dossier d’où il vient n’existe plus",  // 207
-    "L’élément n’a pas pu être déplacé",  // 208
-    "L’élément n’a pas pu être supprimé",  // 209
-    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 210
-    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 211
-    "L’analyse ne connaît pas encore la nouvelle archive",  // 212
-    "Le dossier analysé lui-même",  // 213
-    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 214
-    "La corbeille contient déjà trop de fichiers portant ce nom",  // 215
-    "La corbeille ne contient plus cet élément",  // 216
-    "Thème",  // 217
-    "Cela peut prendre un moment pour les gros dossiers.",  // 218
-    "Ce dossier : %s",  // 219
-    "Ce n’est pas un fichier ordinaire.",  // 220
-    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 221
-    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 222
-    "Barre d’outils",  // 223
-    "Arbre",  // 224
-    "Type",  // 225
-    "Tapez pour rechercher",  // 226
-    "Remonter d’un niveau",  // 227
-    "Remonter d’un niveau (Alt+↑)",  // 228
-    "Vidéo",  // 229
-    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 230
-    "Zoomer",  // 231
-    "impossible d’exporter « %s » vers « %s » : %s",  // 232
-    "fichier",  // 233
-    "dossier",  // 234
-    "groupe",  // 235
-    "augmenté",  // 236
-    "nouveau",  // 237
-    "plus récent",  // 238
-    "plus ancien",  // 239
-    "s",  // 240
-    "réduit",  // 241
-    "depuis le %s",  // 242
-    "inchangé",  // 243
-    "« %s » ne peut pas être ouvert comme analyse.",  // 244
-    "« %s » n’a pas pu être supprimé : %s",  // 245
-    "« %s » n’a pas pu être mis à la corbeille : %s",  // 246
-    "Impossible d’écrire « %s » : %s",  // 247
-    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 248
-    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 249
-    "📦 Compresser le dossier (tar.gz)",  // 250
-    "🗑 Marquer pour suppression",  // 251
+    "Double-cliquez pour afficher les fichiers",  // 84
+    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 85
+    "&Quitter",  // 86
+    "Système entier (/)",  // 87
+    "Toutes les analyses enregistrées sont supprimées. Ce qui a augmenté pourra de nouveau être affiché dès qu’un dossier aura été analysé deux fois.",  // 88
+    "Attendus, ignorés",  // 89
+    "Fichier",  // 90
+    "Fichiers",  // 91
+    "Les fichiers de moins de 256 Kio des groupes « Petits fichiers » apparaissent une fois leur groupe ouvert.",  // 92
+    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 93
+    "Dossier compressé",  // 94
+    "Les tailles des dossiers de chaque analyse restent ici pour montrer ce qui a augmenté.",  // 95
+    "Dossiers",  // 96
+    "Oublier",  // 97
+    "Oublier l’historique des analyses",  // 98
+    "Oublier l’historique des analyses ?",  // 99
+    "Libère : %s",  // 100
+    "Croissance",  // 101
+    "Masquer",  // 102
+    "Dossier personnel",  // 103
+    "Images",  // 104
+    "Afficher le dossier",  // 105
+    "Dans le plus grand sous-dossier",  // 106
+    "Dans le plus grand sous-dossier (Alt+↓)",  // 107
+    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 108
+    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 109
+    "Conserver l’historique des analyses",  // 110
+    "Kelvora",  // 111
+    "Langue",  // 112
+    "Plus gros fichiers",  // 113
+    "Légende",  // 114
+    "Clair",  // 115
+    "Journal",  // 116
+    "Journal (%s)",  // 117
+    "Carte",  // 118
+    "Marquer pour suppression",  // 119
+    "Marqué",  // 120
+    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 121
+    "Modifié",  // 122
+    "Points de montage",  // 123
+    "Mettre %s élément(s) · %s à la corbeille ?",  // 124
+    "Mettre à la corbeille",  // 125
+    "%s mis à la corbeille.",  // 126
+    "Nom",  // 127
+    "Nom non valide en UTF-8",  // 128
+    "Suivant",  // 129
+    "Accès refusé",  // 130
+    "Accès refusé – taille inconnue",  // 131
+    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 132
+    "Aucun gestionnaire de fichiers trouvé",  // 133
+    "Aucun résultat",  // 134
+    "Aucun résultat dans les %s premiers éléments",  // 135
+    "Aucun problème.",  // 136
+    "Aucun vrai problème.",  // 137
+    "Aucune corbeille n’est disponible pour cet emplacement",  // 138
+    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 139
+    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 140
+    "Non analysé",  // 141
+    "Rien",  // 142
+    "Rien à comparer",  // 143
+    "Rien à afficher ici.",  // 144
+    "Ouvrir",  // 145
+    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 146
+    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 147
+    "Ouvrir dans le gestionnaire de fichiers",  // 148
+    "Ouvrir le menu",  // 149
+    "Ouvrir une analyse",  // 150
+    "Ouvert depuis « %s »",  // 151
+    "Ouvert depuis « %s », écrit par %s",  // 152
+    "Analyse ouverte",  // 153
+    "Ouverture de « %s » …",  // 154
+    "Autre",  // 155
+    "Données privées d’autres applications",  // 156
+    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 157
+    "Échec de la compression",  // 158
+    "Chemin",  // 159
+    "Permission refusée",  // 160
+    "Protégé",  // 161
+    "Emplacement système protégé",  // 162
+    "Choix rapide",  // 163
+    "Erreur de lecture (accès refusé)",  // 164
+    "Erreur de lecture (montage ignoré)",  // 165
+    "Emplacement en lecture seule",  // 166
+    "Lecture…",  // 167
+    "Montage distant ou FUSE – non analysé",  // 168
+    "Retirer de la liste de suppression",  // 169
+    "Rouvrir le dernier dossier analysé",  // 170
+    "Réanalyser",  // 171
+    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 172
+    "Enregistrer l’analyse",  // 173
+    "Analyse",  // 174
+    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 175
+    "Analyse FOLDER dans la fenêtre.",  // 176
+    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 177
+    "L’historique des analyses est désactivé",  // 178
+    "Analyse démarrée",  // 179
+    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 180
+    "Rechercher",  // 181
+    "Sélectionner",  // 182
+    "Paramètres",  // 183
+    "Part",  // 184
+    "Afficher",  // 185
+    "Tout afficher",  // 186
+    "Afficher le journal",  // 187
+    "Affiche la version.",  // 188
+    "Affiche cette aide.",  // 189
+    "Taille",  // 190
+    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 191
+    "Petits fichiers",  // 192
+    "Certaines analyses enregistrées n’ont pas pu être supprimées.",  // 193
+    "Tri croissant",  // 194
+    "Tri décroissant",  // 195
+    "Barre d’état",  // 196
+    "Rester sur un seul système de fichiers",  // 197
+    "Système",  // 198
+    "Zone système ou image disque – non analysée",  // 199
+    "Zones système (appartenant à root)",  // 200
+    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 201
+    "L’archive n’a pas pu être créée.",  // 202
+    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 203
+    "Les données compressées du fichier sont endommagées.",  // 204
+    "La liste de suppression est vide.",  // 205
+    "Impossible de lire le fichier : %s",  // 206
+    "Le fichier se termine avant l’analyse qu’il contient.",  // 207
+    "Le fichier est vide.",  // 208
+    "Le fichier n’est pas une analyse au format d’export JSON.",  // 209
+    "La version de format du fichier n’est pas prise en charge.",  // 210
+    "Le dossier d’où il vient n’existe plus",  // 211
+    "L’élément n’a pas pu être déplacé",  // 212
+    "L’élément n’a pas pu être supprimé",  // 213
+    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 214
+    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 215
+    "L’analyse ne connaît pas encore la nouvelle archive",  // 216
+    "Le dossier analysé lui-même",  // 217
+    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 218
+    "La corbeille contient déjà trop de fichiers portant ce nom",  // 219
+    "La corbeille ne contient plus cet élément",  // 220
+    "Thème",  // 221
+    "Cela peut prendre un moment pour les gros dossiers.",  // 222
+    "Ce dossier : %s",  // 223
+    "Ce n’est pas un fichier ordinaire.",  // 224
+    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 225
+    "Cette analyse a été lue depuis un fichier : les fichiers de ses groupes « Petits fichiers » n’ont pas été conservés et ne peuvent donc pas être affichés.",  // 226
+    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 227
+    "Barre d’outils",  // 228
+    "Arbre",  // 229
+    "Type",  // 230
+    "Tapez pour rechercher",  // 231
+    "Remonter d’un niveau",  // 232
+    "Remonter d’un niveau (Alt+↑)",  // 233
+    "Vidéo",  // 234
+    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 235
+    "Zoomer",  // 236
+    "impossible d’exporter « %s » vers « %s » : %s",  // 237
+    "fichier",  // 238
+    "dossier",  // 239
+    "groupe",  // 240
+    "augmenté",  // 241
+    "nouveau",  // 242
+    "plus récent",  // 243
+    "plus ancien",  // 244
+    "s",  // 245
+    "réduit",  // 246
+    "depuis le %s",  // 247
+    "inchangé",  // 248
+    "« %s » ne peut pas être ouvert comme analyse.",  // 249
+    "« %s » n’a pas pu être supprimé : %s",  // 250
+    "« %s » n’a pas pu être mis à la corbeille : %s",  // 251
+    "« %s » n’a pas pu être relu : %s",  // 252
+    "Impossible d’écrire « %s » : %s",  // 253
+    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 254
+    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 255
+    "📦 Compresser le dossier (tar.gz)",  // 256
+    "🗑 Marquer pour suppression",  // 257
 };
 
 const char* const VALUES_he[KEY_COUNT] = {
@@ -2641,174 +2701,180 @@ const char* const VALUES_he[KEY_COUNT] = {
     "כתב ויתור",  // 81
     "סגירת ההודעה",  // 82
     "מסמכים",  // 83
-    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 84
-    "&יציאה",  // 85
-    "כל המערכת (/)",  // 86
-    "כל הסריקות השמורות יימחקו. אפשר יהיה להציג שוב מה גדל לאחר שתיקייה תיסרק פעמיים.",  // 87
-    "צפויות, דולגו",  // 88
-    "קובץ",  // 89
-    "קבצים",  // 90
-    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 91
-    "התיקייה נדחסה",  // 92
-    "גודלי התיקיות מכל סריקה נשמרים במחשב זה כדי להראות מה גדל.",  // 93
-    "תיקיות",  // 94
-    "שכח",  // 95
-    "שכח את היסטוריית הסריקות",  // 96
-    "לשכוח את היסטוריית הסריקות?",  // 97
-    "משחרר: %s",  // 98
-    "גידול",  // 99
-    "הסתרה",  // 100
-    "תיקיית הבית",  // 101
-    "תמונות",  // 102
-    "במנהל הקבצים",  // 103
-    "אל תת־התיקייה הגדולה ביותר",  // 104
-    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 105
-    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 106
-    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 107
-    "שמור היסטוריית סריקות",  // 108
-    "Kelvora",  // 109
-    "שפה",  // 110
-    "מקרא",  // 111
-    "בהיר",  // 112
-    "יומן",  // 113
-    "יומן (%s)",  // 114
-    "מפה",  // 115
-    "סימון למחיקה",  // 116
-    "מסומן",  // 117
-    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 118
-    "שונה",  // 119
-    "נקודות עיגון",  // 120
-    "להעביר את הפריטים (%s · %s) לאשפה?",  // 121
-    "העברה לאשפה",  // 122
-    "%s הועבר לאשפה.",  // 123
-    "שם",  // 124
-    "השם אינו בקידוד UTF-8 תקין",  // 125
-    "הבא",  // 126
-    "אין גישה",  // 127
-    "אין גישה – הגודל אינו ידוע",  // 128
-    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 129
-    "לא נמצא מנהל קבצים",  // 130
-    "אין התאמות",  // 131
-    "אין התאמות ב־%s הפריטים הראשונים",  // 132
-    "אין בעיות.",  // 133
-    "אין בעיות של ממש.",  // 134
-    "אין אשפה זמינה עבור מיקום זה",  // 135
-    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 136
-    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 137
-    "לא נסרק",  // 138
-    "כלום",  // 139
-    "אין עם מה להשוות",  // 140
-    "אין כאן מה להציג.",  // 141
-    "פתיחה",  // 142
-    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 143
-    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 144
-    "פתיחה במנהל הקבצים",  // 145
-    "פתיחת תפריט",  // 146
-    "פתיחת סריקה",  // 147
-    "נפתח מ־„%s”",  // 148
-    "נפתח מ־„%s”, נכתב על ידי %s",  // 149
-    "סריקה שנפתחה",  // 150
-    "„%s” נפתח …",  // 151
-    "אחר",  // 152
-    "נתונים פרטיים של יישומים אחרים",  // 153
-    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 154
-    "הדחיסה נכשלה",  // 155
-    "נתיב",  // 156
-    "ההרשאה נדחתה",  // 157
-    "מוגן",  // 158
-    "מיקום מערכת מוגן",  // 159
-    "בחירה מהירה",  // 160
-    "שגיאת קריאה (אין גישה)",  // 161
-    "שגיאת קריאה (עיגון שדולג)",  // 162
-    "מיקום לקריאה בלבד",  // 163
-    "עיגון מרוחק או FUSE – לא נסרק",  // 164
-    "הסרה מרשימת המחיקה",  // 165
-    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 166
-    "סריקה מחדש",  // 167
-    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 168
-    "שמירת סריקה",  // 169
-    "סריקה",  // 170
-    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 171
-    "סורק את FOLDER בחלון.",  // 172
-    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 173
-    "היסטוריית הסריקות כבויה",  // 174
-    "הסריקה החלה",  // 175
-    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 176
-    "חיפוש",  // 177
-    "בחירה",  // 178
-    "הגדרות",  // 179
-    "חלק",  // 180
-    "הצגה",  // 181
-    "הצגת הכול",  // 182
-    "הצגת היומן",  // 183
-    "מציג את הגרסה.",  // 184
-    "מציג את העזרה הזו.",  // 185
-    "גודל",  // 186
-    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 187
-    "קבצים קטנים",  // 188
-    "לא ניתן היה למחוק חלק מהסריקות השמורות.",  // 189
-    "ממוין בסדר עולה",  // 190
-    "ממוין בסדר יורד",  // 191
-    "שורת מצב",  // 192
-    "להישאר במערכת קבצים אחת",  // 193
-    "מערכת",  // 194
-    "אזור מערכת או תמונת דיסק – לא נסרק",  // 195
-    "אזורי מערכת (בבעלות root)",  // 196
-    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 197
-    "לא ניתן היה ליצור את הארכיון.",  // 198
-    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 199
-    "הנתונים הדחוסים בקובץ פגומים.",  // 200
-    "רשימת המחיקה ריקה.",  // 201
-    "לא ניתן היה לקרוא את הקובץ: %s",  // 202
-    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 203
-    "הקובץ ריק.",  // 204
-    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 205
-    "גרסת התבנית של הקובץ אינה נתמכת.",  // 206
-    "התיקייה שממנה הגיע כבר לא קיימת",  // 207
-    "לא ניתן היה להעביר את הפריט",  // 208
-    "לא ניתן היה להסיר את הפריט",  // 209
-    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 210
-    "המקום המקורי נמצא במערכת קבצים אחרת",  // 211
-    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 212
-    "התיקייה הנסרקת עצמה",  // 213
-    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 214
-    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 215
-    "הפריט הזה כבר לא נמצא באשפה",  // 216
-    "ערכת נושא",  // 217
-    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 218
-    "תיקייה זו: %s",  // 219
-    "זה אינו קובץ רגיל.",  // 220
-    "זו אינה תיקיית אשפה שלך",  // 221
-    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 222
-    "סרגל כלים",  // 223
-    "עץ",  // 224
-    "סוג",  // 225
-    "יש להקליד לחיפוש",  // 226
-    "רמה אחת למעלה",  // 227
-    "רמה אחת למעלה (Alt+↑)",  // 228
-    "וידאו",  // 229
-    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 230
-    "התקרבות",  // 231
-    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 232
-    "קובץ",  // 233
-    "תיקייה",  // 234
-    "קבוצה",  // 235
-    "גדל",  // 236
-    "חדשה",  // 237
-    "חדש יותר",  // 238
-    "ישן יותר",  // 239
-    "שנ׳",  // 240
-    "קטן",  // 241
-    "מאז %s",  // 242
-    "ללא שינוי",  // 243
-    "„%s” לא ניתן לפתיחה כסריקה.",  // 244
-    "לא ניתן היה למחוק את „%s”: %s",  // 245
-    "לא ניתן היה להעביר את „%s” לאשפה: %s",  // 246
-    "לא ניתן היה לכתוב את „%s”: %s",  // 247
-    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 248
-    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 249
-    "📦 דחיסת התיקייה (tar.gz)",  // 250
-    "🗑 סימון למחיקה",  // 251
+    "לחיצה כפולה להצגת הקבצים",  // 84
+    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 85
+    "&יציאה",  // 86
+    "כל המערכת (/)",  // 87
+    "כל הסריקות השמורות יימחקו. אפשר יהיה להציג שוב מה גדל לאחר שתיקייה תיסרק פעמיים.",  // 88
+    "צפויות, דולגו",  // 89
+    "קובץ",  // 90
+    "קבצים",  // 91
+    "קבצים קטנים מ־256 קילובייט בקבוצות „קבצים קטנים” מוצגים לאחר פתיחת הקבוצה שלהם.",  // 92
+    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 93
+    "התיקייה נדחסה",  // 94
+    "גודלי התיקיות מכל סריקה נשמרים במחשב זה כדי להראות מה גדל.",  // 95
+    "תיקיות",  // 96
+    "שכח",  // 97
+    "שכח את היסטוריית הסריקות",  // 98
+    "לשכוח את היסטוריית הסריקות?",  // 99
+    "משחרר: %s",  // 100
+    "גידול",  // 101
+    "הסתרה",  // 102
+    "תיקיית הבית",  // 103
+    "תמונות",  // 104
+    "במנהל הקבצים",  // 105
+    "אל תת־התיקייה הגדולה ביותר",  // 106
+    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 107
+    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 108
+    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 109
+    "שמור היסטוריית סריקות",  // 110
+    "Kelvora",  // 111
+    "שפה",  // 112
+    "הקבצים הגדולים ביותר",  // 113
+    "מקרא",  // 114
+    "בהיר",  // 115
+    "יומן",  // 116
+    "יומן (%s)",  // 117
+    "מפה",  // 118
+    "סימון למחיקה",  // 119
+    "מסומן",  // 120
+    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 121
+    "שונה",  // 122
+    "נקודות עיגון",  // 123
+    "להעביר את הפריטים (%s · %s) לאשפה?",  // 124
+    "העברה לאשפה",  // 125
+    "%s הועבר לאשפה.",  // 126
+    "שם",  // 127
+    "השם אינו בקידוד UTF-8 תקין",  // 128
+    "הבא",  // 129
+    "אין גישה",  // 130
+    "אין גישה – הגודל אינו ידוע",  // 131
+    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 132
+    "לא נמצא מנהל קבצים",  // 133
+    "אין התאמות",  // 134
+    "אין התאמות ב־%s הפריטים הראשונים",  // 135
+    "אין בעיות.",  // 136
+    "אין בעיות של ממש.",  // 137
+    "אין אשפה זמינה עבור מיקום זה",  // 138
+    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 139
+    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 140
+    "לא נסרק",  // 141
+    "כלום",  // 142
+    "אין עם מה להשוות",  // 143
+    "אין כאן מה להציג.",  // 144
+    "פתיחה",  // 145
+    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 146
+    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 147
+    "פתיחה במנהל הקבצים",  // 148
+    "פתיחת תפריט",  // 149
+    "פתיחת סריקה",  // 150
+    "נפתח מ־„%s”",  // 151
+    "נפתח מ־„%s”, נכתב על ידי %s",  // 152
+    "סריקה שנפתחה",  // 153
+    "„%s” נפתח …",  // 154
+    "אחר",  // 155
+    "נתונים פרטיים של יישומים אחרים",  // 156
+    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 157
+    "הדחיסה נכשלה",  // 158
+    "נתיב",  // 159
+    "ההרשאה נדחתה",  // 160
+    "מוגן",  // 161
+    "מיקום מערכת מוגן",  // 162
+    "בחירה מהירה",  // 163
+    "שגיאת קריאה (אין גישה)",  // 164
+    "שגיאת קריאה (עיגון שדולג)",  // 165
+    "מיקום לקריאה בלבד",  // 166
+    "קורא…",  // 167
+    "עיגון מרוחק או FUSE – לא נסרק",  // 168
+    "הסרה מרשימת המחיקה",  // 169
+    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 170
+    "סריקה מחדש",  // 171
+    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 172
+    "שמירת סריקה",  // 173
+    "סריקה",  // 174
+    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 175
+    "סורק את FOLDER בחלון.",  // 176
+    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 177
+    "היסטוריית הסריקות כבויה",  // 178
+    "הסריקה החלה",  // 179
+    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 180
+    "חיפוש",  // 181
+    "בחירה",  // 182
+    "הגדרות",  // 183
+    "חלק",  // 184
+    "הצגה",  // 185
+    "הצגת הכול",  // 186
+    "הצגת היומן",  // 187
+    "מציג את הגרסה.",  // 188
+    "מציג את העזרה הזו.",  // 189
+    "גודל",  // 190
+    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 191
+    "קבצים קטנים",  // 192
+    "לא ניתן היה למחוק חלק מהסריקות השמורות.",  // 193
+    "ממוין בסדר עולה",  // 194
+    "ממוין בסדר יורד",  // 195
+    "שורת מצב",  // 196
+    "להישאר במערכת קבצים אחת",  // 197
+    "מערכת",  // 198
+    "אזור מערכת או תמונת דיסק – לא נסרק",  // 199
+    "אזורי מערכת (בבעלות root)",  // 200
+    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 201
+    "לא ניתן היה ליצור את הארכיון.",  // 202
+    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 203
+    "הנתונים הדחוסים בקובץ פגומים.",  // 204
+    "רשימת המחיקה ריקה.",  // 205
+    "לא ניתן היה לקרוא את הקובץ: %s",  // 206
+    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 207
+    "הקובץ ריק.",  // 208
+    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 209
+    "גרסת התבנית של הקובץ אינה נתמכת.",  // 210
+    "התיקייה שממנה הגיע כבר לא קיימת",  // 211
+    "לא ניתן היה להעביר את הפריט",  // 212
+    "לא ניתן היה להסיר את הפריט",  // 213
+    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 214
+    "המקום המקורי נמצא במערכת קבצים אחרת",  // 215
+    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 216
+    "התיקייה הנסרקת עצמה",  // 217
+    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 218
+    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 219
+    "הפריט הזה כבר לא נמצא באשפה",  // 220
+    "ערכת נושא",  // 221
+    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 222
+    "תיקייה זו: %s",  // 223
+    "זה אינו קובץ רגיל.",  // 224
+    "זו אינה תיקיית אשפה שלך",  // 225
+    "הסריקה נקראה מקובץ: הקבצים של קבוצות „קבצים קטנים” בה לא נשמרו, ולכן לא ניתן להציג אותם.",  // 226
+    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 227
+    "סרגל כלים",  // 228
+    "עץ",  // 229
+    "סוג",  // 230
+    "יש להקליד לחיפוש",  // 231
+    "רמה אחת למעלה",  // 232
+    "רמה אחת למעלה (Alt+↑)",  // 233
+    "וידאו",  // 234
+    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 235
+    "התקרבות",  // 236
+    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 237
+    "קובץ",  // 238
+    "תיקייה",  // 239
+    "קבוצה",  // 240
+    "גדל",  // 241
+    "חדשה",  // 242
+    "חדש יותר",  // 243
+    "ישן יותר",  // 244
+    "שנ׳",  // 245
+    "קטן",  // 246
+    "מאז %s",  // 247
+    "ללא שינוי",  // 248
+    "„%s” לא ניתן לפתיחה כסריקה.",  // 249
+    "לא ניתן היה למחוק את „%s”: %s",  // 250
+    "לא ניתן היה להעביר את „%s” לאשפה: %s",  // 251
+    "לא ניתן היה לקרוא שוב את „%s”: %s",  // 252
+    "לא ניתן היה לכתוב את „%s”: %s",  // 253
+    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 254
+    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 255
+    "📦 דחיסת התיקייה (tar.gz)",  // 256
+    "🗑 סימון למחיקה",  // 257
 };
 
 const char* const VALUES_hu[KEY_COUNT] = {
@@ -2896,174 +2962,180 @@ const char* const VALUES_hu[KEY_COUNT] = {
     "Felelősségkizárás",  // 81
     "Értesítés elvetése",  // 82
     "Dokumentumok",  // 83
-    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 84
-    "&Kilépés",  // 85
-    "Teljes rendszer (/)",  // 86
-    "Minden tárolt vizsgálat törlődik. A növekedés újra megjeleníthető, amint egy mappát kétszer megvizsgált.",  // 87
-    "Várt, kihagyva",  // 88
-    "Fájl",  // 89
-    "Fájlok",  // 90
-    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 91
-    "Mappa tömörítve",  // 92
-    "Minden vizsgálat mappaméretei itt maradnak, hogy látsszon, mi nőtt.",  // 93
-    "Mappák",  // 94
-    "Törlés",  // 95
-    "Vizsgálati előzmények törlése",  // 96
-    "Törli a vizsgálati előzményeket?",  // 97
-    "Felszabadít: %s",  // 98
-    "Növekedés",  // 99
-    "Elrejtés",  // 100
-    "Saját mappa",  // 101
-    "Képek",  // 102
-    "Fájlkezelőben",  // 103
-    "A legnagyobb almappába",  // 104
-    "A legnagyobb almappába (Alt+↓)",  // 105
-    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 106
-    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 107
-    "Vizsgálati előzmények megőrzése",  // 108
-    "Kelvora",  // 109
-    "Nyelv",  // 110
-    "Jelmagyarázat",  // 111
-    "Világos",  // 112
-    "Napló",  // 113
-    "Napló (%s)",  // 114
-    "Térkép",  // 115
-    "Megjelölés törlésre",  // 116
-    "Megjelölve",  // 117
-    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 118
-    "Módosítva",  // 119
-    "Csatolási pontok",  // 120
-    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 121
-    "Áthelyezés a Kukába",  // 122
-    "%s áthelyezve a Kukába.",  // 123
-    "Név",  // 124
-    "A név nem érvényes UTF-8",  // 125
-    "Következő",  // 126
-    "Nincs hozzáférés",  // 127
-    "Nincs hozzáférés – a méret ismeretlen",  // 128
-    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 129
-    "Nem található fájlkezelő",  // 130
-    "Nincs találat",  // 131
-    "Nincs találat az első %s elem között",  // 132
-    "Nincs probléma.",  // 133
-    "Nincs valódi probléma.",  // 134
-    "Ehhez a helyhez nem érhető el Kuka",  // 135
-    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 136
-    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 137
-    "Nincs átvizsgálva",  // 138
-    "Semmi",  // 139
-    "Nincs mivel összehasonlítani",  // 140
-    "Itt nincs mit megjeleníteni.",  // 141
-    "Megnyitás",  // 142
-    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 143
-    "Az aktuális mappa megnyitása a fájlkezelőben",  // 144
-    "Megnyitás a fájlkezelőben",  // 145
-    "Menü megnyitása",  // 146
-    "Vizsgálat megnyitása",  // 147
-    "Megnyitva innen: „%s”",  // 148
-    "Megnyitva innen: „%s”, írta: %s",  // 149
-    "Megnyitott vizsgálat",  // 150
-    "„%s” megnyitása …",  // 151
-    "Egyéb",  // 152
-    "Más alkalmazások személyes adatai",  // 153
-    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 154
-    "A tömörítés sikertelen",  // 155
-    "Útvonal",  // 156
-    "Hozzáférés megtagadva",  // 157
-    "Védett",  // 158
-    "Védett rendszerhely",  // 159
-    "Gyors választás",  // 160
-    "Olvasási hiba (nincs hozzáférés)",  // 161
-    "Olvasási hiba (kihagyott csatolás)",  // 162
-    "Csak olvasható hely",  // 163
-    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 164
-    "Eltávolítás a törlési listáról",  // 165
-    "A legutóbb vizsgált mappa újbóli megnyitása",  // 166
-    "Újravizsgálás",  // 167
-    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 168
-    "Vizsgálat mentése",  // 169
-    "Vizsgálat",  // 170
-    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 171
-    "Megvizsgálja a FOLDER mappát az ablakban.",  // 172
-    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 173
-    "A vizsgálati előzmények ki vannak kapcsolva",  // 174
-    "A vizsgálat elindult",  // 175
-    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 176
-    "Keresés",  // 177
-    "Kijelölés",  // 178
-    "Beállítások",  // 179
-    "Arány",  // 180
-    "Megjelenítés",  // 181
-    "Összes megjelenítése",  // 182
-    "Napló megjelenítése",  // 183
-    "Megjeleníti a verziót.",  // 184
-    "Megjeleníti ezt a súgót.",  // 185
-    "Méret",  // 186
-    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 187
-    "Kis fájlok",  // 188
-    "Néhány tárolt vizsgálatot nem sikerült törölni.",  // 189
-    "Növekvő sorrend",  // 190
-    "Csökkenő sorrend",  // 191
-    "Állapotsor",  // 192
-    "Maradás egy fájlrendszeren",  // 193
-    "Rendszer",  // 194
-    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 195
-    "Rendszerterületek (a root tulajdonában)",  // 196
-    "A rendszermappák nem láthatók ebben a homokozóban.",  // 197
-    "Az archívumot nem sikerült létrehozni.",  // 198
-    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 199
-    "A fájl tömörített adatai sérültek.",  // 200
-    "A törlési lista üres.",  // 201
-    "A fájl nem olvasható: %s",  // 202
-    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 203
-    "A fájl üres.",  // 204
-    "A fájl nem JSON exportformátumú vizsgálat.",  // 205
-    "A fájl formátumverziója nem támogatott.",  // 206
-    "A mappa, ahonnan származik, már nem létezik",  // 207
-    "Az elemet nem sikerült áthelyezni",  // 208
-    "Az elemet nem sikerült eltávolítani",  // 209
-    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 210
-    "Az eredeti hely egy másik fájlrendszeren van",  // 211
-    "A vizsgálat még nem tud az új archívumról",  // 212
-    "Maga a vizsgált mappa",  // 213
-    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 214
-    "A Kukában már túl sok ilyen nevű fájl van",  // 215
-    "A Kuka már nem tartalmazza ezt az elemet",  // 216
-    "Téma",  // 217
-    "Nagy mappáknál ez eltarthat egy ideig.",  // 218
-    "Ez a mappa: %s",  // 219
-    "Ez nem közönséges fájl.",  // 220
-    "Ez nem az Ön Kuka mappája",  // 221
-    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 222
-    "Eszköztár",  // 223
-    "Fa",  // 224
-    "Típus",  // 225
-    "Gépeljen a kereséshez",  // 226
-    "Egy szinttel feljebb",  // 227
-    "Egy szinttel feljebb (Alt+↑)",  // 228
-    "Videó",  // 229
-    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 230
-    "Nagyítás",  // 231
-    "„%s” nem exportálható ide: „%s”: %s",  // 232
-    "fájl",  // 233
-    "mappa",  // 234
-    "csoport",  // 235
-    "nőtt",  // 236
-    "új",  // 237
-    "újabb",  // 238
-    "régebbi",  // 239
-    "mp",  // 240
-    "csökkent",  // 241
-    "%s óta",  // 242
-    "változatlan",  // 243
-    "„%s” nem nyitható meg vizsgálatként.",  // 244
-    "„%s” törlése nem sikerült: %s",  // 245
-    "„%s” áthelyezése a Kukába nem sikerült: %s",  // 246
-    "„%s” nem írható: %s",  // 247
-    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 248
-    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 249
-    "📦 Mappa tömörítése (tar.gz)",  // 250
-    "🗑 Megjelölés törlésre",  // 251
+    "Dupla kattintással megjelennek a fájlok",  // 84
+    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 85
+    "&Kilépés",  // 86
+    "Teljes rendszer (/)",  // 87
+    "Minden tárolt vizsgálat törlődik. A növekedés újra megjeleníthető, amint egy mappát kétszer megvizsgált.",  // 88
+    "Várt, kihagyva",  // 89
+    "Fájl",  // 90
+    "Fájlok",  // 91
+    "A „Kis fájlok” csoportokban lévő 256 KiB alatti fájlok a csoport megnyitása után jelennek meg.",  // 92
+    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 93
+    "Mappa tömörítve",  // 94
+    "Minden vizsgálat mappaméretei itt maradnak, hogy látsszon, mi nőtt.",  // 95
+    "Mappák",  // 96
+    "Törlés",  // 97
+    "Vizsgálati előzmények törlése",  // 98
+    "Törli a vizsgálati előzményeket?",  // 99
+    "Felszabadít: %s",  // 100
+    "Növekedés",  // 101
+    "Elrejtés",  // 102
+    "Saját mappa",  // 103
+    "Képek",  // 104
+    "Fájlkezelőben",  // 105
+    "A legnagyobb almappába",  // 106
+    "A legnagyobb almappába (Alt+↓)",  // 107
+    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 108
+    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 109
+    "Vizsgálati előzmények megőrzése",  // 110
+    "Kelvora",  // 111
+    "Nyelv",  // 112
+    "Legnagyobb fájlok",  // 113
+    "Jelmagyarázat",  // 114
+    "Világos",  // 115
+    "Napló",  // 116
+    "Napló (%s)",  // 117
+    "Térkép",  // 118
+    "Megjelölés törlésre",  // 119
+    "Megjelölve",  // 120
+    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 121
+    "Módosítva",  // 122
+    "Csatolási pontok",  // 123
+    "Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 124
+    "Áthelyezés a Kukába",  // 125
+    "%s áthelyezve a Kukába.",  // 126
+    "Név",  // 127
+    "A név nem érvényes UTF-8",  // 128
+    "Következő",  // 129
+    "Nincs hozzáférés",  // 130
+    "Nincs hozzáférés – a méret ismeretlen",  // 131
+    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 132
+    "Nem található fájlkezelő",  // 133
+    "Nincs találat",  // 134
+    "Nincs találat az első %s elem között",  // 135
+    "Nincs probléma.",  // 136
+    "Nincs valódi probléma.",  // 137
+    "Ehhez a helyhez nem érhető el Kuka",  // 138
+    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 139
+    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 140
+    "Nincs átvizsgálva",  // 141
+    "Semmi",  // 142
+    "Nincs mivel összehasonlítani",  // 143
+    "Itt nincs mit megjeleníteni.",  // 144
+    "Megnyitás",  // 145
+    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 146
+    "Az aktuális mappa megnyitása a fájlkezelőben",  // 147
+    "Megnyitás a fájlkezelőben",  // 148
+    "Menü megnyitása",  // 149
+    "Vizsgálat megnyitása",  // 150
+    "Megnyitva innen: „%s”",  // 151
+    "Megnyitva innen: „%s”, írta: %s",  // 152
+    "Megnyitott vizsgálat",  // 153
+    "„%s” megnyitása …",  // 154
+    "Egyéb",  // 155
+    "Más alkalmazások személyes adatai",  // 156
+    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 157
+    "A tömörítés sikertelen",  // 158
+    "Útvonal",  // 159
+    "Hozzáférés megtagadva",  // 160
+    "Védett",  // 161
+    "Védett rendszerhely",  // 162
+    "Gyors választás",  // 163
+    "Olvasási hiba (nincs hozzáférés)",  // 164
+    "Olvasási hiba (kihagyott csatolás)",  // 165
+    "Csak olvasható hely",  // 166
+    "Olvasás…",  // 167
+    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 168
+    "Eltávolítás a törlési listáról",  // 169
+    "A legutóbb vizsgált mappa újbóli megnyitása",  // 170
+    "Újravizsgálás",  // 171
+    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 172
+    "Vizsgálat mentése",  // 173
+    "Vizsgálat",  // 174
+    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 175
+    "Megvizsgálja a FOLDER mappát az ablakban.",  // 176
+    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 177
+    "A vizsgálati előzmények ki vannak kapcsolva",  // 178
+    "A vizsgálat elindult",  // 179
+    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 180
+    "Keresés",  // 181
+    "Kijelölés",  // 182
+    "Beállítások",  // 183
+    "Arány",  // 184
+    "Megjelenítés",  // 185
+    "Összes megjelenítése",  // 186
+    "Napló megjelenítése",  // 187
+    "Megjeleníti a verziót.",  // 188
+    "Megjeleníti ezt a súgót.",  // 189
+    "Méret",  // 190
+    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 191
+    "Kis fájlok",  // 192
+    "Néhány tárolt vizsgálatot nem sikerült törölni.",  // 193
+    "Növekvő sorrend",  // 194
+    "Csökkenő sorrend",  // 195
+    "Állapotsor",  // 196
+    "Maradás egy fájlrendszeren",  // 197
+    "Rendszer",  // 198
+    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 199
+    "Rendszerterületek (a root tulajdonában)",  // 200
+    "A rendszermappák nem láthatók ebben a homokozóban.",  // 201
+    "Az archívumot nem sikerült létrehozni.",  // 202
+    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 203
+    "A fájl tömörített adatai sérültek.",  // 204
+    "A törlési lista üres.",  // 205
+    "A fájl nem olvasható: %s",  // 206
+    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 207
+    "A fájl üres.",  // 208
+    "A fájl nem JSON exportformátumú vizsgálat.",  // 209
+    "A fájl formátumverziója nem támogatott.",  // 210
+    "A mappa, ahonnan származik, már nem létezik",  // 211
+    "Az elemet nem sikerült áthelyezni",  // 212
+    "Az elemet nem sikerült eltávolítani",  // 213
+    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 214
+    "Az eredeti hely egy másik fájlrendszeren van",  // 215
+    "A vizsgálat még nem tud az új archívumról",  // 216
+    "Maga a vizsgált mappa",  // 217
+    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 218
+    "A Kukában már túl sok ilyen nevű fájl van",  // 219
+    "A Kuka már nem tartalmazza ezt az elemet",  // 220
+    "Téma",  // 221
+    "Nagy mappáknál ez eltarthat egy ideig.",  // 222
+    "Ez a mappa: %s",  // 223
+    "Ez nem közönséges fájl.",  // 224
+    "Ez nem az Ön Kuka mappája",  // 225
+    "Ez a vizsgálat fájlból lett beolvasva: a „Kis fájlok” csoportjainak fájljai nem maradtak meg, ezért nem jeleníthetők meg.",  // 226
+    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 227
+    "Eszköztár",  // 228
+    "Fa",  // 229
+    "Típus",  // 230
+    "Gépeljen a kereséshez",  // 231
+    "Egy szinttel feljebb",  // 232
+    "Egy szinttel feljebb (Alt+↑)",  // 233
+    "Videó",  // 234
+    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 235
+    "Nagyítás",  // 236
+    "„%s” nem exportálható ide: „%s”: %s",  // 237
+    "fájl",  // 238
+    "mappa",  // 239
+    "csoport",  // 240
+    "nőtt",  // 241
+    "új",  // 242
+    "újabb",  // 243
+    "régebbi",  // 244
+    "mp",  // 245
+    "csökkent",  // 246
+    "%s óta",  // 247
+    "változatlan",  // 248
+    "„%s” nem nyitható meg vizsgálatként.",  // 249
+    "„%s” törlése nem sikerült: %s",  // 250
+    "„%s” áthelyezése a Kukába nem sikerült: %s",  // 251
+    "„%s” nem olvasható be újra: %s",  // 252
+    "„%s” nem írható: %s",  // 253
+    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 254
+    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 255
+    "📦 Mappa tömörítése (tar.gz)",  // 256
+    "🗑 Megjelölés törlésre",  // 257
 };
 
 const char* const VALUES_it[KEY_COUNT] = {
@@ -3151,174 +3223,180 @@ const char* const VALUES_it[KEY_COUNT] = {
     "Esclusione di responsabilità",  // 81
     "Ignora avviso",  // 82
     "Documenti",  // 83
-    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 84
-    "&Esci",  // 85
-    "Intero sistema (/)",  // 86
-    "Tutte le analisi salvate vengono eliminate. Ciò che è cresciuto potrà essere mostrato di nuovo quando una cartella sarà stata analizzata due volte.",  // 87
-    "Previsti, saltati",  // 88
-    "File",  // 89
+    "Doppio clic per mostrare i file",  // 84
+    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 85
+    "&Esci",  // 86
+    "Intero sistema (/)",  // 87
+    "Tutte le analisi salvate vengono eliminate. Ciò che è cresciuto potrà essere mostrato di nuovo quando una cartella sarà stata analizzata due volte.",  // 88
+    "Previsti, saltati",  // 89
     "File",  // 90
-    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 91
-    "Cartella compressa",  // 92
-    "Le dimensioni delle cartelle di ogni analisi restano qui per mostrare cosa è cresciuto.",  // 93
-    "Cartelle",  // 94
-    "Dimentica",  // 95
-    "Dimentica la cronologia delle analisi",  // 96
-    "Dimenticare la cronologia delle analisi?",  // 97
-    "Libera: %s",  // 98
-    "Crescita",  // 99
-    "Nascondi",  // 100
-    "Cartella home",  // 101
-    "Immagini",  // 102
-    "Nel gestore di file",  // 103
-    "Nella sottocartella più grande",  // 104
-    "Nella sottocartella più grande (Alt+↓)",  // 105
-    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 106
-    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 107
-    "Conserva la cronologia delle analisi",  // 108
-    "Kelvora",  // 109
-    "Lingua",  // 110
-    "Legenda",  // 111
-    "Chiaro",  // 112
-    "Registro",  // 113
-    "Registro (%s)",  // 114
-    "Mappa",  // 115
-    "Segna per l'eliminazione",  // 116
-    "Segnato",  // 117
-    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 118
-    "Modificato",  // 119
-    "Punti di mount",  // 120
-    "Spostare nel cestino %s elemento/i · %s?",  // 121
-    "Sposta nel cestino",  // 122
-    "%s spostati nel cestino.",  // 123
-    "Nome",  // 124
-    "Il nome non è UTF-8 valido",  // 125
-    "Successivo",  // 126
-    "Nessun accesso",  // 127
-    "Nessun accesso – dimensione sconosciuta",  // 128
-    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 129
-    "Nessun gestore di file trovato",  // 130
-    "Nessun risultato",  // 131
-    "Nessuna corrispondenza nei primi %s elementi",  // 132
-    "Nessun problema.",  // 133
-    "Nessun problema reale.",  // 134
-    "Nessun cestino disponibile per questa posizione",  // 135
-    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 136
-    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 137
-    "Non analizzato",  // 138
-    "Niente",  // 139
-    "Niente con cui confrontare",  // 140
-    "Niente da mostrare qui.",  // 141
-    "Apri",  // 142
-    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 143
-    "Apri la cartella corrente nel gestore di file",  // 144
-    "Apri nel gestore di file",  // 145
-    "Apri menu",  // 146
-    "Apri analisi",  // 147
-    "Aperto da «%s»",  // 148
-    "Aperto da «%s», scritto da %s",  // 149
-    "Analisi aperta",  // 150
-    "Apertura di «%s» …",  // 151
-    "Altro",  // 152
-    "Dati privati di altre app",  // 153
-    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 154
-    "Compressione non riuscita",  // 155
-    "Percorso",  // 156
-    "Permesso negato",  // 157
-    "Protetto",  // 158
-    "Posizione di sistema protetta",  // 159
-    "Scelta rapida",  // 160
-    "Errore di lettura (nessun accesso)",  // 161
-    "Errore di lettura (mount saltato)",  // 162
-    "Posizione di sola lettura",  // 163
-    "Mount remoto o FUSE – non analizzato",  // 164
-    "Rimuovi dall'elenco di eliminazione",  // 165
-    "Riapri l'ultima cartella analizzata",  // 166
-    "Rianalizza",  // 167
-    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 168
-    "Salva analisi",  // 169
-    "Analisi",  // 170
-    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 171
-    "Analizza FOLDER nella finestra.",  // 172
-    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 173
-    "La cronologia delle analisi è disattivata",  // 174
-    "Analisi avviata",  // 175
-    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 176
-    "Cerca",  // 177
-    "Seleziona",  // 178
-    "Impostazioni",  // 179
-    "Quota",  // 180
-    "Mostra",  // 181
-    "Mostra tutto",  // 182
-    "Mostra registro",  // 183
-    "Mostra la versione.",  // 184
-    "Mostra questo aiuto.",  // 185
-    "Dimensione",  // 186
-    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 187
-    "File piccoli",  // 188
-    "Alcune analisi salvate non sono state eliminate.",  // 189
-    "Ordine crescente",  // 190
-    "Ordine decrescente",  // 191
-    "Barra di stato",  // 192
-    "Resta su un solo file system",  // 193
-    "Sistema",  // 194
-    "Area di sistema o immagine disco – non analizzata",  // 195
-    "Aree di sistema (di proprietà di root)",  // 196
-    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 197
-    "Impossibile creare l'archivio.",  // 198
-    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 199
-    "I dati compressi del file sono danneggiati.",  // 200
-    "L'elenco di eliminazione è vuoto.",  // 201
-    "Impossibile leggere il file: %s",  // 202
-    "Il file finisce prima dell’analisi che contiene.",  // 203
-    "Il file è vuoto.",  // 204
-    "Il file non è un’analisi nel formato di esportazione JSON.",  // 205
-    "La versione del formato del file non è supportata.",  // 206
-    "La cartella da cui proviene non esiste più",  // 207
-    "Impossibile spostare l'elemento",  // 208
-    "Impossibile rimuovere l’elemento",  // 209
-    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 210
-    "La posizione originale si trova su un altro file system",  // 211
-    "L'analisi non conosce ancora il nuovo archivio",  // 212
-    "La cartella analizzata stessa",  // 213
-    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 214
-    "Il cestino contiene già troppi file con quel nome",  // 215
-    "Il cestino non contiene più questo elemento",  // 216
-    "Tema",  // 217
-    "Per cartelle grandi può richiedere un po' di tempo.",  // 218
-    "Questa cartella: %s",  // 219
-    "Non è un file normale.",  // 220
-    "Questa non è una cartella del cestino di tua proprietà",  // 221
-    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 222
-    "Barra degli strumenti",  // 223
-    "Albero",  // 224
-    "Tipo",  // 225
-    "Digita per cercare",  // 226
-    "Su di un livello",  // 227
-    "Su di un livello (Alt+↑)",  // 228
-    "Video",  // 229
-    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 230
-    "Ingrandisci",  // 231
-    "impossibile esportare «%s» in «%s»: %s",  // 232
-    "file",  // 233
-    "cartella",  // 234
-    "gruppo",  // 235
-    "aumentato",  // 236
-    "nuova",  // 237
-    "più recente",  // 238
-    "più vecchio",  // 239
-    "s",  // 240
-    "ridotto",  // 241
-    "dal %s",  // 242
-    "invariata",  // 243
-    "«%s» non può essere aperto come analisi.",  // 244
-    "Impossibile eliminare «%s»: %s",  // 245
-    "Impossibile spostare «%s» nel cestino: %s",  // 246
-    "Impossibile scrivere «%s»: %s",  // 247
-    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 248
-    "«%s» è protetto e non può essere spostato nel cestino.",  // 249
-    "📦 Comprimi cartella (tar.gz)",  // 250
-    "🗑 Segna per l'eliminazione",  // 251
+    "File",  // 91
+    "I file sotto 256 KiB nei gruppi «File piccoli» compaiono una volta aperto il loro gruppo.",  // 92
+    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 93
+    "Cartella compressa",  // 94
+    "Le dimensioni delle cartelle di ogni analisi restano qui per mostrare cosa è cresciuto.",  // 95
+    "Cartelle",  // 96
+    "Dimentica",  // 97
+    "Dimentica la cronologia delle analisi",  // 98
+    "Dimenticare la cronologia delle analisi?",  // 99
+    "Libera: %s",  // 100
+    "Crescita",  // 101
+    "Nascondi",  // 102
+    "Cartella home",  // 103
+    "Immagini",  // 104
+    "Nel gestore di file",  // 105
+    "Nella sottocartella più grande",  // 106
+    "Nella sottocartella più grande (Alt+↓)",  // 107
+    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 108
+    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 109
+    "Conserva la cronologia delle analisi",  // 110
+    "Kelvora",  // 111
+    "Lingua",  // 112
+    "File più grandi",  // 113
+    "Legenda",  // 114
+    "Chiaro",  // 115
+    "Registro",  // 116
+    "Registro (%s)",  // 117
+    "Mappa",  // 118
+    "Segna per l'eliminazione",  // 119
+    "Segnato",  // 120
+    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 121
+    "Modificato",  // 122
+    "Punti di mount",  // 123
+    "Spostare nel cestino %s elemento/i · %s?",  // 124
+    "Sposta nel cestino",  // 125
+    "%s spostati nel cestino.",  // 126
+    "Nome",  // 127
+    "Il nome non è UTF-8 valido",  // 128
+    "Successivo",  // 129
+    "Nessun accesso",  // 130
+    "Nessun accesso – dimensione sconosciuta",  // 131
+    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 132
+    "Nessun gestore di file trovato",  // 133
+    "Nessun risultato",  // 134
+    "Nessuna corrispondenza nei primi %s elementi",  // 135
+    "Nessun problema.",  // 136
+    "Nessun problema reale.",  // 137
+    "Nessun cestino disponibile per questa posizione",  // 138
+    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 139
+    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 140
+    "Non analizzato",  // 141
+    "Niente",  // 142
+    "Niente con cui confrontare",  // 143
+    "Niente da mostrare qui.",  // 144
+    "Apri",  // 145
+    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 146
+    "Apri la cartella corrente nel gestore di file",  // 147
+    "Apri nel gestore di file",  // 148
+    "Apri menu",  // 149
+    "Apri analisi",  // 150
+    "Aperto da «%s»",  // 151
+    "Aperto da «%s», scritto da %s",  // 152
+    "Analisi aperta",  // 153
+    "Apertura di «%s» …",  // 154
+    "Altro",  // 155
+    "Dati privati di altre app",  // 156
+    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 157
+    "Compressione non riuscita",  // 158
+    "Percorso",  // 159
+    "Permesso negato",  // 160
+    "Protetto",  // 161
+    "Posizione di sistema protetta",  // 162
+    "Scelta rapida",  // 163
+    "Errore di lettura (nessun accesso)",  // 164
+    "Errore di lettura (mount saltato)",  // 165
+    "Posizione di sola lettura",  // 166
+    "Lettura…",  // 167
+    "Mount remoto o FUSE – non analizzato",  // 168
+    "Rimuovi dall'elenco di eliminazione",  // 169
+    "Riapri l'ultima cartella analizzata",  // 170
+    "Rianalizza",  // 171
+    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 172
+    "Salva analisi",  // 173
+    "Analisi",  // 174
+    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 175
+    "Analizza FOLDER nella finestra.",  // 176
+    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 177
+    "La cronologia delle analisi è disattivata",  // 178
+    "Analisi avviata",  // 179
+    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 180
+    "Cerca",  // 181
+    "Seleziona",  // 182
+    "Impostazioni",  // 183
+    "Quota",  // 184
+    "Mostra",  // 185
+    "Mostra tutto",  // 186
+    "Mostra registro",  // 187
+    "Mostra la versione.",  // 188
+    "Mostra questo aiuto.",  // 189
+    "Dimensione",  // 190
+    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 191
+    "File piccoli",  // 192
+    "Alcune analisi salvate non sono state eliminate.",  // 193
+    "Ordine crescente",  // 194
+    "Ordine decrescente",  // 195
+    "Barra di stato",  // 196
+    "Resta su un solo file system",  // 197
+    "Sistema",  // 198
+    "Area di sistema o immagine disco – non analizzata",  // 199
+    "Aree di sistema (di proprietà di root)",  // 200
+    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 201
+    "Impossibile creare l'archivio.",  // 202
+    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 203
+    "I dati compressi del file sono danneggiati.",  // 204
+    "L'elenco di eliminazione è vuoto.",  // 205
+    "Impossibile leggere il file: %s",  // 206
+    "Il file finisce prima dell’analisi che contiene.",  // 207
+    "Il file è vuoto.",  // 208
+    "Il file non è un’analisi nel formato di esportazione JSON.",  // 209
+    "La versione del formato del file non è supportata.",  // 210
+    "La cartella da cui proviene non esiste più",  // 211
+    "Impossibile spostare l'elemento",  // 212
+    "Impossibile rimuovere l’elemento",  // 213
+    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 214
+    "La posizione originale si trova su un altro file system",  // 215
+    "L'analisi non conosce ancora il nuovo archivio",  // 216
+    "La cartella analizzata stessa",  // 217
+    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 218
+    "Il cestino contiene già troppi file con quel nome",  // 219
+    "Il cestino non contiene più questo elemento",  // 220
+    "Tema",  // 221
+    "Per cartelle grandi può richiedere un po' di tempo.",  // 222
+    "Questa cartella: %s",  // 223
+    "Non è un file normale.",  // 224
+    "Questa non è una cartella del cestino di tua proprietà",  // 225
+    "Questa analisi è stata letta da un file: i file dei suoi gruppi «File piccoli» non sono stati conservati, quindi non si possono mostrare.",  // 226
+    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 227
+    "Barra degli strumenti",  // 228
+    "Albero",  // 229
+    "Tipo",  // 230
+    "Digita per cercare",  // 231
+    "Su di un livello",  // 232
+    "Su di un livello (Alt+↑)",  // 233
+    "Video",  // 234
+    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 235
+    "Ingrandisci",  // 236
+    "impossibile esportare «%s» in «%s»: %s",  // 237
+    "file",  // 238
+    "cartella",  // 239
+    "gruppo",  // 240
+    "aumentato",  // 241
+    "nuova",  // 242
+    "più recente",  // 243
+    "più vecchio",  // 244
+    "s",  // 245
+    "ridotto",  // 246
+    "dal %s",  // 247
+    "invariata",  // 248
+    "«%s» non può essere aperto come analisi.",  // 249
+    "Impossibile eliminare «%s»: %s",  // 250
+    "Impossibile spostare «%s» nel cestino: %s",  // 251
+    "Impossibile rileggere «%s»: %s",  // 252
+    "Impossibile scrivere «%s»: %s",  // 253
+    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 254
+    "«%s» è protetto e non può essere spostato nel cestino.",  // 255
+    "📦 Comprimi cartella (tar.gz)",  // 256
+    "🗑 Segna per l'eliminazione",  // 257
 };
 
 const char* const VALUES_ja[KEY_COUNT] = {
@@ -3406,174 +3484,180 @@ const char* const VALUES_ja[KEY_COUNT] = {
     "免責事項",  // 81
     "通知を閉じる",  // 82
     "ドキュメント",  // 83
-    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 84
-    "終了(&X)",  // 85
-    "システム全体 (/)",  // 86
-    "保存されたスキャンはすべて削除されます。フォルダーを 2 回スキャンすると、再び増減を表示できます。",  // 87
-    "想定内、スキップ",  // 88
-    "ファイル",  // 89
-    "ファイル数",  // 90
-    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 91
-    "フォルダーを圧縮しました",  // 92
-    "各スキャンのフォルダーサイズをこのコンピューターに残し、増減を表示します。",  // 93
-    "フォルダー",  // 94
-    "消去",  // 95
-    "スキャン履歴を消去",  // 96
-    "スキャン履歴を消去しますか?",  // 97
-    "解放される容量: %s",  // 98
-    "増減",  // 99
-    "隠す",  // 100
-    "ホームフォルダー",  // 101
-    "画像",  // 102
-    "フォルダーを開く",  // 103
-    "最大のサブフォルダーへ",  // 104
-    "最大のサブフォルダーへ (Alt+↓)",  // 105
-    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 106
-    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 107
-    "スキャン履歴を保存",  // 108
-    "Kelvora",  // 109
-    "言語",  // 110
-    "凡例",  // 111
-    "ライト",  // 112
-    "ログ",  // 113
-    "ログ (%s)",  // 114
-    "マップ",  // 115
-    "削除対象に追加",  // 116
-    "追加済み",  // 117
-    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 118
-    "更新日時",  // 119
-    "マウントポイント",  // 120
-    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 121
-    "ゴミ箱に移動",  // 122
-    "%s をゴミ箱に移動しました。",  // 123
-    "名前",  // 124
-    "名前が有効な UTF-8 ではありません",  // 125
-    "次へ",  // 126
-    "アクセス権なし",  // 127
-    "アクセス権なし – サイズ不明",  // 128
-    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 129
-    "ファイルマネージャーが見つかりません",  // 130
-    "一致なし",  // 131
-    "最初の %s 項目に一致なし",  // 132
-    "問題はありません。",  // 133
-    "実際の問題はありません。",  // 134
-    "この場所で使えるゴミ箱がありません",  // 135
-    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 136
-    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 137
-    "未スキャン",  // 138
-    "なし",  // 139
-    "比較できるスキャンがありません",  // 140
-    "ここに表示するものはありません。",  // 141
-    "開く",  // 142
-    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 143
-    "現在のフォルダーをファイルマネージャーで開く",  // 144
-    "ファイルマネージャーで開く",  // 145
-    "メニューを開く",  // 146
-    "スキャンを開く",  // 147
-    "「%s」から開きました",  // 148
-    "「%s」から開きました（作成: %s）",  // 149
-    "開いたスキャン",  // 150
-    "「%s」を開いています …",  // 151
-    "その他",  // 152
-    "他のアプリの非公開データ",  // 153
-    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 154
-    "圧縮に失敗しました",  // 155
-    "パス",  // 156
-    "アクセスが拒否されました",  // 157
-    "保護",  // 158
-    "保護されたシステムの場所",  // 159
-    "クイック選択",  // 160
-    "読み取りエラー (アクセス権なし)",  // 161
-    "読み取りエラー (マウントをスキップ)",  // 162
-    "読み取り専用の場所",  // 163
-    "リモートまたは FUSE マウント – 未スキャン",  // 164
-    "削除リストから外す",  // 165
-    "前回スキャンしたフォルダーを再度開く",  // 166
-    "再スキャン",  // 167
-    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 168
-    "スキャンを保存",  // 169
-    "スキャン",  // 170
-    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 171
-    "ウィンドウで FOLDER をスキャンします。",  // 172
-    "スキャン完了: %s 個のファイル",  // 173
-    "スキャン履歴はオフです",  // 174
-    "スキャンを開始しました",  // 175
-    "スキャン中… %s / %s 個の CPU コアを使用",  // 176
-    "検索",  // 177
-    "選択",  // 178
-    "設定",  // 179
-    "割合",  // 180
-    "表示",  // 181
-    "すべて表示",  // 182
-    "ログを表示",  // 183
-    "バージョンを表示します。",  // 184
-    "このヘルプを表示します。",  // 185
-    "サイズ",  // 186
-    "サイズはディスク上で実際に占有している容量です。",  // 187
-    "小さなファイル",  // 188
-    "一部の保存済みスキャンを削除できませんでした。",  // 189
-    "昇順で並べ替え",  // 190
-    "降順で並べ替え",  // 191
-    "ステータスバー",  // 192
-    "1 つのファイルシステム内に留める",  // 193
-    "システム",  // 194
-    "システム領域またはディスクイメージ – 未スキャン",  // 195
-    "システム領域 (root 所有)",  // 196
-    "このサンドボックスではシステムフォルダーは表示されません。",  // 197
-    "アーカイブを作成できませんでした。",  // 198
-    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 199
-    "ファイル内の圧縮データが壊れています。",  // 200
-    "削除リストは空です。",  // 201
-    "ファイルを読み込めませんでした: %s",  // 202
-    "ファイルが中のスキャンより先に終わっています。",  // 203
-    "ファイルが空です。",  // 204
-    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 205
-    "このファイルの形式バージョンには対応していません。",  // 206
-    "元のフォルダーはもう存在しません",  // 207
-    "項目を移動できませんでした",  // 208
-    "項目を削除できませんでした",  // 209
-    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 210
-    "元の場所は別のファイルシステム上にあります",  // 211
-    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 212
-    "スキャンしたフォルダー自体",  // 213
-    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 214
-    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 215
-    "この項目はもうゴミ箱にありません",  // 216
-    "テーマ",  // 217
-    "大きなフォルダーでは時間がかかる場合があります。",  // 218
-    "このフォルダー: %s",  // 219
-    "通常のファイルではありません。",  // 220
-    "これはあなたのゴミ箱フォルダーではありません",  // 221
-    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 222
-    "ツールバー",  // 223
-    "ツリー",  // 224
-    "種類",  // 225
-    "入力して検索",  // 226
-    "1 つ上の階層へ",  // 227
-    "1 つ上の階層へ (Alt+↑)",  // 228
-    "ビデオ",  // 229
-    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 230
-    "ズームイン",  // 231
-    "「%s」を「%s」にエクスポートできません: %s",  // 232
-    "ファイル",  // 233
-    "フォルダー",  // 234
-    "グループ",  // 235
-    "増加",  // 236
-    "新規",  // 237
-    "新しい",  // 238
-    "古い",  // 239
-    "秒",  // 240
-    "減少",  // 241
-    "%s以降",  // 242
-    "変化なし",  // 243
-    "「%s」をスキャンとして開けません。",  // 244
-    "「%s」を削除できませんでした: %s",  // 245
-    "「%s」をゴミ箱に移動できませんでした: %s",  // 246
-    "「%s」を書き込めませんでした: %s",  // 247
-    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 248
-    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 249
-    "📦 フォルダーを圧縮 (tar.gz)",  // 250
-    "🗑 削除対象に追加",  // 251
+    "ダブルクリックでファイルを表示",  // 84
+    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 85
+    "終了(&X)",  // 86
+    "システム全体 (/)",  // 87
+    "保存されたスキャンはすべて削除されます。フォルダーを 2 回スキャンすると、再び増減を表示できます。",  // 88
+    "想定内、スキップ",  // 89
+    "ファイル",  // 90
+    "ファイル数",  // 91
+    "「小さなファイル」グループ内の 256 KiB 未満のファイルは、グループを開くと表示されます。",  // 92
+    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 93
+    "フォルダーを圧縮しました",  // 94
+    "各スキャンのフォルダーサイズをこのコンピューターに残し、増減を表示します。",  // 95
+    "フォルダー",  // 96
+    "消去",  // 97
+    "スキャン履歴を消去",  // 98
+    "スキャン履歴を消去しますか?",  // 99
+    "解放される容量: %s",  // 100
+    "増減",  // 101
+    "隠す",  // 102
+    "ホームフォルダー",  // 103
+    "画像",  // 104
+    "フォルダーを開く",  // 105
+    "最大のサブフォルダーへ",  // 106
+    "最大のサブフォルダーへ (Alt+↓)",  // 107
+    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 108
+    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 109
+    "スキャン履歴を保存",  // 110
+    "Kelvora",  // 111
+    "言語",  // 112
+    "最大のファイル",  // 113
+    "凡例",  // 114
+    "ライト",  // 115
+    "ログ",  // 116
+    "ログ (%s)",  // 117
+    "マップ",  // 118
+    "削除対象に追加",  // 119
+    "追加済み",  // 120
+    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 121
+    "更新日時",  // 122
+    "マウントポイント",  // 123
+    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 124
+    "ゴミ箱に移動",  // 125
+    "%s をゴミ箱に移動しました。",  // 126
+    "名前",  // 127
+    "名前が有効な UTF-8 ではありません",  // 128
+    "次へ",  // 129
+    "アクセス権なし",  // 130
+    "アクセス権なし – サイズ不明",  // 131
+    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 132
+    "ファイルマネージャーが見つかりません",  // 133
+    "一致なし",  // 134
+    "最初の %s 項目に一致なし",  // 135
+    "問題はありません。",  // 136
+    "実際の問題はありません。",  // 137
+    "この場所で使えるゴミ箱がありません",  // 138
+    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 139
+    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 140
+    "未スキャン",  // 141
+    "なし",  // 142
+    "比較できるスキャンがありません",  // 143
+    "ここに表示するものはありません。",  // 144
+    "開く",  // 145
+    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 146
+    "現在のフォルダーをファイルマネージャーで開く",  // 147
+    "ファイルマネージャーで開く",  // 148
+    "メニューを開く",  // 149
+    "スキャンを開く",  // 150
+    "「%s」から開きました",  // 151
+    "「%s」から開きました（作成: %s）",  // 152
+    "開いたスキャン",  // 153
+    "「%s」を開いています …",  // 154
+    "その他",  // 155
+    "他のアプリの非公開データ",  // 156
+    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 157
+    "圧縮に失敗しました",  // 158
+    "パス",  // 159
+    "アクセスが拒否されました",  // 160
+    "保護",  // 161
+    "保護されたシステムの場所",  // 162
+    "クイック選択",  // 163
+    "読み取りエラー (アクセス権なし)",  // 164
+    "読み取りエラー (マウントをスキップ)",  // 165
+    "読み取り専用の場所",  // 166
+    "読み込み中…",  // 167
+    "リモートまたは FUSE マウント – 未スキャン",  // 168
+    "削除リストから外す",  // 169
+    "前回スキャンしたフォルダーを再度開く",  // 170
+    "再スキャン",  // 171
+    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 172
+    "スキャンを保存",  // 173
+    "スキャン",  // 174
+    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 175
+    "ウィンドウで FOLDER をスキャンします。",  // 176
+    "スキャン完了: %s 個のファイル",  // 177
+    "スキャン履歴はオフです",  // 178
+    "スキャンを開始しました",  // 179
+    "スキャン中… %s / %s 個の CPU コアを使用",  // 180
+    "検索",  // 181
+    "選択",  // 182
+    "設定",  // 183
+    "割合",  // 184
+    "表示",  // 185
+    "すべて表示",  // 186
+    "ログを表示",  // 187
+    "バージョンを表示します。",  // 188
+    "このヘルプを表示します。",  // 189
+    "サイズ",  // 190
+    "サイズはディスク上で実際に占有している容量です。",  // 191
+    "小さなファイル",  // 192
+    "一部の保存済みスキャンを削除できませんでした。",  // 193
+    "昇順で並べ替え",  // 194
+    "降順で並べ替え",  // 195
+    "ステータスバー",  // 196
+    "1 つのファイルシステム内に留める",  // 197
+    "システム",  // 198
+    "システム領域またはディスクイメージ – 未スキャン",  // 199
+    "システム領域 (root 所有)",  // 200
+    "このサンドボックスではシステムフォルダーは表示されません。",  // 201
+    "アーカイブを作成できませんでした。",  // 202
+    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 203
+    "ファイル内の圧縮データが壊れています。",  // 204
+    "削除リストは空です。",  // 205
+    "ファイルを読み込めませんでした: %s",  // 206
+    "ファイルが中のスキャンより先に終わっています。",  // 207
+    "ファイルが空です。",  // 208
+    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 209
+    "このファイルの形式バージョンには対応していません。",  // 210
+    "元のフォルダーはもう存在しません",  // 211
+    "項目を移動できませんでした",  // 212
+    "項目を削除できませんでした",  // 213
+    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 214
+    "元の場所は別のファイルシステム上にあります",  // 215
+    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 216
+    "スキャンしたフォルダー自体",  // 217
+    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 218
+    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 219
+    "この項目はもうゴミ箱にありません",  // 220
+    "テーマ",  // 221
+    "大きなフォルダーでは時間がかかる場合があります。",  // 222
+    "このフォルダー: %s",  // 223
+    "通常のファイルではありません。",  // 224
+    "これはあなたのゴミ箱フォルダーではありません",  // 225
+    "このスキャンはファイルから読み込まれました。「小さなファイル」グループのファイルは保持されていないため、表示できません。",  // 226
+    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 227
+    "ツールバー",  // 228
+    "ツリー",  // 229
+    "種類",  // 230
+    "入力して検索",  // 231
+    "1 つ上の階層へ",  // 232
+    "1 つ上の階層へ (Alt+↑)",  // 233
+    "ビデオ",  // 234
+    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 235
+    "ズームイン",  // 236
+    "「%s」を「%s」にエクスポートできません: %s",  // 237
+    "ファイル",  // 238
+    "フォルダー",  // 239
+    "グループ",  // 240
+    "増加",  // 241
+    "新規",  // 242
+    "新しい",  // 243
+    "古い",  // 244
+    "秒",  // 245
+    "減少",  // 246
+    "%s以降",  // 247
+    "変化なし",  // 248
+    "「%s」をスキャンとして開けません。",  // 249
+    "「%s」を削除できませんでした: %s",  // 250
+    "「%s」をゴミ箱に移動できませんでした: %s",  // 251
+    "「%s」を読み直せませんでした: %s",  // 252
+    "「%s」を書き込めませんでした: %s",  // 253
+    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 254
+    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 255
+    "📦 フォルダーを圧縮 (tar.gz)",  // 256
+    "🗑 削除対象に追加",  // 257
 };
 
 const char* const VALUES_ko[KEY_COUNT] = {
@@ -3661,174 +3745,180 @@ const char* const VALUES_ko[KEY_COUNT] = {
     "면책 조항",  // 81
     "알림 닫기",  // 82
     "문서",  // 83
-    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 84
-    "끝내기(&X)",  // 85
-    "전체 시스템 (/)",  // 86
-    "저장된 검사가 모두 삭제됩니다. 폴더를 두 번 검사하면 다시 증감을 볼 수 있습니다.",  // 87
-    "예상됨, 건너뜀",  // 88
-    "파일",  // 89
-    "파일 수",  // 90
-    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 91
-    "폴더 압축됨",  // 92
-    "각 검사의 폴더 크기를 이 컴퓨터에 남겨 증감을 보여 줍니다.",  // 93
-    "폴더",  // 94
-    "지우기",  // 95
-    "검사 기록 지우기",  // 96
-    "검사 기록을 지울까요?",  // 97
-    "확보되는 공간: %s",  // 98
-    "증감",  // 99
-    "숨기기",  // 100
-    "홈 폴더",  // 101
-    "이미지",  // 102
-    "파일 관리자에서 보기",  // 103
-    "가장 큰 하위 폴더로",  // 104
-    "가장 큰 하위 폴더로 (Alt+↓)",  // 105
-    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 106
-    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 107
-    "검사 기록 보관",  // 108
-    "Kelvora",  // 109
-    "언어",  // 110
-    "범례",  // 111
-    "밝게",  // 112
-    "로그",  // 113
-    "로그 (%s)",  // 114
-    "맵",  // 115
-    "삭제 대상으로 표시",  // 116
-    "표시됨",  // 117
-    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 118
-    "수정한 날짜",  // 119
-    "마운트 지점",  // 120
-    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 121
-    "휴지통으로 이동",  // 122
-    "%s을(를) 휴지통으로 옮겼습니다.",  // 123
-    "이름",  // 124
-    "이름이 올바른 UTF-8이 아님",  // 125
-    "다음",  // 126
-    "접근 권한 없음",  // 127
-    "접근 권한 없음 – 크기 알 수 없음",  // 128
-    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 129
-    "파일 관리자를 찾을 수 없음",  // 130
-    "일치 항목 없음",  // 131
-    "처음 %s개 항목에 일치 항목 없음",  // 132
-    "문제가 없습니다.",  // 133
-    "실제 문제는 없습니다.",  // 134
-    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 135
-    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 136
-    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 137
-    "검사 안 함",  // 138
-    "없음",  // 139
-    "비교할 검사가 없음",  // 140
-    "여기에 표시할 항목이 없습니다.",  // 141
-    "열기",  // 142
-    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 143
-    "현재 폴더를 파일 관리자에서 열기",  // 144
-    "파일 관리자에서 열기",  // 145
-    "메뉴 열기",  // 146
-    "검사 열기",  // 147
-    "“%s”에서 열림",  // 148
-    "“%s”에서 열림, 작성: %s",  // 149
-    "열린 검사",  // 150
-    "“%s” 여는 중 …",  // 151
-    "기타",  // 152
-    "다른 앱의 개인 데이터",  // 153
-    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 154
-    "압축 실패",  // 155
-    "경로",  // 156
-    "권한이 거부되었습니다",  // 157
-    "보호됨",  // 158
-    "보호된 시스템 위치",  // 159
-    "빠른 선택",  // 160
-    "읽기 오류 (접근 권한 없음)",  // 161
-    "읽기 오류 (마운트 건너뜀)",  // 162
-    "읽기 전용 위치",  // 163
-    "원격 또는 FUSE 마운트 – 검사 안 함",  // 164
-    "삭제 목록에서 제거",  // 165
-    "마지막으로 검사한 폴더 다시 열기",  // 166
-    "다시 검사",  // 167
-    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 168
-    "검사 저장",  // 169
-    "검사",  // 170
-    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 171
-    "창에서 FOLDER를 검사합니다.",  // 172
-    "검사 완료: 파일 %s개",  // 173
-    "검사 기록이 꺼져 있음",  // 174
-    "검사 시작됨",  // 175
-    "검사 중… CPU 코어 %s/%s개 사용",  // 176
-    "검색",  // 177
-    "선택",  // 178
-    "설정",  // 179
-    "비율",  // 180
-    "보기",  // 181
-    "모두 보기",  // 182
-    "로그 보기",  // 183
-    "버전을 표시합니다.",  // 184
-    "이 도움말을 표시합니다.",  // 185
-    "크기",  // 186
-    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 187
-    "작은 파일",  // 188
-    "저장된 검사 일부를 삭제하지 못했습니다.",  // 189
-    "오름차순 정렬",  // 190
-    "내림차순 정렬",  // 191
-    "상태 표시줄",  // 192
-    "한 파일 시스템 안에서만 검사",  // 193
-    "시스템",  // 194
-    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 195
-    "시스템 영역 (root 소유)",  // 196
-    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 197
-    "압축 파일을 만들 수 없습니다.",  // 198
-    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 199
-    "파일의 압축 데이터가 손상되었습니다.",  // 200
-    "삭제 목록이 비어 있습니다.",  // 201
-    "파일을 읽을 수 없습니다: %s",  // 202
-    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 203
-    "파일이 비어 있습니다.",  // 204
-    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 205
-    "파일의 형식 버전은 지원되지 않습니다.",  // 206
-    "원래 있던 폴더가 더 이상 없습니다",  // 207
-    "항목을 옮길 수 없습니다",  // 208
-    "항목을 제거할 수 없습니다",  // 209
-    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 210
-    "원래 위치가 다른 파일 시스템에 있습니다",  // 211
-    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 212
-    "검사한 폴더 자체",  // 213
-    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 214
-    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 215
-    "휴지통에 이 항목이 더 이상 없습니다",  // 216
-    "테마",  // 217
-    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 218
-    "이 폴더: %s",  // 219
-    "일반 파일이 아닙니다.",  // 220
-    "사용자의 휴지통 폴더가 아닙니다",  // 221
-    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 222
-    "도구 모음",  // 223
-    "트리",  // 224
-    "형식",  // 225
-    "입력하여 검색",  // 226
-    "한 단계 위로",  // 227
-    "한 단계 위로 (Alt+↑)",  // 228
-    "비디오",  // 229
-    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 230
-    "확대",  // 231
-    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 232
-    "파일",  // 233
-    "폴더",  // 234
-    "그룹",  // 235
-    "증가",  // 236
-    "새 폴더",  // 237
-    "최근",  // 238
-    "오래됨",  // 239
-    "초",  // 240
-    "감소",  // 241
-    "%s 이후",  // 242
-    "변화 없음",  // 243
-    "“%s”을(를) 검사로 열 수 없습니다.",  // 244
-    "“%s”을(를) 삭제하지 못했습니다: %s",  // 245
-    "“%s”을(를) 휴지통으로 옮기지 못했습니다: %s",  // 246
-    "“%s”을(를) 쓸 수 없습니다: %s",  // 247
-    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 248
-    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 249
-    "📦 폴더 압축 (tar.gz)",  // 250
-    "🗑 삭제 대상으로 표시",  // 251
+    "두 번 클릭하면 파일이 표시됩니다",  // 84
+    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 85
+    "끝내기(&X)",  // 86
+    "전체 시스템 (/)",  // 87
+    "저장된 검사가 모두 삭제됩니다. 폴더를 두 번 검사하면 다시 증감을 볼 수 있습니다.",  // 88
+    "예상됨, 건너뜀",  // 89
+    "파일",  // 90
+    "파일 수",  // 91
+    "“작은 파일” 그룹에 있는 256 KiB 미만의 파일은 그룹을 열면 표시됩니다.",  // 92
+    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 93
+    "폴더 압축됨",  // 94
+    "각 검사의 폴더 크기를 이 컴퓨터에 남겨 증감을 보여 줍니다.",  // 95
+    "폴더",  // 96
+    "지우기",  // 97
+    "검사 기록 지우기",  // 98
+    "검사 기록을 지울까요?",  // 99
+    "확보되는 공간: %s",  // 100
+    "증감",  // 101
+    "숨기기",  // 102
+    "홈 폴더",  // 103
+    "이미지",  // 104
+    "파일 관리자에서 보기",  // 105
+    "가장 큰 하위 폴더로",  // 106
+    "가장 큰 하위 폴더로 (Alt+↓)",  // 107
+    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 108
+    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 109
+    "검사 기록 보관",  // 110
+    "Kelvora",  // 111
+    "언어",  // 112
+    "가장 큰 파일",  // 113
+    "범례",  // 114
+    "밝게",  // 115
+    "로그",  // 116
+    "로그 (%s)",  // 117
+    "맵",  // 118
+    "삭제 대상으로 표시",  // 119
+    "표시됨",  // 120
+    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 121
+    "수정한 날짜",  // 122
+    "마운트 지점",  // 123
+    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 124
+    "휴지통으로 이동",  // 125
+    "%s을(를) 휴지통으로 옮겼습니다.",  // 126
+    "이름",  // 127
+    "이름이 올바른 UTF-8이 아님",  // 128
+    "다음",  // 129
+    "접근 권한 없음",  // 130
+    "접근 권한 없음 – 크기 알 수 없음",  // 131
+    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 132
+    "파일 관리자를 찾을 수 없음",  // 133
+    "일치 항목 없음",  // 134
+    "처음 %s개 항목에 일치 항목 없음",  // 135
+    "문제가 없습니다.",  // 136
+    "실제 문제는 없습니다.",  // 137
+    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 138
+    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 139
+    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 140
+    "검사 안 함",  // 141
+    "없음",  // 142
+    "비교할 검사가 없음",  // 143
+    "여기에 표시할 항목이 없습니다.",  // 144
+    "열기",  // 145
+    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 146
+    "현재 폴더를 파일 관리자에서 열기",  // 147
+    "파일 관리자에서 열기",  // 148
+    "메뉴 열기",  // 149
+    "검사 열기",  // 150
+    "“%s”에서 열림",  // 151
+    "“%s”에서 열림, 작성: %s",  // 152
+    "열린 검사",  // 153
+    "“%s” 여는 중 …",  // 154
+    "기타",  // 155
+    "다른 앱의 개인 데이터",  // 156
+    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 157
+    "압축 실패",  // 158
+    "경로",  // 159
+    "권한이 거부되었습니다",  // 160
+    "보호됨",  // 161
+    "보호된 시스템 위치",  // 162
+    "빠른 선택",  // 163
+    "읽기 오류 (접근 권한 없음)",  // 164
+    "읽기 오류 (마운트 건너뜀)",  // 165
+    "읽기 전용 위치",  // 166
+    "읽는 중…",  // 167
+    "원격 또는 FUSE 마운트 – 검사 안 함",  // 168
+    "삭제 목록에서 제거",  // 169
+    "마지막으로 검사한 폴더 다시 열기",  // 170
+    "다시 검사",  // 171
+    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 172
+    "검사 저장",  // 173
+    "검사",  // 174
+    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 175
+    "창에서 FOLDER를 검사합니다.",  // 176
+    "검사 완료: 파일 %s개",  // 177
+    "검사 기록이 꺼져 있음",  // 178
+    "검사 시작됨",  // 179
+    "검사 중… CPU 코어 %s/%s개 사용",  // 180
+    "검색",  // 181
+    "선택",  // 182
+    "설정",  // 183
+    "비율",  // 184
+    "보기",  // 185
+    "모두 보기",  // 186
+    "로그 보기",  // 187
+    "버전을 표시합니다.",  // 188
+    "이 도움말을 표시합니다.",  // 189
+    "크기",  // 190
+    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 191
+    "작은 파일",  // 192
+    "저장된 검사 일부를 삭제하지 못했습니다.",  // 193
+    "오름차순 정렬",  // 194
+    "내림차순 정렬",  // 195
+    "상태 표시줄",  // 196
+    "한 파일 시스템 안에서만 검사",  // 197
+    "시스템",  // 198
+    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 199
+    "시스템 영역 (root 소유)",  // 200
+    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 201
+    "압축 파일을 만들 수 없습니다.",  // 202
+    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 203
+    "파일의 압축 데이터가 손상되었습니다.",  // 204
+    "삭제 목록이 비어 있습니다.",  // 205
+    "파일을 읽을 수 없습니다: %s",  // 206
+    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 207
+    "파일이 비어 있습니다.",  // 208
+    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 209
+    "파일의 형식 버전은 지원되지 않습니다.",  // 210
+    "원래 있던 폴더가 더 이상 없습니다",  // 211
+    "항목을 옮길 수 없습니다",  // 212
+    "항목을 제거할 수 없습니다",  // 213
+    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 214
+    "원래 위치가 다른 파일 시스템에 있습니다",  // 215
+    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 216
+    "검사한 폴더 자체",  // 217
+    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 218
+    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 219
+    "휴지통에 이 항목이 더 이상 없습니다",  // 220
+    "테마",  // 221
+    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 222
+    "이 폴더: %s",  // 223
+    "일반 파일이 아닙니다.",  // 224
+    "사용자의 휴지통 폴더가 아닙니다",  // 225
+    "이 검사는 파일에서 읽어 왔습니다. “작은 파일” 그룹의 파일은 보관되지 않아 표시할 수 없습니다.",  // 226
+    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 227
+    "도구 모음",  // 228
+    "트리",  // 229
+    "형식",  // 230
+    "입력하여 검색",  // 231
+    "한 단계 위로",  // 232
+    "한 단계 위로 (Alt+↑)",  // 233
+    "비디오",  // 234
+    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 235
+    "확대",  // 236
+    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 237
+    "파일",  // 238
+    "폴더",  // 239
+    "그룹",  // 240
+    "증가",  // 241
+    "새 폴더",  // 242
+    "최근",  // 243
+    "오래됨",  // 244
+    "초",  // 245
+    "감소",  // 246
+    "%s 이후",  // 247
+    "변화 없음",  // 248
+    "“%s”을(를) 검사로 열 수 없습니다.",  // 249
+    "“%s”을(를) 삭제하지 못했습니다: %s",  // 250
+    "“%s”을(를) 휴지통으로 옮기지 못했습니다: %s",  // 251
+    "“%s”을(를) 다시 읽지 못했습니다: %s",  // 252
+    "“%s”을(를) 쓸 수 없습니다: %s",  // 253
+    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 254
+    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 255
+    "📦 폴더 압축 (tar.gz)",  // 256
+    "🗑 삭제 대상으로 표시",  // 257
 };
 
 const char* const VALUES_nl[KEY_COUNT] = {
@@ -3916,174 +4006,180 @@ const char* const VALUES_nl[KEY_COUNT] = {
     "Disclaimer",  // 81
     "Melding sluiten",  // 82
     "Documenten",  // 83
-    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 84
-    "&Afsluiten",  // 85
-    "Hele systeem (/)",  // 86
-    "Alle opgeslagen scans worden verwijderd. Wat gegroeid is, kan weer worden getoond zodra een map twee keer is gescand.",  // 87
-    "Verwacht, overgeslagen",  // 88
-    "Bestand",  // 89
-    "Bestanden",  // 90
-    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 91
-    "Map gecomprimeerd",  // 92
-    "Mapgroottes van elke scan blijven hier bewaard om te tonen wat er groeide.",  // 93
-    "Mappen",  // 94
-    "Vergeten",  // 95
-    "Scangeschiedenis vergeten",  // 96
-    "Scangeschiedenis vergeten?",  // 97
-    "Maakt vrij: %s",  // 98
-    "Groei",  // 99
-    "Verbergen",  // 100
-    "Persoonlijke map",  // 101
-    "Afbeeldingen",  // 102
-    "Tonen in map",  // 103
-    "Naar de grootste submap",  // 104
-    "Naar de grootste submap (Alt+↓)",  // 105
-    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 106
-    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 107
-    "Scangeschiedenis bewaren",  // 108
-    "Kelvora",  // 109
-    "Taal",  // 110
-    "Legenda",  // 111
-    "Licht",  // 112
-    "Logboek",  // 113
-    "Logboek (%s)",  // 114
-    "Kaart",  // 115
-    "Markeren voor verwijdering",  // 116
-    "Gemarkeerd",  // 117
-    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 118
-    "Gewijzigd",  // 119
-    "Koppelpunten",  // 120
-    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 121
-    "Naar prullenbak verplaatsen",  // 122
-    "%s naar de prullenbak verplaatst.",  // 123
-    "Naam",  // 124
-    "Naam is geen geldige UTF-8",  // 125
-    "Volgende",  // 126
-    "Geen toegang",  // 127
-    "Geen toegang – grootte onbekend",  // 128
-    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 129
-    "Geen bestandsbeheerder gevonden",  // 130
-    "Geen resultaten",  // 131
-    "Geen resultaten in de eerste %s items",  // 132
-    "Geen problemen.",  // 133
-    "Geen echte problemen.",  // 134
-    "Voor deze locatie is geen prullenbak beschikbaar",  // 135
-    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 136
-    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 137
-    "Niet gescand",  // 138
-    "Niets",  // 139
-    "Niets om mee te vergelijken",  // 140
-    "Hier is niets te tonen.",  // 141
-    "Openen",  // 142
-    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 143
-    "Huidige map openen in bestandsbeheerder",  // 144
-    "Openen in bestandsbeheerder",  // 145
-    "Menu openen",  // 146
-    "Scan openen",  // 147
-    "Geopend uit ‘%s’",  // 148
-    "Geopend uit ‘%s’, geschreven door %s",  // 149
-    "Geopende scan",  // 150
-    "‘%s’ wordt geopend …",  // 151
-    "Overig",  // 152
-    "Privégegevens van andere apps",  // 153
-    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 154
-    "Comprimeren mislukt",  // 155
-    "Pad",  // 156
-    "Toegang geweigerd",  // 157
-    "Beschermd",  // 158
-    "Beschermde systeemlocatie",  // 159
-    "Snelkeuze",  // 160
-    "Leesfout (geen toegang)",  // 161
-    "Leesfout (koppeling overgeslagen)",  // 162
-    "Alleen-lezenlocatie",  // 163
-    "Externe of FUSE-koppeling – niet gescand",  // 164
-    "Van de verwijderlijst halen",  // 165
-    "De laatst gescande map opnieuw openen",  // 166
-    "Opnieuw scannen",  // 167
-    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 168
-    "Scan opslaan",  // 169
-    "Scannen",  // 170
-    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 171
-    "Scant FOLDER in het venster.",  // 172
-    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 173
-    "Scangeschiedenis staat uit",  // 174
-    "Scan gestart",  // 175
-    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 176
-    "Zoeken",  // 177
-    "Selecteren",  // 178
-    "Instellingen",  // 179
-    "Aandeel",  // 180
-    "Tonen",  // 181
-    "Alles tonen",  // 182
-    "Logboek tonen",  // 183
-    "Toont de versie.",  // 184
-    "Toont deze hulp.",  // 185
-    "Grootte",  // 186
-    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 187
-    "Kleine bestanden",  // 188
-    "Sommige opgeslagen scans konden niet worden verwijderd.",  // 189
-    "Oplopend gesorteerd",  // 190
-    "Aflopend gesorteerd",  // 191
-    "Statusbalk",  // 192
-    "Op één bestandssysteem blijven",  // 193
-    "Systeem",  // 194
-    "Systeemgebied of schijfkopie – niet gescand",  // 195
-    "Systeemgebieden (eigendom van root)",  // 196
-    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 197
-    "Het archief kon niet worden aangemaakt.",  // 198
-    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 199
-    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 200
-    "De verwijderlijst is leeg.",  // 201
-    "Het bestand kon niet worden gelezen: %s",  // 202
-    "Het bestand houdt op voordat de scan erin klaar is.",  // 203
-    "Het bestand is leeg.",  // 204
-    "Het bestand is geen scan in de JSON-exportindeling.",  // 205
-    "De indelingsversie van het bestand wordt niet ondersteund.",  // 206
-    "De map waar het vandaan kwam bestaat niet meer",  // 207
-    "Het item kon niet worden verplaatst",  // 208
-    "Het item kon niet worden verwijderd",  // 209
-    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 210
-    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 211
-    "De scan weet nog niets van het nieuwe archief",  // 212
-    "De gescande map zelf",  // 213
-    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 214
-    "De prullenbak bevat al te veel bestanden met die naam",  // 215
-    "De prullenbak bevat dit item niet meer",  // 216
-    "Thema",  // 217
-    "Bij grote mappen kan dit even duren.",  // 218
-    "Deze map: %s",  // 219
-    "Dit is geen gewoon bestand.",  // 220
-    "Dit is geen prullenbakmap van u",  // 221
-    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 222
-    "Werkbalk",  // 223
-    "Boom",  // 224
-    "Soort",  // 225
-    "Typ om te zoeken",  // 226
-    "Eén niveau omhoog",  // 227
-    "Eén niveau omhoog (Alt+↑)",  // 228
-    "Video",  // 229
-    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 230
-    "Inzoomen",  // 231
-    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 232
-    "bestand",  // 233
-    "map",  // 234
-    "groep",  // 235
-    "gegroeid",  // 236
-    "nieuw",  // 237
-    "nieuwer",  // 238
-    "ouder",  // 239
-    "s",  // 240
-    "gekrompen",  // 241
-    "sinds %s",  // 242
-    "ongewijzigd",  // 243
-    "‘%s’ kan niet als scan worden geopend.",  // 244
-    "‘%s’ kon niet worden verwijderd: %s",  // 245
-    "‘%s’ kon niet naar de prullenbak worden verplaatst: %s",  // 246
-    "‘%s’ kon niet worden geschreven: %s",  // 247
-    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 248
-    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 249
-    "📦 Map comprimeren (tar.gz)",  // 250
-    "🗑 Markeren voor verwijdering",  // 251
+    "Dubbelklik om de bestanden te tonen",  // 84
+    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 85
+    "&Afsluiten",  // 86
+    "Hele systeem (/)",  // 87
+    "Alle opgeslagen scans worden verwijderd. Wat gegroeid is, kan weer worden getoond zodra een map twee keer is gescand.",  // 88
+    "Verwacht, overgeslagen",  // 89
+    "Bestand",  // 90
+    "Bestanden",  // 91
+    "Bestanden onder 256 KiB in groepen ‘Kleine bestanden’ verschijnen zodra hun groep is geopend.",  // 92
+    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 93
+    "Map gecomprimeerd",  // 94
+    "Mapgroottes van elke scan blijven hier bewaard om te tonen wat er groeide.",  // 95
+    "Mappen",  // 96
+    "Vergeten",  // 97
+    "Scangeschiedenis vergeten",  // 98
+    "Scangeschiedenis vergeten?",  // 99
+    "Maakt vrij: %s",  // 100
+    "Groei",  // 101
+    "Verbergen",  // 102
+    "Persoonlijke map",  // 103
+    "Afbeeldingen",  // 104
+    "Tonen in map",  // 105
+    "Naar de grootste submap",  // 106
+    "Naar de grootste submap (Alt+↓)",  // 107
+    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 108
+    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 109
+    "Scangeschiedenis bewaren",  // 110
+    "Kelvora",  // 111
+    "Taal",  // 112
+    "Grootste bestanden",  // 113
+    "Legenda",  // 114
+    "Licht",  // 115
+    "Logboek",  // 116
+    "Logboek (%s)",  // 117
+    "Kaart",  // 118
+    "Markeren voor verwijdering",  // 119
+    "Gemarkeerd",  // 120
+    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 121
+    "Gewijzigd",  // 122
+    "Koppelpunten",  // 123
+    "%s item(s) · %s naar de prullenbak verplaatsen?",  // 124
+    "Naar prullenbak verplaatsen",  // 125
+    "%s naar de prullenbak verplaatst.",  // 126
+    "Naam",  // 127
+    "Naam is geen geldige UTF-8",  // 128
+    "Volgende",  // 129
+    "Geen toegang",  // 130
+    "Geen toegang – grootte onbekend",  // 131
+    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 132
+    "Geen bestandsbeheerder gevonden",  // 133
+    "Geen resultaten",  // 134
+    "Geen resultaten in de eerste %s items",  // 135
+    "Geen problemen.",  // 136
+    "Geen echte problemen.",  // 137
+    "Voor deze locatie is geen prullenbak beschikbaar",  // 138
+    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 139
+    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 140
+    "Niet gescand",  // 141
+    "Niets",  // 142
+    "Niets om mee te vergelijken",  // 143
+    "Hier is niets te tonen.",  // 144
+    "Openen",  // 145
+    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 146
+    "Huidige map openen in bestandsbeheerder",  // 147
+    "Openen in bestandsbeheerder",  // 148
+    "Menu openen",  // 149
+    "Scan openen",  // 150
+    "Geopend uit ‘%s’",  // 151
+    "Geopend uit ‘%s’, geschreven door %s",  // 152
+    "Geopende scan",  // 153
+    "‘%s’ wordt geopend …",  // 154
+    "Overig",  // 155
+    "Privégegevens van andere apps",  // 156
+    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 157
+    "Comprimeren mislukt",  // 158
+    "Pad",  // 159
+    "Toegang geweigerd",  // 160
+    "Beschermd",  // 161
+    "Beschermde systeemlocatie",  // 162
+    "Snelkeuze",  // 163
+    "Leesfout (geen toegang)",  // 164
+    "Leesfout (koppeling overgeslagen)",  // 165
+    "Alleen-lezenlocatie",  // 166
+    "Bezig met lezen…",  // 167
+    "Externe of FUSE-koppeling – niet gescand",  // 168
+    "Van de verwijderlijst halen",  // 169
+    "De laatst gescande map opnieuw openen",  // 170
+    "Opnieuw scannen",  // 171
+    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 172
+    "Scan opslaan",  // 173
+    "Scannen",  // 174
+    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 175
+    "Scant FOLDER in het venster.",  // 176
+    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 177
+    "Scangeschiedenis staat uit",  // 178
+    "Scan gestart",  // 179
+    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 180
+    "Zoeken",  // 181
+    "Selecteren",  // 182
+    "Instellingen",  // 183
+    "Aandeel",  // 184
+    "Tonen",  // 185
+    "Alles tonen",  // 186
+    "Logboek tonen",  // 187
+    "Toont de versie.",  // 188
+    "Toont deze hulp.",  // 189
+    "Grootte",  // 190
+    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 191
+    "Kleine bestanden",  // 192
+    "Sommige opgeslagen scans konden niet worden verwijderd.",  // 193
+    "Oplopend gesorteerd",  // 194
+    "Aflopend gesorteerd",  // 195
+    "Statusbalk",  // 196
+    "Op één bestandssysteem blijven",  // 197
+    "Systeem",  // 198
+    "Systeemgebied of schijfkopie – niet gescand",  // 199
+    "Systeemgebieden (eigendom van root)",  // 200
+    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 201
+    "Het archief kon niet worden aangemaakt.",  // 202
+    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 203
+    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 204
+    "De verwijderlijst is leeg.",  // 205
+    "Het bestand kon niet worden gelezen: %s",  // 206
+    "Het bestand houdt op voordat de scan erin klaar is.",  // 207
+    "Het bestand is leeg.",  // 208
+    "Het bestand is geen scan in de JSON-exportindeling.",  // 209
+    "De indelingsversie van het bestand wordt niet ondersteund.",  // 210
+    "De map waar het vandaan kwam bestaat niet meer",  // 211
+    "Het item kon niet worden verplaatst",  // 212
+    "Het item kon niet worden verwijderd",  // 213
+    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 214
+    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 215
+    "De scan weet nog niets van het nieuwe archief",  // 216
+    "De gescande map zelf",  // 217
+    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 218
+    "De prullenbak bevat al te veel bestanden met die naam",  // 219
+    "De prullenbak bevat dit item niet meer",  // 220
+    "Thema",  // 221
+    "Bij grote mappen kan dit even duren.",  // 222
+    "Deze map: %s",  // 223
+    "Dit is geen gewoon bestand.",  // 224
+    "Dit is geen prullenbakmap van u",  // 225
+    "Deze scan is uit een bestand gelezen: de bestanden van de groepen ‘Kleine bestanden’ zijn niet bewaard en kunnen dus niet worden getoond.",  // 226
+    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 227
+    "Werkbalk",  // 228
+    "Boom",  // 229
+    "Soort",  // 230
+    "Typ om te zoeken",  // 231
+    "Eén niveau omhoog",  // 232
+    "Eén niveau omhoog (Alt+↑)",  // 233
+    "Video",  // 234
+    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 235
+    "Inzoomen",  // 236
+    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 237
+    "bestand",  // 238
+    "map",  // 239
+    "groep",  // 240
+    "gegroeid",  // 241
+    "nieuw",  // 242
+    "nieuwer",  // 243
+    "ouder",  // 244
+    "s",  // 245
+    "gekrompen",  // 246
+    "sinds %s",  // 247
+    "ongewijzigd",  // 248
+    "‘%s’ kan niet als scan worden geopend.",  // 249
+    "‘%s’ kon niet worden verwijderd: %s",  // 250
+    "‘%s’ kon niet naar de prullenbak worden verplaatst: %s",  // 251
+    "‘%s’ kon niet opnieuw worden gelezen: %s",  // 252
+    "‘%s’ kon niet worden geschreven: %s",  // 253
+    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 254
+    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 255
+    "📦 Map comprimeren (tar.gz)",  // 256
+    "🗑 Markeren voor verwijdering",  // 257
 };
 
 const char* const VALUES_pl[KEY_COUNT] = {
@@ -4171,174 +4267,180 @@ const char* const VALUES_pl[KEY_COUNT] = {
     "Zastrzeżenie",  // 81
     "Odrzuć powiadomienie",  // 82
     "Dokumenty",  // 83
-    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 84
-    "&Zakończ",  // 85
-    "Cały system (/)",  // 86
-    "Wszystkie zapisane skanowania zostaną usunięte. Przyrost będzie można znów pokazać, gdy katalog zostanie przeskanowany dwukrotnie.",  // 87
-    "Oczekiwane, pominięte",  // 88
-    "Plik",  // 89
-    "Pliki",  // 90
-    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 91
-    "Skompresowano katalog",  // 92
-    "Rozmiary katalogów z każdego skanowania zostają tutaj, by pokazać przyrost.",  // 93
-    "Katalogi",  // 94
-    "Zapomnij",  // 95
-    "Zapomnij historię skanowania",  // 96
-    "Zapomnieć historię skanowania?",  // 97
-    "Zwolni: %s",  // 98
-    "Przyrost",  // 99
-    "Ukryj",  // 100
-    "Katalog domowy",  // 101
-    "Obrazy",  // 102
-    "Pokaż w katalogu",  // 103
-    "Do największego podkatalogu",  // 104
-    "Do największego podkatalogu (Alt+↓)",  // 105
-    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 106
-    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 107
-    "Przechowuj historię skanowania",  // 108
-    "Kelvora",  // 109
-    "Język",  // 110
-    "Legenda",  // 111
-    "Jasny",  // 112
-    "Dziennik",  // 113
-    "Dziennik (%s)",  // 114
-    "Mapa",  // 115
-    "Oznacz do usunięcia",  // 116
-    "Oznaczone",  // 117
-    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 118
-    "Zmieniono",  // 119
-    "Punkty montowania",  // 120
-    "Przenieść do kosza elementy: %s · %s?",  // 121
-    "Przenieś do kosza",  // 122
-    "Przeniesiono do kosza %s.",  // 123
-    "Nazwa",  // 124
-    "Nazwa nie jest poprawnym UTF-8",  // 125
-    "Następny",  // 126
-    "Brak dostępu",  // 127
-    "Brak dostępu – rozmiar nieznany",  // 128
-    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 129
-    "Nie znaleziono menedżera plików",  // 130
-    "Brak wyników",  // 131
-    "Brak wyników wśród pierwszych %s elementów",  // 132
-    "Brak problemów.",  // 133
-    "Brak rzeczywistych problemów.",  // 134
-    "Dla tego położenia nie jest dostępny żaden kosz",  // 135
-    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 136
-    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 137
-    "Nie skanowano",  // 138
-    "Nic",  // 139
-    "Brak danych do porównania",  // 140
-    "Nic tu nie ma do wyświetlenia.",  // 141
-    "Otwórz",  // 142
-    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 143
-    "Otwórz bieżący katalog w menedżerze plików",  // 144
-    "Otwórz w menedżerze plików",  // 145
-    "Otwórz menu",  // 146
-    "Otwórz skanowanie",  // 147
-    "Otwarto z „%s”",  // 148
-    "Otwarto z „%s”, zapisane przez %s",  // 149
-    "Otwarte skanowanie",  // 150
-    "Otwieranie „%s” …",  // 151
-    "Inne",  // 152
-    "Prywatne dane innych programów",  // 153
-    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 154
-    "Kompresowanie się nie powiodło",  // 155
-    "Ścieżka",  // 156
-    "Odmowa dostępu",  // 157
-    "Chronione",  // 158
-    "Chronione położenie systemowe",  // 159
-    "Szybki wybór",  // 160
-    "Błąd odczytu (brak dostępu)",  // 161
-    "Błąd odczytu (pominięte montowanie)",  // 162
-    "Położenie tylko do odczytu",  // 163
-    "Montowanie zdalne lub FUSE – nie skanowano",  // 164
-    "Usuń z listy do usunięcia",  // 165
-    "Otwórz ponownie ostatnio skanowany katalog",  // 166
-    "Skanuj ponownie",  // 167
-    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 168
-    "Zapisz skanowanie",  // 169
-    "Skanowanie",  // 170
-    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 171
-    "Skanuje FOLDER w oknie.",  // 172
-    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 173
-    "Historia skanowania jest wyłączona",  // 174
-    "Rozpoczęto skanowanie",  // 175
-    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 176
-    "Wyszukiwanie",  // 177
-    "Zaznacz",  // 178
-    "Ustawienia",  // 179
-    "Udział",  // 180
-    "Pokaż",  // 181
-    "Pokaż wszystko",  // 182
-    "Pokaż dziennik",  // 183
-    "Wyświetla wersję.",  // 184
-    "Wyświetla tę pomoc.",  // 185
-    "Rozmiar",  // 186
-    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 187
-    "Małe pliki",  // 188
-    "Nie udało się usunąć niektórych zapisanych skanowań.",  // 189
-    "Sortowanie rosnąco",  // 190
-    "Sortowanie malejąco",  // 191
-    "Pasek stanu",  // 192
-    "Pozostań w jednym systemie plików",  // 193
-    "System",  // 194
-    "Obszar systemowy lub obraz dysku – nie skanowano",  // 195
-    "Obszary systemowe (należące do roota)",  // 196
-    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 197
-    "Nie udało się utworzyć archiwum.",  // 198
-    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 199
-    "Skompresowane dane w pliku są uszkodzone.",  // 200
-    "Lista do usunięcia jest pusta.",  // 201
-    "Nie można odczytać pliku: %s",  // 202
-    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 203
-    "Plik jest pusty.",  // 204
-    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 205
-    "Wersja formatu pliku nie jest obsługiwana.",  // 206
-    "Katalog, z którego pochodzi, już nie istnieje",  // 207
-    "Nie udało się przenieść elementu",  // 208
-    "Nie udało się usunąć elementu",  // 209
-    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 210
-    "Pierwotne miejsce znajduje się w innym systemie plików",  // 211
-    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 212
-    "Sam skanowany katalog",  // 213
-    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 214
-    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 215
-    "Kosz nie zawiera już tego elementu",  // 216
-    "Motyw",  // 217
-    "W przypadku dużych katalogów może to chwilę potrwać.",  // 218
-    "Ten katalog: %s",  // 219
-    "To nie jest zwykły plik.",  // 220
-    "To nie jest Twój katalog kosza",  // 221
-    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 222
-    "Pasek narzędzi",  // 223
-    "Drzewo",  // 224
-    "Typ",  // 225
-    "Wpisz, aby wyszukać",  // 226
-    "W górę o poziom",  // 227
-    "W górę o poziom (Alt+↑)",  // 228
-    "Wideo",  // 229
-    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 230
-    "Powiększ",  // 231
-    "nie można wyeksportować „%s” do „%s”: %s",  // 232
-    "plik",  // 233
-    "katalog",  // 234
-    "grupa",  // 235
-    "urosło",  // 236
-    "nowy",  // 237
-    "nowsze",  // 238
-    "starsze",  // 239
-    "s",  // 240
-    "zmalało",  // 241
-    "od %s",  // 242
-    "bez zmian",  // 243
-    "„%s” nie daje się otworzyć jako skanowanie.",  // 244
-    "Nie udało się usunąć „%s”: %s",  // 245
-    "Nie udało się przenieść „%s” do kosza: %s",  // 246
-    "Nie można zapisać „%s”: %s",  // 247
-    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 248
-    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 249
-    "📦 Kompresuj katalog (tar.gz)",  // 250
-    "🗑 Oznacz do usunięcia",  // 251
+    "Kliknij dwukrotnie, aby pokazać pliki",  // 84
+    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 85
+    "&Zakończ",  // 86
+    "Cały system (/)",  // 87
+    "Wszystkie zapisane skanowania zostaną usunięte. Przyrost będzie można znów pokazać, gdy katalog zostanie przeskanowany dwukrotnie.",  // 88
+    "Oczekiwane, pominięte",  // 89
+    "Plik",  // 90
+    "Pliki",  // 91
+    "Pliki mniejsze niż 256 KiB z grup „Małe pliki” pojawiają się po otwarciu ich grupy.",  // 92
+    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 93
+    "Skompresowano katalog",  // 94
+    "Rozmiary katalogów z każdego skanowania zostają tutaj, by pokazać przyrost.",  // 95
+    "Katalogi",  // 96
+    "Zapomnij",  // 97
+    "Zapomnij historię skanowania",  // 98
+    "Zapomnieć historię skanowania?",  // 99
+    "Zwolni: %s",  // 100
+    "Przyrost",  // 101
+    "Ukryj",  // 102
+    "Katalog domowy",  // 103
+    "Obrazy",  // 104
+    "Pokaż w katalogu",  // 105
+    "Do największego podkatalogu",  // 106
+    "Do największego podkatalogu (Alt+↓)",  // 107
+    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 108
+    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 109
+    "Przechowuj historię skanowania",  // 110
+    "Kelvora",  // 111
+    "Język",  // 112
+    "Największe pliki",  // 113
+    "Legenda",  // 114
+    "Jasny",  // 115
+    "Dziennik",  // 116
+    "Dziennik (%s)",  // 117
+    "Mapa",  // 118
+    "Oznacz do usunięcia",  // 119
+    "Oznaczone",  // 120
+    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 121
+    "Zmieniono",  // 122
+    "Punkty montowania",  // 123
+    "Przenieść do kosza elementy: %s · %s?",  // 124
+    "Przenieś do kosza",  // 125
+    "Przeniesiono do kosza %s.",  // 126
+    "Nazwa",  // 127
+    "Nazwa nie jest poprawnym UTF-8",  // 128
+    "Następny",  // 129
+    "Brak dostępu",  // 130
+    "Brak dostępu – rozmiar nieznany",  // 131
+    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 132
+    "Nie znaleziono menedżera plików",  // 133
+    "Brak wyników",  // 134
+    "Brak wyników wśród pierwszych %s elementów",  // 135
+    "Brak problemów.",  // 136
+    "Brak rzeczywistych problemów.",  // 137
+    "Dla tego położenia nie jest dostępny żaden kosz",  // 138
+    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 139
+    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 140
+    "Nie skanowano",  // 141
+    "Nic",  // 142
+    "Brak danych do porównania",  // 143
+    "Nic tu nie ma do wyświetlenia.",  // 144
+    "Otwórz",  // 145
+    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 146
+    "Otwórz bieżący katalog w menedżerze plików",  // 147
+    "Otwórz w menedżerze plików",  // 148
+    "Otwórz menu",  // 149
+    "Otwórz skanowanie",  // 150
+    "Otwarto z „%s”",  // 151
+    "Otwarto z „%s”, zapisane przez %s",  // 152
+    "Otwarte skanowanie",  // 153
+    "Otwieranie „%s” …",  // 154
+    "Inne",  // 155
+    "Prywatne dane innych programów",  // 156
+    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 157
+    "Kompresowanie się nie powiodło",  // 158
+    "Ścieżka",  // 159
+    "Odmowa dostępu",  // 160
+    "Chronione",  // 161
+    "Chronione położenie systemowe",  // 162
+    "Szybki wybór",  // 163
+    "Błąd odczytu (brak dostępu)",  // 164
+    "Błąd odczytu (pominięte montowanie)",  // 165
+    "Położenie tylko do odczytu",  // 166
+    "Odczytywanie…",  // 167
+    "Montowanie zdalne lub FUSE – nie skanowano",  // 168
+    "Usuń z listy do usunięcia",  // 169
+    "Otwórz ponownie ostatnio skanowany katalog",  // 170
+    "Skanuj ponownie",  // 171
+    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 172
+    "Zapisz skanowanie",  // 173
+    "Skanowanie",  // 174
+    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 175
+    "Skanuje FOLDER w oknie.",  // 176
+    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 177
+    "Historia skanowania jest wyłączona",  // 178
+    "Rozpoczęto skanowanie",  // 179
+    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 180
+    "Wyszukiwanie",  // 181
+    "Zaznacz",  // 182
+    "Ustawienia",  // 183
+    "Udział",  // 184
+    "Pokaż",  // 185
+    "Pokaż wszystko",  // 186
+    "Pokaż dziennik",  // 187
+    "Wyświetla wersję.",  // 188
+    "Wyświetla tę pomoc.",  // 189
+    "Rozmiar",  // 190
+    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 191
+    "Małe pliki",  // 192
+    "Nie udało się usunąć niektórych zapisanych skanowań.",  // 193
+    "Sortowanie rosnąco",  // 194
+    "Sortowanie malejąco",  // 195
+    "Pasek stanu",  // 196
+    "Pozostań w jednym systemie plików",  // 197
+    "System",  // 198
+    "Obszar systemowy lub obraz dysku – nie skanowano",  // 199
+    "Obszary systemowe (należące do roota)",  // 200
+    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 201
+    "Nie udało się utworzyć archiwum.",  // 202
+    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 203
+    "Skompresowane dane w pliku są uszkodzone.",  // 204
+    "Lista do usunięcia jest pusta.",  // 205
+    "Nie można odczytać pliku: %s",  // 206
+    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 207
+    "Plik jest pusty.",  // 208
+    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 209
+    "Wersja formatu pliku nie jest obsługiwana.",  // 210
+    "Katalog, z którego pochodzi, już nie istnieje",  // 211
+    "Nie udało się przenieść elementu",  // 212
+    "Nie udało się usunąć elementu",  // 213
+    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 214
+    "Pierwotne miejsce znajduje się w innym systemie plików",  // 215
+    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 216
+    "Sam skanowany katalog",  // 217
+    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 218
+    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 219
+    "Kosz nie zawiera już tego elementu",  // 220
+    "Motyw",  // 221
+    "W przypadku dużych katalogów może to chwilę potrwać.",  // 222
+    "Ten katalog: %s",  // 223
+    "To nie jest zwykły plik.",  // 224
+    "To nie jest Twój katalog kosza",  // 225
+    "To skanowanie odczytano z pliku: pliki jego grup „Małe pliki” nie zostały zachowane, więc nie można ich pokazać.",  // 226
+    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 227
+    "Pasek narzędzi",  // 228
+    "Drzewo",  // 229
+    "Typ",  // 230
+    "Wpisz, aby wyszukać",  // 231
+    "W górę o poziom",  // 232
+    "W górę o poziom (Alt+↑)",  // 233
+    "Wideo",  // 234
+    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 235
+    "Powiększ",  // 236
+    "nie można wyeksportować „%s” do „%s”: %s",  // 237
+    "plik",  // 238
+    "katalog",  // 239
+    "grupa",  // 240
+    "urosło",  // 241
+    "nowy",  // 242
+    "nowsze",  // 243
+    "starsze",  // 244
+    "s",  // 245
+    "zmalało",  // 246
+    "od %s",  // 247
+    "bez zmian",  // 248
+    "„%s” nie daje się otworzyć jako skanowanie.",  // 249
+    "Nie udało się usunąć „%s”: %s",  // 250
+    "Nie udało się przenieść „%s” do kosza: %s",  // 251
+    "Nie udało się ponownie odczytać „%s”: %s",  // 252
+    "Nie można zapisać „%s”: %s",  // 253
+    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 254
+    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 255
+    "📦 Kompresuj katalog (tar.gz)",  // 256
+    "🗑 Oznacz do usunięcia",  // 257
 };
 
 const char* const VALUES_pt[KEY_COUNT] = {
@@ -4426,174 +4528,180 @@ const char* const VALUES_pt[KEY_COUNT] = {
     "Aviso legal",  // 81
     "Dispensar aviso",  // 82
     "Documentos",  // 83
-    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 84
-    "&Sair",  // 85
-    "Sistema inteiro (/)",  // 86
-    "Todas as análises guardadas são eliminadas. O que cresceu poderá voltar a ser mostrado quando uma pasta tiver sido analisada duas vezes.",  // 87
-    "Esperados, ignorados",  // 88
-    "Ficheiro",  // 89
-    "Ficheiros",  // 90
-    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 91
-    "Pasta comprimida",  // 92
-    "Os tamanhos das pastas de cada análise ficam aqui para mostrar o que cresceu.",  // 93
-    "Pastas",  // 94
-    "Esquecer",  // 95
-    "Esquecer o histórico de análises",  // 96
-    "Esquecer o histórico de análises?",  // 97
-    "Liberta: %s",  // 98
-    "Crescimento",  // 99
-    "Ocultar",  // 100
-    "Pasta pessoal",  // 101
-    "Imagens",  // 102
-    "Mostrar na pasta",  // 103
-    "Para a maior subpasta",  // 104
-    "Para a maior subpasta (Alt+↓)",  // 105
-    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 106
-    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 107
-    "Guardar o histórico de análises",  // 108
-    "Kelvora",  // 109
-    "Idioma",  // 110
-    "Legenda",  // 111
-    "Claro",  // 112
-    "Registo",  // 113
-    "Registo (%s)",  // 114
-    "Mapa",  // 115
-    "Marcar para eliminar",  // 116
-    "Marcado",  // 117
-    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 118
-    "Modificado",  // 119
-    "Pontos de montagem",  // 120
-    "Mover %s item(ns) · %s para o lixo?",  // 121
-    "Mover para o lixo",  // 122
-    "%s movidos para o lixo.",  // 123
-    "Nome",  // 124
-    "O nome não é UTF-8 válido",  // 125
-    "Seguinte",  // 126
-    "Sem acesso",  // 127
-    "Sem acesso – tamanho desconhecido",  // 128
-    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 129
-    "Nenhum gestor de ficheiros encontrado",  // 130
-    "Sem correspondências",  // 131
-    "Sem resultados nos primeiros %s itens",  // 132
-    "Sem problemas.",  // 133
-    "Sem problemas reais.",  // 134
-    "Não há nenhum lixo disponível para esta localização",  // 135
-    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 136
-    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 137
-    "Não analisado",  // 138
-    "Nada",  // 139
-    "Nada com que comparar",  // 140
-    "Nada para mostrar aqui.",  // 141
-    "Abrir",  // 142
-    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 143
-    "Abrir a pasta atual no gestor de ficheiros",  // 144
-    "Abrir no gestor de ficheiros",  // 145
-    "Abrir menu",  // 146
-    "Abrir análise",  // 147
-    "Aberto a partir de «%s»",  // 148
-    "Aberto a partir de «%s», escrito por %s",  // 149
-    "Análise aberta",  // 150
-    "A abrir «%s» …",  // 151
-    "Outros",  // 152
-    "Dados privados de outras aplicações",  // 153
-    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 154
-    "Falha ao comprimir",  // 155
-    "Caminho",  // 156
-    "Permissão negada",  // 157
-    "Protegido",  // 158
-    "Localização protegida do sistema",  // 159
-    "Escolha rápida",  // 160
-    "Erro de leitura (sem acesso)",  // 161
-    "Erro de leitura (montagem ignorada)",  // 162
-    "Localização só de leitura",  // 163
-    "Montagem remota ou FUSE – não analisada",  // 164
-    "Remover da lista de eliminação",  // 165
-    "Reabrir a última pasta analisada",  // 166
-    "Voltar a analisar",  // 167
-    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 168
-    "Guardar análise",  // 169
-    "Análise",  // 170
-    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 171
-    "Analisa FOLDER na janela.",  // 172
-    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 173
-    "O histórico de análises está desativado",  // 174
-    "Análise iniciada",  // 175
-    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 176
-    "Procurar",  // 177
-    "Selecionar",  // 178
-    "Definições",  // 179
-    "Quota",  // 180
-    "Mostrar",  // 181
-    "Mostrar tudo",  // 182
-    "Mostrar registo",  // 183
-    "Mostra a versão.",  // 184
-    "Mostra esta ajuda.",  // 185
-    "Tamanho",  // 186
-    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 187
-    "Ficheiros pequenos",  // 188
-    "Não foi possível eliminar algumas análises guardadas.",  // 189
-    "Ordem crescente",  // 190
-    "Ordem decrescente",  // 191
-    "Barra de estado",  // 192
-    "Ficar num só sistema de ficheiros",  // 193
-    "Sistema",  // 194
-    "Área do sistema ou imagem de disco – não analisada",  // 195
-    "Áreas do sistema (pertencentes a root)",  // 196
-    "As pastas do sistema não são visíveis nesta sandbox.",  // 197
-    "Não foi possível criar o arquivo.",  // 198
-    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 199
-    "Os dados comprimidos do ficheiro estão danificados.",  // 200
-    "A lista de eliminação está vazia.",  // 201
-    "Não foi possível ler o ficheiro: %s",  // 202
-    "O ficheiro termina antes da análise que contém.",  // 203
-    "O ficheiro está vazio.",  // 204
-    "O ficheiro não é uma análise no formato de exportação JSON.",  // 205
-    "A versão do formato do ficheiro não é suportada.",  // 206
-    "A pasta de onde veio já não existe",  // 207
-    "Não foi possível mover o item",  // 208
-    "Não foi possível remover o item",  // 209
-    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 210
-    "O local original está noutro sistema de ficheiros",  // 211
-    "A análise ainda não conhece o novo arquivo",  // 212
-    "A própria pasta analisada",  // 213
-    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 214
-    "O lixo já contém demasiados ficheiros com esse nome",  // 215
-    "O lixo já não contém este item",  // 216
-    "Tema",  // 217
-    "Isto pode demorar algum tempo em pastas grandes.",  // 218
-    "Esta pasta: %s",  // 219
-    "Não é um ficheiro normal.",  // 220
-    "Esta não é uma pasta de lixo sua",  // 221
-    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 222
-    "Barra de ferramentas",  // 223
-    "Árvore",  // 224
-    "Tipo",  // 225
-    "Escreva para procurar",  // 226
-    "Subir um nível",  // 227
-    "Subir um nível (Alt+↑)",  // 228
-    "Vídeo",  // 229
-    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 230
-    "Ampliar",  // 231
-    "não é possível exportar «%s» para «%s»: %s",  // 232
-    "ficheiro",  // 233
-    "pasta",  // 234
-    "grupo",  // 235
-    "aumentou",  // 236
-    "nova",  // 237
-    "mais recente",  // 238
-    "mais antigo",  // 239
-    "s",  // 240
-    "diminuiu",  // 241
-    "desde %s",  // 242
-    "inalterada",  // 243
-    "«%s» não pode ser aberto como análise.",  // 244
-    "Não foi possível eliminar «%s»: %s",  // 245
-    "Não foi possível mover «%s» para o lixo: %s",  // 246
-    "Não foi possível escrever «%s»: %s",  // 247
-    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 248
-    "«%s» está protegido e não pode ser movido para o lixo.",  // 249
-    "📦 Comprimir pasta (tar.gz)",  // 250
-    "🗑 Marcar para eliminar",  // 251
+    "Duplo clique para mostrar os ficheiros",  // 84
+    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 85
+    "&Sair",  // 86
+    "Sistema inteiro (/)",  // 87
+    "Todas as análises guardadas são eliminadas. O que cresceu poderá voltar a ser mostrado quando uma pasta tiver sido analisada duas vezes.",  // 88
+    "Esperados, ignorados",  // 89
+    "Ficheiro",  // 90
+    "Ficheiros",  // 91
+    "Os ficheiros com menos de 256 KiB dos grupos «Ficheiros pequenos» aparecem quando o respetivo grupo é aberto.",  // 92
+    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 93
+    "Pasta comprimida",  // 94
+    "Os tamanhos das pastas de cada análise ficam aqui para mostrar o que cresceu.",  // 95
+    "Pastas",  // 96
+    "Esquecer",  // 97
+    "Esquecer o histórico de análises",  // 98
+    "Esquecer o histórico de análises?",  // 99
+    "Liberta: %s",  // 100
+    "Crescimento",  // 101
+    "Ocultar",  // 102
+    "Pasta pessoal",  // 103
+    "Imagens",  // 104
+    "Mostrar na pasta",  // 105
+    "Para a maior subpasta",  // 106
+    "Para a maior subpasta (Alt+↓)",  // 107
+    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 108
+    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 109
+    "Guardar o histórico de análises",  // 110
+    "Kelvora",  // 111
+    "Idioma",  // 112
+    "Ficheiros maiores",  // 113
+    "Legenda",  // 114
+    "Claro",  // 115
+    "Registo",  // 116
+    "Registo (%s)",  // 117
+    "Mapa",  // 118
+    "Marcar para eliminar",  // 119
+    "Marcado",  // 120
+    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 121
+    "Modificado",  // 122
+    "Pontos de montagem",  // 123
+    "Mover %s item(ns) · %s para o lixo?",  // 124
+    "Mover para o lixo",  // 125
+    "%s movidos para o lixo.",  // 126
+    "Nome",  // 127
+    "O nome não é UTF-8 válido",  // 128
+    "Seguinte",  // 129
+    "Sem acesso",  // 130
+    "Sem acesso – tamanho desconhecido",  // 131
+    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 132
+    "Nenhum gestor de ficheiros encontrado",  // 133
+    "Sem correspondências",  // 134
+    "Sem resultados nos primeiros %s itens",  // 135
+    "Sem problemas.",  // 136
+    "Sem problemas reais.",  // 137
+    "Não há nenhum lixo disponível para esta localização",  // 138
+    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 139
+    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 140
+    "Não analisado",  // 141
+    "Nada",  // 142
+    "Nada com que comparar",  // 143
+    "Nada para mostrar aqui.",  // 144
+    "Abrir",  // 145
+    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 146
+    "Abrir a pasta atual no gestor de ficheiros",  // 147
+    "Abrir no gestor de ficheiros",  // 148
+    "Abrir menu",  // 149
+    "Abrir análise",  // 150
+    "Aberto a partir de «%s»",  // 151
+    "Aberto a partir de «%s», escrito por %s",  // 152
+    "Análise aberta",  // 153
+    "A abrir «%s» …",  // 154
+    "Outros",  // 155
+    "Dados privados de outras aplicações",  // 156
+    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 157
+    "Falha ao comprimir",  // 158
+    "Caminho",  // 159
+    "Permissão negada",  // 160
+    "Protegido",  // 161
+    "Localização protegida do sistema",  // 162
+    "Escolha rápida",  // 163
+    "Erro de leitura (sem acesso)",  // 164
+    "Erro de leitura (montagem ignorada)",  // 165
+    "Localização só de leitura",  // 166
+    "A ler…",  // 167
+    "Montagem remota ou FUSE – não analisada",  // 168
+    "Remover da lista de eliminação",  // 169
+    "Reabrir a última pasta analisada",  // 170
+    "Voltar a analisar",  // 171
+    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 172
+    "Guardar análise",  // 173
+    "Análise",  // 174
+    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 175
+    "Analisa FOLDER na janela.",  // 176
+    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 177
+    "O histórico de análises está desativado",  // 178
+    "Análise iniciada",  // 179
+    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 180
+    "Procurar",  // 181
+    "Selecionar",  // 182
+    "Definições",  // 183
+    "Quota",  // 184
+    "Mostrar",  // 185
+    "Mostrar tudo",  // 186
+    "Mostrar registo",  // 187
+    "Mostra a versão.",  // 188
+    "Mostra esta ajuda.",  // 189
+    "Tamanho",  // 190
+    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 191
+    "Ficheiros pequenos",  // 192
+    "Não foi possível eliminar algumas análises guardadas.",  // 193
+    "Ordem crescente",  // 194
+    "Ordem decrescente",  // 195
+    "Barra de estado",  // 196
+    "Ficar num só sistema de ficheiros",  // 197
+    "Sistema",  // 198
+    "Área do sistema ou imagem de disco – não analisada",  // 199
+    "Áreas do sistema (pertencentes a root)",  // 200
+    "As pastas do sistema não são visíveis nesta sandbox.",  // 201
+    "Não foi possível criar o arquivo.",  // 202
+    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 203
+    "Os dados comprimidos do ficheiro estão danificados.",  // 204
+    "A lista de eliminação está vazia.",  // 205
+    "Não foi possível ler o ficheiro: %s",  // 206
+    "O ficheiro termina antes da análise que contém.",  // 207
+    "O ficheiro está vazio.",  // 208
+    "O ficheiro não é uma análise no formato de exportação JSON.",  // 209
+    "A versão do formato do ficheiro não é suportada.",  // 210
+    "A pasta de onde veio já não existe",  // 211
+    "Não foi possível mover o item",  // 212
+    "Não foi possível remover o item",  // 213
+    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 214
+    "O local original está noutro sistema de ficheiros",  // 215
+    "A análise ainda não conhece o novo arquivo",  // 216
+    "A própria pasta analisada",  // 217
+    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 218
+    "O lixo já contém demasiados ficheiros com esse nome",  // 219
+    "O lixo já não contém este item",  // 220
+    "Tema",  // 221
+    "Isto pode demorar algum tempo em pastas grandes.",  // 222
+    "Esta pasta: %s",  // 223
+    "Não é um ficheiro normal.",  // 224
+    "Esta não é uma pasta de lixo sua",  // 225
+    "Esta análise foi lida de um ficheiro: os ficheiros dos seus grupos «Ficheiros pequenos» não foram guardados, pelo que não podem ser mostrados.",  // 226
+    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 227
+    "Barra de ferramentas",  // 228
+    "Árvore",  // 229
+    "Tipo",  // 230
+    "Escreva para procurar",  // 231
+    "Subir um nível",  // 232
+    "Subir um nível (Alt+↑)",  // 233
+    "Vídeo",  // 234
+    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 235
+    "Ampliar",  // 236
+    "não é possível exportar «%s» para «%s»: %s",  // 237
+    "ficheiro",  // 238
+    "pasta",  // 239
+    "grupo",  // 240
+    "aumentou",  // 241
+    "nova",  // 242
+    "mais recente",  // 243
+    "mais antigo",  // 244
+    "s",  // 245
+    "diminuiu",  // 246
+    "desde %s",  // 247
+    "inalterada",  // 248
+    "«%s» não pode ser aberto como análise.",  // 249
+    "Não foi possível eliminar «%s»: %s",  // 250
+    "Não foi possível mover «%s» para o lixo: %s",  // 251
+    "Não foi possível voltar a ler «%s»: %s",  // 252
+    "Não foi possível escrever «%s»: %s",  // 253
+    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 254
+    "«%s» está protegido e não pode ser movido para o lixo.",  // 255
+    "📦 Comprimir pasta (tar.gz)",  // 256
+    "🗑 Marcar para eliminar",  // 257
 };
 
 const char* const VALUES_ro[KEY_COUNT] = {
@@ -4681,174 +4789,180 @@ const char* const VALUES_ro[KEY_COUNT] = {
     "Declinarea răspunderii",  // 81
     "Închide notificarea",  // 82
     "Documente",  // 83
-    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 84
-    "&Ieșire",  // 85
-    "Întregul sistem (/)",  // 86
-    "Toate scanările salvate sunt șterse. Ce a crescut poate fi arătat din nou după ce un dosar a fost scanat de două ori.",  // 87
-    "Așteptate, omise",  // 88
-    "Fișier",  // 89
-    "Fișiere",  // 90
-    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 91
-    "Dosar comprimat",  // 92
-    "Dimensiunile dosarelor din fiecare scanare rămân aici, pentru a arăta ce a crescut.",  // 93
-    "Dosare",  // 94
-    "Uită",  // 95
-    "Uită istoricul scanărilor",  // 96
-    "Uitați istoricul scanărilor?",  // 97
-    "Eliberează: %s",  // 98
-    "Creștere",  // 99
-    "Ascunde",  // 100
-    "Dosar personal",  // 101
-    "Imagini",  // 102
-    "Arată în dosar",  // 103
-    "În cel mai mare subdosar",  // 104
-    "În cel mai mare subdosar (Alt+↓)",  // 105
-    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 106
-    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 107
-    "Păstrează istoricul scanărilor",  // 108
-    "Kelvora",  // 109
-    "Limbă",  // 110
-    "Legendă",  // 111
-    "Luminoasă",  // 112
-    "Jurnal",  // 113
-    "Jurnal (%s)",  // 114
-    "Hartă",  // 115
-    "Marchează pentru ștergere",  // 116
-    "Marcat",  // 117
-    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 118
-    "Modificat",  // 119
-    "Puncte de montare",  // 120
-    "Mutați %s element(e) · %s la coșul de gunoi?",  // 121
-    "Mută la coșul de gunoi",  // 122
-    "%s mutați la coșul de gunoi.",  // 123
-    "Nume",  // 124
-    "Numele nu este UTF-8 valid",  // 125
-    "Următorul",  // 126
-    "Fără acces",  // 127
-    "Fără acces – dimensiune necunoscută",  // 128
-    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 129
-    "Nu s-a găsit niciun manager de fișiere",  // 130
-    "Nicio potrivire",  // 131
-    "Nicio potrivire în primele %s elemente",  // 132
-    "Nicio problemă.",  // 133
-    "Nicio problemă reală.",  // 134
-    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 135
-    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 136
-    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 137
-    "Nescanat",  // 138
-    "Nimic",  // 139
-    "Nimic de comparat",  // 140
-    "Nimic de afișat aici.",  // 141
-    "Deschide",  // 142
-    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 143
-    "Deschide dosarul curent în managerul de fișiere",  // 144
-    "Deschide în managerul de fișiere",  // 145
-    "Deschide meniul",  // 146
-    "Deschide scanare",  // 147
-    "Deschis din „%s”",  // 148
-    "Deschis din „%s”, scris de %s",  // 149
-    "Scanare deschisă",  // 150
-    "Se deschide „%s” …",  // 151
-    "Altele",  // 152
-    "Date private ale altor aplicații",  // 153
-    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 154
-    "Comprimarea a eșuat",  // 155
-    "Cale",  // 156
-    "Permisiune refuzată",  // 157
-    "Protejat",  // 158
-    "Locație de sistem protejată",  // 159
-    "Alegere rapidă",  // 160
-    "Eroare de citire (fără acces)",  // 161
-    "Eroare de citire (montare omisă)",  // 162
-    "Locație doar în citire",  // 163
-    "Montare la distanță sau FUSE – nescanată",  // 164
-    "Elimină din lista de ștergere",  // 165
-    "Redeschide ultimul dosar scanat",  // 166
-    "Rescanează",  // 167
-    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 168
-    "Salvează scanarea",  // 169
-    "Scanare",  // 170
-    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 171
-    "Scanează FOLDER în fereastră.",  // 172
-    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 173
-    "Istoricul scanărilor este dezactivat",  // 174
-    "Scanare pornită",  // 175
-    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 176
-    "Caută",  // 177
-    "Selectează",  // 178
-    "Configurări",  // 179
-    "Pondere",  // 180
-    "Arată",  // 181
-    "Arată tot",  // 182
-    "Arată jurnalul",  // 183
-    "Afișează versiunea.",  // 184
-    "Afișează acest ajutor.",  // 185
-    "Dimensiune",  // 186
-    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 187
-    "Fișiere mici",  // 188
-    "Unele scanări salvate nu au putut fi șterse.",  // 189
-    "Sortare crescătoare",  // 190
-    "Sortare descrescătoare",  // 191
-    "Bară de stare",  // 192
-    "Rămâi pe un singur sistem de fișiere",  // 193
-    "Sistem",  // 194
-    "Zonă de sistem sau imagine de disc – nescanată",  // 195
-    "Zone de sistem (deținute de root)",  // 196
-    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 197
-    "Arhiva nu a putut fi creată.",  // 198
-    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 199
-    "Datele comprimate din fișier sunt deteriorate.",  // 200
-    "Lista de ștergere este goală.",  // 201
-    "Fișierul nu a putut fi citit: %s",  // 202
-    "Fișierul se termină înaintea scanării din el.",  // 203
-    "Fișierul este gol.",  // 204
-    "Fișierul nu este o scanare în formatul de export JSON.",  // 205
-    "Versiunea formatului fișierului nu este acceptată.",  // 206
-    "Dosarul din care provine nu mai există",  // 207
-    "Elementul nu a putut fi mutat",  // 208
-    "Elementul nu a putut fi eliminat",  // 209
-    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 210
-    "Locul original se află pe alt sistem de fișiere",  // 211
-    "Scanarea nu știe încă de noua arhivă",  // 212
-    "Dosarul scanat însuși",  // 213
-    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 214
-    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 215
-    "Coșul de gunoi nu mai conține acest element",  // 216
-    "Temă",  // 217
-    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 218
-    "Acest dosar: %s",  // 219
-    "Acesta nu este un fișier obișnuit.",  // 220
-    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 221
-    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 222
-    "Bară de unelte",  // 223
-    "Arbore",  // 224
-    "Tip",  // 225
-    "Tastați pentru a căuta",  // 226
-    "Un nivel mai sus",  // 227
-    "Un nivel mai sus (Alt+↑)",  // 228
-    "Video",  // 229
-    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 230
-    "Mărește",  // 231
-    "„%s” nu poate fi exportat în „%s”: %s",  // 232
-    "fișier",  // 233
-    "dosar",  // 234
-    "grup",  // 235
-    "crescut",  // 236
-    "nou",  // 237
-    "mai nou",  // 238
-    "mai vechi",  // 239
-    "s",  // 240
-    "scăzut",  // 241
-    "de la %s",  // 242
-    "neschimbat",  // 243
-    "„%s” nu poate fi deschis ca scanare.",  // 244
-    "„%s” nu a putut fi șters: %s",  // 245
-    "„%s” nu a putut fi mutat la coșul de gunoi: %s",  // 246
-    "„%s” nu a putut fi scris: %s",  // 247
-    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 248
-    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 249
-    "📦 Comprimă dosarul (tar.gz)",  // 250
-    "🗑 Marchează pentru ștergere",  // 251
+    "Dublu clic pentru a afișa fișierele",  // 84
+    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 85
+    "&Ieșire",  // 86
+    "Întregul sistem (/)",  // 87
+    "Toate scanările salvate sunt șterse. Ce a crescut poate fi arătat din nou după ce un dosar a fost scanat de două ori.",  // 88
+    "Așteptate, omise",  // 89
+    "Fișier",  // 90
+    "Fișiere",  // 91
+    "Fișierele sub 256 KiB din grupurile „Fișiere mici” apar după ce grupul lor este deschis.",  // 92
+    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 93
+    "Dosar comprimat",  // 94
+    "Dimensiunile dosarelor din fiecare scanare rămân aici, pentru a arăta ce a crescut.",  // 95
+    "Dosare",  // 96
+    "Uită",  // 97
+    "Uită istoricul scanărilor",  // 98
+    "Uitați istoricul scanărilor?",  // 99
+    "Eliberează: %s",  // 100
+    "Creștere",  // 101
+    "Ascunde",  // 102
+    "Dosar personal",  // 103
+    "Imagini",  // 104
+    "Arată în dosar",  // 105
+    "În cel mai mare subdosar",  // 106
+    "În cel mai mare subdosar (Alt+↓)",  // 107
+    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 108
+    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 109
+    "Păstrează istoricul scanărilor",  // 110
+    "Kelvora",  // 111
+    "Limbă",  // 112
+    "Cele mai mari fișiere",  // 113
+    "Legendă",  // 114
+    "Luminoasă",  // 115
+    "Jurnal",  // 116
+    "Jurnal (%s)",  // 117
+    "Hartă",  // 118
+    "Marchează pentru ștergere",  // 119
+    "Marcat",  // 120
+    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 121
+    "Modificat",  // 122
+    "Puncte de montare",  // 123
+    "Mutați %s element(e) · %s la coșul de gunoi?",  // 124
+    "Mută la coșul de gunoi",  // 125
+    "%s mutați la coșul de gunoi.",  // 126
+    "Nume",  // 127
+    "Numele nu este UTF-8 valid",  // 128
+    "Următorul",  // 129
+    "Fără acces",  // 130
+    "Fără acces – dimensiune necunoscută",  // 131
+    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 132
+    "Nu s-a găsit niciun manager de fișiere",  // 133
+    "Nicio potrivire",  // 134
+    "Nicio potrivire în primele %s elemente",  // 135
+    "Nicio problemă.",  // 136
+    "Nicio problemă reală.",  // 137
+    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 138
+    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 139
+    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 140
+    "Nescanat",  // 141
+    "Nimic",  // 142
+    "Nimic de comparat",  // 143
+    "Nimic de afișat aici.",  // 144
+    "Deschide",  // 145
+    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 146
+    "Deschide dosarul curent în managerul de fișiere",  // 147
+    "Deschide în managerul de fișiere",  // 148
+    "Deschide meniul",  // 149
+    "Deschide scanare",  // 150
+    "Deschis din „%s”",  // 151
+    "Deschis din „%s”, scris de %s",  // 152
+    "Scanare deschisă",  // 153
+    "Se deschide „%s” …",  // 154
+    "Altele",  // 155
+    "Date private ale altor aplicații",  // 156
+    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 157
+    "Comprimarea a eșuat",  // 158
+    "Cale",  // 159
+    "Permisiune refuzată",  // 160
+    "Protejat",  // 161
+    "Locație de sistem protejată",  // 162
+    "Alegere rapidă",  // 163
+    "Eroare de citire (fără acces)",  // 164
+    "Eroare de citire (montare omisă)",  // 165
+    "Locație doar în citire",  // 166
+    "Se citește…",  // 167
+    "Montare la distanță sau FUSE – nescanată",  // 168
+    "Elimină din lista de ștergere",  // 169
+    "Redeschide ultimul dosar scanat",  // 170
+    "Rescanează",  // 171
+    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 172
+    "Salvează scanarea",  // 173
+    "Scanare",  // 174
+    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 175
+    "Scanează FOLDER în fereastră.",  // 176
+    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 177
+    "Istoricul scanărilor este dezactivat",  // 178
+    "Scanare pornită",  // 179
+    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 180
+    "Caută",  // 181
+    "Selectează",  // 182
+    "Configurări",  // 183
+    "Pondere",  // 184
+    "Arată",  // 185
+    "Arată tot",  // 186
+    "Arată jurnalul",  // 187
+    "Afișează versiunea.",  // 188
+    "Afișează acest ajutor.",  // 189
+    "Dimensiune",  // 190
+    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 191
+    "Fișiere mici",  // 192
+    "Unele scanări salvate nu au putut fi șterse.",  // 193
+    "Sortare crescătoare",  // 194
+    "Sortare descrescătoare",  // 195
+    "Bară de stare",  // 196
+    "Rămâi pe un singur sistem de fișiere",  // 197
+    "Sistem",  // 198
+    "Zonă de sistem sau imagine de disc – nescanată",  // 199
+    "Zone de sistem (deținute de root)",  // 200
+    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 201
+    "Arhiva nu a putut fi creată.",  // 202
+    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 203
+    "Datele comprimate din fișier sunt deteriorate.",  // 204
+    "Lista de ștergere este goală.",  // 205
+    "Fișierul nu a putut fi citit: %s",  // 206
+    "Fișierul se termină înaintea scanării din el.",  // 207
+    "Fișierul este gol.",  // 208
+    "Fișierul nu este o scanare în formatul de export JSON.",  // 209
+    "Versiunea formatului fișierului nu este acceptată.",  // 210
+    "Dosarul din care provine nu mai există",  // 211
+    "Elementul nu a putut fi mutat",  // 212
+    "Elementul nu a putut fi eliminat",  // 213
+    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 214
+    "Locul original se află pe alt sistem de fișiere",  // 215
+    "Scanarea nu știe încă de noua arhivă",  // 216
+    "Dosarul scanat însuși",  // 217
+    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 218
+    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 219
+    "Coșul de gunoi nu mai conține acest element",  // 220
+    "Temă",  // 221
+    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 222
+    "Acest dosar: %s",  // 223
+    "Acesta nu este un fișier obișnuit.",  // 224
+    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 225
+    "Această scanare a fost citită dintr-un fișier: fișierele grupurilor sale „Fișiere mici” nu au fost păstrate, deci nu pot fi afișate.",  // 226
+    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 227
+    "Bară de unelte",  // 228
+    "Arbore",  // 229
+    "Tip",  // 230
+    "Tastați pentru a căuta",  // 231
+    "Un nivel mai sus",  // 232
+    "Un nivel mai sus (Alt+↑)",  // 233
+    "Video",  // 234
+    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 235
+    "Mărește",  // 236
+    "„%s” nu poate fi exportat în „%s”: %s",  // 237
+    "fișier",  // 238
+    "dosar",  // 239
+    "grup",  // 240
+    "crescut",  // 241
+    "nou",  // 242
+    "mai nou",  // 243
+    "mai vechi",  // 244
+    "s",  // 245
+    "scăzut",  // 246
+    "de la %s",  // 247
+    "neschimbat",  // 248
+    "„%s” nu poate fi deschis ca scanare.",  // 249
+    "„%s” nu a putut fi șters: %s",  // 250
+    "„%s” nu a putut fi mutat la coșul de gunoi: %s",  // 251
+    "„%s” nu a putut fi citit din nou: %s",  // 252
+    "„%s” nu a putut fi scris: %s",  // 253
+    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 254
+    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 255
+    "📦 Comprimă dosarul (tar.gz)",  // 256
+    "🗑 Marchează pentru ștergere",  // 257
 };
 
 const char* const VALUES_ru[KEY_COUNT] = {
@@ -4936,174 +5050,180 @@ const char* const VALUES_ru[KEY_COUNT] = {
     "Отказ от ответственности",  // 81
     "Скрыть уведомление",  // 82
     "Документы",  // 83
-    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 84
-    "&Выход",  // 85
-    "Вся система (/)",  // 86
-    "Все сохранённые сканирования будут удалены. Рост снова можно будет показать, когда папка будет просканирована дважды.",  // 87
-    "Ожидаемые, пропущенные",  // 88
-    "Файл",  // 89
-    "Файлы",  // 90
-    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 91
-    "Папка сжата",  // 92
-    "Размеры папок каждого сканирования хранятся здесь, чтобы показать рост.",  // 93
-    "Папки",  // 94
-    "Забыть",  // 95
-    "Забыть историю сканирований",  // 96
-    "Забыть историю сканирований?",  // 97
-    "Освободит: %s",  // 98
-    "Рост",  // 99
-    "Скрыть",  // 100
-    "Домашняя папка",  // 101
-    "Изображения",  // 102
-    "Показать в папке",  // 103
-    "В самую большую подпапку",  // 104
-    "В самую большую подпапку (Alt+↓)",  // 105
-    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 106
-    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 107
-    "Хранить историю сканирований",  // 108
-    "Kelvora",  // 109
-    "Язык",  // 110
-    "Легенда",  // 111
-    "Светлая",  // 112
-    "Журнал",  // 113
-    "Журнал (%s)",  // 114
-    "Карта",  // 115
-    "Отметить для удаления",  // 116
-    "Отмечено",  // 117
-    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 118
-    "Изменён",  // 119
-    "Точки монтирования",  // 120
-    "Переместить в корзину объектов: %s · %s?",  // 121
-    "Переместить в корзину",  // 122
-    "%s перемещено в корзину.",  // 123
-    "Имя",  // 124
-    "Имя не в корректной кодировке UTF-8",  // 125
-    "Следующее",  // 126
-    "Нет доступа",  // 127
-    "Нет доступа – размер неизвестен",  // 128
-    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 129
-    "Файловый менеджер не найден",  // 130
-    "Нет совпадений",  // 131
-    "Нет совпадений среди первых %s элементов",  // 132
-    "Проблем нет.",  // 133
-    "Настоящих проблем нет.",  // 134
-    "Для этого расположения корзина недоступна",  // 135
-    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 136
-    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 137
-    "Не сканировалось",  // 138
-    "Ни с чем",  // 139
-    "Не с чем сравнить",  // 140
-    "Здесь нечего показать.",  // 141
-    "Открыть",  // 142
-    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 143
-    "Открыть текущую папку в файловом менеджере",  // 144
-    "Открыть в файловом менеджере",  // 145
-    "Открыть меню",  // 146
-    "Открыть сканирование",  // 147
-    "Открыто из «%s»",  // 148
-    "Открыто из «%s», записано программой %s",  // 149
-    "Открытое сканирование",  // 150
-    "Открытие «%s» …",  // 151
-    "Другое",  // 152
-    "Личные данные других приложений",  // 153
-    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 154
-    "Не удалось сжать",  // 155
-    "Путь",  // 156
-    "Доступ запрещён",  // 157
-    "Защищено",  // 158
-    "Защищённое системное расположение",  // 159
-    "Быстрый выбор",  // 160
-    "Ошибка чтения (нет доступа)",  // 161
-    "Ошибка чтения (монтирование пропущено)",  // 162
-    "Расположение только для чтения",  // 163
-    "Удалённое или FUSE-монтирование – не сканировалось",  // 164
-    "Убрать из списка удаления",  // 165
-    "Снова открыть последнюю просканированную папку",  // 166
-    "Пересканировать",  // 167
-    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 168
-    "Сохранить сканирование",  // 169
-    "Сканирование",  // 170
-    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 171
-    "Сканирует FOLDER в окне.",  // 172
-    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 173
-    "История сканирований отключена",  // 174
-    "Сканирование начато",  // 175
-    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 176
-    "Поиск",  // 177
-    "Выбрать",  // 178
-    "Параметры",  // 179
-    "Доля",  // 180
-    "Показать",  // 181
-    "Показать все",  // 182
-    "Показать журнал",  // 183
-    "Показывает версию.",  // 184
-    "Показывает эту справку.",  // 185
-    "Размер",  // 186
-    "Размеры показывают место, фактически занятое на диске.",  // 187
-    "Мелкие файлы",  // 188
-    "Не удалось удалить некоторые сохранённые сканирования.",  // 189
-    "По возрастанию",  // 190
-    "По убыванию",  // 191
-    "Строка состояния",  // 192
-    "Не выходить за пределы файловой системы",  // 193
-    "Система",  // 194
-    "Системная область или образ диска – не сканировалось",  // 195
-    "Системные области (принадлежат root)",  // 196
-    "Системные папки не видны в этой песочнице.",  // 197
-    "Не удалось создать архив.",  // 198
-    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 199
-    "Сжатые данные в файле повреждены.",  // 200
-    "Список удаления пуст.",  // 201
-    "Не удалось прочитать файл: %s",  // 202
-    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 203
-    "Файл пуст.",  // 204
-    "Файл не является сканированием в формате экспорта JSON.",  // 205
-    "Версия формата файла не поддерживается.",  // 206
-    "Папка, из которой он был взят, больше не существует",  // 207
-    "Не удалось переместить объект",  // 208
-    "Не удалось удалить объект",  // 209
-    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 210
-    "Исходное место находится в другой файловой системе",  // 211
-    "Сканирование ещё не знает о новом архиве",  // 212
-    "Сама сканируемая папка",  // 213
-    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 214
-    "В корзине уже слишком много файлов с таким именем",  // 215
-    "В корзине больше нет этого объекта",  // 216
-    "Тема",  // 217
-    "Для больших папок это может занять некоторое время.",  // 218
-    "Эта папка: %s",  // 219
-    "Это не обычный файл.",  // 220
-    "Это не ваша папка корзины",  // 221
-    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 222
-    "Панель инструментов",  // 223
-    "Дерево",  // 224
-    "Тип",  // 225
-    "Введите для поиска",  // 226
-    "На уровень вверх",  // 227
-    "На уровень вверх (Alt+↑)",  // 228
-    "Видео",  // 229
-    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 230
-    "Приблизить",  // 231
-    "не удаётся экспортировать «%s» в «%s»: %s",  // 232
-    "файл",  // 233
-    "папка",  // 234
-    "группа",  // 235
-    "выросло",  // 236
-    "новая",  // 237
-    "новее",  // 238
-    "старше",  // 239
-    "с",  // 240
-    "уменьшилось",  // 241
-    "с %s",  // 242
-    "без изменений",  // 243
-    "«%s» не удаётся открыть как сканирование.",  // 244
-    "Не удалось удалить «%s»: %s",  // 245
-    "Не удалось переместить «%s» в корзину: %s",  // 246
-    "Не удалось записать «%s»: %s",  // 247
-    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 248
-    "«%s» защищён и не может быть перемещён в корзину.",  // 249
-    "📦 Сжать папку (tar.gz)",  // 250
-    "🗑 Отметить для удаления",  // 251
+    "Двойной щелчок покажет файлы",  // 84
+    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 85
+    "&Выход",  // 86
+    "Вся система (/)",  // 87
+    "Все сохранённые сканирования будут удалены. Рост снова можно будет показать, когда папка будет просканирована дважды.",  // 88
+    "Ожидаемые, пропущенные",  // 89
+    "Файл",  // 90
+    "Файлы",  // 91
+    "Файлы меньше 256 КиБ из групп «Мелкие файлы» появятся, когда их группа будет открыта.",  // 92
+    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 93
+    "Папка сжата",  // 94
+    "Размеры папок каждого сканирования хранятся здесь, чтобы показать рост.",  // 95
+    "Папки",  // 96
+    "Забыть",  // 97
+    "Забыть историю сканирований",  // 98
+    "Забыть историю сканирований?",  // 99
+    "Освободит: %s",  // 100
+    "Рост",  // 101
+    "Скрыть",  // 102
+    "Домашняя папка",  // 103
+    "Изображения",  // 104
+    "Показать в папке",  // 105
+    "В самую большую подпапку",  // 106
+    "В самую большую подпапку (Alt+↓)",  // 107
+    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 108
+    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 109
+    "Хранить историю сканирований",  // 110
+    "Kelvora",  // 111
+    "Язык",  // 112
+    "Самые большие файлы",  // 113
+    "Легенда",  // 114
+    "Светлая",  // 115
+    "Журнал",  // 116
+    "Журнал (%s)",  // 117
+    "Карта",  // 118
+    "Отметить для удаления",  // 119
+    "Отмечено",  // 120
+    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 121
+    "Изменён",  // 122
+    "Точки монтирования",  // 123
+    "Переместить в корзину объектов: %s · %s?",  // 124
+    "Переместить в корзину",  // 125
+    "%s перемещено в корзину.",  // 126
+    "Имя",  // 127
+    "Имя не в корректной кодировке UTF-8",  // 128
+    "Следующее",  // 129
+    "Нет доступа",  // 130
+    "Нет доступа – размер неизвестен",  // 131
+    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 132
+    "Файловый менеджер не найден",  // 133
+    "Нет совпадений",  // 134
+    "Нет совпадений среди первых %s элементов",  // 135
+    "Проблем нет.",  // 136
+    "Настоящих проблем нет.",  // 137
+    "Для этого расположения корзина недоступна",  // 138
+    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 139
+    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 140
+    "Не сканировалось",  // 141
+    "Ни с чем",  // 142
+    "Не с чем сравнить",  // 143
+    "Здесь нечего показать.",  // 144
+    "Открыть",  // 145
+    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 146
+    "Открыть текущую папку в файловом менеджере",  // 147
+    "Открыть в файловом менеджере",  // 148
+    "Открыть меню",  // 149
+    "Открыть сканирование",  // 150
+    "Открыто из «%s»",  // 151
+    "Открыто из «%s», записано программой %s",  // 152
+    "Открытое сканирование",  // 153
+    "Открытие «%s» …",  // 154
+    "Другое",  // 155
+    "Личные данные других приложений",  // 156
+    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 157
+    "Не удалось сжать",  // 158
+    "Путь",  // 159
+    "Доступ запрещён",  // 160
+    "Защищено",  // 161
+    "Защищённое системное расположение",  // 162
+    "Быстрый выбор",  // 163
+    "Ошибка чтения (нет доступа)",  // 164
+    "Ошибка чтения (монтирование пропущено)",  // 165
+    "Расположение только для чтения",  // 166
+    "Чтение…",  // 167
+    "Удалённое или FUSE-монтирование – не сканировалось",  // 168
+    "Убрать из списка удаления",  // 169
+    "Снова открыть последнюю просканированную папку",  // 170
+    "Пересканировать",  // 171
+    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 172
+    "Сохранить сканирование",  // 173
+    "Сканирование",  // 174
+    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 175
+    "Сканирует FOLDER в окне.",  // 176
+    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 177
+    "История сканирований отключена",  // 178
+    "Сканирование начато",  // 179
+    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 180
+    "Поиск",  // 181
+    "Выбрать",  // 182
+    "Параметры",  // 183
+    "Доля",  // 184
+    "Показать",  // 185
+    "Показать все",  // 186
+    "Показать журнал",  // 187
+    "Показывает версию.",  // 188
+    "Показывает эту справку.",  // 189
+    "Размер",  // 190
+    "Размеры показывают место, фактически занятое на диске.",  // 191
+    "Мелкие файлы",  // 192
+    "Не удалось удалить некоторые сохранённые сканирования.",  // 193
+    "По возрастанию",  // 194
+    "По убыванию",  // 195
+    "Строка состояния",  // 196
+    "Не выходить за пределы файловой системы",  // 197
+    "Система",  // 198
+    "Системная область или образ диска – не сканировалось",  // 199
+    "Системные области (принадлежат root)",  // 200
+    "Системные папки не видны в этой песочнице.",  // 201
+    "Не удалось создать архив.",  // 202
+    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 203
+    "Сжатые данные в файле повреждены.",  // 204
+    "Список удаления пуст.",  // 205
+    "Не удалось прочитать файл: %s",  // 206
+    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 207
+    "Файл пуст.",  // 208
+    "Файл не является сканированием в формате экспорта JSON.",  // 209
+    "Версия формата файла не поддерживается.",  // 210
+    "Папка, из которой он был взят, больше не существует",  // 211
+    "Не удалось переместить объект",  // 212
+    "Не удалось удалить объект",  // 213
+    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 214
+    "Исходное место находится в другой файловой системе",  // 215
+    "Сканирование ещё не знает о новом архиве",  // 216
+    "Сама сканируемая папка",  // 217
+    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 218
+    "В корзине уже слишком много файлов с таким именем",  // 219
+    "В корзине больше нет этого объекта",  // 220
+    "Тема",  // 221
+    "Для больших папок это может занять некоторое время.",  // 222
+    "Эта папка: %s",  // 223
+    "Это не обычный файл.",  // 224
+    "Это не ваша папка корзины",  // 225
+    "Это сканирование прочитано из файла: файлы его групп «Мелкие файлы» не сохранились, поэтому их нельзя показать.",  // 226
+    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 227
+    "Панель инструментов",  // 228
+    "Дерево",  // 229
+    "Тип",  // 230
+    "Введите для поиска",  // 231
+    "На уровень вверх",  // 232
+    "На уровень вверх (Alt+↑)",  // 233
+    "Видео",  // 234
+    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 235
+    "Приблизить",  // 236
+    "не удаётся экспортировать «%s» в «%s»: %s",  // 237
+    "файл",  // 238
+    "папка",  // 239
+    "группа",  // 240
+    "выросло",  // 241
+    "новая",  // 242
+    "новее",  // 243
+    "старше",  // 244
+    "с",  // 245
+    "уменьшилось",  // 246
+    "с %s",  // 247
+    "без изменений",  // 248
+    "«%s» не удаётся открыть как сканирование.",  // 249
+    "Не удалось удалить «%s»: %s",  // 250
+    "Не удалось переместить «%s» в корзину: %s",  // 251
+    "Не удалось заново прочитать «%s»: %s",  // 252
+    "Не удалось записать «%s»: %s",  // 253
+    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 254
+    "«%s» защищён и не может быть перемещён в корзину.",  // 255
+    "📦 Сжать папку (tar.gz)",  // 256
+    "🗑 Отметить для удаления",  // 257
 };
 
 const char* const VALUES_sv[KEY_COUNT] = {
@@ -5191,174 +5311,180 @@ const char* const VALUES_sv[KEY_COUNT] = {
     "Ansvarsfriskrivning",  // 81
     "Stäng meddelandet",  // 82
     "Dokument",  // 83
-    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 84
-    "&Avsluta",  // 85
-    "Hela systemet (/)",  // 86
-    "Alla sparade genomsökningar tas bort. Det som har vuxit kan visas igen när en mapp har genomsökts två gånger.",  // 87
-    "Förväntade, överhoppade",  // 88
-    "Fil",  // 89
-    "Filer",  // 90
-    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 91
-    "Mappen komprimerad",  // 92
-    "Mappstorlekar från varje genomsökning sparas här för att visa vad som växt.",  // 93
-    "Mappar",  // 94
-    "Glöm",  // 95
-    "Glöm genomsökningshistoriken",  // 96
-    "Glömma genomsökningshistoriken?",  // 97
-    "Frigör: %s",  // 98
-    "Tillväxt",  // 99
-    "Dölj",  // 100
-    "Hemmapp",  // 101
-    "Bilder",  // 102
-    "I filhanteraren",  // 103
-    "In i den största undermappen",  // 104
-    "In i den största undermappen (Alt+↓)",  // 105
-    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 106
-    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 107
-    "Spara genomsökningshistorik",  // 108
-    "Kelvora",  // 109
-    "Språk",  // 110
-    "Teckenförklaring",  // 111
-    "Ljust",  // 112
-    "Logg",  // 113
-    "Logg (%s)",  // 114
-    "Karta",  // 115
-    "Markera för borttagning",  // 116
-    "Markerad",  // 117
-    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 118
-    "Ändrad",  // 119
-    "Monteringspunkter",  // 120
-    "Flytta %s objekt · %s till papperskorgen?",  // 121
-    "Flytta till papperskorgen",  // 122
-    "Flyttade %s till papperskorgen.",  // 123
-    "Namn",  // 124
-    "Namnet är inte giltig UTF-8",  // 125
-    "Nästa",  // 126
-    "Ingen åtkomst",  // 127
-    "Ingen åtkomst – okänd storlek",  // 128
-    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 129
-    "Ingen filhanterare hittades",  // 130
-    "Inga träffar",  // 131
-    "Inga träffar bland de första %s objekten",  // 132
-    "Inga problem.",  // 133
-    "Inga verkliga problem.",  // 134
-    "Ingen papperskorg finns tillgänglig för den här platsen",  // 135
-    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 136
-    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 137
-    "Inte genomsökt",  // 138
-    "Ingenting",  // 139
-    "Inget att jämföra med",  // 140
-    "Här finns inget att visa.",  // 141
-    "Öppna",  // 142
-    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 143
-    "Öppna aktuell mapp i filhanteraren",  // 144
-    "Öppna i filhanteraren",  // 145
-    "Öppna meny",  // 146
-    "Öppna genomsökning",  // 147
-    "Öppnad från ”%s”",  // 148
-    "Öppnad från ”%s”, skriven av %s",  // 149
-    "Öppnad genomsökning",  // 150
-    "Öppnar ”%s” …",  // 151
-    "Övrigt",  // 152
-    "Andra programs privata data",  // 153
-    "Annars tas allt med som är monterat under den valda mappen.",  // 154
-    "Komprimeringen misslyckades",  // 155
-    "Sökväg",  // 156
-    "Åtkomst nekad",  // 157
-    "Skyddat",  // 158
-    "Skyddad systemplats",  // 159
-    "Snabbval",  // 160
-    "Läsfel (ingen åtkomst)",  // 161
-    "Läsfel (överhoppad montering)",  // 162
-    "Skrivskyddad plats",  // 163
-    "Nätverks- eller FUSE-montering – inte genomsökt",  // 164
-    "Ta bort från borttagningslistan",  // 165
-    "Öppna den senast genomsökta mappen igen",  // 166
-    "Sök igenom igen",  // 167
-    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 168
-    "Spara genomsökning",  // 169
-    "Genomsökning",  // 170
-    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 171
-    "Genomsöker FOLDER i fönstret.",  // 172
-    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 173
-    "Genomsökningshistoriken är avstängd",  // 174
-    "Genomsökning startad",  // 175
-    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 176
-    "Sök",  // 177
-    "Markera",  // 178
-    "Inställningar",  // 179
-    "Andel",  // 180
-    "Visa",  // 181
-    "Visa alla",  // 182
-    "Visa logg",  // 183
-    "Visar versionen.",  // 184
-    "Visar den här hjälpen.",  // 185
-    "Storlek",  // 186
-    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 187
-    "Små filer",  // 188
-    "Några sparade genomsökningar kunde inte tas bort.",  // 189
-    "Stigande ordning",  // 190
-    "Fallande ordning",  // 191
-    "Statusfält",  // 192
-    "Stanna på ett filsystem",  // 193
-    "System",  // 194
-    "Systemområde eller diskavbild – inte genomsökt",  // 195
-    "Systemområden (ägs av root)",  // 196
-    "Systemmappar syns inte i den här sandlådan.",  // 197
-    "Arkivet kunde inte skapas.",  // 198
-    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 199
-    "De komprimerade data i filen är skadade.",  // 200
-    "Borttagningslistan är tom.",  // 201
-    "Filen kunde inte läsas: %s",  // 202
-    "Filen tar slut innan genomsökningen i den gör det.",  // 203
-    "Filen är tom.",  // 204
-    "Filen är ingen genomsökning i JSON-exportformatet.",  // 205
-    "Filens formatversion stöds inte.",  // 206
-    "Mappen det kom från finns inte längre",  // 207
-    "Objektet kunde inte flyttas",  // 208
-    "Objektet kunde inte tas bort",  // 209
-    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 210
-    "Den ursprungliga platsen ligger i ett annat filsystem",  // 211
-    "Genomsökningen känner ännu inte till det nya arkivet",  // 212
-    "Den genomsökta mappen själv",  // 213
-    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 214
-    "Papperskorgen innehåller redan för många filer med det namnet",  // 215
-    "Papperskorgen innehåller inte längre det här objektet",  // 216
-    "Tema",  // 217
-    "Detta kan ta en stund för stora mappar.",  // 218
-    "Den här mappen: %s",  // 219
-    "Detta är ingen vanlig fil.",  // 220
-    "Det här är inte en papperskorgsmapp som tillhör dig",  // 221
-    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 222
-    "Verktygsfält",  // 223
-    "Träd",  // 224
-    "Typ",  // 225
-    "Skriv för att söka",  // 226
-    "Upp en nivå",  // 227
-    "Upp en nivå (Alt+↑)",  // 228
-    "Video",  // 229
-    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 230
-    "Zooma in",  // 231
-    "kan inte exportera ”%s” till ”%s”: %s",  // 232
-    "fil",  // 233
-    "mapp",  // 234
-    "grupp",  // 235
-    "växt",  // 236
-    "ny",  // 237
-    "nyare",  // 238
-    "äldre",  // 239
-    "s",  // 240
-    "krympt",  // 241
-    "sedan %s",  // 242
-    "oförändrad",  // 243
-    "”%s” kan inte öppnas som en genomsökning.",  // 244
-    "”%s” kunde inte tas bort: %s",  // 245
-    "”%s” kunde inte flyttas till papperskorgen: %s",  // 246
-    "”%s” kunde inte skrivas: %s",  // 247
-    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 248
-    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 249
-    "📦 Komprimera mapp (tar.gz)",  // 250
-    "🗑 Markera för borttagning",  // 251
+    "Dubbelklicka för att visa filerna",  // 84
+    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 85
+    "&Avsluta",  // 86
+    "Hela systemet (/)",  // 87
+    "Alla sparade genomsökningar tas bort. Det som har vuxit kan visas igen när en mapp har genomsökts två gånger.",  // 88
+    "Förväntade, överhoppade",  // 89
+    "Fil",  // 90
+    "Filer",  // 91
+    "Filer under 256 KiB i grupper med ”Små filer” visas när deras grupp har öppnats.",  // 92
+    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 93
+    "Mappen komprimerad",  // 94
+    "Mappstorlekar från varje genomsökning sparas här för att visa vad som växt.",  // 95
+    "Mappar",  // 96
+    "Glöm",  // 97
+    "Glöm genomsökningshistoriken",  // 98
+    "Glömma genomsökningshistoriken?",  // 99
+    "Frigör: %s",  // 100
+    "Tillväxt",  // 101
+    "Dölj",  // 102
+    "Hemmapp",  // 103
+    "Bilder",  // 104
+    "I filhanteraren",  // 105
+    "In i den största undermappen",  // 106
+    "In i den största undermappen (Alt+↓)",  // 107
+    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 108
+    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 109
+    "Spara genomsökningshistorik",  // 110
+    "Kelvora",  // 111
+    "Språk",  // 112
+    "Största filer",  // 113
+    "Teckenförklaring",  // 114
+    "Ljust",  // 115
+    "Logg",  // 116
+    "Logg (%s)",  // 117
+    "Karta",  // 118
+    "Markera för borttagning",  // 119
+    "Markerad",  // 120
+    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 121
+    "Ändrad",  // 122
+    "Monteringspunkter",  // 123
+    "Flytta %s objekt · %s till papperskorgen?",  // 124
+    "Flytta till papperskorgen",  // 125
+    "Flyttade %s till papperskorgen.",  // 126
+    "Namn",  // 127
+    "Namnet är inte giltig UTF-8",  // 128
+    "Nästa",  // 129
+    "Ingen åtkomst",  // 130
+    "Ingen åtkomst – okänd storlek",  // 131
+    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 132
+    "Ingen filhanterare hittades",  // 133
+    "Inga träffar",  // 134
+    "Inga träffar bland de första %s objekten",  // 135
+    "Inga problem.",  // 136
+    "Inga verkliga problem.",  // 137
+    "Ingen papperskorg finns tillgänglig för den här platsen",  // 138
+    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 139
+    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 140
+    "Inte genomsökt",  // 141
+    "Ingenting",  // 142
+    "Inget att jämföra med",  // 143
+    "Här finns inget att visa.",  // 144
+    "Öppna",  // 145
+    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 146
+    "Öppna aktuell mapp i filhanteraren",  // 147
+    "Öppna i filhanteraren",  // 148
+    "Öppna meny",  // 149
+    "Öppna genomsökning",  // 150
+    "Öppnad från ”%s”",  // 151
+    "Öppnad från ”%s”, skriven av %s",  // 152
+    "Öppnad genomsökning",  // 153
+    "Öppnar ”%s” …",  // 154
+    "Övrigt",  // 155
+    "Andra programs privata data",  // 156
+    "Annars tas allt med som är monterat under den valda mappen.",  // 157
+    "Komprimeringen misslyckades",  // 158
+    "Sökväg",  // 159
+    "Åtkomst nekad",  // 160
+    "Skyddat",  // 161
+    "Skyddad systemplats",  // 162
+    "Snabbval",  // 163
+    "Läsfel (ingen åtkomst)",  // 164
+    "Läsfel (överhoppad montering)",  // 165
+    "Skrivskyddad plats",  // 166
+    "Läser…",  // 167
+    "Nätverks- eller FUSE-montering – inte genomsökt",  // 168
+    "Ta bort från borttagningslistan",  // 169
+    "Öppna den senast genomsökta mappen igen",  // 170
+    "Sök igenom igen",  // 171
+    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 172
+    "Spara genomsökning",  // 173
+    "Genomsökning",  // 174
+    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 175
+    "Genomsöker FOLDER i fönstret.",  // 176
+    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 177
+    "Genomsökningshistoriken är avstängd",  // 178
+    "Genomsökning startad",  // 179
+    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 180
+    "Sök",  // 181
+    "Markera",  // 182
+    "Inställningar",  // 183
+    "Andel",  // 184
+    "Visa",  // 185
+    "Visa alla",  // 186
+    "Visa logg",  // 187
+    "Visar versionen.",  // 188
+    "Visar den här hjälpen.",  // 189
+    "Storlek",  // 190
+    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 191
+    "Små filer",  // 192
+    "Några sparade genomsökningar kunde inte tas bort.",  // 193
+    "Stigande ordning",  // 194
+    "Fallande ordning",  // 195
+    "Statusfält",  // 196
+    "Stanna på ett filsystem",  // 197
+    "System",  // 198
+    "Systemområde eller diskavbild – inte genomsökt",  // 199
+    "Systemområden (ägs av root)",  // 200
+    "Systemmappar syns inte i den här sandlådan.",  // 201
+    "Arkivet kunde inte skapas.",  // 202
+    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 203
+    "De komprimerade data i filen är skadade.",  // 204
+    "Borttagningslistan är tom.",  // 205
+    "Filen kunde inte läsas: %s",  // 206
+    "Filen tar slut innan genomsökningen i den gör det.",  // 207
+    "Filen är tom.",  // 208
+    "Filen är ingen genomsökning i JSON-exportformatet.",  // 209
+    "Filens formatversion stöds inte.",  // 210
+    "Mappen det kom från finns inte längre",  // 211
+    "Objektet kunde inte flyttas",  // 212
+    "Objektet kunde inte tas bort",  // 213
+    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 214
+    "Den ursprungliga platsen ligger i ett annat filsystem",  // 215
+    "Genomsökningen känner ännu inte till det nya arkivet",  // 216
+    "Den genomsökta mappen själv",  // 217
+    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 218
+    "Papperskorgen innehåller redan för många filer med det namnet",  // 219
+    "Papperskorgen innehåller inte längre det här objektet",  // 220
+    "Tema",  // 221
+    "Detta kan ta en stund för stora mappar.",  // 222
+    "Den här mappen: %s",  // 223
+    "Detta är ingen vanlig fil.",  // 224
+    "Det här är inte en papperskorgsmapp som tillhör dig",  // 225
+    "Den här genomsökningen lästes från en fil: filerna i dess grupper med ”Små filer” sparades inte och kan därför inte visas.",  // 226
+    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 227
+    "Verktygsfält",  // 228
+    "Träd",  // 229
+    "Typ",  // 230
+    "Skriv för att söka",  // 231
+    "Upp en nivå",  // 232
+    "Upp en nivå (Alt+↑)",  // 233
+    "Video",  // 234
+    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 235
+    "Zooma in",  // 236
+    "kan inte exportera ”%s” till ”%s”: %s",  // 237
+    "fil",  // 238
+    "mapp",  // 239
+    "grupp",  // 240
+    "växt",  // 241
+    "ny",  // 242
+    "nyare",  // 243
+    "äldre",  // 244
+    "s",  // 245
+    "krympt",  // 246
+    "sedan %s",  // 247
+    "oförändrad",  // 248
+    "”%s” kan inte öppnas som en genomsökning.",  // 249
+    "”%s” kunde inte tas bort: %s",  // 250
+    "”%s” kunde inte flyttas till papperskorgen: %s",  // 251
+    "”%s” kunde inte läsas igen: %s",  // 252
+    "”%s” kunde inte skrivas: %s",  // 253
+    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 254
+    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 255
+    "📦 Komprimera mapp (tar.gz)",  // 256
+    "🗑 Markera för borttagning",  // 257
 };
 
 const char* const VALUES_tr[KEY_COUNT] = {
@@ -5446,174 +5572,180 @@ const char* const VALUES_tr[KEY_COUNT] = {
     "Sorumluluk reddi",  // 81
     "Bildirimi kapat",  // 82
     "Belgeler",  // 83
-    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 84
-    "Çı&kış",  // 85
-    "Tüm sistem (/)",  // 86
-    "Kaydedilen tüm taramalar silinir. Neyin büyüdüğü, bir klasör iki kez tarandıktan sonra yeniden gösterilebilir.",  // 87
-    "Beklenen, atlandı",  // 88
-    "Dosya",  // 89
-    "Dosyalar",  // 90
-    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 91
-    "Klasör sıkıştırıldı",  // 92
-    "Her taramanın klasör boyutları burada saklanır; neyin büyüdüğü görülür.",  // 93
-    "Klasörler",  // 94
-    "Unut",  // 95
-    "Tarama geçmişini unut",  // 96
-    "Tarama geçmişi unutulsun mu?",  // 97
-    "Boşaltır: %s",  // 98
-    "Büyüme",  // 99
-    "Gizle",  // 100
-    "Ev klasörü",  // 101
-    "Resimler",  // 102
-    "Klasörde göster",  // 103
-    "En büyük alt klasöre",  // 104
-    "En büyük alt klasöre (Alt+↓)",  // 105
-    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 106
-    "Çöpteki ögeler çöpe taşınamaz",  // 107
-    "Tarama geçmişini sakla",  // 108
-    "Kelvora",  // 109
-    "Dil",  // 110
-    "Açıklama",  // 111
-    "Açık",  // 112
-    "Günlük",  // 113
-    "Günlük (%s)",  // 114
-    "Harita",  // 115
-    "Silinmek üzere işaretle",  // 116
-    "İşaretli",  // 117
-    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 118
-    "Değiştirilme",  // 119
-    "Bağlama noktaları",  // 120
-    "%s öge · %s çöpe taşınsın mı?",  // 121
-    "Çöpe taşı",  // 122
-    "%s çöpe taşındı.",  // 123
-    "Ad",  // 124
-    "Ad geçerli UTF-8 değil",  // 125
-    "Sonraki",  // 126
-    "Erişim yok",  // 127
-    "Erişim yok – boyut bilinmiyor",  // 128
-    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 129
-    "Dosya yöneticisi bulunamadı",  // 130
-    "Eşleşme yok",  // 131
-    "İlk %s öğede eşleşme yok",  // 132
-    "Sorun yok.",  // 133
-    "Gerçek bir sorun yok.",  // 134
-    "Bu konum için kullanılabilir bir çöp yok",  // 135
-    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 136
-    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 137
-    "Taranmadı",  // 138
-    "Hiçbiri",  // 139
-    "Karşılaştırılacak tarama yok",  // 140
-    "Burada gösterilecek bir şey yok.",  // 141
-    "Aç",  // 142
-    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 143
-    "Geçerli klasörü dosya yöneticisinde aç",  // 144
-    "Dosya yöneticisinde aç",  // 145
-    "Menüyü aç",  // 146
-    "Taramayı aç",  // 147
-    "“%s” dosyasından açıldı",  // 148
-    "“%s” dosyasından açıldı, yazan: %s",  // 149
-    "Açılmış tarama",  // 150
-    "“%s” açılıyor …",  // 151
-    "Diğer",  // 152
-    "Diğer uygulamaların özel verileri",  // 153
-    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 154
-    "Sıkıştırma başarısız",  // 155
-    "Yol",  // 156
-    "İzin reddedildi",  // 157
-    "Korumalı",  // 158
-    "Korumalı sistem konumu",  // 159
-    "Hızlı seçim",  // 160
-    "Okuma hatası (erişim yok)",  // 161
-    "Okuma hatası (atlanan bağlama)",  // 162
-    "Salt okunur konum",  // 163
-    "Uzak veya FUSE bağlama – taranmadı",  // 164
-    "Silme listesinden çıkar",  // 165
-    "Son taranan klasörü yeniden aç",  // 166
-    "Yeniden tara",  // 167
-    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 168
-    "Taramayı kaydet",  // 169
-    "Tarama",  // 170
-    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 171
-    "FOLDER klasörünü pencerede tarar.",  // 172
-    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 173
-    "Tarama geçmişi kapalı",  // 174
-    "Tarama başladı",  // 175
-    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 176
-    "Ara",  // 177
-    "Seç",  // 178
-    "Ayarlar",  // 179
-    "Pay",  // 180
-    "Göster",  // 181
-    "Tümünü göster",  // 182
-    "Günlüğü göster",  // 183
-    "Sürümü gösterir.",  // 184
-    "Bu yardımı gösterir.",  // 185
-    "Boyut",  // 186
-    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 187
-    "Küçük dosyalar",  // 188
-    "Kaydedilen bazı taramalar silinemedi.",  // 189
-    "Artan sırada",  // 190
-    "Azalan sırada",  // 191
-    "Durum çubuğu",  // 192
-    "Tek dosya sisteminde kal",  // 193
-    "Sistem",  // 194
-    "Sistem alanı veya disk görüntüsü – taranmadı",  // 195
-    "Sistem alanları (root’a ait)",  // 196
-    "Sistem klasörleri bu korumalı alanda görünmez.",  // 197
-    "Arşiv oluşturulamadı.",  // 198
-    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 199
-    "Dosyadaki sıkıştırılmış veri bozuk.",  // 200
-    "Silme listesi boş.",  // 201
-    "Dosya okunamadı: %s",  // 202
-    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 203
-    "Dosya boş.",  // 204
-    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 205
-    "Dosyanın biçim sürümü desteklenmiyor.",  // 206
-    "Geldiği klasör artık yok",  // 207
-    "Öge taşınamadı",  // 208
-    "Öge kaldırılamadı",  // 209
-    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 210
-    "Özgün konum başka bir dosya sisteminde",  // 211
-    "Tarama yeni arşivden henüz haberdar değil",  // 212
-    "Taranan klasörün kendisi",  // 213
-    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 214
-    "Çöpte o ada sahip çok fazla dosya var",  // 215
-    "Bu öge artık çöpte değil",  // 216
-    "Tema",  // 217
-    "Büyük klasörlerde bu biraz sürebilir.",  // 218
-    "Bu klasör: %s",  // 219
-    "Bu normal bir dosya değil.",  // 220
-    "Bu size ait bir çöp klasörü değil",  // 221
-    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 222
-    "Araç çubuğu",  // 223
-    "Ağaç",  // 224
-    "Tür",  // 225
-    "Aramak için yazın",  // 226
-    "Bir düzey yukarı",  // 227
-    "Bir düzey yukarı (Alt+↑)",  // 228
-    "Video",  // 229
-    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 230
-    "Yakınlaştır",  // 231
-    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 232
-    "dosya",  // 233
-    "klasör",  // 234
-    "grup",  // 235
-    "büyüdü",  // 236
-    "yeni",  // 237
-    "daha yeni",  // 238
-    "daha eski",  // 239
-    "sn",  // 240
-    "küçüldü",  // 241
-    "%s tarihinden beri",  // 242
-    "değişmedi",  // 243
-    "“%s” tarama olarak açılamıyor.",  // 244
-    "“%s” silinemedi: %s",  // 245
-    "“%s” çöpe taşınamadı: %s",  // 246
-    "“%s” yazılamadı: %s",  // 247
-    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 248
-    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 249
-    "📦 Klasörü sıkıştır (tar.gz)",  // 250
-    "🗑 Silinmek üzere işaretle",  // 251
+    "Dosyaları göstermek için çift tıklayın",  // 84
+    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 85
+    "Çı&kış",  // 86
+    "Tüm sistem (/)",  // 87
+    "Kaydedilen tüm taramalar silinir. Neyin büyüdüğü, bir klasör iki kez tarandıktan sonra yeniden gösterilebilir.",  // 88
+    "Beklenen, atlandı",  // 89
+    "Dosya",  // 90
+    "Dosyalar",  // 91
+    "“Küçük dosyalar” gruplarındaki 256 KiB altı dosyalar, grupları açıldığında listelenir.",  // 92
+    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 93
+    "Klasör sıkıştırıldı",  // 94
+    "Her taramanın klasör boyutları burada saklanır; neyin büyüdüğü görülür.",  // 95
+    "Klasörler",  // 96
+    "Unut",  // 97
+    "Tarama geçmişini unut",  // 98
+    "Tarama geçmişi unutulsun mu?",  // 99
+    "Boşaltır: %s",  // 100
+    "Büyüme",  // 101
+    "Gizle",  // 102
+    "Ev klasörü",  // 103
+    "Resimler",  // 104
+    "Klasörde göster",  // 105
+    "En büyük alt klasöre",  // 106
+    "En büyük alt klasöre (Alt+↓)",  // 107
+    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 108
+    "Çöpteki ögeler çöpe taşınamaz",  // 109
+    "Tarama geçmişini sakla",  // 110
+    "Kelvora",  // 111
+    "Dil",  // 112
+    "En büyük dosyalar",  // 113
+    "Açıklama",  // 114
+    "Açık",  // 115
+    "Günlük",  // 116
+    "Günlük (%s)",  // 117
+    "Harita",  // 118
+    "Silinmek üzere işaretle",  // 119
+    "İşaretli",  // 120
+    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 121
+    "Değiştirilme",  // 122
+    "Bağlama noktaları",  // 123
+    "%s öge · %s çöpe taşınsın mı?",  // 124
+    "Çöpe taşı",  // 125
+    "%s çöpe taşındı.",  // 126
+    "Ad",  // 127
+    "Ad geçerli UTF-8 değil",  // 128
+    "Sonraki",  // 129
+    "Erişim yok",  // 130
+    "Erişim yok – boyut bilinmiyor",  // 131
+    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 132
+    "Dosya yöneticisi bulunamadı",  // 133
+    "Eşleşme yok",  // 134
+    "İlk %s öğede eşleşme yok",  // 135
+    "Sorun yok.",  // 136
+    "Gerçek bir sorun yok.",  // 137
+    "Bu konum için kullanılabilir bir çöp yok",  // 138
+    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 139
+    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 140
+    "Taranmadı",  // 141
+    "Hiçbiri",  // 142
+    "Karşılaştırılacak tarama yok",  // 143
+    "Burada gösterilecek bir şey yok.",  // 144
+    "Aç",  // 145
+    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 146
+    "Geçerli klasörü dosya yöneticisinde aç",  // 147
+    "Dosya yöneticisinde aç",  // 148
+    "Menüyü aç",  // 149
+    "Taramayı aç",  // 150
+    "“%s” dosyasından açıldı",  // 151
+    "“%s” dosyasından açıldı, yazan: %s",  // 152
+    "Açılmış tarama",  // 153
+    "“%s” açılıyor …",  // 154
+    "Diğer",  // 155
+    "Diğer uygulamaların özel verileri",  // 156
+    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 157
+    "Sıkıştırma başarısız",  // 158
+    "Yol",  // 159
+    "İzin reddedildi",  // 160
+    "Korumalı",  // 161
+    "Korumalı sistem konumu",  // 162
+    "Hızlı seçim",  // 163
+    "Okuma hatası (erişim yok)",  // 164
+    "Okuma hatası (atlanan bağlama)",  // 165
+    "Salt okunur konum",  // 166
+    "Okunuyor…",  // 167
+    "Uzak veya FUSE bağlama – taranmadı",  // 168
+    "Silme listesinden çıkar",  // 169
+    "Son taranan klasörü yeniden aç",  // 170
+    "Yeniden tara",  // 171
+    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 172
+    "Taramayı kaydet",  // 173
+    "Tarama",  // 174
+    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 175
+    "FOLDER klasörünü pencerede tarar.",  // 176
+    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 177
+    "Tarama geçmişi kapalı",  // 178
+    "Tarama başladı",  // 179
+    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 180
+    "Ara",  // 181
+    "Seç",  // 182
+    "Ayarlar",  // 183
+    "Pay",  // 184
+    "Göster",  // 185
+    "Tümünü göster",  // 186
+    "Günlüğü göster",  // 187
+    "Sürümü gösterir.",  // 188
+    "Bu yardımı gösterir.",  // 189
+    "Boyut",  // 190
+    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 191
+    "Küçük dosyalar",  // 192
+    "Kaydedilen bazı taramalar silinemedi.",  // 193
+    "Artan sırada",  // 194
+    "Azalan sırada",  // 195
+    "Durum çubuğu",  // 196
+    "Tek dosya sisteminde kal",  // 197
+    "Sistem",  // 198
+    "Sistem alanı veya disk görüntüsü – taranmadı",  // 199
+    "Sistem alanları (root’a ait)",  // 200
+    "Sistem klasörleri bu korumalı alanda görünmez.",  // 201
+    "Arşiv oluşturulamadı.",  // 202
+    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 203
+    "Dosyadaki sıkıştırılmış veri bozuk.",  // 204
+    "Silme listesi boş.",  // 205
+    "Dosya okunamadı: %s",  // 206
+    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 207
+    "Dosya boş.",  // 208
+    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 209
+    "Dosyanın biçim sürümü desteklenmiyor.",  // 210
+    "Geldiği klasör artık yok",  // 211
+    "Öge taşınamadı",  // 212
+    "Öge kaldırılamadı",  // 213
+    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 214
+    "Özgün konum başka bir dosya sisteminde",  // 215
+    "Tarama yeni arşivden henüz haberdar değil",  // 216
+    "Taranan klasörün kendisi",  // 217
+    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 218
+    "Çöpte o ada sahip çok fazla dosya var",  // 219
+    "Bu öge artık çöpte değil",  // 220
+    "Tema",  // 221
+    "Büyük klasörlerde bu biraz sürebilir.",  // 222
+    "Bu klasör: %s",  // 223
+    "Bu normal bir dosya değil.",  // 224
+    "Bu size ait bir çöp klasörü değil",  // 225
+    "Bu tarama bir dosyadan okundu: “Küçük dosyalar” gruplarının dosyaları saklanmadı, bu yüzden gösterilemez.",  // 226
+    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 227
+    "Araç çubuğu",  // 228
+    "Ağaç",  // 229
+    "Tür",  // 230
+    "Aramak için yazın",  // 231
+    "Bir düzey yukarı",  // 232
+    "Bir düzey yukarı (Alt+↑)",  // 233
+    "Video",  // 234
+    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 235
+    "Yakınlaştır",  // 236
+    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 237
+    "dosya",  // 238
+    "klasör",  // 239
+    "grup",  // 240
+    "büyüdü",  // 241
+    "yeni",  // 242
+    "daha yeni",  // 243
+    "daha eski",  // 244
+    "sn",  // 245
+    "küçüldü",  // 246
+    "%s tarihinden beri",  // 247
+    "değişmedi",  // 248
+    "“%s” tarama olarak açılamıyor.",  // 249
+    "“%s” silinemedi: %s",  // 250
+    "“%s” çöpe taşınamadı: %s",  // 251
+    "“%s” yeniden okunamadı: %s",  // 252
+    "“%s” yazılamadı: %s",  // 253
+    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 254
+    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 255
+    "📦 Klasörü sıkıştır (tar.gz)",  // 256
+    "🗑 Silinmek üzere işaretle",  // 257
 };
 
 const char* const VALUES_zh[KEY_COUNT] = {
@@ -5701,174 +5833,180 @@ const char* const VALUES_zh[KEY_COUNT] = {
     "免责声明",  // 81
     "关闭通知",  // 82
     "文档",  // 83
-    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 84
-    "退出(&X)",  // 85
-    "整个系统 (/)",  // 86
-    "所有已保存的扫描都将被删除。文件夹扫描两次后，才能再次显示增减。",  // 87
-    "预期内，已跳过",  // 88
-    "文件",  // 89
-    "文件数",  // 90
-    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 91
-    "文件夹已压缩",  // 92
-    "每次扫描的文件夹大小保存在本机，用于显示增减。",  // 93
-    "文件夹",  // 94
-    "清除",  // 95
-    "清除扫描历史",  // 96
-    "清除扫描历史？",  // 97
-    "可释放：%s",  // 98
-    "增减",  // 99
-    "隐藏",  // 100
-    "主文件夹",  // 101
-    "图像",  // 102
-    "在文件管理器中显示",  // 103
-    "进入最大的子文件夹",  // 104
-    "进入最大的子文件夹 (Alt+↓)",  // 105
-    "项目会移到回收站，并可从那里还原。",  // 106
-    "回收站中的项目无法移到回收站",  // 107
-    "保留扫描历史",  // 108
-    "Kelvora",  // 109
-    "语言",  // 110
-    "图例",  // 111
-    "浅色",  // 112
-    "日志",  // 113
-    "日志（%s）",  // 114
-    "图块",  // 115
-    "标记为删除",  // 116
-    "已标记",  // 117
-    "标记、删除、压缩和文件管理器均已停用。",  // 118
-    "修改时间",  // 119
-    "挂载点",  // 120
-    "将 %s 个项目 · %s 移到回收站？",  // 121
-    "移到回收站",  // 122
-    "已将 %s 移到回收站。",  // 123
-    "名称",  // 124
-    "名称不是有效的 UTF-8",  // 125
-    "下一个",  // 126
-    "无访问权限",  // 127
-    "无访问权限 – 大小未知",  // 128
-    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 129
-    "未找到文件管理器",  // 130
-    "无匹配项",  // 131
-    "前 %s 个项目中无匹配",  // 132
-    "没有问题。",  // 133
-    "没有实际问题。",  // 134
-    "此位置没有可用的回收站",  // 135
-    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 136
-    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 137
-    "未扫描",  // 138
-    "无",  // 139
-    "没有可比较的扫描",  // 140
-    "此处没有可显示的内容。",  // 141
-    "打开",  // 142
-    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 143
-    "在文件管理器中打开当前文件夹",  // 144
-    "在文件管理器中打开",  // 145
-    "打开菜单",  // 146
-    "打开扫描",  // 147
-    "打开自“%s”",  // 148
-    "打开自“%s”，由 %s 写入",  // 149
-    "已打开的扫描",  // 150
-    "正在打开“%s” …",  // 151
-    "其他",  // 152
-    "其他应用的私有数据",  // 153
-    "否则将包括挂载在所选文件夹下的所有内容。",  // 154
-    "压缩失败",  // 155
-    "路径",  // 156
-    "权限被拒绝",  // 157
-    "受保护",  // 158
-    "受保护的系统位置",  // 159
-    "快速选择",  // 160
-    "读取错误（无访问权限）",  // 161
-    "读取错误（已跳过挂载）",  // 162
-    "只读位置",  // 163
-    "远程或 FUSE 挂载 – 未扫描",  // 164
-    "从删除列表移除",  // 165
-    "重新打开上次扫描的文件夹",  // 166
-    "重新扫描",  // 167
-    "请在终端中运行一次以下命令，然后重新启动应用：",  // 168
-    "保存扫描",  // 169
-    "扫描",  // 170
-    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 171
-    "在窗口中扫描 FOLDER。",  // 172
-    "扫描完成：%s 个文件",  // 173
-    "扫描历史已关闭",  // 174
-    "扫描已开始",  // 175
-    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 176
-    "搜索",  // 177
-    "选择",  // 178
-    "设置",  // 179
-    "占比",  // 180
-    "显示",  // 181
-    "全部显示",  // 182
-    "显示日志",  // 183
-    "显示版本。",  // 184
-    "显示此帮助。",  // 185
-    "大小",  // 186
-    "大小显示的是在磁盘上实际占用的空间。",  // 187
-    "小文件",  // 188
-    "部分已保存的扫描无法删除。",  // 189
-    "升序排列",  // 190
-    "降序排列",  // 191
-    "状态栏",  // 192
-    "限制在同一文件系统内",  // 193
-    "系统",  // 194
-    "系统区域或磁盘映像 – 未扫描",  // 195
-    "系统区域（归 root 所有）",  // 196
-    "在此沙盒中看不到系统文件夹。",  // 197
-    "无法创建归档文件。",  // 198
-    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 199
-    "文件中的压缩数据已损坏。",  // 200
-    "删除列表为空。",  // 201
-    "无法读取文件：%s",  // 202
-    "文件在其中的扫描结束前就结束了。",  // 203
-    "文件为空。",  // 204
-    "该文件不是 JSON 导出格式的扫描。",  // 205
-    "不支持该文件的格式版本。",  // 206
-    "其来源文件夹已不存在",  // 207
-    "无法移动该项目",  // 208
-    "无法删除该项目",  // 209
-    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 210
-    "原始位置位于另一个文件系统上",  // 211
-    "扫描结果尚未包含新的归档文件",  // 212
-    "扫描的文件夹本身",  // 213
-    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 214
-    "回收站中同名文件已过多",  // 215
-    "回收站中已没有此项目",  // 216
-    "主题",  // 217
-    "对于大文件夹，这可能需要一些时间。",  // 218
-    "此文件夹：%s",  // 219
-    "这不是普通文件。",  // 220
-    "这不是您的回收站文件夹",  // 221
-    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 222
-    "工具栏",  // 223
-    "树状",  // 224
-    "类型",  // 225
-    "输入以搜索",  // 226
-    "上一级",  // 227
-    "上一级 (Alt+↑)",  // 228
-    "视频",  // 229
-    "视图：彩色图块或带精确数值的可展开树",  // 230
-    "放大",  // 231
-    "无法将“%s”导出到“%s”：%s",  // 232
-    "文件",  // 233
-    "文件夹",  // 234
-    "组",  // 235
-    "增加",  // 236
-    "新增",  // 237
-    "较新",  // 238
-    "较旧",  // 239
-    "秒",  // 240
-    "减少",  // 241
-    "自 %s 起",  // 242
-    "无变化",  // 243
-    "无法将“%s”作为扫描打开。",  // 244
-    "无法删除“%s”：%s",  // 245
-    "无法将“%s”移到回收站：%s",  // 246
-    "无法写入“%s”：%s",  // 247
-    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 248
-    "“%s”受保护，无法移到回收站。",  // 249
-    "📦 压缩文件夹 (tar.gz)",  // 250
-    "🗑 标记为删除",  // 251
+    "双击以显示文件",  // 84
+    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 85
+    "退出(&X)",  // 86
+    "整个系统 (/)",  // 87
+    "所有已保存的扫描都将被删除。文件夹扫描两次后，才能再次显示增减。",  // 88
+    "预期内，已跳过",  // 89
+    "文件",  // 90
+    "文件数",  // 91
+    "“小文件”组中小于 256 KiB 的文件在打开其所在组后列出。",  // 92
+    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 93
+    "文件夹已压缩",  // 94
+    "每次扫描的文件夹大小保存在本机，用于显示增减。",  // 95
+    "文件夹",  // 96
+    "清除",  // 97
+    "清除扫描历史",  // 98
+    "清除扫描历史？",  // 99
+    "可释放：%s",  // 100
+    "增减",  // 101
+    "隐藏",  // 102
+    "主文件夹",  // 103
+    "图像",  // 104
+    "在文件管理器中显示",  // 105
+    "进入最大的子文件夹",  // 106
+    "进入最大的子文件夹 (Alt+↓)",  // 107
+    "项目会移到回收站，并可从那里还原。",  // 108
+    "回收站中的项目无法移到回收站",  // 109
+    "保留扫描历史",  // 110
+    "Kelvora",  // 111
+    "语言",  // 112
+    "最大的文件",  // 113
+    "图例",  // 114
+    "浅色",  // 115
+    "日志",  // 116
+    "日志（%s）",  // 117
+    "图块",  // 118
+    "标记为删除",  // 119
+    "已标记",  // 120
+    "标记、删除、压缩和文件管理器均已停用。",  // 121
+    "修改时间",  // 122
+    "挂载点",  // 123
+    "将 %s 个项目 · %s 移到回收站？",  // 124
+    "移到回收站",  // 125
+    "已将 %s 移到回收站。",  // 126
+    "名称",  // 127
+    "名称不是有效的 UTF-8",  // 128
+    "下一个",  // 129
+    "无访问权限",  // 130
+    "无访问权限 – 大小未知",  // 131
+    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 132
+    "未找到文件管理器",  // 133
+    "无匹配项",  // 134
+    "前 %s 个项目中无匹配",  // 135
+    "没有问题。",  // 136
+    "没有实际问题。",  // 137
+    "此位置没有可用的回收站",  // 138
+    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 139
+    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 140
+    "未扫描",  // 141
+    "无",  // 142
+    "没有可比较的扫描",  // 143
+    "此处没有可显示的内容。",  // 144
+    "打开",  // 145
+    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 146
+    "在文件管理器中打开当前文件夹",  // 147
+    "在文件管理器中打开",  // 148
+    "打开菜单",  // 149
+    "打开扫描",  // 150
+    "打开自“%s”",  // 151
+    "打开自“%s”，由 %s 写入",  // 152
+    "已打开的扫描",  // 153
+    "正在打开“%s” …",  // 154
+    "其他",  // 155
+    "其他应用的私有数据",  // 156
+    "否则将包括挂载在所选文件夹下的所有内容。",  // 157
+    "压缩失败",  // 158
+    "路径",  // 159
+    "权限被拒绝",  // 160
+    "受保护",  // 161
+    "受保护的系统位置",  // 162
+    "快速选择",  // 163
+    "读取错误（无访问权限）",  // 164
+    "读取错误（已跳过挂载）",  // 165
+    "只读位置",  // 166
+    "正在读取…",  // 167
+    "远程或 FUSE 挂载 – 未扫描",  // 168
+    "从删除列表移除",  // 169
+    "重新打开上次扫描的文件夹",  // 170
+    "重新扫描",  // 171
+    "请在终端中运行一次以下命令，然后重新启动应用：",  // 172
+    "保存扫描",  // 173
+    "扫描",  // 174
+    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 175
+    "在窗口中扫描 FOLDER。",  // 176
+    "扫描完成：%s 个文件",  // 177
+    "扫描历史已关闭",  // 178
+    "扫描已开始",  // 179
+    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 180
+    "搜索",  // 181
+    "选择",  // 182
+    "设置",  // 183
+    "占比",  // 184
+    "显示",  // 185
+    "全部显示",  // 186
+    "显示日志",  // 187
+    "显示版本。",  // 188
+    "显示此帮助。",  // 189
+    "大小",  // 190
+    "大小显示的是在磁盘上实际占用的空间。",  // 191
+    "小文件",  // 192
+    "部分已保存的扫描无法删除。",  // 193
+    "升序排列",  // 194
+    "降序排列",  // 195
+    "状态栏",  // 196
+    "限制在同一文件系统内",  // 197
+    "系统",  // 198
+    "系统区域或磁盘映像 – 未扫描",  // 199
+    "系统区域（归 root 所有）",  // 200
+    "在此沙盒中看不到系统文件夹。",  // 201
+    "无法创建归档文件。",  // 202
+    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 203
+    "文件中的压缩数据已损坏。",  // 204
+    "删除列表为空。",  // 205
+    "无法读取文件：%s",  // 206
+    "文件在其中的扫描结束前就结束了。",  // 207
+    "文件为空。",  // 208
+    "该文件不是 JSON 导出格式的扫描。",  // 209
+    "不支持该文件的格式版本。",  // 210
+    "其来源文件夹已不存在",  // 211
+    "无法移动该项目",  // 212
+    "无法删除该项目",  // 213
+    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 214
+    "原始位置位于另一个文件系统上",  // 215
+    "扫描结果尚未包含新的归档文件",  // 216
+    "扫描的文件夹本身",  // 217
+    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 218
+    "回收站中同名文件已过多",  // 219
+    "回收站中已没有此项目",  // 220
+    "主题",  // 221
+    "对于大文件夹，这可能需要一些时间。",  // 222
+    "此文件夹：%s",  // 223
+    "这不是普通文件。",  // 224
+    "这不是您的回收站文件夹",  // 225
+    "此扫描是从文件读取的：其“小文件”组中的文件未被保留，因此无法显示。",  // 226
+    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 227
+    "工具栏",  // 228
+    "树状",  // 229
+    "类型",  // 230
+    "输入以搜索",  // 231
+    "上一级",  // 232
+    "上一级 (Alt+↑)",  // 233
+    "视频",  // 234
+    "视图：彩色图块或带精确数值的可展开树",  // 235
+    "放大",  // 236
+    "无法将“%s”导出到“%s”：%s",  // 237
+    "文件",  // 238
+    "文件夹",  // 239
+    "组",  // 240
+    "增加",  // 241
+    "新增",  // 242
+    "较新",  // 243
+    "较旧",  // 244
+    "秒",  // 245
+    "减少",  // 246
+    "自 %s 起",  // 247
+    "无变化",  // 248
+    "无法将“%s”作为扫描打开。",  // 249
+    "无法删除“%s”：%s",  // 250
+    "无法将“%s”移到回收站：%s",  // 251
+    "无法重新读取“%s”：%s",  // 252
+    "无法写入“%s”：%s",  // 253
+    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 254
+    "“%s”受保护，无法移到回收站。",  // 255
+    "📦 压缩文件夹 (tar.gz)",  // 256
+    "🗑 标记为删除",  // 257
 };
 
 const LangEntry LANGS[LANG_COUNT] = {

@@ -1,10 +1,10 @@
 #pragma once
-// Compiled-in translation tables: 252 English keys (byte-sorted) and one parallel array of
+// Compiled-in translation tables: 258 English keys (byte-sorted) and one parallel array of
 // texts per language. Every text keeps exactly the printf conversions of its key, in order.
 
 namespace i18n_data {
 
-constexpr int KEY_COUNT = 252;
+constexpr int KEY_COUNT = 258;
 constexpr int LANG_COUNT = 22;
 
 extern const char* const KEYS[KEY_COUNT];

@@ -200,24 +200,33 @@ TEST_F(BottomBars, CategoryLegendEndsWithTheLastEntryThatFits) {
         double width;
     };
     const Case cases[] = {{360}, {560}, {760}, {1600}};
+    // Files of every kind, so that the legend has all its entries.
+    std::vector<FileNodePtr> kinds;
+    for (FileCategory cat : category::legend_order())
+        kinds.push_back(fixture::file(base, std::string("k-") + category::label_key(cat), (1 + (int)cat) * MB,
+                                      [&](FileNode& n) { n.category = cat; }));
+    fixture::install_root(app, fixture::folder(base, kinds));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         auto canvas = fixture::paint(app, c.width, 500);
         const RectF bar = app.m_r_legend;
         const int cy = (int)(bar.y + bar.h / 2);
-        // Walk the entries the way the legend places them.
+        // Walk the entries the way the legend places them: the kinds below the folder with their
+        // bytes, largest first.
+        const std::vector<App::LegendEntry> entries = app.legend_entries();
+        ASSERT_FALSE(entries.empty());
         double x = 12;
         std::size_t drawn = 0;
-        for (FileCategory cat : category::legend_order()) {
-            const double lw = app.measure_text(tr(category::label_key(cat)), Font::Caption);
+        for (const App::LegendEntry& e : entries) {
+            const double lw = app.measure_text(app.legend_entry_text(e), Font::Caption);
             if (x + lw + 22 > c.width - 12) break;
-            EXPECT_TRUE(fixture::near_color(canvas->pixel((int)x + 5, cy), rgb_to_hex(tile_color::swatch(cat))))
-                << category::label_key(cat);
+            EXPECT_TRUE(fixture::near_color(canvas->pixel((int)x + 5, cy), rgb_to_hex(tile_color::swatch(e.category))))
+                << category::label_key(e.category);
             x += 14 + lw + 14;
             ++drawn;
         }
         ASSERT_GE(drawn, 1u);
-        if (drawn < category::legend_order().size()) {
+        if (drawn < entries.size()) {
             // Nothing of the first entry that does not fit: neither its swatch nor part of its label.
             EXPECT_EQ(ink(*canvas, RectF{(float)(x - 12), bar.y + 1, (float)(c.width - x + 12), bar.h - 1}, app.m_palette.bar), 0);
         }
