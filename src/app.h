@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -547,6 +548,9 @@ public:
     group_listing::Listing m_group_result;     // guarded by m_result_mutex: written by the listing
     bool m_group_result_ready = false;         // thread, taken by finish_group_listing
     std::condition_variable m_group_done;      // notified (with m_result_mutex) when the result is stored
+    // How long open_group waits for a listing before the window goes on (tests set 0 to take the
+    // way of a slow folder).
+    std::chrono::milliseconds m_group_wait{30};
 
     // ---- Largest files (app_largest.cpp) ----
     // The list shown, kept while the panel is open: it holds handles into the tree, so
@@ -562,6 +566,7 @@ public:
     // Bytes per category below the shown folder, for the folder object they were counted for.
     mutable std::weak_ptr<const FileNode> m_legend_folder;
     mutable CategorySums m_legend_sums{};
+    mutable std::uint64_t m_legend_counted = 0;   // folders legend_entries counted (observed by tests)
 
     // ---- Scan control (app_scan.cpp) ----
     bool m_scanning = false;                 // set by start_scan, cleared by finish_scan and cancel_scan

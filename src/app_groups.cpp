@@ -3,7 +3,6 @@
 // holding its files, into the tree in place of the closed one, rebuilding only the folders above
 // it. The overflow tile's items are in the tree already: opening it only shows them.
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,11 +14,6 @@
 #include "tree_update.h"
 
 namespace {
-
-// How long a request waits for its listing before it lets the main loop go on: a folder on a
-// local disk is read well within it, so it opens in the same moment; a slow one (a network
-// file system, a cold disk) arrives later without holding up the window.
-constexpr auto GROUP_WAIT = std::chrono::milliseconds(30);
 
 constexpr const char* NOT_KEPT =
     "This scan was read from a file: the files of its “Small files” groups were not kept, so they cannot be shown.";
@@ -147,7 +141,10 @@ void App::start_next_group() {
         bool ready = false;
         {
             std::unique_lock<std::mutex> lock(m_result_mutex);
-            ready = m_group_done.wait_for(lock, GROUP_WAIT, [this] { return m_group_result_ready; });
+            // A folder on a local disk is read well within the wait, so it opens in the same
+            // moment; a slow one (a network file system, a cold disk) arrives later through the
+            // main loop without holding up the window.
+            ready = m_group_done.wait_for(lock, m_group_wait, [this] { return m_group_result_ready; });
         }
         if (ready) finish_group_listing();   // applies it and starts the next one
         else request_repaint();              // the row says it is being read

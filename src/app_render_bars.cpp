@@ -104,6 +104,7 @@ std::vector<App::LegendEntry> App::legend_entries() const {
     if (m_legend_folder.lock() != folder) {
         m_legend_sums = tree_figures::category_totals(*folder);
         m_legend_folder = folder;
+        ++m_legend_counted;
     }
     for (FileCategory c : category::legend_order()) {
         const std::int64_t bytes = m_legend_sums[static_cast<std::size_t>(c)];
