@@ -457,7 +457,7 @@ public:
     void draw_legend();
     void draw_status_bar();
     // The Type legend's entries for the shown folder: each category with bytes below it, largest
-    // first, and the bytes (computed once per shown folder object, kept in m_legend_sums).
+    // first, and the bytes (computed once per shown folder object, kept in m_legend_memo).
     struct LegendEntry {
         FileCategory category;
         std::int64_t bytes;
@@ -563,9 +563,14 @@ public:
     RectF m_largest_rows;                    // where the rows are painted (draw_largest_files)
 
     // ---- Legend (app_render_bars.cpp) ----
-    // Bytes per category below the shown folder, for the folder object they were counted for.
-    mutable std::weak_ptr<const FileNode> m_legend_folder;
-    mutable CategorySums m_legend_sums{};
+    // Bytes per category below the folders shown last (at most LEGEND_MEMO, the latest last), by
+    // the folder object they were counted for: going back up to a folder counts nothing again.
+    struct LegendSums {
+        std::weak_ptr<const FileNode> folder;
+        CategorySums sums{};
+    };
+    static constexpr std::size_t LEGEND_MEMO = 8;
+    mutable std::vector<LegendSums> m_legend_memo;
     mutable std::uint64_t m_legend_counted = 0;   // folders legend_entries counted (observed by tests)
 
     // ---- Scan control (app_scan.cpp) ----

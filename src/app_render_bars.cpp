@@ -101,13 +101,19 @@ std::vector<App::LegendEntry> App::legend_entries() const {
     if (!folder) return out;
     // Counted once per shown folder: a node never changes, and a tree update makes new folder
     // objects (with the old ids) for what it changed, so the object says whether the sums hold.
-    if (m_legend_folder.lock() != folder) {
-        m_legend_sums = tree_figures::category_totals(*folder);
-        m_legend_folder = folder;
+    std::erase_if(m_legend_memo, [](const LegendSums& m) { return m.folder.expired(); });
+    auto it = std::find_if(m_legend_memo.begin(), m_legend_memo.end(),
+                           [&](const LegendSums& m) { return m.folder.lock() == folder; });
+    if (it == m_legend_memo.end()) {
+        if (m_legend_memo.size() >= LEGEND_MEMO) m_legend_memo.erase(m_legend_memo.begin());
+        m_legend_memo.push_back(LegendSums{folder, tree_figures::category_totals(*folder)});
         ++m_legend_counted;
+    } else if (it + 1 != m_legend_memo.end()) {
+        std::rotate(it, it + 1, m_legend_memo.end());   // the latest last
     }
+    const CategorySums& sums = m_legend_memo.back().sums;
     for (FileCategory c : category::legend_order()) {
-        const std::int64_t bytes = m_legend_sums[static_cast<std::size_t>(c)];
+        const std::int64_t bytes = sums[static_cast<std::size_t>(c)];
         if (bytes > 0) out.push_back(LegendEntry{c, bytes});
     }
     std::stable_sort(out.begin(), out.end(), [](const LegendEntry& a, const LegendEntry& b) { return a.bytes > b.bytes; });

@@ -56,12 +56,16 @@ std::int64_t CategoryBytes::total() const {
     return sum;
 }
 
-void CategoryBytes::add_to(CategorySums& sums) const {
-    if (!m_words) return;
+std::int64_t CategoryBytes::add_to(CategorySums& sums) const {
+    std::int64_t total = 0;
+    if (!m_words) return total;
     for (std::uint64_t i = 1; i <= m_words[0]; ++i) {
         const std::size_t c = static_cast<std::size_t>(m_words[i] >> 56);
-        if (c < sums.size()) sums[c] += static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
+        const auto bytes = static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
+        if (c < sums.size()) sums[c] += bytes;
+        total += bytes;
     }
+    return total;
 }
 
 namespace category {

@@ -41,8 +41,8 @@ public:
     bool empty() const { return m_words == nullptr; }
     std::int64_t get(FileCategory c) const;
     std::int64_t total() const;
-    // Adds every category's bytes into `sums`.
-    void add_to(CategorySums& sums) const;
+    // Adds every category's bytes into `sums`; returns their total.
+    std::int64_t add_to(CategorySums& sums) const;
 
     // Largest total one category can hold: 2^56 - 1 bytes (64 PiB); more is kept as that.
     static constexpr std::int64_t MAX_BYTES = (std::int64_t{1} << 56) - 1;

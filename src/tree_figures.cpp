@@ -78,30 +78,40 @@ Largest largest_files(const FileNodePtr& top, std::size_t count) {
 
 CategorySums category_totals(const FileNode& top) {
     CategorySums sums{};
-    auto at = [](FileCategory c) { return static_cast<std::size_t>(c); };
-    std::vector<const FileNode*> stack{&top};
+    auto at = [](FileCategory c) { return static_cast<std::size_t>(c) % CATEGORY_COUNT; };
+    if (!top.is_directory && !top.is_aggregate) {
+        sums[at(top.category)] += top.size;
+        return sums;
+    }
+    // Depth first, each folder entered as soon as it is met (while its node is still in the
+    // cache); what its children hold is summed on the way, so that what is left when it is done
+    // is its own: a folder's own blocks, or a closed group's files by their kinds.
+    struct Frame {
+        const FileNode* node;
+        std::size_t next;
+        std::int64_t inside;
+    };
+    std::vector<Frame> stack{Frame{&top, 0, 0}};
     while (!stack.empty()) {
-        const FileNode& n = *stack.back();
-        stack.pop_back();
-        if (!n.is_directory && !n.is_aggregate) {
-            sums[at(n.category) % CATEGORY_COUNT] += n.size;
+        Frame& f = stack.back();
+        const FileNode& n = *f.node;
+        if (f.next == n.children.size()) {
+            const std::int64_t rest = std::max<std::int64_t>(0, n.size - f.inside);
+            if (n.is_directory) {
+                sums[at(FileCategory::Folder)] += rest;
+            } else if (n.children.empty()) {
+                const std::int64_t kept = n.category_bytes.add_to(sums);
+                sums[at(FileCategory::Other)] += std::max<std::int64_t>(0, rest - kept);
+            } else {
+                sums[at(FileCategory::Other)] += rest;
+            }
+            stack.pop_back();
             continue;
         }
-        std::int64_t inside = 0;
-        for (const FileNodePtr& c : n.children) {
-            inside += c->size;
-            if (c->is_directory || c->is_aggregate) stack.push_back(c.get());
-            else sums[at(c->category) % CATEGORY_COUNT] += c->size;
-        }
-        const std::int64_t own = std::max<std::int64_t>(0, n.size - inside);
-        if (n.is_directory) {
-            sums[at(FileCategory::Folder)] += own;
-        } else if (n.children.empty()) {
-            n.category_bytes.add_to(sums);
-            sums[at(FileCategory::Other)] += std::max<std::int64_t>(0, n.size - n.category_bytes.total());
-        } else {
-            sums[at(FileCategory::Other)] += own;
-        }
+        const FileNode& c = *n.children[f.next++];
+        f.inside += c.size;
+        if (c.is_directory || c.is_aggregate) stack.push_back(Frame{&c, 0, 0});   // `f` is not used after this
+        else sums[at(c.category)] += c.size;
     }
     return sums;
 }

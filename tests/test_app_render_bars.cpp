@@ -467,6 +467,10 @@ TEST(LegendTotals, EachKindsBytesBelowTheShownFolder) {
     EXPECT_GT(app.m_r_legend.h, 0) << "the Tree view shows the legend";
     EXPECT_EQ(app.m_legend_counted, counted + 1);
     EXPECT_EQ(shown(), expected(t.path("docs")));
+    app.zoom_out();
+    fixture::paint(app, 1400, 700);
+    EXPECT_EQ(app.m_legend_counted, counted + 1) << "the root's sums were kept";
+    EXPECT_EQ(shown(), expected(t.root()));
 }
 
 }  // namespace
