@@ -1229,6 +1229,16 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
             open(c, c.name, top.repaired);
             continue;
         }
+        if (c.is_aggregate && !c.children.empty()) {
+            // An opened group's files were read from the disk: they are written as the entries
+            // of the folder they are (a reader groups them again).
+            for (const FileNodePtr& f : c.children) {
+                OutInfo o = info_of(*f, f->name, top.repaired);
+                o.dsize = o.asize = f->size;
+                writer.entry(o);
+            }
+            continue;
+        }
         OutInfo o = info_of(c, c.name, top.repaired);
         o.dsize = o.asize = c.size;
         if (c.is_aggregate) {
