@@ -26,6 +26,16 @@
 #include "test_env.h"
 #include "tree_update.h"
 
+#if defined(__SANITIZE_THREAD__)
+// Why: GLib's mutexes are futexes that ThreadSanitizer does not see, so the main context's own
+// bookkeeping (the listing thread attaching its idle source while the test spins the loop) looks
+// like a race inside libglib; fontconfig runs on a GLib thread that Pango starts with the first
+// frame. Accesses made by those libraries are left unchecked; the App's members are still checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libglib-2.0.so.0\ncalled_from_lib:libfontconfig.so.1\n";
+}
+#endif
+
 namespace {
 
 using Act = App::Act;
