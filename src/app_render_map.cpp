@@ -316,7 +316,9 @@ std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     }
     if (node.is_junk) lines.push_back(tr("Detected junk \u2013 usually safe to remove"));
     if (node.is_readonly) lines.push_back(tr("Read-only location"));
-    if (is_closed_group(node)) lines.push_back(tr(group_pending(node.id) ? "Reading…" : "Double-click to show the files"));
+    // A closed group or the overflow tile opens on a double click (a saved scan's groups say why not).
+    if (is_closed_group(node) && !m_opened_scan)
+        lines.push_back(tr(group_pending(node.id) ? "Reading…" : "Double-click to show the files"));
     return lines;
 }
 
