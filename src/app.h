@@ -548,8 +548,8 @@ public:
     group_listing::Listing m_group_result;     // guarded by m_result_mutex: written by the listing
     bool m_group_result_ready = false;         // thread, taken by finish_group_listing
     std::condition_variable m_group_done;      // notified (with m_result_mutex) when the result is stored
-    // How long open_group waits for a listing before the window goes on (tests set 0 to take the
-    // way of a slow folder).
+    // How long open_group waits for a listing before the window goes on; 0: not at all, the
+    // listing always arrives through the main loop (tests take the way of a slow folder so).
     std::chrono::milliseconds m_group_wait{30};
 
     // ---- Largest files (app_largest.cpp) ----

@@ -139,7 +139,7 @@ void App::start_next_group() {
             post_to_main(on_group_listed, this);
         });
         bool ready = false;
-        {
+        if (m_group_wait.count() > 0) {
             std::unique_lock<std::mutex> lock(m_result_mutex);
             // A folder on a local disk is read well within the wait, so it opens in the same
             // moment; a slow one (a network file system, a cold disk) arrives later through the
