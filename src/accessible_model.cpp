@@ -29,6 +29,7 @@ bool overlay_act(Act act) {
     switch (act) {
     case Act::MenuItem: case Act::DialogButton: case Act::SettingsTheme: case Act::SettingsLang:
     case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: case Act::LinkWebsite:
+    case Act::LargestRow: case Act::LargestMark:
         return true;
     default:
         return false;
@@ -95,6 +96,7 @@ bool checked_state(const App& app, const App::HitTarget& t, bool& checkable) {
     case Act::SettingsDedupe: return s.dedupe_hard_links;
     case Act::SettingsOneFs: return s.one_filesystem;
     case Act::SettingsHistory: return s.keep_history;
+    case Act::LargestMark: return app.is_in_basket(t.node);
     default: checkable = false; return false;
     }
 }
@@ -104,7 +106,9 @@ Role role_of(const App::HitTarget& t) {
     case Act::ModeCategory: case Act::ModeHeat: case Act::ModeGrowth: case Act::ViewMap: case Act::ViewTree:
         return Role::ToggleButton;
     case Act::SettingsTheme: case Act::SettingsLang: return Role::RadioButton;
-    case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: return Role::CheckBox;
+    case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: case Act::LargestMark:
+        return Role::CheckBox;
+    case Act::LargestRow: return Role::ListItem;
     case Act::Breadcrumb: case Act::ScanAncestor: case Act::CrumbMore: case Act::RevealCurrent: case Act::StatusReveal:
     case Act::LinkWebsite: case Act::CurrentFolder:
         return Role::Link;
@@ -164,7 +168,7 @@ void Builder::node_item(Element& e, const FileNode& node, const FileNode* parent
     e.focusable = true;
     e.selectable = true;
     e.actions = ACTIVATE | MENU;
-    if (node.can_enter()) e.actions |= ZOOM;
+    if (node.can_enter() || node.is_aggregate) e.actions |= ZOOM;   // a closed group or overflow tile opens
     if (!m_app.mark_refusal(node)) e.actions |= MARK;
 }
 
@@ -230,7 +234,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
         if (ht->act != Act::TreeRow || !ht->node) continue;
         const FileNode& n = *ht->node;
         const FileNode* folder = m_app.parent_in_view(n);
-        const bool expandable = n.can_enter();
+        const bool expandable = n.can_enter() || App::is_closed_group(n);
         const bool expanded = expandable && m_app.m_expanded.count(n.id) != 0;
         const FileNodePtr cur = m_app.current();
         int row_parent = -1;
@@ -478,6 +482,32 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         }
         return;
     }
+    case App::Overlay::Largest: {
+        Element d;
+        d.role = Role::Dialog;
+        d.key = "largest";
+        d.name = tr("Largest files");
+        if (const FileNodePtr cur = m_app.current()) d.description = cur->path();
+        d.rect = box;
+        d.modal = true;
+        const int dialog = add(std::move(d), -1);
+        m_model.focus = dialog;
+        if (m_app.m_largest && m_app.m_largest->unopened_groups)
+            label("largest:note",
+                  tr("Files under 256 KiB in “Small files” groups are listed once their group is opened."), box, dialog);
+        if (m_app.m_largest && m_app.m_largest->files.empty()) label("largest:none", tr("Nothing to show here."), box, dialog);
+        for (const App::HitTarget* t : targets) {
+            const int i = control(*t, dialog);
+            Element& e = m_model.elements[(std::size_t)i];
+            if (t->act == Act::LargestRow) {
+                e.focusable = true;
+                e.selectable = true;
+                e.selected = t->index == m_app.m_largest_at;
+                if (e.selected) m_model.focus = i;
+            }
+        }
+        return;
+    }
     case App::Overlay::None: return;
     }
 }
@@ -546,7 +576,14 @@ Model Builder::run() {
                                            fmt::bytes(a.basket_total_bytes()).c_str());
         controls(BASKET, group("group:basket", Role::ToolBar, title, a.m_r_basket));
     }
-    if (a.m_r_legend.h > 0) controls(LEGEND, group("group:legend", Role::Panel, tr("Legend"), a.m_r_legend));
+    if (a.m_r_legend.h > 0) {
+        const int g = group("group:legend", Role::Panel, tr("Legend"), a.m_r_legend);
+        // The Type legend's figures: each kind with its bytes below the shown folder.
+        if (a.m_color_mode == ColorMode::Category)
+            for (const App::LegendEntry& e : a.legend_entries())
+                label("legend:" + std::to_string((int)e.category), a.legend_entry_text(e), a.m_r_legend, g);
+        controls(LEGEND, g);
+    }
     {
         const int g = group("group:status", Role::StatusBar, tr("Status bar"), a.m_r_status);
         status_texts(g);
@@ -700,6 +737,11 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::SearchClose: return tr("Close");
     case Act::SearchNext: return tr("Next");
     case Act::CurrentFolder: return t.node ? t.node->name + ", " + app.folder_totals_text(*t.node) : "";
+    case Act::LargestRow:
+        return t.node ? app.largest_path_text(*t.node) + ", " + fmt::bytes(t.node->size) + ", " + fmt::date(t.node->modified)
+                      : "";
+    case Act::LargestMark:
+        return t.node ? std::string(tr("Mark for deletion")) + ": " + app.largest_path_text(*t.node) : "";
     case Act::None: return "";
     }
     return "";
@@ -710,8 +752,9 @@ bool perform(App& app, const Element& e, unsigned action) {
     const FileNodePtr node = e.node;
     switch (action) {
     case ZOOM:
-        if (!node || !node->can_enter() || app.m_overlay != App::Overlay::None) return false;
-        app.zoom_into(node);
+        if (!node || !(node->can_enter() || node->is_aggregate) || app.m_overlay != App::Overlay::None) return false;
+        if (node->is_aggregate) app.open_aggregate(node);
+        else app.zoom_into(node);
         return true;
     case MENU: {
         if (!node || app.m_overlay != App::Overlay::None) return false;
@@ -724,7 +767,7 @@ bool perform(App& app, const Element& e, unsigned action) {
         app.toggle_basket(node);
         return true;
     case EXPAND:
-        if (!node || !node->can_enter() || app.m_overlay != App::Overlay::None) return false;
+        if (!node || !(node->can_enter() || App::is_closed_group(*node)) || app.m_overlay != App::Overlay::None) return false;
         app.set_expanded(node, app.m_expanded.count(node->id) == 0);
         return true;
     case ACTIVATE: {

@@ -115,6 +115,8 @@ App::~App() {
     // A history job is short (it reads one snapshot and writes one); a snapshot being written
     // is finished rather than left as a temporary file.
     if (m_history_thread.joinable()) m_history_thread.join();
+    // A group's listing reads one folder.
+    if (m_group_thread.joinable()) m_group_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data

@@ -6,6 +6,8 @@
 #include <gtk/gtk.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +21,7 @@
 
 #include "band_cache.h"
 #include "file_node.h"
+#include "group_listing.h"
 #include "scan_file.h"
 #include "history.h"
 #include "scan_root.h"
@@ -27,6 +30,7 @@
 #include "text_cache.h"
 #include "theme.h"
 #include "tile_color.h"
+#include "tree_figures.h"
 #include "tree_reaper.h"
 #include "treemap.h"
 
@@ -61,6 +65,8 @@ public:
         MenuItem, DialogButton, LinkWebsite, SearchClose, SearchNext, ModeGrowth, SettingsHistory,
         CurrentFolder,   // the path bar's last crumb: the shown folder itself (selectable)
         BannerUndo, BannerEmptyTrash,   // the cleanup banner's buttons
+        LargestRow,      // a row of the Largest files list (index: its place in m_largest->files)
+        LargestMark,     // the mark box of such a row (index likewise)
     };
 
     struct HitTarget {
@@ -76,7 +82,7 @@ public:
         int index = 0;
     };
 
-    enum class Overlay : std::int32_t { None = 0, Menu = 1, Dialog = 2, About = 3, Settings = 4 };
+    enum class Overlay : std::int32_t { None = 0, Menu = 1, Dialog = 2, About = 3, Settings = 4, Largest = 5 };
 
     struct MenuEntry {
         int id = 0;            // command for handle_menu_command; 0 for separators and headings
@@ -371,10 +377,55 @@ public:
     // The tree update's common tail: the zoom path found again by id, listed folders swapped for
     // their new copies, selection and hover cleared, reclaimable figure and search hits
     // recomputed, a new layout. `rebuilt` are the new copies of folders.
-    void after_tree_change(const std::vector<FileNodePtr>& rebuilt);
+    // `fresh`: a node that is no folder on a path but replaces its old copy too (an opened group);
+    // `keep_selection`: the selection and hover are swapped for their new copies, not cleared.
+    void after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh = nullptr,
+                           bool keep_selection = false);
     // The banner's states in one place: after a trash job, a permanent deletion, an undo, an
     // emptied trash, and failures.
     CleanupBanner cleanup_banner() const;
+    // ---- "Small files" groups and the overflow tile (app_groups.cpp) ----
+    // What follows once a group's files have been read.
+    enum class GroupThen : std::int32_t { Nothing = 0, Expand = 1, Zoom = 2 };
+    // Opens the "Small files" group `group` of the tree: its folder is listed again
+    // (group_listing) on a thread of its own, whose result is awaited for a moment (a local
+    // folder opens at once) and otherwise arrives through post_to_main; the group then takes its
+    // place in the tree with its files (tree_update::replaced), and is expanded in the Tree view
+    // or entered, as `then` says. A group already open is expanded or entered at once; one that
+    // cannot be opened says why in a dialog. One listing runs at a time; requests wait in order.
+    void open_group(const FileNodePtr& group, GroupThen then);
+    void finish_group_listing();   // the completion, on the main thread; does nothing without a result
+    void start_next_group();       // starts the first waiting request whose group is still closed
+    // A group of the tree whose files have not been read (what a disclosure or double click opens).
+    static bool is_closed_group(const FileNode& node) { return node.is_aggregate && node.children.empty(); }
+    // Why `group` cannot be opened, as an English key for tr(); null when it can.
+    const char* group_refusal(const FileNode& group) const;
+    bool group_pending(std::uint64_t id) const;   // its listing runs or waits
+    // Double click (or Return) on an aggregate tile or row: a group is opened and entered, the
+    // map's overflow tile shows the items it folds (open_overflow).
+    void open_aggregate(const FileNodePtr& node);
+    // Enters a copy of the overflow tile `tile` (one of m_tiles) whose children are the shown
+    // folder's items that got no tile of their own, so the map lays them out by themselves.
+    void open_overflow(const FileNodePtr& tile);
+    // Installs `root`, a new version of the tree in which the nodes `rebuilt` (and `fresh`, given
+    // separately when it is no folder on a path) replace their old copies of the same ids: the
+    // zoom path, the delete list, the selection and the hover are swapped for them, and whatever
+    // depends on the tree (tiles, reclaimable figure, search hits) is made again.
+    void adopt_tree(const FileNodePtr& root, const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh);
+
+    // ---- Largest files (app_largest.cpp) ----
+    // Tools › Largest files: the list for the shown folder, in an overlay of its own.
+    void open_largest_files();
+    // The list as the panel shows it: made for the shown folder of the tree shown, made again
+    // (and the panel's scroll kept) when either has changed since.
+    const tree_figures::Largest& largest_list();
+    // Zooms to the folder of entry `index` (in the Tree view: opens the rows above it) and selects
+    // the file; the list closes.
+    void show_largest_entry(int index);
+    bool largest_key(guint keyval);   // keys while the list is open; true when taken
+    void draw_largest_files();
+    void scroll_largest(double delta);
+    std::string largest_path_text(const FileNode& file) const;   // the entry's path below the folder
 
     // ---- Scan history and the Growth mode (app_history.cpp) ----
     // Whether the shown tree takes part in the history: history on, a scanned folder. A scan
@@ -516,6 +567,14 @@ public:
     void draw_basket_bar();
     void draw_legend();
     void draw_status_bar();
+    // The Type legend's entries for the shown folder: each category with bytes below it, largest
+    // first, and the bytes (computed once per shown folder object, kept in m_legend_memo).
+    struct LegendEntry {
+        FileCategory category;
+        std::int64_t bytes;
+    };
+    std::vector<LegendEntry> legend_entries() const;
+    std::string legend_entry_text(const LegendEntry& entry) const;   // "Images 2.31 GB"
 
     // ======================= State =======================
 
@@ -586,6 +645,45 @@ public:
     // each: the Map view marks the tiles that contain hits, the Tree view expands them.
     std::unordered_map<std::uint64_t, std::uint32_t> m_search_ways;
     std::set<std::uint64_t> m_search_expanded;   // ids that only the search put into m_expanded
+
+    // ---- "Small files" groups (app_groups.cpp) ----
+    struct GroupRequest {
+        std::uint64_t group_id = 0;   // the group, found again by id below its folder
+        std::string folder_path;      // its folder's display path (the group's own)
+        GroupThen then = GroupThen::Nothing;
+        std::uint32_t generation = 0; // m_scan_generation when asked: a listing of an older tree is dropped
+    };
+    std::vector<GroupRequest> m_group_queue;   // waiting, in order (main thread only)
+    bool m_group_reading = false;              // a listing thread runs (main thread only)
+    GroupRequest m_group_running;              // its request (main thread only)
+    std::thread m_group_thread;                // joined by the completion and by ~App
+    group_listing::Listing m_group_result;     // guarded by m_result_mutex: written by the listing
+    bool m_group_result_ready = false;         // thread, taken by finish_group_listing
+    std::condition_variable m_group_done;      // notified (with m_result_mutex) when the result is stored
+    // How long open_group waits for a listing before the window goes on; 0: not at all, the
+    // listing always arrives through the main loop (tests take the way of a slow folder so).
+    std::chrono::milliseconds m_group_wait{30};
+
+    // ---- Largest files (app_largest.cpp) ----
+    // The list shown, kept while the panel is open: it holds handles into the tree, so
+    // release_tree hands it to the reaper. Made by largest_list.
+    std::shared_ptr<const tree_figures::Largest> m_largest;
+    std::weak_ptr<const FileNode> m_largest_root;     // the tree and folder it was made for
+    std::weak_ptr<const FileNode> m_largest_folder;
+    double m_largest_scroll = 0;             // rows' offset in pixels (scroll_largest clamps it)
+    int m_largest_at = -1;                   // the highlighted row (pointer or keys); -1 none
+    RectF m_largest_rows;                    // where the rows are painted (draw_largest_files)
+
+    // ---- Legend (app_render_bars.cpp) ----
+    // Bytes per category below the folders shown last (at most LEGEND_MEMO, the latest last), by
+    // the folder object they were counted for: going back up to a folder counts nothing again.
+    struct LegendSums {
+        std::weak_ptr<const FileNode> folder;
+        CategorySums sums{};
+    };
+    static constexpr std::size_t LEGEND_MEMO = 8;
+    mutable std::vector<LegendSums> m_legend_memo;
+    mutable std::uint64_t m_legend_counted = 0;   // folders legend_entries counted (observed by tests)
 
     // ---- Scan control (app_scan.cpp) ----
     bool m_scanning = false;                 // set by start_scan, cleared by finish_scan and cancel_scan

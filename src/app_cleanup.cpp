@@ -388,11 +388,13 @@ std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& rem
     return std::move(update.cut);
 }
 
-void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt) {
-    std::unordered_map<std::uint64_t, FileNodePtr> fresh;
-    for (const auto& n : rebuilt) fresh.emplace(n->id, n);
+void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh, bool keep_selection) {
+    std::unordered_map<std::uint64_t, FileNodePtr> now;
+    for (const auto& n : rebuilt) now.emplace(n->id, n);
+    if (fresh) now[fresh->id] = fresh;
     // The zoom path, in the new tree: each entry is looked for among the children of the one
-    // before it (rebuilt folders keep their ids), and the chain ends at the first that is gone.
+    // before it (rebuilt nodes keep their ids); an opened overflow tile, nobody's child, is made
+    // again from the new children it held. The chain ends at the first entry that is gone.
     std::vector<FileNodePtr> chain;
     FileNodePtr at = m_root;
     for (const auto& old : m_path) {
@@ -403,19 +405,45 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt) {
                 break;
             }
         }
+        const auto holds = [&](std::uint64_t id) {
+            return std::any_of(at->children.begin(), at->children.end(),
+                               [&](const FileNodePtr& c) { return c->id == id; });
+        };
+        if (!found && old->is_aggregate && !old->children.empty() && !holds(old->id)) {
+            std::unordered_set<std::uint64_t> ids;
+            for (const FileNodePtr& c : old->children) ids.insert(c->id);
+            auto again = std::make_shared<FileNode>(*old);
+            again->children.clear();
+            for (const FileNodePtr& c : at->children)
+                if (ids.count(c->id)) again->children.push_back(c);
+            if (!again->children.empty()) {
+                again->seal();
+                found = std::move(again);
+            }
+        }
         if (!found) break;
         chain.push_back(found);
         at = found;
     }
+    std::vector<FileNodePtr> dropped = std::move(m_path);
     m_path = std::move(chain);
-    // Listed folders above what went shrink with it: the list shows their new copies.
-    for (auto& n : m_basket) {
-        auto it = fresh.find(n->id);
-        if (it != fresh.end()) n = it->second;
+    // Listed folders above what changed shrink or grow with it: the list shows their new copies.
+    auto swap_in = [&](FileNodePtr& n) {
+        if (!n) return;
+        const auto it = now.find(n->id);
+        if (it != now.end()) n = it->second;
+    };
+    for (auto& n : m_basket) swap_in(n);
+    if (keep_selection) {
+        swap_in(m_selected);
+        swap_in(m_hovered);
+    } else {
+        m_hovered.reset();
+        m_selected.reset();
     }
-    m_hovered.reset();
-    m_selected.reset();
-    m_tiles.clear();   // may hold what went; laid out again for the next frame
+    m_reaper.drop_all(std::move(dropped));
+    m_reaper.drop_all(std::move(m_tiles));   // may hold what went; laid out again for the next frame
+    m_tiles.clear();
     recompute_reclaimable();
     if (!m_search_query.empty()) update_search();   // no hit may point at a node that went
     m_tiles_node_id = 0;

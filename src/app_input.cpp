@@ -93,6 +93,20 @@ void App::on_motion(double x, double y) {
         }
         return;
     }
+    if (m_overlay == Overlay::Largest) {
+        int row = -1;
+        for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
+            if (it->act == Act::LargestRow && it->rect.contains(x, y)) {
+                row = it->index;
+                break;
+            }
+        }
+        if (row >= 0 && row != m_largest_at) {
+            m_largest_at = row;
+            request_repaint();
+        }
+        return;
+    }
     if (m_overlay != Overlay::None) return;
     FileNodePtr candidate;
     for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
@@ -211,6 +225,16 @@ void App::on_click(double x, double y, bool right) {
         case Act::SettingsOneFs: toggle_one_filesystem(); break;
         case Act::SettingsHistory: toggle_history(); break;
         case Act::LinkWebsite: shell_ops::open_url(KELVORA_WEBSITE); break;
+        case Act::DialogButton: close_overlay(); break;   // "Close"
+        default: dismiss(); break;
+        }
+        return;
+    case Overlay::Largest:
+        switch (t.act) {
+        case Act::LargestRow: show_largest_entry(t.index); break;
+        case Act::LargestMark:
+            if (t.node && !mark_refusal(*t.node)) toggle_basket(t.node);
+            break;
         case Act::DialogButton: close_overlay(); break;   // "Close"
         default: dismiss(); break;
         }
@@ -350,7 +374,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
 
     // 3. An open overlay takes Escape and Return and swallows everything else; a menu also
     // moves its highlight with the arrows and chooses the highlighted row with Return.
-    if (menu_key(keyval)) return;
+    if (menu_key(keyval) || largest_key(keyval)) return;
     if (m_overlay != Overlay::None) {
         if (keyval == GDK_KEY_Escape) {
             close_overlay();

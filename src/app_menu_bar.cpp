@@ -53,6 +53,8 @@ const ItemSpec VIEW_ITEMS[] = {
 };
 
 const ItemSpec TOOLS_ITEMS[] = {
+    {"Largest files", 730, GDK_KEY_l, GDK_CONTROL_MASK, false},
+    {nullptr, 0, 0, NO_MODS, false},
     {"Settings", 711, 0, NO_MODS, true},
     {"Forget scan history", 721, 0, NO_MODS, true},
 };
@@ -228,6 +230,7 @@ void App::sync_menu_state() {
                 if (!now || label != now) gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
                 break;
             }
+            case 730: sensitive = has_current && !m_scanning; break;
             case CMD_COMPARE_WITH: sensitive = history_applies(); break;
             default: break;
             }
@@ -272,6 +275,11 @@ void App::handle_menu_command(int id) {
     }
     if (id == 711) {
         open_settings();
+        return;
+    }
+    if (id == 730) {   // replaces whatever overlay is open
+        if (m_overlay != Overlay::None) close_overlay();
+        open_largest_files();
         return;
     }
     close_overlay();

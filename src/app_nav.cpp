@@ -65,6 +65,22 @@ std::size_t neighbour_tile(const std::vector<TreemapTile>& tiles, std::size_t fr
 
 FileNodePtr App::current() const { return m_path.empty() ? m_root : m_path.back(); }
 
+namespace {
+
+// `folder`, or the opened group of it whose files hold `node` (its row and tile stand below the
+// group's).
+const FileNode* holder_in(const FileNode* folder, const FileNode& node) {
+    if (!folder || node.is_aggregate) return folder;
+    for (const FileNodePtr& g : folder->children) {
+        if (!g->is_aggregate || g->children.empty()) continue;
+        for (const FileNodePtr& f : g->children)
+            if (f->id == node.id) return g.get();
+    }
+    return folder;
+}
+
+}  // namespace
+
 const FileNode* App::parent_in_view(const FileNode& node) const {
     const FileNodePtr cur = current();
     if (!cur) return nullptr;
@@ -75,7 +91,7 @@ const FileNode* App::parent_in_view(const FileNode& node) const {
         path.resize(slash == 0 ? 1 : slash);
     }
     std::string top = cur->path();
-    if (path == top) return cur.get();
+    if (path == top) return cur->is_aggregate ? cur.get() : holder_in(cur.get(), node);
     if (top.empty() || top.back() != '/') top += '/';
     if (path.compare(0, top.size(), top) != 0) return nullptr;
     const FileNode* at = cur.get();
@@ -90,7 +106,7 @@ const FileNode* App::parent_in_view(const FileNode& node) const {
                 break;
             }
         at = next;
-        if (end == path.size()) return at;
+        if (end == path.size()) return holder_in(at, node);
         from = end + 1;
     }
     return nullptr;
@@ -117,8 +133,8 @@ void App::reset_view() {
 }
 
 // Any folder with children may be pushed, not only a direct child of the current folder: the
-// Tree view enters folders from expanded rows. Groups of small files and unreadable folders are
-// never entered.
+// Tree view enters folders from expanded rows. An opened group is entered like a folder; closed
+// groups and unreadable folders are never entered.
 void App::zoom_into(const FileNodePtr& node) {
     if (!node || !node->can_enter()) return;
     // The shown folder can be selected (its crumb); entering it again would repeat it in the path.
@@ -225,6 +241,10 @@ void App::scroll_to_selection() {
 
 void App::set_expanded(const FileNodePtr& node, bool expanded) {
     if (!node) return;
+    if (expanded && is_closed_group(*node)) {   // its files are read first, then it opens
+        open_group(node, GroupThen::Expand);
+        return;
+    }
     m_search_expanded.erase(node->id);
     if (expanded) m_expanded.insert(node->id);
     else m_expanded.erase(node->id);
@@ -273,7 +293,7 @@ void App::move_selection(Step step) {
             next = rows[(std::size_t)at].parent >= 0 ? rows[(std::size_t)at].parent : at;
             break;
         case Step::Right:
-            if (node->can_enter() && !open) {
+            if ((node->can_enter() || is_closed_group(*node)) && !open) {
                 set_expanded(node, true);
                 return;
             }
@@ -288,7 +308,11 @@ void App::move_selection(Step step) {
 }
 
 void App::activate(const FileNodePtr& node) {
-    if (!node || node->is_aggregate) return;
+    if (!node) return;
+    if (node->is_aggregate) {   // a "Small files" group or the overflow tile: shows what it stands for
+        open_aggregate(node);
+        return;
+    }
     if (node->is_directory && !node->is_denied && !node->children.empty()) {
         zoom_into(node);
         return;
@@ -345,6 +369,10 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
 }
 
 void App::scroll_by(double delta) {
+    if (m_overlay == Overlay::Largest) {   // the wheel scrolls the open list
+        scroll_largest(delta);
+        return;
+    }
     if (m_view_mode != ViewMode::Tree) return;
     if (!std::isfinite(delta)) return;
     // The rows scroll below the 26-pixel heading of the Tree view, so that is the height they are

@@ -588,7 +588,7 @@ void App::compute_layout() {
     double bottom = m_height - STATUS_H;
     m_r_status = rect(0, bottom, w, STATUS_H);
     m_r_legend = RectF{};
-    if (m_root && m_view_mode == ViewMode::Map) {
+    if (m_root) {   // both views: the Tree view's swatches take the same colours
         m_r_legend = rect(0, bottom - LEGEND_H, w, LEGEND_H);
         bottom -= LEGEND_H;
     }

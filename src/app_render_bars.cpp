@@ -6,6 +6,7 @@
 #include "file_category.h"
 #include "format.h"
 #include "i18n.h"
+#include "tree_figures.h"
 
 namespace {
 
@@ -95,6 +96,35 @@ void App::draw_basket_bar() {
     }
 }
 
+std::vector<App::LegendEntry> App::legend_entries() const {
+    std::vector<LegendEntry> out;
+    const FileNodePtr folder = current();
+    if (!folder) return out;
+    // Counted once per shown folder: a node never changes, and a tree update makes new folder
+    // objects (with the old ids) for what it changed, so the object says whether the sums hold.
+    std::erase_if(m_legend_memo, [](const LegendSums& m) { return m.folder.expired(); });
+    auto it = std::find_if(m_legend_memo.begin(), m_legend_memo.end(),
+                           [&](const LegendSums& m) { return m.folder.lock() == folder; });
+    if (it == m_legend_memo.end()) {
+        if (m_legend_memo.size() >= LEGEND_MEMO) m_legend_memo.erase(m_legend_memo.begin());
+        m_legend_memo.push_back(LegendSums{folder, tree_figures::category_totals(*folder)});
+        ++m_legend_counted;
+    } else if (it + 1 != m_legend_memo.end()) {
+        std::rotate(it, it + 1, m_legend_memo.end());   // the latest last
+    }
+    const CategorySums& sums = m_legend_memo.back().sums;
+    for (FileCategory c : category::legend_order()) {
+        const std::int64_t bytes = sums[static_cast<std::size_t>(c)];
+        if (bytes > 0) out.push_back(LegendEntry{c, bytes});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const LegendEntry& a, const LegendEntry& b) { return a.bytes > b.bytes; });
+    return out;
+}
+
+std::string App::legend_entry_text(const LegendEntry& entry) const {
+    return std::string(tr(category::label_key(entry.category))) + " " + I18n::instance().bidi_isolate(fmt::bytes(entry.bytes));
+}
+
 void App::draw_legend() {
     const RectF bar = m_r_legend;
     fill_rect(bar, m_palette.bar);
@@ -133,12 +163,18 @@ void App::draw_legend() {
             draw_label(truncate_to_width(text, Font::Caption, legend_end - tx), Font::Caption,
                        RectF{(float)tx, bar.y, (float)(legend_end - tx), bar.h}, m_palette.text);
     } else {
+        // Each kind with its bytes below the shown folder, the largest first (so that a narrow
+        // window keeps the ones that matter); a folder without any shows the kinds alone.
+        std::vector<LegendEntry> entries = legend_entries();
+        const bool sized = !entries.empty();
+        if (!sized)
+            for (FileCategory c : category::legend_order()) entries.push_back(LegendEntry{c, 0});
         double x = 12;
-        for (FileCategory c : category::legend_order()) {
-            const std::string label = tr(category::label_key(c));
+        for (const LegendEntry& e : entries) {
+            const std::string label = sized ? legend_entry_text(e) : std::string(tr(category::label_key(e.category)));
             const double lw = measure_text(label, Font::Caption);
             if (x + lw + 22 > legend_end) break;
-            fill_rgb(RectF{(float)x, stop_y, 10, 10}, tile_color::swatch(c));
+            fill_rgb(RectF{(float)x, stop_y, 10, 10}, tile_color::swatch(e.category));
             draw_label(label, Font::Caption, RectF{(float)(x + 14), bar.y, (float)lw, bar.h}, m_palette.secondary);
             x += 14 + lw + 14;
         }

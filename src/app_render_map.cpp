@@ -389,6 +389,9 @@ std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     }
     for (std::string& junk : junk_lines(node)) lines.push_back(std::move(junk));
     if (node.is_readonly) lines.push_back(tr("Read-only location"));
+    // A closed group or the overflow tile opens on a double click (a saved scan's groups say why not).
+    if (is_closed_group(node) && !m_opened_scan)
+        lines.push_back(tr(group_pending(node.id) ? "Reading…" : "Double-click to show the files"));
     return lines;
 }
 

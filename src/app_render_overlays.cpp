@@ -125,6 +125,7 @@ void App::draw_overlay() {
     case Overlay::About: draw_about(); break;
     case Overlay::Menu: draw_menu(); break;
     case Overlay::Dialog: draw_dialog(); break;
+    case Overlay::Largest: draw_largest_files(); break;
     case Overlay::None: break;
     }
 }

@@ -41,7 +41,8 @@ Columns columns_of(const RectF& content) {
     return c;
 }
 
-bool expandable(const FileNode& n) { return n.can_enter(); }
+// A closed "Small files" group has a disclosure too: opening it reads its files.
+bool expandable(const FileNode& n) { return n.can_enter() || App::is_closed_group(n); }
 
 // The part of `r` between the heights `top` and `bottom` (empty when none).
 RectF visible_part(const RectF& r, double top, double bottom) {
@@ -301,8 +302,15 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
             const double prominence = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
             fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_fill(n, prominence));
             const double name_w = col.xz - (xi + 32) - 8;
-            draw_label(truncate_to_width(n.name, Font::Caption, name_w), Font::Caption,
-                       rect(xi + 32, y, std::max(0.0, name_w), ROW_H), n.is_denied ? m_palette.secondary : m_palette.text);
+            const double shown_w = draw_label(truncate_to_width(n.name, Font::Caption, name_w), Font::Caption,
+                                              rect(xi + 32, y, std::max(0.0, name_w), ROW_H),
+                                              n.is_denied ? m_palette.secondary : m_palette.text);
+            if (n.is_aggregate && group_pending(n.id)) {   // its files are being read
+                const double rest = name_w - shown_w - 10;
+                if (rest > 12)
+                    draw_label(truncate_to_width(tr("Reading…"), Font::Caption, rest), Font::Caption,
+                               rect(xi + 32 + shown_w + 10, y, rest, ROW_H), m_palette.secondary);
+            }
 
             auto right_aligned = [&](const std::string& text, double col_left, double col_w) {
                 const double tw = measure_text(text, Font::Caption);

@@ -188,6 +188,7 @@ void App::release_tree() {
     m_reaper.drop_all(std::move(m_targets));
     m_targets.clear();
     m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_finished_job)));
+    m_reaper.drop(std::move(m_largest));   // the Largest files list holds files and their folders
 }
 
 void App::scan_ancestor(int length) {

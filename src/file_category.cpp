@@ -1,7 +1,72 @@
 #include "file_category.h"
 
 #include <cstring>
+#include <utility>
 #include <unordered_map>
+
+CategoryBytes::CategoryBytes(const CategorySums& sums) {
+    std::uint64_t n = 0;
+    for (std::int64_t b : sums) n += b > 0 ? 1 : 0;
+    if (n == 0) return;
+    m_words = new std::uint64_t[n + 1];
+    m_words[0] = n;
+    std::size_t at = 1;
+    for (std::size_t c = 0; c < sums.size(); ++c) {
+        if (sums[c] <= 0) continue;
+        const std::int64_t bytes = sums[c] > MAX_BYTES ? MAX_BYTES : sums[c];
+        m_words[at++] = (static_cast<std::uint64_t>(c) << 56) | static_cast<std::uint64_t>(bytes);
+    }
+}
+
+CategoryBytes::CategoryBytes(const CategoryBytes& other) {
+    if (!other.m_words) return;
+    const std::uint64_t n = other.m_words[0] + 1;
+    m_words = new std::uint64_t[n];
+    std::memcpy(m_words, other.m_words, n * sizeof(std::uint64_t));
+}
+
+CategoryBytes& CategoryBytes::operator=(const CategoryBytes& other) {
+    if (this != &other) {
+        CategoryBytes copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+CategoryBytes& CategoryBytes::operator=(CategoryBytes&& other) noexcept {
+    if (this != &other) {
+        delete[] m_words;
+        m_words = other.m_words;
+        other.m_words = nullptr;
+    }
+    return *this;
+}
+
+std::int64_t CategoryBytes::get(FileCategory c) const {
+    if (!m_words) return 0;
+    for (std::uint64_t i = 1; i <= m_words[0]; ++i)
+        if ((m_words[i] >> 56) == static_cast<std::uint64_t>(c)) return static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
+    return 0;
+}
+
+std::int64_t CategoryBytes::total() const {
+    std::int64_t sum = 0;
+    if (m_words)
+        for (std::uint64_t i = 1; i <= m_words[0]; ++i) sum += static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
+    return sum;
+}
+
+std::int64_t CategoryBytes::add_to(CategorySums& sums) const {
+    std::int64_t total = 0;
+    if (!m_words) return total;
+    for (std::uint64_t i = 1; i <= m_words[0]; ++i) {
+        const std::size_t c = static_cast<std::size_t>(m_words[i] >> 56);
+        const auto bytes = static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
+        if (c < sums.size()) sums[c] += bytes;
+        total += bytes;
+    }
+    return total;
+}
 
 namespace category {
 namespace {

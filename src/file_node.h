@@ -59,7 +59,9 @@ struct FileNode {
     std::int64_t created = 0;        // ctime
     FileCategory category = FileCategory::Other;
     bool is_junk = false;
-    bool is_aggregate = false;       // collapsed "Small files" group or the map's overflow tile
+    // Collapsed "Small files" group or the map's overflow tile; never a directory. Its children
+    // are empty until it is opened (the files it stands for, read when the user opens it).
+    bool is_aggregate = false;
     bool is_denied = false;          // unreadable folder or skipped mount point
     bool is_timeout = false;         // skipped mount point (always with is_denied)
     SkipReason skip_reason = SkipReason::None;   // set exactly when is_timeout
@@ -70,6 +72,9 @@ struct FileNode {
     // packed.
     bool path_repaired = false;
     std::int64_t reclaimable = 0;    // junk bytes inside; set by seal()
+    // A "Small files" group's bytes per category of the files it stands for (their sizes sum to
+    // the group's); empty on every other node, and on a group whose files are its children.
+    CategoryBytes category_bytes;
 
     FileNode() = default;
     FileNode(const FileNode&) = default;
@@ -82,8 +87,10 @@ struct FileNode {
 
     std::string path() const { return place ? place->path() : std::string(); }
     const std::vector<FileNodePtr>& sorted_children() const { return children; }
-    // A folder that can be zoomed into: not a group, not denied, with at least one child.
-    bool can_enter() const { return is_directory && !is_aggregate && !is_denied && !children.empty(); }
+    // A node that can be zoomed into and expanded: a folder that is not denied, or a group whose
+    // files were read (an opened "Small files" group, an opened overflow tile), with at least
+    // one child.
+    bool can_enter() const { return (is_directory || is_aggregate) && !is_denied && !children.empty(); }
     // Sets `reclaimable`; the last step of building any node.
     void seal();
     // Process-wide atomic counter starting at 1; safe from any thread.

@@ -93,185 +93,191 @@ const char* const KEYS[KEY_COUNT] = {
     "Disclaimer",  // 84
     "Dismiss notice",  // 85
     "Documents",  // 86
-    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 87
-    "E&xit",  // 88
-    "Empty Trash",  // 89
-    "Empty Trash (%s)",  // 90
-    "Entire system (/)",  // 91
-    "Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice.",  // 92
-    "Expected, skipped",  // 93
-    "File",  // 94
-    "Files",  // 95
-    "Files under several names count once — otherwise the total exceeds the space in use.",  // 96
-    "Folder packed",  // 97
-    "Folder sizes of every scan stay on this computer, to show what grew since.",  // 98
-    "Folders",  // 99
-    "Forget",  // 100
-    "Forget scan history",  // 101
-    "Forget scan history?",  // 102
-    "Freed %s.",  // 103
-    "Frees up: %s",  // 104
-    "Growth",  // 105
-    "Hide",  // 106
-    "Home Folder",  // 107
-    "Images",  // 108
-    "In file manager",  // 109
-    "Into the largest subfolder",  // 110
-    "Into the largest subfolder (Alt+↓)",  // 111
-    "Items go to the Trash and can be restored from there.",  // 112
-    "Items inside a trash cannot be moved to a trash",  // 113
-    "Keep scan history",  // 114
-    "Kelvora",  // 115
-    "Language",  // 116
-    "Legend",  // 117
-    "Light",  // 118
-    "Log",  // 119
-    "Log (%s)",  // 120
-    "Map",  // 121
-    "Mark for deletion",  // 122
-    "Marked",  // 123
-    "Marking, deleting, packing and the file manager are off.",  // 124
-    "Modified",  // 125
-    "Mount points",  // 126
-    "Move %s item · %s to Trash?|Move %s items · %s to Trash?",  // 127
-    "Move to Trash",  // 128
-    "Moved %s to Trash.",  // 129
-    "Name",  // 130
-    "Name is not valid UTF-8",  // 131
-    "Next",  // 132
-    "No access",  // 133
-    "No access – size unknown",  // 134
-    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 135
-    "No file manager found",  // 136
-    "No matches",  // 137
-    "No matches in the first %s items",  // 138
-    "No problems.",  // 139
-    "No real problems.",  // 140
-    "No trash folder is available for this location",  // 141
-    "Not available for a scan opened from a file: its files may not be on this computer.",  // 142
-    "Not completely removed: another file system is mounted inside and was left as it is",  // 143
-    "Not scanned",  // 144
-    "Nothing",  // 145
-    "Nothing to compare with",  // 146
-    "Nothing to show here.",  // 147
-    "Open",  // 148
-    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 149
-    "Open current folder in file manager",  // 150
-    "Open in file manager",  // 151
-    "Open menu",  // 152
-    "Open scan",  // 153
-    "Opened from “%s”",  // 154
-    "Opened from “%s”, written by %s",  // 155
-    "Opened scan",  // 156
-    "Opening “%s” …",  // 157
-    "Other",  // 158
-    "Other apps' private data",  // 159
-    "Otherwise everything mounted below the chosen folder is included.",  // 160
-    "Packing failed",  // 161
-    "Path",  // 162
-    "Permission denied",  // 163
-    "Protected",  // 164
-    "Protected system location",  // 165
-    "Quick Pick",  // 166
-    "Read error (no access)",  // 167
-    "Read error (skipped mount)",  // 168
-    "Read-only location",  // 169
-    "Remote or FUSE mount – not scanned",  // 170
-    "Remove from delete list",  // 171
-    "Reopen the last scanned folder",  // 172
-    "Rescan",  // 173
-    "Restored %s from Trash.",  // 174
-    "Run this once in a terminal, then start the app again:",  // 175
-    "Save scan",  // 176
-    "Scan",  // 177
-    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 178
-    "Scan FOLDER in the window.",  // 179
-    "Scan complete: %s file|Scan complete: %s files",  // 180
-    "Scan history is off",  // 181
-    "Scan started",  // 182
-    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 183
-    "Search",  // 184
-    "Select",  // 185
-    "Settings",  // 186
-    "Share",  // 187
-    "Show",  // 188
-    "Show all",  // 189
-    "Show log",  // 190
-    "Show the version.",  // 191
-    "Show this help.",  // 192
-    "Size",  // 193
-    "Sizes show the space actually occupied on disk.",  // 194
-    "Small files",  // 195
-    "Some stored scans could not be deleted.",  // 196
-    "Sorted ascending",  // 197
-    "Sorted descending",  // 198
-    "Status bar",  // 199
-    "Stay on one filesystem",  // 200
-    "System",  // 201
-    "System area or disk image – not scanned",  // 202
-    "System areas (owned by root)",  // 203
-    "System folders are not visible in this sandbox.",  // 204
-    "The archive could not be created.",  // 205
-    "The archive is placed next to the folder, and that location is write-protected.",  // 206
-    "The compressed data in the file is damaged.",  // 207
-    "The delete list is empty.",  // 208
-    "The desktop's trash took it and keeps no record here; restore it with the file manager",  // 209
-    "The file could not be read: %s",  // 210
-    "The file ends before the scan in it does.",  // 211
-    "The file is empty.",  // 212
-    "The file is not a scan in the JSON export format.",  // 213
-    "The file's format version is not supported.",  // 214
-    "The folder it came from no longer exists",  // 215
-    "The item could not be moved",  // 216
-    "The item could not be removed",  // 217
-    "The original is kept — usage goes up at first, until you delete it yourself.",  // 218
-    "The original place is on another file system",  // 219
-    "The scan does not know about the new archive yet",  // 220
-    "The scanned folder has changed",  // 221
-    "The scanned folder itself",  // 222
-    "The system locks these places away from every app. There is nothing there for you to delete.",  // 223
-    "The trash already holds too many files of that name",  // 224
-    "The trash no longer holds this item",  // 225
-    "Theme",  // 226
-    "This can take a while for large folders.",  // 227
-    "This folder: %s",  // 228
-    "This is not a regular file.",  // 229
-    "This is not a trash folder of yours",  // 230
-    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 231
-    "Tile enlarged: shown larger than its share",  // 232
-    "Toolbar",  // 233
-    "Tree",  // 234
-    "Type",  // 235
-    "Type to search",  // 236
-    "Undo",  // 237
-    "Up one level",  // 238
-    "Up one level (Alt+↑)",  // 239
-    "Video",  // 240
-    "View: colored map or expandable tree with exact figures",  // 241
-    "Zoom in",  // 242
-    "cannot export “%s” to “%s”: %s",  // 243
-    "file",  // 244
-    "folder",  // 245
-    "group",  // 246
-    "grown",  // 247
-    "new",  // 248
-    "newer",  // 249
-    "older",  // 250
-    "s",  // 251
-    "shrunk",  // 252
-    "since %s",  // 253
-    "unchanged",  // 254
-    "“%s” cannot be opened as a scan.",  // 255
-    "“%s” could not be deleted: %s",  // 256
-    "“%s” could not be moved to Trash: %s",  // 257
-    "“%s” could not be written: %s",  // 258
-    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 259
-    "“%s” is in a read-only location and cannot be moved to Trash.",  // 260
-    "“%s” is protected and cannot be moved to Trash.",  // 261
-    "“%s” no longer leads to the folder that was scanned. Rescan it before anything in it is moved, deleted or packed.",  // 262
-    "“%s” stayed in the Trash: %s",  // 263
-    "📦 Compress folder (tar.gz)",  // 264
-    "🗑 Mark for deletion",  // 265
+    "Double-click to show the files",  // 87
+    "Drag a folder or volume here –\nor choose one to see where your space went.",  // 88
+    "E&xit",  // 89
+    "Empty Trash",  // 90
+    "Empty Trash (%s)",  // 91
+    "Entire system (/)",  // 92
+    "Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice.",  // 93
+    "Expected, skipped",  // 94
+    "File",  // 95
+    "Files",  // 96
+    "Files under 256 KiB in “Small files” groups are listed once their group is opened.",  // 97
+    "Files under several names count once — otherwise the total exceeds the space in use.",  // 98
+    "Folder packed",  // 99
+    "Folder sizes of every scan stay on this computer, to show what grew since.",  // 100
+    "Folders",  // 101
+    "Forget",  // 102
+    "Forget scan history",  // 103
+    "Forget scan history?",  // 104
+    "Freed %s.",  // 105
+    "Frees up: %s",  // 106
+    "Growth",  // 107
+    "Hide",  // 108
+    "Home Folder",  // 109
+    "Images",  // 110
+    "In file manager",  // 111
+    "Into the largest subfolder",  // 112
+    "Into the largest subfolder (Alt+↓)",  // 113
+    "Items go to the Trash and can be restored from there.",  // 114
+    "Items inside a trash cannot be moved to a trash",  // 115
+    "Keep scan history",  // 116
+    "Kelvora",  // 117
+    "Language",  // 118
+    "Largest files",  // 119
+    "Legend",  // 120
+    "Light",  // 121
+    "Log",  // 122
+    "Log (%s)",  // 123
+    "Map",  // 124
+    "Mark for deletion",  // 125
+    "Marked",  // 126
+    "Marking, deleting, packing and the file manager are off.",  // 127
+    "Modified",  // 128
+    "Mount points",  // 129
+    "Move %s item · %s to Trash?|Move %s items · %s to Trash?",  // 130
+    "Move to Trash",  // 131
+    "Moved %s to Trash.",  // 132
+    "Name",  // 133
+    "Name is not valid UTF-8",  // 134
+    "Next",  // 135
+    "No access",  // 136
+    "No access – size unknown",  // 137
+    "No file manager answered, and no program for opening folders is installed. Install a file manager, or open this location yourself.",  // 138
+    "No file manager found",  // 139
+    "No matches",  // 140
+    "No matches in the first %s items",  // 141
+    "No problems.",  // 142
+    "No real problems.",  // 143
+    "No trash folder is available for this location",  // 144
+    "Not available for a scan opened from a file: its files may not be on this computer.",  // 145
+    "Not completely removed: another file system is mounted inside and was left as it is",  // 146
+    "Not scanned",  // 147
+    "Nothing",  // 148
+    "Nothing to compare with",  // 149
+    "Nothing to show here.",  // 150
+    "Open",  // 151
+    "Open a scan saved in FILE (plain, gzip or zstd) in the window.",  // 152
+    "Open current folder in file manager",  // 153
+    "Open in file manager",  // 154
+    "Open menu",  // 155
+    "Open scan",  // 156
+    "Opened from “%s”",  // 157
+    "Opened from “%s”, written by %s",  // 158
+    "Opened scan",  // 159
+    "Opening “%s” …",  // 160
+    "Other",  // 161
+    "Other apps' private data",  // 162
+    "Otherwise everything mounted below the chosen folder is included.",  // 163
+    "Packing failed",  // 164
+    "Path",  // 165
+    "Permission denied",  // 166
+    "Protected",  // 167
+    "Protected system location",  // 168
+    "Quick Pick",  // 169
+    "Read error (no access)",  // 170
+    "Read error (skipped mount)",  // 171
+    "Read-only location",  // 172
+    "Reading…",  // 173
+    "Remote or FUSE mount – not scanned",  // 174
+    "Remove from delete list",  // 175
+    "Reopen the last scanned folder",  // 176
+    "Rescan",  // 177
+    "Restored %s from Trash.",  // 178
+    "Run this once in a terminal, then start the app again:",  // 179
+    "Save scan",  // 180
+    "Scan",  // 181
+    "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output), without a window.",  // 182
+    "Scan FOLDER in the window.",  // 183
+    "Scan complete: %s file|Scan complete: %s files",  // 184
+    "Scan history is off",  // 185
+    "Scan started",  // 186
+    "Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores",  // 187
+    "Search",  // 188
+    "Select",  // 189
+    "Settings",  // 190
+    "Share",  // 191
+    "Show",  // 192
+    "Show all",  // 193
+    "Show log",  // 194
+    "Show the version.",  // 195
+    "Show this help.",  // 196
+    "Size",  // 197
+    "Sizes show the space actually occupied on disk.",  // 198
+    "Small files",  // 199
+    "Some stored scans could not be deleted.",  // 200
+    "Sorted ascending",  // 201
+    "Sorted descending",  // 202
+    "Status bar",  // 203
+    "Stay on one filesystem",  // 204
+    "System",  // 205
+    "System area or disk image – not scanned",  // 206
+    "System areas (owned by root)",  // 207
+    "System folders are not visible in this sandbox.",  // 208
+    "The archive could not be created.",  // 209
+    "The archive is placed next to the folder, and that location is write-protected.",  // 210
+    "The compressed data in the file is damaged.",  // 211
+    "The delete list is empty.",  // 212
+    "The desktop's trash took it and keeps no record here; restore it with the file manager",  // 213
+    "The file could not be read: %s",  // 214
+    "The file ends before the scan in it does.",  // 215
+    "The file is empty.",  // 216
+    "The file is not a scan in the JSON export format.",  // 217
+    "The file's format version is not supported.",  // 218
+    "The folder it came from no longer exists",  // 219
+    "The item could not be moved",  // 220
+    "The item could not be removed",  // 221
+    "The original is kept — usage goes up at first, until you delete it yourself.",  // 222
+    "The original place is on another file system",  // 223
+    "The scan does not know about the new archive yet",  // 224
+    "The scanned folder has changed",  // 225
+    "The scanned folder itself",  // 226
+    "The system locks these places away from every app. There is nothing there for you to delete.",  // 227
+    "The trash already holds too many files of that name",  // 228
+    "The trash no longer holds this item",  // 229
+    "Theme",  // 230
+    "This can take a while for large folders.",  // 231
+    "This folder: %s",  // 232
+    "This is not a regular file.",  // 233
+    "This is not a trash folder of yours",  // 234
+    "This scan was read from a file: the files of its “Small files” groups were not kept, so they cannot be shown.",  // 235
+    "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",  // 236
+    "Tile enlarged: shown larger than its share",  // 237
+    "Toolbar",  // 238
+    "Tree",  // 239
+    "Type",  // 240
+    "Type to search",  // 241
+    "Undo",  // 242
+    "Up one level",  // 243
+    "Up one level (Alt+↑)",  // 244
+    "Video",  // 245
+    "View: colored map or expandable tree with exact figures",  // 246
+    "Zoom in",  // 247
+    "cannot export “%s” to “%s”: %s",  // 248
+    "file",  // 249
+    "folder",  // 250
+    "group",  // 251
+    "grown",  // 252
+    "new",  // 253
+    "newer",  // 254
+    "older",  // 255
+    "s",  // 256
+    "shrunk",  // 257
+    "since %s",  // 258
+    "unchanged",  // 259
+    "“%s” cannot be opened as a scan.",  // 260
+    "“%s” could not be deleted: %s",  // 261
+    "“%s” could not be moved to Trash: %s",  // 262
+    "“%s” could not be read again: %s",  // 263
+    "“%s” could not be written: %s",  // 264
+    "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",  // 265
+    "“%s” is in a read-only location and cannot be moved to Trash.",  // 266
+    "“%s” is protected and cannot be moved to Trash.",  // 267
+    "“%s” no longer leads to the folder that was scanned. Rescan it before anything in it is moved, deleted or packed.",  // 268
+    "“%s” stayed in the Trash: %s",  // 269
+    "📦 Compress folder (tar.gz)",  // 270
+    "🗑 Mark for deletion",  // 271
 };
 
 // English is the keys themselves.
@@ -363,6 +369,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Disclaimer",
     "Dismiss notice",
     "Documents",
+    "Double-click to show the files",
     "Drag a folder or volume here –\nor choose one to see where your space went.",
     "E&xit",
     "Empty Trash",
@@ -372,6 +379,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Expected, skipped",
     "File",
     "Files",
+    "Files under 256 KiB in “Small files” groups are listed once their group is opened.",
     "Files under several names count once — otherwise the total exceeds the space in use.",
     "Folder packed",
     "Folder sizes of every scan stay on this computer, to show what grew since.",
@@ -393,6 +401,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Keep scan history",
     "Kelvora",
     "Language",
+    "Largest files",
     "Legend",
     "Light",
     "Log",
@@ -446,6 +455,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "Read error (no access)",
     "Read error (skipped mount)",
     "Read-only location",
+    "Reading…",
     "Remote or FUSE mount – not scanned",
     "Remove from delete list",
     "Reopen the last scanned folder",
@@ -507,6 +517,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "This folder: %s",
     "This is not a regular file.",
     "This is not a trash folder of yours",
+    "This scan was read from a file: the files of its “Small files” groups were not kept, so they cannot be shown.",
     "This software is provided \"as is\", without warranty of any kind, express or implied. Use at your own risk. The author shall not be liable for any damages arising from the use of this software.",
     "Tile enlarged: shown larger than its share",
     "Toolbar",
@@ -534,6 +545,7 @@ const char* const VALUES_en[KEY_COUNT] = {
     "“%s” cannot be opened as a scan.",
     "“%s” could not be deleted: %s",
     "“%s” could not be moved to Trash: %s",
+    "“%s” could not be read again: %s",
     "“%s” could not be written: %s",
     "“%s” created (%s). The original is kept — so usage goes UP at first, until you delete it yourself.",
     "“%s” is in a read-only location and cannot be moved to Trash.",
@@ -632,185 +644,191 @@ const char* const VALUES_ar[KEY_COUNT] = {
     "إخلاء المسؤولية",  // 84
     "تجاهل الإشعار",  // 85
     "المستندات",  // 86
-    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 87
-    "&خروج",  // 88
-    "أفرغ المهملات",  // 89
-    "أفرغ المهملات (%s)",  // 90
-    "النظام بأكمله (/)",  // 91
-    "تُحذف كل عمليات الفحص المحفوظة. يمكن عرض ما نما مجددًا بعد فحص المجلد مرتين.",  // 92
-    "متوقعة، متخطاة",  // 93
-    "ملف",  // 94
-    "الملفات",  // 95
-    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 96
-    "ضُغط المجلد",  // 97
-    "تبقى أحجام المجلدات من كل فحص على هذا الجهاز لإظهار ما نما.",  // 98
-    "المجلدات",  // 99
-    "انسَ",  // 100
-    "انسَ سجل الفحص",  // 101
-    "أتريد نسيان سجل الفحص؟",  // 102
-    "حُرّر %s.",  // 103
-    "يحرّر: %s",  // 104
-    "النمو",  // 105
-    "أخفِ",  // 106
-    "مجلد المنزل",  // 107
-    "الصور",  // 108
-    "في مدير الملفات",  // 109
-    "إلى أكبر مجلد فرعي",  // 110
-    "إلى أكبر مجلد فرعي (Alt+↓)",  // 111
-    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 112
-    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 113
-    "احتفظ بسجل الفحص",  // 114
-    "Kelvora",  // 115
-    "اللغة",  // 116
-    "مفتاح الألوان",  // 117
-    "فاتح",  // 118
-    "السجل",  // 119
-    "السجل (%s)",  // 120
-    "خريطة",  // 121
-    "علّم للحذف",  // 122
-    "معلَّم",  // 123
-    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 124
-    "عُدّل",  // 125
-    "نقاط الوصل",  // 126
-    "أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عناصر · %s إلى المهملات؟|أتريد نقل %s عنصرًا · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟",  // 127
-    "انقل إلى المهملات",  // 128
-    "نُقل %s إلى المهملات.",  // 129
-    "الاسم",  // 130
-    "الاسم ليس بترميز UTF-8 صالح",  // 131
-    "التالي",  // 132
-    "لا صلاحية وصول",  // 133
-    "لا صلاحية وصول – الحجم مجهول",  // 134
-    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 135
-    "لم يُعثر على مدير ملفات",  // 136
-    "لا نتائج مطابقة",  // 137
-    "لا نتائج في أول %s عنصر",  // 138
-    "لا مشكلات.",  // 139
-    "لا مشكلات حقيقية.",  // 140
-    "لا توجد مهملات متاحة لهذا المكان",  // 141
-    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 142
-    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 143
-    "لم يُفحص",  // 144
-    "لا شيء",  // 145
-    "لا يوجد ما يُقارَن به",  // 146
-    "لا شيء لعرضه هنا.",  // 147
-    "افتح",  // 148
-    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 149
-    "افتح المجلد الحالي في مدير الملفات",  // 150
-    "افتح في مدير الملفات",  // 151
-    "فتح القائمة",  // 152
-    "فتح فحص محفوظ",  // 153
-    "مفتوح من «%s»",  // 154
-    "مفتوح من «%s»، كتبه %s",  // 155
-    "فحص مفتوح من ملف",  // 156
-    "جارٍ فتح «%s» …",  // 157
-    "أخرى",  // 158
-    "البيانات الخاصة بتطبيقات أخرى",  // 159
-    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 160
-    "فشل الضغط",  // 161
-    "المسار",  // 162
-    "رُفض الإذن",  // 163
-    "محمي",  // 164
-    "مكان نظام محمي",  // 165
-    "اختيار سريع",  // 166
-    "خطأ في القراءة (لا صلاحية وصول)",  // 167
-    "خطأ في القراءة (وصل متخطى)",  // 168
-    "مكان للقراءة فقط",  // 169
-    "وصل بعيد أو FUSE – لم يُفحص",  // 170
-    "أزل من قائمة الحذف",  // 171
-    "أعد فتح آخر مجلد مفحوص",  // 172
-    "أعد الفحص",  // 173
-    "استُعيد %s من المهملات.",  // 174
-    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 175
-    "حفظ الفحص",  // 176
-    "الفحص",  // 177
-    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 178
-    "افحص FOLDER في النافذة.",  // 179
-    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 180
-    "سجل الفحص معطّل",  // 181
-    "بدأ الفحص",  // 182
-    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 183
-    "ابحث",  // 184
-    "تحديد",  // 185
-    "الإعدادات",  // 186
-    "الحصة",  // 187
-    "أظهر",  // 188
-    "أظهر الكل",  // 189
-    "أظهر السجل",  // 190
-    "اعرض الإصدار.",  // 191
-    "اعرض هذه المساعدة.",  // 192
-    "الحجم",  // 193
-    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 194
-    "ملفات صغيرة",  // 195
-    "تعذّر حذف بعض عمليات الفحص المحفوظة.",  // 196
-    "مرتب تصاعديًا",  // 197
-    "مرتب تنازليًا",  // 198
-    "شريط الحالة",  // 199
-    "ابقَ ضمن نظام ملفات واحد",  // 200
-    "النظام",  // 201
-    "منطقة نظام أو صورة قرص – لم تُفحص",  // 202
-    "مناطق النظام (يملكها الجذر)",  // 203
-    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 204
-    "تعذّر إنشاء الأرشيف.",  // 205
-    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 206
-    "البيانات المضغوطة في الملف تالفة.",  // 207
-    "قائمة الحذف فارغة.",  // 208
-    "نقلته مهملات سطح المكتب دون أن تترك سجلًا هنا؛ استعده بمدير الملفات",  // 209
-    "تعذّرت قراءة الملف: %s",  // 210
-    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 211
-    "الملف فارغ.",  // 212
-    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 213
-    "إصدار تنسيق الملف غير مدعوم.",  // 214
-    "المجلد الذي جاء منه لم يعد موجودًا",  // 215
-    "تعذّر نقل العنصر",  // 216
-    "تعذّر حذف العنصر",  // 217
-    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 218
-    "المكان الأصلي على نظام ملفات آخر",  // 219
-    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 220
-    "تغيّر المجلد المفحوص",  // 221
-    "المجلد المفحوص نفسه",  // 222
-    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 223
-    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 224
-    "لم تعد المهملات تحتوي على هذا العنصر",  // 225
-    "السمة",  // 226
-    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 227
-    "هذا المجلد: %s",  // 228
-    "هذا ليس ملفًا عاديًا.",  // 229
-    "هذا ليس مجلد مهملات خاصًا بك",  // 230
-    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 231
-    "مربع مكبَّر: يظهر أكبر من حصته",  // 232
-    "شريط الأدوات",  // 233
-    "شجرة",  // 234
-    "النوع",  // 235
-    "اكتب للبحث",  // 236
-    "تراجع",  // 237
-    "مستوى واحد لأعلى",  // 238
-    "مستوى واحد لأعلى (Alt+↑)",  // 239
-    "الفيديو",  // 240
-    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 241
-    "قرّب",  // 242
-    "تعذّر تصدير «%s» إلى «%s»: %s",  // 243
-    "ملف",  // 244
-    "مجلد",  // 245
-    "مجموعة",  // 246
-    "نما",  // 247
-    "جديد",  // 248
-    "أحدث",  // 249
-    "أقدم",  // 250
-    "ث",  // 251
-    "تقلّص",  // 252
-    "منذ %s",  // 253
-    "دون تغيير",  // 254
-    "لا يمكن فتح «%s» كفحص.",  // 255
-    "تعذّر حذف «%s»: %s",  // 256
-    "تعذّر نقل «%s» إلى المهملات: %s",  // 257
-    "تعذّرت كتابة «%s»: %s",  // 258
-    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 259
-    "«%s» في مكان للقراءة فقط ولا يمكن نقله إلى المهملات.",  // 260
-    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 261
-    "لم يعد «%s» يؤدي إلى المجلد الذي فُحص. أعد فحصه قبل نقل أي شيء فيه أو حذفه أو ضغطه.",  // 262
-    "بقي «%s» في المهملات: %s",  // 263
-    "📦 اضغط المجلد (tar.gz)",  // 264
-    "🗑 علّم للحذف",  // 265
+    "انقر نقرًا مزدوجًا لعرض الملفات",  // 87
+    "اسحب مجلدًا أو وحدة تخزين إلى هنا –\nأو اختر واحدًا لترى أين ذهبت مساحتك.",  // 88
+    "&خروج",  // 89
+    "أفرغ المهملات",  // 90
+    "أفرغ المهملات (%s)",  // 91
+    "النظام بأكمله (/)",  // 92
+    "تُحذف كل عمليات الفحص المحفوظة. يمكن عرض ما نما مجددًا بعد فحص المجلد مرتين.",  // 93
+    "متوقعة، متخطاة",  // 94
+    "ملف",  // 95
+    "الملفات",  // 96
+    "تظهر الملفات الأصغر من 256 كيلوبايت في مجموعات «ملفات صغيرة» بعد فتح مجموعتها.",  // 97
+    "الملفات ذات الأسماء المتعددة تُحسب مرة واحدة — وإلا تجاوز المجموع المساحة المستخدمة.",  // 98
+    "ضُغط المجلد",  // 99
+    "تبقى أحجام المجلدات من كل فحص على هذا الجهاز لإظهار ما نما.",  // 100
+    "المجلدات",  // 101
+    "انسَ",  // 102
+    "انسَ سجل الفحص",  // 103
+    "أتريد نسيان سجل الفحص؟",  // 104
+    "حُرّر %s.",  // 105
+    "يحرّر: %s",  // 106
+    "النمو",  // 107
+    "أخفِ",  // 108
+    "مجلد المنزل",  // 109
+    "الصور",  // 110
+    "في مدير الملفات",  // 111
+    "إلى أكبر مجلد فرعي",  // 112
+    "إلى أكبر مجلد فرعي (Alt+↓)",  // 113
+    "تذهب العناصر إلى المهملات ويمكن استعادتها من هناك.",  // 114
+    "لا يمكن نقل العناصر الموجودة داخل المهملات إلى المهملات",  // 115
+    "احتفظ بسجل الفحص",  // 116
+    "Kelvora",  // 117
+    "اللغة",  // 118
+    "أكبر الملفات",  // 119
+    "مفتاح الألوان",  // 120
+    "فاتح",  // 121
+    "السجل",  // 122
+    "السجل (%s)",  // 123
+    "خريطة",  // 124
+    "علّم للحذف",  // 125
+    "معلَّم",  // 126
+    "التحديد والحذف والضغط ومدير الملفات معطّلة.",  // 127
+    "عُدّل",  // 128
+    "نقاط الوصل",  // 129
+    "أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟|أتريد نقل %s عناصر · %s إلى المهملات؟|أتريد نقل %s عنصرًا · %s إلى المهملات؟|أتريد نقل %s عنصر · %s إلى المهملات؟",  // 130
+    "انقل إلى المهملات",  // 131
+    "نُقل %s إلى المهملات.",  // 132
+    "الاسم",  // 133
+    "الاسم ليس بترميز UTF-8 صالح",  // 134
+    "التالي",  // 135
+    "لا صلاحية وصول",  // 136
+    "لا صلاحية وصول – الحجم مجهول",  // 137
+    "لم يستجب أي مدير ملفات، ولا يوجد برنامج مثبّت لفتح المجلدات. ثبّت مدير ملفات، أو افتح هذا الموقع بنفسك.",  // 138
+    "لم يُعثر على مدير ملفات",  // 139
+    "لا نتائج مطابقة",  // 140
+    "لا نتائج في أول %s عنصر",  // 141
+    "لا مشكلات.",  // 142
+    "لا مشكلات حقيقية.",  // 143
+    "لا توجد مهملات متاحة لهذا المكان",  // 144
+    "غير متاح لفحص مفتوح من ملف: قد لا تكون ملفاته على هذا الحاسوب.",  // 145
+    "لم يُحذف بالكامل: يوجد نظام ملفات آخر مركّب بداخله وتُرك كما هو",  // 146
+    "لم يُفحص",  // 147
+    "لا شيء",  // 148
+    "لا يوجد ما يُقارَن به",  // 149
+    "لا شيء لعرضه هنا.",  // 150
+    "افتح",  // 151
+    "افتح في النافذة فحصًا محفوظًا في FILE (عادي أو gzip أو zstd).",  // 152
+    "افتح المجلد الحالي في مدير الملفات",  // 153
+    "افتح في مدير الملفات",  // 154
+    "فتح القائمة",  // 155
+    "فتح فحص محفوظ",  // 156
+    "مفتوح من «%s»",  // 157
+    "مفتوح من «%s»، كتبه %s",  // 158
+    "فحص مفتوح من ملف",  // 159
+    "جارٍ فتح «%s» …",  // 160
+    "أخرى",  // 161
+    "البيانات الخاصة بتطبيقات أخرى",  // 162
+    "وإلا فسيُضمَّن كل ما هو موصول تحت المجلد المختار.",  // 163
+    "فشل الضغط",  // 164
+    "المسار",  // 165
+    "رُفض الإذن",  // 166
+    "محمي",  // 167
+    "مكان نظام محمي",  // 168
+    "اختيار سريع",  // 169
+    "خطأ في القراءة (لا صلاحية وصول)",  // 170
+    "خطأ في القراءة (وصل متخطى)",  // 171
+    "مكان للقراءة فقط",  // 172
+    "جارٍ القراءة…",  // 173
+    "وصل بعيد أو FUSE – لم يُفحص",  // 174
+    "أزل من قائمة الحذف",  // 175
+    "أعد فتح آخر مجلد مفحوص",  // 176
+    "أعد الفحص",  // 177
+    "استُعيد %s من المهملات.",  // 178
+    "شغّل هذا مرة واحدة في الطرفية، ثم ابدأ التطبيق من جديد:",  // 179
+    "حفظ الفحص",  // 180
+    "الفحص",  // 181
+    "افحص FOLDER (افتراضيًا: المجلد الحالي) واكتبه في FILE بتنسيق تصدير JSON الخاص بـ ncdu وgdu (‎-‎ للإخراج القياسي)، دون نافذة.",  // 182
+    "افحص FOLDER في النافذة.",  // 183
+    "اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملف|اكتمل الفحص: %s ملفات|اكتمل الفحص: %s ملفًا|اكتمل الفحص: %s ملف",  // 184
+    "سجل الفحص معطّل",  // 185
+    "بدأ الفحص",  // 186
+    "يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج|يجري الفحص … على %s من أصل %s من أنوية المعالج",  // 187
+    "ابحث",  // 188
+    "تحديد",  // 189
+    "الإعدادات",  // 190
+    "الحصة",  // 191
+    "أظهر",  // 192
+    "أظهر الكل",  // 193
+    "أظهر السجل",  // 194
+    "اعرض الإصدار.",  // 195
+    "اعرض هذه المساعدة.",  // 196
+    "الحجم",  // 197
+    "تُظهر الأحجام المساحة المشغولة فعلًا على القرص.",  // 198
+    "ملفات صغيرة",  // 199
+    "تعذّر حذف بعض عمليات الفحص المحفوظة.",  // 200
+    "مرتب تصاعديًا",  // 201
+    "مرتب تنازليًا",  // 202
+    "شريط الحالة",  // 203
+    "ابقَ ضمن نظام ملفات واحد",  // 204
+    "النظام",  // 205
+    "منطقة نظام أو صورة قرص – لم تُفحص",  // 206
+    "مناطق النظام (يملكها الجذر)",  // 207
+    "مجلدات النظام غير مرئية في بيئة العزل هذه.",  // 208
+    "تعذّر إنشاء الأرشيف.",  // 209
+    "يوضع الأرشيف بجوار المجلد، وذلك المكان محمي من الكتابة.",  // 210
+    "البيانات المضغوطة في الملف تالفة.",  // 211
+    "قائمة الحذف فارغة.",  // 212
+    "نقلته مهملات سطح المكتب دون أن تترك سجلًا هنا؛ استعده بمدير الملفات",  // 213
+    "تعذّرت قراءة الملف: %s",  // 214
+    "ينتهي الملف قبل أن ينتهي الفحص الذي فيه.",  // 215
+    "الملف فارغ.",  // 216
+    "الملف ليس فحصًا بتنسيق تصدير JSON.",  // 217
+    "إصدار تنسيق الملف غير مدعوم.",  // 218
+    "المجلد الذي جاء منه لم يعد موجودًا",  // 219
+    "تعذّر نقل العنصر",  // 220
+    "تعذّر حذف العنصر",  // 221
+    "يُحتفظ بالأصل — يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 222
+    "المكان الأصلي على نظام ملفات آخر",  // 223
+    "لا يعرف الفحص بالأرشيف الجديد بعد",  // 224
+    "تغيّر المجلد المفحوص",  // 225
+    "المجلد المفحوص نفسه",  // 226
+    "يحجب النظام هذه الأماكن عن كل التطبيقات. لا يوجد فيها ما يمكنك حذفه.",  // 227
+    "تحتوي المهملات بالفعل على ملفات كثيرة جدًا بهذا الاسم",  // 228
+    "لم تعد المهملات تحتوي على هذا العنصر",  // 229
+    "السمة",  // 230
+    "قد يستغرق هذا بعض الوقت مع المجلدات الكبيرة.",  // 231
+    "هذا المجلد: %s",  // 232
+    "هذا ليس ملفًا عاديًا.",  // 233
+    "هذا ليس مجلد مهملات خاصًا بك",  // 234
+    "قُرئ هذا الفحص من ملف: لم تُحفظ ملفات مجموعات «ملفات صغيرة» فيه، لذا لا يمكن عرضها.",  // 235
+    "يُقدَّم هذا البرنامج «كما هو» دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا. استخدمه على مسؤوليتك الخاصة. لا يتحمل المؤلف أي مسؤولية عن أي أضرار تنشأ عن استخدام هذا البرنامج.",  // 236
+    "مربع مكبَّر: يظهر أكبر من حصته",  // 237
+    "شريط الأدوات",  // 238
+    "شجرة",  // 239
+    "النوع",  // 240
+    "اكتب للبحث",  // 241
+    "تراجع",  // 242
+    "مستوى واحد لأعلى",  // 243
+    "مستوى واحد لأعلى (Alt+↑)",  // 244
+    "الفيديو",  // 245
+    "العرض: خريطة ملونة أو شجرة قابلة للتوسيع بأرقام دقيقة",  // 246
+    "قرّب",  // 247
+    "تعذّر تصدير «%s» إلى «%s»: %s",  // 248
+    "ملف",  // 249
+    "مجلد",  // 250
+    "مجموعة",  // 251
+    "نما",  // 252
+    "جديد",  // 253
+    "أحدث",  // 254
+    "أقدم",  // 255
+    "ث",  // 256
+    "تقلّص",  // 257
+    "منذ %s",  // 258
+    "دون تغيير",  // 259
+    "لا يمكن فتح «%s» كفحص.",  // 260
+    "تعذّر حذف «%s»: %s",  // 261
+    "تعذّر نقل «%s» إلى المهملات: %s",  // 262
+    "تعذّرت قراءة «%s» مرة أخرى: %s",  // 263
+    "تعذّرت كتابة «%s»: %s",  // 264
+    "أُنشئ «%s» (%s). يُحتفظ بالأصل — لذا يرتفع الاستهلاك في البداية إلى أن تحذفه بنفسك.",  // 265
+    "«%s» في مكان للقراءة فقط ولا يمكن نقله إلى المهملات.",  // 266
+    "«%s» محمي ولا يمكن نقله إلى المهملات.",  // 267
+    "لم يعد «%s» يؤدي إلى المجلد الذي فُحص. أعد فحصه قبل نقل أي شيء فيه أو حذفه أو ضغطه.",  // 268
+    "بقي «%s» في المهملات: %s",  // 269
+    "📦 اضغط المجلد (tar.gz)",  // 270
+    "🗑 علّم للحذف",  // 271
 };
 
 const char* const VALUES_cs[KEY_COUNT] = {
@@ -901,185 +919,191 @@ const char* const VALUES_cs[KEY_COUNT] = {
     "Upozornění",  // 84
     "Zavřít oznámení",  // 85
     "Dokumenty",  // 86
-    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 87
-    "&Ukončit",  // 88
-    "Vyprázdnit koš",  // 89
-    "Vyprázdnit koš (%s)",  // 90
-    "Celý systém (/)",  // 91
-    "Všechna uložená prohledávání budou smazána. Co narostlo, lze znovu zobrazit, jakmile bude složka prohledána dvakrát.",  // 92
-    "Očekávané, přeskočené",  // 93
-    "Soubor",  // 94
-    "Soubory",  // 95
-    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 96
-    "Složka zkomprimována",  // 97
-    "Velikosti složek z každého prohledávání zůstanou zde, aby bylo vidět, co narostlo.",  // 98
-    "Složky",  // 99
-    "Zapomenout",  // 100
-    "Zapomenout historii prohledávání",  // 101
-    "Zapomenout historii prohledávání?",  // 102
-    "Uvolněno %s.",  // 103
-    "Uvolní: %s",  // 104
-    "Nárůst",  // 105
-    "Skrýt",  // 106
-    "Domovská složka",  // 107
-    "Obrázky",  // 108
-    "Ve správci souborů",  // 109
-    "Do největší podsložky",  // 110
-    "Do největší podsložky (Alt+↓)",  // 111
-    "Položky se přesunou do koše a lze je odtud obnovit.",  // 112
-    "Položky uvnitř koše nelze přesunout do koše",  // 113
-    "Uchovávat historii prohledávání",  // 114
-    "Kelvora",  // 115
-    "Jazyk",  // 116
-    "Legenda",  // 117
-    "Světlý",  // 118
-    "Protokol",  // 119
-    "Protokol (%s)",  // 120
-    "Mapa",  // 121
-    "Označit ke smazání",  // 122
-    "Označeno",  // 123
-    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 124
-    "Změněno",  // 125
-    "Přípojné body",  // 126
-    "Přesunout do koše %s položku · %s?|Přesunout do koše %s položky · %s?|Přesunout do koše %s položek · %s?",  // 127
-    "Přesunout do koše",  // 128
-    "Do koše přesunuto %s.",  // 129
-    "Název",  // 130
-    "Název není platné UTF-8",  // 131
-    "Další",  // 132
-    "Bez přístupu",  // 133
-    "Bez přístupu – velikost neznámá",  // 134
-    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 135
-    "Nebyl nalezen žádný správce souborů",  // 136
-    "Žádné výsledky",  // 137
-    "Žádná shoda mezi prvními %s položkami",  // 138
-    "Žádné problémy.",  // 139
-    "Žádné skutečné problémy.",  // 140
-    "Pro toto umístění není k dispozici žádný koš",  // 141
-    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 142
-    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 143
-    "Neprohledáno",  // 144
-    "Nic",  // 145
-    "Není s čím porovnat",  // 146
-    "Není tu nic k zobrazení.",  // 147
-    "Otevřít",  // 148
-    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 149
-    "Otevřít aktuální složku ve správci souborů",  // 150
-    "Otevřít ve správci souborů",  // 151
-    "Otevřít nabídku",  // 152
-    "Otevřít prohledávání",  // 153
-    "Otevřeno z „%s“",  // 154
-    "Otevřeno z „%s“, zapsal %s",  // 155
-    "Otevřené prohledávání",  // 156
-    "Otevírá se „%s“ …",  // 157
-    "Ostatní",  // 158
-    "Soukromá data jiných aplikací",  // 159
-    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 160
-    "Komprimace selhala",  // 161
-    "Cesta",  // 162
-    "Přístup odepřen",  // 163
-    "Chráněno",  // 164
-    "Chráněné systémové umístění",  // 165
-    "Rychlý výběr",  // 166
-    "Chyba čtení (bez přístupu)",  // 167
-    "Chyba čtení (přeskočené připojení)",  // 168
-    "Umístění jen pro čtení",  // 169
-    "Vzdálené připojení nebo FUSE – neprohledáno",  // 170
-    "Odebrat ze seznamu ke smazání",  // 171
-    "Znovu otevřít naposledy prohledanou složku",  // 172
-    "Znovu prohledat",  // 173
-    "Z koše obnoveno %s.",  // 174
-    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 175
-    "Uložit prohledávání",  // 176
-    "Prohledávání",  // 177
-    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 178
-    "Prohledá FOLDER v okně.",  // 179
-    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 180
-    "Historie prohledávání je vypnutá",  // 181
-    "Prohledávání zahájeno",  // 182
-    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 183
-    "Hledat",  // 184
-    "Vybrat",  // 185
-    "Nastavení",  // 186
-    "Podíl",  // 187
-    "Zobrazit",  // 188
-    "Zobrazit vše",  // 189
-    "Zobrazit protokol",  // 190
-    "Zobrazí verzi.",  // 191
-    "Zobrazí tuto nápovědu.",  // 192
-    "Velikost",  // 193
-    "Velikosti ukazují místo skutečně obsazené na disku.",  // 194
-    "Malé soubory",  // 195
-    "Některá uložená prohledávání nelze smazat.",  // 196
-    "Seřazeno vzestupně",  // 197
-    "Seřazeno sestupně",  // 198
-    "Stavová lišta",  // 199
-    "Zůstat na jednom souborovém systému",  // 200
-    "Systém",  // 201
-    "Systémová oblast nebo obraz disku – neprohledáno",  // 202
-    "Systémové oblasti (vlastní root)",  // 203
-    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 204
-    "Archiv se nepodařilo vytvořit.",  // 205
-    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 206
-    "Komprimovaná data v souboru jsou poškozená.",  // 207
-    "Seznam ke smazání je prázdný.",  // 208
-    "Přesunul ji koš prostředí, který zde nevede žádný záznam; obnovte ji ve správci souborů",  // 209
-    "Soubor nelze přečíst: %s",  // 210
-    "Soubor končí dřív než prohledávání v něm.",  // 211
-    "Soubor je prázdný.",  // 212
-    "Soubor není prohledávání ve formátu exportu JSON.",  // 213
-    "Verze formátu souboru není podporována.",  // 214
-    "Složka, ze které pochází, už neexistuje",  // 215
-    "Položku se nepodařilo přesunout",  // 216
-    "Položku nebylo možné odstranit",  // 217
-    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 218
-    "Původní umístění je na jiném souborovém systému",  // 219
-    "Prohledávání o novém archivu zatím neví",  // 220
-    "Prohledávaná složka se změnila",  // 221
-    "Samotná prohledávaná složka",  // 222
-    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 223
-    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 224
-    "Koš už tuto položku neobsahuje",  // 225
-    "Motiv",  // 226
-    "U velkých složek to může chvíli trvat.",  // 227
-    "Tato složka: %s",  // 228
-    "Toto není běžný soubor.",  // 229
-    "Toto není vaše složka koše",  // 230
-    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 231
-    "Zvětšená dlaždice: zobrazena větší, než odpovídá jejímu podílu",  // 232
-    "Nástrojová lišta",  // 233
-    "Strom",  // 234
-    "Typ",  // 235
-    "Pište pro hledání",  // 236
-    "Zpět",  // 237
-    "O úroveň výš",  // 238
-    "O úroveň výš (Alt+↑)",  // 239
-    "Video",  // 240
-    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 241
-    "Přiblížit",  // 242
-    "„%s“ nelze exportovat do „%s“: %s",  // 243
-    "soubor",  // 244
-    "složka",  // 245
-    "skupina",  // 246
-    "zvětšeno",  // 247
-    "nová",  // 248
-    "novější",  // 249
-    "starší",  // 250
-    "s",  // 251
-    "zmenšeno",  // 252
-    "od %s",  // 253
-    "beze změny",  // 254
-    "„%s“ nelze otevřít jako prohledávání.",  // 255
-    "Položku „%s“ se nepodařilo smazat: %s",  // 256
-    "Položku „%s“ se nepodařilo přesunout do koše: %s",  // 257
-    "„%s“ nelze zapsat: %s",  // 258
-    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 259
-    "Položka „%s“ je v umístění jen pro čtení a nelze ji přesunout do koše.",  // 260
-    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 261
-    "„%s“ už nevede ke složce, která byla prohledána. Než v ní něco přesunete, smažete nebo zkomprimujete, prohledejte ji znovu.",  // 262
-    "Položka „%s“ zůstala v koši: %s",  // 263
-    "📦 Komprimovat složku (tar.gz)",  // 264
-    "🗑 Označit ke smazání",  // 265
+    "Dvojitým kliknutím zobrazíte soubory",  // 87
+    "Přetáhněte sem složku nebo svazek –\nnebo nějaký vyberte a uvidíte, kam se poděl váš prostor.",  // 88
+    "&Ukončit",  // 89
+    "Vyprázdnit koš",  // 90
+    "Vyprázdnit koš (%s)",  // 91
+    "Celý systém (/)",  // 92
+    "Všechna uložená prohledávání budou smazána. Co narostlo, lze znovu zobrazit, jakmile bude složka prohledána dvakrát.",  // 93
+    "Očekávané, přeskočené",  // 94
+    "Soubor",  // 95
+    "Soubory",  // 96
+    "Soubory menší než 256 KiB ve skupinách „Malé soubory“ se zobrazí, až se jejich skupina otevře.",  // 97
+    "Soubory s více názvy se počítají jednou — jinak by součet přesáhl využité místo.",  // 98
+    "Složka zkomprimována",  // 99
+    "Velikosti složek z každého prohledávání zůstanou zde, aby bylo vidět, co narostlo.",  // 100
+    "Složky",  // 101
+    "Zapomenout",  // 102
+    "Zapomenout historii prohledávání",  // 103
+    "Zapomenout historii prohledávání?",  // 104
+    "Uvolněno %s.",  // 105
+    "Uvolní: %s",  // 106
+    "Nárůst",  // 107
+    "Skrýt",  // 108
+    "Domovská složka",  // 109
+    "Obrázky",  // 110
+    "Ve správci souborů",  // 111
+    "Do největší podsložky",  // 112
+    "Do největší podsložky (Alt+↓)",  // 113
+    "Položky se přesunou do koše a lze je odtud obnovit.",  // 114
+    "Položky uvnitř koše nelze přesunout do koše",  // 115
+    "Uchovávat historii prohledávání",  // 116
+    "Kelvora",  // 117
+    "Jazyk",  // 118
+    "Největší soubory",  // 119
+    "Legenda",  // 120
+    "Světlý",  // 121
+    "Protokol",  // 122
+    "Protokol (%s)",  // 123
+    "Mapa",  // 124
+    "Označit ke smazání",  // 125
+    "Označeno",  // 126
+    "Označování, mazání, komprimace a správce souborů jsou vypnuté.",  // 127
+    "Změněno",  // 128
+    "Přípojné body",  // 129
+    "Přesunout do koše %s položku · %s?|Přesunout do koše %s položky · %s?|Přesunout do koše %s položek · %s?",  // 130
+    "Přesunout do koše",  // 131
+    "Do koše přesunuto %s.",  // 132
+    "Název",  // 133
+    "Název není platné UTF-8",  // 134
+    "Další",  // 135
+    "Bez přístupu",  // 136
+    "Bez přístupu – velikost neznámá",  // 137
+    "Žádný správce souborů neodpověděl a není nainstalován žádný program pro otevírání složek. Nainstalujte správce souborů, nebo toto umístění otevřete sami.",  // 138
+    "Nebyl nalezen žádný správce souborů",  // 139
+    "Žádné výsledky",  // 140
+    "Žádná shoda mezi prvními %s položkami",  // 141
+    "Žádné problémy.",  // 142
+    "Žádné skutečné problémy.",  // 143
+    "Pro toto umístění není k dispozici žádný koš",  // 144
+    "Není k dispozici u prohledávání otevřeného ze souboru: jeho soubory na tomto počítači být nemusí.",  // 145
+    "Neodstraněno úplně: uvnitř je připojen jiný souborový systém, který zůstal beze změny",  // 146
+    "Neprohledáno",  // 147
+    "Nic",  // 148
+    "Není s čím porovnat",  // 149
+    "Není tu nic k zobrazení.",  // 150
+    "Otevřít",  // 151
+    "Otevře v okně prohledávání uložené ve FILE (prosté, gzip nebo zstd).",  // 152
+    "Otevřít aktuální složku ve správci souborů",  // 153
+    "Otevřít ve správci souborů",  // 154
+    "Otevřít nabídku",  // 155
+    "Otevřít prohledávání",  // 156
+    "Otevřeno z „%s“",  // 157
+    "Otevřeno z „%s“, zapsal %s",  // 158
+    "Otevřené prohledávání",  // 159
+    "Otevírá se „%s“ …",  // 160
+    "Ostatní",  // 161
+    "Soukromá data jiných aplikací",  // 162
+    "Jinak se zahrne vše, co je připojeno pod vybranou složkou.",  // 163
+    "Komprimace selhala",  // 164
+    "Cesta",  // 165
+    "Přístup odepřen",  // 166
+    "Chráněno",  // 167
+    "Chráněné systémové umístění",  // 168
+    "Rychlý výběr",  // 169
+    "Chyba čtení (bez přístupu)",  // 170
+    "Chyba čtení (přeskočené připojení)",  // 171
+    "Umístění jen pro čtení",  // 172
+    "Načítání…",  // 173
+    "Vzdálené připojení nebo FUSE – neprohledáno",  // 174
+    "Odebrat ze seznamu ke smazání",  // 175
+    "Znovu otevřít naposledy prohledanou složku",  // 176
+    "Znovu prohledat",  // 177
+    "Z koše obnoveno %s.",  // 178
+    "Jednou spusťte v terminálu tento příkaz a pak aplikaci spusťte znovu:",  // 179
+    "Uložit prohledávání",  // 180
+    "Prohledávání",  // 181
+    "Prohledá FOLDER (výchozí: aktuální složka) a zapíše jej do FILE ve formátu exportu JSON programů ncdu a gdu („-“ pro standardní výstup), bez okna.",  // 182
+    "Prohledá FOLDER v okně.",  // 183
+    "Prohledávání dokončeno: %s soubor|Prohledávání dokončeno: %s soubory|Prohledávání dokončeno: %s souborů",  // 184
+    "Historie prohledávání je vypnutá",  // 185
+    "Prohledávání zahájeno",  // 186
+    "Prohledávání… na %s z %s jádra procesoru|Prohledávání… na %s z %s jader procesoru|Prohledávání… na %s z %s jader procesoru",  // 187
+    "Hledat",  // 188
+    "Vybrat",  // 189
+    "Nastavení",  // 190
+    "Podíl",  // 191
+    "Zobrazit",  // 192
+    "Zobrazit vše",  // 193
+    "Zobrazit protokol",  // 194
+    "Zobrazí verzi.",  // 195
+    "Zobrazí tuto nápovědu.",  // 196
+    "Velikost",  // 197
+    "Velikosti ukazují místo skutečně obsazené na disku.",  // 198
+    "Malé soubory",  // 199
+    "Některá uložená prohledávání nelze smazat.",  // 200
+    "Seřazeno vzestupně",  // 201
+    "Seřazeno sestupně",  // 202
+    "Stavová lišta",  // 203
+    "Zůstat na jednom souborovém systému",  // 204
+    "Systém",  // 205
+    "Systémová oblast nebo obraz disku – neprohledáno",  // 206
+    "Systémové oblasti (vlastní root)",  // 207
+    "Systémové složky nejsou v tomto izolovaném prostředí viditelné.",  // 208
+    "Archiv se nepodařilo vytvořit.",  // 209
+    "Archiv se ukládá vedle složky a toto umístění je chráněno proti zápisu.",  // 210
+    "Komprimovaná data v souboru jsou poškozená.",  // 211
+    "Seznam ke smazání je prázdný.",  // 212
+    "Přesunul ji koš prostředí, který zde nevede žádný záznam; obnovte ji ve správci souborů",  // 213
+    "Soubor nelze přečíst: %s",  // 214
+    "Soubor končí dřív než prohledávání v něm.",  // 215
+    "Soubor je prázdný.",  // 216
+    "Soubor není prohledávání ve formátu exportu JSON.",  // 217
+    "Verze formátu souboru není podporována.",  // 218
+    "Složka, ze které pochází, už neexistuje",  // 219
+    "Položku se nepodařilo přesunout",  // 220
+    "Položku nebylo možné odstranit",  // 221
+    "Originál zůstává zachován — využití místa nejprve vzroste, dokud ho sami nesmažete.",  // 222
+    "Původní umístění je na jiném souborovém systému",  // 223
+    "Prohledávání o novém archivu zatím neví",  // 224
+    "Prohledávaná složka se změnila",  // 225
+    "Samotná prohledávaná složka",  // 226
+    "Systém tato místa uzamyká před všemi aplikacemi. Není tam nic, co byste mohli smazat.",  // 227
+    "Koš již obsahuje příliš mnoho souborů tohoto názvu",  // 228
+    "Koš už tuto položku neobsahuje",  // 229
+    "Motiv",  // 230
+    "U velkých složek to může chvíli trvat.",  // 231
+    "Tato složka: %s",  // 232
+    "Toto není běžný soubor.",  // 233
+    "Toto není vaše složka koše",  // 234
+    "Toto prohledávání bylo načteno ze souboru: soubory jeho skupin „Malé soubory“ nebyly uchovány, proto je nelze zobrazit.",  // 235
+    "Tento software je poskytován „tak, jak je“, bez jakékoli záruky, výslovné či předpokládané. Používáte jej na vlastní nebezpečí. Autor neodpovídá za žádné škody vzniklé používáním tohoto softwaru.",  // 236
+    "Zvětšená dlaždice: zobrazena větší, než odpovídá jejímu podílu",  // 237
+    "Nástrojová lišta",  // 238
+    "Strom",  // 239
+    "Typ",  // 240
+    "Pište pro hledání",  // 241
+    "Zpět",  // 242
+    "O úroveň výš",  // 243
+    "O úroveň výš (Alt+↑)",  // 244
+    "Video",  // 245
+    "Zobrazení: barevná mapa nebo rozbalovací strom s přesnými čísly",  // 246
+    "Přiblížit",  // 247
+    "„%s“ nelze exportovat do „%s“: %s",  // 248
+    "soubor",  // 249
+    "složka",  // 250
+    "skupina",  // 251
+    "zvětšeno",  // 252
+    "nová",  // 253
+    "novější",  // 254
+    "starší",  // 255
+    "s",  // 256
+    "zmenšeno",  // 257
+    "od %s",  // 258
+    "beze změny",  // 259
+    "„%s“ nelze otevřít jako prohledávání.",  // 260
+    "Položku „%s“ se nepodařilo smazat: %s",  // 261
+    "Položku „%s“ se nepodařilo přesunout do koše: %s",  // 262
+    "Složku „%s“ se nepodařilo znovu načíst: %s",  // 263
+    "„%s“ nelze zapsat: %s",  // 264
+    "Archiv „%s“ vytvořen (%s). Originál zůstává zachován — využití místa tedy nejprve VZROSTE, dokud ho sami nesmažete.",  // 265
+    "Položka „%s“ je v umístění jen pro čtení a nelze ji přesunout do koše.",  // 266
+    "Položka „%s“ je chráněná a nelze ji přesunout do koše.",  // 267
+    "„%s“ už nevede ke složce, která byla prohledána. Než v ní něco přesunete, smažete nebo zkomprimujete, prohledejte ji znovu.",  // 268
+    "Položka „%s“ zůstala v koši: %s",  // 269
+    "📦 Komprimovat složku (tar.gz)",  // 270
+    "🗑 Označit ke smazání",  // 271
 };
 
 const char* const VALUES_da[KEY_COUNT] = {
@@ -1170,185 +1194,191 @@ const char* const VALUES_da[KEY_COUNT] = {
     "Ansvarsfraskrivelse",  // 84
     "Luk meddelelse",  // 85
     "Dokumenter",  // 86
-    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 87
-    "&Afslut",  // 88
-    "Tøm papirkurven",  // 89
-    "Tøm papirkurven (%s)",  // 90
-    "Hele systemet (/)",  // 91
-    "Alle gemte skanninger slettes. Hvad der er vokset, kan vises igen, når en mappe er blevet skannet to gange.",  // 92
-    "Forventede, sprunget over",  // 93
-    "Fil",  // 94
-    "Filer",  // 95
-    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 96
-    "Mappe komprimeret",  // 97
-    "Mappestørrelser fra hver skanning gemmes her for at vise, hvad der er vokset.",  // 98
-    "Mapper",  // 99
-    "Glem",  // 100
-    "Glem skanningshistorik",  // 101
-    "Glem skanningshistorikken?",  // 102
-    "Frigjorde %s.",  // 103
-    "Frigør: %s",  // 104
-    "Vækst",  // 105
-    "Skjul",  // 106
-    "Hjemmemappe",  // 107
-    "Billeder",  // 108
-    "I filhåndtering",  // 109
-    "Ind i den største undermappe",  // 110
-    "Ind i den største undermappe (Alt+↓)",  // 111
-    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 112
-    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 113
-    "Gem skanningshistorik",  // 114
-    "Kelvora",  // 115
-    "Sprog",  // 116
-    "Farveforklaring",  // 117
-    "Lys",  // 118
-    "Logbog",  // 119
-    "Logbog (%s)",  // 120
-    "Kort",  // 121
-    "Markér til sletning",  // 122
-    "Markeret",  // 123
-    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 124
-    "Ændret",  // 125
-    "Monteringspunkter",  // 126
-    "Flyt %s element · %s til papirkurven?|Flyt %s elementer · %s til papirkurven?",  // 127
-    "Flyt til papirkurven",  // 128
-    "Flyttede %s til papirkurven.",  // 129
-    "Navn",  // 130
-    "Navnet er ikke gyldig UTF-8",  // 131
-    "Næste",  // 132
-    "Ingen adgang",  // 133
-    "Ingen adgang – størrelse ukendt",  // 134
-    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 135
-    "Ingen filhåndtering fundet",  // 136
-    "Ingen resultater",  // 137
-    "Ingen resultater blandt de første %s elementer",  // 138
-    "Ingen problemer.",  // 139
-    "Ingen egentlige problemer.",  // 140
-    "Der findes ingen papirkurv til denne placering",  // 141
-    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 142
-    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 143
-    "Ikke skannet",  // 144
-    "Intet",  // 145
-    "Intet at sammenligne med",  // 146
-    "Her er intet at vise.",  // 147
-    "Åbn",  // 148
-    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 149
-    "Åbn den aktuelle mappe i filhåndtering",  // 150
-    "Åbn i filhåndtering",  // 151
-    "Åbn menu",  // 152
-    "Åbn skanning",  // 153
-    "Åbnet fra “%s”",  // 154
-    "Åbnet fra “%s”, skrevet af %s",  // 155
-    "Åbnet skanning",  // 156
-    "Åbner “%s” …",  // 157
-    "Andet",  // 158
-    "Andre programmers private data",  // 159
-    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 160
-    "Komprimering mislykkedes",  // 161
-    "Sti",  // 162
-    "Adgang nægtet",  // 163
-    "Beskyttet",  // 164
-    "Beskyttet systemplacering",  // 165
-    "Hurtigvalg",  // 166
-    "Læsefejl (ingen adgang)",  // 167
-    "Læsefejl (montering sprunget over)",  // 168
-    "Skrivebeskyttet placering",  // 169
-    "Netværks- eller FUSE-montering – ikke skannet",  // 170
-    "Fjern fra slettelisten",  // 171
-    "Genåbn den sidst skannede mappe",  // 172
-    "Skan igen",  // 173
-    "Gendannede %s fra papirkurven.",  // 174
-    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 175
-    "Gem skanning",  // 176
-    "Skanning",  // 177
-    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 178
-    "Skanner FOLDER i vinduet.",  // 179
-    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 180
-    "Skanningshistorik er slået fra",  // 181
-    "Skanning startet",  // 182
-    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 183
-    "Søg",  // 184
-    "Vælg",  // 185
-    "Indstillinger",  // 186
-    "Andel",  // 187
-    "Vis",  // 188
-    "Vis alle",  // 189
-    "Vis logbog",  // 190
-    "Viser versionen.",  // 191
-    "Viser denne hjælp.",  // 192
-    "Størrelse",  // 193
-    "Størrelser viser den plads, der faktisk optages på disken.",  // 194
-    "Små filer",  // 195
-    "Nogle gemte skanninger kunne ikke slettes.",  // 196
-    "Sorteret stigende",  // 197
-    "Sorteret faldende",  // 198
-    "Statuslinje",  // 199
-    "Bliv på ét filsystem",  // 200
-    "System",  // 201
-    "Systemområde eller diskaftryk – ikke skannet",  // 202
-    "Systemområder (ejet af root)",  // 203
-    "Systemmapper er ikke synlige i denne sandkasse.",  // 204
-    "Arkivet kunne ikke oprettes.",  // 205
-    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 206
-    "De komprimerede data i filen er beskadigede.",  // 207
-    "Slettelisten er tom.",  // 208
-    "Skrivebordets papirkurv tog den og gemmer ingen registrering her; gendan den med filhåndteringen",  // 209
-    "Filen kunne ikke læses: %s",  // 210
-    "Filen slutter, før skanningen i den gør.",  // 211
-    "Filen er tom.",  // 212
-    "Filen er ikke en skanning i JSON-eksportformatet.",  // 213
-    "Filens formatversion understøttes ikke.",  // 214
-    "Mappen, det kom fra, findes ikke længere",  // 215
-    "Elementet kunne ikke flyttes",  // 216
-    "Elementet kunne ikke fjernes",  // 217
-    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 218
-    "Den oprindelige placering ligger på et andet filsystem",  // 219
-    "Skanningen kender endnu ikke det nye arkiv",  // 220
-    "Den skannede mappe er ændret",  // 221
-    "Selve den skannede mappe",  // 222
-    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 223
-    "Papirkurven indeholder allerede for mange filer med det navn",  // 224
-    "Papirkurven indeholder ikke længere dette element",  // 225
-    "Tema",  // 226
-    "Det kan tage et stykke tid for store mapper.",  // 227
-    "Denne mappe: %s",  // 228
-    "Dette er ikke en almindelig fil.",  // 229
-    "Dette er ikke en af dine papirkurvsmapper",  // 230
-    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 231
-    "Forstørret felt: vist større end sin andel",  // 232
-    "Værktøjslinje",  // 233
-    "Træ",  // 234
-    "Type",  // 235
-    "Skriv for at søge",  // 236
-    "Fortryd",  // 237
-    "Et niveau op",  // 238
-    "Et niveau op (Alt+↑)",  // 239
-    "Video",  // 240
-    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 241
-    "Zoom ind",  // 242
-    "kan ikke eksportere “%s” til “%s”: %s",  // 243
-    "fil",  // 244
-    "mappe",  // 245
-    "gruppe",  // 246
-    "vokset",  // 247
-    "ny",  // 248
-    "nyere",  // 249
-    "ældre",  // 250
-    "s",  // 251
-    "skrumpet",  // 252
-    "siden %s",  // 253
-    "uændret",  // 254
-    "“%s” kan ikke åbnes som en skanning.",  // 255
-    "“%s” kunne ikke slettes: %s",  // 256
-    "“%s” kunne ikke flyttes til papirkurven: %s",  // 257
-    "“%s” kunne ikke skrives: %s",  // 258
-    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 259
-    "“%s” ligger på en skrivebeskyttet placering og kan ikke flyttes til papirkurven.",  // 260
-    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 261
-    "“%s” fører ikke længere til den mappe, der blev skannet. Skan den igen, før noget i den flyttes, slettes eller komprimeres.",  // 262
-    "“%s” blev i papirkurven: %s",  // 263
-    "📦 Komprimér mappe (tar.gz)",  // 264
-    "🗑 Markér til sletning",  // 265
+    "Dobbeltklik for at vise filerne",  // 87
+    "Træk en mappe eller et drev herhen –\neller vælg et for at se, hvor din plads blev af.",  // 88
+    "&Afslut",  // 89
+    "Tøm papirkurven",  // 90
+    "Tøm papirkurven (%s)",  // 91
+    "Hele systemet (/)",  // 92
+    "Alle gemte skanninger slettes. Hvad der er vokset, kan vises igen, når en mappe er blevet skannet to gange.",  // 93
+    "Forventede, sprunget over",  // 94
+    "Fil",  // 95
+    "Filer",  // 96
+    "Filer under 256 KiB i grupper med “Små filer” vises, når deres gruppe er åbnet.",  // 97
+    "Filer med flere navne tælles én gang — ellers overstiger summen den brugte plads.",  // 98
+    "Mappe komprimeret",  // 99
+    "Mappestørrelser fra hver skanning gemmes her for at vise, hvad der er vokset.",  // 100
+    "Mapper",  // 101
+    "Glem",  // 102
+    "Glem skanningshistorik",  // 103
+    "Glem skanningshistorikken?",  // 104
+    "Frigjorde %s.",  // 105
+    "Frigør: %s",  // 106
+    "Vækst",  // 107
+    "Skjul",  // 108
+    "Hjemmemappe",  // 109
+    "Billeder",  // 110
+    "I filhåndtering",  // 111
+    "Ind i den største undermappe",  // 112
+    "Ind i den største undermappe (Alt+↓)",  // 113
+    "Elementerne kommer i papirkurven og kan gendannes derfra.",  // 114
+    "Elementer i en papirkurv kan ikke flyttes til en papirkurv",  // 115
+    "Gem skanningshistorik",  // 116
+    "Kelvora",  // 117
+    "Sprog",  // 118
+    "Største filer",  // 119
+    "Farveforklaring",  // 120
+    "Lys",  // 121
+    "Logbog",  // 122
+    "Logbog (%s)",  // 123
+    "Kort",  // 124
+    "Markér til sletning",  // 125
+    "Markeret",  // 126
+    "Markering, sletning, komprimering og filhåndtering er slået fra.",  // 127
+    "Ændret",  // 128
+    "Monteringspunkter",  // 129
+    "Flyt %s element · %s til papirkurven?|Flyt %s elementer · %s til papirkurven?",  // 130
+    "Flyt til papirkurven",  // 131
+    "Flyttede %s til papirkurven.",  // 132
+    "Navn",  // 133
+    "Navnet er ikke gyldig UTF-8",  // 134
+    "Næste",  // 135
+    "Ingen adgang",  // 136
+    "Ingen adgang – størrelse ukendt",  // 137
+    "Ingen filhåndtering svarede, og der er ikke installeret noget program til at åbne mapper. Installér en filhåndtering, eller åbn placeringen selv.",  // 138
+    "Ingen filhåndtering fundet",  // 139
+    "Ingen resultater",  // 140
+    "Ingen resultater blandt de første %s elementer",  // 141
+    "Ingen problemer.",  // 142
+    "Ingen egentlige problemer.",  // 143
+    "Der findes ingen papirkurv til denne placering",  // 144
+    "Ikke tilgængelig for en skanning åbnet fra en fil: dens filer er måske ikke på denne computer.",  // 145
+    "Ikke helt fjernet: et andet filsystem er monteret indeni og blev ladt urørt",  // 146
+    "Ikke skannet",  // 147
+    "Intet",  // 148
+    "Intet at sammenligne med",  // 149
+    "Her er intet at vise.",  // 150
+    "Åbn",  // 151
+    "Åbner en skanning gemt i FILE (ukomprimeret, gzip eller zstd) i vinduet.",  // 152
+    "Åbn den aktuelle mappe i filhåndtering",  // 153
+    "Åbn i filhåndtering",  // 154
+    "Åbn menu",  // 155
+    "Åbn skanning",  // 156
+    "Åbnet fra “%s”",  // 157
+    "Åbnet fra “%s”, skrevet af %s",  // 158
+    "Åbnet skanning",  // 159
+    "Åbner “%s” …",  // 160
+    "Andet",  // 161
+    "Andre programmers private data",  // 162
+    "Ellers medtages alt, der er monteret under den valgte mappe.",  // 163
+    "Komprimering mislykkedes",  // 164
+    "Sti",  // 165
+    "Adgang nægtet",  // 166
+    "Beskyttet",  // 167
+    "Beskyttet systemplacering",  // 168
+    "Hurtigvalg",  // 169
+    "Læsefejl (ingen adgang)",  // 170
+    "Læsefejl (montering sprunget over)",  // 171
+    "Skrivebeskyttet placering",  // 172
+    "Læser…",  // 173
+    "Netværks- eller FUSE-montering – ikke skannet",  // 174
+    "Fjern fra slettelisten",  // 175
+    "Genåbn den sidst skannede mappe",  // 176
+    "Skan igen",  // 177
+    "Gendannede %s fra papirkurven.",  // 178
+    "Kør dette én gang i en terminal, og start derefter programmet igen:",  // 179
+    "Gem skanning",  // 180
+    "Skanning",  // 181
+    "Skanner FOLDER (standard: den aktuelle mappe) og skriver den til FILE i ncdu og gdus JSON-eksportformat (“-” for standardoutput), uden vindue.",  // 182
+    "Skanner FOLDER i vinduet.",  // 183
+    "Skanning færdig: %s fil|Skanning færdig: %s filer",  // 184
+    "Skanningshistorik er slået fra",  // 185
+    "Skanning startet",  // 186
+    "Skanner … på %s af %s CPU-kerne|Skanner … på %s af %s CPU-kerner",  // 187
+    "Søg",  // 188
+    "Vælg",  // 189
+    "Indstillinger",  // 190
+    "Andel",  // 191
+    "Vis",  // 192
+    "Vis alle",  // 193
+    "Vis logbog",  // 194
+    "Viser versionen.",  // 195
+    "Viser denne hjælp.",  // 196
+    "Størrelse",  // 197
+    "Størrelser viser den plads, der faktisk optages på disken.",  // 198
+    "Små filer",  // 199
+    "Nogle gemte skanninger kunne ikke slettes.",  // 200
+    "Sorteret stigende",  // 201
+    "Sorteret faldende",  // 202
+    "Statuslinje",  // 203
+    "Bliv på ét filsystem",  // 204
+    "System",  // 205
+    "Systemområde eller diskaftryk – ikke skannet",  // 206
+    "Systemområder (ejet af root)",  // 207
+    "Systemmapper er ikke synlige i denne sandkasse.",  // 208
+    "Arkivet kunne ikke oprettes.",  // 209
+    "Arkivet placeres ved siden af mappen, og den placering er skrivebeskyttet.",  // 210
+    "De komprimerede data i filen er beskadigede.",  // 211
+    "Slettelisten er tom.",  // 212
+    "Skrivebordets papirkurv tog den og gemmer ingen registrering her; gendan den med filhåndteringen",  // 213
+    "Filen kunne ikke læses: %s",  // 214
+    "Filen slutter, før skanningen i den gør.",  // 215
+    "Filen er tom.",  // 216
+    "Filen er ikke en skanning i JSON-eksportformatet.",  // 217
+    "Filens formatversion understøttes ikke.",  // 218
+    "Mappen, det kom fra, findes ikke længere",  // 219
+    "Elementet kunne ikke flyttes",  // 220
+    "Elementet kunne ikke fjernes",  // 221
+    "Originalen bevares — forbruget stiger først, indtil du selv sletter den.",  // 222
+    "Den oprindelige placering ligger på et andet filsystem",  // 223
+    "Skanningen kender endnu ikke det nye arkiv",  // 224
+    "Den skannede mappe er ændret",  // 225
+    "Selve den skannede mappe",  // 226
+    "Systemet lukker disse steder af for alle programmer. Der er intet at slette for dig.",  // 227
+    "Papirkurven indeholder allerede for mange filer med det navn",  // 228
+    "Papirkurven indeholder ikke længere dette element",  // 229
+    "Tema",  // 230
+    "Det kan tage et stykke tid for store mapper.",  // 231
+    "Denne mappe: %s",  // 232
+    "Dette er ikke en almindelig fil.",  // 233
+    "Dette er ikke en af dine papirkurvsmapper",  // 234
+    "Denne skanning blev læst fra en fil: filerne i dens grupper med “Små filer” blev ikke gemt, så de kan ikke vises.",  // 235
+    "Denne software leveres “som den er”, uden nogen form for garanti, hverken udtrykkelig eller underforstået. Brug sker på eget ansvar. Forfatteren kan ikke holdes ansvarlig for skader, der opstår som følge af brugen af denne software.",  // 236
+    "Forstørret felt: vist større end sin andel",  // 237
+    "Værktøjslinje",  // 238
+    "Træ",  // 239
+    "Type",  // 240
+    "Skriv for at søge",  // 241
+    "Fortryd",  // 242
+    "Et niveau op",  // 243
+    "Et niveau op (Alt+↑)",  // 244
+    "Video",  // 245
+    "Visning: farvet kort eller udfoldeligt træ med præcise tal",  // 246
+    "Zoom ind",  // 247
+    "kan ikke eksportere “%s” til “%s”: %s",  // 248
+    "fil",  // 249
+    "mappe",  // 250
+    "gruppe",  // 251
+    "vokset",  // 252
+    "ny",  // 253
+    "nyere",  // 254
+    "ældre",  // 255
+    "s",  // 256
+    "skrumpet",  // 257
+    "siden %s",  // 258
+    "uændret",  // 259
+    "“%s” kan ikke åbnes som en skanning.",  // 260
+    "“%s” kunne ikke slettes: %s",  // 261
+    "“%s” kunne ikke flyttes til papirkurven: %s",  // 262
+    "“%s” kunne ikke læses igen: %s",  // 263
+    "“%s” kunne ikke skrives: %s",  // 264
+    "“%s” oprettet (%s). Originalen bevares — så forbruget STIGER først, indtil du selv sletter den.",  // 265
+    "“%s” ligger på en skrivebeskyttet placering og kan ikke flyttes til papirkurven.",  // 266
+    "“%s” er beskyttet og kan ikke flyttes til papirkurven.",  // 267
+    "“%s” fører ikke længere til den mappe, der blev skannet. Skan den igen, før noget i den flyttes, slettes eller komprimeres.",  // 268
+    "“%s” blev i papirkurven: %s",  // 269
+    "📦 Komprimér mappe (tar.gz)",  // 270
+    "🗑 Markér til sletning",  // 271
 };
 
 const char* const VALUES_de[KEY_COUNT] = {
@@ -1439,185 +1469,191 @@ const char* const VALUES_de[KEY_COUNT] = {
     "Haftungsausschluss",  // 84
     "Hinweis schließen",  // 85
     "Dokumente",  // 86
-    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 87
-    "&Beenden",  // 88
-    "Papierkorb leeren",  // 89
-    "Papierkorb leeren (%s)",  // 90
-    "Gesamtes System (/)",  // 91
-    "Alle gespeicherten Scans werden gelöscht. Was gewachsen ist, lässt sich wieder zeigen, sobald ein Ordner zweimal gescannt wurde.",  // 92
-    "Erwartet, übersprungen",  // 93
-    "Datei",  // 94
-    "Dateien",  // 95
-    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 96
-    "Ordner komprimiert",  // 97
-    "Ordnergrößen jedes Scans bleiben hier gespeichert, um den Zuwachs zu zeigen.",  // 98
-    "Ordner",  // 99
-    "Vergessen",  // 100
-    "Scan-Verlauf vergessen",  // 101
-    "Scan-Verlauf vergessen?",  // 102
-    "%s freigegeben.",  // 103
-    "Gibt frei: %s",  // 104
-    "Zuwachs",  // 105
-    "Ausblenden",  // 106
-    "Persönlicher Ordner",  // 107
-    "Bilder",  // 108
-    "Im Dateimanager",  // 109
-    "In den größten Unterordner",  // 110
-    "In den größten Unterordner (Alt+↓)",  // 111
-    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 112
-    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 113
-    "Scan-Verlauf behalten",  // 114
-    "Kelvora",  // 115
-    "Sprache",  // 116
-    "Legende",  // 117
-    "Hell",  // 118
-    "Protokoll",  // 119
-    "Protokoll (%s)",  // 120
-    "Karte",  // 121
-    "Zum Löschen vormerken",  // 122
-    "Vorgemerkt",  // 123
-    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 124
-    "Geändert",  // 125
-    "Einhängepunkte",  // 126
-    "%s Element · %s in den Papierkorb verschieben?|%s Elemente · %s in den Papierkorb verschieben?",  // 127
-    "In den Papierkorb verschieben",  // 128
-    "%s in den Papierkorb verschoben.",  // 129
-    "Name",  // 130
-    "Name ist kein gültiges UTF-8",  // 131
-    "Nächster",  // 132
-    "Kein Zugriff",  // 133
-    "Kein Zugriff – Größe unbekannt",  // 134
-    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 135
-    "Kein Dateimanager gefunden",  // 136
-    "Keine Treffer",  // 137
-    "Keine Treffer in den ersten %s Elementen",  // 138
-    "Keine Probleme.",  // 139
-    "Keine echten Probleme.",  // 140
-    "Für diesen Ort ist kein Papierkorb verfügbar",  // 141
-    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 142
-    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 143
-    "Nicht gescannt",  // 144
-    "Nichts",  // 145
-    "Nichts zum Vergleichen",  // 146
-    "Hier gibt es nichts anzuzeigen.",  // 147
-    "Öffnen",  // 148
-    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 149
-    "Aktuellen Ordner im Dateimanager öffnen",  // 150
-    "Im Dateimanager öffnen",  // 151
-    "Menü öffnen",  // 152
-    "Scan öffnen",  // 153
-    "Geöffnet aus „%s“",  // 154
-    "Geöffnet aus „%s“, geschrieben von %s",  // 155
-    "Geöffneter Scan",  // 156
-    "„%s“ wird geöffnet …",  // 157
-    "Sonstiges",  // 158
-    "Private Daten anderer Apps",  // 159
-    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 160
-    "Komprimieren fehlgeschlagen",  // 161
-    "Pfad",  // 162
-    "Zugriff verweigert",  // 163
-    "Geschützt",  // 164
-    "Geschützter Systemort",  // 165
-    "Schnellauswahl",  // 166
-    "Lesefehler (kein Zugriff)",  // 167
-    "Lesefehler (Einhängepunkt übersprungen)",  // 168
-    "Schreibgeschützter Ort",  // 169
-    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 170
-    "Aus der Löschliste entfernen",  // 171
-    "Zuletzt gescannten Ordner erneut öffnen",  // 172
-    "Neu scannen",  // 173
-    "%s aus dem Papierkorb wiederhergestellt.",  // 174
-    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 175
-    "Scan speichern",  // 176
-    "Scannen",  // 177
-    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 178
-    "Scannt FOLDER im Fenster.",  // 179
-    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 180
-    "Scan-Verlauf ist aus",  // 181
-    "Scan gestartet",  // 182
-    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 183
-    "Suche",  // 184
-    "Auswählen",  // 185
-    "Einstellungen",  // 186
-    "Anteil",  // 187
-    "Anzeigen",  // 188
-    "Alle anzeigen",  // 189
-    "Protokoll anzeigen",  // 190
-    "Zeigt die Version.",  // 191
-    "Zeigt diese Hilfe.",  // 192
-    "Größe",  // 193
-    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 194
-    "Kleine Dateien",  // 195
-    "Einige gespeicherte Scans konnten nicht gelöscht werden.",  // 196
-    "Aufsteigend sortiert",  // 197
-    "Absteigend sortiert",  // 198
-    "Statusleiste",  // 199
-    "Im selben Dateisystem bleiben",  // 200
-    "System",  // 201
-    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 202
-    "Systembereiche (gehören root)",  // 203
-    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 204
-    "Das Archiv konnte nicht erstellt werden.",  // 205
-    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 206
-    "Die komprimierten Daten in der Datei sind beschädigt.",  // 207
-    "Die Löschliste ist leer.",  // 208
-    "Der Papierkorb der Arbeitsumgebung hat es übernommen und hier nichts vermerkt; stellen Sie es im Dateimanager wieder her",  // 209
-    "Die Datei konnte nicht gelesen werden: %s",  // 210
-    "Die Datei endet vor dem Scan darin.",  // 211
-    "Die Datei ist leer.",  // 212
-    "Die Datei ist kein Scan im JSON-Exportformat.",  // 213
-    "Die Formatversion der Datei wird nicht unterstützt.",  // 214
-    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 215
-    "Das Element konnte nicht verschoben werden",  // 216
-    "Das Objekt konnte nicht entfernt werden",  // 217
-    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 218
-    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 219
-    "Der Scan kennt das neue Archiv noch nicht",  // 220
-    "Der gescannte Ordner hat sich geändert",  // 221
-    "Der gescannte Ordner selbst",  // 222
-    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 223
-    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 224
-    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 225
-    "Design",  // 226
-    "Bei großen Ordnern kann das eine Weile dauern.",  // 227
-    "Dieser Ordner: %s",  // 228
-    "Das ist keine gewöhnliche Datei.",  // 229
-    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 230
-    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 231
-    "Vergrößerte Kachel: größer dargestellt als ihr Anteil",  // 232
-    "Werkzeugleiste",  // 233
-    "Baum",  // 234
-    "Typ",  // 235
-    "Tippen zum Suchen",  // 236
-    "Rückgängig",  // 237
-    "Eine Ebene nach oben",  // 238
-    "Eine Ebene nach oben (Alt+↑)",  // 239
-    "Video",  // 240
-    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 241
-    "Hineinzoomen",  // 242
-    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 243
-    "Datei",  // 244
-    "Ordner",  // 245
-    "Gruppe",  // 246
-    "gewachsen",  // 247
-    "neu",  // 248
-    "neuer",  // 249
-    "älter",  // 250
-    "s",  // 251
-    "geschrumpft",  // 252
-    "seit %s",  // 253
-    "unverändert",  // 254
-    "„%s“ kann nicht als Scan geöffnet werden.",  // 255
-    "„%s“ konnte nicht gelöscht werden: %s",  // 256
-    "„%s“ konnte nicht in den Papierkorb verschoben werden: %s",  // 257
-    "„%s“ konnte nicht geschrieben werden: %s",  // 258
-    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 259
-    "„%s“ liegt an einem schreibgeschützten Ort und kann nicht in den Papierkorb verschoben werden.",  // 260
-    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 261
-    "„%s“ führt nicht mehr zu dem Ordner, der gescannt wurde. Scannen Sie ihn erneut, bevor darin etwas verschoben, gelöscht oder komprimiert wird.",  // 262
-    "„%s“ ist im Papierkorb geblieben: %s",  // 263
-    "📦 Ordner komprimieren (tar.gz)",  // 264
-    "🗑 Zum Löschen vormerken",  // 265
+    "Doppelklicken, um die Dateien zu zeigen",  // 87
+    "Ziehen Sie einen Ordner oder ein Laufwerk hierher –\noder wählen Sie eins, um zu sehen, wo Ihr Speicherplatz geblieben ist.",  // 88
+    "&Beenden",  // 89
+    "Papierkorb leeren",  // 90
+    "Papierkorb leeren (%s)",  // 91
+    "Gesamtes System (/)",  // 92
+    "Alle gespeicherten Scans werden gelöscht. Was gewachsen ist, lässt sich wieder zeigen, sobald ein Ordner zweimal gescannt wurde.",  // 93
+    "Erwartet, übersprungen",  // 94
+    "Datei",  // 95
+    "Dateien",  // 96
+    "Dateien unter 256 KiB in Gruppen „Kleine Dateien“ erscheinen, sobald ihre Gruppe geöffnet ist.",  // 97
+    "Dateien mit mehreren Namen zählen einmal – sonst übersteigt die Summe die Belegung.",  // 98
+    "Ordner komprimiert",  // 99
+    "Ordnergrößen jedes Scans bleiben hier gespeichert, um den Zuwachs zu zeigen.",  // 100
+    "Ordner",  // 101
+    "Vergessen",  // 102
+    "Scan-Verlauf vergessen",  // 103
+    "Scan-Verlauf vergessen?",  // 104
+    "%s freigegeben.",  // 105
+    "Gibt frei: %s",  // 106
+    "Zuwachs",  // 107
+    "Ausblenden",  // 108
+    "Persönlicher Ordner",  // 109
+    "Bilder",  // 110
+    "Im Dateimanager",  // 111
+    "In den größten Unterordner",  // 112
+    "In den größten Unterordner (Alt+↓)",  // 113
+    "Die Elemente kommen in den Papierkorb und lassen sich von dort wiederherstellen.",  // 114
+    "Objekte in einem Papierkorb können nicht in einen Papierkorb verschoben werden",  // 115
+    "Scan-Verlauf behalten",  // 116
+    "Kelvora",  // 117
+    "Sprache",  // 118
+    "Größte Dateien",  // 119
+    "Legende",  // 120
+    "Hell",  // 121
+    "Protokoll",  // 122
+    "Protokoll (%s)",  // 123
+    "Karte",  // 124
+    "Zum Löschen vormerken",  // 125
+    "Vorgemerkt",  // 126
+    "Markieren, Löschen, Komprimieren und der Dateimanager sind aus.",  // 127
+    "Geändert",  // 128
+    "Einhängepunkte",  // 129
+    "%s Element · %s in den Papierkorb verschieben?|%s Elemente · %s in den Papierkorb verschieben?",  // 130
+    "In den Papierkorb verschieben",  // 131
+    "%s in den Papierkorb verschoben.",  // 132
+    "Name",  // 133
+    "Name ist kein gültiges UTF-8",  // 134
+    "Nächster",  // 135
+    "Kein Zugriff",  // 136
+    "Kein Zugriff – Größe unbekannt",  // 137
+    "Kein Dateimanager hat geantwortet, und es ist kein Programm zum Öffnen von Ordnern installiert. Installieren Sie einen Dateimanager oder öffnen Sie diesen Ort selbst.",  // 138
+    "Kein Dateimanager gefunden",  // 139
+    "Keine Treffer",  // 140
+    "Keine Treffer in den ersten %s Elementen",  // 141
+    "Keine Probleme.",  // 142
+    "Keine echten Probleme.",  // 143
+    "Für diesen Ort ist kein Papierkorb verfügbar",  // 144
+    "Nicht verfügbar für einen aus einer Datei geöffneten Scan: Seine Dateien sind vielleicht nicht auf diesem Computer.",  // 145
+    "Nicht vollständig entfernt: Darin ist ein anderes Dateisystem eingehängt, das unverändert blieb",  // 146
+    "Nicht gescannt",  // 147
+    "Nichts",  // 148
+    "Nichts zum Vergleichen",  // 149
+    "Hier gibt es nichts anzuzeigen.",  // 150
+    "Öffnen",  // 151
+    "Öffnet einen in FILE gespeicherten Scan (unkomprimiert, gzip oder zstd) im Fenster.",  // 152
+    "Aktuellen Ordner im Dateimanager öffnen",  // 153
+    "Im Dateimanager öffnen",  // 154
+    "Menü öffnen",  // 155
+    "Scan öffnen",  // 156
+    "Geöffnet aus „%s“",  // 157
+    "Geöffnet aus „%s“, geschrieben von %s",  // 158
+    "Geöffneter Scan",  // 159
+    "„%s“ wird geöffnet …",  // 160
+    "Sonstiges",  // 161
+    "Private Daten anderer Apps",  // 162
+    "Sonst wird alles einbezogen, was unterhalb des gewählten Ordners eingehängt ist.",  // 163
+    "Komprimieren fehlgeschlagen",  // 164
+    "Pfad",  // 165
+    "Zugriff verweigert",  // 166
+    "Geschützt",  // 167
+    "Geschützter Systemort",  // 168
+    "Schnellauswahl",  // 169
+    "Lesefehler (kein Zugriff)",  // 170
+    "Lesefehler (Einhängepunkt übersprungen)",  // 171
+    "Schreibgeschützter Ort",  // 172
+    "Wird gelesen…",  // 173
+    "Netzwerk- oder FUSE-Einhängepunkt – nicht gescannt",  // 174
+    "Aus der Löschliste entfernen",  // 175
+    "Zuletzt gescannten Ordner erneut öffnen",  // 176
+    "Neu scannen",  // 177
+    "%s aus dem Papierkorb wiederhergestellt.",  // 178
+    "Führen Sie dies einmal in einem Terminal aus und starten Sie die App dann neu:",  // 179
+    "Scan speichern",  // 180
+    "Scannen",  // 181
+    "Scannt FOLDER (Standard: der aktuelle Ordner) und schreibt ihn im JSON-Exportformat von ncdu und gdu in FILE („-“ für die Standardausgabe), ohne Fenster.",  // 182
+    "Scannt FOLDER im Fenster.",  // 183
+    "Scan abgeschlossen: %s Datei|Scan abgeschlossen: %s Dateien",  // 184
+    "Scan-Verlauf ist aus",  // 185
+    "Scan gestartet",  // 186
+    "Scannen … auf %s von %s CPU-Kern|Scannen … auf %s von %s CPU-Kernen",  // 187
+    "Suche",  // 188
+    "Auswählen",  // 189
+    "Einstellungen",  // 190
+    "Anteil",  // 191
+    "Anzeigen",  // 192
+    "Alle anzeigen",  // 193
+    "Protokoll anzeigen",  // 194
+    "Zeigt die Version.",  // 195
+    "Zeigt diese Hilfe.",  // 196
+    "Größe",  // 197
+    "Größen zeigen den tatsächlich belegten Platz auf dem Datenträger.",  // 198
+    "Kleine Dateien",  // 199
+    "Einige gespeicherte Scans konnten nicht gelöscht werden.",  // 200
+    "Aufsteigend sortiert",  // 201
+    "Absteigend sortiert",  // 202
+    "Statusleiste",  // 203
+    "Im selben Dateisystem bleiben",  // 204
+    "System",  // 205
+    "Systembereich oder Datenträgerabbild – nicht gescannt",  // 206
+    "Systembereiche (gehören root)",  // 207
+    "Systemordner sind in dieser Sandbox nicht sichtbar.",  // 208
+    "Das Archiv konnte nicht erstellt werden.",  // 209
+    "Das Archiv wird neben dem Ordner abgelegt, und dieser Ort ist schreibgeschützt.",  // 210
+    "Die komprimierten Daten in der Datei sind beschädigt.",  // 211
+    "Die Löschliste ist leer.",  // 212
+    "Der Papierkorb der Arbeitsumgebung hat es übernommen und hier nichts vermerkt; stellen Sie es im Dateimanager wieder her",  // 213
+    "Die Datei konnte nicht gelesen werden: %s",  // 214
+    "Die Datei endet vor dem Scan darin.",  // 215
+    "Die Datei ist leer.",  // 216
+    "Die Datei ist kein Scan im JSON-Exportformat.",  // 217
+    "Die Formatversion der Datei wird nicht unterstützt.",  // 218
+    "Der Ordner, aus dem es stammt, existiert nicht mehr",  // 219
+    "Das Element konnte nicht verschoben werden",  // 220
+    "Das Objekt konnte nicht entfernt werden",  // 221
+    "Das Original bleibt erhalten – die Belegung steigt zunächst, bis Sie es selbst löschen.",  // 222
+    "Der ursprüngliche Ort liegt auf einem anderen Dateisystem",  // 223
+    "Der Scan kennt das neue Archiv noch nicht",  // 224
+    "Der gescannte Ordner hat sich geändert",  // 225
+    "Der gescannte Ordner selbst",  // 226
+    "Das System sperrt diese Orte für alle Apps. Dort gibt es nichts, was Sie löschen könnten.",  // 227
+    "Der Papierkorb enthält bereits zu viele Dateien dieses Namens",  // 228
+    "Der Papierkorb enthält dieses Objekt nicht mehr",  // 229
+    "Design",  // 230
+    "Bei großen Ordnern kann das eine Weile dauern.",  // 231
+    "Dieser Ordner: %s",  // 232
+    "Das ist keine gewöhnliche Datei.",  // 233
+    "Dies ist kein Papierkorb-Ordner von Ihnen",  // 234
+    "Dieser Scan wurde aus einer Datei gelesen: Die Dateien seiner Gruppen „Kleine Dateien“ wurden nicht behalten und können nicht gezeigt werden.",  // 235
+    "Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art. Die Nutzung erfolgt auf eigenes Risiko. Der Autor haftet nicht für Schäden, die aus der Nutzung dieser Software entstehen.",  // 236
+    "Vergrößerte Kachel: größer dargestellt als ihr Anteil",  // 237
+    "Werkzeugleiste",  // 238
+    "Baum",  // 239
+    "Typ",  // 240
+    "Tippen zum Suchen",  // 241
+    "Rückgängig",  // 242
+    "Eine Ebene nach oben",  // 243
+    "Eine Ebene nach oben (Alt+↑)",  // 244
+    "Video",  // 245
+    "Ansicht: farbige Karte oder aufklappbarer Baum mit genauen Zahlen",  // 246
+    "Hineinzoomen",  // 247
+    "„%s“ kann nicht nach „%s“ exportiert werden: %s",  // 248
+    "Datei",  // 249
+    "Ordner",  // 250
+    "Gruppe",  // 251
+    "gewachsen",  // 252
+    "neu",  // 253
+    "neuer",  // 254
+    "älter",  // 255
+    "s",  // 256
+    "geschrumpft",  // 257
+    "seit %s",  // 258
+    "unverändert",  // 259
+    "„%s“ kann nicht als Scan geöffnet werden.",  // 260
+    "„%s“ konnte nicht gelöscht werden: %s",  // 261
+    "„%s“ konnte nicht in den Papierkorb verschoben werden: %s",  // 262
+    "„%s“ konnte nicht erneut gelesen werden: %s",  // 263
+    "„%s“ konnte nicht geschrieben werden: %s",  // 264
+    "„%s“ erstellt (%s). Das Original bleibt erhalten – die Belegung steigt also zunächst AN, bis Sie es selbst löschen.",  // 265
+    "„%s“ liegt an einem schreibgeschützten Ort und kann nicht in den Papierkorb verschoben werden.",  // 266
+    "„%s“ ist geschützt und kann nicht in den Papierkorb verschoben werden.",  // 267
+    "„%s“ führt nicht mehr zu dem Ordner, der gescannt wurde. Scannen Sie ihn erneut, bevor darin etwas verschoben, gelöscht oder komprimiert wird.",  // 268
+    "„%s“ ist im Papierkorb geblieben: %s",  // 269
+    "📦 Ordner komprimieren (tar.gz)",  // 270
+    "🗑 Zum Löschen vormerken",  // 271
 };
 
 const char* const VALUES_el[KEY_COUNT] = {
@@ -1708,185 +1744,191 @@ const char* const VALUES_el[KEY_COUNT] = {
     "Αποποίηση ευθυνών",  // 84
     "Απόρριψη ειδοποίησης",  // 85
     "Έγγραφα",  // 86
-    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 87
-    "Έ&ξοδος",  // 88
-    "Άδειασμα απορριμμάτων",  // 89
-    "Άδειασμα απορριμμάτων (%s)",  // 90
-    "Ολόκληρο το σύστημα (/)",  // 91
-    "Όλες οι αποθηκευμένες σαρώσεις διαγράφονται. Η αύξηση θα εμφανιστεί ξανά μόλις ένας φάκελος σαρωθεί δύο φορές.",  // 92
-    "Αναμενόμενα, παραλείφθηκαν",  // 93
-    "Αρχείο",  // 94
-    "Αρχεία",  // 95
-    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 96
-    "Ο φάκελος συμπιέστηκε",  // 97
-    "Τα μεγέθη φακέλων κάθε σάρωσης μένουν εδώ για να φαίνεται η αύξηση.",  // 98
-    "Φάκελοι",  // 99
-    "Διαγραφή",  // 100
-    "Διαγραφή ιστορικού σαρώσεων",  // 101
-    "Διαγραφή ιστορικού σαρώσεων;",  // 102
-    "Ελευθερώθηκαν %s.",  // 103
-    "Ελευθερώνει: %s",  // 104
-    "Αύξηση",  // 105
-    "Απόκρυψη",  // 106
-    "Προσωπικός φάκελος",  // 107
-    "Εικόνες",  // 108
-    "Άνοιγμα φακέλου",  // 109
-    "Στον μεγαλύτερο υποφάκελο",  // 110
-    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 111
-    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 112
-    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 113
-    "Διατήρηση ιστορικού σαρώσεων",  // 114
-    "Kelvora",  // 115
-    "Γλώσσα",  // 116
-    "Υπόμνημα",  // 117
-    "Φωτεινό",  // 118
-    "Καταγραφή",  // 119
-    "Καταγραφή (%s)",  // 120
-    "Χάρτης",  // 121
-    "Σήμανση για διαγραφή",  // 122
-    "Σημειωμένο",  // 123
-    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 124
-    "Τροποποίηση",  // 125
-    "Σημεία προσάρτησης",  // 126
-    "Μετακίνηση %s στοιχείου · %s στα απορρίμματα;|Μετακίνηση %s στοιχείων · %s στα απορρίμματα;",  // 127
-    "Μετακίνηση στα απορρίμματα",  // 128
-    "Μετακινήθηκαν %s στα απορρίμματα.",  // 129
-    "Όνομα",  // 130
-    "Το όνομα δεν είναι έγκυρο UTF-8",  // 131
-    "Επόμενο",  // 132
-    "Χωρίς πρόσβαση",  // 133
-    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 134
-    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 135
-    "Δεν βρέθηκε διαχείριση αρχείων",  // 136
-    "Κανένα αποτέλεσμα",  // 137
-    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 138
-    "Κανένα πρόβλημα.",  // 139
-    "Κανένα πραγματικό πρόβλημα.",  // 140
-    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 141
-    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 142
-    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 143
-    "Δεν σαρώθηκε",  // 144
-    "Τίποτα",  // 145
-    "Τίποτα για σύγκριση",  // 146
-    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 147
-    "Άνοιγμα",  // 148
-    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 149
-    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 150
-    "Άνοιγμα στη διαχείριση αρχείων",  // 151
-    "Άνοιγμα μενού",  // 152
-    "Άνοιγμα σάρωσης",  // 153
-    "Άνοιξε από το «%s»",  // 154
-    "Άνοιξε από το «%s», γράφτηκε από %s",  // 155
-    "Ανοιγμένη σάρωση",  // 156
-    "Άνοιγμα του «%s» …",  // 157
-    "Άλλα",  // 158
-    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 159
-    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 160
-    "Η συμπίεση απέτυχε",  // 161
-    "Διαδρομή",  // 162
-    "Δεν επιτρέπεται η πρόσβαση",  // 163
-    "Προστατευμένο",  // 164
-    "Προστατευμένη θέση συστήματος",  // 165
-    "Γρήγορη επιλογή",  // 166
-    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 167
-    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 168
-    "Θέση μόνο για ανάγνωση",  // 169
-    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 170
-    "Αφαίρεση από τη λίστα διαγραφής",  // 171
-    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 172
-    "Επανασάρωση",  // 173
-    "Επαναφέρθηκαν %s από τα απορρίμματα.",  // 174
-    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 175
-    "Αποθήκευση σάρωσης",  // 176
-    "Σάρωση",  // 177
-    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 178
-    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 179
-    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 180
-    "Το ιστορικό σαρώσεων είναι ανενεργό",  // 181
-    "Η σάρωση ξεκίνησε",  // 182
-    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 183
-    "Αναζήτηση",  // 184
-    "Επιλογή",  // 185
-    "Ρυθμίσεις",  // 186
-    "Μερίδιο",  // 187
-    "Εμφάνιση",  // 188
-    "Εμφάνιση όλων",  // 189
-    "Εμφάνιση καταγραφής",  // 190
-    "Εμφανίζει την έκδοση.",  // 191
-    "Εμφανίζει αυτή τη βοήθεια.",  // 192
-    "Μέγεθος",  // 193
-    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 194
-    "Μικρά αρχεία",  // 195
-    "Ορισμένες αποθηκευμένες σαρώσεις δεν ήταν δυνατό να διαγραφούν.",  // 196
-    "Αύξουσα ταξινόμηση",  // 197
-    "Φθίνουσα ταξινόμηση",  // 198
-    "Γραμμή κατάστασης",  // 199
-    "Παραμονή σε ένα σύστημα αρχείων",  // 200
-    "Σύστημα",  // 201
-    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 202
-    "Περιοχές συστήματος (ανήκουν στον root)",  // 203
-    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 204
-    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 205
-    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 206
-    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 207
-    "Η λίστα διαγραφής είναι κενή.",  // 208
-    "Τα απορρίμματα της επιφάνειας εργασίας το πήραν χωρίς να κρατήσουν εγγραφή εδώ· επαναφέρετέ το από τη διαχείριση αρχείων",  // 209
-    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 210
-    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 211
-    "Το αρχείο είναι κενό.",  // 212
-    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 213
-    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 214
-    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 215
-    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 216
-    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 217
-    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 218
-    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 219
-    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 220
-    "Ο σαρωμένος φάκελος άλλαξε",  // 221
-    "Ο ίδιος ο φάκελος της σάρωσης",  // 222
-    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 223
-    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 224
-    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 225
-    "Θέμα",  // 226
-    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 227
-    "Αυτός ο φάκελος: %s",  // 228
-    "Αυτό δεν είναι κανονικό αρχείο.",  // 229
-    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 230
-    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 231
-    "Μεγεθυμένο πλακίδιο: εμφανίζεται μεγαλύτερο από το μερίδιό του",  // 232
-    "Γραμμή εργαλείων",  // 233
-    "Δέντρο",  // 234
-    "Τύπος",  // 235
-    "Πληκτρολογήστε για αναζήτηση",  // 236
-    "Αναίρεση",  // 237
-    "Ένα επίπεδο πάνω",  // 238
-    "Ένα επίπεδο πάνω (Alt+↑)",  // 239
-    "Βίντεο",  // 240
-    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 241
-    "Μεγέθυνση",  // 242
-    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 243
-    "αρχείο",  // 244
-    "φάκελος",  // 245
-    "ομάδα",  // 246
-    "αυξήθηκε",  // 247
-    "νέος",  // 248
-    "νεότερα",  // 249
-    "παλαιότερα",  // 250
-    "δ",  // 251
-    "μειώθηκε",  // 252
-    "από %s",  // 253
-    "αμετάβλητος",  // 254
-    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 255
-    "Το «%s» δεν διαγράφηκε: %s",  // 256
-    "Το «%s» δεν μετακινήθηκε στα απορρίμματα: %s",  // 257
-    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 258
-    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 259
-    "Το «%s» βρίσκεται σε θέση μόνο για ανάγνωση και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 260
-    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 261
-    "Το «%s» δεν οδηγεί πλέον στον φάκελο που σαρώθηκε. Σαρώστε τον ξανά πριν μετακινηθεί, διαγραφεί ή συμπιεστεί οτιδήποτε μέσα του.",  // 262
-    "Το «%s» έμεινε στα απορρίμματα: %s",  // 263
-    "📦 Συμπίεση φακέλου (tar.gz)",  // 264
-    "🗑 Σήμανση για διαγραφή",  // 265
+    "Διπλό κλικ για εμφάνιση των αρχείων",  // 87
+    "Σύρετε εδώ έναν φάκελο ή τόμο –\nή επιλέξτε έναν για να δείτε πού πήγε ο χώρος σας.",  // 88
+    "Έ&ξοδος",  // 89
+    "Άδειασμα απορριμμάτων",  // 90
+    "Άδειασμα απορριμμάτων (%s)",  // 91
+    "Ολόκληρο το σύστημα (/)",  // 92
+    "Όλες οι αποθηκευμένες σαρώσεις διαγράφονται. Η αύξηση θα εμφανιστεί ξανά μόλις ένας φάκελος σαρωθεί δύο φορές.",  // 93
+    "Αναμενόμενα, παραλείφθηκαν",  // 94
+    "Αρχείο",  // 95
+    "Αρχεία",  // 96
+    "Τα αρχεία κάτω από 256 KiB σε ομάδες «Μικρά αρχεία» εμφανίζονται μόλις ανοίξει η ομάδα τους.",  // 97
+    "Αρχεία με πολλά ονόματα μετρούν μία φορά — αλλιώς το σύνολο ξεπερνά τη χρήση.",  // 98
+    "Ο φάκελος συμπιέστηκε",  // 99
+    "Τα μεγέθη φακέλων κάθε σάρωσης μένουν εδώ για να φαίνεται η αύξηση.",  // 100
+    "Φάκελοι",  // 101
+    "Διαγραφή",  // 102
+    "Διαγραφή ιστορικού σαρώσεων",  // 103
+    "Διαγραφή ιστορικού σαρώσεων;",  // 104
+    "Ελευθερώθηκαν %s.",  // 105
+    "Ελευθερώνει: %s",  // 106
+    "Αύξηση",  // 107
+    "Απόκρυψη",  // 108
+    "Προσωπικός φάκελος",  // 109
+    "Εικόνες",  // 110
+    "Άνοιγμα φακέλου",  // 111
+    "Στον μεγαλύτερο υποφάκελο",  // 112
+    "Στον μεγαλύτερο υποφάκελο (Alt+↓)",  // 113
+    "Τα στοιχεία πηγαίνουν στα απορρίμματα και μπορούν να ανακτηθούν από εκεί.",  // 114
+    "Τα στοιχεία μέσα στα απορρίμματα δεν μπορούν να μετακινηθούν στα απορρίμματα",  // 115
+    "Διατήρηση ιστορικού σαρώσεων",  // 116
+    "Kelvora",  // 117
+    "Γλώσσα",  // 118
+    "Μεγαλύτερα αρχεία",  // 119
+    "Υπόμνημα",  // 120
+    "Φωτεινό",  // 121
+    "Καταγραφή",  // 122
+    "Καταγραφή (%s)",  // 123
+    "Χάρτης",  // 124
+    "Σήμανση για διαγραφή",  // 125
+    "Σημειωμένο",  // 126
+    "Η επισήμανση, η διαγραφή, η συμπίεση και η διαχείριση αρχείων είναι ανενεργές.",  // 127
+    "Τροποποίηση",  // 128
+    "Σημεία προσάρτησης",  // 129
+    "Μετακίνηση %s στοιχείου · %s στα απορρίμματα;|Μετακίνηση %s στοιχείων · %s στα απορρίμματα;",  // 130
+    "Μετακίνηση στα απορρίμματα",  // 131
+    "Μετακινήθηκαν %s στα απορρίμματα.",  // 132
+    "Όνομα",  // 133
+    "Το όνομα δεν είναι έγκυρο UTF-8",  // 134
+    "Επόμενο",  // 135
+    "Χωρίς πρόσβαση",  // 136
+    "Χωρίς πρόσβαση – άγνωστο μέγεθος",  // 137
+    "Καμία διαχείριση αρχείων δεν απάντησε και δεν είναι εγκατεστημένο πρόγραμμα για το άνοιγμα φακέλων. Εγκαταστήστε μια διαχείριση αρχείων ή ανοίξτε αυτή τη θέση μόνοι σας.",  // 138
+    "Δεν βρέθηκε διαχείριση αρχείων",  // 139
+    "Κανένα αποτέλεσμα",  // 140
+    "Κανένα αποτέλεσμα στα πρώτα %s στοιχεία",  // 141
+    "Κανένα πρόβλημα.",  // 142
+    "Κανένα πραγματικό πρόβλημα.",  // 143
+    "Δεν υπάρχουν διαθέσιμα απορρίμματα για αυτή τη θέση",  // 144
+    "Δεν είναι διαθέσιμο για σάρωση που άνοιξε από αρχείο: τα αρχεία της ίσως δεν βρίσκονται σε αυτόν τον υπολογιστή.",  // 145
+    "Δεν αφαιρέθηκε πλήρως: μέσα είναι προσαρτημένο άλλο σύστημα αρχείων, που έμεινε ως είχε",  // 146
+    "Δεν σαρώθηκε",  // 147
+    "Τίποτα",  // 148
+    "Τίποτα για σύγκριση",  // 149
+    "Δεν υπάρχει τίποτα για εμφάνιση εδώ.",  // 150
+    "Άνοιγμα",  // 151
+    "Ανοίγει στο παράθυρο μια σάρωση αποθηκευμένη στο FILE (απλό, gzip ή zstd).",  // 152
+    "Άνοιγμα τρέχοντος φακέλου στη διαχείριση αρχείων",  // 153
+    "Άνοιγμα στη διαχείριση αρχείων",  // 154
+    "Άνοιγμα μενού",  // 155
+    "Άνοιγμα σάρωσης",  // 156
+    "Άνοιξε από το «%s»",  // 157
+    "Άνοιξε από το «%s», γράφτηκε από %s",  // 158
+    "Ανοιγμένη σάρωση",  // 159
+    "Άνοιγμα του «%s» …",  // 160
+    "Άλλα",  // 161
+    "Ιδιωτικά δεδομένα άλλων εφαρμογών",  // 162
+    "Αλλιώς περιλαμβάνονται όλα όσα είναι προσαρτημένα κάτω από τον επιλεγμένο φάκελο.",  // 163
+    "Η συμπίεση απέτυχε",  // 164
+    "Διαδρομή",  // 165
+    "Δεν επιτρέπεται η πρόσβαση",  // 166
+    "Προστατευμένο",  // 167
+    "Προστατευμένη θέση συστήματος",  // 168
+    "Γρήγορη επιλογή",  // 169
+    "Σφάλμα ανάγνωσης (χωρίς πρόσβαση)",  // 170
+    "Σφάλμα ανάγνωσης (παραλείφθηκε προσάρτηση)",  // 171
+    "Θέση μόνο για ανάγνωση",  // 172
+    "Ανάγνωση…",  // 173
+    "Απομακρυσμένη προσάρτηση ή FUSE – δεν σαρώθηκε",  // 174
+    "Αφαίρεση από τη λίστα διαγραφής",  // 175
+    "Επανάνοιγμα του τελευταίου σαρωμένου φακέλου",  // 176
+    "Επανασάρωση",  // 177
+    "Επαναφέρθηκαν %s από τα απορρίμματα.",  // 178
+    "Εκτελέστε το μία φορά σε τερματικό και μετά ξεκινήστε ξανά την εφαρμογή:",  // 179
+    "Αποθήκευση σάρωσης",  // 180
+    "Σάρωση",  // 181
+    "Σαρώνει τον φάκελο FOLDER (προεπιλογή: ο τρέχων φάκελος) και τον γράφει στο FILE σε μορφή εξαγωγής JSON των ncdu και gdu («-» για την τυπική έξοδο), χωρίς παράθυρο.",  // 182
+    "Σαρώνει τον φάκελο FOLDER στο παράθυρο.",  // 183
+    "Η σάρωση ολοκληρώθηκε: %s αρχείο|Η σάρωση ολοκληρώθηκε: %s αρχεία",  // 184
+    "Το ιστορικό σαρώσεων είναι ανενεργό",  // 185
+    "Η σάρωση ξεκίνησε",  // 186
+    "Σάρωση… σε %s από %s πυρήνα CPU|Σάρωση… σε %s από %s πυρήνες CPU",  // 187
+    "Αναζήτηση",  // 188
+    "Επιλογή",  // 189
+    "Ρυθμίσεις",  // 190
+    "Μερίδιο",  // 191
+    "Εμφάνιση",  // 192
+    "Εμφάνιση όλων",  // 193
+    "Εμφάνιση καταγραφής",  // 194
+    "Εμφανίζει την έκδοση.",  // 195
+    "Εμφανίζει αυτή τη βοήθεια.",  // 196
+    "Μέγεθος",  // 197
+    "Τα μεγέθη δείχνουν τον χώρο που πραγματικά καταλαμβάνεται στον δίσκο.",  // 198
+    "Μικρά αρχεία",  // 199
+    "Ορισμένες αποθηκευμένες σαρώσεις δεν ήταν δυνατό να διαγραφούν.",  // 200
+    "Αύξουσα ταξινόμηση",  // 201
+    "Φθίνουσα ταξινόμηση",  // 202
+    "Γραμμή κατάστασης",  // 203
+    "Παραμονή σε ένα σύστημα αρχείων",  // 204
+    "Σύστημα",  // 205
+    "Περιοχή συστήματος ή εικόνα δίσκου – δεν σαρώθηκε",  // 206
+    "Περιοχές συστήματος (ανήκουν στον root)",  // 207
+    "Οι φάκελοι συστήματος δεν είναι ορατοί σε αυτό το απομονωμένο περιβάλλον.",  // 208
+    "Δεν ήταν δυνατή η δημιουργία του συμπιεσμένου αρχείου.",  // 209
+    "Το συμπιεσμένο αρχείο τοποθετείται δίπλα στον φάκελο, και αυτή η θέση προστατεύεται από εγγραφή.",  // 210
+    "Τα συμπιεσμένα δεδομένα του αρχείου είναι κατεστραμμένα.",  // 211
+    "Η λίστα διαγραφής είναι κενή.",  // 212
+    "Τα απορρίμματα της επιφάνειας εργασίας το πήραν χωρίς να κρατήσουν εγγραφή εδώ· επαναφέρετέ το από τη διαχείριση αρχείων",  // 213
+    "Δεν ήταν δυνατή η ανάγνωση του αρχείου: %s",  // 214
+    "Το αρχείο τελειώνει πριν από τη σάρωση που περιέχει.",  // 215
+    "Το αρχείο είναι κενό.",  // 216
+    "Το αρχείο δεν είναι σάρωση σε μορφή εξαγωγής JSON.",  // 217
+    "Η έκδοση μορφής του αρχείου δεν υποστηρίζεται.",  // 218
+    "Ο φάκελος από τον οποίο προήλθε δεν υπάρχει πια",  // 219
+    "Δεν ήταν δυνατή η μετακίνηση του στοιχείου",  // 220
+    "Δεν ήταν δυνατή η αφαίρεση του στοιχείου",  // 221
+    "Το πρωτότυπο διατηρείται — η χρήση αρχικά αυξάνεται, μέχρι να το διαγράψετε εσείς.",  // 222
+    "Η αρχική θέση βρίσκεται σε άλλο σύστημα αρχείων",  // 223
+    "Η σάρωση δεν γνωρίζει ακόμη το νέο συμπιεσμένο αρχείο",  // 224
+    "Ο σαρωμένος φάκελος άλλαξε",  // 225
+    "Ο ίδιος ο φάκελος της σάρωσης",  // 226
+    "Το σύστημα κλειδώνει αυτά τα σημεία για κάθε εφαρμογή. Δεν υπάρχει τίποτα εκεί για να διαγράψετε.",  // 227
+    "Τα απορρίμματα περιέχουν ήδη πάρα πολλά αρχεία με αυτό το όνομα",  // 228
+    "Τα απορρίμματα δεν περιέχουν πια αυτό το στοιχείο",  // 229
+    "Θέμα",  // 230
+    "Αυτό μπορεί να διαρκέσει λίγο για μεγάλους φακέλους.",  // 231
+    "Αυτός ο φάκελος: %s",  // 232
+    "Αυτό δεν είναι κανονικό αρχείο.",  // 233
+    "Αυτός δεν είναι δικός σας φάκελος απορριμμάτων",  // 234
+    "Αυτή η σάρωση διαβάστηκε από αρχείο: τα αρχεία των ομάδων «Μικρά αρχεία» δεν διατηρήθηκαν, οπότε δεν μπορούν να εμφανιστούν.",  // 235
+    "Το λογισμικό παρέχεται «ως έχει», χωρίς καμία εγγύηση, ρητή ή σιωπηρή. Η χρήση γίνεται με δική σας ευθύνη. Ο δημιουργός δεν φέρει ευθύνη για οποιαδήποτε ζημία προκύψει από τη χρήση αυτού του λογισμικού.",  // 236
+    "Μεγεθυμένο πλακίδιο: εμφανίζεται μεγαλύτερο από το μερίδιό του",  // 237
+    "Γραμμή εργαλείων",  // 238
+    "Δέντρο",  // 239
+    "Τύπος",  // 240
+    "Πληκτρολογήστε για αναζήτηση",  // 241
+    "Αναίρεση",  // 242
+    "Ένα επίπεδο πάνω",  // 243
+    "Ένα επίπεδο πάνω (Alt+↑)",  // 244
+    "Βίντεο",  // 245
+    "Προβολή: χρωματιστός χάρτης ή αναπτυσσόμενο δέντρο με ακριβή νούμερα",  // 246
+    "Μεγέθυνση",  // 247
+    "δεν είναι δυνατή η εξαγωγή του «%s» στο «%s»: %s",  // 248
+    "αρχείο",  // 249
+    "φάκελος",  // 250
+    "ομάδα",  // 251
+    "αυξήθηκε",  // 252
+    "νέος",  // 253
+    "νεότερα",  // 254
+    "παλαιότερα",  // 255
+    "δ",  // 256
+    "μειώθηκε",  // 257
+    "από %s",  // 258
+    "αμετάβλητος",  // 259
+    "Το «%s» δεν μπορεί να ανοιχτεί ως σάρωση.",  // 260
+    "Το «%s» δεν διαγράφηκε: %s",  // 261
+    "Το «%s» δεν μετακινήθηκε στα απορρίμματα: %s",  // 262
+    "Το «%s» δεν ήταν δυνατό να διαβαστεί ξανά: %s",  // 263
+    "Δεν ήταν δυνατή η εγγραφή του «%s»: %s",  // 264
+    "Το «%s» δημιουργήθηκε (%s). Το πρωτότυπο διατηρείται — έτσι η χρήση αρχικά ΑΥΞΑΝΕΤΑΙ, μέχρι να το διαγράψετε εσείς.",  // 265
+    "Το «%s» βρίσκεται σε θέση μόνο για ανάγνωση και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 266
+    "Το «%s» προστατεύεται και δεν μπορεί να μετακινηθεί στα απορρίμματα.",  // 267
+    "Το «%s» δεν οδηγεί πλέον στον φάκελο που σαρώθηκε. Σαρώστε τον ξανά πριν μετακινηθεί, διαγραφεί ή συμπιεστεί οτιδήποτε μέσα του.",  // 268
+    "Το «%s» έμεινε στα απορρίμματα: %s",  // 269
+    "📦 Συμπίεση φακέλου (tar.gz)",  // 270
+    "🗑 Σήμανση για διαγραφή",  // 271
 };
 
 const char* const VALUES_es[KEY_COUNT] = {
@@ -1977,185 +2019,191 @@ const char* const VALUES_es[KEY_COUNT] = {
     "Aviso legal",  // 84
     "Descartar aviso",  // 85
     "Documentos",  // 86
-    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 87
-    "&Salir",  // 88
-    "Vaciar la papelera",  // 89
-    "Vaciar la papelera (%s)",  // 90
-    "Todo el sistema (/)",  // 91
-    "Se eliminan todos los análisis guardados. Lo que ha crecido podrá mostrarse de nuevo cuando una carpeta se haya analizado dos veces.",  // 92
-    "Esperados, omitidos",  // 93
-    "Archivo",  // 94
-    "Archivos",  // 95
-    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 96
-    "Carpeta comprimida",  // 97
-    "Los tamaños de carpeta de cada análisis se guardan aquí para mostrar lo que creció.",  // 98
-    "Carpetas",  // 99
-    "Olvidar",  // 100
-    "Olvidar el historial de análisis",  // 101
-    "¿Olvidar el historial de análisis?",  // 102
-    "%s liberados.",  // 103
-    "Libera: %s",  // 104
-    "Aumento",  // 105
-    "Ocultar",  // 106
-    "Carpeta personal",  // 107
-    "Imágenes",  // 108
-    "Mostrar en carpeta",  // 109
-    "A la subcarpeta más grande",  // 110
-    "A la subcarpeta más grande (Alt+↓)",  // 111
-    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 112
-    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 113
-    "Guardar el historial de análisis",  // 114
-    "Kelvora",  // 115
-    "Idioma",  // 116
-    "Leyenda",  // 117
-    "Claro",  // 118
-    "Registro",  // 119
-    "Registro (%s)",  // 120
-    "Mapa",  // 121
-    "Marcar para eliminar",  // 122
-    "Marcado",  // 123
-    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 124
-    "Modificado",  // 125
-    "Puntos de montaje",  // 126
-    "¿Mover %s elemento · %s a la papelera?|¿Mover %s de elementos · %s a la papelera?|¿Mover %s elementos · %s a la papelera?",  // 127
-    "Mover a la papelera",  // 128
-    "%s movidos a la papelera.",  // 129
-    "Nombre",  // 130
-    "El nombre no es UTF-8 válido",  // 131
-    "Siguiente",  // 132
-    "Sin acceso",  // 133
-    "Sin acceso – tamaño desconocido",  // 134
-    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 135
-    "No se encontró ningún gestor de archivos",  // 136
-    "Sin coincidencias",  // 137
-    "Sin coincidencias en los primeros %s elementos",  // 138
-    "Sin problemas.",  // 139
-    "Sin problemas reales.",  // 140
-    "No hay ninguna papelera disponible para esta ubicación",  // 141
-    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 142
-    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 143
-    "Sin analizar",  // 144
-    "Nada",  // 145
-    "Nada con qué comparar",  // 146
-    "No hay nada que mostrar aquí.",  // 147
-    "Abrir",  // 148
-    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 149
-    "Abrir la carpeta actual en el gestor de archivos",  // 150
-    "Abrir en el gestor de archivos",  // 151
-    "Abrir menú",  // 152
-    "Abrir análisis",  // 153
-    "Abierto desde «%s»",  // 154
-    "Abierto desde «%s», escrito por %s",  // 155
-    "Análisis abierto",  // 156
-    "Abriendo «%s» …",  // 157
-    "Otros",  // 158
-    "Datos privados de otras aplicaciones",  // 159
-    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 160
-    "Falló la compresión",  // 161
-    "Ruta",  // 162
-    "Permiso denegado",  // 163
-    "Protegido",  // 164
-    "Ubicación protegida del sistema",  // 165
-    "Selección rápida",  // 166
-    "Error de lectura (sin acceso)",  // 167
-    "Error de lectura (montaje omitido)",  // 168
-    "Ubicación de solo lectura",  // 169
-    "Montaje remoto o FUSE – sin analizar",  // 170
-    "Quitar de la lista de eliminación",  // 171
-    "Volver a abrir la última carpeta analizada",  // 172
-    "Volver a analizar",  // 173
-    "%s restaurados de la papelera.",  // 174
-    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 175
-    "Guardar análisis",  // 176
-    "Análisis",  // 177
-    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 178
-    "Analiza FOLDER en la ventana.",  // 179
-    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 180
-    "El historial de análisis está desactivado",  // 181
-    "Análisis iniciado",  // 182
-    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 183
-    "Buscar",  // 184
-    "Seleccionar",  // 185
-    "Configuración",  // 186
-    "Proporción",  // 187
-    "Mostrar",  // 188
-    "Mostrar todo",  // 189
-    "Mostrar registro",  // 190
-    "Muestra la versión.",  // 191
-    "Muestra esta ayuda.",  // 192
-    "Tamaño",  // 193
-    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 194
-    "Archivos pequeños",  // 195
-    "No se pudieron eliminar algunos análisis guardados.",  // 196
-    "Orden ascendente",  // 197
-    "Orden descendente",  // 198
-    "Barra de estado",  // 199
-    "Permanecer en un solo sistema de archivos",  // 200
-    "Sistema",  // 201
-    "Área del sistema o imagen de disco – sin analizar",  // 202
-    "Áreas del sistema (propiedad de root)",  // 203
-    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 204
-    "No se pudo crear el archivo comprimido.",  // 205
-    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 206
-    "Los datos comprimidos del archivo están dañados.",  // 207
-    "La lista de eliminación está vacía.",  // 208
-    "La papelera del escritorio lo recibió sin dejar ningún registro aquí; restáurelo con el gestor de archivos",  // 209
-    "No se pudo leer el archivo: %s",  // 210
-    "El archivo termina antes que el análisis que contiene.",  // 211
-    "El archivo está vacío.",  // 212
-    "El archivo no es un análisis en el formato de exportación JSON.",  // 213
-    "La versión del formato del archivo no es compatible.",  // 214
-    "La carpeta de la que procede ya no existe",  // 215
-    "No se pudo mover el elemento",  // 216
-    "No se pudo eliminar el elemento",  // 217
-    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 218
-    "La ubicación original está en otro sistema de archivos",  // 219
-    "El análisis aún no conoce el nuevo archivo comprimido",  // 220
-    "La carpeta analizada ha cambiado",  // 221
-    "La propia carpeta analizada",  // 222
-    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 223
-    "La papelera ya contiene demasiados archivos con ese nombre",  // 224
-    "La papelera ya no contiene este elemento",  // 225
-    "Tema",  // 226
-    "Esto puede tardar un poco en carpetas grandes.",  // 227
-    "Esta carpeta: %s",  // 228
-    "No es un archivo normal.",  // 229
-    "Esta no es una carpeta de papelera suya",  // 230
-    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 231
-    "Mosaico ampliado: se muestra más grande que su proporción",  // 232
-    "Barra de herramientas",  // 233
-    "Árbol",  // 234
-    "Tipo",  // 235
-    "Escriba para buscar",  // 236
-    "Deshacer",  // 237
-    "Subir un nivel",  // 238
-    "Subir un nivel (Alt+↑)",  // 239
-    "Vídeo",  // 240
-    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 241
-    "Acercar",  // 242
-    "no se puede exportar «%s» a «%s»: %s",  // 243
-    "archivo",  // 244
-    "carpeta",  // 245
-    "grupo",  // 246
-    "aumentado",  // 247
-    "nueva",  // 248
-    "más reciente",  // 249
-    "más antiguo",  // 250
-    "s",  // 251
-    "reducido",  // 252
-    "desde el %s",  // 253
-    "sin cambios",  // 254
-    "«%s» no se puede abrir como análisis.",  // 255
-    "«%s» no se pudo eliminar: %s",  // 256
-    "«%s» no se pudo mover a la papelera: %s",  // 257
-    "No se pudo escribir «%s»: %s",  // 258
-    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 259
-    "«%s» está en una ubicación de solo lectura y no se puede mover a la papelera.",  // 260
-    "«%s» está protegido y no se puede mover a la papelera.",  // 261
-    "«%s» ya no lleva a la carpeta que se analizó. Vuelva a analizarla antes de mover, eliminar o comprimir algo de ella.",  // 262
-    "«%s» se quedó en la papelera: %s",  // 263
-    "📦 Comprimir carpeta (tar.gz)",  // 264
-    "🗑 Marcar para eliminar",  // 265
+    "Doble clic para mostrar los archivos",  // 87
+    "Arrastre aquí una carpeta o un volumen –\no elija uno para ver adónde se fue su espacio.",  // 88
+    "&Salir",  // 89
+    "Vaciar la papelera",  // 90
+    "Vaciar la papelera (%s)",  // 91
+    "Todo el sistema (/)",  // 92
+    "Se eliminan todos los análisis guardados. Lo que ha crecido podrá mostrarse de nuevo cuando una carpeta se haya analizado dos veces.",  // 93
+    "Esperados, omitidos",  // 94
+    "Archivo",  // 95
+    "Archivos",  // 96
+    "Los archivos de menos de 256 KiB de los grupos «Archivos pequeños» aparecen cuando se abre su grupo.",  // 97
+    "Los archivos con varios nombres cuentan una vez — si no, el total supera el espacio en uso.",  // 98
+    "Carpeta comprimida",  // 99
+    "Los tamaños de carpeta de cada análisis se guardan aquí para mostrar lo que creció.",  // 100
+    "Carpetas",  // 101
+    "Olvidar",  // 102
+    "Olvidar el historial de análisis",  // 103
+    "¿Olvidar el historial de análisis?",  // 104
+    "%s liberados.",  // 105
+    "Libera: %s",  // 106
+    "Aumento",  // 107
+    "Ocultar",  // 108
+    "Carpeta personal",  // 109
+    "Imágenes",  // 110
+    "Mostrar en carpeta",  // 111
+    "A la subcarpeta más grande",  // 112
+    "A la subcarpeta más grande (Alt+↓)",  // 113
+    "Los elementos van a la papelera y se pueden restaurar desde allí.",  // 114
+    "Los elementos que están en una papelera no se pueden mover a una papelera",  // 115
+    "Guardar el historial de análisis",  // 116
+    "Kelvora",  // 117
+    "Idioma",  // 118
+    "Archivos más grandes",  // 119
+    "Leyenda",  // 120
+    "Claro",  // 121
+    "Registro",  // 122
+    "Registro (%s)",  // 123
+    "Mapa",  // 124
+    "Marcar para eliminar",  // 125
+    "Marcado",  // 126
+    "Marcar, eliminar, comprimir y el gestor de archivos están desactivados.",  // 127
+    "Modificado",  // 128
+    "Puntos de montaje",  // 129
+    "¿Mover %s elemento · %s a la papelera?|¿Mover %s de elementos · %s a la papelera?|¿Mover %s elementos · %s a la papelera?",  // 130
+    "Mover a la papelera",  // 131
+    "%s movidos a la papelera.",  // 132
+    "Nombre",  // 133
+    "El nombre no es UTF-8 válido",  // 134
+    "Siguiente",  // 135
+    "Sin acceso",  // 136
+    "Sin acceso – tamaño desconocido",  // 137
+    "Ningún gestor de archivos respondió y no hay ningún programa instalado para abrir carpetas. Instale un gestor de archivos o abra esta ubicación usted mismo.",  // 138
+    "No se encontró ningún gestor de archivos",  // 139
+    "Sin coincidencias",  // 140
+    "Sin coincidencias en los primeros %s elementos",  // 141
+    "Sin problemas.",  // 142
+    "Sin problemas reales.",  // 143
+    "No hay ninguna papelera disponible para esta ubicación",  // 144
+    "No disponible para un análisis abierto desde un archivo: puede que sus archivos no estén en este equipo.",  // 145
+    "No se eliminó por completo: dentro hay montado otro sistema de archivos, que se dejó como estaba",  // 146
+    "Sin analizar",  // 147
+    "Nada",  // 148
+    "Nada con qué comparar",  // 149
+    "No hay nada que mostrar aquí.",  // 150
+    "Abrir",  // 151
+    "Abre en la ventana un análisis guardado en FILE (sin comprimir, gzip o zstd).",  // 152
+    "Abrir la carpeta actual en el gestor de archivos",  // 153
+    "Abrir en el gestor de archivos",  // 154
+    "Abrir menú",  // 155
+    "Abrir análisis",  // 156
+    "Abierto desde «%s»",  // 157
+    "Abierto desde «%s», escrito por %s",  // 158
+    "Análisis abierto",  // 159
+    "Abriendo «%s» …",  // 160
+    "Otros",  // 161
+    "Datos privados de otras aplicaciones",  // 162
+    "Si no, se incluye todo lo montado por debajo de la carpeta elegida.",  // 163
+    "Falló la compresión",  // 164
+    "Ruta",  // 165
+    "Permiso denegado",  // 166
+    "Protegido",  // 167
+    "Ubicación protegida del sistema",  // 168
+    "Selección rápida",  // 169
+    "Error de lectura (sin acceso)",  // 170
+    "Error de lectura (montaje omitido)",  // 171
+    "Ubicación de solo lectura",  // 172
+    "Leyendo…",  // 173
+    "Montaje remoto o FUSE – sin analizar",  // 174
+    "Quitar de la lista de eliminación",  // 175
+    "Volver a abrir la última carpeta analizada",  // 176
+    "Volver a analizar",  // 177
+    "%s restaurados de la papelera.",  // 178
+    "Ejecute esto una vez en una terminal y luego vuelva a iniciar la aplicación:",  // 179
+    "Guardar análisis",  // 180
+    "Análisis",  // 181
+    "Analiza FOLDER (por omisión: la carpeta actual) y lo escribe en FILE en el formato de exportación JSON de ncdu y gdu («-» para la salida estándar), sin ventana.",  // 182
+    "Analiza FOLDER en la ventana.",  // 183
+    "Análisis completado: %s archivo|Análisis completado: %s de archivos|Análisis completado: %s archivos",  // 184
+    "El historial de análisis está desactivado",  // 185
+    "Análisis iniciado",  // 186
+    "Analizando… en %s de %s núcleo de CPU|Analizando… en %s de %s de núcleos de CPU|Analizando… en %s de %s núcleos de CPU",  // 187
+    "Buscar",  // 188
+    "Seleccionar",  // 189
+    "Configuración",  // 190
+    "Proporción",  // 191
+    "Mostrar",  // 192
+    "Mostrar todo",  // 193
+    "Mostrar registro",  // 194
+    "Muestra la versión.",  // 195
+    "Muestra esta ayuda.",  // 196
+    "Tamaño",  // 197
+    "Los tamaños muestran el espacio realmente ocupado en el disco.",  // 198
+    "Archivos pequeños",  // 199
+    "No se pudieron eliminar algunos análisis guardados.",  // 200
+    "Orden ascendente",  // 201
+    "Orden descendente",  // 202
+    "Barra de estado",  // 203
+    "Permanecer en un solo sistema de archivos",  // 204
+    "Sistema",  // 205
+    "Área del sistema o imagen de disco – sin analizar",  // 206
+    "Áreas del sistema (propiedad de root)",  // 207
+    "Las carpetas del sistema no son visibles en este entorno aislado.",  // 208
+    "No se pudo crear el archivo comprimido.",  // 209
+    "El archivo comprimido se coloca junto a la carpeta y esa ubicación está protegida contra escritura.",  // 210
+    "Los datos comprimidos del archivo están dañados.",  // 211
+    "La lista de eliminación está vacía.",  // 212
+    "La papelera del escritorio lo recibió sin dejar ningún registro aquí; restáurelo con el gestor de archivos",  // 213
+    "No se pudo leer el archivo: %s",  // 214
+    "El archivo termina antes que el análisis que contiene.",  // 215
+    "El archivo está vacío.",  // 216
+    "El archivo no es un análisis en el formato de exportación JSON.",  // 217
+    "La versión del formato del archivo no es compatible.",  // 218
+    "La carpeta de la que procede ya no existe",  // 219
+    "No se pudo mover el elemento",  // 220
+    "No se pudo eliminar el elemento",  // 221
+    "Se conserva el original — el uso aumenta al principio, hasta que lo elimine usted mismo.",  // 222
+    "La ubicación original está en otro sistema de archivos",  // 223
+    "El análisis aún no conoce el nuevo archivo comprimido",  // 224
+    "La carpeta analizada ha cambiado",  // 225
+    "La propia carpeta analizada",  // 226
+    "El sistema bloquea estos lugares para todas las aplicaciones. Ahí no hay nada que usted pueda eliminar.",  // 227
+    "La papelera ya contiene demasiados archivos con ese nombre",  // 228
+    "La papelera ya no contiene este elemento",  // 229
+    "Tema",  // 230
+    "Esto puede tardar un poco en carpetas grandes.",  // 231
+    "Esta carpeta: %s",  // 232
+    "No es un archivo normal.",  // 233
+    "Esta no es una carpeta de papelera suya",  // 234
+    "Este análisis se leyó de un archivo: los archivos de sus grupos «Archivos pequeños» no se conservaron, así que no se pueden mostrar.",  // 235
+    "Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita. Úselo bajo su propia responsabilidad. El autor no será responsable de ningún daño derivado del uso de este software.",  // 236
+    "Mosaico ampliado: se muestra más grande que su proporción",  // 237
+    "Barra de herramientas",  // 238
+    "Árbol",  // 239
+    "Tipo",  // 240
+    "Escriba para buscar",  // 241
+    "Deshacer",  // 242
+    "Subir un nivel",  // 243
+    "Subir un nivel (Alt+↑)",  // 244
+    "Vídeo",  // 245
+    "Vista: mapa de colores o árbol desplegable con cifras exactas",  // 246
+    "Acercar",  // 247
+    "no se puede exportar «%s» a «%s»: %s",  // 248
+    "archivo",  // 249
+    "carpeta",  // 250
+    "grupo",  // 251
+    "aumentado",  // 252
+    "nueva",  // 253
+    "más reciente",  // 254
+    "más antiguo",  // 255
+    "s",  // 256
+    "reducido",  // 257
+    "desde el %s",  // 258
+    "sin cambios",  // 259
+    "«%s» no se puede abrir como análisis.",  // 260
+    "«%s» no se pudo eliminar: %s",  // 261
+    "«%s» no se pudo mover a la papelera: %s",  // 262
+    "«%s» no se pudo volver a leer: %s",  // 263
+    "No se pudo escribir «%s»: %s",  // 264
+    "«%s» creado (%s). Se conserva el original — así que el uso AUMENTA al principio, hasta que lo elimine usted mismo.",  // 265
+    "«%s» está en una ubicación de solo lectura y no se puede mover a la papelera.",  // 266
+    "«%s» está protegido y no se puede mover a la papelera.",  // 267
+    "«%s» ya no lleva a la carpeta que se analizó. Vuelva a analizarla antes de mover, eliminar o comprimir algo de ella.",  // 268
+    "«%s» se quedó en la papelera: %s",  // 269
+    "📦 Comprimir carpeta (tar.gz)",  // 270
+    "🗑 Marcar para eliminar",  // 271
 };
 
 const char* const VALUES_fi[KEY_COUNT] = {
@@ -2246,185 +2294,191 @@ const char* const VALUES_fi[KEY_COUNT] = {
     "Vastuuvapauslauseke",  // 84
     "Hylkää ilmoitus",  // 85
     "Asiakirjat",  // 86
-    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 87
-    "&Lopeta",  // 88
-    "Tyhjennä roskakori",  // 89
-    "Tyhjennä roskakori (%s)",  // 90
-    "Koko järjestelmä (/)",  // 91
-    "Kaikki tallennetut skannaukset poistetaan. Kasvu voidaan näyttää taas, kun kansio on skannattu kahdesti.",  // 92
-    "Odotettu, ohitettu",  // 93
-    "Tiedosto",  // 94
-    "Tiedostot",  // 95
-    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 96
-    "Kansio pakattu",  // 97
-    "Jokaisen skannauksen kansiokoot säilytetään tässä, jotta kasvu näkyy.",  // 98
-    "Kansiot",  // 99
-    "Unohda",  // 100
-    "Unohda skannaushistoria",  // 101
-    "Unohdetaanko skannaushistoria?",  // 102
-    "%s vapautettu.",  // 103
-    "Vapauttaa: %s",  // 104
-    "Kasvu",  // 105
-    "Piilota",  // 106
-    "Kotikansio",  // 107
-    "Kuvat",  // 108
-    "Näytä kansiossa",  // 109
-    "Suurimpaan alikansioon",  // 110
-    "Suurimpaan alikansioon (Alt+↓)",  // 111
-    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 112
-    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 113
-    "Säilytä skannaushistoria",  // 114
-    "Kelvora",  // 115
-    "Kieli",  // 116
-    "Selite",  // 117
-    "Vaalea",  // 118
-    "Loki",  // 119
-    "Loki (%s)",  // 120
-    "Kartta",  // 121
-    "Merkitse poistettavaksi",  // 122
-    "Merkitty",  // 123
-    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 124
-    "Muokattu",  // 125
-    "Liitospisteet",  // 126
-    "Siirretäänkö %s kohde · %s roskakoriin?|Siirretäänkö %s kohdetta · %s roskakoriin?",  // 127
-    "Siirrä roskakoriin",  // 128
-    "%s siirretty roskakoriin.",  // 129
-    "Nimi",  // 130
-    "Nimi ei ole kelvollista UTF-8:aa",  // 131
-    "Seuraava",  // 132
-    "Ei käyttöoikeutta",  // 133
-    "Ei käyttöoikeutta – koko tuntematon",  // 134
-    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 135
-    "Tiedostonhallintaa ei löytynyt",  // 136
-    "Ei osumia",  // 137
-    "Ei osumia ensimmäisten %s kohteen joukossa",  // 138
-    "Ei ongelmia.",  // 139
-    "Ei todellisia ongelmia.",  // 140
-    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 141
-    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 142
-    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 143
-    "Ei skannattu",  // 144
-    "Ei mitään",  // 145
-    "Ei mitään verrattavaa",  // 146
-    "Täällä ei ole mitään näytettävää.",  // 147
-    "Avaa",  // 148
-    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 149
-    "Avaa nykyinen kansio tiedostonhallinnassa",  // 150
-    "Avaa tiedostonhallinnassa",  // 151
-    "Avaa valikko",  // 152
-    "Avaa skannaus",  // 153
-    "Avattu tiedostosta ”%s”",  // 154
-    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 155
-    "Avattu skannaus",  // 156
-    "Avataan ”%s” …",  // 157
-    "Muut",  // 158
-    "Muiden sovellusten yksityiset tiedot",  // 159
-    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 160
-    "Pakkaus epäonnistui",  // 161
-    "Polku",  // 162
-    "Käyttö estetty",  // 163
-    "Suojattu",  // 164
-    "Suojattu järjestelmäsijainti",  // 165
-    "Pikavalinta",  // 166
-    "Lukuvirhe (ei käyttöoikeutta)",  // 167
-    "Lukuvirhe (ohitettu liitos)",  // 168
-    "Vain luku -sijainti",  // 169
-    "Etä- tai FUSE-liitos – ei skannattu",  // 170
-    "Poista poistolistalta",  // 171
-    "Avaa viimeksi skannattu kansio uudelleen",  // 172
-    "Skannaa uudelleen",  // 173
-    "%s palautettu roskakorista.",  // 174
-    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 175
-    "Tallenna skannaus",  // 176
-    "Skannaus",  // 177
-    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 178
-    "Skannaa kansion FOLDER ikkunassa.",  // 179
-    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 180
-    "Skannaushistoria on pois käytöstä",  // 181
-    "Skannaus aloitettu",  // 182
-    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 183
-    "Haku",  // 184
-    "Valitse",  // 185
-    "Asetukset",  // 186
-    "Osuus",  // 187
-    "Näytä",  // 188
-    "Näytä kaikki",  // 189
-    "Näytä loki",  // 190
-    "Näyttää version.",  // 191
-    "Näyttää tämän ohjeen.",  // 192
-    "Koko",  // 193
-    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 194
-    "Pienet tiedostot",  // 195
-    "Joitakin tallennettuja skannauksia ei voitu poistaa.",  // 196
-    "Nouseva järjestys",  // 197
-    "Laskeva järjestys",  // 198
-    "Tilapalkki",  // 199
-    "Pysy yhdessä tiedostojärjestelmässä",  // 200
-    "Järjestelmä",  // 201
-    "Järjestelmäalue tai levykuva – ei skannattu",  // 202
-    "Järjestelmäalueet (omistaja root)",  // 203
-    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 204
-    "Arkistoa ei voitu luoda.",  // 205
-    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 206
-    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 207
-    "Poistolista on tyhjä.",  // 208
-    "Työpöydän roskakori otti sen eikä jättänyt siitä tietoa tänne; palauta se tiedostonhallinnassa",  // 209
-    "Tiedostoa ei voitu lukea: %s",  // 210
-    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 211
-    "Tiedosto on tyhjä.",  // 212
-    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 213
-    "Tiedoston muotoversiota ei tueta.",  // 214
-    "Kansiota, josta se tuli, ei enää ole",  // 215
-    "Kohdetta ei voitu siirtää",  // 216
-    "Kohdetta ei voitu poistaa",  // 217
-    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 218
-    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 219
-    "Skannaus ei vielä tiedä uudesta arkistosta",  // 220
-    "Skannattu kansio on muuttunut",  // 221
-    "Skannattu kansio itse",  // 222
-    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 223
-    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 224
-    "Roskakorissa ei enää ole tätä kohdetta",  // 225
-    "Teema",  // 226
-    "Suurilla kansioilla tämä voi kestää hetken.",  // 227
-    "Tämä kansio: %s",  // 228
-    "Tämä ei ole tavallinen tiedosto.",  // 229
-    "Tämä ei ole sinun roskakorikansiosi",  // 230
-    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 231
-    "Suurennettu ruutu: näytetään osuuttaan suurempana",  // 232
-    "Työkalupalkki",  // 233
-    "Puu",  // 234
-    "Tyyppi",  // 235
-    "Kirjoita hakeaksesi",  // 236
-    "Kumoa",  // 237
-    "Tasoa ylemmäs",  // 238
-    "Tasoa ylemmäs (Alt+↑)",  // 239
-    "Video",  // 240
-    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 241
-    "Lähennä",  // 242
-    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 243
-    "tiedosto",  // 244
-    "kansio",  // 245
-    "ryhmä",  // 246
-    "kasvanut",  // 247
-    "uusi",  // 248
-    "uudempi",  // 249
-    "vanhempi",  // 250
-    "s",  // 251
-    "pienentynyt",  // 252
-    "%s lähtien",  // 253
-    "ennallaan",  // 254
-    "”%s” ei avaudu skannauksena.",  // 255
-    "”%s” ei voitu poistaa: %s",  // 256
-    "”%s” ei voitu siirtää roskakoriin: %s",  // 257
-    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 258
-    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 259
-    "”%s” on vain luku -sijainnissa eikä sitä voi siirtää roskakoriin.",  // 260
-    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 261
-    "”%s” ei enää johda skannattuun kansioon. Skannaa se uudelleen ennen kuin siirrät, poistat tai pakkaat siitä mitään.",  // 262
-    "”%s” jäi roskakoriin: %s",  // 263
-    "📦 Pakkaa kansio (tar.gz)",  // 264
-    "🗑 Merkitse poistettavaksi",  // 265
+    "Näytä tiedostot kaksoisnapsauttamalla",  // 87
+    "Vedä kansio tai taltio tähän –\ntai valitse yksi nähdäksesi, mihin tila on mennyt.",  // 88
+    "&Lopeta",  // 89
+    "Tyhjennä roskakori",  // 90
+    "Tyhjennä roskakori (%s)",  // 91
+    "Koko järjestelmä (/)",  // 92
+    "Kaikki tallennetut skannaukset poistetaan. Kasvu voidaan näyttää taas, kun kansio on skannattu kahdesti.",  // 93
+    "Odotettu, ohitettu",  // 94
+    "Tiedosto",  // 95
+    "Tiedostot",  // 96
+    "Alle 256 KiB:n tiedostot ”Pienet tiedostot” -ryhmissä näkyvät, kun niiden ryhmä avataan.",  // 97
+    "Monella nimellä olevat tiedostot lasketaan kerran — muuten summa ylittää käytetyn tilan.",  // 98
+    "Kansio pakattu",  // 99
+    "Jokaisen skannauksen kansiokoot säilytetään tässä, jotta kasvu näkyy.",  // 100
+    "Kansiot",  // 101
+    "Unohda",  // 102
+    "Unohda skannaushistoria",  // 103
+    "Unohdetaanko skannaushistoria?",  // 104
+    "%s vapautettu.",  // 105
+    "Vapauttaa: %s",  // 106
+    "Kasvu",  // 107
+    "Piilota",  // 108
+    "Kotikansio",  // 109
+    "Kuvat",  // 110
+    "Näytä kansiossa",  // 111
+    "Suurimpaan alikansioon",  // 112
+    "Suurimpaan alikansioon (Alt+↓)",  // 113
+    "Kohteet siirtyvät roskakoriin, josta ne voi palauttaa.",  // 114
+    "Roskakorissa olevia kohteita ei voi siirtää roskakoriin",  // 115
+    "Säilytä skannaushistoria",  // 116
+    "Kelvora",  // 117
+    "Kieli",  // 118
+    "Suurimmat tiedostot",  // 119
+    "Selite",  // 120
+    "Vaalea",  // 121
+    "Loki",  // 122
+    "Loki (%s)",  // 123
+    "Kartta",  // 124
+    "Merkitse poistettavaksi",  // 125
+    "Merkitty",  // 126
+    "Merkitseminen, poistaminen, pakkaaminen ja tiedostonhallinta ovat pois käytöstä.",  // 127
+    "Muokattu",  // 128
+    "Liitospisteet",  // 129
+    "Siirretäänkö %s kohde · %s roskakoriin?|Siirretäänkö %s kohdetta · %s roskakoriin?",  // 130
+    "Siirrä roskakoriin",  // 131
+    "%s siirretty roskakoriin.",  // 132
+    "Nimi",  // 133
+    "Nimi ei ole kelvollista UTF-8:aa",  // 134
+    "Seuraava",  // 135
+    "Ei käyttöoikeutta",  // 136
+    "Ei käyttöoikeutta – koko tuntematon",  // 137
+    "Mikään tiedostonhallinta ei vastannut, eikä kansioiden avaamiseen ole asennettu ohjelmaa. Asenna tiedostonhallinta tai avaa tämä sijainti itse.",  // 138
+    "Tiedostonhallintaa ei löytynyt",  // 139
+    "Ei osumia",  // 140
+    "Ei osumia ensimmäisten %s kohteen joukossa",  // 141
+    "Ei ongelmia.",  // 142
+    "Ei todellisia ongelmia.",  // 143
+    "Tälle sijainnille ei ole käytettävissä roskakoria",  // 144
+    "Ei käytettävissä tiedostosta avatulle skannaukselle: sen tiedostot eivät ehkä ole tällä tietokoneella.",  // 145
+    "Ei poistettu kokonaan: sisällä on liitetty toinen tiedostojärjestelmä, joka jätettiin ennalleen",  // 146
+    "Ei skannattu",  // 147
+    "Ei mitään",  // 148
+    "Ei mitään verrattavaa",  // 149
+    "Täällä ei ole mitään näytettävää.",  // 150
+    "Avaa",  // 151
+    "Avaa ikkunaan tiedostoon FILE tallennetun skannauksen (pakkaamaton, gzip tai zstd).",  // 152
+    "Avaa nykyinen kansio tiedostonhallinnassa",  // 153
+    "Avaa tiedostonhallinnassa",  // 154
+    "Avaa valikko",  // 155
+    "Avaa skannaus",  // 156
+    "Avattu tiedostosta ”%s”",  // 157
+    "Avattu tiedostosta ”%s”, kirjoittaja %s",  // 158
+    "Avattu skannaus",  // 159
+    "Avataan ”%s” …",  // 160
+    "Muut",  // 161
+    "Muiden sovellusten yksityiset tiedot",  // 162
+    "Muuten mukaan otetaan kaikki, mikä on liitetty valitun kansion alle.",  // 163
+    "Pakkaus epäonnistui",  // 164
+    "Polku",  // 165
+    "Käyttö estetty",  // 166
+    "Suojattu",  // 167
+    "Suojattu järjestelmäsijainti",  // 168
+    "Pikavalinta",  // 169
+    "Lukuvirhe (ei käyttöoikeutta)",  // 170
+    "Lukuvirhe (ohitettu liitos)",  // 171
+    "Vain luku -sijainti",  // 172
+    "Luetaan…",  // 173
+    "Etä- tai FUSE-liitos – ei skannattu",  // 174
+    "Poista poistolistalta",  // 175
+    "Avaa viimeksi skannattu kansio uudelleen",  // 176
+    "Skannaa uudelleen",  // 177
+    "%s palautettu roskakorista.",  // 178
+    "Suorita tämä kerran päätteessä ja käynnistä sitten sovellus uudelleen:",  // 179
+    "Tallenna skannaus",  // 180
+    "Skannaus",  // 181
+    "Skannaa kansion FOLDER (oletus: nykyinen kansio) ja kirjoittaa sen tiedostoon FILE ncdu:n ja gdu:n JSON-vientimuodossa (”-” vakiotulosteelle) ilman ikkunaa.",  // 182
+    "Skannaa kansion FOLDER ikkunassa.",  // 183
+    "Skannaus valmis: %s tiedosto|Skannaus valmis: %s tiedostoa",  // 184
+    "Skannaushistoria on pois käytöstä",  // 185
+    "Skannaus aloitettu",  // 186
+    "Skannataan … %s/%s suoritinytimellä|Skannataan … %s/%s suoritinytimellä",  // 187
+    "Haku",  // 188
+    "Valitse",  // 189
+    "Asetukset",  // 190
+    "Osuus",  // 191
+    "Näytä",  // 192
+    "Näytä kaikki",  // 193
+    "Näytä loki",  // 194
+    "Näyttää version.",  // 195
+    "Näyttää tämän ohjeen.",  // 196
+    "Koko",  // 197
+    "Koot kertovat levyltä todellisuudessa varatun tilan.",  // 198
+    "Pienet tiedostot",  // 199
+    "Joitakin tallennettuja skannauksia ei voitu poistaa.",  // 200
+    "Nouseva järjestys",  // 201
+    "Laskeva järjestys",  // 202
+    "Tilapalkki",  // 203
+    "Pysy yhdessä tiedostojärjestelmässä",  // 204
+    "Järjestelmä",  // 205
+    "Järjestelmäalue tai levykuva – ei skannattu",  // 206
+    "Järjestelmäalueet (omistaja root)",  // 207
+    "Järjestelmäkansiot eivät näy tässä hiekkalaatikossa.",  // 208
+    "Arkistoa ei voitu luoda.",  // 209
+    "Arkisto sijoitetaan kansion viereen, ja se sijainti on kirjoitussuojattu.",  // 210
+    "Tiedoston pakatut tiedot ovat vioittuneet.",  // 211
+    "Poistolista on tyhjä.",  // 212
+    "Työpöydän roskakori otti sen eikä jättänyt siitä tietoa tänne; palauta se tiedostonhallinnassa",  // 213
+    "Tiedostoa ei voitu lukea: %s",  // 214
+    "Tiedosto loppuu ennen siinä olevaa skannausta.",  // 215
+    "Tiedosto on tyhjä.",  // 216
+    "Tiedosto ei ole JSON-vientimuotoinen skannaus.",  // 217
+    "Tiedoston muotoversiota ei tueta.",  // 218
+    "Kansiota, josta se tuli, ei enää ole",  // 219
+    "Kohdetta ei voitu siirtää",  // 220
+    "Kohdetta ei voitu poistaa",  // 221
+    "Alkuperäinen säilyy — käyttö kasvaa aluksi, kunnes poistat sen itse.",  // 222
+    "Alkuperäinen sijainti on toisessa tiedostojärjestelmässä",  // 223
+    "Skannaus ei vielä tiedä uudesta arkistosta",  // 224
+    "Skannattu kansio on muuttunut",  // 225
+    "Skannattu kansio itse",  // 226
+    "Järjestelmä lukitsee nämä paikat kaikilta sovelluksilta. Siellä ei ole mitään, mitä voisit poistaa.",  // 227
+    "Roskakorissa on jo liian monta samannimistä tiedostoa",  // 228
+    "Roskakorissa ei enää ole tätä kohdetta",  // 229
+    "Teema",  // 230
+    "Suurilla kansioilla tämä voi kestää hetken.",  // 231
+    "Tämä kansio: %s",  // 232
+    "Tämä ei ole tavallinen tiedosto.",  // 233
+    "Tämä ei ole sinun roskakorikansiosi",  // 234
+    "Tämä skannaus luettiin tiedostosta: sen ”Pienet tiedostot” -ryhmien tiedostoja ei säilytetty, joten niitä ei voi näyttää.",  // 235
+    "Tämä ohjelmisto toimitetaan ”sellaisenaan”, ilman minkäänlaista nimenomaista tai oletettua takuuta. Käyttö omalla vastuulla. Tekijä ei ole vastuussa mistään vahingoista, jotka aiheutuvat tämän ohjelmiston käytöstä.",  // 236
+    "Suurennettu ruutu: näytetään osuuttaan suurempana",  // 237
+    "Työkalupalkki",  // 238
+    "Puu",  // 239
+    "Tyyppi",  // 240
+    "Kirjoita hakeaksesi",  // 241
+    "Kumoa",  // 242
+    "Tasoa ylemmäs",  // 243
+    "Tasoa ylemmäs (Alt+↑)",  // 244
+    "Video",  // 245
+    "Näkymä: värikartta tai laajennettava puu tarkoin luvuin",  // 246
+    "Lähennä",  // 247
+    "kohdetta ”%s” ei voi viedä tiedostoon ”%s”: %s",  // 248
+    "tiedosto",  // 249
+    "kansio",  // 250
+    "ryhmä",  // 251
+    "kasvanut",  // 252
+    "uusi",  // 253
+    "uudempi",  // 254
+    "vanhempi",  // 255
+    "s",  // 256
+    "pienentynyt",  // 257
+    "%s lähtien",  // 258
+    "ennallaan",  // 259
+    "”%s” ei avaudu skannauksena.",  // 260
+    "”%s” ei voitu poistaa: %s",  // 261
+    "”%s” ei voitu siirtää roskakoriin: %s",  // 262
+    "”%s” ei voitu lukea uudelleen: %s",  // 263
+    "Tiedostoa ”%s” ei voitu kirjoittaa: %s",  // 264
+    "”%s” luotu (%s). Alkuperäinen säilyy — joten käyttö KASVAA aluksi, kunnes poistat sen itse.",  // 265
+    "”%s” on vain luku -sijainnissa eikä sitä voi siirtää roskakoriin.",  // 266
+    "”%s” on suojattu eikä sitä voi siirtää roskakoriin.",  // 267
+    "”%s” ei enää johda skannattuun kansioon. Skannaa se uudelleen ennen kuin siirrät, poistat tai pakkaat siitä mitään.",  // 268
+    "”%s” jäi roskakoriin: %s",  // 269
+    "📦 Pakkaa kansio (tar.gz)",  // 270
+    "🗑 Merkitse poistettavaksi",  // 271
 };
 
 const char* const VALUES_fr[KEY_COUNT] = {
@@ -2515,185 +2569,191 @@ const char* const VALUES_fr[KEY_COUNT] = {
     "Avertissement",  // 84
     "Masquer l’avis",  // 85
     "Documents",  // 86
-    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 87
-    "&Quitter",  // 88
-    "Vider la corbeille",  // 89
-    "Vider la corbeille (%s)",  // 90
-    "Système entier (/)",  // 91
-    "Toutes les analyses enregistrées sont supprimées. Ce qui a augmenté pourra de nouveau être affiché dès qu’un dossier aura été analysé deux fois.",  // 92
-    "Attendus, ignorés",  // 93
-    "Fichier",  // 94
-    "Fichiers",  // 95
-    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 96
-    "Dossier compressé",  // 97
-    "Les tailles des dossiers de chaque analyse restent ici pour montrer ce qui a augmenté.",  // 98
-    "Dossiers",  // 99
-    "Oublier",  // 100
-    "Oublier l’historique des analyses",  // 101
-    "Oublier l’historique des analyses ?",  // 102
-    "%s libérés.",  // 103
-    "Libère : %s",  // 104
-    "Croissance",  // 105
-    "Masquer",  // 106
-    "Dossier personnel",  // 107
-    "Images",  // 108
-    "Afficher le dossier",  // 109
-    "Dans le plus grand sous-dossier",  // 110
-    "Dans le plus grand sous-dossier (Alt+↓)",  // 111
-    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 112
-    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 113
-    "Conserver l’historique des analyses",  // 114
-    "Kelvora",  // 115
-    "Langue",  // 116
-    "Légende",  // 117
-    "Clair",  // 118
-    "Journal",  // 119
-    "Journal (%s)",  // 120
-    "Carte",  // 121
-    "Marquer pour suppression",  // 122
-    "Marqué",  // 123
-    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 124
-    "Modifié",  // 125
-    "Points de montage",  // 126
-    "Mettre %s élément · %s à la corbeille ?|Mettre %s d’éléments · %s à la corbeille ?|Mettre %s éléments · %s à la corbeille ?",  // 127
-    "Mettre à la corbeille",  // 128
-    "%s mis à la corbeille.",  // 129
-    "Nom",  // 130
-    "Nom non valide en UTF-8",  // 131
-    "Suivant",  // 132
-    "Accès refusé",  // 133
-    "Accès refusé – taille inconnue",  // 134
-    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 135
-    "Aucun gestionnaire de fichiers trouvé",  // 136
-    "Aucun résultat",  // 137
-    "Aucun résultat dans les %s premiers éléments",  // 138
-    "Aucun problème.",  // 139
-    "Aucun vrai problème.",  // 140
-    "Aucune corbeille n’est disponible pour cet emplacement",  // 141
-    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 142
-    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 143
-    "Non analysé",  // 144
-    "Rien",  // 145
-    "Rien à comparer",  // 146
-    "Rien à afficher ici.",  // 147
-    "Ouvrir",  // 148
-    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 149
-    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 150
-    "Ouvrir dans le gestionnaire de fichiers",  // 151
-    "Ouvrir le menu",  // 152
-    "Ouvrir une analyse",  // 153
-    "Ouvert depuis « %s »",  // 154
-    "Ouvert depuis « %s », écrit par %s",  // 155
-    "Analyse ouverte",  // 156
-    "Ouverture de « %s » …",  // 157
-    "Autre",  // 158
-    "Données privées d’autres applications",  // 159
-    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 160
-    "Échec de la compression",  // 161
-    "Chemin",  // 162
-    "Permission refusée",  // 163
-    "Protégé",  // 164
-    "Emplacement système protégé",  // 165
-    "Choix rapide",  // 166
-    "Erreur de lecture (accès refusé)",  // 167
-    "Erreur de lecture (montage ignoré)",  // 168
-    "Emplacement en lecture seule",  // 169
-    "Montage distant ou FUSE – non analysé",  // 170
-    "Retirer de la liste de suppression",  // 171
-    "Rouvrir le dernier dossier analysé",  // 172
-    "Réanalyser",  // 173
-    "%s restaurés depuis la corbeille.",  // 174
-    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 175
-    "Enregistrer l’analyse",  // 176
-    "Analyse",  // 177
-    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 178
-    "Analyse FOLDER dans la fenêtre.",  // 179
-    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 180
-    "L’historique des analyses est désactivé",  // 181
-    "Analyse démarrée",  // 182
-    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 183
-    "Rechercher",  // 184
-    "Sélectionner",  // 185
-    "Paramètres",  // 186
-    "Part",  // 187
-    "Afficher",  // 188
-    "Tout afficher",  // 189
-    "Afficher le journal",  // 190
-    "Affiche la version.",  // 191
-    "Affiche cette aide.",  // 192
-    "Taille",  // 193
-    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 194
-    "Petits fichiers",  // 195
-    "Certaines analyses enregistrées n’ont pas pu être supprimées.",  // 196
-    "Tri croissant",  // 197
-    "Tri décroissant",  // 198
-    "Barre d’état",  // 199
-    "Rester sur un seul système de fichiers",  // 200
-    "Système",  // 201
-    "Zone système ou image disque – non analysée",  // 202
-    "Zones système (appartenant à root)",  // 203
-    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 204
-    "L’archive n’a pas pu être créée.",  // 205
-    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 206
-    "Les données compressées du fichier sont endommagées.",  // 207
-    "La liste de suppression est vide.",  // 208
-    "La corbeille du bureau l’a pris sans en garder de trace ici ; restaurez-le avec le gestionnaire de fichiers",  // 209
-    "Impossible de lire le fichier : %s",  // 210
-    "Le fichier se termine avant l’analyse qu’il contient.",  // 211
-    "Le fichier est vide.",  // 212
-    "Le fichier n’est pas une analyse au format d’export JSON.",  // 213
-    "La version de format du fichier n’est pas prise en charge.",  // 214
-    "Le dossier d’où il vient n’existe plus",  // 215
-    "L’élément n’a pas pu être déplacé",  // 216
-    "L’élément n’a pas pu être supprimé",  // 217
-    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 218
-    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 219
-    "L’analyse ne connaît pas encore la nouvelle archive",  // 220
-    "Le dossier analysé a changé",  // 221
-    "Le dossier analysé lui-même",  // 222
-    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 223
-    "La corbeille contient déjà trop de fichiers portant ce nom",  // 224
-    "La corbeille ne contient plus cet élément",  // 225
-    "Thème",  // 226
-    "Cela peut prendre un moment pour les gros dossiers.",  // 227
-    "Ce dossier : %s",  // 228
-    "Ce n’est pas un fichier ordinaire.",  // 229
-    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 230
-    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 231
-    "Tuile agrandie : affichée plus grande que sa part",  // 232
-    "Barre d’outils",  // 233
-    "Arbre",  // 234
-    "Type",  // 235
-    "Tapez pour rechercher",  // 236
-    "Annuler",  // 237
-    "Remonter d’un niveau",  // 238
-    "Remonter d’un niveau (Alt+↑)",  // 239
-    "Vidéo",  // 240
-    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 241
-    "Zoomer",  // 242
-    "impossible d’exporter « %s » vers « %s » : %s",  // 243
-    "fichier",  // 244
-    "dossier",  // 245
-    "groupe",  // 246
-    "augmenté",  // 247
-    "nouveau",  // 248
-    "plus récent",  // 249
-    "plus ancien",  // 250
-    "s",  // 251
-    "réduit",  // 252
-    "depuis le %s",  // 253
-    "inchangé",  // 254
-    "« %s » ne peut pas être ouvert comme analyse.",  // 255
-    "« %s » n’a pas pu être supprimé : %s",  // 256
-    "« %s » n’a pas pu être mis à la corbeille : %s",  // 257
-    "Impossible d’écrire « %s » : %s",  // 258
-    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 259
-    "« %s » se trouve dans un emplacement en lecture seule et ne peut pas être mis à la corbeille.",  // 260
-    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 261
-    "« %s » ne mène plus au dossier qui a été analysé. Analysez-le à nouveau avant de déplacer, supprimer ou compresser quoi que ce soit qu’il contient.",  // 262
-    "« %s » est resté dans la corbeille : %s",  // 263
-    "📦 Compresser le dossier (tar.gz)",  // 264
-    "🗑 Marquer pour suppression",  // 265
+    "Double-cliquez pour afficher les fichiers",  // 87
+    "Faites glisser un dossier ou un volume ici –\nou choisissez-en un pour voir où est passé votre espace.",  // 88
+    "&Quitter",  // 89
+    "Vider la corbeille",  // 90
+    "Vider la corbeille (%s)",  // 91
+    "Système entier (/)",  // 92
+    "Toutes les analyses enregistrées sont supprimées. Ce qui a augmenté pourra de nouveau être affiché dès qu’un dossier aura été analysé deux fois.",  // 93
+    "Attendus, ignorés",  // 94
+    "Fichier",  // 95
+    "Fichiers",  // 96
+    "Les fichiers de moins de 256 Kio des groupes « Petits fichiers » apparaissent une fois leur groupe ouvert.",  // 97
+    "Un fichier sous plusieurs noms compte une fois — sinon le total dépasse l’espace utilisé.",  // 98
+    "Dossier compressé",  // 99
+    "Les tailles des dossiers de chaque analyse restent ici pour montrer ce qui a augmenté.",  // 100
+    "Dossiers",  // 101
+    "Oublier",  // 102
+    "Oublier l’historique des analyses",  // 103
+    "Oublier l’historique des analyses ?",  // 104
+    "%s libérés.",  // 105
+    "Libère : %s",  // 106
+    "Croissance",  // 107
+    "Masquer",  // 108
+    "Dossier personnel",  // 109
+    "Images",  // 110
+    "Afficher le dossier",  // 111
+    "Dans le plus grand sous-dossier",  // 112
+    "Dans le plus grand sous-dossier (Alt+↓)",  // 113
+    "Les éléments vont dans la corbeille et peuvent y être restaurés.",  // 114
+    "Les éléments d’une corbeille ne peuvent pas être placés dans une corbeille",  // 115
+    "Conserver l’historique des analyses",  // 116
+    "Kelvora",  // 117
+    "Langue",  // 118
+    "Plus gros fichiers",  // 119
+    "Légende",  // 120
+    "Clair",  // 121
+    "Journal",  // 122
+    "Journal (%s)",  // 123
+    "Carte",  // 124
+    "Marquer pour suppression",  // 125
+    "Marqué",  // 126
+    "Marquage, suppression, compression et gestionnaire de fichiers sont désactivés.",  // 127
+    "Modifié",  // 128
+    "Points de montage",  // 129
+    "Mettre %s élément · %s à la corbeille ?|Mettre %s d’éléments · %s à la corbeille ?|Mettre %s éléments · %s à la corbeille ?",  // 130
+    "Mettre à la corbeille",  // 131
+    "%s mis à la corbeille.",  // 132
+    "Nom",  // 133
+    "Nom non valide en UTF-8",  // 134
+    "Suivant",  // 135
+    "Accès refusé",  // 136
+    "Accès refusé – taille inconnue",  // 137
+    "Aucun gestionnaire de fichiers n’a répondu et aucun programme pour ouvrir les dossiers n’est installé. Installez un gestionnaire de fichiers ou ouvrez cet emplacement vous-même.",  // 138
+    "Aucun gestionnaire de fichiers trouvé",  // 139
+    "Aucun résultat",  // 140
+    "Aucun résultat dans les %s premiers éléments",  // 141
+    "Aucun problème.",  // 142
+    "Aucun vrai problème.",  // 143
+    "Aucune corbeille n’est disponible pour cet emplacement",  // 144
+    "Indisponible pour une analyse ouverte depuis un fichier : ses fichiers ne sont peut-être pas sur cet ordinateur.",  // 145
+    "Pas entièrement supprimé : un autre système de fichiers est monté à l’intérieur et a été laissé tel quel",  // 146
+    "Non analysé",  // 147
+    "Rien",  // 148
+    "Rien à comparer",  // 149
+    "Rien à afficher ici.",  // 150
+    "Ouvrir",  // 151
+    "Ouvre dans la fenêtre une analyse enregistrée dans FILE (brut, gzip ou zstd).",  // 152
+    "Ouvrir le dossier actuel dans le gestionnaire de fichiers",  // 153
+    "Ouvrir dans le gestionnaire de fichiers",  // 154
+    "Ouvrir le menu",  // 155
+    "Ouvrir une analyse",  // 156
+    "Ouvert depuis « %s »",  // 157
+    "Ouvert depuis « %s », écrit par %s",  // 158
+    "Analyse ouverte",  // 159
+    "Ouverture de « %s » …",  // 160
+    "Autre",  // 161
+    "Données privées d’autres applications",  // 162
+    "Sinon, tout ce qui est monté sous le dossier choisi est inclus.",  // 163
+    "Échec de la compression",  // 164
+    "Chemin",  // 165
+    "Permission refusée",  // 166
+    "Protégé",  // 167
+    "Emplacement système protégé",  // 168
+    "Choix rapide",  // 169
+    "Erreur de lecture (accès refusé)",  // 170
+    "Erreur de lecture (montage ignoré)",  // 171
+    "Emplacement en lecture seule",  // 172
+    "Lecture…",  // 173
+    "Montage distant ou FUSE – non analysé",  // 174
+    "Retirer de la liste de suppression",  // 175
+    "Rouvrir le dernier dossier analysé",  // 176
+    "Réanalyser",  // 177
+    "%s restaurés depuis la corbeille.",  // 178
+    "Exécutez ceci une fois dans un terminal, puis relancez l’application :",  // 179
+    "Enregistrer l’analyse",  // 180
+    "Analyse",  // 181
+    "Analyse FOLDER (par défaut : le dossier courant) et l’écrit dans FILE au format d’export JSON de ncdu et gdu (« - » pour la sortie standard), sans fenêtre.",  // 182
+    "Analyse FOLDER dans la fenêtre.",  // 183
+    "Analyse terminée : %s fichier|Analyse terminée : %s de fichiers|Analyse terminée : %s fichiers",  // 184
+    "L’historique des analyses est désactivé",  // 185
+    "Analyse démarrée",  // 186
+    "Analyse en cours… sur %s de %s cœur du processeur|Analyse en cours… sur %s des %s cœurs du processeur|Analyse en cours… sur %s des %s cœurs du processeur",  // 187
+    "Rechercher",  // 188
+    "Sélectionner",  // 189
+    "Paramètres",  // 190
+    "Part",  // 191
+    "Afficher",  // 192
+    "Tout afficher",  // 193
+    "Afficher le journal",  // 194
+    "Affiche la version.",  // 195
+    "Affiche cette aide.",  // 196
+    "Taille",  // 197
+    "Les tailles indiquent l’espace réellement occupé sur le disque.",  // 198
+    "Petits fichiers",  // 199
+    "Certaines analyses enregistrées n’ont pas pu être supprimées.",  // 200
+    "Tri croissant",  // 201
+    "Tri décroissant",  // 202
+    "Barre d’état",  // 203
+    "Rester sur un seul système de fichiers",  // 204
+    "Système",  // 205
+    "Zone système ou image disque – non analysée",  // 206
+    "Zones système (appartenant à root)",  // 207
+    "Les dossiers système ne sont pas visibles dans ce bac à sable.",  // 208
+    "L’archive n’a pas pu être créée.",  // 209
+    "L’archive est placée à côté du dossier, et cet emplacement est protégé en écriture.",  // 210
+    "Les données compressées du fichier sont endommagées.",  // 211
+    "La liste de suppression est vide.",  // 212
+    "La corbeille du bureau l’a pris sans en garder de trace ici ; restaurez-le avec le gestionnaire de fichiers",  // 213
+    "Impossible de lire le fichier : %s",  // 214
+    "Le fichier se termine avant l’analyse qu’il contient.",  // 215
+    "Le fichier est vide.",  // 216
+    "Le fichier n’est pas une analyse au format d’export JSON.",  // 217
+    "La version de format du fichier n’est pas prise en charge.",  // 218
+    "Le dossier d’où il vient n’existe plus",  // 219
+    "L’élément n’a pas pu être déplacé",  // 220
+    "L’élément n’a pas pu être supprimé",  // 221
+    "L’original est conservé — l’espace utilisé augmente d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 222
+    "L’emplacement d’origine se trouve sur un autre système de fichiers",  // 223
+    "L’analyse ne connaît pas encore la nouvelle archive",  // 224
+    "Le dossier analysé a changé",  // 225
+    "Le dossier analysé lui-même",  // 226
+    "Le système verrouille ces emplacements pour toutes les applications. Il n’y a rien à supprimer pour vous.",  // 227
+    "La corbeille contient déjà trop de fichiers portant ce nom",  // 228
+    "La corbeille ne contient plus cet élément",  // 229
+    "Thème",  // 230
+    "Cela peut prendre un moment pour les gros dossiers.",  // 231
+    "Ce dossier : %s",  // 232
+    "Ce n’est pas un fichier ordinaire.",  // 233
+    "Ce n’est pas un dossier de corbeille qui vous appartient",  // 234
+    "Cette analyse a été lue depuis un fichier : les fichiers de ses groupes « Petits fichiers » n’ont pas été conservés et ne peuvent donc pas être affichés.",  // 235
+    "Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite. Utilisez-le à vos propres risques. L’auteur ne saurait être tenu responsable des dommages résultant de l’utilisation de ce logiciel.",  // 236
+    "Tuile agrandie : affichée plus grande que sa part",  // 237
+    "Barre d’outils",  // 238
+    "Arbre",  // 239
+    "Type",  // 240
+    "Tapez pour rechercher",  // 241
+    "Annuler",  // 242
+    "Remonter d’un niveau",  // 243
+    "Remonter d’un niveau (Alt+↑)",  // 244
+    "Vidéo",  // 245
+    "Vue : carte colorée ou arbre dépliable avec les chiffres exacts",  // 246
+    "Zoomer",  // 247
+    "impossible d’exporter « %s » vers « %s » : %s",  // 248
+    "fichier",  // 249
+    "dossier",  // 250
+    "groupe",  // 251
+    "augmenté",  // 252
+    "nouveau",  // 253
+    "plus récent",  // 254
+    "plus ancien",  // 255
+    "s",  // 256
+    "réduit",  // 257
+    "depuis le %s",  // 258
+    "inchangé",  // 259
+    "« %s » ne peut pas être ouvert comme analyse.",  // 260
+    "« %s » n’a pas pu être supprimé : %s",  // 261
+    "« %s » n’a pas pu être mis à la corbeille : %s",  // 262
+    "« %s » n’a pas pu être relu : %s",  // 263
+    "Impossible d’écrire « %s » : %s",  // 264
+    "« %s » créé (%s). L’original est conservé — l’espace utilisé AUGMENTE donc d’abord, jusqu’à ce que vous le supprimiez vous-même.",  // 265
+    "« %s » se trouve dans un emplacement en lecture seule et ne peut pas être mis à la corbeille.",  // 266
+    "« %s » est protégé et ne peut pas être mis à la corbeille.",  // 267
+    "« %s » ne mène plus au dossier qui a été analysé. Analysez-le à nouveau avant de déplacer, supprimer ou compresser quoi que ce soit qu’il contient.",  // 268
+    "« %s » est resté dans la corbeille : %s",  // 269
+    "📦 Compresser le dossier (tar.gz)",  // 270
+    "🗑 Marquer pour suppression",  // 271
 };
 
 const char* const VALUES_he[KEY_COUNT] = {
@@ -2784,185 +2844,191 @@ const char* const VALUES_he[KEY_COUNT] = {
     "כתב ויתור",  // 84
     "סגירת ההודעה",  // 85
     "מסמכים",  // 86
-    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 87
-    "&יציאה",  // 88
-    "ריקון האשפה",  // 89
-    "ריקון האשפה (%s)",  // 90
-    "כל המערכת (/)",  // 91
-    "כל הסריקות השמורות יימחקו. אפשר יהיה להציג שוב מה גדל לאחר שתיקייה תיסרק פעמיים.",  // 92
-    "צפויות, דולגו",  // 93
-    "קובץ",  // 94
-    "קבצים",  // 95
-    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 96
-    "התיקייה נדחסה",  // 97
-    "גודלי התיקיות מכל סריקה נשמרים במחשב זה כדי להראות מה גדל.",  // 98
-    "תיקיות",  // 99
-    "שכח",  // 100
-    "שכח את היסטוריית הסריקות",  // 101
-    "לשכוח את היסטוריית הסריקות?",  // 102
-    "התפנו %s.",  // 103
-    "משחרר: %s",  // 104
-    "גידול",  // 105
-    "הסתרה",  // 106
-    "תיקיית הבית",  // 107
-    "תמונות",  // 108
-    "במנהל הקבצים",  // 109
-    "אל תת־התיקייה הגדולה ביותר",  // 110
-    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 111
-    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 112
-    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 113
-    "שמור היסטוריית סריקות",  // 114
-    "Kelvora",  // 115
-    "שפה",  // 116
-    "מקרא",  // 117
-    "בהיר",  // 118
-    "יומן",  // 119
-    "יומן (%s)",  // 120
-    "מפה",  // 121
-    "סימון למחיקה",  // 122
-    "מסומן",  // 123
-    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 124
-    "שונה",  // 125
-    "נקודות עיגון",  // 126
-    "להעביר לאשפה %s פריט · %s?|להעביר לאשפה %s פריטים · %s?|להעביר לאשפה %s פריטים · %s?",  // 127
-    "העברה לאשפה",  // 128
-    "%s הועבר לאשפה.",  // 129
-    "שם",  // 130
-    "השם אינו בקידוד UTF-8 תקין",  // 131
-    "הבא",  // 132
-    "אין גישה",  // 133
-    "אין גישה – הגודל אינו ידוע",  // 134
-    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 135
-    "לא נמצא מנהל קבצים",  // 136
-    "אין התאמות",  // 137
-    "אין התאמות ב־%s הפריטים הראשונים",  // 138
-    "אין בעיות.",  // 139
-    "אין בעיות של ממש.",  // 140
-    "אין אשפה זמינה עבור מיקום זה",  // 141
-    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 142
-    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 143
-    "לא נסרק",  // 144
-    "כלום",  // 145
-    "אין עם מה להשוות",  // 146
-    "אין כאן מה להציג.",  // 147
-    "פתיחה",  // 148
-    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 149
-    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 150
-    "פתיחה במנהל הקבצים",  // 151
-    "פתיחת תפריט",  // 152
-    "פתיחת סריקה",  // 153
-    "נפתח מ־„%s”",  // 154
-    "נפתח מ־„%s”, נכתב על ידי %s",  // 155
-    "סריקה שנפתחה",  // 156
-    "„%s” נפתח …",  // 157
-    "אחר",  // 158
-    "נתונים פרטיים של יישומים אחרים",  // 159
-    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 160
-    "הדחיסה נכשלה",  // 161
-    "נתיב",  // 162
-    "ההרשאה נדחתה",  // 163
-    "מוגן",  // 164
-    "מיקום מערכת מוגן",  // 165
-    "בחירה מהירה",  // 166
-    "שגיאת קריאה (אין גישה)",  // 167
-    "שגיאת קריאה (עיגון שדולג)",  // 168
-    "מיקום לקריאה בלבד",  // 169
-    "עיגון מרוחק או FUSE – לא נסרק",  // 170
-    "הסרה מרשימת המחיקה",  // 171
-    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 172
-    "סריקה מחדש",  // 173
-    "%s שוחזר מהאשפה.",  // 174
-    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 175
-    "שמירת סריקה",  // 176
-    "סריקה",  // 177
-    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 178
-    "סורק את FOLDER בחלון.",  // 179
-    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 180
-    "היסטוריית הסריקות כבויה",  // 181
-    "הסריקה החלה",  // 182
-    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 183
-    "חיפוש",  // 184
-    "בחירה",  // 185
-    "הגדרות",  // 186
-    "חלק",  // 187
-    "הצגה",  // 188
-    "הצגת הכול",  // 189
-    "הצגת היומן",  // 190
-    "מציג את הגרסה.",  // 191
-    "מציג את העזרה הזו.",  // 192
-    "גודל",  // 193
-    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 194
-    "קבצים קטנים",  // 195
-    "לא ניתן היה למחוק חלק מהסריקות השמורות.",  // 196
-    "ממוין בסדר עולה",  // 197
-    "ממוין בסדר יורד",  // 198
-    "שורת מצב",  // 199
-    "להישאר במערכת קבצים אחת",  // 200
-    "מערכת",  // 201
-    "אזור מערכת או תמונת דיסק – לא נסרק",  // 202
-    "אזורי מערכת (בבעלות root)",  // 203
-    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 204
-    "לא ניתן היה ליצור את הארכיון.",  // 205
-    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 206
-    "הנתונים הדחוסים בקובץ פגומים.",  // 207
-    "רשימת המחיקה ריקה.",  // 208
-    "האשפה של שולחן העבודה לקחה אותו ואינה שומרת כאן רישום; יש לשחזר אותו דרך מנהל הקבצים",  // 209
-    "לא ניתן היה לקרוא את הקובץ: %s",  // 210
-    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 211
-    "הקובץ ריק.",  // 212
-    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 213
-    "גרסת התבנית של הקובץ אינה נתמכת.",  // 214
-    "התיקייה שממנה הגיע כבר לא קיימת",  // 215
-    "לא ניתן היה להעביר את הפריט",  // 216
-    "לא ניתן היה להסיר את הפריט",  // 217
-    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 218
-    "המקום המקורי נמצא במערכת קבצים אחרת",  // 219
-    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 220
-    "התיקייה שנסרקה השתנתה",  // 221
-    "התיקייה הנסרקת עצמה",  // 222
-    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 223
-    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 224
-    "הפריט הזה כבר לא נמצא באשפה",  // 225
-    "ערכת נושא",  // 226
-    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 227
-    "תיקייה זו: %s",  // 228
-    "זה אינו קובץ רגיל.",  // 229
-    "זו אינה תיקיית אשפה שלך",  // 230
-    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 231
-    "אריח מוגדל: מוצג גדול מחלקו",  // 232
-    "סרגל כלים",  // 233
-    "עץ",  // 234
-    "סוג",  // 235
-    "יש להקליד לחיפוש",  // 236
-    "ביטול הפעולה",  // 237
-    "רמה אחת למעלה",  // 238
-    "רמה אחת למעלה (Alt+↑)",  // 239
-    "וידאו",  // 240
-    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 241
-    "התקרבות",  // 242
-    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 243
-    "קובץ",  // 244
-    "תיקייה",  // 245
-    "קבוצה",  // 246
-    "גדל",  // 247
-    "חדשה",  // 248
-    "חדש יותר",  // 249
-    "ישן יותר",  // 250
-    "שנ׳",  // 251
-    "קטן",  // 252
-    "מאז %s",  // 253
-    "ללא שינוי",  // 254
-    "„%s” לא ניתן לפתיחה כסריקה.",  // 255
-    "לא ניתן היה למחוק את „%s”: %s",  // 256
-    "לא ניתן היה להעביר את „%s” לאשפה: %s",  // 257
-    "לא ניתן היה לכתוב את „%s”: %s",  // 258
-    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 259
-    "„%s” נמצא במיקום לקריאה בלבד ולא ניתן להעבירו לאשפה.",  // 260
-    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 261
-    "„%s” כבר אינו מוביל לתיקייה שנסרקה. יש לסרוק אותה מחדש לפני שמעבירים, מוחקים או דוחסים בה משהו.",  // 262
-    "„%s” נשאר באשפה: %s",  // 263
-    "📦 דחיסת התיקייה (tar.gz)",  // 264
-    "🗑 סימון למחיקה",  // 265
+    "לחיצה כפולה להצגת הקבצים",  // 87
+    "יש לגרור לכאן תיקייה או כרך –\nאו לבחור אחד כדי לראות לאן הלך המקום שלך.",  // 88
+    "&יציאה",  // 89
+    "ריקון האשפה",  // 90
+    "ריקון האשפה (%s)",  // 91
+    "כל המערכת (/)",  // 92
+    "כל הסריקות השמורות יימחקו. אפשר יהיה להציג שוב מה גדל לאחר שתיקייה תיסרק פעמיים.",  // 93
+    "צפויות, דולגו",  // 94
+    "קובץ",  // 95
+    "קבצים",  // 96
+    "קבצים קטנים מ־256 קילובייט בקבוצות „קבצים קטנים” מוצגים לאחר פתיחת הקבוצה שלהם.",  // 97
+    "קבצים בעלי כמה שמות נספרים פעם אחת — אחרת הסכום עולה על המקום שבשימוש.",  // 98
+    "התיקייה נדחסה",  // 99
+    "גודלי התיקיות מכל סריקה נשמרים במחשב זה כדי להראות מה גדל.",  // 100
+    "תיקיות",  // 101
+    "שכח",  // 102
+    "שכח את היסטוריית הסריקות",  // 103
+    "לשכוח את היסטוריית הסריקות?",  // 104
+    "התפנו %s.",  // 105
+    "משחרר: %s",  // 106
+    "גידול",  // 107
+    "הסתרה",  // 108
+    "תיקיית הבית",  // 109
+    "תמונות",  // 110
+    "במנהל הקבצים",  // 111
+    "אל תת־התיקייה הגדולה ביותר",  // 112
+    "אל תת־התיקייה הגדולה ביותר (Alt+↓)",  // 113
+    "הפריטים עוברים לאשפה ואפשר לשחזר אותם משם.",  // 114
+    "אי אפשר להעביר לאשפה פריטים שנמצאים בתוך אשפה",  // 115
+    "שמור היסטוריית סריקות",  // 116
+    "Kelvora",  // 117
+    "שפה",  // 118
+    "הקבצים הגדולים ביותר",  // 119
+    "מקרא",  // 120
+    "בהיר",  // 121
+    "יומן",  // 122
+    "יומן (%s)",  // 123
+    "מפה",  // 124
+    "סימון למחיקה",  // 125
+    "מסומן",  // 126
+    "סימון, מחיקה, דחיסה ומנהל הקבצים כבויים.",  // 127
+    "שונה",  // 128
+    "נקודות עיגון",  // 129
+    "להעביר לאשפה %s פריט · %s?|להעביר לאשפה %s פריטים · %s?|להעביר לאשפה %s פריטים · %s?",  // 130
+    "העברה לאשפה",  // 131
+    "%s הועבר לאשפה.",  // 132
+    "שם",  // 133
+    "השם אינו בקידוד UTF-8 תקין",  // 134
+    "הבא",  // 135
+    "אין גישה",  // 136
+    "אין גישה – הגודל אינו ידוע",  // 137
+    "אף מנהל קבצים לא ענה, ולא מותקנת תוכנה לפתיחת תיקיות. יש להתקין מנהל קבצים או לפתוח את המיקום הזה בעצמך.",  // 138
+    "לא נמצא מנהל קבצים",  // 139
+    "אין התאמות",  // 140
+    "אין התאמות ב־%s הפריטים הראשונים",  // 141
+    "אין בעיות.",  // 142
+    "אין בעיות של ממש.",  // 143
+    "אין אשפה זמינה עבור מיקום זה",  // 144
+    "לא זמין לסריקה שנפתחה מקובץ: ייתכן שהקבצים שלה אינם במחשב הזה.",  // 145
+    "לא הוסר לגמרי: בתוכו מעוגנת מערכת קבצים אחרת, והיא נשארה כפי שהייתה",  // 146
+    "לא נסרק",  // 147
+    "כלום",  // 148
+    "אין עם מה להשוות",  // 149
+    "אין כאן מה להציג.",  // 150
+    "פתיחה",  // 151
+    "פותח בחלון סריקה שנשמרה ב־FILE (רגיל, gzip או zstd).",  // 152
+    "פתיחת התיקייה הנוכחית במנהל הקבצים",  // 153
+    "פתיחה במנהל הקבצים",  // 154
+    "פתיחת תפריט",  // 155
+    "פתיחת סריקה",  // 156
+    "נפתח מ־„%s”",  // 157
+    "נפתח מ־„%s”, נכתב על ידי %s",  // 158
+    "סריקה שנפתחה",  // 159
+    "„%s” נפתח …",  // 160
+    "אחר",  // 161
+    "נתונים פרטיים של יישומים אחרים",  // 162
+    "אחרת ייכלל כל מה שמעוגן מתחת לתיקייה שנבחרה.",  // 163
+    "הדחיסה נכשלה",  // 164
+    "נתיב",  // 165
+    "ההרשאה נדחתה",  // 166
+    "מוגן",  // 167
+    "מיקום מערכת מוגן",  // 168
+    "בחירה מהירה",  // 169
+    "שגיאת קריאה (אין גישה)",  // 170
+    "שגיאת קריאה (עיגון שדולג)",  // 171
+    "מיקום לקריאה בלבד",  // 172
+    "קורא…",  // 173
+    "עיגון מרוחק או FUSE – לא נסרק",  // 174
+    "הסרה מרשימת המחיקה",  // 175
+    "פתיחה מחדש של התיקייה האחרונה שנסרקה",  // 176
+    "סריקה מחדש",  // 177
+    "%s שוחזר מהאשפה.",  // 178
+    "יש להריץ זאת פעם אחת במסוף, ואז להפעיל את היישום מחדש:",  // 179
+    "שמירת סריקה",  // 180
+    "סריקה",  // 181
+    "סורק את FOLDER (ברירת מחדל: התיקייה הנוכחית) וכותב אותה ל־FILE בתבנית הייצוא JSON של ncdu ו־gdu („-” לפלט התקני), ללא חלון.",  // 182
+    "סורק את FOLDER בחלון.",  // 183
+    "הסריקה הושלמה: %s קובץ|הסריקה הושלמה: %s קבצים|הסריקה הושלמה: %s קבצים",  // 184
+    "היסטוריית הסריקות כבויה",  // 185
+    "הסריקה החלה",  // 186
+    "סורק … על %s מתוך %s ליבת מעבד|סורק … על %s מתוך %s ליבות מעבד|סורק … על %s מתוך %s ליבות מעבד",  // 187
+    "חיפוש",  // 188
+    "בחירה",  // 189
+    "הגדרות",  // 190
+    "חלק",  // 191
+    "הצגה",  // 192
+    "הצגת הכול",  // 193
+    "הצגת היומן",  // 194
+    "מציג את הגרסה.",  // 195
+    "מציג את העזרה הזו.",  // 196
+    "גודל",  // 197
+    "הגדלים מציגים את המקום שתפוס בפועל בכונן.",  // 198
+    "קבצים קטנים",  // 199
+    "לא ניתן היה למחוק חלק מהסריקות השמורות.",  // 200
+    "ממוין בסדר עולה",  // 201
+    "ממוין בסדר יורד",  // 202
+    "שורת מצב",  // 203
+    "להישאר במערכת קבצים אחת",  // 204
+    "מערכת",  // 205
+    "אזור מערכת או תמונת דיסק – לא נסרק",  // 206
+    "אזורי מערכת (בבעלות root)",  // 207
+    "תיקיות המערכת אינן גלויות בארגז חול זה.",  // 208
+    "לא ניתן היה ליצור את הארכיון.",  // 209
+    "הארכיון נוצר ליד התיקייה, ומיקום זה מוגן מפני כתיבה.",  // 210
+    "הנתונים הדחוסים בקובץ פגומים.",  // 211
+    "רשימת המחיקה ריקה.",  // 212
+    "האשפה של שולחן העבודה לקחה אותו ואינה שומרת כאן רישום; יש לשחזר אותו דרך מנהל הקבצים",  // 213
+    "לא ניתן היה לקרוא את הקובץ: %s",  // 214
+    "הקובץ נגמר לפני שהסריקה שבו נגמרת.",  // 215
+    "הקובץ ריק.",  // 216
+    "הקובץ אינו סריקה בתבנית הייצוא JSON.",  // 217
+    "גרסת התבנית של הקובץ אינה נתמכת.",  // 218
+    "התיקייה שממנה הגיע כבר לא קיימת",  // 219
+    "לא ניתן היה להעביר את הפריט",  // 220
+    "לא ניתן היה להסיר את הפריט",  // 221
+    "המקור נשמר — הניצול עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 222
+    "המקום המקורי נמצא במערכת קבצים אחרת",  // 223
+    "הסריקה עדיין לא יודעת על הארכיון החדש",  // 224
+    "התיקייה שנסרקה השתנתה",  // 225
+    "התיקייה הנסרקת עצמה",  // 226
+    "המערכת נועלת מקומות אלה בפני כל יישום. אין שם שום דבר שאפשר למחוק.",  // 227
+    "באשפה כבר יש יותר מדי קבצים בשם הזה",  // 228
+    "הפריט הזה כבר לא נמצא באשפה",  // 229
+    "ערכת נושא",  // 230
+    "זה עשוי להימשך זמן מה בתיקיות גדולות.",  // 231
+    "תיקייה זו: %s",  // 232
+    "זה אינו קובץ רגיל.",  // 233
+    "זו אינה תיקיית אשפה שלך",  // 234
+    "הסריקה נקראה מקובץ: הקבצים של קבוצות „קבצים קטנים” בה לא נשמרו, ולכן לא ניתן להציג אותם.",  // 235
+    "תוכנה זו מסופקת „כמות שהיא”, ללא אחריות מכל סוג שהוא, מפורשת או משתמעת. השימוש באחריותך בלבד. המחבר לא יישא באחריות לכל נזק הנובע מהשימוש בתוכנה זו.",  // 236
+    "אריח מוגדל: מוצג גדול מחלקו",  // 237
+    "סרגל כלים",  // 238
+    "עץ",  // 239
+    "סוג",  // 240
+    "יש להקליד לחיפוש",  // 241
+    "ביטול הפעולה",  // 242
+    "רמה אחת למעלה",  // 243
+    "רמה אחת למעלה (Alt+↑)",  // 244
+    "וידאו",  // 245
+    "תצוגה: מפה צבעונית או עץ נפתח עם נתונים מדויקים",  // 246
+    "התקרבות",  // 247
+    "לא ניתן לייצא את „%s” אל „%s”: %s",  // 248
+    "קובץ",  // 249
+    "תיקייה",  // 250
+    "קבוצה",  // 251
+    "גדל",  // 252
+    "חדשה",  // 253
+    "חדש יותר",  // 254
+    "ישן יותר",  // 255
+    "שנ׳",  // 256
+    "קטן",  // 257
+    "מאז %s",  // 258
+    "ללא שינוי",  // 259
+    "„%s” לא ניתן לפתיחה כסריקה.",  // 260
+    "לא ניתן היה למחוק את „%s”: %s",  // 261
+    "לא ניתן היה להעביר את „%s” לאשפה: %s",  // 262
+    "לא ניתן היה לקרוא שוב את „%s”: %s",  // 263
+    "לא ניתן היה לכתוב את „%s”: %s",  // 264
+    "„%s” נוצר (%s). המקור נשמר — לכן הניצול דווקא עולה בתחילה, עד שתמחקו אותו בעצמכם.",  // 265
+    "„%s” נמצא במיקום לקריאה בלבד ולא ניתן להעבירו לאשפה.",  // 266
+    "„%s” מוגן ולא ניתן להעבירו לאשפה.",  // 267
+    "„%s” כבר אינו מוביל לתיקייה שנסרקה. יש לסרוק אותה מחדש לפני שמעבירים, מוחקים או דוחסים בה משהו.",  // 268
+    "„%s” נשאר באשפה: %s",  // 269
+    "📦 דחיסת התיקייה (tar.gz)",  // 270
+    "🗑 סימון למחיקה",  // 271
 };
 
 const char* const VALUES_hu[KEY_COUNT] = {
@@ -3053,185 +3119,191 @@ const char* const VALUES_hu[KEY_COUNT] = {
     "Felelősségkizárás",  // 84
     "Értesítés elvetése",  // 85
     "Dokumentumok",  // 86
-    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 87
-    "&Kilépés",  // 88
-    "Kuka ürítése",  // 89
-    "Kuka ürítése (%s)",  // 90
-    "Teljes rendszer (/)",  // 91
-    "Minden tárolt vizsgálat törlődik. A növekedés újra megjeleníthető, amint egy mappát kétszer megvizsgált.",  // 92
-    "Várt, kihagyva",  // 93
-    "Fájl",  // 94
-    "Fájlok",  // 95
-    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 96
-    "Mappa tömörítve",  // 97
-    "Minden vizsgálat mappaméretei itt maradnak, hogy látsszon, mi nőtt.",  // 98
-    "Mappák",  // 99
-    "Törlés",  // 100
-    "Vizsgálati előzmények törlése",  // 101
-    "Törli a vizsgálati előzményeket?",  // 102
-    "%s felszabadítva.",  // 103
-    "Felszabadít: %s",  // 104
-    "Növekedés",  // 105
-    "Elrejtés",  // 106
-    "Saját mappa",  // 107
-    "Képek",  // 108
-    "Fájlkezelőben",  // 109
-    "A legnagyobb almappába",  // 110
-    "A legnagyobb almappába (Alt+↓)",  // 111
-    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 112
-    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 113
-    "Vizsgálati előzmények megőrzése",  // 114
-    "Kelvora",  // 115
-    "Nyelv",  // 116
-    "Jelmagyarázat",  // 117
-    "Világos",  // 118
-    "Napló",  // 119
-    "Napló (%s)",  // 120
-    "Térkép",  // 121
-    "Megjelölés törlésre",  // 122
-    "Megjelölve",  // 123
-    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 124
-    "Módosítva",  // 125
-    "Csatolási pontok",  // 126
-    "Áthelyezi a Kukába a(z) %s elemet (%s)?|Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 127
-    "Áthelyezés a Kukába",  // 128
-    "%s áthelyezve a Kukába.",  // 129
-    "Név",  // 130
-    "A név nem érvényes UTF-8",  // 131
-    "Következő",  // 132
-    "Nincs hozzáférés",  // 133
-    "Nincs hozzáférés – a méret ismeretlen",  // 134
-    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 135
-    "Nem található fájlkezelő",  // 136
-    "Nincs találat",  // 137
-    "Nincs találat az első %s elem között",  // 138
-    "Nincs probléma.",  // 139
-    "Nincs valódi probléma.",  // 140
-    "Ehhez a helyhez nem érhető el Kuka",  // 141
-    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 142
-    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 143
-    "Nincs átvizsgálva",  // 144
-    "Semmi",  // 145
-    "Nincs mivel összehasonlítani",  // 146
-    "Itt nincs mit megjeleníteni.",  // 147
-    "Megnyitás",  // 148
-    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 149
-    "Az aktuális mappa megnyitása a fájlkezelőben",  // 150
-    "Megnyitás a fájlkezelőben",  // 151
-    "Menü megnyitása",  // 152
-    "Vizsgálat megnyitása",  // 153
-    "Megnyitva innen: „%s”",  // 154
-    "Megnyitva innen: „%s”, írta: %s",  // 155
-    "Megnyitott vizsgálat",  // 156
-    "„%s” megnyitása …",  // 157
-    "Egyéb",  // 158
-    "Más alkalmazások személyes adatai",  // 159
-    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 160
-    "A tömörítés sikertelen",  // 161
-    "Útvonal",  // 162
-    "Hozzáférés megtagadva",  // 163
-    "Védett",  // 164
-    "Védett rendszerhely",  // 165
-    "Gyors választás",  // 166
-    "Olvasási hiba (nincs hozzáférés)",  // 167
-    "Olvasási hiba (kihagyott csatolás)",  // 168
-    "Csak olvasható hely",  // 169
-    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 170
-    "Eltávolítás a törlési listáról",  // 171
-    "A legutóbb vizsgált mappa újbóli megnyitása",  // 172
-    "Újravizsgálás",  // 173
-    "%s visszaállítva a Kukából.",  // 174
-    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 175
-    "Vizsgálat mentése",  // 176
-    "Vizsgálat",  // 177
-    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 178
-    "Megvizsgálja a FOLDER mappát az ablakban.",  // 179
-    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 180
-    "A vizsgálati előzmények ki vannak kapcsolva",  // 181
-    "A vizsgálat elindult",  // 182
-    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 183
-    "Keresés",  // 184
-    "Kijelölés",  // 185
-    "Beállítások",  // 186
-    "Arány",  // 187
-    "Megjelenítés",  // 188
-    "Összes megjelenítése",  // 189
-    "Napló megjelenítése",  // 190
-    "Megjeleníti a verziót.",  // 191
-    "Megjeleníti ezt a súgót.",  // 192
-    "Méret",  // 193
-    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 194
-    "Kis fájlok",  // 195
-    "Néhány tárolt vizsgálatot nem sikerült törölni.",  // 196
-    "Növekvő sorrend",  // 197
-    "Csökkenő sorrend",  // 198
-    "Állapotsor",  // 199
-    "Maradás egy fájlrendszeren",  // 200
-    "Rendszer",  // 201
-    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 202
-    "Rendszerterületek (a root tulajdonában)",  // 203
-    "A rendszermappák nem láthatók ebben a homokozóban.",  // 204
-    "Az archívumot nem sikerült létrehozni.",  // 205
-    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 206
-    "A fájl tömörített adatai sérültek.",  // 207
-    "A törlési lista üres.",  // 208
-    "Az asztali környezet Kukája vette át, és itt nem maradt róla nyilvántartás; állítsa vissza a fájlkezelővel",  // 209
-    "A fájl nem olvasható: %s",  // 210
-    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 211
-    "A fájl üres.",  // 212
-    "A fájl nem JSON exportformátumú vizsgálat.",  // 213
-    "A fájl formátumverziója nem támogatott.",  // 214
-    "A mappa, ahonnan származik, már nem létezik",  // 215
-    "Az elemet nem sikerült áthelyezni",  // 216
-    "Az elemet nem sikerült eltávolítani",  // 217
-    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 218
-    "Az eredeti hely egy másik fájlrendszeren van",  // 219
-    "A vizsgálat még nem tud az új archívumról",  // 220
-    "A vizsgált mappa megváltozott",  // 221
-    "Maga a vizsgált mappa",  // 222
-    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 223
-    "A Kukában már túl sok ilyen nevű fájl van",  // 224
-    "A Kuka már nem tartalmazza ezt az elemet",  // 225
-    "Téma",  // 226
-    "Nagy mappáknál ez eltarthat egy ideig.",  // 227
-    "Ez a mappa: %s",  // 228
-    "Ez nem közönséges fájl.",  // 229
-    "Ez nem az Ön Kuka mappája",  // 230
-    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 231
-    "Nagyított csempe: nagyobbnak látszik az arányánál",  // 232
-    "Eszköztár",  // 233
-    "Fa",  // 234
-    "Típus",  // 235
-    "Gépeljen a kereséshez",  // 236
-    "Visszavonás",  // 237
-    "Egy szinttel feljebb",  // 238
-    "Egy szinttel feljebb (Alt+↑)",  // 239
-    "Videó",  // 240
-    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 241
-    "Nagyítás",  // 242
-    "„%s” nem exportálható ide: „%s”: %s",  // 243
-    "fájl",  // 244
-    "mappa",  // 245
-    "csoport",  // 246
-    "nőtt",  // 247
-    "új",  // 248
-    "újabb",  // 249
-    "régebbi",  // 250
-    "mp",  // 251
-    "csökkent",  // 252
-    "%s óta",  // 253
-    "változatlan",  // 254
-    "„%s” nem nyitható meg vizsgálatként.",  // 255
-    "„%s” törlése nem sikerült: %s",  // 256
-    "„%s” áthelyezése a Kukába nem sikerült: %s",  // 257
-    "„%s” nem írható: %s",  // 258
-    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 259
-    "„%s” csak olvasható helyen van, ezért nem helyezhető át a Kukába.",  // 260
-    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 261
-    "„%s” már nem a vizsgált mappára mutat. Vizsgálja meg újra, mielőtt bármit áthelyezne, törölne vagy tömörítene benne.",  // 262
-    "„%s” a Kukában maradt: %s",  // 263
-    "📦 Mappa tömörítése (tar.gz)",  // 264
-    "🗑 Megjelölés törlésre",  // 265
+    "Dupla kattintással megjelennek a fájlok",  // 87
+    "Húzzon ide egy mappát vagy kötetet –\nvagy válasszon egyet, hogy lássa, hová lett a hely.",  // 88
+    "&Kilépés",  // 89
+    "Kuka ürítése",  // 90
+    "Kuka ürítése (%s)",  // 91
+    "Teljes rendszer (/)",  // 92
+    "Minden tárolt vizsgálat törlődik. A növekedés újra megjeleníthető, amint egy mappát kétszer megvizsgált.",  // 93
+    "Várt, kihagyva",  // 94
+    "Fájl",  // 95
+    "Fájlok",  // 96
+    "A „Kis fájlok” csoportokban lévő 256 KiB alatti fájlok a csoport megnyitása után jelennek meg.",  // 97
+    "A több nevű fájlok egyszer számítanak — különben az összeg meghaladja a foglalt helyet.",  // 98
+    "Mappa tömörítve",  // 99
+    "Minden vizsgálat mappaméretei itt maradnak, hogy látsszon, mi nőtt.",  // 100
+    "Mappák",  // 101
+    "Törlés",  // 102
+    "Vizsgálati előzmények törlése",  // 103
+    "Törli a vizsgálati előzményeket?",  // 104
+    "%s felszabadítva.",  // 105
+    "Felszabadít: %s",  // 106
+    "Növekedés",  // 107
+    "Elrejtés",  // 108
+    "Saját mappa",  // 109
+    "Képek",  // 110
+    "Fájlkezelőben",  // 111
+    "A legnagyobb almappába",  // 112
+    "A legnagyobb almappába (Alt+↓)",  // 113
+    "Az elemek a Kukába kerülnek, és onnan visszaállíthatók.",  // 114
+    "A Kukában lévő elemek nem helyezhetők át a Kukába",  // 115
+    "Vizsgálati előzmények megőrzése",  // 116
+    "Kelvora",  // 117
+    "Nyelv",  // 118
+    "Legnagyobb fájlok",  // 119
+    "Jelmagyarázat",  // 120
+    "Világos",  // 121
+    "Napló",  // 122
+    "Napló (%s)",  // 123
+    "Térkép",  // 124
+    "Megjelölés törlésre",  // 125
+    "Megjelölve",  // 126
+    "A jelölés, a törlés, a tömörítés és a fájlkezelő ki van kapcsolva.",  // 127
+    "Módosítva",  // 128
+    "Csatolási pontok",  // 129
+    "Áthelyezi a Kukába a(z) %s elemet (%s)?|Áthelyezi a Kukába a(z) %s elemet (%s)?",  // 130
+    "Áthelyezés a Kukába",  // 131
+    "%s áthelyezve a Kukába.",  // 132
+    "Név",  // 133
+    "A név nem érvényes UTF-8",  // 134
+    "Következő",  // 135
+    "Nincs hozzáférés",  // 136
+    "Nincs hozzáférés – a méret ismeretlen",  // 137
+    "Egyetlen fájlkezelő sem válaszolt, és nincs telepítve mappák megnyitására szolgáló program. Telepítsen egy fájlkezelőt, vagy nyissa meg ezt a helyet saját maga.",  // 138
+    "Nem található fájlkezelő",  // 139
+    "Nincs találat",  // 140
+    "Nincs találat az első %s elem között",  // 141
+    "Nincs probléma.",  // 142
+    "Nincs valódi probléma.",  // 143
+    "Ehhez a helyhez nem érhető el Kuka",  // 144
+    "Fájlból megnyitott vizsgálatnál nem érhető el: a fájljai talán nincsenek ezen a számítógépen.",  // 145
+    "Nem törlődött teljesen: benne egy másik fájlrendszer van csatolva, amely érintetlen maradt",  // 146
+    "Nincs átvizsgálva",  // 147
+    "Semmi",  // 148
+    "Nincs mivel összehasonlítani",  // 149
+    "Itt nincs mit megjeleníteni.",  // 150
+    "Megnyitás",  // 151
+    "Megnyitja az ablakban a FILE fájlba mentett vizsgálatot (tömörítetlen, gzip vagy zstd).",  // 152
+    "Az aktuális mappa megnyitása a fájlkezelőben",  // 153
+    "Megnyitás a fájlkezelőben",  // 154
+    "Menü megnyitása",  // 155
+    "Vizsgálat megnyitása",  // 156
+    "Megnyitva innen: „%s”",  // 157
+    "Megnyitva innen: „%s”, írta: %s",  // 158
+    "Megnyitott vizsgálat",  // 159
+    "„%s” megnyitása …",  // 160
+    "Egyéb",  // 161
+    "Más alkalmazások személyes adatai",  // 162
+    "Különben minden beleszámít, ami a választott mappa alá van csatolva.",  // 163
+    "A tömörítés sikertelen",  // 164
+    "Útvonal",  // 165
+    "Hozzáférés megtagadva",  // 166
+    "Védett",  // 167
+    "Védett rendszerhely",  // 168
+    "Gyors választás",  // 169
+    "Olvasási hiba (nincs hozzáférés)",  // 170
+    "Olvasási hiba (kihagyott csatolás)",  // 171
+    "Csak olvasható hely",  // 172
+    "Olvasás…",  // 173
+    "Távoli vagy FUSE-csatolás – nincs átvizsgálva",  // 174
+    "Eltávolítás a törlési listáról",  // 175
+    "A legutóbb vizsgált mappa újbóli megnyitása",  // 176
+    "Újravizsgálás",  // 177
+    "%s visszaállítva a Kukából.",  // 178
+    "Futtassa ezt egyszer egy terminálban, majd indítsa újra az alkalmazást:",  // 179
+    "Vizsgálat mentése",  // 180
+    "Vizsgálat",  // 181
+    "Megvizsgálja a FOLDER mappát (alapértelmezés: az aktuális mappa), és az ncdu és a gdu JSON exportformátumában a FILE fájlba írja („-” a szabványos kimenethez), ablak nélkül.",  // 182
+    "Megvizsgálja a FOLDER mappát az ablakban.",  // 183
+    "A vizsgálat kész: %s fájl|A vizsgálat kész: %s fájl",  // 184
+    "A vizsgálati előzmények ki vannak kapcsolva",  // 185
+    "A vizsgálat elindult",  // 186
+    "Vizsgálat… %s / %s processzormagon|Vizsgálat… %s / %s processzormagon",  // 187
+    "Keresés",  // 188
+    "Kijelölés",  // 189
+    "Beállítások",  // 190
+    "Arány",  // 191
+    "Megjelenítés",  // 192
+    "Összes megjelenítése",  // 193
+    "Napló megjelenítése",  // 194
+    "Megjeleníti a verziót.",  // 195
+    "Megjeleníti ezt a súgót.",  // 196
+    "Méret",  // 197
+    "A méretek a lemezen ténylegesen foglalt helyet mutatják.",  // 198
+    "Kis fájlok",  // 199
+    "Néhány tárolt vizsgálatot nem sikerült törölni.",  // 200
+    "Növekvő sorrend",  // 201
+    "Csökkenő sorrend",  // 202
+    "Állapotsor",  // 203
+    "Maradás egy fájlrendszeren",  // 204
+    "Rendszer",  // 205
+    "Rendszerterület vagy lemezkép – nincs átvizsgálva",  // 206
+    "Rendszerterületek (a root tulajdonában)",  // 207
+    "A rendszermappák nem láthatók ebben a homokozóban.",  // 208
+    "Az archívumot nem sikerült létrehozni.",  // 209
+    "Az archívum a mappa mellé kerül, és ez a hely írásvédett.",  // 210
+    "A fájl tömörített adatai sérültek.",  // 211
+    "A törlési lista üres.",  // 212
+    "Az asztali környezet Kukája vette át, és itt nem maradt róla nyilvántartás; állítsa vissza a fájlkezelővel",  // 213
+    "A fájl nem olvasható: %s",  // 214
+    "A fájl előbb ér véget, mint a benne lévő vizsgálat.",  // 215
+    "A fájl üres.",  // 216
+    "A fájl nem JSON exportformátumú vizsgálat.",  // 217
+    "A fájl formátumverziója nem támogatott.",  // 218
+    "A mappa, ahonnan származik, már nem létezik",  // 219
+    "Az elemet nem sikerült áthelyezni",  // 220
+    "Az elemet nem sikerült eltávolítani",  // 221
+    "Az eredeti megmarad — a foglalt hely először nő, amíg saját maga nem törli.",  // 222
+    "Az eredeti hely egy másik fájlrendszeren van",  // 223
+    "A vizsgálat még nem tud az új archívumról",  // 224
+    "A vizsgált mappa megváltozott",  // 225
+    "Maga a vizsgált mappa",  // 226
+    "A rendszer ezeket a helyeket minden alkalmazás elől elzárja. Nincs ott semmi, amit törölhetne.",  // 227
+    "A Kukában már túl sok ilyen nevű fájl van",  // 228
+    "A Kuka már nem tartalmazza ezt az elemet",  // 229
+    "Téma",  // 230
+    "Nagy mappáknál ez eltarthat egy ideig.",  // 231
+    "Ez a mappa: %s",  // 232
+    "Ez nem közönséges fájl.",  // 233
+    "Ez nem az Ön Kuka mappája",  // 234
+    "Ez a vizsgálat fájlból lett beolvasva: a „Kis fájlok” csoportjainak fájljai nem maradtak meg, ezért nem jeleníthetők meg.",  // 235
+    "Ez a szoftver „ahogy van” állapotban érhető el, mindenféle kifejezett vagy vélelmezett garancia nélkül. Használata saját felelősségre történik. A szerző nem felel a szoftver használatából eredő semmilyen kárért.",  // 236
+    "Nagyított csempe: nagyobbnak látszik az arányánál",  // 237
+    "Eszköztár",  // 238
+    "Fa",  // 239
+    "Típus",  // 240
+    "Gépeljen a kereséshez",  // 241
+    "Visszavonás",  // 242
+    "Egy szinttel feljebb",  // 243
+    "Egy szinttel feljebb (Alt+↑)",  // 244
+    "Videó",  // 245
+    "Nézet: színes térkép vagy kibontható fa pontos számokkal",  // 246
+    "Nagyítás",  // 247
+    "„%s” nem exportálható ide: „%s”: %s",  // 248
+    "fájl",  // 249
+    "mappa",  // 250
+    "csoport",  // 251
+    "nőtt",  // 252
+    "új",  // 253
+    "újabb",  // 254
+    "régebbi",  // 255
+    "mp",  // 256
+    "csökkent",  // 257
+    "%s óta",  // 258
+    "változatlan",  // 259
+    "„%s” nem nyitható meg vizsgálatként.",  // 260
+    "„%s” törlése nem sikerült: %s",  // 261
+    "„%s” áthelyezése a Kukába nem sikerült: %s",  // 262
+    "„%s” nem olvasható be újra: %s",  // 263
+    "„%s” nem írható: %s",  // 264
+    "„%s” létrehozva (%s). Az eredeti megmarad — így a foglalt hely először NŐ, amíg saját maga nem törli.",  // 265
+    "„%s” csak olvasható helyen van, ezért nem helyezhető át a Kukába.",  // 266
+    "„%s” védett, ezért nem helyezhető át a Kukába.",  // 267
+    "„%s” már nem a vizsgált mappára mutat. Vizsgálja meg újra, mielőtt bármit áthelyezne, törölne vagy tömörítene benne.",  // 268
+    "„%s” a Kukában maradt: %s",  // 269
+    "📦 Mappa tömörítése (tar.gz)",  // 270
+    "🗑 Megjelölés törlésre",  // 271
 };
 
 const char* const VALUES_it[KEY_COUNT] = {
@@ -3322,185 +3394,191 @@ const char* const VALUES_it[KEY_COUNT] = {
     "Esclusione di responsabilità",  // 84
     "Ignora avviso",  // 85
     "Documenti",  // 86
-    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 87
-    "&Esci",  // 88
-    "Svuota il cestino",  // 89
-    "Svuota il cestino (%s)",  // 90
-    "Intero sistema (/)",  // 91
-    "Tutte le analisi salvate vengono eliminate. Ciò che è cresciuto potrà essere mostrato di nuovo quando una cartella sarà stata analizzata due volte.",  // 92
-    "Previsti, saltati",  // 93
-    "File",  // 94
+    "Doppio clic per mostrare i file",  // 87
+    "Trascina qui una cartella o un volume –\noppure scegline uno per vedere dov'è finito il tuo spazio.",  // 88
+    "&Esci",  // 89
+    "Svuota il cestino",  // 90
+    "Svuota il cestino (%s)",  // 91
+    "Intero sistema (/)",  // 92
+    "Tutte le analisi salvate vengono eliminate. Ciò che è cresciuto potrà essere mostrato di nuovo quando una cartella sarà stata analizzata due volte.",  // 93
+    "Previsti, saltati",  // 94
     "File",  // 95
-    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 96
-    "Cartella compressa",  // 97
-    "Le dimensioni delle cartelle di ogni analisi restano qui per mostrare cosa è cresciuto.",  // 98
-    "Cartelle",  // 99
-    "Dimentica",  // 100
-    "Dimentica la cronologia delle analisi",  // 101
-    "Dimenticare la cronologia delle analisi?",  // 102
-    "%s liberati.",  // 103
-    "Libera: %s",  // 104
-    "Crescita",  // 105
-    "Nascondi",  // 106
-    "Cartella home",  // 107
-    "Immagini",  // 108
-    "Nel gestore di file",  // 109
-    "Nella sottocartella più grande",  // 110
-    "Nella sottocartella più grande (Alt+↓)",  // 111
-    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 112
-    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 113
-    "Conserva la cronologia delle analisi",  // 114
-    "Kelvora",  // 115
-    "Lingua",  // 116
-    "Legenda",  // 117
-    "Chiaro",  // 118
-    "Registro",  // 119
-    "Registro (%s)",  // 120
-    "Mappa",  // 121
-    "Segna per l'eliminazione",  // 122
-    "Segnato",  // 123
-    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 124
-    "Modificato",  // 125
-    "Punti di mount",  // 126
-    "Spostare nel cestino %s elemento · %s?|Spostare nel cestino %s di elementi · %s?|Spostare nel cestino %s elementi · %s?",  // 127
-    "Sposta nel cestino",  // 128
-    "%s spostati nel cestino.",  // 129
-    "Nome",  // 130
-    "Il nome non è UTF-8 valido",  // 131
-    "Successivo",  // 132
-    "Nessun accesso",  // 133
-    "Nessun accesso – dimensione sconosciuta",  // 134
-    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 135
-    "Nessun gestore di file trovato",  // 136
-    "Nessun risultato",  // 137
-    "Nessuna corrispondenza nei primi %s elementi",  // 138
-    "Nessun problema.",  // 139
-    "Nessun problema reale.",  // 140
-    "Nessun cestino disponibile per questa posizione",  // 141
-    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 142
-    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 143
-    "Non analizzato",  // 144
-    "Niente",  // 145
-    "Niente con cui confrontare",  // 146
-    "Niente da mostrare qui.",  // 147
-    "Apri",  // 148
-    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 149
-    "Apri la cartella corrente nel gestore di file",  // 150
-    "Apri nel gestore di file",  // 151
-    "Apri menu",  // 152
-    "Apri analisi",  // 153
-    "Aperto da «%s»",  // 154
-    "Aperto da «%s», scritto da %s",  // 155
-    "Analisi aperta",  // 156
-    "Apertura di «%s» …",  // 157
-    "Altro",  // 158
-    "Dati privati di altre app",  // 159
-    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 160
-    "Compressione non riuscita",  // 161
-    "Percorso",  // 162
-    "Permesso negato",  // 163
-    "Protetto",  // 164
-    "Posizione di sistema protetta",  // 165
-    "Scelta rapida",  // 166
-    "Errore di lettura (nessun accesso)",  // 167
-    "Errore di lettura (mount saltato)",  // 168
-    "Posizione di sola lettura",  // 169
-    "Mount remoto o FUSE – non analizzato",  // 170
-    "Rimuovi dall'elenco di eliminazione",  // 171
-    "Riapri l'ultima cartella analizzata",  // 172
-    "Rianalizza",  // 173
-    "%s ripristinati dal cestino.",  // 174
-    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 175
-    "Salva analisi",  // 176
-    "Analisi",  // 177
-    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 178
-    "Analizza FOLDER nella finestra.",  // 179
-    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 180
-    "La cronologia delle analisi è disattivata",  // 181
-    "Analisi avviata",  // 182
-    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 183
-    "Cerca",  // 184
-    "Seleziona",  // 185
-    "Impostazioni",  // 186
-    "Quota",  // 187
-    "Mostra",  // 188
-    "Mostra tutto",  // 189
-    "Mostra registro",  // 190
-    "Mostra la versione.",  // 191
-    "Mostra questo aiuto.",  // 192
-    "Dimensione",  // 193
-    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 194
-    "File piccoli",  // 195
-    "Alcune analisi salvate non sono state eliminate.",  // 196
-    "Ordine crescente",  // 197
-    "Ordine decrescente",  // 198
-    "Barra di stato",  // 199
-    "Resta su un solo file system",  // 200
-    "Sistema",  // 201
-    "Area di sistema o immagine disco – non analizzata",  // 202
-    "Aree di sistema (di proprietà di root)",  // 203
-    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 204
-    "Impossibile creare l'archivio.",  // 205
-    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 206
-    "I dati compressi del file sono danneggiati.",  // 207
-    "L'elenco di eliminazione è vuoto.",  // 208
-    "Il cestino del desktop lo ha preso senza lasciarne traccia qui; ripristinalo con il gestore di file",  // 209
-    "Impossibile leggere il file: %s",  // 210
-    "Il file finisce prima dell’analisi che contiene.",  // 211
-    "Il file è vuoto.",  // 212
-    "Il file non è un’analisi nel formato di esportazione JSON.",  // 213
-    "La versione del formato del file non è supportata.",  // 214
-    "La cartella da cui proviene non esiste più",  // 215
-    "Impossibile spostare l'elemento",  // 216
-    "Impossibile rimuovere l’elemento",  // 217
-    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 218
-    "La posizione originale si trova su un altro file system",  // 219
-    "L'analisi non conosce ancora il nuovo archivio",  // 220
-    "La cartella analizzata è cambiata",  // 221
-    "La cartella analizzata stessa",  // 222
-    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 223
-    "Il cestino contiene già troppi file con quel nome",  // 224
-    "Il cestino non contiene più questo elemento",  // 225
-    "Tema",  // 226
-    "Per cartelle grandi può richiedere un po' di tempo.",  // 227
-    "Questa cartella: %s",  // 228
-    "Non è un file normale.",  // 229
-    "Questa non è una cartella del cestino di tua proprietà",  // 230
-    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 231
-    "Riquadro ingrandito: mostrato più grande della sua quota",  // 232
-    "Barra degli strumenti",  // 233
-    "Albero",  // 234
-    "Tipo",  // 235
-    "Digita per cercare",  // 236
-    "Annulla",  // 237
-    "Su di un livello",  // 238
-    "Su di un livello (Alt+↑)",  // 239
-    "Video",  // 240
-    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 241
-    "Ingrandisci",  // 242
-    "impossibile esportare «%s» in «%s»: %s",  // 243
-    "file",  // 244
-    "cartella",  // 245
-    "gruppo",  // 246
-    "aumentato",  // 247
-    "nuova",  // 248
-    "più recente",  // 249
-    "più vecchio",  // 250
-    "s",  // 251
-    "ridotto",  // 252
-    "dal %s",  // 253
-    "invariata",  // 254
-    "«%s» non può essere aperto come analisi.",  // 255
-    "Impossibile eliminare «%s»: %s",  // 256
-    "Impossibile spostare «%s» nel cestino: %s",  // 257
-    "Impossibile scrivere «%s»: %s",  // 258
-    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 259
-    "«%s» si trova in una posizione di sola lettura e non può essere spostato nel cestino.",  // 260
-    "«%s» è protetto e non può essere spostato nel cestino.",  // 261
-    "«%s» non porta più alla cartella analizzata. Analizzala di nuovo prima di spostare, eliminare o comprimere qualcosa al suo interno.",  // 262
-    "«%s» è rimasto nel cestino: %s",  // 263
-    "📦 Comprimi cartella (tar.gz)",  // 264
-    "🗑 Segna per l'eliminazione",  // 265
+    "File",  // 96
+    "I file sotto 256 KiB nei gruppi «File piccoli» compaiono una volta aperto il loro gruppo.",  // 97
+    "I file con più nomi contano una sola volta — altrimenti il totale supera lo spazio in uso.",  // 98
+    "Cartella compressa",  // 99
+    "Le dimensioni delle cartelle di ogni analisi restano qui per mostrare cosa è cresciuto.",  // 100
+    "Cartelle",  // 101
+    "Dimentica",  // 102
+    "Dimentica la cronologia delle analisi",  // 103
+    "Dimenticare la cronologia delle analisi?",  // 104
+    "%s liberati.",  // 105
+    "Libera: %s",  // 106
+    "Crescita",  // 107
+    "Nascondi",  // 108
+    "Cartella home",  // 109
+    "Immagini",  // 110
+    "Nel gestore di file",  // 111
+    "Nella sottocartella più grande",  // 112
+    "Nella sottocartella più grande (Alt+↓)",  // 113
+    "Gli elementi finiscono nel cestino e da lì possono essere ripristinati.",  // 114
+    "Gli elementi che si trovano in un cestino non possono essere spostati in un cestino",  // 115
+    "Conserva la cronologia delle analisi",  // 116
+    "Kelvora",  // 117
+    "Lingua",  // 118
+    "File più grandi",  // 119
+    "Legenda",  // 120
+    "Chiaro",  // 121
+    "Registro",  // 122
+    "Registro (%s)",  // 123
+    "Mappa",  // 124
+    "Segna per l'eliminazione",  // 125
+    "Segnato",  // 126
+    "Selezione, eliminazione, compressione e gestore di file sono disattivati.",  // 127
+    "Modificato",  // 128
+    "Punti di mount",  // 129
+    "Spostare nel cestino %s elemento · %s?|Spostare nel cestino %s di elementi · %s?|Spostare nel cestino %s elementi · %s?",  // 130
+    "Sposta nel cestino",  // 131
+    "%s spostati nel cestino.",  // 132
+    "Nome",  // 133
+    "Il nome non è UTF-8 valido",  // 134
+    "Successivo",  // 135
+    "Nessun accesso",  // 136
+    "Nessun accesso – dimensione sconosciuta",  // 137
+    "Nessun gestore di file ha risposto e non è installato alcun programma per aprire le cartelle. Installa un gestore di file oppure apri questa posizione manualmente.",  // 138
+    "Nessun gestore di file trovato",  // 139
+    "Nessun risultato",  // 140
+    "Nessuna corrispondenza nei primi %s elementi",  // 141
+    "Nessun problema.",  // 142
+    "Nessun problema reale.",  // 143
+    "Nessun cestino disponibile per questa posizione",  // 144
+    "Non disponibile per un’analisi aperta da un file: i suoi file potrebbero non essere su questo computer.",  // 145
+    "Non rimosso del tutto: all’interno è montato un altro file system, che è stato lasciato com’era",  // 146
+    "Non analizzato",  // 147
+    "Niente",  // 148
+    "Niente con cui confrontare",  // 149
+    "Niente da mostrare qui.",  // 150
+    "Apri",  // 151
+    "Apre nella finestra un’analisi salvata in FILE (semplice, gzip o zstd).",  // 152
+    "Apri la cartella corrente nel gestore di file",  // 153
+    "Apri nel gestore di file",  // 154
+    "Apri menu",  // 155
+    "Apri analisi",  // 156
+    "Aperto da «%s»",  // 157
+    "Aperto da «%s», scritto da %s",  // 158
+    "Analisi aperta",  // 159
+    "Apertura di «%s» …",  // 160
+    "Altro",  // 161
+    "Dati privati di altre app",  // 162
+    "Altrimenti viene incluso tutto ciò che è montato sotto la cartella scelta.",  // 163
+    "Compressione non riuscita",  // 164
+    "Percorso",  // 165
+    "Permesso negato",  // 166
+    "Protetto",  // 167
+    "Posizione di sistema protetta",  // 168
+    "Scelta rapida",  // 169
+    "Errore di lettura (nessun accesso)",  // 170
+    "Errore di lettura (mount saltato)",  // 171
+    "Posizione di sola lettura",  // 172
+    "Lettura…",  // 173
+    "Mount remoto o FUSE – non analizzato",  // 174
+    "Rimuovi dall'elenco di eliminazione",  // 175
+    "Riapri l'ultima cartella analizzata",  // 176
+    "Rianalizza",  // 177
+    "%s ripristinati dal cestino.",  // 178
+    "Esegui questo comando una volta in un terminale, poi riavvia l'app:",  // 179
+    "Salva analisi",  // 180
+    "Analisi",  // 181
+    "Analizza FOLDER (predefinita: la cartella corrente) e lo scrive in FILE nel formato di esportazione JSON di ncdu e gdu («-» per lo standard output), senza finestra.",  // 182
+    "Analizza FOLDER nella finestra.",  // 183
+    "Analisi completata: %s file|Analisi completata: %s di file|Analisi completata: %s file",  // 184
+    "La cronologia delle analisi è disattivata",  // 185
+    "Analisi avviata",  // 186
+    "Analisi in corso… su %s di %s core della CPU|Analisi in corso… su %s di %s di core della CPU|Analisi in corso… su %s di %s core della CPU",  // 187
+    "Cerca",  // 188
+    "Seleziona",  // 189
+    "Impostazioni",  // 190
+    "Quota",  // 191
+    "Mostra",  // 192
+    "Mostra tutto",  // 193
+    "Mostra registro",  // 194
+    "Mostra la versione.",  // 195
+    "Mostra questo aiuto.",  // 196
+    "Dimensione",  // 197
+    "Le dimensioni mostrano lo spazio effettivamente occupato sul disco.",  // 198
+    "File piccoli",  // 199
+    "Alcune analisi salvate non sono state eliminate.",  // 200
+    "Ordine crescente",  // 201
+    "Ordine decrescente",  // 202
+    "Barra di stato",  // 203
+    "Resta su un solo file system",  // 204
+    "Sistema",  // 205
+    "Area di sistema o immagine disco – non analizzata",  // 206
+    "Aree di sistema (di proprietà di root)",  // 207
+    "Le cartelle di sistema non sono visibili in questa sandbox.",  // 208
+    "Impossibile creare l'archivio.",  // 209
+    "L'archivio viene creato accanto alla cartella, e quella posizione è protetta da scrittura.",  // 210
+    "I dati compressi del file sono danneggiati.",  // 211
+    "L'elenco di eliminazione è vuoto.",  // 212
+    "Il cestino del desktop lo ha preso senza lasciarne traccia qui; ripristinalo con il gestore di file",  // 213
+    "Impossibile leggere il file: %s",  // 214
+    "Il file finisce prima dell’analisi che contiene.",  // 215
+    "Il file è vuoto.",  // 216
+    "Il file non è un’analisi nel formato di esportazione JSON.",  // 217
+    "La versione del formato del file non è supportata.",  // 218
+    "La cartella da cui proviene non esiste più",  // 219
+    "Impossibile spostare l'elemento",  // 220
+    "Impossibile rimuovere l’elemento",  // 221
+    "L'originale viene mantenuto — lo spazio usato all'inizio aumenta, finché non lo elimini tu.",  // 222
+    "La posizione originale si trova su un altro file system",  // 223
+    "L'analisi non conosce ancora il nuovo archivio",  // 224
+    "La cartella analizzata è cambiata",  // 225
+    "La cartella analizzata stessa",  // 226
+    "Il sistema blocca questi luoghi a tutte le app. Lì non c'è niente che tu possa eliminare.",  // 227
+    "Il cestino contiene già troppi file con quel nome",  // 228
+    "Il cestino non contiene più questo elemento",  // 229
+    "Tema",  // 230
+    "Per cartelle grandi può richiedere un po' di tempo.",  // 231
+    "Questa cartella: %s",  // 232
+    "Non è un file normale.",  // 233
+    "Questa non è una cartella del cestino di tua proprietà",  // 234
+    "Questa analisi è stata letta da un file: i file dei suoi gruppi «File piccoli» non sono stati conservati, quindi non si possono mostrare.",  // 235
+    "Questo software viene fornito «così com'è», senza garanzie di alcun tipo, esplicite o implicite. L'uso è a proprio rischio. L'autore non sarà responsabile di alcun danno derivante dall'uso di questo software.",  // 236
+    "Riquadro ingrandito: mostrato più grande della sua quota",  // 237
+    "Barra degli strumenti",  // 238
+    "Albero",  // 239
+    "Tipo",  // 240
+    "Digita per cercare",  // 241
+    "Annulla",  // 242
+    "Su di un livello",  // 243
+    "Su di un livello (Alt+↑)",  // 244
+    "Video",  // 245
+    "Vista: mappa a colori o albero espandibile con cifre esatte",  // 246
+    "Ingrandisci",  // 247
+    "impossibile esportare «%s» in «%s»: %s",  // 248
+    "file",  // 249
+    "cartella",  // 250
+    "gruppo",  // 251
+    "aumentato",  // 252
+    "nuova",  // 253
+    "più recente",  // 254
+    "più vecchio",  // 255
+    "s",  // 256
+    "ridotto",  // 257
+    "dal %s",  // 258
+    "invariata",  // 259
+    "«%s» non può essere aperto come analisi.",  // 260
+    "Impossibile eliminare «%s»: %s",  // 261
+    "Impossibile spostare «%s» nel cestino: %s",  // 262
+    "Impossibile rileggere «%s»: %s",  // 263
+    "Impossibile scrivere «%s»: %s",  // 264
+    "«%s» creato (%s). L'originale viene mantenuto — quindi all'inizio lo spazio usato AUMENTA, finché non lo elimini tu.",  // 265
+    "«%s» si trova in una posizione di sola lettura e non può essere spostato nel cestino.",  // 266
+    "«%s» è protetto e non può essere spostato nel cestino.",  // 267
+    "«%s» non porta più alla cartella analizzata. Analizzala di nuovo prima di spostare, eliminare o comprimere qualcosa al suo interno.",  // 268
+    "«%s» è rimasto nel cestino: %s",  // 269
+    "📦 Comprimi cartella (tar.gz)",  // 270
+    "🗑 Segna per l'eliminazione",  // 271
 };
 
 const char* const VALUES_ja[KEY_COUNT] = {
@@ -3591,185 +3669,191 @@ const char* const VALUES_ja[KEY_COUNT] = {
     "免責事項",  // 84
     "通知を閉じる",  // 85
     "ドキュメント",  // 86
-    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 87
-    "終了(&X)",  // 88
-    "ゴミ箱を空にする",  // 89
-    "ゴミ箱を空にする (%s)",  // 90
-    "システム全体 (/)",  // 91
-    "保存されたスキャンはすべて削除されます。フォルダーを 2 回スキャンすると、再び増減を表示できます。",  // 92
-    "想定内、スキップ",  // 93
-    "ファイル",  // 94
-    "ファイル数",  // 95
-    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 96
-    "フォルダーを圧縮しました",  // 97
-    "各スキャンのフォルダーサイズをこのコンピューターに残し、増減を表示します。",  // 98
-    "フォルダー",  // 99
-    "消去",  // 100
-    "スキャン履歴を消去",  // 101
-    "スキャン履歴を消去しますか?",  // 102
-    "%s を解放しました。",  // 103
-    "解放される容量: %s",  // 104
-    "増減",  // 105
-    "隠す",  // 106
-    "ホームフォルダー",  // 107
-    "画像",  // 108
-    "フォルダーを開く",  // 109
-    "最大のサブフォルダーへ",  // 110
-    "最大のサブフォルダーへ (Alt+↓)",  // 111
-    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 112
-    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 113
-    "スキャン履歴を保存",  // 114
-    "Kelvora",  // 115
-    "言語",  // 116
-    "凡例",  // 117
-    "ライト",  // 118
-    "ログ",  // 119
-    "ログ (%s)",  // 120
-    "マップ",  // 121
-    "削除対象に追加",  // 122
-    "追加済み",  // 123
-    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 124
-    "更新日時",  // 125
-    "マウントポイント",  // 126
-    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 127
-    "ゴミ箱に移動",  // 128
-    "%s をゴミ箱に移動しました。",  // 129
-    "名前",  // 130
-    "名前が有効な UTF-8 ではありません",  // 131
-    "次へ",  // 132
-    "アクセス権なし",  // 133
-    "アクセス権なし – サイズ不明",  // 134
-    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 135
-    "ファイルマネージャーが見つかりません",  // 136
-    "一致なし",  // 137
-    "最初の %s 項目に一致なし",  // 138
-    "問題はありません。",  // 139
-    "実際の問題はありません。",  // 140
-    "この場所で使えるゴミ箱がありません",  // 141
-    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 142
-    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 143
-    "未スキャン",  // 144
-    "なし",  // 145
-    "比較できるスキャンがありません",  // 146
-    "ここに表示するものはありません。",  // 147
-    "開く",  // 148
-    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 149
-    "現在のフォルダーをファイルマネージャーで開く",  // 150
-    "ファイルマネージャーで開く",  // 151
-    "メニューを開く",  // 152
-    "スキャンを開く",  // 153
-    "「%s」から開きました",  // 154
-    "「%s」から開きました（作成: %s）",  // 155
-    "開いたスキャン",  // 156
-    "「%s」を開いています …",  // 157
-    "その他",  // 158
-    "他のアプリの非公開データ",  // 159
-    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 160
-    "圧縮に失敗しました",  // 161
-    "パス",  // 162
-    "アクセスが拒否されました",  // 163
-    "保護",  // 164
-    "保護されたシステムの場所",  // 165
-    "クイック選択",  // 166
-    "読み取りエラー (アクセス権なし)",  // 167
-    "読み取りエラー (マウントをスキップ)",  // 168
-    "読み取り専用の場所",  // 169
-    "リモートまたは FUSE マウント – 未スキャン",  // 170
-    "削除リストから外す",  // 171
-    "前回スキャンしたフォルダーを再度開く",  // 172
-    "再スキャン",  // 173
-    "%s をゴミ箱から復元しました。",  // 174
-    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 175
-    "スキャンを保存",  // 176
-    "スキャン",  // 177
-    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 178
-    "ウィンドウで FOLDER をスキャンします。",  // 179
-    "スキャン完了: %s 個のファイル",  // 180
-    "スキャン履歴はオフです",  // 181
-    "スキャンを開始しました",  // 182
-    "スキャン中… %s / %s 個の CPU コアを使用",  // 183
-    "検索",  // 184
-    "選択",  // 185
-    "設定",  // 186
-    "割合",  // 187
-    "表示",  // 188
-    "すべて表示",  // 189
-    "ログを表示",  // 190
-    "バージョンを表示します。",  // 191
-    "このヘルプを表示します。",  // 192
-    "サイズ",  // 193
-    "サイズはディスク上で実際に占有している容量です。",  // 194
-    "小さなファイル",  // 195
-    "一部の保存済みスキャンを削除できませんでした。",  // 196
-    "昇順で並べ替え",  // 197
-    "降順で並べ替え",  // 198
-    "ステータスバー",  // 199
-    "1 つのファイルシステム内に留める",  // 200
-    "システム",  // 201
-    "システム領域またはディスクイメージ – 未スキャン",  // 202
-    "システム領域 (root 所有)",  // 203
-    "このサンドボックスではシステムフォルダーは表示されません。",  // 204
-    "アーカイブを作成できませんでした。",  // 205
-    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 206
-    "ファイル内の圧縮データが壊れています。",  // 207
-    "削除リストは空です。",  // 208
-    "デスクトップのゴミ箱が受け取ったため、ここには記録がありません。ファイルマネージャーで復元してください",  // 209
-    "ファイルを読み込めませんでした: %s",  // 210
-    "ファイルが中のスキャンより先に終わっています。",  // 211
-    "ファイルが空です。",  // 212
-    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 213
-    "このファイルの形式バージョンには対応していません。",  // 214
-    "元のフォルダーはもう存在しません",  // 215
-    "項目を移動できませんでした",  // 216
-    "項目を削除できませんでした",  // 217
-    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 218
-    "元の場所は別のファイルシステム上にあります",  // 219
-    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 220
-    "スキャンしたフォルダーが変わりました",  // 221
-    "スキャンしたフォルダー自体",  // 222
-    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 223
-    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 224
-    "この項目はもうゴミ箱にありません",  // 225
-    "テーマ",  // 226
-    "大きなフォルダーでは時間がかかる場合があります。",  // 227
-    "このフォルダー: %s",  // 228
-    "通常のファイルではありません。",  // 229
-    "これはあなたのゴミ箱フォルダーではありません",  // 230
-    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 231
-    "拡大されたタイル：割合より大きく表示されています",  // 232
-    "ツールバー",  // 233
-    "ツリー",  // 234
-    "種類",  // 235
-    "入力して検索",  // 236
-    "元に戻す",  // 237
-    "1 つ上の階層へ",  // 238
-    "1 つ上の階層へ (Alt+↑)",  // 239
-    "ビデオ",  // 240
-    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 241
-    "ズームイン",  // 242
-    "「%s」を「%s」にエクスポートできません: %s",  // 243
-    "ファイル",  // 244
-    "フォルダー",  // 245
-    "グループ",  // 246
-    "増加",  // 247
-    "新規",  // 248
-    "新しい",  // 249
-    "古い",  // 250
-    "秒",  // 251
-    "減少",  // 252
-    "%s以降",  // 253
-    "変化なし",  // 254
-    "「%s」をスキャンとして開けません。",  // 255
-    "「%s」を削除できませんでした: %s",  // 256
-    "「%s」をゴミ箱に移動できませんでした: %s",  // 257
-    "「%s」を書き込めませんでした: %s",  // 258
-    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 259
-    "「%s」は読み取り専用の場所にあるため、ゴミ箱に移動できません。",  // 260
-    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 261
-    "「%s」はスキャンしたフォルダーを指さなくなりました。中のものを移動、削除、圧縮する前にもう一度スキャンしてください。",  // 262
-    "「%s」はゴミ箱に残りました: %s",  // 263
-    "📦 フォルダーを圧縮 (tar.gz)",  // 264
-    "🗑 削除対象に追加",  // 265
+    "ダブルクリックでファイルを表示",  // 87
+    "ここにフォルダーまたはボリュームをドラッグするか –\n選択して、容量がどこに使われたかを確認しましょう。",  // 88
+    "終了(&X)",  // 89
+    "ゴミ箱を空にする",  // 90
+    "ゴミ箱を空にする (%s)",  // 91
+    "システム全体 (/)",  // 92
+    "保存されたスキャンはすべて削除されます。フォルダーを 2 回スキャンすると、再び増減を表示できます。",  // 93
+    "想定内、スキップ",  // 94
+    "ファイル",  // 95
+    "ファイル数",  // 96
+    "「小さなファイル」グループ内の 256 KiB 未満のファイルは、グループを開くと表示されます。",  // 97
+    "複数の名前を持つファイルは 1 回だけ数えます — そうしないと合計が使用中の容量を超えます。",  // 98
+    "フォルダーを圧縮しました",  // 99
+    "各スキャンのフォルダーサイズをこのコンピューターに残し、増減を表示します。",  // 100
+    "フォルダー",  // 101
+    "消去",  // 102
+    "スキャン履歴を消去",  // 103
+    "スキャン履歴を消去しますか?",  // 104
+    "%s を解放しました。",  // 105
+    "解放される容量: %s",  // 106
+    "増減",  // 107
+    "隠す",  // 108
+    "ホームフォルダー",  // 109
+    "画像",  // 110
+    "フォルダーを開く",  // 111
+    "最大のサブフォルダーへ",  // 112
+    "最大のサブフォルダーへ (Alt+↓)",  // 113
+    "項目はゴミ箱に移動され、そこから元に戻せます。",  // 114
+    "ゴミ箱の中の項目はゴミ箱に移動できません",  // 115
+    "スキャン履歴を保存",  // 116
+    "Kelvora",  // 117
+    "言語",  // 118
+    "最大のファイル",  // 119
+    "凡例",  // 120
+    "ライト",  // 121
+    "ログ",  // 122
+    "ログ (%s)",  // 123
+    "マップ",  // 124
+    "削除対象に追加",  // 125
+    "追加済み",  // 126
+    "削除リストへの追加、削除、圧縮、ファイルマネージャーは使えません。",  // 127
+    "更新日時",  // 128
+    "マウントポイント",  // 129
+    "%s 個の項目 · %s をゴミ箱に移動しますか?",  // 130
+    "ゴミ箱に移動",  // 131
+    "%s をゴミ箱に移動しました。",  // 132
+    "名前",  // 133
+    "名前が有効な UTF-8 ではありません",  // 134
+    "次へ",  // 135
+    "アクセス権なし",  // 136
+    "アクセス権なし – サイズ不明",  // 137
+    "ファイルマネージャーが応答せず、フォルダーを開くプログラムもインストールされていません。ファイルマネージャーをインストールするか、この場所を自分で開いてください。",  // 138
+    "ファイルマネージャーが見つかりません",  // 139
+    "一致なし",  // 140
+    "最初の %s 項目に一致なし",  // 141
+    "問題はありません。",  // 142
+    "実際の問題はありません。",  // 143
+    "この場所で使えるゴミ箱がありません",  // 144
+    "ファイルから開いたスキャンでは使えません。そのファイルはこのコンピューターにないかもしれません。",  // 145
+    "完全には削除されませんでした: 中に別のファイルシステムがマウントされており、そのまま残しました",  // 146
+    "未スキャン",  // 147
+    "なし",  // 148
+    "比較できるスキャンがありません",  // 149
+    "ここに表示するものはありません。",  // 150
+    "開く",  // 151
+    "FILE に保存したスキャン（無圧縮、gzip、zstd）をウィンドウで開きます。",  // 152
+    "現在のフォルダーをファイルマネージャーで開く",  // 153
+    "ファイルマネージャーで開く",  // 154
+    "メニューを開く",  // 155
+    "スキャンを開く",  // 156
+    "「%s」から開きました",  // 157
+    "「%s」から開きました（作成: %s）",  // 158
+    "開いたスキャン",  // 159
+    "「%s」を開いています …",  // 160
+    "その他",  // 161
+    "他のアプリの非公開データ",  // 162
+    "オフにすると、選択したフォルダーの下にマウントされたものもすべて含めます。",  // 163
+    "圧縮に失敗しました",  // 164
+    "パス",  // 165
+    "アクセスが拒否されました",  // 166
+    "保護",  // 167
+    "保護されたシステムの場所",  // 168
+    "クイック選択",  // 169
+    "読み取りエラー (アクセス権なし)",  // 170
+    "読み取りエラー (マウントをスキップ)",  // 171
+    "読み取り専用の場所",  // 172
+    "読み込み中…",  // 173
+    "リモートまたは FUSE マウント – 未スキャン",  // 174
+    "削除リストから外す",  // 175
+    "前回スキャンしたフォルダーを再度開く",  // 176
+    "再スキャン",  // 177
+    "%s をゴミ箱から復元しました。",  // 178
+    "端末でこれを一度実行してから、アプリを起動し直してください:",  // 179
+    "スキャンを保存",  // 180
+    "スキャン",  // 181
+    "FOLDER（既定: 現在のフォルダー）をスキャンし、ncdu と gdu の JSON エクスポート形式で FILE に書き込みます（「-」は標準出力）。ウィンドウは開きません。",  // 182
+    "ウィンドウで FOLDER をスキャンします。",  // 183
+    "スキャン完了: %s 個のファイル",  // 184
+    "スキャン履歴はオフです",  // 185
+    "スキャンを開始しました",  // 186
+    "スキャン中… %s / %s 個の CPU コアを使用",  // 187
+    "検索",  // 188
+    "選択",  // 189
+    "設定",  // 190
+    "割合",  // 191
+    "表示",  // 192
+    "すべて表示",  // 193
+    "ログを表示",  // 194
+    "バージョンを表示します。",  // 195
+    "このヘルプを表示します。",  // 196
+    "サイズ",  // 197
+    "サイズはディスク上で実際に占有している容量です。",  // 198
+    "小さなファイル",  // 199
+    "一部の保存済みスキャンを削除できませんでした。",  // 200
+    "昇順で並べ替え",  // 201
+    "降順で並べ替え",  // 202
+    "ステータスバー",  // 203
+    "1 つのファイルシステム内に留める",  // 204
+    "システム",  // 205
+    "システム領域またはディスクイメージ – 未スキャン",  // 206
+    "システム領域 (root 所有)",  // 207
+    "このサンドボックスではシステムフォルダーは表示されません。",  // 208
+    "アーカイブを作成できませんでした。",  // 209
+    "アーカイブはフォルダーの隣に作成されますが、その場所は書き込み禁止です。",  // 210
+    "ファイル内の圧縮データが壊れています。",  // 211
+    "削除リストは空です。",  // 212
+    "デスクトップのゴミ箱が受け取ったため、ここには記録がありません。ファイルマネージャーで復元してください",  // 213
+    "ファイルを読み込めませんでした: %s",  // 214
+    "ファイルが中のスキャンより先に終わっています。",  // 215
+    "ファイルが空です。",  // 216
+    "このファイルは JSON エクスポート形式のスキャンではありません。",  // 217
+    "このファイルの形式バージョンには対応していません。",  // 218
+    "元のフォルダーはもう存在しません",  // 219
+    "項目を移動できませんでした",  // 220
+    "項目を削除できませんでした",  // 221
+    "元のフォルダーは残ります — 自分で削除するまで、使用量はいったん増えます。",  // 222
+    "元の場所は別のファイルシステム上にあります",  // 223
+    "スキャン結果には新しいアーカイブがまだ反映されていません",  // 224
+    "スキャンしたフォルダーが変わりました",  // 225
+    "スキャンしたフォルダー自体",  // 226
+    "これらの場所はシステムによりすべてのアプリから保護されています。ここに削除できるものはありません。",  // 227
+    "ゴミ箱には同じ名前のファイルがすでに多すぎます",  // 228
+    "この項目はもうゴミ箱にありません",  // 229
+    "テーマ",  // 230
+    "大きなフォルダーでは時間がかかる場合があります。",  // 231
+    "このフォルダー: %s",  // 232
+    "通常のファイルではありません。",  // 233
+    "これはあなたのゴミ箱フォルダーではありません",  // 234
+    "このスキャンはファイルから読み込まれました。「小さなファイル」グループのファイルは保持されていないため、表示できません。",  // 235
+    "本ソフトウェアは「現状のまま」提供され、明示または黙示を問わず、いかなる保証もありません。ご利用は自己責任でお願いします。作者は本ソフトウェアの使用により生じたいかなる損害についても責任を負いません。",  // 236
+    "拡大されたタイル：割合より大きく表示されています",  // 237
+    "ツールバー",  // 238
+    "ツリー",  // 239
+    "種類",  // 240
+    "入力して検索",  // 241
+    "元に戻す",  // 242
+    "1 つ上の階層へ",  // 243
+    "1 つ上の階層へ (Alt+↑)",  // 244
+    "ビデオ",  // 245
+    "表示: 色分けマップ、または正確な数値付きの展開可能なツリー",  // 246
+    "ズームイン",  // 247
+    "「%s」を「%s」にエクスポートできません: %s",  // 248
+    "ファイル",  // 249
+    "フォルダー",  // 250
+    "グループ",  // 251
+    "増加",  // 252
+    "新規",  // 253
+    "新しい",  // 254
+    "古い",  // 255
+    "秒",  // 256
+    "減少",  // 257
+    "%s以降",  // 258
+    "変化なし",  // 259
+    "「%s」をスキャンとして開けません。",  // 260
+    "「%s」を削除できませんでした: %s",  // 261
+    "「%s」をゴミ箱に移動できませんでした: %s",  // 262
+    "「%s」を読み直せませんでした: %s",  // 263
+    "「%s」を書き込めませんでした: %s",  // 264
+    "「%s」を作成しました (%s)。元のフォルダーは残ります — そのため、自分で削除するまで使用量はいったん増えます。",  // 265
+    "「%s」は読み取り専用の場所にあるため、ゴミ箱に移動できません。",  // 266
+    "「%s」は保護されているため、ゴミ箱に移動できません。",  // 267
+    "「%s」はスキャンしたフォルダーを指さなくなりました。中のものを移動、削除、圧縮する前にもう一度スキャンしてください。",  // 268
+    "「%s」はゴミ箱に残りました: %s",  // 269
+    "📦 フォルダーを圧縮 (tar.gz)",  // 270
+    "🗑 削除対象に追加",  // 271
 };
 
 const char* const VALUES_ko[KEY_COUNT] = {
@@ -3860,185 +3944,191 @@ const char* const VALUES_ko[KEY_COUNT] = {
     "면책 조항",  // 84
     "알림 닫기",  // 85
     "문서",  // 86
-    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 87
-    "끝내기(&X)",  // 88
-    "휴지통 비우기",  // 89
-    "휴지통 비우기 (%s)",  // 90
-    "전체 시스템 (/)",  // 91
-    "저장된 검사가 모두 삭제됩니다. 폴더를 두 번 검사하면 다시 증감을 볼 수 있습니다.",  // 92
-    "예상됨, 건너뜀",  // 93
-    "파일",  // 94
-    "파일 수",  // 95
-    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 96
-    "폴더 압축됨",  // 97
-    "각 검사의 폴더 크기를 이 컴퓨터에 남겨 증감을 보여 줍니다.",  // 98
-    "폴더",  // 99
-    "지우기",  // 100
-    "검사 기록 지우기",  // 101
-    "검사 기록을 지울까요?",  // 102
-    "%s을(를) 확보했습니다.",  // 103
-    "확보되는 공간: %s",  // 104
-    "증감",  // 105
-    "숨기기",  // 106
-    "홈 폴더",  // 107
-    "이미지",  // 108
-    "파일 관리자에서 보기",  // 109
-    "가장 큰 하위 폴더로",  // 110
-    "가장 큰 하위 폴더로 (Alt+↓)",  // 111
-    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 112
-    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 113
-    "검사 기록 보관",  // 114
-    "Kelvora",  // 115
-    "언어",  // 116
-    "범례",  // 117
-    "밝게",  // 118
-    "로그",  // 119
-    "로그 (%s)",  // 120
-    "맵",  // 121
-    "삭제 대상으로 표시",  // 122
-    "표시됨",  // 123
-    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 124
-    "수정한 날짜",  // 125
-    "마운트 지점",  // 126
-    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 127
-    "휴지통으로 이동",  // 128
-    "%s을(를) 휴지통으로 옮겼습니다.",  // 129
-    "이름",  // 130
-    "이름이 올바른 UTF-8이 아님",  // 131
-    "다음",  // 132
-    "접근 권한 없음",  // 133
-    "접근 권한 없음 – 크기 알 수 없음",  // 134
-    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 135
-    "파일 관리자를 찾을 수 없음",  // 136
-    "일치 항목 없음",  // 137
-    "처음 %s개 항목에 일치 항목 없음",  // 138
-    "문제가 없습니다.",  // 139
-    "실제 문제는 없습니다.",  // 140
-    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 141
-    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 142
-    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 143
-    "검사 안 함",  // 144
-    "없음",  // 145
-    "비교할 검사가 없음",  // 146
-    "여기에 표시할 항목이 없습니다.",  // 147
-    "열기",  // 148
-    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 149
-    "현재 폴더를 파일 관리자에서 열기",  // 150
-    "파일 관리자에서 열기",  // 151
-    "메뉴 열기",  // 152
-    "검사 열기",  // 153
-    "“%s”에서 열림",  // 154
-    "“%s”에서 열림, 작성: %s",  // 155
-    "열린 검사",  // 156
-    "“%s” 여는 중 …",  // 157
-    "기타",  // 158
-    "다른 앱의 개인 데이터",  // 159
-    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 160
-    "압축 실패",  // 161
-    "경로",  // 162
-    "권한이 거부되었습니다",  // 163
-    "보호됨",  // 164
-    "보호된 시스템 위치",  // 165
-    "빠른 선택",  // 166
-    "읽기 오류 (접근 권한 없음)",  // 167
-    "읽기 오류 (마운트 건너뜀)",  // 168
-    "읽기 전용 위치",  // 169
-    "원격 또는 FUSE 마운트 – 검사 안 함",  // 170
-    "삭제 목록에서 제거",  // 171
-    "마지막으로 검사한 폴더 다시 열기",  // 172
-    "다시 검사",  // 173
-    "휴지통에서 %s을(를) 복원했습니다.",  // 174
-    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 175
-    "검사 저장",  // 176
-    "검사",  // 177
-    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 178
-    "창에서 FOLDER를 검사합니다.",  // 179
-    "검사 완료: 파일 %s개",  // 180
-    "검사 기록이 꺼져 있음",  // 181
-    "검사 시작됨",  // 182
-    "검사 중… CPU 코어 %s/%s개 사용",  // 183
-    "검색",  // 184
-    "선택",  // 185
-    "설정",  // 186
-    "비율",  // 187
-    "보기",  // 188
-    "모두 보기",  // 189
-    "로그 보기",  // 190
-    "버전을 표시합니다.",  // 191
-    "이 도움말을 표시합니다.",  // 192
-    "크기",  // 193
-    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 194
-    "작은 파일",  // 195
-    "저장된 검사 일부를 삭제하지 못했습니다.",  // 196
-    "오름차순 정렬",  // 197
-    "내림차순 정렬",  // 198
-    "상태 표시줄",  // 199
-    "한 파일 시스템 안에서만 검사",  // 200
-    "시스템",  // 201
-    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 202
-    "시스템 영역 (root 소유)",  // 203
-    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 204
-    "압축 파일을 만들 수 없습니다.",  // 205
-    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 206
-    "파일의 압축 데이터가 손상되었습니다.",  // 207
-    "삭제 목록이 비어 있습니다.",  // 208
-    "데스크톱 휴지통이 가져갔으며 여기에는 기록이 없습니다. 파일 관리자에서 복원하세요",  // 209
-    "파일을 읽을 수 없습니다: %s",  // 210
-    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 211
-    "파일이 비어 있습니다.",  // 212
-    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 213
-    "파일의 형식 버전은 지원되지 않습니다.",  // 214
-    "원래 있던 폴더가 더 이상 없습니다",  // 215
-    "항목을 옮길 수 없습니다",  // 216
-    "항목을 제거할 수 없습니다",  // 217
-    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 218
-    "원래 위치가 다른 파일 시스템에 있습니다",  // 219
-    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 220
-    "검사한 폴더가 바뀌었습니다",  // 221
-    "검사한 폴더 자체",  // 222
-    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 223
-    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 224
-    "휴지통에 이 항목이 더 이상 없습니다",  // 225
-    "테마",  // 226
-    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 227
-    "이 폴더: %s",  // 228
-    "일반 파일이 아닙니다.",  // 229
-    "사용자의 휴지통 폴더가 아닙니다",  // 230
-    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 231
-    "확대된 타일: 비율보다 크게 표시됨",  // 232
-    "도구 모음",  // 233
-    "트리",  // 234
-    "형식",  // 235
-    "입력하여 검색",  // 236
-    "실행 취소",  // 237
-    "한 단계 위로",  // 238
-    "한 단계 위로 (Alt+↑)",  // 239
-    "비디오",  // 240
-    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 241
-    "확대",  // 242
-    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 243
-    "파일",  // 244
-    "폴더",  // 245
-    "그룹",  // 246
-    "증가",  // 247
-    "새 폴더",  // 248
-    "최근",  // 249
-    "오래됨",  // 250
-    "초",  // 251
-    "감소",  // 252
-    "%s 이후",  // 253
-    "변화 없음",  // 254
-    "“%s”을(를) 검사로 열 수 없습니다.",  // 255
-    "“%s”을(를) 삭제하지 못했습니다: %s",  // 256
-    "“%s”을(를) 휴지통으로 옮기지 못했습니다: %s",  // 257
-    "“%s”을(를) 쓸 수 없습니다: %s",  // 258
-    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 259
-    "“%s”은(는) 읽기 전용 위치에 있어 휴지통으로 옮길 수 없습니다.",  // 260
-    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 261
-    "“%s”이(가) 더 이상 검사한 폴더를 가리키지 않습니다. 그 안의 항목을 옮기거나 삭제하거나 압축하기 전에 다시 검사하세요.",  // 262
-    "“%s”이(가) 휴지통에 남았습니다: %s",  // 263
-    "📦 폴더 압축 (tar.gz)",  // 264
-    "🗑 삭제 대상으로 표시",  // 265
+    "두 번 클릭하면 파일이 표시됩니다",  // 87
+    "폴더나 볼륨을 여기로 끌어 놓거나 –\n하나를 선택해 공간이 어디로 갔는지 확인하세요.",  // 88
+    "끝내기(&X)",  // 89
+    "휴지통 비우기",  // 90
+    "휴지통 비우기 (%s)",  // 91
+    "전체 시스템 (/)",  // 92
+    "저장된 검사가 모두 삭제됩니다. 폴더를 두 번 검사하면 다시 증감을 볼 수 있습니다.",  // 93
+    "예상됨, 건너뜀",  // 94
+    "파일",  // 95
+    "파일 수",  // 96
+    "“작은 파일” 그룹에 있는 256 KiB 미만의 파일은 그룹을 열면 표시됩니다.",  // 97
+    "여러 이름을 가진 파일은 한 번만 셉니다 — 그렇지 않으면 합계가 사용 중인 공간을 넘습니다.",  // 98
+    "폴더 압축됨",  // 99
+    "각 검사의 폴더 크기를 이 컴퓨터에 남겨 증감을 보여 줍니다.",  // 100
+    "폴더",  // 101
+    "지우기",  // 102
+    "검사 기록 지우기",  // 103
+    "검사 기록을 지울까요?",  // 104
+    "%s을(를) 확보했습니다.",  // 105
+    "확보되는 공간: %s",  // 106
+    "증감",  // 107
+    "숨기기",  // 108
+    "홈 폴더",  // 109
+    "이미지",  // 110
+    "파일 관리자에서 보기",  // 111
+    "가장 큰 하위 폴더로",  // 112
+    "가장 큰 하위 폴더로 (Alt+↓)",  // 113
+    "항목은 휴지통으로 이동하며 거기서 복원할 수 있습니다.",  // 114
+    "휴지통 안의 항목은 휴지통으로 옮길 수 없습니다",  // 115
+    "검사 기록 보관",  // 116
+    "Kelvora",  // 117
+    "언어",  // 118
+    "가장 큰 파일",  // 119
+    "범례",  // 120
+    "밝게",  // 121
+    "로그",  // 122
+    "로그 (%s)",  // 123
+    "맵",  // 124
+    "삭제 대상으로 표시",  // 125
+    "표시됨",  // 126
+    "표시, 삭제, 압축, 파일 관리자를 사용할 수 없습니다.",  // 127
+    "수정한 날짜",  // 128
+    "마운트 지점",  // 129
+    "항목 %s개 · %s을(를) 휴지통으로 옮길까요?",  // 130
+    "휴지통으로 이동",  // 131
+    "%s을(를) 휴지통으로 옮겼습니다.",  // 132
+    "이름",  // 133
+    "이름이 올바른 UTF-8이 아님",  // 134
+    "다음",  // 135
+    "접근 권한 없음",  // 136
+    "접근 권한 없음 – 크기 알 수 없음",  // 137
+    "응답한 파일 관리자가 없고 폴더를 여는 프로그램도 설치되어 있지 않습니다. 파일 관리자를 설치하거나 이 위치를 직접 여세요.",  // 138
+    "파일 관리자를 찾을 수 없음",  // 139
+    "일치 항목 없음",  // 140
+    "처음 %s개 항목에 일치 항목 없음",  // 141
+    "문제가 없습니다.",  // 142
+    "실제 문제는 없습니다.",  // 143
+    "이 위치에서 사용할 수 있는 휴지통이 없습니다",  // 144
+    "파일에서 연 검사에서는 사용할 수 없습니다. 해당 파일이 이 컴퓨터에 없을 수 있습니다.",  // 145
+    "완전히 제거되지 않음: 안에 다른 파일 시스템이 마운트되어 있어 그대로 두었습니다",  // 146
+    "검사 안 함",  // 147
+    "없음",  // 148
+    "비교할 검사가 없음",  // 149
+    "여기에 표시할 항목이 없습니다.",  // 150
+    "열기",  // 151
+    "FILE에 저장된 검사(비압축, gzip 또는 zstd)를 창에서 엽니다.",  // 152
+    "현재 폴더를 파일 관리자에서 열기",  // 153
+    "파일 관리자에서 열기",  // 154
+    "메뉴 열기",  // 155
+    "검사 열기",  // 156
+    "“%s”에서 열림",  // 157
+    "“%s”에서 열림, 작성: %s",  // 158
+    "열린 검사",  // 159
+    "“%s” 여는 중 …",  // 160
+    "기타",  // 161
+    "다른 앱의 개인 데이터",  // 162
+    "끄면 선택한 폴더 아래에 마운트된 모든 것이 포함됩니다.",  // 163
+    "압축 실패",  // 164
+    "경로",  // 165
+    "권한이 거부되었습니다",  // 166
+    "보호됨",  // 167
+    "보호된 시스템 위치",  // 168
+    "빠른 선택",  // 169
+    "읽기 오류 (접근 권한 없음)",  // 170
+    "읽기 오류 (마운트 건너뜀)",  // 171
+    "읽기 전용 위치",  // 172
+    "읽는 중…",  // 173
+    "원격 또는 FUSE 마운트 – 검사 안 함",  // 174
+    "삭제 목록에서 제거",  // 175
+    "마지막으로 검사한 폴더 다시 열기",  // 176
+    "다시 검사",  // 177
+    "휴지통에서 %s을(를) 복원했습니다.",  // 178
+    "터미널에서 다음 명령을 한 번 실행한 후 앱을 다시 시작하세요:",  // 179
+    "검사 저장",  // 180
+    "검사",  // 181
+    "FOLDER(기본값: 현재 폴더)를 검사하여 ncdu와 gdu의 JSON 내보내기 형식으로 FILE에 씁니다(“-”는 표준 출력). 창은 열지 않습니다.",  // 182
+    "창에서 FOLDER를 검사합니다.",  // 183
+    "검사 완료: 파일 %s개",  // 184
+    "검사 기록이 꺼져 있음",  // 185
+    "검사 시작됨",  // 186
+    "검사 중… CPU 코어 %s/%s개 사용",  // 187
+    "검색",  // 188
+    "선택",  // 189
+    "설정",  // 190
+    "비율",  // 191
+    "보기",  // 192
+    "모두 보기",  // 193
+    "로그 보기",  // 194
+    "버전을 표시합니다.",  // 195
+    "이 도움말을 표시합니다.",  // 196
+    "크기",  // 197
+    "크기는 디스크에서 실제로 차지하는 공간입니다.",  // 198
+    "작은 파일",  // 199
+    "저장된 검사 일부를 삭제하지 못했습니다.",  // 200
+    "오름차순 정렬",  // 201
+    "내림차순 정렬",  // 202
+    "상태 표시줄",  // 203
+    "한 파일 시스템 안에서만 검사",  // 204
+    "시스템",  // 205
+    "시스템 영역 또는 디스크 이미지 – 검사 안 함",  // 206
+    "시스템 영역 (root 소유)",  // 207
+    "이 샌드박스에서는 시스템 폴더가 보이지 않습니다.",  // 208
+    "압축 파일을 만들 수 없습니다.",  // 209
+    "압축 파일은 폴더 옆에 만들어지는데, 그 위치는 쓰기 금지되어 있습니다.",  // 210
+    "파일의 압축 데이터가 손상되었습니다.",  // 211
+    "삭제 목록이 비어 있습니다.",  // 212
+    "데스크톱 휴지통이 가져갔으며 여기에는 기록이 없습니다. 파일 관리자에서 복원하세요",  // 213
+    "파일을 읽을 수 없습니다: %s",  // 214
+    "파일이 그 안의 검사보다 먼저 끝납니다.",  // 215
+    "파일이 비어 있습니다.",  // 216
+    "이 파일은 JSON 내보내기 형식의 검사가 아닙니다.",  // 217
+    "파일의 형식 버전은 지원되지 않습니다.",  // 218
+    "원래 있던 폴더가 더 이상 없습니다",  // 219
+    "항목을 옮길 수 없습니다",  // 220
+    "항목을 제거할 수 없습니다",  // 221
+    "원본은 그대로 남습니다 — 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 222
+    "원래 위치가 다른 파일 시스템에 있습니다",  // 223
+    "검사 결과에 새 압축 파일이 아직 반영되지 않았습니다",  // 224
+    "검사한 폴더가 바뀌었습니다",  // 225
+    "검사한 폴더 자체",  // 226
+    "시스템이 이 위치를 모든 앱으로부터 잠급니다. 여기에는 지울 수 있는 것이 없습니다.",  // 227
+    "휴지통에 같은 이름의 파일이 이미 너무 많습니다",  // 228
+    "휴지통에 이 항목이 더 이상 없습니다",  // 229
+    "테마",  // 230
+    "큰 폴더는 시간이 걸릴 수 있습니다.",  // 231
+    "이 폴더: %s",  // 232
+    "일반 파일이 아닙니다.",  // 233
+    "사용자의 휴지통 폴더가 아닙니다",  // 234
+    "이 검사는 파일에서 읽어 왔습니다. “작은 파일” 그룹의 파일은 보관되지 않아 표시할 수 없습니다.",  // 235
+    "이 소프트웨어는 명시적이든 묵시적이든 어떠한 보증도 없이 “있는 그대로” 제공됩니다. 사용에 따른 위험은 본인이 부담합니다. 작성자는 이 소프트웨어의 사용으로 인해 발생하는 어떠한 손해에 대해서도 책임지지 않습니다.",  // 236
+    "확대된 타일: 비율보다 크게 표시됨",  // 237
+    "도구 모음",  // 238
+    "트리",  // 239
+    "형식",  // 240
+    "입력하여 검색",  // 241
+    "실행 취소",  // 242
+    "한 단계 위로",  // 243
+    "한 단계 위로 (Alt+↑)",  // 244
+    "비디오",  // 245
+    "보기: 색상 맵 또는 정확한 수치가 있는 펼칠 수 있는 트리",  // 246
+    "확대",  // 247
+    "“%s”을(를) “%s”(으)로 내보낼 수 없습니다: %s",  // 248
+    "파일",  // 249
+    "폴더",  // 250
+    "그룹",  // 251
+    "증가",  // 252
+    "새 폴더",  // 253
+    "최근",  // 254
+    "오래됨",  // 255
+    "초",  // 256
+    "감소",  // 257
+    "%s 이후",  // 258
+    "변화 없음",  // 259
+    "“%s”을(를) 검사로 열 수 없습니다.",  // 260
+    "“%s”을(를) 삭제하지 못했습니다: %s",  // 261
+    "“%s”을(를) 휴지통으로 옮기지 못했습니다: %s",  // 262
+    "“%s”을(를) 다시 읽지 못했습니다: %s",  // 263
+    "“%s”을(를) 쓸 수 없습니다: %s",  // 264
+    "“%s” 만듦 (%s). 원본은 그대로 남습니다 — 그래서 직접 지울 때까지 사용량이 처음에는 늘어납니다.",  // 265
+    "“%s”은(는) 읽기 전용 위치에 있어 휴지통으로 옮길 수 없습니다.",  // 266
+    "“%s”은(는) 보호되어 있어 휴지통으로 옮길 수 없습니다.",  // 267
+    "“%s”이(가) 더 이상 검사한 폴더를 가리키지 않습니다. 그 안의 항목을 옮기거나 삭제하거나 압축하기 전에 다시 검사하세요.",  // 268
+    "“%s”이(가) 휴지통에 남았습니다: %s",  // 269
+    "📦 폴더 압축 (tar.gz)",  // 270
+    "🗑 삭제 대상으로 표시",  // 271
 };
 
 const char* const VALUES_nl[KEY_COUNT] = {
@@ -4129,185 +4219,191 @@ const char* const VALUES_nl[KEY_COUNT] = {
     "Disclaimer",  // 84
     "Melding sluiten",  // 85
     "Documenten",  // 86
-    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 87
-    "&Afsluiten",  // 88
-    "Prullenbak legen",  // 89
-    "Prullenbak legen (%s)",  // 90
-    "Hele systeem (/)",  // 91
-    "Alle opgeslagen scans worden verwijderd. Wat gegroeid is, kan weer worden getoond zodra een map twee keer is gescand.",  // 92
-    "Verwacht, overgeslagen",  // 93
-    "Bestand",  // 94
-    "Bestanden",  // 95
-    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 96
-    "Map gecomprimeerd",  // 97
-    "Mapgroottes van elke scan blijven hier bewaard om te tonen wat er groeide.",  // 98
-    "Mappen",  // 99
-    "Vergeten",  // 100
-    "Scangeschiedenis vergeten",  // 101
-    "Scangeschiedenis vergeten?",  // 102
-    "%s vrijgemaakt.",  // 103
-    "Maakt vrij: %s",  // 104
-    "Groei",  // 105
-    "Verbergen",  // 106
-    "Persoonlijke map",  // 107
-    "Afbeeldingen",  // 108
-    "Tonen in map",  // 109
-    "Naar de grootste submap",  // 110
-    "Naar de grootste submap (Alt+↓)",  // 111
-    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 112
-    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 113
-    "Scangeschiedenis bewaren",  // 114
-    "Kelvora",  // 115
-    "Taal",  // 116
-    "Legenda",  // 117
-    "Licht",  // 118
-    "Logboek",  // 119
-    "Logboek (%s)",  // 120
-    "Kaart",  // 121
-    "Markeren voor verwijdering",  // 122
-    "Gemarkeerd",  // 123
-    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 124
-    "Gewijzigd",  // 125
-    "Koppelpunten",  // 126
-    "%s item · %s naar de prullenbak verplaatsen?|%s items · %s naar de prullenbak verplaatsen?",  // 127
-    "Naar prullenbak verplaatsen",  // 128
-    "%s naar de prullenbak verplaatst.",  // 129
-    "Naam",  // 130
-    "Naam is geen geldige UTF-8",  // 131
-    "Volgende",  // 132
-    "Geen toegang",  // 133
-    "Geen toegang – grootte onbekend",  // 134
-    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 135
-    "Geen bestandsbeheerder gevonden",  // 136
-    "Geen resultaten",  // 137
-    "Geen resultaten in de eerste %s items",  // 138
-    "Geen problemen.",  // 139
-    "Geen echte problemen.",  // 140
-    "Voor deze locatie is geen prullenbak beschikbaar",  // 141
-    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 142
-    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 143
-    "Niet gescand",  // 144
-    "Niets",  // 145
-    "Niets om mee te vergelijken",  // 146
-    "Hier is niets te tonen.",  // 147
-    "Openen",  // 148
-    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 149
-    "Huidige map openen in bestandsbeheerder",  // 150
-    "Openen in bestandsbeheerder",  // 151
-    "Menu openen",  // 152
-    "Scan openen",  // 153
-    "Geopend uit ‘%s’",  // 154
-    "Geopend uit ‘%s’, geschreven door %s",  // 155
-    "Geopende scan",  // 156
-    "‘%s’ wordt geopend …",  // 157
-    "Overig",  // 158
-    "Privégegevens van andere apps",  // 159
-    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 160
-    "Comprimeren mislukt",  // 161
-    "Pad",  // 162
-    "Toegang geweigerd",  // 163
-    "Beschermd",  // 164
-    "Beschermde systeemlocatie",  // 165
-    "Snelkeuze",  // 166
-    "Leesfout (geen toegang)",  // 167
-    "Leesfout (koppeling overgeslagen)",  // 168
-    "Alleen-lezenlocatie",  // 169
-    "Externe of FUSE-koppeling – niet gescand",  // 170
-    "Van de verwijderlijst halen",  // 171
-    "De laatst gescande map opnieuw openen",  // 172
-    "Opnieuw scannen",  // 173
-    "%s teruggezet uit de prullenbak.",  // 174
-    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 175
-    "Scan opslaan",  // 176
-    "Scannen",  // 177
-    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 178
-    "Scant FOLDER in het venster.",  // 179
-    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 180
-    "Scangeschiedenis staat uit",  // 181
-    "Scan gestart",  // 182
-    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 183
-    "Zoeken",  // 184
-    "Selecteren",  // 185
-    "Instellingen",  // 186
-    "Aandeel",  // 187
-    "Tonen",  // 188
-    "Alles tonen",  // 189
-    "Logboek tonen",  // 190
-    "Toont de versie.",  // 191
-    "Toont deze hulp.",  // 192
-    "Grootte",  // 193
-    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 194
-    "Kleine bestanden",  // 195
-    "Sommige opgeslagen scans konden niet worden verwijderd.",  // 196
-    "Oplopend gesorteerd",  // 197
-    "Aflopend gesorteerd",  // 198
-    "Statusbalk",  // 199
-    "Op één bestandssysteem blijven",  // 200
-    "Systeem",  // 201
-    "Systeemgebied of schijfkopie – niet gescand",  // 202
-    "Systeemgebieden (eigendom van root)",  // 203
-    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 204
-    "Het archief kon niet worden aangemaakt.",  // 205
-    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 206
-    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 207
-    "De verwijderlijst is leeg.",  // 208
-    "De prullenbak van het bureaublad heeft het opgenomen zonder hier iets vast te leggen; zet het terug met de bestandsbeheerder",  // 209
-    "Het bestand kon niet worden gelezen: %s",  // 210
-    "Het bestand houdt op voordat de scan erin klaar is.",  // 211
-    "Het bestand is leeg.",  // 212
-    "Het bestand is geen scan in de JSON-exportindeling.",  // 213
-    "De indelingsversie van het bestand wordt niet ondersteund.",  // 214
-    "De map waar het vandaan kwam bestaat niet meer",  // 215
-    "Het item kon niet worden verplaatst",  // 216
-    "Het item kon niet worden verwijderd",  // 217
-    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 218
-    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 219
-    "De scan weet nog niets van het nieuwe archief",  // 220
-    "De gescande map is veranderd",  // 221
-    "De gescande map zelf",  // 222
-    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 223
-    "De prullenbak bevat al te veel bestanden met die naam",  // 224
-    "De prullenbak bevat dit item niet meer",  // 225
-    "Thema",  // 226
-    "Bij grote mappen kan dit even duren.",  // 227
-    "Deze map: %s",  // 228
-    "Dit is geen gewoon bestand.",  // 229
-    "Dit is geen prullenbakmap van u",  // 230
-    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 231
-    "Vergrote tegel: groter getoond dan zijn aandeel",  // 232
-    "Werkbalk",  // 233
-    "Boom",  // 234
-    "Soort",  // 235
-    "Typ om te zoeken",  // 236
-    "Ongedaan maken",  // 237
-    "Eén niveau omhoog",  // 238
-    "Eén niveau omhoog (Alt+↑)",  // 239
-    "Video",  // 240
-    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 241
-    "Inzoomen",  // 242
-    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 243
-    "bestand",  // 244
-    "map",  // 245
-    "groep",  // 246
-    "gegroeid",  // 247
-    "nieuw",  // 248
-    "nieuwer",  // 249
-    "ouder",  // 250
-    "s",  // 251
-    "gekrompen",  // 252
-    "sinds %s",  // 253
-    "ongewijzigd",  // 254
-    "‘%s’ kan niet als scan worden geopend.",  // 255
-    "‘%s’ kon niet worden verwijderd: %s",  // 256
-    "‘%s’ kon niet naar de prullenbak worden verplaatst: %s",  // 257
-    "‘%s’ kon niet worden geschreven: %s",  // 258
-    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 259
-    "‘%s’ staat op een alleen-lezenlocatie en kan niet naar de prullenbak worden verplaatst.",  // 260
-    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 261
-    "‘%s’ leidt niet meer naar de map die gescand is. Scan hem opnieuw voordat er iets in wordt verplaatst, verwijderd of gecomprimeerd.",  // 262
-    "‘%s’ is in de prullenbak gebleven: %s",  // 263
-    "📦 Map comprimeren (tar.gz)",  // 264
-    "🗑 Markeren voor verwijdering",  // 265
+    "Dubbelklik om de bestanden te tonen",  // 87
+    "Sleep een map of volume hierheen –\nof kies er een om te zien waar uw ruimte is gebleven.",  // 88
+    "&Afsluiten",  // 89
+    "Prullenbak legen",  // 90
+    "Prullenbak legen (%s)",  // 91
+    "Hele systeem (/)",  // 92
+    "Alle opgeslagen scans worden verwijderd. Wat gegroeid is, kan weer worden getoond zodra een map twee keer is gescand.",  // 93
+    "Verwacht, overgeslagen",  // 94
+    "Bestand",  // 95
+    "Bestanden",  // 96
+    "Bestanden onder 256 KiB in groepen ‘Kleine bestanden’ verschijnen zodra hun groep is geopend.",  // 97
+    "Bestanden met meerdere namen tellen één keer — anders overtreft het totaal het gebruik.",  // 98
+    "Map gecomprimeerd",  // 99
+    "Mapgroottes van elke scan blijven hier bewaard om te tonen wat er groeide.",  // 100
+    "Mappen",  // 101
+    "Vergeten",  // 102
+    "Scangeschiedenis vergeten",  // 103
+    "Scangeschiedenis vergeten?",  // 104
+    "%s vrijgemaakt.",  // 105
+    "Maakt vrij: %s",  // 106
+    "Groei",  // 107
+    "Verbergen",  // 108
+    "Persoonlijke map",  // 109
+    "Afbeeldingen",  // 110
+    "Tonen in map",  // 111
+    "Naar de grootste submap",  // 112
+    "Naar de grootste submap (Alt+↓)",  // 113
+    "Items gaan naar de prullenbak en kunnen daar worden teruggezet.",  // 114
+    "Items in een prullenbak kunnen niet naar een prullenbak worden verplaatst",  // 115
+    "Scangeschiedenis bewaren",  // 116
+    "Kelvora",  // 117
+    "Taal",  // 118
+    "Grootste bestanden",  // 119
+    "Legenda",  // 120
+    "Licht",  // 121
+    "Logboek",  // 122
+    "Logboek (%s)",  // 123
+    "Kaart",  // 124
+    "Markeren voor verwijdering",  // 125
+    "Gemarkeerd",  // 126
+    "Markeren, verwijderen, comprimeren en de bestandsbeheerder staan uit.",  // 127
+    "Gewijzigd",  // 128
+    "Koppelpunten",  // 129
+    "%s item · %s naar de prullenbak verplaatsen?|%s items · %s naar de prullenbak verplaatsen?",  // 130
+    "Naar prullenbak verplaatsen",  // 131
+    "%s naar de prullenbak verplaatst.",  // 132
+    "Naam",  // 133
+    "Naam is geen geldige UTF-8",  // 134
+    "Volgende",  // 135
+    "Geen toegang",  // 136
+    "Geen toegang – grootte onbekend",  // 137
+    "Geen bestandsbeheerder reageerde en er is geen programma geïnstalleerd om mappen te openen. Installeer een bestandsbeheerder of open deze locatie zelf.",  // 138
+    "Geen bestandsbeheerder gevonden",  // 139
+    "Geen resultaten",  // 140
+    "Geen resultaten in de eerste %s items",  // 141
+    "Geen problemen.",  // 142
+    "Geen echte problemen.",  // 143
+    "Voor deze locatie is geen prullenbak beschikbaar",  // 144
+    "Niet beschikbaar voor een scan die uit een bestand is geopend: de bestanden staan misschien niet op deze computer.",  // 145
+    "Niet volledig verwijderd: er is binnenin een ander bestandssysteem aangekoppeld, dat ongemoeid is gelaten",  // 146
+    "Niet gescand",  // 147
+    "Niets",  // 148
+    "Niets om mee te vergelijken",  // 149
+    "Hier is niets te tonen.",  // 150
+    "Openen",  // 151
+    "Opent een in FILE opgeslagen scan (ongecomprimeerd, gzip of zstd) in het venster.",  // 152
+    "Huidige map openen in bestandsbeheerder",  // 153
+    "Openen in bestandsbeheerder",  // 154
+    "Menu openen",  // 155
+    "Scan openen",  // 156
+    "Geopend uit ‘%s’",  // 157
+    "Geopend uit ‘%s’, geschreven door %s",  // 158
+    "Geopende scan",  // 159
+    "‘%s’ wordt geopend …",  // 160
+    "Overig",  // 161
+    "Privégegevens van andere apps",  // 162
+    "Anders wordt alles meegeteld wat onder de gekozen map is gekoppeld.",  // 163
+    "Comprimeren mislukt",  // 164
+    "Pad",  // 165
+    "Toegang geweigerd",  // 166
+    "Beschermd",  // 167
+    "Beschermde systeemlocatie",  // 168
+    "Snelkeuze",  // 169
+    "Leesfout (geen toegang)",  // 170
+    "Leesfout (koppeling overgeslagen)",  // 171
+    "Alleen-lezenlocatie",  // 172
+    "Bezig met lezen…",  // 173
+    "Externe of FUSE-koppeling – niet gescand",  // 174
+    "Van de verwijderlijst halen",  // 175
+    "De laatst gescande map opnieuw openen",  // 176
+    "Opnieuw scannen",  // 177
+    "%s teruggezet uit de prullenbak.",  // 178
+    "Voer dit eenmaal uit in een terminal en start de app daarna opnieuw:",  // 179
+    "Scan opslaan",  // 180
+    "Scannen",  // 181
+    "Scant FOLDER (standaard: de huidige map) en schrijft die naar FILE in de JSON-exportindeling van ncdu en gdu (‘-’ voor standaarduitvoer), zonder venster.",  // 182
+    "Scant FOLDER in het venster.",  // 183
+    "Scan voltooid: %s bestand|Scan voltooid: %s bestanden",  // 184
+    "Scangeschiedenis staat uit",  // 185
+    "Scan gestart",  // 186
+    "Bezig met scannen … op %s van %s CPU-kern|Bezig met scannen … op %s van %s CPU-kernen",  // 187
+    "Zoeken",  // 188
+    "Selecteren",  // 189
+    "Instellingen",  // 190
+    "Aandeel",  // 191
+    "Tonen",  // 192
+    "Alles tonen",  // 193
+    "Logboek tonen",  // 194
+    "Toont de versie.",  // 195
+    "Toont deze hulp.",  // 196
+    "Grootte",  // 197
+    "Groottes tonen de ruimte die werkelijk op de schijf wordt ingenomen.",  // 198
+    "Kleine bestanden",  // 199
+    "Sommige opgeslagen scans konden niet worden verwijderd.",  // 200
+    "Oplopend gesorteerd",  // 201
+    "Aflopend gesorteerd",  // 202
+    "Statusbalk",  // 203
+    "Op één bestandssysteem blijven",  // 204
+    "Systeem",  // 205
+    "Systeemgebied of schijfkopie – niet gescand",  // 206
+    "Systeemgebieden (eigendom van root)",  // 207
+    "Systeemmappen zijn niet zichtbaar in deze sandbox.",  // 208
+    "Het archief kon niet worden aangemaakt.",  // 209
+    "Het archief wordt naast de map geplaatst, en die locatie is schrijfbeveiligd.",  // 210
+    "De gecomprimeerde gegevens in het bestand zijn beschadigd.",  // 211
+    "De verwijderlijst is leeg.",  // 212
+    "De prullenbak van het bureaublad heeft het opgenomen zonder hier iets vast te leggen; zet het terug met de bestandsbeheerder",  // 213
+    "Het bestand kon niet worden gelezen: %s",  // 214
+    "Het bestand houdt op voordat de scan erin klaar is.",  // 215
+    "Het bestand is leeg.",  // 216
+    "Het bestand is geen scan in de JSON-exportindeling.",  // 217
+    "De indelingsversie van het bestand wordt niet ondersteund.",  // 218
+    "De map waar het vandaan kwam bestaat niet meer",  // 219
+    "Het item kon niet worden verplaatst",  // 220
+    "Het item kon niet worden verwijderd",  // 221
+    "Het origineel blijft bewaard — het gebruik stijgt eerst, totdat u het zelf verwijdert.",  // 222
+    "De oorspronkelijke locatie staat op een ander bestandssysteem",  // 223
+    "De scan weet nog niets van het nieuwe archief",  // 224
+    "De gescande map is veranderd",  // 225
+    "De gescande map zelf",  // 226
+    "Het systeem sluit deze plaatsen af voor elke app. Er is daar niets dat u kunt verwijderen.",  // 227
+    "De prullenbak bevat al te veel bestanden met die naam",  // 228
+    "De prullenbak bevat dit item niet meer",  // 229
+    "Thema",  // 230
+    "Bij grote mappen kan dit even duren.",  // 231
+    "Deze map: %s",  // 232
+    "Dit is geen gewoon bestand.",  // 233
+    "Dit is geen prullenbakmap van u",  // 234
+    "Deze scan is uit een bestand gelezen: de bestanden van de groepen ‘Kleine bestanden’ zijn niet bewaard en kunnen dus niet worden getoond.",  // 235
+    "Deze software wordt geleverd ‘zoals ze is’, zonder enige garantie, uitdrukkelijk of stilzwijgend. Gebruik op eigen risico. De auteur is niet aansprakelijk voor schade die voortvloeit uit het gebruik van deze software.",  // 236
+    "Vergrote tegel: groter getoond dan zijn aandeel",  // 237
+    "Werkbalk",  // 238
+    "Boom",  // 239
+    "Soort",  // 240
+    "Typ om te zoeken",  // 241
+    "Ongedaan maken",  // 242
+    "Eén niveau omhoog",  // 243
+    "Eén niveau omhoog (Alt+↑)",  // 244
+    "Video",  // 245
+    "Weergave: gekleurde kaart of uitklapbare boom met exacte cijfers",  // 246
+    "Inzoomen",  // 247
+    "kan ‘%s’ niet exporteren naar ‘%s’: %s",  // 248
+    "bestand",  // 249
+    "map",  // 250
+    "groep",  // 251
+    "gegroeid",  // 252
+    "nieuw",  // 253
+    "nieuwer",  // 254
+    "ouder",  // 255
+    "s",  // 256
+    "gekrompen",  // 257
+    "sinds %s",  // 258
+    "ongewijzigd",  // 259
+    "‘%s’ kan niet als scan worden geopend.",  // 260
+    "‘%s’ kon niet worden verwijderd: %s",  // 261
+    "‘%s’ kon niet naar de prullenbak worden verplaatst: %s",  // 262
+    "‘%s’ kon niet opnieuw worden gelezen: %s",  // 263
+    "‘%s’ kon niet worden geschreven: %s",  // 264
+    "‘%s’ aangemaakt (%s). Het origineel blijft bewaard — het gebruik STIJGT dus eerst, totdat u het zelf verwijdert.",  // 265
+    "‘%s’ staat op een alleen-lezenlocatie en kan niet naar de prullenbak worden verplaatst.",  // 266
+    "‘%s’ is beschermd en kan niet naar de prullenbak worden verplaatst.",  // 267
+    "‘%s’ leidt niet meer naar de map die gescand is. Scan hem opnieuw voordat er iets in wordt verplaatst, verwijderd of gecomprimeerd.",  // 268
+    "‘%s’ is in de prullenbak gebleven: %s",  // 269
+    "📦 Map comprimeren (tar.gz)",  // 270
+    "🗑 Markeren voor verwijdering",  // 271
 };
 
 const char* const VALUES_pl[KEY_COUNT] = {
@@ -4398,185 +4494,191 @@ const char* const VALUES_pl[KEY_COUNT] = {
     "Zastrzeżenie",  // 84
     "Odrzuć powiadomienie",  // 85
     "Dokumenty",  // 86
-    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 87
-    "&Zakończ",  // 88
-    "Opróżnij kosz",  // 89
-    "Opróżnij kosz (%s)",  // 90
-    "Cały system (/)",  // 91
-    "Wszystkie zapisane skanowania zostaną usunięte. Przyrost będzie można znów pokazać, gdy katalog zostanie przeskanowany dwukrotnie.",  // 92
-    "Oczekiwane, pominięte",  // 93
-    "Plik",  // 94
-    "Pliki",  // 95
-    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 96
-    "Skompresowano katalog",  // 97
-    "Rozmiary katalogów z każdego skanowania zostają tutaj, by pokazać przyrost.",  // 98
-    "Katalogi",  // 99
-    "Zapomnij",  // 100
-    "Zapomnij historię skanowania",  // 101
-    "Zapomnieć historię skanowania?",  // 102
-    "Zwolniono %s.",  // 103
-    "Zwolni: %s",  // 104
-    "Przyrost",  // 105
-    "Ukryj",  // 106
-    "Katalog domowy",  // 107
-    "Obrazy",  // 108
-    "Pokaż w katalogu",  // 109
-    "Do największego podkatalogu",  // 110
-    "Do największego podkatalogu (Alt+↓)",  // 111
-    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 112
-    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 113
-    "Przechowuj historię skanowania",  // 114
-    "Kelvora",  // 115
-    "Język",  // 116
-    "Legenda",  // 117
-    "Jasny",  // 118
-    "Dziennik",  // 119
-    "Dziennik (%s)",  // 120
-    "Mapa",  // 121
-    "Oznacz do usunięcia",  // 122
-    "Oznaczone",  // 123
-    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 124
-    "Zmieniono",  // 125
-    "Punkty montowania",  // 126
-    "Przenieść do kosza %s element · %s?|Przenieść do kosza %s elementy · %s?|Przenieść do kosza %s elementów · %s?",  // 127
-    "Przenieś do kosza",  // 128
-    "Przeniesiono do kosza %s.",  // 129
-    "Nazwa",  // 130
-    "Nazwa nie jest poprawnym UTF-8",  // 131
-    "Następny",  // 132
-    "Brak dostępu",  // 133
-    "Brak dostępu – rozmiar nieznany",  // 134
-    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 135
-    "Nie znaleziono menedżera plików",  // 136
-    "Brak wyników",  // 137
-    "Brak wyników wśród pierwszych %s elementów",  // 138
-    "Brak problemów.",  // 139
-    "Brak rzeczywistych problemów.",  // 140
-    "Dla tego położenia nie jest dostępny żaden kosz",  // 141
-    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 142
-    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 143
-    "Nie skanowano",  // 144
-    "Nic",  // 145
-    "Brak danych do porównania",  // 146
-    "Nic tu nie ma do wyświetlenia.",  // 147
-    "Otwórz",  // 148
-    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 149
-    "Otwórz bieżący katalog w menedżerze plików",  // 150
-    "Otwórz w menedżerze plików",  // 151
-    "Otwórz menu",  // 152
-    "Otwórz skanowanie",  // 153
-    "Otwarto z „%s”",  // 154
-    "Otwarto z „%s”, zapisane przez %s",  // 155
-    "Otwarte skanowanie",  // 156
-    "Otwieranie „%s” …",  // 157
-    "Inne",  // 158
-    "Prywatne dane innych programów",  // 159
-    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 160
-    "Kompresowanie się nie powiodło",  // 161
-    "Ścieżka",  // 162
-    "Odmowa dostępu",  // 163
-    "Chronione",  // 164
-    "Chronione położenie systemowe",  // 165
-    "Szybki wybór",  // 166
-    "Błąd odczytu (brak dostępu)",  // 167
-    "Błąd odczytu (pominięte montowanie)",  // 168
-    "Położenie tylko do odczytu",  // 169
-    "Montowanie zdalne lub FUSE – nie skanowano",  // 170
-    "Usuń z listy do usunięcia",  // 171
-    "Otwórz ponownie ostatnio skanowany katalog",  // 172
-    "Skanuj ponownie",  // 173
-    "Przywrócono z kosza %s.",  // 174
-    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 175
-    "Zapisz skanowanie",  // 176
-    "Skanowanie",  // 177
-    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 178
-    "Skanuje FOLDER w oknie.",  // 179
-    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 180
-    "Historia skanowania jest wyłączona",  // 181
-    "Rozpoczęto skanowanie",  // 182
-    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 183
-    "Wyszukiwanie",  // 184
-    "Zaznacz",  // 185
-    "Ustawienia",  // 186
-    "Udział",  // 187
-    "Pokaż",  // 188
-    "Pokaż wszystko",  // 189
-    "Pokaż dziennik",  // 190
-    "Wyświetla wersję.",  // 191
-    "Wyświetla tę pomoc.",  // 192
-    "Rozmiar",  // 193
-    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 194
-    "Małe pliki",  // 195
-    "Nie udało się usunąć niektórych zapisanych skanowań.",  // 196
-    "Sortowanie rosnąco",  // 197
-    "Sortowanie malejąco",  // 198
-    "Pasek stanu",  // 199
-    "Pozostań w jednym systemie plików",  // 200
-    "System",  // 201
-    "Obszar systemowy lub obraz dysku – nie skanowano",  // 202
-    "Obszary systemowe (należące do roota)",  // 203
-    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 204
-    "Nie udało się utworzyć archiwum.",  // 205
-    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 206
-    "Skompresowane dane w pliku są uszkodzone.",  // 207
-    "Lista do usunięcia jest pusta.",  // 208
-    "Trafiło do kosza środowiska, który nie zostawia tu żadnego wpisu; przywróć je w menedżerze plików",  // 209
-    "Nie można odczytać pliku: %s",  // 210
-    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 211
-    "Plik jest pusty.",  // 212
-    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 213
-    "Wersja formatu pliku nie jest obsługiwana.",  // 214
-    "Katalog, z którego pochodzi, już nie istnieje",  // 215
-    "Nie udało się przenieść elementu",  // 216
-    "Nie udało się usunąć elementu",  // 217
-    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 218
-    "Pierwotne miejsce znajduje się w innym systemie plików",  // 219
-    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 220
-    "Skanowany katalog się zmienił",  // 221
-    "Sam skanowany katalog",  // 222
-    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 223
-    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 224
-    "Kosz nie zawiera już tego elementu",  // 225
-    "Motyw",  // 226
-    "W przypadku dużych katalogów może to chwilę potrwać.",  // 227
-    "Ten katalog: %s",  // 228
-    "To nie jest zwykły plik.",  // 229
-    "To nie jest Twój katalog kosza",  // 230
-    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 231
-    "Powiększony kafelek: pokazany większy niż jego udział",  // 232
-    "Pasek narzędzi",  // 233
-    "Drzewo",  // 234
-    "Typ",  // 235
-    "Wpisz, aby wyszukać",  // 236
-    "Cofnij",  // 237
-    "W górę o poziom",  // 238
-    "W górę o poziom (Alt+↑)",  // 239
-    "Wideo",  // 240
-    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 241
-    "Powiększ",  // 242
-    "nie można wyeksportować „%s” do „%s”: %s",  // 243
-    "plik",  // 244
-    "katalog",  // 245
-    "grupa",  // 246
-    "urosło",  // 247
-    "nowy",  // 248
-    "nowsze",  // 249
-    "starsze",  // 250
-    "s",  // 251
-    "zmalało",  // 252
-    "od %s",  // 253
-    "bez zmian",  // 254
-    "„%s” nie daje się otworzyć jako skanowanie.",  // 255
-    "Nie udało się usunąć „%s”: %s",  // 256
-    "Nie udało się przenieść „%s” do kosza: %s",  // 257
-    "Nie można zapisać „%s”: %s",  // 258
-    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 259
-    "„%s” znajduje się w położeniu tylko do odczytu i nie może zostać przeniesione do kosza.",  // 260
-    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 261
-    "„%s” nie prowadzi już do skanowanego katalogu. Przeskanuj go ponownie, zanim cokolwiek w nim przeniesiesz, usuniesz lub skompresujesz.",  // 262
-    "„%s” pozostało w koszu: %s",  // 263
-    "📦 Kompresuj katalog (tar.gz)",  // 264
-    "🗑 Oznacz do usunięcia",  // 265
+    "Kliknij dwukrotnie, aby pokazać pliki",  // 87
+    "Przeciągnij tutaj katalog lub wolumin –\nalbo wybierz jeden, aby zobaczyć, gdzie podziało się miejsce.",  // 88
+    "&Zakończ",  // 89
+    "Opróżnij kosz",  // 90
+    "Opróżnij kosz (%s)",  // 91
+    "Cały system (/)",  // 92
+    "Wszystkie zapisane skanowania zostaną usunięte. Przyrost będzie można znów pokazać, gdy katalog zostanie przeskanowany dwukrotnie.",  // 93
+    "Oczekiwane, pominięte",  // 94
+    "Plik",  // 95
+    "Pliki",  // 96
+    "Pliki mniejsze niż 256 KiB z grup „Małe pliki” pojawiają się po otwarciu ich grupy.",  // 97
+    "Pliki o kilku nazwach liczą się raz — inaczej suma przekracza zajęte miejsce.",  // 98
+    "Skompresowano katalog",  // 99
+    "Rozmiary katalogów z każdego skanowania zostają tutaj, by pokazać przyrost.",  // 100
+    "Katalogi",  // 101
+    "Zapomnij",  // 102
+    "Zapomnij historię skanowania",  // 103
+    "Zapomnieć historię skanowania?",  // 104
+    "Zwolniono %s.",  // 105
+    "Zwolni: %s",  // 106
+    "Przyrost",  // 107
+    "Ukryj",  // 108
+    "Katalog domowy",  // 109
+    "Obrazy",  // 110
+    "Pokaż w katalogu",  // 111
+    "Do największego podkatalogu",  // 112
+    "Do największego podkatalogu (Alt+↓)",  // 113
+    "Elementy trafiają do kosza i można je stamtąd przywrócić.",  // 114
+    "Elementów znajdujących się w koszu nie można przenieść do kosza",  // 115
+    "Przechowuj historię skanowania",  // 116
+    "Kelvora",  // 117
+    "Język",  // 118
+    "Największe pliki",  // 119
+    "Legenda",  // 120
+    "Jasny",  // 121
+    "Dziennik",  // 122
+    "Dziennik (%s)",  // 123
+    "Mapa",  // 124
+    "Oznacz do usunięcia",  // 125
+    "Oznaczone",  // 126
+    "Zaznaczanie, usuwanie, kompresja i menedżer plików są wyłączone.",  // 127
+    "Zmieniono",  // 128
+    "Punkty montowania",  // 129
+    "Przenieść do kosza %s element · %s?|Przenieść do kosza %s elementy · %s?|Przenieść do kosza %s elementów · %s?",  // 130
+    "Przenieś do kosza",  // 131
+    "Przeniesiono do kosza %s.",  // 132
+    "Nazwa",  // 133
+    "Nazwa nie jest poprawnym UTF-8",  // 134
+    "Następny",  // 135
+    "Brak dostępu",  // 136
+    "Brak dostępu – rozmiar nieznany",  // 137
+    "Żaden menedżer plików nie odpowiedział i nie zainstalowano programu do otwierania katalogów. Zainstaluj menedżer plików lub otwórz tę lokalizację samodzielnie.",  // 138
+    "Nie znaleziono menedżera plików",  // 139
+    "Brak wyników",  // 140
+    "Brak wyników wśród pierwszych %s elementów",  // 141
+    "Brak problemów.",  // 142
+    "Brak rzeczywistych problemów.",  // 143
+    "Dla tego położenia nie jest dostępny żaden kosz",  // 144
+    "Niedostępne dla skanowania otwartego z pliku: jego pliki mogą nie znajdować się na tym komputerze.",  // 145
+    "Nie usunięto całkowicie: wewnątrz zamontowano inny system plików, który pozostawiono bez zmian",  // 146
+    "Nie skanowano",  // 147
+    "Nic",  // 148
+    "Brak danych do porównania",  // 149
+    "Nic tu nie ma do wyświetlenia.",  // 150
+    "Otwórz",  // 151
+    "Otwiera w oknie skanowanie zapisane w FILE (zwykłe, gzip lub zstd).",  // 152
+    "Otwórz bieżący katalog w menedżerze plików",  // 153
+    "Otwórz w menedżerze plików",  // 154
+    "Otwórz menu",  // 155
+    "Otwórz skanowanie",  // 156
+    "Otwarto z „%s”",  // 157
+    "Otwarto z „%s”, zapisane przez %s",  // 158
+    "Otwarte skanowanie",  // 159
+    "Otwieranie „%s” …",  // 160
+    "Inne",  // 161
+    "Prywatne dane innych programów",  // 162
+    "Inaczej uwzględniane jest wszystko, co zamontowano poniżej wybranego katalogu.",  // 163
+    "Kompresowanie się nie powiodło",  // 164
+    "Ścieżka",  // 165
+    "Odmowa dostępu",  // 166
+    "Chronione",  // 167
+    "Chronione położenie systemowe",  // 168
+    "Szybki wybór",  // 169
+    "Błąd odczytu (brak dostępu)",  // 170
+    "Błąd odczytu (pominięte montowanie)",  // 171
+    "Położenie tylko do odczytu",  // 172
+    "Odczytywanie…",  // 173
+    "Montowanie zdalne lub FUSE – nie skanowano",  // 174
+    "Usuń z listy do usunięcia",  // 175
+    "Otwórz ponownie ostatnio skanowany katalog",  // 176
+    "Skanuj ponownie",  // 177
+    "Przywrócono z kosza %s.",  // 178
+    "Wykonaj to raz w terminalu, a następnie uruchom program ponownie:",  // 179
+    "Zapisz skanowanie",  // 180
+    "Skanowanie",  // 181
+    "Skanuje FOLDER (domyślnie: bieżący katalog) i zapisuje go do FILE w formacie eksportu JSON programów ncdu i gdu („-” dla standardowego wyjścia), bez okna.",  // 182
+    "Skanuje FOLDER w oknie.",  // 183
+    "Ukończono skanowanie: %s plik|Ukończono skanowanie: %s pliki|Ukończono skanowanie: %s plików",  // 184
+    "Historia skanowania jest wyłączona",  // 185
+    "Rozpoczęto skanowanie",  // 186
+    "Skanowanie… na %s z %s rdzenia procesora|Skanowanie… na %s z %s rdzeni procesora|Skanowanie… na %s z %s rdzeni procesora",  // 187
+    "Wyszukiwanie",  // 188
+    "Zaznacz",  // 189
+    "Ustawienia",  // 190
+    "Udział",  // 191
+    "Pokaż",  // 192
+    "Pokaż wszystko",  // 193
+    "Pokaż dziennik",  // 194
+    "Wyświetla wersję.",  // 195
+    "Wyświetla tę pomoc.",  // 196
+    "Rozmiar",  // 197
+    "Rozmiary pokazują miejsce faktycznie zajmowane na dysku.",  // 198
+    "Małe pliki",  // 199
+    "Nie udało się usunąć niektórych zapisanych skanowań.",  // 200
+    "Sortowanie rosnąco",  // 201
+    "Sortowanie malejąco",  // 202
+    "Pasek stanu",  // 203
+    "Pozostań w jednym systemie plików",  // 204
+    "System",  // 205
+    "Obszar systemowy lub obraz dysku – nie skanowano",  // 206
+    "Obszary systemowe (należące do roota)",  // 207
+    "Katalogi systemowe nie są widoczne w tej piaskownicy.",  // 208
+    "Nie udało się utworzyć archiwum.",  // 209
+    "Archiwum jest umieszczane obok katalogu, a to położenie jest chronione przed zapisem.",  // 210
+    "Skompresowane dane w pliku są uszkodzone.",  // 211
+    "Lista do usunięcia jest pusta.",  // 212
+    "Trafiło do kosza środowiska, który nie zostawia tu żadnego wpisu; przywróć je w menedżerze plików",  // 213
+    "Nie można odczytać pliku: %s",  // 214
+    "Plik kończy się przed końcem zawartego w nim skanowania.",  // 215
+    "Plik jest pusty.",  // 216
+    "Plik nie jest skanowaniem w formacie eksportu JSON.",  // 217
+    "Wersja formatu pliku nie jest obsługiwana.",  // 218
+    "Katalog, z którego pochodzi, już nie istnieje",  // 219
+    "Nie udało się przenieść elementu",  // 220
+    "Nie udało się usunąć elementu",  // 221
+    "Oryginał zostaje zachowany — zajęte miejsce najpierw rośnie, dopóki go samodzielnie nie usuniesz.",  // 222
+    "Pierwotne miejsce znajduje się w innym systemie plików",  // 223
+    "Skanowanie jeszcze nie uwzględnia nowego archiwum",  // 224
+    "Skanowany katalog się zmienił",  // 225
+    "Sam skanowany katalog",  // 226
+    "System blokuje te miejsca przed każdym programem. Nie ma tam nic, co można usunąć.",  // 227
+    "Kosz zawiera już zbyt wiele plików o tej nazwie",  // 228
+    "Kosz nie zawiera już tego elementu",  // 229
+    "Motyw",  // 230
+    "W przypadku dużych katalogów może to chwilę potrwać.",  // 231
+    "Ten katalog: %s",  // 232
+    "To nie jest zwykły plik.",  // 233
+    "To nie jest Twój katalog kosza",  // 234
+    "To skanowanie odczytano z pliku: pliki jego grup „Małe pliki” nie zostały zachowane, więc nie można ich pokazać.",  // 235
+    "To oprogramowanie jest dostarczane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Używasz go na własne ryzyko. Autor nie ponosi odpowiedzialności za jakiekolwiek szkody wynikające z używania tego oprogramowania.",  // 236
+    "Powiększony kafelek: pokazany większy niż jego udział",  // 237
+    "Pasek narzędzi",  // 238
+    "Drzewo",  // 239
+    "Typ",  // 240
+    "Wpisz, aby wyszukać",  // 241
+    "Cofnij",  // 242
+    "W górę o poziom",  // 243
+    "W górę o poziom (Alt+↑)",  // 244
+    "Wideo",  // 245
+    "Widok: kolorowa mapa lub rozwijane drzewo z dokładnymi wartościami",  // 246
+    "Powiększ",  // 247
+    "nie można wyeksportować „%s” do „%s”: %s",  // 248
+    "plik",  // 249
+    "katalog",  // 250
+    "grupa",  // 251
+    "urosło",  // 252
+    "nowy",  // 253
+    "nowsze",  // 254
+    "starsze",  // 255
+    "s",  // 256
+    "zmalało",  // 257
+    "od %s",  // 258
+    "bez zmian",  // 259
+    "„%s” nie daje się otworzyć jako skanowanie.",  // 260
+    "Nie udało się usunąć „%s”: %s",  // 261
+    "Nie udało się przenieść „%s” do kosza: %s",  // 262
+    "Nie udało się ponownie odczytać „%s”: %s",  // 263
+    "Nie można zapisać „%s”: %s",  // 264
+    "Utworzono „%s” (%s). Oryginał zostaje zachowany — więc zajęte miejsce najpierw ROŚNIE, dopóki go samodzielnie nie usuniesz.",  // 265
+    "„%s” znajduje się w położeniu tylko do odczytu i nie może zostać przeniesione do kosza.",  // 266
+    "„%s” jest chronione i nie może zostać przeniesione do kosza.",  // 267
+    "„%s” nie prowadzi już do skanowanego katalogu. Przeskanuj go ponownie, zanim cokolwiek w nim przeniesiesz, usuniesz lub skompresujesz.",  // 268
+    "„%s” pozostało w koszu: %s",  // 269
+    "📦 Kompresuj katalog (tar.gz)",  // 270
+    "🗑 Oznacz do usunięcia",  // 271
 };
 
 const char* const VALUES_pt[KEY_COUNT] = {
@@ -4667,185 +4769,191 @@ const char* const VALUES_pt[KEY_COUNT] = {
     "Aviso legal",  // 84
     "Dispensar aviso",  // 85
     "Documentos",  // 86
-    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 87
-    "&Sair",  // 88
-    "Esvaziar o lixo",  // 89
-    "Esvaziar o lixo (%s)",  // 90
-    "Sistema inteiro (/)",  // 91
-    "Todas as análises guardadas são eliminadas. O que cresceu poderá voltar a ser mostrado quando uma pasta tiver sido analisada duas vezes.",  // 92
-    "Esperados, ignorados",  // 93
-    "Ficheiro",  // 94
-    "Ficheiros",  // 95
-    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 96
-    "Pasta comprimida",  // 97
-    "Os tamanhos das pastas de cada análise ficam aqui para mostrar o que cresceu.",  // 98
-    "Pastas",  // 99
-    "Esquecer",  // 100
-    "Esquecer o histórico de análises",  // 101
-    "Esquecer o histórico de análises?",  // 102
-    "%s libertados.",  // 103
-    "Liberta: %s",  // 104
-    "Crescimento",  // 105
-    "Ocultar",  // 106
-    "Pasta pessoal",  // 107
-    "Imagens",  // 108
-    "Mostrar na pasta",  // 109
-    "Para a maior subpasta",  // 110
-    "Para a maior subpasta (Alt+↓)",  // 111
-    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 112
-    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 113
-    "Guardar o histórico de análises",  // 114
-    "Kelvora",  // 115
-    "Idioma",  // 116
-    "Legenda",  // 117
-    "Claro",  // 118
-    "Registo",  // 119
-    "Registo (%s)",  // 120
-    "Mapa",  // 121
-    "Marcar para eliminar",  // 122
-    "Marcado",  // 123
-    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 124
-    "Modificado",  // 125
-    "Pontos de montagem",  // 126
-    "Mover %s item · %s para o lixo?|Mover %s de itens · %s para o lixo?|Mover %s itens · %s para o lixo?",  // 127
-    "Mover para o lixo",  // 128
-    "%s movidos para o lixo.",  // 129
-    "Nome",  // 130
-    "O nome não é UTF-8 válido",  // 131
-    "Seguinte",  // 132
-    "Sem acesso",  // 133
-    "Sem acesso – tamanho desconhecido",  // 134
-    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 135
-    "Nenhum gestor de ficheiros encontrado",  // 136
-    "Sem correspondências",  // 137
-    "Sem resultados nos primeiros %s itens",  // 138
-    "Sem problemas.",  // 139
-    "Sem problemas reais.",  // 140
-    "Não há nenhum lixo disponível para esta localização",  // 141
-    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 142
-    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 143
-    "Não analisado",  // 144
-    "Nada",  // 145
-    "Nada com que comparar",  // 146
-    "Nada para mostrar aqui.",  // 147
-    "Abrir",  // 148
-    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 149
-    "Abrir a pasta atual no gestor de ficheiros",  // 150
-    "Abrir no gestor de ficheiros",  // 151
-    "Abrir menu",  // 152
-    "Abrir análise",  // 153
-    "Aberto a partir de «%s»",  // 154
-    "Aberto a partir de «%s», escrito por %s",  // 155
-    "Análise aberta",  // 156
-    "A abrir «%s» …",  // 157
-    "Outros",  // 158
-    "Dados privados de outras aplicações",  // 159
-    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 160
-    "Falha ao comprimir",  // 161
-    "Caminho",  // 162
-    "Permissão negada",  // 163
-    "Protegido",  // 164
-    "Localização protegida do sistema",  // 165
-    "Escolha rápida",  // 166
-    "Erro de leitura (sem acesso)",  // 167
-    "Erro de leitura (montagem ignorada)",  // 168
-    "Localização só de leitura",  // 169
-    "Montagem remota ou FUSE – não analisada",  // 170
-    "Remover da lista de eliminação",  // 171
-    "Reabrir a última pasta analisada",  // 172
-    "Voltar a analisar",  // 173
-    "%s restaurados do lixo.",  // 174
-    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 175
-    "Guardar análise",  // 176
-    "Análise",  // 177
-    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 178
-    "Analisa FOLDER na janela.",  // 179
-    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 180
-    "O histórico de análises está desativado",  // 181
-    "Análise iniciada",  // 182
-    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 183
-    "Procurar",  // 184
-    "Selecionar",  // 185
-    "Definições",  // 186
-    "Quota",  // 187
-    "Mostrar",  // 188
-    "Mostrar tudo",  // 189
-    "Mostrar registo",  // 190
-    "Mostra a versão.",  // 191
-    "Mostra esta ajuda.",  // 192
-    "Tamanho",  // 193
-    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 194
-    "Ficheiros pequenos",  // 195
-    "Não foi possível eliminar algumas análises guardadas.",  // 196
-    "Ordem crescente",  // 197
-    "Ordem decrescente",  // 198
-    "Barra de estado",  // 199
-    "Ficar num só sistema de ficheiros",  // 200
-    "Sistema",  // 201
-    "Área do sistema ou imagem de disco – não analisada",  // 202
-    "Áreas do sistema (pertencentes a root)",  // 203
-    "As pastas do sistema não são visíveis nesta sandbox.",  // 204
-    "Não foi possível criar o arquivo.",  // 205
-    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 206
-    "Os dados comprimidos do ficheiro estão danificados.",  // 207
-    "A lista de eliminação está vazia.",  // 208
-    "O lixo do ambiente de trabalho recebeu-o sem deixar registo aqui; restaure-o com o gestor de ficheiros",  // 209
-    "Não foi possível ler o ficheiro: %s",  // 210
-    "O ficheiro termina antes da análise que contém.",  // 211
-    "O ficheiro está vazio.",  // 212
-    "O ficheiro não é uma análise no formato de exportação JSON.",  // 213
-    "A versão do formato do ficheiro não é suportada.",  // 214
-    "A pasta de onde veio já não existe",  // 215
-    "Não foi possível mover o item",  // 216
-    "Não foi possível remover o item",  // 217
-    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 218
-    "O local original está noutro sistema de ficheiros",  // 219
-    "A análise ainda não conhece o novo arquivo",  // 220
-    "A pasta analisada mudou",  // 221
-    "A própria pasta analisada",  // 222
-    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 223
-    "O lixo já contém demasiados ficheiros com esse nome",  // 224
-    "O lixo já não contém este item",  // 225
-    "Tema",  // 226
-    "Isto pode demorar algum tempo em pastas grandes.",  // 227
-    "Esta pasta: %s",  // 228
-    "Não é um ficheiro normal.",  // 229
-    "Esta não é uma pasta de lixo sua",  // 230
-    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 231
-    "Mosaico ampliado: mostrado maior do que a sua quota",  // 232
-    "Barra de ferramentas",  // 233
-    "Árvore",  // 234
-    "Tipo",  // 235
-    "Escreva para procurar",  // 236
-    "Desfazer",  // 237
-    "Subir um nível",  // 238
-    "Subir um nível (Alt+↑)",  // 239
-    "Vídeo",  // 240
-    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 241
-    "Ampliar",  // 242
-    "não é possível exportar «%s» para «%s»: %s",  // 243
-    "ficheiro",  // 244
-    "pasta",  // 245
-    "grupo",  // 246
-    "aumentou",  // 247
-    "nova",  // 248
-    "mais recente",  // 249
-    "mais antigo",  // 250
-    "s",  // 251
-    "diminuiu",  // 252
-    "desde %s",  // 253
-    "inalterada",  // 254
-    "«%s» não pode ser aberto como análise.",  // 255
-    "Não foi possível eliminar «%s»: %s",  // 256
-    "Não foi possível mover «%s» para o lixo: %s",  // 257
-    "Não foi possível escrever «%s»: %s",  // 258
-    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 259
-    "«%s» está numa localização só de leitura e não pode ser movido para o lixo.",  // 260
-    "«%s» está protegido e não pode ser movido para o lixo.",  // 261
-    "«%s» já não leva à pasta analisada. Analise-a novamente antes de mover, eliminar ou comprimir algo nela.",  // 262
-    "«%s» ficou no lixo: %s",  // 263
-    "📦 Comprimir pasta (tar.gz)",  // 264
-    "🗑 Marcar para eliminar",  // 265
+    "Duplo clique para mostrar os ficheiros",  // 87
+    "Arraste uma pasta ou um volume para aqui –\nou escolha um para ver para onde foi o seu espaço.",  // 88
+    "&Sair",  // 89
+    "Esvaziar o lixo",  // 90
+    "Esvaziar o lixo (%s)",  // 91
+    "Sistema inteiro (/)",  // 92
+    "Todas as análises guardadas são eliminadas. O que cresceu poderá voltar a ser mostrado quando uma pasta tiver sido analisada duas vezes.",  // 93
+    "Esperados, ignorados",  // 94
+    "Ficheiro",  // 95
+    "Ficheiros",  // 96
+    "Os ficheiros com menos de 256 KiB dos grupos «Ficheiros pequenos» aparecem quando o respetivo grupo é aberto.",  // 97
+    "Ficheiros com vários nomes contam uma vez — caso contrário, o total excede o espaço em uso.",  // 98
+    "Pasta comprimida",  // 99
+    "Os tamanhos das pastas de cada análise ficam aqui para mostrar o que cresceu.",  // 100
+    "Pastas",  // 101
+    "Esquecer",  // 102
+    "Esquecer o histórico de análises",  // 103
+    "Esquecer o histórico de análises?",  // 104
+    "%s libertados.",  // 105
+    "Liberta: %s",  // 106
+    "Crescimento",  // 107
+    "Ocultar",  // 108
+    "Pasta pessoal",  // 109
+    "Imagens",  // 110
+    "Mostrar na pasta",  // 111
+    "Para a maior subpasta",  // 112
+    "Para a maior subpasta (Alt+↓)",  // 113
+    "Os itens vão para o lixo e podem ser restaurados a partir daí.",  // 114
+    "Os itens que estão num lixo não podem ser movidos para o lixo",  // 115
+    "Guardar o histórico de análises",  // 116
+    "Kelvora",  // 117
+    "Idioma",  // 118
+    "Ficheiros maiores",  // 119
+    "Legenda",  // 120
+    "Claro",  // 121
+    "Registo",  // 122
+    "Registo (%s)",  // 123
+    "Mapa",  // 124
+    "Marcar para eliminar",  // 125
+    "Marcado",  // 126
+    "Marcar, eliminar, comprimir e o gestor de ficheiros estão desativados.",  // 127
+    "Modificado",  // 128
+    "Pontos de montagem",  // 129
+    "Mover %s item · %s para o lixo?|Mover %s de itens · %s para o lixo?|Mover %s itens · %s para o lixo?",  // 130
+    "Mover para o lixo",  // 131
+    "%s movidos para o lixo.",  // 132
+    "Nome",  // 133
+    "O nome não é UTF-8 válido",  // 134
+    "Seguinte",  // 135
+    "Sem acesso",  // 136
+    "Sem acesso – tamanho desconhecido",  // 137
+    "Nenhum gestor de ficheiros respondeu e não está instalado nenhum programa para abrir pastas. Instale um gestor de ficheiros ou abra esta localização manualmente.",  // 138
+    "Nenhum gestor de ficheiros encontrado",  // 139
+    "Sem correspondências",  // 140
+    "Sem resultados nos primeiros %s itens",  // 141
+    "Sem problemas.",  // 142
+    "Sem problemas reais.",  // 143
+    "Não há nenhum lixo disponível para esta localização",  // 144
+    "Indisponível para uma análise aberta a partir de um ficheiro: os seus ficheiros podem não estar neste computador.",  // 145
+    "Não foi removido por completo: está montado lá dentro outro sistema de ficheiros, que ficou como estava",  // 146
+    "Não analisado",  // 147
+    "Nada",  // 148
+    "Nada com que comparar",  // 149
+    "Nada para mostrar aqui.",  // 150
+    "Abrir",  // 151
+    "Abre na janela uma análise guardada em FILE (simples, gzip ou zstd).",  // 152
+    "Abrir a pasta atual no gestor de ficheiros",  // 153
+    "Abrir no gestor de ficheiros",  // 154
+    "Abrir menu",  // 155
+    "Abrir análise",  // 156
+    "Aberto a partir de «%s»",  // 157
+    "Aberto a partir de «%s», escrito por %s",  // 158
+    "Análise aberta",  // 159
+    "A abrir «%s» …",  // 160
+    "Outros",  // 161
+    "Dados privados de outras aplicações",  // 162
+    "Caso contrário, é incluído tudo o que estiver montado abaixo da pasta escolhida.",  // 163
+    "Falha ao comprimir",  // 164
+    "Caminho",  // 165
+    "Permissão negada",  // 166
+    "Protegido",  // 167
+    "Localização protegida do sistema",  // 168
+    "Escolha rápida",  // 169
+    "Erro de leitura (sem acesso)",  // 170
+    "Erro de leitura (montagem ignorada)",  // 171
+    "Localização só de leitura",  // 172
+    "A ler…",  // 173
+    "Montagem remota ou FUSE – não analisada",  // 174
+    "Remover da lista de eliminação",  // 175
+    "Reabrir a última pasta analisada",  // 176
+    "Voltar a analisar",  // 177
+    "%s restaurados do lixo.",  // 178
+    "Execute isto uma vez num terminal e depois volte a iniciar a aplicação:",  // 179
+    "Guardar análise",  // 180
+    "Análise",  // 181
+    "Analisa FOLDER (predefinição: a pasta atual) e escreve-a em FILE no formato de exportação JSON do ncdu e do gdu («-» para a saída padrão), sem janela.",  // 182
+    "Analisa FOLDER na janela.",  // 183
+    "Análise concluída: %s ficheiro|Análise concluída: %s de ficheiros|Análise concluída: %s ficheiros",  // 184
+    "O histórico de análises está desativado",  // 185
+    "Análise iniciada",  // 186
+    "A analisar… em %s de %s núcleo de CPU|A analisar… em %s de %s de núcleos de CPU|A analisar… em %s de %s núcleos de CPU",  // 187
+    "Procurar",  // 188
+    "Selecionar",  // 189
+    "Definições",  // 190
+    "Quota",  // 191
+    "Mostrar",  // 192
+    "Mostrar tudo",  // 193
+    "Mostrar registo",  // 194
+    "Mostra a versão.",  // 195
+    "Mostra esta ajuda.",  // 196
+    "Tamanho",  // 197
+    "Os tamanhos mostram o espaço realmente ocupado no disco.",  // 198
+    "Ficheiros pequenos",  // 199
+    "Não foi possível eliminar algumas análises guardadas.",  // 200
+    "Ordem crescente",  // 201
+    "Ordem decrescente",  // 202
+    "Barra de estado",  // 203
+    "Ficar num só sistema de ficheiros",  // 204
+    "Sistema",  // 205
+    "Área do sistema ou imagem de disco – não analisada",  // 206
+    "Áreas do sistema (pertencentes a root)",  // 207
+    "As pastas do sistema não são visíveis nesta sandbox.",  // 208
+    "Não foi possível criar o arquivo.",  // 209
+    "O arquivo é colocado ao lado da pasta, e essa localização está protegida contra escrita.",  // 210
+    "Os dados comprimidos do ficheiro estão danificados.",  // 211
+    "A lista de eliminação está vazia.",  // 212
+    "O lixo do ambiente de trabalho recebeu-o sem deixar registo aqui; restaure-o com o gestor de ficheiros",  // 213
+    "Não foi possível ler o ficheiro: %s",  // 214
+    "O ficheiro termina antes da análise que contém.",  // 215
+    "O ficheiro está vazio.",  // 216
+    "O ficheiro não é uma análise no formato de exportação JSON.",  // 217
+    "A versão do formato do ficheiro não é suportada.",  // 218
+    "A pasta de onde veio já não existe",  // 219
+    "Não foi possível mover o item",  // 220
+    "Não foi possível remover o item",  // 221
+    "O original é mantido — a utilização sobe no início, até que o elimine.",  // 222
+    "O local original está noutro sistema de ficheiros",  // 223
+    "A análise ainda não conhece o novo arquivo",  // 224
+    "A pasta analisada mudou",  // 225
+    "A própria pasta analisada",  // 226
+    "O sistema vedou estes locais a todas as aplicações. Não há lá nada que possa eliminar.",  // 227
+    "O lixo já contém demasiados ficheiros com esse nome",  // 228
+    "O lixo já não contém este item",  // 229
+    "Tema",  // 230
+    "Isto pode demorar algum tempo em pastas grandes.",  // 231
+    "Esta pasta: %s",  // 232
+    "Não é um ficheiro normal.",  // 233
+    "Esta não é uma pasta de lixo sua",  // 234
+    "Esta análise foi lida de um ficheiro: os ficheiros dos seus grupos «Ficheiros pequenos» não foram guardados, pelo que não podem ser mostrados.",  // 235
+    "Este software é fornecido «tal como está», sem garantia de qualquer tipo, expressa ou implícita. Utilize-o por sua conta e risco. O autor não será responsável por quaisquer danos resultantes da utilização deste software.",  // 236
+    "Mosaico ampliado: mostrado maior do que a sua quota",  // 237
+    "Barra de ferramentas",  // 238
+    "Árvore",  // 239
+    "Tipo",  // 240
+    "Escreva para procurar",  // 241
+    "Desfazer",  // 242
+    "Subir um nível",  // 243
+    "Subir um nível (Alt+↑)",  // 244
+    "Vídeo",  // 245
+    "Vista: mapa colorido ou árvore expansível com valores exatos",  // 246
+    "Ampliar",  // 247
+    "não é possível exportar «%s» para «%s»: %s",  // 248
+    "ficheiro",  // 249
+    "pasta",  // 250
+    "grupo",  // 251
+    "aumentou",  // 252
+    "nova",  // 253
+    "mais recente",  // 254
+    "mais antigo",  // 255
+    "s",  // 256
+    "diminuiu",  // 257
+    "desde %s",  // 258
+    "inalterada",  // 259
+    "«%s» não pode ser aberto como análise.",  // 260
+    "Não foi possível eliminar «%s»: %s",  // 261
+    "Não foi possível mover «%s» para o lixo: %s",  // 262
+    "Não foi possível voltar a ler «%s»: %s",  // 263
+    "Não foi possível escrever «%s»: %s",  // 264
+    "«%s» criado (%s). O original é mantido — por isso a utilização SOBE no início, até que o elimine.",  // 265
+    "«%s» está numa localização só de leitura e não pode ser movido para o lixo.",  // 266
+    "«%s» está protegido e não pode ser movido para o lixo.",  // 267
+    "«%s» já não leva à pasta analisada. Analise-a novamente antes de mover, eliminar ou comprimir algo nela.",  // 268
+    "«%s» ficou no lixo: %s",  // 269
+    "📦 Comprimir pasta (tar.gz)",  // 270
+    "🗑 Marcar para eliminar",  // 271
 };
 
 const char* const VALUES_ro[KEY_COUNT] = {
@@ -4936,185 +5044,191 @@ const char* const VALUES_ro[KEY_COUNT] = {
     "Declinarea răspunderii",  // 84
     "Închide notificarea",  // 85
     "Documente",  // 86
-    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 87
-    "&Ieșire",  // 88
-    "Golește coșul de gunoi",  // 89
-    "Golește coșul de gunoi (%s)",  // 90
-    "Întregul sistem (/)",  // 91
-    "Toate scanările salvate sunt șterse. Ce a crescut poate fi arătat din nou după ce un dosar a fost scanat de două ori.",  // 92
-    "Așteptate, omise",  // 93
-    "Fișier",  // 94
-    "Fișiere",  // 95
-    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 96
-    "Dosar comprimat",  // 97
-    "Dimensiunile dosarelor din fiecare scanare rămân aici, pentru a arăta ce a crescut.",  // 98
-    "Dosare",  // 99
-    "Uită",  // 100
-    "Uită istoricul scanărilor",  // 101
-    "Uitați istoricul scanărilor?",  // 102
-    "%s eliberați.",  // 103
-    "Eliberează: %s",  // 104
-    "Creștere",  // 105
-    "Ascunde",  // 106
-    "Dosar personal",  // 107
-    "Imagini",  // 108
-    "Arată în dosar",  // 109
-    "În cel mai mare subdosar",  // 110
-    "În cel mai mare subdosar (Alt+↓)",  // 111
-    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 112
-    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 113
-    "Păstrează istoricul scanărilor",  // 114
-    "Kelvora",  // 115
-    "Limbă",  // 116
-    "Legendă",  // 117
-    "Luminoasă",  // 118
-    "Jurnal",  // 119
-    "Jurnal (%s)",  // 120
-    "Hartă",  // 121
-    "Marchează pentru ștergere",  // 122
-    "Marcat",  // 123
-    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 124
-    "Modificat",  // 125
-    "Puncte de montare",  // 126
-    "Mutați %s element · %s la coșul de gunoi?|Mutați %s elemente · %s la coșul de gunoi?|Mutați %s de elemente · %s la coșul de gunoi?",  // 127
-    "Mută la coșul de gunoi",  // 128
-    "%s mutați la coșul de gunoi.",  // 129
-    "Nume",  // 130
-    "Numele nu este UTF-8 valid",  // 131
-    "Următorul",  // 132
-    "Fără acces",  // 133
-    "Fără acces – dimensiune necunoscută",  // 134
-    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 135
-    "Nu s-a găsit niciun manager de fișiere",  // 136
-    "Nicio potrivire",  // 137
-    "Nicio potrivire în primele %s elemente",  // 138
-    "Nicio problemă.",  // 139
-    "Nicio problemă reală.",  // 140
-    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 141
-    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 142
-    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 143
-    "Nescanat",  // 144
-    "Nimic",  // 145
-    "Nimic de comparat",  // 146
-    "Nimic de afișat aici.",  // 147
-    "Deschide",  // 148
-    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 149
-    "Deschide dosarul curent în managerul de fișiere",  // 150
-    "Deschide în managerul de fișiere",  // 151
-    "Deschide meniul",  // 152
-    "Deschide scanare",  // 153
-    "Deschis din „%s”",  // 154
-    "Deschis din „%s”, scris de %s",  // 155
-    "Scanare deschisă",  // 156
-    "Se deschide „%s” …",  // 157
-    "Altele",  // 158
-    "Date private ale altor aplicații",  // 159
-    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 160
-    "Comprimarea a eșuat",  // 161
-    "Cale",  // 162
-    "Permisiune refuzată",  // 163
-    "Protejat",  // 164
-    "Locație de sistem protejată",  // 165
-    "Alegere rapidă",  // 166
-    "Eroare de citire (fără acces)",  // 167
-    "Eroare de citire (montare omisă)",  // 168
-    "Locație doar în citire",  // 169
-    "Montare la distanță sau FUSE – nescanată",  // 170
-    "Elimină din lista de ștergere",  // 171
-    "Redeschide ultimul dosar scanat",  // 172
-    "Rescanează",  // 173
-    "%s restaurați din coșul de gunoi.",  // 174
-    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 175
-    "Salvează scanarea",  // 176
-    "Scanare",  // 177
-    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 178
-    "Scanează FOLDER în fereastră.",  // 179
-    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 180
-    "Istoricul scanărilor este dezactivat",  // 181
-    "Scanare pornită",  // 182
-    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 183
-    "Caută",  // 184
-    "Selectează",  // 185
-    "Configurări",  // 186
-    "Pondere",  // 187
-    "Arată",  // 188
-    "Arată tot",  // 189
-    "Arată jurnalul",  // 190
-    "Afișează versiunea.",  // 191
-    "Afișează acest ajutor.",  // 192
-    "Dimensiune",  // 193
-    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 194
-    "Fișiere mici",  // 195
-    "Unele scanări salvate nu au putut fi șterse.",  // 196
-    "Sortare crescătoare",  // 197
-    "Sortare descrescătoare",  // 198
-    "Bară de stare",  // 199
-    "Rămâi pe un singur sistem de fișiere",  // 200
-    "Sistem",  // 201
-    "Zonă de sistem sau imagine de disc – nescanată",  // 202
-    "Zone de sistem (deținute de root)",  // 203
-    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 204
-    "Arhiva nu a putut fi creată.",  // 205
-    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 206
-    "Datele comprimate din fișier sunt deteriorate.",  // 207
-    "Lista de ștergere este goală.",  // 208
-    "Coșul de gunoi al mediului l-a preluat fără să lase aici vreo înregistrare; restaurați-l cu managerul de fișiere",  // 209
-    "Fișierul nu a putut fi citit: %s",  // 210
-    "Fișierul se termină înaintea scanării din el.",  // 211
-    "Fișierul este gol.",  // 212
-    "Fișierul nu este o scanare în formatul de export JSON.",  // 213
-    "Versiunea formatului fișierului nu este acceptată.",  // 214
-    "Dosarul din care provine nu mai există",  // 215
-    "Elementul nu a putut fi mutat",  // 216
-    "Elementul nu a putut fi eliminat",  // 217
-    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 218
-    "Locul original se află pe alt sistem de fișiere",  // 219
-    "Scanarea nu știe încă de noua arhivă",  // 220
-    "Dosarul scanat s-a schimbat",  // 221
-    "Dosarul scanat însuși",  // 222
-    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 223
-    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 224
-    "Coșul de gunoi nu mai conține acest element",  // 225
-    "Temă",  // 226
-    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 227
-    "Acest dosar: %s",  // 228
-    "Acesta nu este un fișier obișnuit.",  // 229
-    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 230
-    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 231
-    "Pătrat mărit: afișat mai mare decât ponderea sa",  // 232
-    "Bară de unelte",  // 233
-    "Arbore",  // 234
-    "Tip",  // 235
-    "Tastați pentru a căuta",  // 236
-    "Anulează",  // 237
-    "Un nivel mai sus",  // 238
-    "Un nivel mai sus (Alt+↑)",  // 239
-    "Video",  // 240
-    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 241
-    "Mărește",  // 242
-    "„%s” nu poate fi exportat în „%s”: %s",  // 243
-    "fișier",  // 244
-    "dosar",  // 245
-    "grup",  // 246
-    "crescut",  // 247
-    "nou",  // 248
-    "mai nou",  // 249
-    "mai vechi",  // 250
-    "s",  // 251
-    "scăzut",  // 252
-    "de la %s",  // 253
-    "neschimbat",  // 254
-    "„%s” nu poate fi deschis ca scanare.",  // 255
-    "„%s” nu a putut fi șters: %s",  // 256
-    "„%s” nu a putut fi mutat la coșul de gunoi: %s",  // 257
-    "„%s” nu a putut fi scris: %s",  // 258
-    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 259
-    "„%s” se află într-o locație doar în citire și nu poate fi mutat la coșul de gunoi.",  // 260
-    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 261
-    "„%s” nu mai duce la dosarul care a fost scanat. Scanați-l din nou înainte de a muta, șterge sau comprima ceva din el.",  // 262
-    "„%s” a rămas în coșul de gunoi: %s",  // 263
-    "📦 Comprimă dosarul (tar.gz)",  // 264
-    "🗑 Marchează pentru ștergere",  // 265
+    "Dublu clic pentru a afișa fișierele",  // 87
+    "Trageți aici un dosar sau un volum –\nsau alegeți unul pentru a vedea unde s-a dus spațiul.",  // 88
+    "&Ieșire",  // 89
+    "Golește coșul de gunoi",  // 90
+    "Golește coșul de gunoi (%s)",  // 91
+    "Întregul sistem (/)",  // 92
+    "Toate scanările salvate sunt șterse. Ce a crescut poate fi arătat din nou după ce un dosar a fost scanat de două ori.",  // 93
+    "Așteptate, omise",  // 94
+    "Fișier",  // 95
+    "Fișiere",  // 96
+    "Fișierele sub 256 KiB din grupurile „Fișiere mici” apar după ce grupul lor este deschis.",  // 97
+    "Fișierele cu mai multe nume se numără o dată — altfel totalul depășește spațiul folosit.",  // 98
+    "Dosar comprimat",  // 99
+    "Dimensiunile dosarelor din fiecare scanare rămân aici, pentru a arăta ce a crescut.",  // 100
+    "Dosare",  // 101
+    "Uită",  // 102
+    "Uită istoricul scanărilor",  // 103
+    "Uitați istoricul scanărilor?",  // 104
+    "%s eliberați.",  // 105
+    "Eliberează: %s",  // 106
+    "Creștere",  // 107
+    "Ascunde",  // 108
+    "Dosar personal",  // 109
+    "Imagini",  // 110
+    "Arată în dosar",  // 111
+    "În cel mai mare subdosar",  // 112
+    "În cel mai mare subdosar (Alt+↓)",  // 113
+    "Elementele ajung la coșul de gunoi și pot fi restaurate de acolo.",  // 114
+    "Elementele dintr-un coș de gunoi nu pot fi mutate într-un coș de gunoi",  // 115
+    "Păstrează istoricul scanărilor",  // 116
+    "Kelvora",  // 117
+    "Limbă",  // 118
+    "Cele mai mari fișiere",  // 119
+    "Legendă",  // 120
+    "Luminoasă",  // 121
+    "Jurnal",  // 122
+    "Jurnal (%s)",  // 123
+    "Hartă",  // 124
+    "Marchează pentru ștergere",  // 125
+    "Marcat",  // 126
+    "Marcarea, ștergerea, comprimarea și managerul de fișiere sunt oprite.",  // 127
+    "Modificat",  // 128
+    "Puncte de montare",  // 129
+    "Mutați %s element · %s la coșul de gunoi?|Mutați %s elemente · %s la coșul de gunoi?|Mutați %s de elemente · %s la coșul de gunoi?",  // 130
+    "Mută la coșul de gunoi",  // 131
+    "%s mutați la coșul de gunoi.",  // 132
+    "Nume",  // 133
+    "Numele nu este UTF-8 valid",  // 134
+    "Următorul",  // 135
+    "Fără acces",  // 136
+    "Fără acces – dimensiune necunoscută",  // 137
+    "Niciun manager de fișiere nu a răspuns și nu este instalat niciun program pentru deschiderea dosarelor. Instalați un manager de fișiere sau deschideți singur această locație.",  // 138
+    "Nu s-a găsit niciun manager de fișiere",  // 139
+    "Nicio potrivire",  // 140
+    "Nicio potrivire în primele %s elemente",  // 141
+    "Nicio problemă.",  // 142
+    "Nicio problemă reală.",  // 143
+    "Nu există niciun coș de gunoi disponibil pentru această locație",  // 144
+    "Indisponibil pentru o scanare deschisă dintr-un fișier: fișierele ei s-ar putea să nu fie pe acest calculator.",  // 145
+    "Nu a fost eliminat complet: înăuntru este montat alt sistem de fișiere, care a fost lăsat neschimbat",  // 146
+    "Nescanat",  // 147
+    "Nimic",  // 148
+    "Nimic de comparat",  // 149
+    "Nimic de afișat aici.",  // 150
+    "Deschide",  // 151
+    "Deschide în fereastră o scanare salvată în FILE (simplă, gzip sau zstd).",  // 152
+    "Deschide dosarul curent în managerul de fișiere",  // 153
+    "Deschide în managerul de fișiere",  // 154
+    "Deschide meniul",  // 155
+    "Deschide scanare",  // 156
+    "Deschis din „%s”",  // 157
+    "Deschis din „%s”, scris de %s",  // 158
+    "Scanare deschisă",  // 159
+    "Se deschide „%s” …",  // 160
+    "Altele",  // 161
+    "Date private ale altor aplicații",  // 162
+    "Altfel, este inclus tot ce este montat sub dosarul ales.",  // 163
+    "Comprimarea a eșuat",  // 164
+    "Cale",  // 165
+    "Permisiune refuzată",  // 166
+    "Protejat",  // 167
+    "Locație de sistem protejată",  // 168
+    "Alegere rapidă",  // 169
+    "Eroare de citire (fără acces)",  // 170
+    "Eroare de citire (montare omisă)",  // 171
+    "Locație doar în citire",  // 172
+    "Se citește…",  // 173
+    "Montare la distanță sau FUSE – nescanată",  // 174
+    "Elimină din lista de ștergere",  // 175
+    "Redeschide ultimul dosar scanat",  // 176
+    "Rescanează",  // 177
+    "%s restaurați din coșul de gunoi.",  // 178
+    "Rulați o dată această comandă într-un terminal, apoi porniți din nou aplicația:",  // 179
+    "Salvează scanarea",  // 180
+    "Scanare",  // 181
+    "Scanează FOLDER (implicit: dosarul curent) și îl scrie în FILE în formatul de export JSON al ncdu și gdu („-” pentru ieșirea standard), fără fereastră.",  // 182
+    "Scanează FOLDER în fereastră.",  // 183
+    "Scanare finalizată: %s fișier|Scanare finalizată: %s fișiere|Scanare finalizată: %s de fișiere",  // 184
+    "Istoricul scanărilor este dezactivat",  // 185
+    "Scanare pornită",  // 186
+    "Se scanează… pe %s din %s nucleu de procesor|Se scanează… pe %s din %s nuclee de procesor|Se scanează… pe %s din %s de nuclee de procesor",  // 187
+    "Caută",  // 188
+    "Selectează",  // 189
+    "Configurări",  // 190
+    "Pondere",  // 191
+    "Arată",  // 192
+    "Arată tot",  // 193
+    "Arată jurnalul",  // 194
+    "Afișează versiunea.",  // 195
+    "Afișează acest ajutor.",  // 196
+    "Dimensiune",  // 197
+    "Dimensiunile arată spațiul ocupat efectiv pe disc.",  // 198
+    "Fișiere mici",  // 199
+    "Unele scanări salvate nu au putut fi șterse.",  // 200
+    "Sortare crescătoare",  // 201
+    "Sortare descrescătoare",  // 202
+    "Bară de stare",  // 203
+    "Rămâi pe un singur sistem de fișiere",  // 204
+    "Sistem",  // 205
+    "Zonă de sistem sau imagine de disc – nescanată",  // 206
+    "Zone de sistem (deținute de root)",  // 207
+    "Dosarele de sistem nu sunt vizibile în acest mediu izolat.",  // 208
+    "Arhiva nu a putut fi creată.",  // 209
+    "Arhiva este pusă lângă dosar, iar acea locație este protejată la scriere.",  // 210
+    "Datele comprimate din fișier sunt deteriorate.",  // 211
+    "Lista de ștergere este goală.",  // 212
+    "Coșul de gunoi al mediului l-a preluat fără să lase aici vreo înregistrare; restaurați-l cu managerul de fișiere",  // 213
+    "Fișierul nu a putut fi citit: %s",  // 214
+    "Fișierul se termină înaintea scanării din el.",  // 215
+    "Fișierul este gol.",  // 216
+    "Fișierul nu este o scanare în formatul de export JSON.",  // 217
+    "Versiunea formatului fișierului nu este acceptată.",  // 218
+    "Dosarul din care provine nu mai există",  // 219
+    "Elementul nu a putut fi mutat",  // 220
+    "Elementul nu a putut fi eliminat",  // 221
+    "Originalul este păstrat — la început spațiul folosit crește, până când îl ștergeți singur.",  // 222
+    "Locul original se află pe alt sistem de fișiere",  // 223
+    "Scanarea nu știe încă de noua arhivă",  // 224
+    "Dosarul scanat s-a schimbat",  // 225
+    "Dosarul scanat însuși",  // 226
+    "Sistemul blochează aceste locuri pentru toate aplicațiile. Nu aveți nimic de șters acolo.",  // 227
+    "Coșul de gunoi conține deja prea multe fișiere cu acest nume",  // 228
+    "Coșul de gunoi nu mai conține acest element",  // 229
+    "Temă",  // 230
+    "Pentru dosare mari, aceasta poate dura ceva timp.",  // 231
+    "Acest dosar: %s",  // 232
+    "Acesta nu este un fișier obișnuit.",  // 233
+    "Acesta nu este un dosar de coș de gunoi al dumneavoastră",  // 234
+    "Această scanare a fost citită dintr-un fișier: fișierele grupurilor sale „Fișiere mici” nu au fost păstrate, deci nu pot fi afișate.",  // 235
+    "Acest software este furnizat „ca atare”, fără niciun fel de garanție, expresă sau implicită. Utilizarea se face pe propriul risc. Autorul nu răspunde pentru niciun fel de daune rezultate din utilizarea acestui software.",  // 236
+    "Pătrat mărit: afișat mai mare decât ponderea sa",  // 237
+    "Bară de unelte",  // 238
+    "Arbore",  // 239
+    "Tip",  // 240
+    "Tastați pentru a căuta",  // 241
+    "Anulează",  // 242
+    "Un nivel mai sus",  // 243
+    "Un nivel mai sus (Alt+↑)",  // 244
+    "Video",  // 245
+    "Vizualizare: hartă colorată sau arbore extensibil cu cifre exacte",  // 246
+    "Mărește",  // 247
+    "„%s” nu poate fi exportat în „%s”: %s",  // 248
+    "fișier",  // 249
+    "dosar",  // 250
+    "grup",  // 251
+    "crescut",  // 252
+    "nou",  // 253
+    "mai nou",  // 254
+    "mai vechi",  // 255
+    "s",  // 256
+    "scăzut",  // 257
+    "de la %s",  // 258
+    "neschimbat",  // 259
+    "„%s” nu poate fi deschis ca scanare.",  // 260
+    "„%s” nu a putut fi șters: %s",  // 261
+    "„%s” nu a putut fi mutat la coșul de gunoi: %s",  // 262
+    "„%s” nu a putut fi citit din nou: %s",  // 263
+    "„%s” nu a putut fi scris: %s",  // 264
+    "„%s” creat (%s). Originalul este păstrat — deci la început spațiul folosit CREȘTE, până când îl ștergeți singur.",  // 265
+    "„%s” se află într-o locație doar în citire și nu poate fi mutat la coșul de gunoi.",  // 266
+    "„%s” este protejat și nu poate fi mutat la coșul de gunoi.",  // 267
+    "„%s” nu mai duce la dosarul care a fost scanat. Scanați-l din nou înainte de a muta, șterge sau comprima ceva din el.",  // 268
+    "„%s” a rămas în coșul de gunoi: %s",  // 269
+    "📦 Comprimă dosarul (tar.gz)",  // 270
+    "🗑 Marchează pentru ștergere",  // 271
 };
 
 const char* const VALUES_ru[KEY_COUNT] = {
@@ -5205,185 +5319,191 @@ const char* const VALUES_ru[KEY_COUNT] = {
     "Отказ от ответственности",  // 84
     "Скрыть уведомление",  // 85
     "Документы",  // 86
-    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 87
-    "&Выход",  // 88
-    "Очистить корзину",  // 89
-    "Очистить корзину (%s)",  // 90
-    "Вся система (/)",  // 91
-    "Все сохранённые сканирования будут удалены. Рост снова можно будет показать, когда папка будет просканирована дважды.",  // 92
-    "Ожидаемые, пропущенные",  // 93
-    "Файл",  // 94
-    "Файлы",  // 95
-    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 96
-    "Папка сжата",  // 97
-    "Размеры папок каждого сканирования хранятся здесь, чтобы показать рост.",  // 98
-    "Папки",  // 99
-    "Забыть",  // 100
-    "Забыть историю сканирований",  // 101
-    "Забыть историю сканирований?",  // 102
-    "Освобождено %s.",  // 103
-    "Освободит: %s",  // 104
-    "Рост",  // 105
-    "Скрыть",  // 106
-    "Домашняя папка",  // 107
-    "Изображения",  // 108
-    "Показать в папке",  // 109
-    "В самую большую подпапку",  // 110
-    "В самую большую подпапку (Alt+↓)",  // 111
-    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 112
-    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 113
-    "Хранить историю сканирований",  // 114
-    "Kelvora",  // 115
-    "Язык",  // 116
-    "Легенда",  // 117
-    "Светлая",  // 118
-    "Журнал",  // 119
-    "Журнал (%s)",  // 120
-    "Карта",  // 121
-    "Отметить для удаления",  // 122
-    "Отмечено",  // 123
-    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 124
-    "Изменён",  // 125
-    "Точки монтирования",  // 126
-    "Переместить в корзину %s объект · %s?|Переместить в корзину %s объекта · %s?|Переместить в корзину %s объектов · %s?",  // 127
-    "Переместить в корзину",  // 128
-    "%s перемещено в корзину.",  // 129
-    "Имя",  // 130
-    "Имя не в корректной кодировке UTF-8",  // 131
-    "Следующее",  // 132
-    "Нет доступа",  // 133
-    "Нет доступа – размер неизвестен",  // 134
-    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 135
-    "Файловый менеджер не найден",  // 136
-    "Нет совпадений",  // 137
-    "Нет совпадений среди первых %s элементов",  // 138
-    "Проблем нет.",  // 139
-    "Настоящих проблем нет.",  // 140
-    "Для этого расположения корзина недоступна",  // 141
-    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 142
-    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 143
-    "Не сканировалось",  // 144
-    "Ни с чем",  // 145
-    "Не с чем сравнить",  // 146
-    "Здесь нечего показать.",  // 147
-    "Открыть",  // 148
-    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 149
-    "Открыть текущую папку в файловом менеджере",  // 150
-    "Открыть в файловом менеджере",  // 151
-    "Открыть меню",  // 152
-    "Открыть сканирование",  // 153
-    "Открыто из «%s»",  // 154
-    "Открыто из «%s», записано программой %s",  // 155
-    "Открытое сканирование",  // 156
-    "Открытие «%s» …",  // 157
-    "Другое",  // 158
-    "Личные данные других приложений",  // 159
-    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 160
-    "Не удалось сжать",  // 161
-    "Путь",  // 162
-    "Доступ запрещён",  // 163
-    "Защищено",  // 164
-    "Защищённое системное расположение",  // 165
-    "Быстрый выбор",  // 166
-    "Ошибка чтения (нет доступа)",  // 167
-    "Ошибка чтения (монтирование пропущено)",  // 168
-    "Расположение только для чтения",  // 169
-    "Удалённое или FUSE-монтирование – не сканировалось",  // 170
-    "Убрать из списка удаления",  // 171
-    "Снова открыть последнюю просканированную папку",  // 172
-    "Пересканировать",  // 173
-    "%s восстановлено из корзины.",  // 174
-    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 175
-    "Сохранить сканирование",  // 176
-    "Сканирование",  // 177
-    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 178
-    "Сканирует FOLDER в окне.",  // 179
-    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 180
-    "История сканирований отключена",  // 181
-    "Сканирование начато",  // 182
-    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 183
-    "Поиск",  // 184
-    "Выбрать",  // 185
-    "Параметры",  // 186
-    "Доля",  // 187
-    "Показать",  // 188
-    "Показать все",  // 189
-    "Показать журнал",  // 190
-    "Показывает версию.",  // 191
-    "Показывает эту справку.",  // 192
-    "Размер",  // 193
-    "Размеры показывают место, фактически занятое на диске.",  // 194
-    "Мелкие файлы",  // 195
-    "Не удалось удалить некоторые сохранённые сканирования.",  // 196
-    "По возрастанию",  // 197
-    "По убыванию",  // 198
-    "Строка состояния",  // 199
-    "Не выходить за пределы файловой системы",  // 200
-    "Система",  // 201
-    "Системная область или образ диска – не сканировалось",  // 202
-    "Системные области (принадлежат root)",  // 203
-    "Системные папки не видны в этой песочнице.",  // 204
-    "Не удалось создать архив.",  // 205
-    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 206
-    "Сжатые данные в файле повреждены.",  // 207
-    "Список удаления пуст.",  // 208
-    "Его приняла корзина рабочего стола, не оставив здесь записи; восстановите его в файловом менеджере",  // 209
-    "Не удалось прочитать файл: %s",  // 210
-    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 211
-    "Файл пуст.",  // 212
-    "Файл не является сканированием в формате экспорта JSON.",  // 213
-    "Версия формата файла не поддерживается.",  // 214
-    "Папка, из которой он был взят, больше не существует",  // 215
-    "Не удалось переместить объект",  // 216
-    "Не удалось удалить объект",  // 217
-    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 218
-    "Исходное место находится в другой файловой системе",  // 219
-    "Сканирование ещё не знает о новом архиве",  // 220
-    "Просканированная папка изменилась",  // 221
-    "Сама сканируемая папка",  // 222
-    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 223
-    "В корзине уже слишком много файлов с таким именем",  // 224
-    "В корзине больше нет этого объекта",  // 225
-    "Тема",  // 226
-    "Для больших папок это может занять некоторое время.",  // 227
-    "Эта папка: %s",  // 228
-    "Это не обычный файл.",  // 229
-    "Это не ваша папка корзины",  // 230
-    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 231
-    "Увеличенная плитка: показана крупнее своей доли",  // 232
-    "Панель инструментов",  // 233
-    "Дерево",  // 234
-    "Тип",  // 235
-    "Введите для поиска",  // 236
-    "Отменить",  // 237
-    "На уровень вверх",  // 238
-    "На уровень вверх (Alt+↑)",  // 239
-    "Видео",  // 240
-    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 241
-    "Приблизить",  // 242
-    "не удаётся экспортировать «%s» в «%s»: %s",  // 243
-    "файл",  // 244
-    "папка",  // 245
-    "группа",  // 246
-    "выросло",  // 247
-    "новая",  // 248
-    "новее",  // 249
-    "старше",  // 250
-    "с",  // 251
-    "уменьшилось",  // 252
-    "с %s",  // 253
-    "без изменений",  // 254
-    "«%s» не удаётся открыть как сканирование.",  // 255
-    "Не удалось удалить «%s»: %s",  // 256
-    "Не удалось переместить «%s» в корзину: %s",  // 257
-    "Не удалось записать «%s»: %s",  // 258
-    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 259
-    "«%s» находится в расположении только для чтения и не может быть перемещён в корзину.",  // 260
-    "«%s» защищён и не может быть перемещён в корзину.",  // 261
-    "«%s» больше не ведёт к папке, которая была просканирована. Просканируйте её снова, прежде чем перемещать, удалять или сжимать что-либо в ней.",  // 262
-    "«%s» остался в корзине: %s",  // 263
-    "📦 Сжать папку (tar.gz)",  // 264
-    "🗑 Отметить для удаления",  // 265
+    "Двойной щелчок покажет файлы",  // 87
+    "Перетащите сюда папку или том –\nили выберите, чтобы увидеть, куда ушло место.",  // 88
+    "&Выход",  // 89
+    "Очистить корзину",  // 90
+    "Очистить корзину (%s)",  // 91
+    "Вся система (/)",  // 92
+    "Все сохранённые сканирования будут удалены. Рост снова можно будет показать, когда папка будет просканирована дважды.",  // 93
+    "Ожидаемые, пропущенные",  // 94
+    "Файл",  // 95
+    "Файлы",  // 96
+    "Файлы меньше 256 КиБ из групп «Мелкие файлы» появятся, когда их группа будет открыта.",  // 97
+    "Файл с несколькими именами учтён один раз — иначе сумма больше занятого места.",  // 98
+    "Папка сжата",  // 99
+    "Размеры папок каждого сканирования хранятся здесь, чтобы показать рост.",  // 100
+    "Папки",  // 101
+    "Забыть",  // 102
+    "Забыть историю сканирований",  // 103
+    "Забыть историю сканирований?",  // 104
+    "Освобождено %s.",  // 105
+    "Освободит: %s",  // 106
+    "Рост",  // 107
+    "Скрыть",  // 108
+    "Домашняя папка",  // 109
+    "Изображения",  // 110
+    "Показать в папке",  // 111
+    "В самую большую подпапку",  // 112
+    "В самую большую подпапку (Alt+↓)",  // 113
+    "Объекты попадают в корзину, и их можно оттуда восстановить.",  // 114
+    "Объекты, находящиеся в корзине, нельзя переместить в корзину",  // 115
+    "Хранить историю сканирований",  // 116
+    "Kelvora",  // 117
+    "Язык",  // 118
+    "Самые большие файлы",  // 119
+    "Легенда",  // 120
+    "Светлая",  // 121
+    "Журнал",  // 122
+    "Журнал (%s)",  // 123
+    "Карта",  // 124
+    "Отметить для удаления",  // 125
+    "Отмечено",  // 126
+    "Пометка, удаление, сжатие и файловый менеджер отключены.",  // 127
+    "Изменён",  // 128
+    "Точки монтирования",  // 129
+    "Переместить в корзину %s объект · %s?|Переместить в корзину %s объекта · %s?|Переместить в корзину %s объектов · %s?",  // 130
+    "Переместить в корзину",  // 131
+    "%s перемещено в корзину.",  // 132
+    "Имя",  // 133
+    "Имя не в корректной кодировке UTF-8",  // 134
+    "Следующее",  // 135
+    "Нет доступа",  // 136
+    "Нет доступа – размер неизвестен",  // 137
+    "Ни один файловый менеджер не ответил, и не установлена программа для открытия папок. Установите файловый менеджер или откройте это расположение самостоятельно.",  // 138
+    "Файловый менеджер не найден",  // 139
+    "Нет совпадений",  // 140
+    "Нет совпадений среди первых %s элементов",  // 141
+    "Проблем нет.",  // 142
+    "Настоящих проблем нет.",  // 143
+    "Для этого расположения корзина недоступна",  // 144
+    "Недоступно для сканирования, открытого из файла: его файлов может не быть на этом компьютере.",  // 145
+    "Удалено не полностью: внутри смонтирована другая файловая система, она оставлена как есть",  // 146
+    "Не сканировалось",  // 147
+    "Ни с чем",  // 148
+    "Не с чем сравнить",  // 149
+    "Здесь нечего показать.",  // 150
+    "Открыть",  // 151
+    "Открывает в окне сканирование, сохранённое в FILE (без сжатия, gzip или zstd).",  // 152
+    "Открыть текущую папку в файловом менеджере",  // 153
+    "Открыть в файловом менеджере",  // 154
+    "Открыть меню",  // 155
+    "Открыть сканирование",  // 156
+    "Открыто из «%s»",  // 157
+    "Открыто из «%s», записано программой %s",  // 158
+    "Открытое сканирование",  // 159
+    "Открытие «%s» …",  // 160
+    "Другое",  // 161
+    "Личные данные других приложений",  // 162
+    "Иначе учитывается всё, что смонтировано внутри выбранной папки.",  // 163
+    "Не удалось сжать",  // 164
+    "Путь",  // 165
+    "Доступ запрещён",  // 166
+    "Защищено",  // 167
+    "Защищённое системное расположение",  // 168
+    "Быстрый выбор",  // 169
+    "Ошибка чтения (нет доступа)",  // 170
+    "Ошибка чтения (монтирование пропущено)",  // 171
+    "Расположение только для чтения",  // 172
+    "Чтение…",  // 173
+    "Удалённое или FUSE-монтирование – не сканировалось",  // 174
+    "Убрать из списка удаления",  // 175
+    "Снова открыть последнюю просканированную папку",  // 176
+    "Пересканировать",  // 177
+    "%s восстановлено из корзины.",  // 178
+    "Выполните это один раз в терминале, затем снова запустите приложение:",  // 179
+    "Сохранить сканирование",  // 180
+    "Сканирование",  // 181
+    "Сканирует FOLDER (по умолчанию — текущую папку) и записывает его в FILE в формате экспорта JSON программ ncdu и gdu («-» — стандартный вывод), без окна.",  // 182
+    "Сканирует FOLDER в окне.",  // 183
+    "Сканирование завершено: %s файл|Сканирование завершено: %s файла|Сканирование завершено: %s файлов",  // 184
+    "История сканирований отключена",  // 185
+    "Сканирование начато",  // 186
+    "Сканирование… на %s из %s ядра ЦП|Сканирование… на %s из %s ядер ЦП|Сканирование… на %s из %s ядер ЦП",  // 187
+    "Поиск",  // 188
+    "Выбрать",  // 189
+    "Параметры",  // 190
+    "Доля",  // 191
+    "Показать",  // 192
+    "Показать все",  // 193
+    "Показать журнал",  // 194
+    "Показывает версию.",  // 195
+    "Показывает эту справку.",  // 196
+    "Размер",  // 197
+    "Размеры показывают место, фактически занятое на диске.",  // 198
+    "Мелкие файлы",  // 199
+    "Не удалось удалить некоторые сохранённые сканирования.",  // 200
+    "По возрастанию",  // 201
+    "По убыванию",  // 202
+    "Строка состояния",  // 203
+    "Не выходить за пределы файловой системы",  // 204
+    "Система",  // 205
+    "Системная область или образ диска – не сканировалось",  // 206
+    "Системные области (принадлежат root)",  // 207
+    "Системные папки не видны в этой песочнице.",  // 208
+    "Не удалось создать архив.",  // 209
+    "Архив создаётся рядом с папкой, а это расположение защищено от записи.",  // 210
+    "Сжатые данные в файле повреждены.",  // 211
+    "Список удаления пуст.",  // 212
+    "Его приняла корзина рабочего стола, не оставив здесь записи; восстановите его в файловом менеджере",  // 213
+    "Не удалось прочитать файл: %s",  // 214
+    "Файл обрывается раньше, чем записанное в нём сканирование.",  // 215
+    "Файл пуст.",  // 216
+    "Файл не является сканированием в формате экспорта JSON.",  // 217
+    "Версия формата файла не поддерживается.",  // 218
+    "Папка, из которой он был взят, больше не существует",  // 219
+    "Не удалось переместить объект",  // 220
+    "Не удалось удалить объект",  // 221
+    "Оригинал сохраняется — занятое место сначала растёт, пока вы сами его не удалите.",  // 222
+    "Исходное место находится в другой файловой системе",  // 223
+    "Сканирование ещё не знает о новом архиве",  // 224
+    "Просканированная папка изменилась",  // 225
+    "Сама сканируемая папка",  // 226
+    "Система закрывает эти места от всех приложений. Там нечего удалять.",  // 227
+    "В корзине уже слишком много файлов с таким именем",  // 228
+    "В корзине больше нет этого объекта",  // 229
+    "Тема",  // 230
+    "Для больших папок это может занять некоторое время.",  // 231
+    "Эта папка: %s",  // 232
+    "Это не обычный файл.",  // 233
+    "Это не ваша папка корзины",  // 234
+    "Это сканирование прочитано из файла: файлы его групп «Мелкие файлы» не сохранились, поэтому их нельзя показать.",  // 235
+    "Эта программа предоставляется «как есть», без каких-либо гарантий, явных или подразумеваемых. Используйте на свой страх и риск. Автор не несёт ответственности за любой ущерб, возникший в результате использования этой программы.",  // 236
+    "Увеличенная плитка: показана крупнее своей доли",  // 237
+    "Панель инструментов",  // 238
+    "Дерево",  // 239
+    "Тип",  // 240
+    "Введите для поиска",  // 241
+    "Отменить",  // 242
+    "На уровень вверх",  // 243
+    "На уровень вверх (Alt+↑)",  // 244
+    "Видео",  // 245
+    "Вид: цветная карта или раскрывающееся дерево с точными цифрами",  // 246
+    "Приблизить",  // 247
+    "не удаётся экспортировать «%s» в «%s»: %s",  // 248
+    "файл",  // 249
+    "папка",  // 250
+    "группа",  // 251
+    "выросло",  // 252
+    "новая",  // 253
+    "новее",  // 254
+    "старше",  // 255
+    "с",  // 256
+    "уменьшилось",  // 257
+    "с %s",  // 258
+    "без изменений",  // 259
+    "«%s» не удаётся открыть как сканирование.",  // 260
+    "Не удалось удалить «%s»: %s",  // 261
+    "Не удалось переместить «%s» в корзину: %s",  // 262
+    "Не удалось заново прочитать «%s»: %s",  // 263
+    "Не удалось записать «%s»: %s",  // 264
+    "Создан «%s» (%s). Оригинал сохраняется — поэтому занятое место сначала РАСТЁТ, пока вы сами его не удалите.",  // 265
+    "«%s» находится в расположении только для чтения и не может быть перемещён в корзину.",  // 266
+    "«%s» защищён и не может быть перемещён в корзину.",  // 267
+    "«%s» больше не ведёт к папке, которая была просканирована. Просканируйте её снова, прежде чем перемещать, удалять или сжимать что-либо в ней.",  // 268
+    "«%s» остался в корзине: %s",  // 269
+    "📦 Сжать папку (tar.gz)",  // 270
+    "🗑 Отметить для удаления",  // 271
 };
 
 const char* const VALUES_sv[KEY_COUNT] = {
@@ -5474,185 +5594,191 @@ const char* const VALUES_sv[KEY_COUNT] = {
     "Ansvarsfriskrivning",  // 84
     "Stäng meddelandet",  // 85
     "Dokument",  // 86
-    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 87
-    "&Avsluta",  // 88
-    "Töm papperskorgen",  // 89
-    "Töm papperskorgen (%s)",  // 90
-    "Hela systemet (/)",  // 91
-    "Alla sparade genomsökningar tas bort. Det som har vuxit kan visas igen när en mapp har genomsökts två gånger.",  // 92
-    "Förväntade, överhoppade",  // 93
-    "Fil",  // 94
-    "Filer",  // 95
-    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 96
-    "Mappen komprimerad",  // 97
-    "Mappstorlekar från varje genomsökning sparas här för att visa vad som växt.",  // 98
-    "Mappar",  // 99
-    "Glöm",  // 100
-    "Glöm genomsökningshistoriken",  // 101
-    "Glömma genomsökningshistoriken?",  // 102
-    "Frigjorde %s.",  // 103
-    "Frigör: %s",  // 104
-    "Tillväxt",  // 105
-    "Dölj",  // 106
-    "Hemmapp",  // 107
-    "Bilder",  // 108
-    "I filhanteraren",  // 109
-    "In i den största undermappen",  // 110
-    "In i den största undermappen (Alt+↓)",  // 111
-    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 112
-    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 113
-    "Spara genomsökningshistorik",  // 114
-    "Kelvora",  // 115
-    "Språk",  // 116
-    "Teckenförklaring",  // 117
-    "Ljust",  // 118
-    "Logg",  // 119
-    "Logg (%s)",  // 120
-    "Karta",  // 121
-    "Markera för borttagning",  // 122
-    "Markerad",  // 123
-    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 124
-    "Ändrad",  // 125
-    "Monteringspunkter",  // 126
-    "Flytta %s objekt · %s till papperskorgen?|Flytta %s objekt · %s till papperskorgen?",  // 127
-    "Flytta till papperskorgen",  // 128
-    "Flyttade %s till papperskorgen.",  // 129
-    "Namn",  // 130
-    "Namnet är inte giltig UTF-8",  // 131
-    "Nästa",  // 132
-    "Ingen åtkomst",  // 133
-    "Ingen åtkomst – okänd storlek",  // 134
-    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 135
-    "Ingen filhanterare hittades",  // 136
-    "Inga träffar",  // 137
-    "Inga träffar bland de första %s objekten",  // 138
-    "Inga problem.",  // 139
-    "Inga verkliga problem.",  // 140
-    "Ingen papperskorg finns tillgänglig för den här platsen",  // 141
-    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 142
-    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 143
-    "Inte genomsökt",  // 144
-    "Ingenting",  // 145
-    "Inget att jämföra med",  // 146
-    "Här finns inget att visa.",  // 147
-    "Öppna",  // 148
-    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 149
-    "Öppna aktuell mapp i filhanteraren",  // 150
-    "Öppna i filhanteraren",  // 151
-    "Öppna meny",  // 152
-    "Öppna genomsökning",  // 153
-    "Öppnad från ”%s”",  // 154
-    "Öppnad från ”%s”, skriven av %s",  // 155
-    "Öppnad genomsökning",  // 156
-    "Öppnar ”%s” …",  // 157
-    "Övrigt",  // 158
-    "Andra programs privata data",  // 159
-    "Annars tas allt med som är monterat under den valda mappen.",  // 160
-    "Komprimeringen misslyckades",  // 161
-    "Sökväg",  // 162
-    "Åtkomst nekad",  // 163
-    "Skyddat",  // 164
-    "Skyddad systemplats",  // 165
-    "Snabbval",  // 166
-    "Läsfel (ingen åtkomst)",  // 167
-    "Läsfel (överhoppad montering)",  // 168
-    "Skrivskyddad plats",  // 169
-    "Nätverks- eller FUSE-montering – inte genomsökt",  // 170
-    "Ta bort från borttagningslistan",  // 171
-    "Öppna den senast genomsökta mappen igen",  // 172
-    "Sök igenom igen",  // 173
-    "Återställde %s från papperskorgen.",  // 174
-    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 175
-    "Spara genomsökning",  // 176
-    "Genomsökning",  // 177
-    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 178
-    "Genomsöker FOLDER i fönstret.",  // 179
-    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 180
-    "Genomsökningshistoriken är avstängd",  // 181
-    "Genomsökning startad",  // 182
-    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 183
-    "Sök",  // 184
-    "Markera",  // 185
-    "Inställningar",  // 186
-    "Andel",  // 187
-    "Visa",  // 188
-    "Visa alla",  // 189
-    "Visa logg",  // 190
-    "Visar versionen.",  // 191
-    "Visar den här hjälpen.",  // 192
-    "Storlek",  // 193
-    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 194
-    "Små filer",  // 195
-    "Några sparade genomsökningar kunde inte tas bort.",  // 196
-    "Stigande ordning",  // 197
-    "Fallande ordning",  // 198
-    "Statusfält",  // 199
-    "Stanna på ett filsystem",  // 200
-    "System",  // 201
-    "Systemområde eller diskavbild – inte genomsökt",  // 202
-    "Systemområden (ägs av root)",  // 203
-    "Systemmappar syns inte i den här sandlådan.",  // 204
-    "Arkivet kunde inte skapas.",  // 205
-    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 206
-    "De komprimerade data i filen är skadade.",  // 207
-    "Borttagningslistan är tom.",  // 208
-    "Skrivbordets papperskorg tog emot det utan att spara någon post här; återställ det med filhanteraren",  // 209
-    "Filen kunde inte läsas: %s",  // 210
-    "Filen tar slut innan genomsökningen i den gör det.",  // 211
-    "Filen är tom.",  // 212
-    "Filen är ingen genomsökning i JSON-exportformatet.",  // 213
-    "Filens formatversion stöds inte.",  // 214
-    "Mappen det kom från finns inte längre",  // 215
-    "Objektet kunde inte flyttas",  // 216
-    "Objektet kunde inte tas bort",  // 217
-    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 218
-    "Den ursprungliga platsen ligger i ett annat filsystem",  // 219
-    "Genomsökningen känner ännu inte till det nya arkivet",  // 220
-    "Den genomsökta mappen har ändrats",  // 221
-    "Den genomsökta mappen själv",  // 222
-    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 223
-    "Papperskorgen innehåller redan för många filer med det namnet",  // 224
-    "Papperskorgen innehåller inte längre det här objektet",  // 225
-    "Tema",  // 226
-    "Detta kan ta en stund för stora mappar.",  // 227
-    "Den här mappen: %s",  // 228
-    "Detta är ingen vanlig fil.",  // 229
-    "Det här är inte en papperskorgsmapp som tillhör dig",  // 230
-    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 231
-    "Förstorad ruta: visas större än sin andel",  // 232
-    "Verktygsfält",  // 233
-    "Träd",  // 234
-    "Typ",  // 235
-    "Skriv för att söka",  // 236
-    "Ångra",  // 237
-    "Upp en nivå",  // 238
-    "Upp en nivå (Alt+↑)",  // 239
-    "Video",  // 240
-    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 241
-    "Zooma in",  // 242
-    "kan inte exportera ”%s” till ”%s”: %s",  // 243
-    "fil",  // 244
-    "mapp",  // 245
-    "grupp",  // 246
-    "växt",  // 247
-    "ny",  // 248
-    "nyare",  // 249
-    "äldre",  // 250
-    "s",  // 251
-    "krympt",  // 252
-    "sedan %s",  // 253
-    "oförändrad",  // 254
-    "”%s” kan inte öppnas som en genomsökning.",  // 255
-    "”%s” kunde inte tas bort: %s",  // 256
-    "”%s” kunde inte flyttas till papperskorgen: %s",  // 257
-    "”%s” kunde inte skrivas: %s",  // 258
-    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 259
-    "”%s” ligger på en skrivskyddad plats och kan inte flyttas till papperskorgen.",  // 260
-    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 261
-    "”%s” leder inte längre till mappen som genomsöktes. Genomsök den igen innan något i den flyttas, tas bort eller komprimeras.",  // 262
-    "”%s” blev kvar i papperskorgen: %s",  // 263
-    "📦 Komprimera mapp (tar.gz)",  // 264
-    "🗑 Markera för borttagning",  // 265
+    "Dubbelklicka för att visa filerna",  // 87
+    "Dra hit en mapp eller volym –\neller välj en för att se vart ditt utrymme tog vägen.",  // 88
+    "&Avsluta",  // 89
+    "Töm papperskorgen",  // 90
+    "Töm papperskorgen (%s)",  // 91
+    "Hela systemet (/)",  // 92
+    "Alla sparade genomsökningar tas bort. Det som har vuxit kan visas igen när en mapp har genomsökts två gånger.",  // 93
+    "Förväntade, överhoppade",  // 94
+    "Fil",  // 95
+    "Filer",  // 96
+    "Filer under 256 KiB i grupper med ”Små filer” visas när deras grupp har öppnats.",  // 97
+    "Filer med flera namn räknas en gång — annars överstiger summan det använda utrymmet.",  // 98
+    "Mappen komprimerad",  // 99
+    "Mappstorlekar från varje genomsökning sparas här för att visa vad som växt.",  // 100
+    "Mappar",  // 101
+    "Glöm",  // 102
+    "Glöm genomsökningshistoriken",  // 103
+    "Glömma genomsökningshistoriken?",  // 104
+    "Frigjorde %s.",  // 105
+    "Frigör: %s",  // 106
+    "Tillväxt",  // 107
+    "Dölj",  // 108
+    "Hemmapp",  // 109
+    "Bilder",  // 110
+    "I filhanteraren",  // 111
+    "In i den största undermappen",  // 112
+    "In i den största undermappen (Alt+↓)",  // 113
+    "Objekten hamnar i papperskorgen och kan återställas därifrån.",  // 114
+    "Objekt i en papperskorg kan inte flyttas till en papperskorg",  // 115
+    "Spara genomsökningshistorik",  // 116
+    "Kelvora",  // 117
+    "Språk",  // 118
+    "Största filer",  // 119
+    "Teckenförklaring",  // 120
+    "Ljust",  // 121
+    "Logg",  // 122
+    "Logg (%s)",  // 123
+    "Karta",  // 124
+    "Markera för borttagning",  // 125
+    "Markerad",  // 126
+    "Markering, borttagning, komprimering och filhanteraren är avstängda.",  // 127
+    "Ändrad",  // 128
+    "Monteringspunkter",  // 129
+    "Flytta %s objekt · %s till papperskorgen?|Flytta %s objekt · %s till papperskorgen?",  // 130
+    "Flytta till papperskorgen",  // 131
+    "Flyttade %s till papperskorgen.",  // 132
+    "Namn",  // 133
+    "Namnet är inte giltig UTF-8",  // 134
+    "Nästa",  // 135
+    "Ingen åtkomst",  // 136
+    "Ingen åtkomst – okänd storlek",  // 137
+    "Ingen filhanterare svarade och inget program för att öppna mappar är installerat. Installera en filhanterare eller öppna platsen själv.",  // 138
+    "Ingen filhanterare hittades",  // 139
+    "Inga träffar",  // 140
+    "Inga träffar bland de första %s objekten",  // 141
+    "Inga problem.",  // 142
+    "Inga verkliga problem.",  // 143
+    "Ingen papperskorg finns tillgänglig för den här platsen",  // 144
+    "Inte tillgängligt för en genomsökning som öppnats från en fil: dess filer finns kanske inte på den här datorn.",  // 145
+    "Inte helt borttaget: ett annat filsystem är monterat inuti och lämnades orört",  // 146
+    "Inte genomsökt",  // 147
+    "Ingenting",  // 148
+    "Inget att jämföra med",  // 149
+    "Här finns inget att visa.",  // 150
+    "Öppna",  // 151
+    "Öppnar en genomsökning sparad i FILE (okomprimerad, gzip eller zstd) i fönstret.",  // 152
+    "Öppna aktuell mapp i filhanteraren",  // 153
+    "Öppna i filhanteraren",  // 154
+    "Öppna meny",  // 155
+    "Öppna genomsökning",  // 156
+    "Öppnad från ”%s”",  // 157
+    "Öppnad från ”%s”, skriven av %s",  // 158
+    "Öppnad genomsökning",  // 159
+    "Öppnar ”%s” …",  // 160
+    "Övrigt",  // 161
+    "Andra programs privata data",  // 162
+    "Annars tas allt med som är monterat under den valda mappen.",  // 163
+    "Komprimeringen misslyckades",  // 164
+    "Sökväg",  // 165
+    "Åtkomst nekad",  // 166
+    "Skyddat",  // 167
+    "Skyddad systemplats",  // 168
+    "Snabbval",  // 169
+    "Läsfel (ingen åtkomst)",  // 170
+    "Läsfel (överhoppad montering)",  // 171
+    "Skrivskyddad plats",  // 172
+    "Läser…",  // 173
+    "Nätverks- eller FUSE-montering – inte genomsökt",  // 174
+    "Ta bort från borttagningslistan",  // 175
+    "Öppna den senast genomsökta mappen igen",  // 176
+    "Sök igenom igen",  // 177
+    "Återställde %s från papperskorgen.",  // 178
+    "Kör detta en gång i en terminal och starta sedan programmet igen:",  // 179
+    "Spara genomsökning",  // 180
+    "Genomsökning",  // 181
+    "Genomsöker FOLDER (standard: den aktuella mappen) och skriver den till FILE i ncdu:s och gdu:s JSON-exportformat (”-” för standardutdata), utan fönster.",  // 182
+    "Genomsöker FOLDER i fönstret.",  // 183
+    "Genomsökning klar: %s fil|Genomsökning klar: %s filer",  // 184
+    "Genomsökningshistoriken är avstängd",  // 185
+    "Genomsökning startad",  // 186
+    "Söker igenom … på %s av %s processorkärna|Söker igenom … på %s av %s processorkärnor",  // 187
+    "Sök",  // 188
+    "Markera",  // 189
+    "Inställningar",  // 190
+    "Andel",  // 191
+    "Visa",  // 192
+    "Visa alla",  // 193
+    "Visa logg",  // 194
+    "Visar versionen.",  // 195
+    "Visar den här hjälpen.",  // 196
+    "Storlek",  // 197
+    "Storlekarna visar det utrymme som faktiskt upptas på disken.",  // 198
+    "Små filer",  // 199
+    "Några sparade genomsökningar kunde inte tas bort.",  // 200
+    "Stigande ordning",  // 201
+    "Fallande ordning",  // 202
+    "Statusfält",  // 203
+    "Stanna på ett filsystem",  // 204
+    "System",  // 205
+    "Systemområde eller diskavbild – inte genomsökt",  // 206
+    "Systemområden (ägs av root)",  // 207
+    "Systemmappar syns inte i den här sandlådan.",  // 208
+    "Arkivet kunde inte skapas.",  // 209
+    "Arkivet placeras bredvid mappen, och den platsen är skrivskyddad.",  // 210
+    "De komprimerade data i filen är skadade.",  // 211
+    "Borttagningslistan är tom.",  // 212
+    "Skrivbordets papperskorg tog emot det utan att spara någon post här; återställ det med filhanteraren",  // 213
+    "Filen kunde inte läsas: %s",  // 214
+    "Filen tar slut innan genomsökningen i den gör det.",  // 215
+    "Filen är tom.",  // 216
+    "Filen är ingen genomsökning i JSON-exportformatet.",  // 217
+    "Filens formatversion stöds inte.",  // 218
+    "Mappen det kom från finns inte längre",  // 219
+    "Objektet kunde inte flyttas",  // 220
+    "Objektet kunde inte tas bort",  // 221
+    "Originalet behålls — användningen ökar först, tills du själv tar bort det.",  // 222
+    "Den ursprungliga platsen ligger i ett annat filsystem",  // 223
+    "Genomsökningen känner ännu inte till det nya arkivet",  // 224
+    "Den genomsökta mappen har ändrats",  // 225
+    "Den genomsökta mappen själv",  // 226
+    "Systemet stänger in dessa platser för alla program. Där finns inget för dig att ta bort.",  // 227
+    "Papperskorgen innehåller redan för många filer med det namnet",  // 228
+    "Papperskorgen innehåller inte längre det här objektet",  // 229
+    "Tema",  // 230
+    "Detta kan ta en stund för stora mappar.",  // 231
+    "Den här mappen: %s",  // 232
+    "Detta är ingen vanlig fil.",  // 233
+    "Det här är inte en papperskorgsmapp som tillhör dig",  // 234
+    "Den här genomsökningen lästes från en fil: filerna i dess grupper med ”Små filer” sparades inte och kan därför inte visas.",  // 235
+    "Denna programvara tillhandahålls ”i befintligt skick”, utan garantier av något slag, vare sig uttryckliga eller underförstådda. Användning sker på egen risk. Upphovspersonen ansvarar inte för några skador som uppstår till följd av användningen av denna programvara.",  // 236
+    "Förstorad ruta: visas större än sin andel",  // 237
+    "Verktygsfält",  // 238
+    "Träd",  // 239
+    "Typ",  // 240
+    "Skriv för att söka",  // 241
+    "Ångra",  // 242
+    "Upp en nivå",  // 243
+    "Upp en nivå (Alt+↑)",  // 244
+    "Video",  // 245
+    "Vy: färgad karta eller expanderbart träd med exakta siffror",  // 246
+    "Zooma in",  // 247
+    "kan inte exportera ”%s” till ”%s”: %s",  // 248
+    "fil",  // 249
+    "mapp",  // 250
+    "grupp",  // 251
+    "växt",  // 252
+    "ny",  // 253
+    "nyare",  // 254
+    "äldre",  // 255
+    "s",  // 256
+    "krympt",  // 257
+    "sedan %s",  // 258
+    "oförändrad",  // 259
+    "”%s” kan inte öppnas som en genomsökning.",  // 260
+    "”%s” kunde inte tas bort: %s",  // 261
+    "”%s” kunde inte flyttas till papperskorgen: %s",  // 262
+    "”%s” kunde inte läsas igen: %s",  // 263
+    "”%s” kunde inte skrivas: %s",  // 264
+    "”%s” skapat (%s). Originalet behålls — så användningen ÖKAR först, tills du själv tar bort det.",  // 265
+    "”%s” ligger på en skrivskyddad plats och kan inte flyttas till papperskorgen.",  // 266
+    "”%s” är skyddat och kan inte flyttas till papperskorgen.",  // 267
+    "”%s” leder inte längre till mappen som genomsöktes. Genomsök den igen innan något i den flyttas, tas bort eller komprimeras.",  // 268
+    "”%s” blev kvar i papperskorgen: %s",  // 269
+    "📦 Komprimera mapp (tar.gz)",  // 270
+    "🗑 Markera för borttagning",  // 271
 };
 
 const char* const VALUES_tr[KEY_COUNT] = {
@@ -5743,185 +5869,191 @@ const char* const VALUES_tr[KEY_COUNT] = {
     "Sorumluluk reddi",  // 84
     "Bildirimi kapat",  // 85
     "Belgeler",  // 86
-    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 87
-    "Çı&kış",  // 88
-    "Çöpü boşalt",  // 89
-    "Çöpü boşalt (%s)",  // 90
-    "Tüm sistem (/)",  // 91
-    "Kaydedilen tüm taramalar silinir. Neyin büyüdüğü, bir klasör iki kez tarandıktan sonra yeniden gösterilebilir.",  // 92
-    "Beklenen, atlandı",  // 93
-    "Dosya",  // 94
-    "Dosyalar",  // 95
-    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 96
-    "Klasör sıkıştırıldı",  // 97
-    "Her taramanın klasör boyutları burada saklanır; neyin büyüdüğü görülür.",  // 98
-    "Klasörler",  // 99
-    "Unut",  // 100
-    "Tarama geçmişini unut",  // 101
-    "Tarama geçmişi unutulsun mu?",  // 102
-    "%s alan boşaltıldı.",  // 103
-    "Boşaltır: %s",  // 104
-    "Büyüme",  // 105
-    "Gizle",  // 106
-    "Ev klasörü",  // 107
-    "Resimler",  // 108
-    "Klasörde göster",  // 109
-    "En büyük alt klasöre",  // 110
-    "En büyük alt klasöre (Alt+↓)",  // 111
-    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 112
-    "Çöpteki ögeler çöpe taşınamaz",  // 113
-    "Tarama geçmişini sakla",  // 114
-    "Kelvora",  // 115
-    "Dil",  // 116
-    "Açıklama",  // 117
-    "Açık",  // 118
-    "Günlük",  // 119
-    "Günlük (%s)",  // 120
-    "Harita",  // 121
-    "Silinmek üzere işaretle",  // 122
-    "İşaretli",  // 123
-    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 124
-    "Değiştirilme",  // 125
-    "Bağlama noktaları",  // 126
-    "%s öge · %s çöpe taşınsın mı?|%s öge · %s çöpe taşınsın mı?",  // 127
-    "Çöpe taşı",  // 128
-    "%s çöpe taşındı.",  // 129
-    "Ad",  // 130
-    "Ad geçerli UTF-8 değil",  // 131
-    "Sonraki",  // 132
-    "Erişim yok",  // 133
-    "Erişim yok – boyut bilinmiyor",  // 134
-    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 135
-    "Dosya yöneticisi bulunamadı",  // 136
-    "Eşleşme yok",  // 137
-    "İlk %s öğede eşleşme yok",  // 138
-    "Sorun yok.",  // 139
-    "Gerçek bir sorun yok.",  // 140
-    "Bu konum için kullanılabilir bir çöp yok",  // 141
-    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 142
-    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 143
-    "Taranmadı",  // 144
-    "Hiçbiri",  // 145
-    "Karşılaştırılacak tarama yok",  // 146
-    "Burada gösterilecek bir şey yok.",  // 147
-    "Aç",  // 148
-    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 149
-    "Geçerli klasörü dosya yöneticisinde aç",  // 150
-    "Dosya yöneticisinde aç",  // 151
-    "Menüyü aç",  // 152
-    "Taramayı aç",  // 153
-    "“%s” dosyasından açıldı",  // 154
-    "“%s” dosyasından açıldı, yazan: %s",  // 155
-    "Açılmış tarama",  // 156
-    "“%s” açılıyor …",  // 157
-    "Diğer",  // 158
-    "Diğer uygulamaların özel verileri",  // 159
-    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 160
-    "Sıkıştırma başarısız",  // 161
-    "Yol",  // 162
-    "İzin reddedildi",  // 163
-    "Korumalı",  // 164
-    "Korumalı sistem konumu",  // 165
-    "Hızlı seçim",  // 166
-    "Okuma hatası (erişim yok)",  // 167
-    "Okuma hatası (atlanan bağlama)",  // 168
-    "Salt okunur konum",  // 169
-    "Uzak veya FUSE bağlama – taranmadı",  // 170
-    "Silme listesinden çıkar",  // 171
-    "Son taranan klasörü yeniden aç",  // 172
-    "Yeniden tara",  // 173
-    "%s çöpten geri yüklendi.",  // 174
-    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 175
-    "Taramayı kaydet",  // 176
-    "Tarama",  // 177
-    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 178
-    "FOLDER klasörünü pencerede tarar.",  // 179
-    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 180
-    "Tarama geçmişi kapalı",  // 181
-    "Tarama başladı",  // 182
-    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 183
-    "Ara",  // 184
-    "Seç",  // 185
-    "Ayarlar",  // 186
-    "Pay",  // 187
-    "Göster",  // 188
-    "Tümünü göster",  // 189
-    "Günlüğü göster",  // 190
-    "Sürümü gösterir.",  // 191
-    "Bu yardımı gösterir.",  // 192
-    "Boyut",  // 193
-    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 194
-    "Küçük dosyalar",  // 195
-    "Kaydedilen bazı taramalar silinemedi.",  // 196
-    "Artan sırada",  // 197
-    "Azalan sırada",  // 198
-    "Durum çubuğu",  // 199
-    "Tek dosya sisteminde kal",  // 200
-    "Sistem",  // 201
-    "Sistem alanı veya disk görüntüsü – taranmadı",  // 202
-    "Sistem alanları (root’a ait)",  // 203
-    "Sistem klasörleri bu korumalı alanda görünmez.",  // 204
-    "Arşiv oluşturulamadı.",  // 205
-    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 206
-    "Dosyadaki sıkıştırılmış veri bozuk.",  // 207
-    "Silme listesi boş.",  // 208
-    "Masaüstünün çöpü onu aldı ve burada kayıt tutmuyor; dosya yöneticisiyle geri yükleyin",  // 209
-    "Dosya okunamadı: %s",  // 210
-    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 211
-    "Dosya boş.",  // 212
-    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 213
-    "Dosyanın biçim sürümü desteklenmiyor.",  // 214
-    "Geldiği klasör artık yok",  // 215
-    "Öge taşınamadı",  // 216
-    "Öge kaldırılamadı",  // 217
-    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 218
-    "Özgün konum başka bir dosya sisteminde",  // 219
-    "Tarama yeni arşivden henüz haberdar değil",  // 220
-    "Taranan klasör değişti",  // 221
-    "Taranan klasörün kendisi",  // 222
-    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 223
-    "Çöpte o ada sahip çok fazla dosya var",  // 224
-    "Bu öge artık çöpte değil",  // 225
-    "Tema",  // 226
-    "Büyük klasörlerde bu biraz sürebilir.",  // 227
-    "Bu klasör: %s",  // 228
-    "Bu normal bir dosya değil.",  // 229
-    "Bu size ait bir çöp klasörü değil",  // 230
-    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 231
-    "Büyütülmüş kutu: payından büyük gösteriliyor",  // 232
-    "Araç çubuğu",  // 233
-    "Ağaç",  // 234
-    "Tür",  // 235
-    "Aramak için yazın",  // 236
-    "Geri al",  // 237
-    "Bir düzey yukarı",  // 238
-    "Bir düzey yukarı (Alt+↑)",  // 239
-    "Video",  // 240
-    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 241
-    "Yakınlaştır",  // 242
-    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 243
-    "dosya",  // 244
-    "klasör",  // 245
-    "grup",  // 246
-    "büyüdü",  // 247
-    "yeni",  // 248
-    "daha yeni",  // 249
-    "daha eski",  // 250
-    "sn",  // 251
-    "küçüldü",  // 252
-    "%s tarihinden beri",  // 253
-    "değişmedi",  // 254
-    "“%s” tarama olarak açılamıyor.",  // 255
-    "“%s” silinemedi: %s",  // 256
-    "“%s” çöpe taşınamadı: %s",  // 257
-    "“%s” yazılamadı: %s",  // 258
-    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 259
-    "“%s” salt okunur bir konumda olduğundan çöpe taşınamaz.",  // 260
-    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 261
-    "“%s” artık taranan klasöre götürmüyor. İçindeki bir şeyi taşımadan, silmeden veya sıkıştırmadan önce yeniden tarayın.",  // 262
-    "“%s” çöpte kaldı: %s",  // 263
-    "📦 Klasörü sıkıştır (tar.gz)",  // 264
-    "🗑 Silinmek üzere işaretle",  // 265
+    "Dosyaları göstermek için çift tıklayın",  // 87
+    "Bir klasörü veya birimi buraya sürükleyin –\nya da alanınızın nereye gittiğini görmek için birini seçin.",  // 88
+    "Çı&kış",  // 89
+    "Çöpü boşalt",  // 90
+    "Çöpü boşalt (%s)",  // 91
+    "Tüm sistem (/)",  // 92
+    "Kaydedilen tüm taramalar silinir. Neyin büyüdüğü, bir klasör iki kez tarandıktan sonra yeniden gösterilebilir.",  // 93
+    "Beklenen, atlandı",  // 94
+    "Dosya",  // 95
+    "Dosyalar",  // 96
+    "“Küçük dosyalar” gruplarındaki 256 KiB altı dosyalar, grupları açıldığında listelenir.",  // 97
+    "Birden çok adı olan dosyalar bir kez sayılır — aksi hâlde toplam, kullanılan alanı aşar.",  // 98
+    "Klasör sıkıştırıldı",  // 99
+    "Her taramanın klasör boyutları burada saklanır; neyin büyüdüğü görülür.",  // 100
+    "Klasörler",  // 101
+    "Unut",  // 102
+    "Tarama geçmişini unut",  // 103
+    "Tarama geçmişi unutulsun mu?",  // 104
+    "%s alan boşaltıldı.",  // 105
+    "Boşaltır: %s",  // 106
+    "Büyüme",  // 107
+    "Gizle",  // 108
+    "Ev klasörü",  // 109
+    "Resimler",  // 110
+    "Klasörde göster",  // 111
+    "En büyük alt klasöre",  // 112
+    "En büyük alt klasöre (Alt+↓)",  // 113
+    "Ögeler çöpe gider ve oradan geri yüklenebilir.",  // 114
+    "Çöpteki ögeler çöpe taşınamaz",  // 115
+    "Tarama geçmişini sakla",  // 116
+    "Kelvora",  // 117
+    "Dil",  // 118
+    "En büyük dosyalar",  // 119
+    "Açıklama",  // 120
+    "Açık",  // 121
+    "Günlük",  // 122
+    "Günlük (%s)",  // 123
+    "Harita",  // 124
+    "Silinmek üzere işaretle",  // 125
+    "İşaretli",  // 126
+    "İşaretleme, silme, sıkıştırma ve dosya yöneticisi kapalı.",  // 127
+    "Değiştirilme",  // 128
+    "Bağlama noktaları",  // 129
+    "%s öge · %s çöpe taşınsın mı?|%s öge · %s çöpe taşınsın mı?",  // 130
+    "Çöpe taşı",  // 131
+    "%s çöpe taşındı.",  // 132
+    "Ad",  // 133
+    "Ad geçerli UTF-8 değil",  // 134
+    "Sonraki",  // 135
+    "Erişim yok",  // 136
+    "Erişim yok – boyut bilinmiyor",  // 137
+    "Hiçbir dosya yöneticisi yanıt vermedi ve klasörleri açacak bir program yüklü değil. Bir dosya yöneticisi yükleyin veya bu konumu kendiniz açın.",  // 138
+    "Dosya yöneticisi bulunamadı",  // 139
+    "Eşleşme yok",  // 140
+    "İlk %s öğede eşleşme yok",  // 141
+    "Sorun yok.",  // 142
+    "Gerçek bir sorun yok.",  // 143
+    "Bu konum için kullanılabilir bir çöp yok",  // 144
+    "Dosyadan açılan bir taramada kullanılamaz: dosyaları bu bilgisayarda olmayabilir.",  // 145
+    "Tamamen kaldırılmadı: içinde başka bir dosya sistemi bağlı ve olduğu gibi bırakıldı",  // 146
+    "Taranmadı",  // 147
+    "Hiçbiri",  // 148
+    "Karşılaştırılacak tarama yok",  // 149
+    "Burada gösterilecek bir şey yok.",  // 150
+    "Aç",  // 151
+    "FILE içine kaydedilmiş bir taramayı (düz, gzip ya da zstd) pencerede açar.",  // 152
+    "Geçerli klasörü dosya yöneticisinde aç",  // 153
+    "Dosya yöneticisinde aç",  // 154
+    "Menüyü aç",  // 155
+    "Taramayı aç",  // 156
+    "“%s” dosyasından açıldı",  // 157
+    "“%s” dosyasından açıldı, yazan: %s",  // 158
+    "Açılmış tarama",  // 159
+    "“%s” açılıyor …",  // 160
+    "Diğer",  // 161
+    "Diğer uygulamaların özel verileri",  // 162
+    "Aksi hâlde seçilen klasörün altına bağlanmış her şey dahil edilir.",  // 163
+    "Sıkıştırma başarısız",  // 164
+    "Yol",  // 165
+    "İzin reddedildi",  // 166
+    "Korumalı",  // 167
+    "Korumalı sistem konumu",  // 168
+    "Hızlı seçim",  // 169
+    "Okuma hatası (erişim yok)",  // 170
+    "Okuma hatası (atlanan bağlama)",  // 171
+    "Salt okunur konum",  // 172
+    "Okunuyor…",  // 173
+    "Uzak veya FUSE bağlama – taranmadı",  // 174
+    "Silme listesinden çıkar",  // 175
+    "Son taranan klasörü yeniden aç",  // 176
+    "Yeniden tara",  // 177
+    "%s çöpten geri yüklendi.",  // 178
+    "Bunu bir uçbirimde bir kez çalıştırın, ardından uygulamayı yeniden başlatın:",  // 179
+    "Taramayı kaydet",  // 180
+    "Tarama",  // 181
+    "FOLDER klasörünü (varsayılan: geçerli klasör) tarar ve ncdu ile gdu'nun JSON dışa aktarma biçiminde FILE dosyasına yazar (standart çıktı için “-”), pencere açmadan.",  // 182
+    "FOLDER klasörünü pencerede tarar.",  // 183
+    "Tarama tamamlandı: %s dosya|Tarama tamamlandı: %s dosya",  // 184
+    "Tarama geçmişi kapalı",  // 185
+    "Tarama başladı",  // 186
+    "Taranıyor… %s/%s CPU çekirdeği kullanılıyor|Taranıyor… %s/%s CPU çekirdeği kullanılıyor",  // 187
+    "Ara",  // 188
+    "Seç",  // 189
+    "Ayarlar",  // 190
+    "Pay",  // 191
+    "Göster",  // 192
+    "Tümünü göster",  // 193
+    "Günlüğü göster",  // 194
+    "Sürümü gösterir.",  // 195
+    "Bu yardımı gösterir.",  // 196
+    "Boyut",  // 197
+    "Boyutlar, diskte gerçekte kaplanan alanı gösterir.",  // 198
+    "Küçük dosyalar",  // 199
+    "Kaydedilen bazı taramalar silinemedi.",  // 200
+    "Artan sırada",  // 201
+    "Azalan sırada",  // 202
+    "Durum çubuğu",  // 203
+    "Tek dosya sisteminde kal",  // 204
+    "Sistem",  // 205
+    "Sistem alanı veya disk görüntüsü – taranmadı",  // 206
+    "Sistem alanları (root’a ait)",  // 207
+    "Sistem klasörleri bu korumalı alanda görünmez.",  // 208
+    "Arşiv oluşturulamadı.",  // 209
+    "Arşiv klasörün yanına konur ve o konum yazmaya karşı korumalı.",  // 210
+    "Dosyadaki sıkıştırılmış veri bozuk.",  // 211
+    "Silme listesi boş.",  // 212
+    "Masaüstünün çöpü onu aldı ve burada kayıt tutmuyor; dosya yöneticisiyle geri yükleyin",  // 213
+    "Dosya okunamadı: %s",  // 214
+    "Dosya, içindeki tarama bitmeden sona eriyor.",  // 215
+    "Dosya boş.",  // 216
+    "Dosya, JSON dışa aktarma biçiminde bir tarama değil.",  // 217
+    "Dosyanın biçim sürümü desteklenmiyor.",  // 218
+    "Geldiği klasör artık yok",  // 219
+    "Öge taşınamadı",  // 220
+    "Öge kaldırılamadı",  // 221
+    "Özgün dosya korunur — siz silene kadar kullanım önce artar.",  // 222
+    "Özgün konum başka bir dosya sisteminde",  // 223
+    "Tarama yeni arşivden henüz haberdar değil",  // 224
+    "Taranan klasör değişti",  // 225
+    "Taranan klasörün kendisi",  // 226
+    "Sistem bu yerleri tüm uygulamalara kapatır. Orada silebileceğiniz bir şey yok.",  // 227
+    "Çöpte o ada sahip çok fazla dosya var",  // 228
+    "Bu öge artık çöpte değil",  // 229
+    "Tema",  // 230
+    "Büyük klasörlerde bu biraz sürebilir.",  // 231
+    "Bu klasör: %s",  // 232
+    "Bu normal bir dosya değil.",  // 233
+    "Bu size ait bir çöp klasörü değil",  // 234
+    "Bu tarama bir dosyadan okundu: “Küçük dosyalar” gruplarının dosyaları saklanmadı, bu yüzden gösterilemez.",  // 235
+    "Bu yazılım, açık veya örtük hiçbir garanti olmaksızın “olduğu gibi” sunulmaktadır. Kullanım riski size aittir. Yazar, bu yazılımın kullanımından doğan hiçbir zarardan sorumlu tutulamaz.",  // 236
+    "Büyütülmüş kutu: payından büyük gösteriliyor",  // 237
+    "Araç çubuğu",  // 238
+    "Ağaç",  // 239
+    "Tür",  // 240
+    "Aramak için yazın",  // 241
+    "Geri al",  // 242
+    "Bir düzey yukarı",  // 243
+    "Bir düzey yukarı (Alt+↑)",  // 244
+    "Video",  // 245
+    "Görünüm: renkli harita veya kesin rakamlarla açılabilir ağaç",  // 246
+    "Yakınlaştır",  // 247
+    "“%s”, “%s” dosyasına aktarılamıyor: %s",  // 248
+    "dosya",  // 249
+    "klasör",  // 250
+    "grup",  // 251
+    "büyüdü",  // 252
+    "yeni",  // 253
+    "daha yeni",  // 254
+    "daha eski",  // 255
+    "sn",  // 256
+    "küçüldü",  // 257
+    "%s tarihinden beri",  // 258
+    "değişmedi",  // 259
+    "“%s” tarama olarak açılamıyor.",  // 260
+    "“%s” silinemedi: %s",  // 261
+    "“%s” çöpe taşınamadı: %s",  // 262
+    "“%s” yeniden okunamadı: %s",  // 263
+    "“%s” yazılamadı: %s",  // 264
+    "“%s” oluşturuldu (%s). Özgün dosya korunur — bu yüzden siz silene kadar kullanım önce ARTAR.",  // 265
+    "“%s” salt okunur bir konumda olduğundan çöpe taşınamaz.",  // 266
+    "“%s” korumalı olduğundan çöpe taşınamaz.",  // 267
+    "“%s” artık taranan klasöre götürmüyor. İçindeki bir şeyi taşımadan, silmeden veya sıkıştırmadan önce yeniden tarayın.",  // 268
+    "“%s” çöpte kaldı: %s",  // 269
+    "📦 Klasörü sıkıştır (tar.gz)",  // 270
+    "🗑 Silinmek üzere işaretle",  // 271
 };
 
 const char* const VALUES_zh[KEY_COUNT] = {
@@ -6012,185 +6144,191 @@ const char* const VALUES_zh[KEY_COUNT] = {
     "免责声明",  // 84
     "关闭通知",  // 85
     "文档",  // 86
-    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 87
-    "退出(&X)",  // 88
-    "清空回收站",  // 89
-    "清空回收站 (%s)",  // 90
-    "整个系统 (/)",  // 91
-    "所有已保存的扫描都将被删除。文件夹扫描两次后，才能再次显示增减。",  // 92
-    "预期内，已跳过",  // 93
-    "文件",  // 94
-    "文件数",  // 95
-    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 96
-    "文件夹已压缩",  // 97
-    "每次扫描的文件夹大小保存在本机，用于显示增减。",  // 98
-    "文件夹",  // 99
-    "清除",  // 100
-    "清除扫描历史",  // 101
-    "清除扫描历史？",  // 102
-    "已释放 %s。",  // 103
-    "可释放：%s",  // 104
-    "增减",  // 105
-    "隐藏",  // 106
-    "主文件夹",  // 107
-    "图像",  // 108
-    "在文件管理器中显示",  // 109
-    "进入最大的子文件夹",  // 110
-    "进入最大的子文件夹 (Alt+↓)",  // 111
-    "项目会移到回收站，并可从那里还原。",  // 112
-    "回收站中的项目无法移到回收站",  // 113
-    "保留扫描历史",  // 114
-    "Kelvora",  // 115
-    "语言",  // 116
-    "图例",  // 117
-    "浅色",  // 118
-    "日志",  // 119
-    "日志（%s）",  // 120
-    "图块",  // 121
-    "标记为删除",  // 122
-    "已标记",  // 123
-    "标记、删除、压缩和文件管理器均已停用。",  // 124
-    "修改时间",  // 125
-    "挂载点",  // 126
-    "将 %s 个项目 · %s 移到回收站？",  // 127
-    "移到回收站",  // 128
-    "已将 %s 移到回收站。",  // 129
-    "名称",  // 130
-    "名称不是有效的 UTF-8",  // 131
-    "下一个",  // 132
-    "无访问权限",  // 133
-    "无访问权限 – 大小未知",  // 134
-    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 135
-    "未找到文件管理器",  // 136
-    "无匹配项",  // 137
-    "前 %s 个项目中无匹配",  // 138
-    "没有问题。",  // 139
-    "没有实际问题。",  // 140
-    "此位置没有可用的回收站",  // 141
-    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 142
-    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 143
-    "未扫描",  // 144
-    "无",  // 145
-    "没有可比较的扫描",  // 146
-    "此处没有可显示的内容。",  // 147
-    "打开",  // 148
-    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 149
-    "在文件管理器中打开当前文件夹",  // 150
-    "在文件管理器中打开",  // 151
-    "打开菜单",  // 152
-    "打开扫描",  // 153
-    "打开自“%s”",  // 154
-    "打开自“%s”，由 %s 写入",  // 155
-    "已打开的扫描",  // 156
-    "正在打开“%s” …",  // 157
-    "其他",  // 158
-    "其他应用的私有数据",  // 159
-    "否则将包括挂载在所选文件夹下的所有内容。",  // 160
-    "压缩失败",  // 161
-    "路径",  // 162
-    "权限被拒绝",  // 163
-    "受保护",  // 164
-    "受保护的系统位置",  // 165
-    "快速选择",  // 166
-    "读取错误（无访问权限）",  // 167
-    "读取错误（已跳过挂载）",  // 168
-    "只读位置",  // 169
-    "远程或 FUSE 挂载 – 未扫描",  // 170
-    "从删除列表移除",  // 171
-    "重新打开上次扫描的文件夹",  // 172
-    "重新扫描",  // 173
-    "已从回收站恢复 %s。",  // 174
-    "请在终端中运行一次以下命令，然后重新启动应用：",  // 175
-    "保存扫描",  // 176
-    "扫描",  // 177
-    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 178
-    "在窗口中扫描 FOLDER。",  // 179
-    "扫描完成：%s 个文件",  // 180
-    "扫描历史已关闭",  // 181
-    "扫描已开始",  // 182
-    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 183
-    "搜索",  // 184
-    "选择",  // 185
-    "设置",  // 186
-    "占比",  // 187
-    "显示",  // 188
-    "全部显示",  // 189
-    "显示日志",  // 190
-    "显示版本。",  // 191
-    "显示此帮助。",  // 192
-    "大小",  // 193
-    "大小显示的是在磁盘上实际占用的空间。",  // 194
-    "小文件",  // 195
-    "部分已保存的扫描无法删除。",  // 196
-    "升序排列",  // 197
-    "降序排列",  // 198
-    "状态栏",  // 199
-    "限制在同一文件系统内",  // 200
-    "系统",  // 201
-    "系统区域或磁盘映像 – 未扫描",  // 202
-    "系统区域（归 root 所有）",  // 203
-    "在此沙盒中看不到系统文件夹。",  // 204
-    "无法创建归档文件。",  // 205
-    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 206
-    "文件中的压缩数据已损坏。",  // 207
-    "删除列表为空。",  // 208
-    "它已由桌面的回收站接收，此处没有记录；请用文件管理器恢复",  // 209
-    "无法读取文件：%s",  // 210
-    "文件在其中的扫描结束前就结束了。",  // 211
-    "文件为空。",  // 212
-    "该文件不是 JSON 导出格式的扫描。",  // 213
-    "不支持该文件的格式版本。",  // 214
-    "其来源文件夹已不存在",  // 215
-    "无法移动该项目",  // 216
-    "无法删除该项目",  // 217
-    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 218
-    "原始位置位于另一个文件系统上",  // 219
-    "扫描结果尚未包含新的归档文件",  // 220
-    "已扫描的文件夹已更改",  // 221
-    "扫描的文件夹本身",  // 222
-    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 223
-    "回收站中同名文件已过多",  // 224
-    "回收站中已没有此项目",  // 225
-    "主题",  // 226
-    "对于大文件夹，这可能需要一些时间。",  // 227
-    "此文件夹：%s",  // 228
-    "这不是普通文件。",  // 229
-    "这不是您的回收站文件夹",  // 230
-    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 231
-    "放大的图块：显示得比其占比更大",  // 232
-    "工具栏",  // 233
-    "树状",  // 234
-    "类型",  // 235
-    "输入以搜索",  // 236
-    "撤销",  // 237
-    "上一级",  // 238
-    "上一级 (Alt+↑)",  // 239
-    "视频",  // 240
-    "视图：彩色图块或带精确数值的可展开树",  // 241
-    "放大",  // 242
-    "无法将“%s”导出到“%s”：%s",  // 243
-    "文件",  // 244
-    "文件夹",  // 245
-    "组",  // 246
-    "增加",  // 247
-    "新增",  // 248
-    "较新",  // 249
-    "较旧",  // 250
-    "秒",  // 251
-    "减少",  // 252
-    "自 %s 起",  // 253
-    "无变化",  // 254
-    "无法将“%s”作为扫描打开。",  // 255
-    "无法删除“%s”：%s",  // 256
-    "无法将“%s”移到回收站：%s",  // 257
-    "无法写入“%s”：%s",  // 258
-    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 259
-    "“%s”位于只读位置，无法移到回收站。",  // 260
-    "“%s”受保护，无法移到回收站。",  // 261
-    "“%s”不再指向已扫描的文件夹。在移动、删除或压缩其中的任何内容之前，请重新扫描。",  // 262
-    "“%s”仍留在回收站中：%s",  // 263
-    "📦 压缩文件夹 (tar.gz)",  // 264
-    "🗑 标记为删除",  // 265
+    "双击以显示文件",  // 87
+    "将文件夹或卷拖到这里 –\n或选择一个，查看空间都去哪儿了。",  // 88
+    "退出(&X)",  // 89
+    "清空回收站",  // 90
+    "清空回收站 (%s)",  // 91
+    "整个系统 (/)",  // 92
+    "所有已保存的扫描都将被删除。文件夹扫描两次后，才能再次显示增减。",  // 93
+    "预期内，已跳过",  // 94
+    "文件",  // 95
+    "文件数",  // 96
+    "“小文件”组中小于 256 KiB 的文件在打开其所在组后列出。",  // 97
+    "具有多个名称的文件只计算一次 — 否则总量会超过实际占用的空间。",  // 98
+    "文件夹已压缩",  // 99
+    "每次扫描的文件夹大小保存在本机，用于显示增减。",  // 100
+    "文件夹",  // 101
+    "清除",  // 102
+    "清除扫描历史",  // 103
+    "清除扫描历史？",  // 104
+    "已释放 %s。",  // 105
+    "可释放：%s",  // 106
+    "增减",  // 107
+    "隐藏",  // 108
+    "主文件夹",  // 109
+    "图像",  // 110
+    "在文件管理器中显示",  // 111
+    "进入最大的子文件夹",  // 112
+    "进入最大的子文件夹 (Alt+↓)",  // 113
+    "项目会移到回收站，并可从那里还原。",  // 114
+    "回收站中的项目无法移到回收站",  // 115
+    "保留扫描历史",  // 116
+    "Kelvora",  // 117
+    "语言",  // 118
+    "最大的文件",  // 119
+    "图例",  // 120
+    "浅色",  // 121
+    "日志",  // 122
+    "日志（%s）",  // 123
+    "图块",  // 124
+    "标记为删除",  // 125
+    "已标记",  // 126
+    "标记、删除、压缩和文件管理器均已停用。",  // 127
+    "修改时间",  // 128
+    "挂载点",  // 129
+    "将 %s 个项目 · %s 移到回收站？",  // 130
+    "移到回收站",  // 131
+    "已将 %s 移到回收站。",  // 132
+    "名称",  // 133
+    "名称不是有效的 UTF-8",  // 134
+    "下一个",  // 135
+    "无访问权限",  // 136
+    "无访问权限 – 大小未知",  // 137
+    "没有文件管理器响应，也没有安装用于打开文件夹的程序。请安装文件管理器，或自行打开此位置。",  // 138
+    "未找到文件管理器",  // 139
+    "无匹配项",  // 140
+    "前 %s 个项目中无匹配",  // 141
+    "没有问题。",  // 142
+    "没有实际问题。",  // 143
+    "此位置没有可用的回收站",  // 144
+    "对从文件打开的扫描不可用：其中的文件可能不在这台计算机上。",  // 145
+    "未完全删除：其中挂载了另一个文件系统，已保持原样",  // 146
+    "未扫描",  // 147
+    "无",  // 148
+    "没有可比较的扫描",  // 149
+    "此处没有可显示的内容。",  // 150
+    "打开",  // 151
+    "在窗口中打开保存在 FILE 中的扫描（未压缩、gzip 或 zstd）。",  // 152
+    "在文件管理器中打开当前文件夹",  // 153
+    "在文件管理器中打开",  // 154
+    "打开菜单",  // 155
+    "打开扫描",  // 156
+    "打开自“%s”",  // 157
+    "打开自“%s”，由 %s 写入",  // 158
+    "已打开的扫描",  // 159
+    "正在打开“%s” …",  // 160
+    "其他",  // 161
+    "其他应用的私有数据",  // 162
+    "否则将包括挂载在所选文件夹下的所有内容。",  // 163
+    "压缩失败",  // 164
+    "路径",  // 165
+    "权限被拒绝",  // 166
+    "受保护",  // 167
+    "受保护的系统位置",  // 168
+    "快速选择",  // 169
+    "读取错误（无访问权限）",  // 170
+    "读取错误（已跳过挂载）",  // 171
+    "只读位置",  // 172
+    "正在读取…",  // 173
+    "远程或 FUSE 挂载 – 未扫描",  // 174
+    "从删除列表移除",  // 175
+    "重新打开上次扫描的文件夹",  // 176
+    "重新扫描",  // 177
+    "已从回收站恢复 %s。",  // 178
+    "请在终端中运行一次以下命令，然后重新启动应用：",  // 179
+    "保存扫描",  // 180
+    "扫描",  // 181
+    "扫描 FOLDER（默认：当前文件夹），并以 ncdu 和 gdu 的 JSON 导出格式写入 FILE（“-”表示标准输出），不打开窗口。",  // 182
+    "在窗口中扫描 FOLDER。",  // 183
+    "扫描完成：%s 个文件",  // 184
+    "扫描历史已关闭",  // 185
+    "扫描已开始",  // 186
+    "正在扫描… 使用 %s / %s 个 CPU 核心",  // 187
+    "搜索",  // 188
+    "选择",  // 189
+    "设置",  // 190
+    "占比",  // 191
+    "显示",  // 192
+    "全部显示",  // 193
+    "显示日志",  // 194
+    "显示版本。",  // 195
+    "显示此帮助。",  // 196
+    "大小",  // 197
+    "大小显示的是在磁盘上实际占用的空间。",  // 198
+    "小文件",  // 199
+    "部分已保存的扫描无法删除。",  // 200
+    "升序排列",  // 201
+    "降序排列",  // 202
+    "状态栏",  // 203
+    "限制在同一文件系统内",  // 204
+    "系统",  // 205
+    "系统区域或磁盘映像 – 未扫描",  // 206
+    "系统区域（归 root 所有）",  // 207
+    "在此沙盒中看不到系统文件夹。",  // 208
+    "无法创建归档文件。",  // 209
+    "归档文件会放在文件夹旁边，但该位置受写保护。",  // 210
+    "文件中的压缩数据已损坏。",  // 211
+    "删除列表为空。",  // 212
+    "它已由桌面的回收站接收，此处没有记录；请用文件管理器恢复",  // 213
+    "无法读取文件：%s",  // 214
+    "文件在其中的扫描结束前就结束了。",  // 215
+    "文件为空。",  // 216
+    "该文件不是 JSON 导出格式的扫描。",  // 217
+    "不支持该文件的格式版本。",  // 218
+    "其来源文件夹已不存在",  // 219
+    "无法移动该项目",  // 220
+    "无法删除该项目",  // 221
+    "原文件夹会保留 — 在您自行删除之前，占用空间会先增加。",  // 222
+    "原始位置位于另一个文件系统上",  // 223
+    "扫描结果尚未包含新的归档文件",  // 224
+    "已扫描的文件夹已更改",  // 225
+    "扫描的文件夹本身",  // 226
+    "系统对所有应用锁定了这些位置。这里没有可供您删除的内容。",  // 227
+    "回收站中同名文件已过多",  // 228
+    "回收站中已没有此项目",  // 229
+    "主题",  // 230
+    "对于大文件夹，这可能需要一些时间。",  // 231
+    "此文件夹：%s",  // 232
+    "这不是普通文件。",  // 233
+    "这不是您的回收站文件夹",  // 234
+    "此扫描是从文件读取的：其“小文件”组中的文件未被保留，因此无法显示。",  // 235
+    "本软件按“原样”提供，不附带任何明示或暗示的担保。使用风险由您自行承担。对于因使用本软件而造成的任何损害，作者概不负责。",  // 236
+    "放大的图块：显示得比其占比更大",  // 237
+    "工具栏",  // 238
+    "树状",  // 239
+    "类型",  // 240
+    "输入以搜索",  // 241
+    "撤销",  // 242
+    "上一级",  // 243
+    "上一级 (Alt+↑)",  // 244
+    "视频",  // 245
+    "视图：彩色图块或带精确数值的可展开树",  // 246
+    "放大",  // 247
+    "无法将“%s”导出到“%s”：%s",  // 248
+    "文件",  // 249
+    "文件夹",  // 250
+    "组",  // 251
+    "增加",  // 252
+    "新增",  // 253
+    "较新",  // 254
+    "较旧",  // 255
+    "秒",  // 256
+    "减少",  // 257
+    "自 %s 起",  // 258
+    "无变化",  // 259
+    "无法将“%s”作为扫描打开。",  // 260
+    "无法删除“%s”：%s",  // 261
+    "无法将“%s”移到回收站：%s",  // 262
+    "无法重新读取“%s”：%s",  // 263
+    "无法写入“%s”：%s",  // 264
+    "已创建“%s”（%s）。原文件夹会保留 — 因此在您自行删除之前，占用空间会先增加。",  // 265
+    "“%s”位于只读位置，无法移到回收站。",  // 266
+    "“%s”受保护，无法移到回收站。",  // 267
+    "“%s”不再指向已扫描的文件夹。在移动、删除或压缩其中的任何内容之前，请重新扫描。",  // 268
+    "“%s”仍留在回收站中：%s",  // 269
+    "📦 压缩文件夹 (tar.gz)",  // 270
+    "🗑 标记为删除",  // 271
 };
 
 const LangEntry LANGS[LANG_COUNT] = {

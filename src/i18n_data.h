@@ -1,10 +1,10 @@
 #pragma once
-// Compiled-in translation tables: 266 English keys (byte-sorted) and one parallel array of
+// Compiled-in translation tables: 272 English keys (byte-sorted) and one parallel array of
 // texts per language. Every text keeps exactly the printf conversions of its key, in order.
 
 namespace i18n_data {
 
-constexpr int KEY_COUNT = 266;
+constexpr int KEY_COUNT = 272;
 constexpr int LANG_COUNT = 22;
 
 extern const char* const KEYS[KEY_COUNT];

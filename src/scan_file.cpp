@@ -686,6 +686,7 @@ private:
             fr.small.count += m_info.group_files;
             fr.small.newest = std::max(fr.small.newest, m_info.mtime);
             fr.small.repaired = fr.small.repaired || fr.repaired || m_info.repaired;
+            fr.small.by_category[(std::size_t)FileCategory::Other] += m_info.dsize;   // the file keeps no kinds
             return true;
         }
         if (m_info.dsize <= 0) return true;   // occupies nothing: not in the tree, as when scanning
@@ -700,6 +701,7 @@ private:
         if (m_info.dsize >= scanner::COLLAPSE_THRESHOLD) {
             fr.children.push_back(make_leaf(fr, std::move(name), m_info.dsize, m_info.mtime, mode, repaired));
         } else {
+            fr.small.by_category[(std::size_t)scanner::file_category(name, mode)] += m_info.dsize;
             if (fr.small.count == 0) {
                 fr.has_pending = true;
                 fr.pending = PendingSmall{std::move(name), m_info.dsize, m_info.mtime, mode, repaired};
@@ -1219,6 +1221,16 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
         const FileNode& c = *top.node->children[top.next++];
         if (c.is_directory) {
             open(c, c.name, top.repaired);
+            continue;
+        }
+        if (c.is_aggregate && !c.children.empty()) {
+            // An opened group's files were read from the disk: they are written as the entries
+            // of the folder they are (a reader groups them again).
+            for (const FileNodePtr& f : c.children) {
+                OutInfo o = info_of(*f, f->name, top.repaired);
+                o.dsize = o.asize = f->size;
+                writer.entry(o);
+            }
             continue;
         }
         OutInfo o = info_of(c, c.name, top.repaired);

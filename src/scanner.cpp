@@ -278,6 +278,7 @@ void collect_files(ScanNode& node, const std::string& small_name, std::vector<co
             group.size += l->size;
             group.count += 1;
             group.newest = std::max(group.newest, l->modified);
+            group.by_category[l->category % CATEGORY_COUNT] += l->size;
             if (l->repaired) group.repaired = true;
         }
         node.file_nodes.push_back(small_files_group(node.place, small_name, node.modified, node.created,
@@ -828,6 +829,7 @@ FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::strin
     g->is_aggregate = true;
     g->is_readonly = read_only;
     g->path_repaired = files.repaired;
+    g->category_bytes = CategoryBytes(files.by_category);
     g->seal();
     return g;
 }

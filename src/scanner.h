@@ -143,8 +143,10 @@ struct SmallFiles {
     std::int64_t count = 0;
     std::int64_t newest = 0;     // newest mtime among them
     bool repaired = false;       // the folder's path or one of the names was repaired for display
+    CategorySums by_category{};  // their bytes per file category (summing to `size`)
 };
-// The sealed "Small files" node (named `name`) standing for `files` in the folder at `folder_place`.
+// The sealed "Small files" node (named `name`) standing for `files` in the folder at `folder_place`;
+// it keeps their bytes per category (FileNode::category_bytes).
 FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::string& name, std::int64_t folder_modified,
                               std::int64_t folder_created, bool read_only, const SmallFiles& files);
 

@@ -153,6 +153,12 @@ FileNodePtr rebuild(const Frame& f, const std::vector<Frame>& frames, const std:
     if (!order_kept)
         std::stable_sort(children.begin(), children.end(),
                          [](const FileNodePtr& x, const FileNodePtr& y) { return x->size > y->size; });
+    // An opened group whose files all went is gone with them (it stood for nothing any more).
+    for (std::size_t b = f.below_begin; b < f.below_end; ++b) {
+        const FileNodePtr& fresh = frames[belows[b].second].rebuilt;
+        if (fresh->is_aggregate && fresh->children.empty() && fresh != frames[belows[b].second].node)
+            std::erase(children, fresh);
+    }
     n->size = std::max<std::int64_t>(0, old.size - size_gone);
     n->file_count = std::max<std::int64_t>(0, old.file_count - files_gone);
     // What seal() would compute, without reading every child again: a junk folder's is its size,
@@ -162,6 +168,17 @@ FileNodePtr rebuild(const Frame& f, const std::vector<Frame>& frames, const std:
 }
 
 }  // namespace
+
+FileNodePtr child_named(const FileNode& folder, std::string_view name) {
+    for (const FileNodePtr& child : folder.children)
+        if (!child->is_aggregate && child->name == name) return child;
+    for (const FileNodePtr& group : folder.children) {
+        if (!group->is_aggregate) continue;
+        for (const FileNodePtr& file : group->children)
+            if (file->name == name) return file;
+    }
+    return nullptr;
+}
 
 Result without(const FileNodePtr& root, const std::vector<std::string>& removed) {
     Result result;
@@ -202,7 +219,14 @@ Result without(const FileNodePtr& root, const std::vector<std::string>& removed)
         std::size_t wanted = steps.steps[step].count;
         for (std::size_t i = 0; i < node->children.size() && wanted > 0; ++i) {
             const FileNodePtr& child = node->children[i];
-            if (child->is_aggregate) continue;
+            if (child->is_aggregate) {
+                // The files of an opened group are entries of this folder: looked for there too.
+                if (!child->children.empty()) {
+                    belows.emplace_back(i, frames.size());
+                    frames.push_back(Frame{child, step, 0, 0, 0, 0, nullptr});
+                }
+                continue;
+            }
             const std::size_t next = steps.find(step, child->name);
             if (next == NONE) continue;
             --wanted;
@@ -403,17 +427,95 @@ FileNodePtr find(const FileNodePtr& root, const std::string& path) {
     if (!names_below(top, path, names)) return nullptr;
     FileNodePtr at = root;
     for (std::string_view name : names) {
-        FileNodePtr next;
-        for (const FileNodePtr& child : at->children) {
-            if (!child->is_aggregate && child->name == name) {
-                next = child;
-                break;
-            }
-        }
+        FileNodePtr next = child_named(*at, name);
         if (!next) return nullptr;
         at = std::move(next);
     }
     return at;
+}
+
+}  // namespace tree_update
+
+namespace tree_update {
+
+namespace {
+
+// Moves children[at], whose size changed, to where the largest-first order wants it; the others
+// keep their relative order (equal sizes stay where they were).
+void reposition(std::vector<FileNodePtr>& children, std::size_t at) {
+    const std::int64_t size = children[at]->size;
+    std::size_t to = at;
+    while (to > 0 && children[to - 1]->size < size) --to;
+    if (to < at) {
+        std::rotate(children.begin() + (std::ptrdiff_t)to, children.begin() + (std::ptrdiff_t)at,
+                    children.begin() + (std::ptrdiff_t)at + 1);
+        return;
+    }
+    while (to + 1 < children.size() && children[to + 1]->size > size) ++to;
+    if (to > at)
+        std::rotate(children.begin() + (std::ptrdiff_t)at, children.begin() + (std::ptrdiff_t)at + 1,
+                    children.begin() + (std::ptrdiff_t)to + 1);
+}
+
+}  // namespace
+
+Result replaced(const FileNodePtr& root, const std::string& folder_path, std::uint64_t id, const FileNodePtr& fresh) {
+    Result result;
+    result.root = root;
+    if (!root) return result;
+    // The folders from the root down to the one at `folder_path`, with each one's place in the
+    // children of the one above.
+    std::vector<FileNodePtr> chain{root};
+    std::vector<std::size_t> slots;
+    const std::string top = root->path();
+    if (folder_path != top) {
+        std::vector<std::string_view> names;
+        if (!names_below(top, folder_path, names)) return result;
+        for (std::string_view name : names) {
+            const FileNode& at = *chain.back();
+            std::size_t i = 0;
+            while (i < at.children.size() && (at.children[i]->is_aggregate || !at.children[i]->is_directory ||
+                                               at.children[i]->name != name))
+                ++i;
+            if (i == at.children.size()) return result;
+            slots.push_back(i);
+            chain.push_back(at.children[i]);
+        }
+    }
+    const FileNode& folder = *chain.back();
+    std::size_t slot = 0;
+    while (slot < folder.children.size() && folder.children[slot]->id != id) ++slot;
+    if (slot == folder.children.size()) return result;
+    const FileNodePtr old = folder.children[slot];
+    if (old == fresh) return result;
+    slots.push_back(slot);
+    result.cut.push_back(old);
+
+    const std::int64_t size_in = (fresh ? fresh->size : 0) - old->size;
+    const std::int64_t files_in = (fresh ? fresh->file_count : 0) - old->file_count;
+    const std::int64_t reclaimable_in = (fresh ? fresh->reclaimable : 0) - old->reclaimable;
+    FileNodePtr below = fresh;
+    for (std::size_t k = chain.size(); k-- > 0;) {
+        const FileNode& was = *chain[k];
+        auto n = std::make_shared<FileNode>(was);   // every field copied, as rebuild() does
+        std::vector<FileNodePtr>& children = n->children;
+        const std::size_t at = slots[k];
+        if (below) {
+            children[at] = below;
+            n->modified = std::max(n->modified, below->modified);
+            reposition(children, at);
+        } else {
+            children.erase(children.begin() + (std::ptrdiff_t)at);
+        }
+        n->size = std::max<std::int64_t>(0, was.size + size_in);
+        n->file_count = std::max<std::int64_t>(0, was.file_count + files_in);
+        n->reclaimable = was.is_aggregate ? 0 : was.is_junk ? n->size : std::max<std::int64_t>(0, was.reclaimable + reclaimable_in);
+        below = n;
+        result.rebuilt.push_back(std::move(n));
+    }
+    std::reverse(result.rebuilt.begin(), result.rebuilt.end());
+    result.root = below;
+    return result;
 }
 
 }  // namespace tree_update

@@ -4,7 +4,9 @@
 // that keep their ids); every other subtree is shared with the old tree as it is. The work is in
 // proportion to the removed entries' depth and to the number of children of the folders rebuilt,
 // never to the size of the tree.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_node.h"
@@ -25,7 +27,8 @@ struct Result {
 // `root` without the entries at the display paths `removed`. An entry is found by walking down
 // from the root along its path, one name per level; a path that is not below the root, or names
 // nothing in the tree, changes nothing. A path below another removed one is covered by it. A
-// "Small files" group is never taken for a removed entry of its name.
+// "Small files" group is never taken for a removed entry of its name; the files of an opened group
+// are found as entries of its folder, and a group whose files all went leaves the tree with them.
 //
 // A rebuilt folder's size is its old size minus the sizes of what left it, so the folder keeps
 // its own blocks (and it still equals what `du` reports for it); its file count drops by theirs;
@@ -59,5 +62,18 @@ Insertion with(const FileNodePtr& root, const std::vector<FileNodePtr>& nodes);
 
 // The node at the display path `path` below or at `root`, found the same way; null when none.
 FileNodePtr find(const FileNodePtr& root, const std::string& path);
+
+// The child of `folder` named `name`: one of its own entries (never a group), else a file of one
+// of its opened "Small files" groups, whose files are entries of the folder on disk. Null when none.
+FileNodePtr child_named(const FileNode& folder, std::string_view name);
+
+// `root` with the child `id` of the folder at the display path `folder_path` replaced by `fresh`
+// (taken out when `fresh` is null): how an opened group comes into the tree. The folders from
+// the root down to that folder are rebuilt as `without` rebuilds them: size, file count and
+// `reclaimable` change by the difference, `modified` rises to a newer one, every other field
+// (the id included) is copied, and the children stay largest first. The old child is in `cut`.
+// `root` unchanged (and nothing cut) when there is no such folder or child. Work in proportion to
+// the folder's depth and to the children of the folders on the way.
+Result replaced(const FileNodePtr& root, const std::string& folder_path, std::uint64_t id, const FileNodePtr& fresh);
 
 }  // namespace tree_update

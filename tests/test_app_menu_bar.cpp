@@ -135,7 +135,9 @@ std::vector<std::vector<Expected>> expected_items() {
          {0, ""},
          {709, mnemonic(tr("Up one level"))},
          {710, mnemonic(tr("Into the largest subfolder"))}},
-        {{711, mnemonic(std::string(tr("Settings")) + ell)},
+        {{730, mnemonic(tr("Largest files"))},
+         {0, ""},
+         {711, mnemonic(std::string(tr("Settings")) + ell)},
          {721, mnemonic(std::string(tr("Forget scan history")) + ell)}},
         {{400, mnemonic(I18n::instance().trf("About %s", "Kelvora"))}},
     };
@@ -219,12 +221,12 @@ TEST_F(AppMenuBar, BuiltWithTheWindowAboveTheCanvas) {
     };
     const Accel accels[] = {{GDK_KEY_o, GDK_CONTROL_MASK}, {GDK_KEY_q, GDK_CONTROL_MASK}, {GDK_KEY_F5, GdkModifierType(0)},
                             {GDK_KEY_Up, GDK_MOD1_MASK},   {GDK_KEY_Down, GDK_MOD1_MASK}, {GDK_KEY_s, GDK_CONTROL_MASK},
-                            {GDK_KEY_z, GDK_CONTROL_MASK}};
+                            {GDK_KEY_z, GDK_CONTROL_MASK}, {GDK_KEY_l, GDK_CONTROL_MASK}};
     for (const Accel& a : accels) EXPECT_EQ(accel_count(app(), a.key, a.mods), 1u) << a.key;
 }
 
 TEST_F(AppMenuBar, SensitivityFollowsTheState) {
-    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 714, 715, 722};
+    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 714, 715, 722, 730};
     {
         const Menus m = read_menus(app());
         for (const auto& menu : m.items) {
@@ -251,14 +253,15 @@ TEST_F(AppMenuBar, SensitivityFollowsTheState) {
             EXPECT_EQ(m.by_cmd(c.cmd)->sensitive, c.sensitive) << c.cmd;
         }
     };
-    check({{701, true}, {702, false}, {703, true}, {709, false}, {710, true}, {712, true}, {713, true}, {722, true}});
+    check({{701, true}, {702, false}, {703, true}, {709, false}, {710, true}, {712, true}, {713, true}, {722, true},
+           {730, true}});
     app().zoom_into(sub);
     app().sync_menu_state();
     check({{701, true}, {702, false}, {703, true}, {709, true}, {710, false}});
     // While scanning only Cancel scan of the scan items is on.
     app().m_scanning = true;
     app().sync_menu_state();
-    check({{701, false}, {702, true}, {713, false}});
+    check({{701, false}, {702, true}, {713, false}, {730, false}});
     app().m_scanning = false;
     // An opened scan: the file manager is off; Rescan follows whether the folder is here.
     app().m_opened_scan = true;

@@ -701,7 +701,7 @@ TEST_F(Chrome, TreeViewResizeIsCaughtWhenTheMapReturns) {
     fixture::paint(app, 900, 600);
     EXPECT_EQ(app.m_tiles.data(), tiles);   // the tree view leaves the layout alone
     EXPECT_FLOAT_EQ(app.m_tiles_rect.w, 1100);
-    EXPECT_FLOAT_EQ(app.m_r_legend.h, 0);   // no legend in the tree view
+    EXPECT_GT(app.m_r_legend.h, 0);   // the tree view shows the legend too
 
     app.m_view_mode = ViewMode::Map;
     fixture::paint(app, 900, 600);

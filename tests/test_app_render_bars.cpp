@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <sstream>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,9 +14,12 @@
 #include "file_category.h"
 #include "format.h"
 #include "i18n.h"
+#include "scanner.h"
+#include "temp_tree.h"
 #include "test_env.h"
 #include "theme.h"
 #include "tile_color.h"
+#include "tree_update.h"
 
 using Act = App::Act;
 using Font = App::Font;
@@ -200,24 +205,33 @@ TEST_F(BottomBars, CategoryLegendEndsWithTheLastEntryThatFits) {
         double width;
     };
     const Case cases[] = {{360}, {560}, {760}, {1600}};
+    // Files of every kind, so that the legend has all its entries.
+    std::vector<FileNodePtr> kinds;
+    for (FileCategory cat : category::legend_order())
+        kinds.push_back(fixture::file(base, std::string("k-") + category::label_key(cat), (1 + (int)cat) * MB,
+                                      [&](FileNode& n) { n.category = cat; }));
+    fixture::install_root(app, fixture::folder(base, kinds));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         auto canvas = fixture::paint(app, c.width, 500);
         const RectF bar = app.m_r_legend;
         const int cy = (int)(bar.y + bar.h / 2);
-        // Walk the entries the way the legend places them.
+        // Walk the entries the way the legend places them: the kinds below the folder with their
+        // bytes, largest first.
+        const std::vector<App::LegendEntry> entries = app.legend_entries();
+        ASSERT_FALSE(entries.empty());
         double x = 12;
         std::size_t drawn = 0;
-        for (FileCategory cat : category::legend_order()) {
-            const double lw = app.measure_text(tr(category::label_key(cat)), Font::Caption);
+        for (const App::LegendEntry& e : entries) {
+            const double lw = app.measure_text(app.legend_entry_text(e), Font::Caption);
             if (x + lw + 22 > c.width - 12) break;
-            EXPECT_TRUE(fixture::near_color(canvas->pixel((int)x + 5, cy), rgb_to_hex(tile_color::swatch(cat))))
-                << category::label_key(cat);
+            EXPECT_TRUE(fixture::near_color(canvas->pixel((int)x + 5, cy), rgb_to_hex(tile_color::swatch(e.category))))
+                << category::label_key(e.category);
             x += 14 + lw + 14;
             ++drawn;
         }
         ASSERT_GE(drawn, 1u);
-        if (drawn < category::legend_order().size()) {
+        if (drawn < entries.size()) {
             // Nothing of the first entry that does not fit: neither its swatch nor part of its label.
             EXPECT_EQ(ink(*canvas, RectF{(float)(x - 12), bar.y + 1, (float)(c.width - x + 12), bar.h - 1}, app.m_palette.bar), 0);
         }
@@ -381,6 +395,82 @@ TEST_F(BottomBars, ScanSummaryGivesWayToALongSelectionInANarrowWindow) {
         EXPECT_EQ(ink(*canvas, rest, app.m_palette.bar) > 0, c.summary);
     }
     app.m_selected = nullptr;
+}
+
+// The Type legend's figures on a real tree: each kind's bytes below the shown folder equal what
+// `find` reports for files of that kind (the small ones in groups too, under their own kind) plus
+// the folders' own blocks under Folder; they add up to the folder; they are counted once per
+// shown folder, not per frame; the Tree view shows the same legend.
+TEST(LegendTotals, EachKindsBytesBelowTheShownFolder) {
+    testenv::TempTree t;
+    t.file("photos/big.jpg", 300000);
+    for (int i = 0; i < 10; ++i) t.file("photos/thumb" + std::to_string(i) + ".jpg", 2000 + 100 * i);
+    t.file("photos/clip.mp4", 400000);
+    t.file("docs/paper.pdf", 500000);
+    t.file("docs/notes.txt", 1000);
+    t.file("docs/readme.md", 1500);
+    t.file("docs/src/a.cpp", 3000);
+    t.file("docs/src/b.h", 900);
+    t.file("misc.unknownext", 7000);
+    ScanProgress progress;
+    App app;
+    fixture::install_root(app, scanner::scan(t.root(), progress, scanner::Options{}));
+    app.m_color_mode = ColorMode::Category;
+    app.m_view_mode = ViewMode::Map;
+
+    // find's view: files by kind (mode 0644: the kinds come from the names), folders' own blocks.
+    auto expected = [&](const std::string& top) {
+        CategorySums sums{};
+        const testenv::RunResult r = testenv::run({"find", top, "-printf", "%y %b %f\n"});
+        std::istringstream in(r.output);
+        std::string type, name;
+        std::int64_t blocks = 0;
+        while (in >> type >> blocks && std::getline(in >> std::ws, name)) {
+            const FileCategory kind = type == "d" ? FileCategory::Folder : scanner::file_category(name, 0100644);
+            sums[(std::size_t)kind] += blocks * 512;
+        }
+        return sums;
+    };
+    auto shown = [&] {
+        CategorySums sums{};
+        for (const App::LegendEntry& e : app.legend_entries()) sums[(std::size_t)e.category] = e.bytes;
+        return sums;
+    };
+
+    auto canvas = fixture::paint(app, 1400, 700);
+    const std::uint64_t counted = app.m_legend_counted;
+    EXPECT_EQ(shown(), expected(t.root()));
+    std::int64_t total = 0;
+    for (const App::LegendEntry& e : app.legend_entries()) total += e.bytes;
+    EXPECT_EQ(total, app.m_root->size);
+    EXPECT_EQ(total, testenv::du_bytes(t.root()));
+    const std::vector<App::LegendEntry> entries = app.legend_entries();
+    for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_GE(entries[i - 1].bytes, entries[i].bytes) << "largest first";
+    const std::int64_t thumbs = expected(t.path("photos"))[(std::size_t)FileCategory::Image] - t.occupied("photos/big.jpg");
+    EXPECT_GT(thumbs, 0);
+    EXPECT_EQ(shown()[(std::size_t)FileCategory::Image], t.occupied("photos/big.jpg") + thumbs)
+        << "the grouped thumbnails count as images";
+    EXPECT_EQ(app.legend_entry_text(entries[0]),
+              std::string(tr(category::label_key(entries[0].category))) + " " + fmt::bytes(entries[0].bytes));
+
+    fixture::paint(app, 1400, 700);
+    fixture::paint(app, 1200, 700);
+    EXPECT_EQ(app.m_legend_counted, counted) << "counted once per shown folder, not per frame";
+
+    app.zoom_into(tree_update::find(app.m_root, t.path("docs")));
+    fixture::paint(app, 1400, 700);
+    EXPECT_EQ(app.m_legend_counted, counted + 1);
+    EXPECT_EQ(shown(), expected(t.path("docs")));
+
+    app.set_view_mode(ViewMode::Tree);
+    fixture::paint(app, 1400, 700);
+    EXPECT_GT(app.m_r_legend.h, 0) << "the Tree view shows the legend";
+    EXPECT_EQ(app.m_legend_counted, counted + 1);
+    EXPECT_EQ(shown(), expected(t.path("docs")));
+    app.zoom_out();
+    fixture::paint(app, 1400, 700);
+    EXPECT_EQ(app.m_legend_counted, counted + 1) << "the root's sums were kept";
+    EXPECT_EQ(shown(), expected(t.root()));
 }
 
 }  // namespace

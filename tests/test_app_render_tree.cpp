@@ -286,21 +286,29 @@ TEST_F(TreeView, OnlyExpandableFoldersGetATriangle) {
     };
     const Case cases[] = {
         {home.projects, true},  {home.music, true},   {home.cache, true},      {home.denied, false},
-        {home.small, false},    {home.thesis, false}, {home.empty_dir, false}, {home.movie, false},
+        {home.small, true},     {home.thesis, false}, {home.empty_dir, false}, {home.movie, false},
     };
     for (const Case& c : cases) {
         EXPECT_NE(row_of(c.node), nullptr) << c.node->name;
         EXPECT_EQ(fixture::target_for(app, Act::TreeDisclosure, c.node) != nullptr, c.triangle) << c.node->name;
     }
-    // A group that claims to be a folder with children still does not open in the tree.
-    FileNodePtr group = folder("/g/Small files", {file("/g/Small files", "x", 10), file("/g/Small files", "y", 20)},
-                               [](FileNode& n) { n.is_aggregate = true; });
+    // A closed group (its files not read) shows none below it even in m_expanded; an opened one
+    // (its files its children) opens like a folder.
+    fixture::install_root(app, home.root);
+    app.m_expanded = {home.small->id};
+    paint();
+    EXPECT_EQ(row_nodes(app).size(), home.root->children.size()) << "a closed group has no rows below it";
+    FileNodePtr group = file("/g", "Small files", 30, [](FileNode& n) {
+        n.is_aggregate = true;
+        n.file_count = 2;
+        n.children = {file("/g", "y", 20), file("/g", "x", 10)};
+    });
     FileNodePtr root = folder("/g", {group, file("/g", "z", 5)});
     fixture::install_root(app, root);
     app.m_expanded = {group->id};
     paint();
-    EXPECT_EQ(fixture::target_for(app, Act::TreeDisclosure, group), nullptr);
-    EXPECT_EQ(row_nodes(app).size(), 2u) << "an aggregate in m_expanded must not show its members";
+    EXPECT_NE(fixture::target_for(app, Act::TreeDisclosure, group), nullptr);
+    EXPECT_EQ(row_nodes(app).size(), 4u) << "an opened group shows its files";
 
     // Even in m_expanded, the denied folder does not show what lies below it.
     fixture::install_root(app, home.root);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -126,6 +127,46 @@ TEST(FileCategory, TableHas184Extensions) {
         }
     }
     EXPECT_EQ(unique.size(), 184u);
+}
+
+// The per-category bytes a group keeps: only the categories present, exactly, deep copies, and
+// the pointer's width on a node that keeps none.
+TEST(CategoryBytes, KeepsThePresentCategoriesExactly) {
+    static_assert(sizeof(CategoryBytes) == sizeof(void*));
+    EXPECT_TRUE(CategoryBytes().empty());
+    EXPECT_EQ(CategoryBytes().total(), 0);
+    CategorySums none{};
+    none[(std::size_t)FileCategory::Code] = -5;   // nothing negative is kept
+    EXPECT_TRUE(CategoryBytes(none).empty());
+
+    CategorySums sums{};
+    sums[(std::size_t)FileCategory::Folder] = 4096;
+    sums[(std::size_t)FileCategory::Image] = 3'000'000'000'000;
+    sums[(std::size_t)FileCategory::Other] = 1;
+    CategoryBytes b(sums);
+    ASSERT_FALSE(b.empty());
+    for (std::size_t c = 0; c < CATEGORY_COUNT; ++c)
+        EXPECT_EQ(b.get((FileCategory)c), sums[c] > 0 ? sums[c] : 0) << c;
+    EXPECT_EQ(b.total(), 3'000'000'004'097);
+    CategorySums into{};
+    into[(std::size_t)FileCategory::Other] = 10;
+    b.add_to(into);
+    EXPECT_EQ(into[(std::size_t)FileCategory::Other], 11);
+    EXPECT_EQ(into[(std::size_t)FileCategory::Image], 3'000'000'000'000);
+
+    CategoryBytes copy(b);
+    CategoryBytes assigned;
+    assigned = b;
+    CategoryBytes moved(std::move(copy));
+    EXPECT_TRUE(copy.empty());   // NOLINT: a moved-from value is empty by contract
+    for (const CategoryBytes* x : {&assigned, &moved}) EXPECT_EQ(x->total(), b.total());
+    const CategoryBytes& same = assigned;
+    assigned = same;   // assignment to itself keeps it
+    EXPECT_EQ(assigned.get(FileCategory::Folder), 4096);
+
+    CategorySums huge{};
+    huge[(std::size_t)FileCategory::Video] = INT64_MAX;
+    EXPECT_EQ(CategoryBytes(huge).get(FileCategory::Video), CategoryBytes::MAX_BYTES) << "capped, not wrapped";
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST(FileNode, CanEnter) {
         {"skipped mount point", true, false, true, true, false, false},
         {"file", false, false, false, false, false, false},
         {"collapsed group", false, true, false, false, false, false},
-        {"group marked as folder", true, true, false, false, true, false},
+        {"opened group (its files read)", false, true, false, false, true, true},
+        {"opened group marked as folder", true, true, false, false, true, true},
+        {"opened group of a denied folder", false, true, true, false, true, false},
     };
     for (const auto& c : cases) {
         FileNode n;

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "group_listing.h"
 #include "i18n.h"
 #include "scanner.h"
 #include "strutil.h"
 #include "temp_tree.h"
+#include "tree_update.h"
 #include "test_env.h"
 
 namespace {
@@ -325,6 +327,43 @@ TEST(ScanFileRoundTrip, LinksEmptyAndUnreadableFoldersAndInvalidNamesSurviveSave
     EXPECT_EQ(gdu_total(out + "/saved.json"), first.root->size);
 }
 
+// A tree with an opened "Small files" group: its files are written one by one, as the entries
+// of their folder they are, so other readers see them, and reading the file back groups them
+// again, with their kinds.
+TEST(ScanFileTree, AnOpenedGroupIsWrittenAsItsFiles) {
+    TempTree t;
+    t.file("d/big.bin", 400000);
+    t.file("d/a.jpg", 5000);
+    t.file("d/b.txt", 9000);
+    t.file("d/c.txt", 1000);
+    ScanProgress progress;
+    const FileNodePtr root = scanner::scan(t.root(), progress, scanner::Options{});
+    const FileNode* d = at(root, "d");
+    ASSERT_TRUE(d);
+    FileNodePtr closed;
+    for (const auto& c : d->children)
+        if (c->is_aggregate) closed = c;
+    ASSERT_TRUE(closed);
+    const group_listing::Listing l = group_listing::open(*d, *closed, true, false);
+    ASSERT_TRUE(l.group);
+    const FileNodePtr opened = tree_update::replaced(root, d->path(), closed->id, l.group).root;
+    const std::string file = testenv::make_temp_dir("out") + "/opened.json";
+    std::string error;
+    ASSERT_TRUE(scan_file::save_tree(opened, file, error)) << error;
+    EXPECT_EQ(testenv::read_file(file).find(scan_file::GROUP_FILES_KEY), std::string::npos) << "no group entry";
+    EXPECT_NE(testenv::read_file(file).find("\"a.jpg\""), std::string::npos);
+    const scan_file::Opened back = open_file(file);
+    ASSERT_EQ(back.problem, scan_file::Problem::None) << scan_file::problem_text(back);
+    EXPECT_TRUE(same_tree(root, back.root)) << "grouped again as the scan grouped them";
+    const FileNode* group = nullptr;
+    for (const auto& c : at(back.root, "d")->children)
+        if (c->is_aggregate) group = c.get();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->category_bytes.get(FileCategory::Image), t.occupied("d/a.jpg"));
+    EXPECT_EQ(group->category_bytes.get(FileCategory::Document), t.occupied("d/b.txt") + t.occupied("d/c.txt"));
+    EXPECT_EQ(gdu_total(file), testenv::du_bytes(t.root()));
+}
+
 // ---- Bad input ----
 
 namespace {
@@ -510,6 +549,9 @@ TEST(ScanFileTree, SmallFilesGroupAsTheScannerGroupsThem) {
     EXPECT_EQ(g.size, 12288);
     EXPECT_EQ(g.file_count, 2);
     EXPECT_EQ(g.modified, 9);
+    EXPECT_EQ(g.category_bytes.get(FileCategory::Document), 4096) << "s.txt";
+    EXPECT_EQ(g.category_bytes.get(FileCategory::Other), 8192) << "t";
+    EXPECT_EQ(g.category_bytes.total(), g.size);
     EXPECT_EQ(two.root->category, FileCategory::Video);
     // A group saved by Kelvora comes back as one group with its count.
     const scan_file::Opened saved = open_text(doc(",{\"name\":\"Small files\",\"dsize\":900000,\"kelvora_files\":300}"));
@@ -517,6 +559,7 @@ TEST(ScanFileTree, SmallFilesGroupAsTheScannerGroupsThem) {
     EXPECT_TRUE(saved.root->children[0]->is_aggregate);
     EXPECT_EQ(saved.root->children[0]->file_count, 300);
     EXPECT_EQ(saved.root->file_count, 300);
+    EXPECT_EQ(saved.root->children[0]->category_bytes.get(FileCategory::Other), 900000) << "kinds are not saved";
     // Mode bits when the file has them; junk by name and path.
     const scan_file::Opened modes = open_text(doc(",{\"name\":\"tool\",\"dsize\":300000,\"mode\":33261},"
                                                   "[{\"name\":\"node_modules\",\"dsize\":4096},{\"name\":\"m.js\",\"dsize\":300000}]"));

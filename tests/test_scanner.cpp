@@ -274,6 +274,11 @@ TEST(Scanner, ThresholdAndSmallFiles) {
     EXPECT_EQ(group.file_count, 2);
     EXPECT_EQ(group.size, 258048 + t.occupied("alone/tiny.txt"));
     EXPECT_EQ(group.category, FileCategory::Other);
+    // The group keeps the bytes of its files per kind, which the legend counts.
+    EXPECT_EQ(group.category_bytes.get(FileCategory::App), 258048) << ".bin";
+    EXPECT_EQ(group.category_bytes.get(FileCategory::Document), t.occupied("alone/tiny.txt"));
+    EXPECT_EQ(group.category_bytes.get(FileCategory::Other), 0);
+    EXPECT_EQ(group.category_bytes.total(), group.size);
 
     FileNodePtr two(root, child(root, "two"));
     ASSERT_EQ(two->children.size(), 1u);

@@ -376,4 +376,125 @@ TEST(TreeUpdate, NodesWithoutAPlaceInTheTreeStayOut) {
     EXPECT_FALSE(g.root->children.front()->is_aggregate) << "the larger folder now comes first";
 }
 
+// Sizes add up everywhere below `n` (children largest first, a folder's own blocks kept, a
+// group with files the sum of them); counts likewise.
+void expect_adds_up(const FileNode& n) {
+    SCOPED_TRACE(n.path());
+    std::int64_t size = 0, files = 0;
+    for (std::size_t i = 0; i < n.children.size(); ++i) {
+        if (i > 0) {
+            EXPECT_GE(n.children[i - 1]->size, n.children[i]->size);
+        }
+        size += n.children[i]->size;
+        files += n.children[i]->file_count;
+        expect_adds_up(*n.children[i]);
+    }
+    if (n.children.empty()) return;
+    EXPECT_EQ(n.file_count, files);
+    if (n.is_aggregate) {
+        EXPECT_EQ(n.size, size);
+    } else {
+        EXPECT_GE(n.size, size);
+    }
+}
+
+// An opened group as group_listing makes it: the group's copy with its files as children.
+FileNodePtr opened(const FileNodePtr& group, const std::string& folder, const std::vector<std::int64_t>& sizes) {
+    auto g = std::make_shared<FileNode>(*group);
+    g->size = 0;
+    g->file_count = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        g->children.push_back(fixture::file(folder, "m" + std::to_string(i) + ".txt", sizes[i]));
+        g->size += sizes[i];
+        g->file_count += 1;
+    }
+    std::sort(g->children.begin(), g->children.end(), [](auto& a, auto& b) { return a->size > b->size; });
+    g->seal();
+    return g;
+}
+
+// Every group of a generated tree replaced by an opened copy of another size, one at a time: the
+// folders on the way are new copies with their ids, own blocks and the difference; everything
+// else is shared; the old group is cut. Taking a group out (null) leaves its folder without it.
+TEST(TreeUpdate, ReplacedRebuildsOnlyTheWayToTheFolder) {
+    Rng rng{77};
+    const FileNodePtr root = generate(rng, "/r", 4);
+    std::vector<FileNodePtr> all;
+    collect(root, all);
+    int groups = 0;
+    for (const FileNodePtr& folder : all) {
+        for (const FileNodePtr& group : folder->children) {
+            if (!group->is_aggregate) continue;
+            ++groups;
+            const FileNodePtr fresh = opened(group, folder->path(), {512 * (1 + rng.below(400)), 512, 1024});
+            const tree_update::Result r = tree_update::replaced(root, folder->path(), group->id, fresh);
+            ASSERT_EQ(r.cut, std::vector<FileNodePtr>{group});
+            ASSERT_FALSE(r.rebuilt.empty());
+            EXPECT_EQ(r.rebuilt.front(), r.root);
+            EXPECT_EQ(r.root->id, root->id);
+            EXPECT_EQ(r.root->size, root->size + fresh->size - group->size);
+            EXPECT_EQ(r.root->file_count, root->file_count + fresh->file_count - group->file_count);
+            expect_adds_up(*r.root);
+            const FileNodePtr now = tree_update::find(r.root, folder->path());
+            ASSERT_TRUE(now);
+            EXPECT_EQ(now, r.rebuilt.back());
+            EXPECT_EQ(now->id, folder->id);
+            EXPECT_EQ(own_blocks(*now), own_blocks(*folder));
+            EXPECT_NE(std::find(now->children.begin(), now->children.end(), fresh), now->children.end());
+            for (const FileNodePtr& c : folder->children) {
+                if (c == group) continue;
+                EXPECT_NE(std::find(now->children.begin(), now->children.end(), c), now->children.end())
+                    << "untouched children are shared";
+            }
+            EXPECT_EQ(tree_update::find(r.root, fresh->children[0]->path()), fresh->children[0]) << "a file of the group is found";
+
+            const tree_update::Result gone = tree_update::replaced(root, folder->path(), group->id, nullptr);
+            const FileNodePtr left = tree_update::find(gone.root, folder->path());
+            ASSERT_TRUE(left);
+            EXPECT_EQ(left->children.size() + 1, folder->children.size());
+            EXPECT_EQ(gone.root->size, root->size - group->size);
+            expect_adds_up(*gone.root);
+        }
+    }
+    EXPECT_GT(groups, 5);
+    EXPECT_EQ(tree_update::replaced(root, "/r/nowhere", 1, nullptr).root, root);
+    EXPECT_EQ(tree_update::replaced(root, "/r", 0, nullptr).root, root) << "no such child";
+}
+
+// The files of an opened group are entries of its folder for a deletion: one that went leaves
+// the group, and the group and its folders shrink by it; when the last went, the group goes too.
+TEST(TreeUpdate, FilesOfAnOpenedGroupLeaveItWhenRemoved) {
+    FileNodePtr big = fixture::file("/d/sub", "big.iso", 1 << 20);
+    FileNodePtr group = fixture::file("/d/sub", "Small files", 3584, [](FileNode& n) {
+        n.is_aggregate = true;
+        n.file_count = 3;
+        n.place = make_place(make_place(nullptr, "/d"), "sub");
+    });
+    FileNodePtr open = opened(group, "/d/sub", {2048, 1024, 512});
+    FileNodePtr sub = fixture::folder("/d/sub", {big, open}, [](FileNode& n) { n.size += 4096; });
+    FileNodePtr root = fixture::folder("/d", {sub});
+    ASSERT_EQ(root->size, (1 << 20) + 3584 + 4096);
+
+    const tree_update::Result one = tree_update::without(root, {"/d/sub/m1.txt"});
+    ASSERT_EQ(one.cut.size(), 1u);
+    EXPECT_EQ(one.cut[0]->name, "m1.txt");
+    EXPECT_EQ(one.root->size, root->size - 1024);
+    const FileNodePtr g = tree_update::find(one.root, "/d/sub")->children[1];
+    EXPECT_EQ(g->id, open->id);
+    EXPECT_EQ(g->size, 2560);
+    EXPECT_EQ(g->file_count, 2);
+    EXPECT_EQ(tree_update::find(one.root, "/d/sub/m1.txt"), nullptr);
+    EXPECT_TRUE(tree_update::find(one.root, "/d/sub/m2.txt"));
+    expect_adds_up(*one.root);
+
+    const tree_update::Result all = tree_update::without(root, {"/d/sub/m0.txt", "/d/sub/m1.txt", "/d/sub/m2.txt"});
+    EXPECT_EQ(all.cut.size(), 3u);
+    const FileNodePtr left = tree_update::find(all.root, "/d/sub");
+    ASSERT_EQ(left->children.size(), 1u) << "the emptied group left with its files";
+    EXPECT_EQ(left->children[0], big);
+    EXPECT_EQ(left->size, (1 << 20) + 4096);
+    EXPECT_EQ(left->file_count, 1);
+    expect_adds_up(*all.root);
+}
+
 }  // namespace

@@ -1,0 +1,205 @@
+// Opening "Small files" groups and the map's overflow tile. A group's files were never kept by
+// the scan; opening one lists its folder again on a thread of its own and puts the group, now
+// holding its files, into the tree in place of the closed one, rebuilding only the folders above
+// it. The overflow tile's items are in the tree already: opening it only shows them.
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "accessible.h"
+#include "app.h"
+#include "debug_log.h"
+#include "i18n.h"
+#include "tree_update.h"
+
+namespace {
+
+constexpr const char* NOT_KEPT =
+    "This scan was read from a file: the files of its “Small files” groups were not kept, so they cannot be shown.";
+
+gboolean on_group_listed(gpointer self) {
+    static_cast<App*>(self)->finish_group_listing();
+    return G_SOURCE_REMOVE;
+}
+
+bool holds(const FileNode& node, std::uint64_t id) {
+    return std::any_of(node.children.begin(), node.children.end(), [&](const FileNodePtr& c) { return c->id == id; });
+}
+
+}  // namespace
+
+const char* App::group_refusal(const FileNode& group) const {
+    if (m_opened_scan) return NOT_KEPT;
+    // Its folder's name as shown does not name the folder on disk.
+    if (group.place && m_root) {
+        const FileNodePtr folder = tree_update::find(m_root, group.path());
+        if (folder && folder->path_repaired) return "Name is not valid UTF-8";
+    }
+    return nullptr;
+}
+
+bool App::group_pending(std::uint64_t id) const {
+    if (m_group_reading && m_group_running.group_id == id) return true;
+    return std::any_of(m_group_queue.begin(), m_group_queue.end(), [&](const GroupRequest& r) { return r.group_id == id; });
+}
+
+void App::open_aggregate(const FileNodePtr& node) {
+    if (!node || !node->is_aggregate) return;
+    if (node->can_enter()) {   // an opened group (or an opened overflow tile) is entered like a folder
+        zoom_into(node);
+        return;
+    }
+    const FileNodePtr cur = current();
+    // The overflow tile is made by the layout and is nobody's child; a group is its folder's.
+    const bool overflow = m_view_mode == ViewMode::Map && cur && !holds(*cur, node->id) &&
+                          std::any_of(m_tiles.begin(), m_tiles.end(), [&](const TreemapTile& t) { return t.node == node; });
+    if (overflow) open_overflow(node);
+    else open_group(node, GroupThen::Zoom);
+}
+
+void App::open_overflow(const FileNodePtr& tile) {
+    const FileNodePtr cur = current();
+    if (!tile || !cur) return;
+    std::unordered_set<std::uint64_t> shown;
+    for (const TreemapTile& t : m_tiles)
+        if (t.node) shown.insert(t.node->id);
+    if (!shown.count(tile->id)) return;
+    auto folded = std::make_shared<FileNode>(*tile);
+    folded->children.clear();
+    for (const FileNodePtr& c : cur->children)
+        if (!shown.count(c->id)) folded->children.push_back(c);
+    if (folded->children.empty()) return;
+    folded->seal();
+    m_path.push_back(std::move(folded));
+    reset_view();
+}
+
+void App::open_group(const FileNodePtr& group, GroupThen then) {
+    if (!group || !group->is_aggregate || !m_root || m_scanning) return;
+    if (!group->children.empty()) {
+        if (then == GroupThen::Expand) set_expanded(group, true);
+        else if (then == GroupThen::Zoom) zoom_into(group);
+        return;
+    }
+    if (const char* why = group_refusal(*group)) {
+        show_dialog(tr("Small files"), tr(why), {DialogButton{602, "OK", false, true}});
+        return;
+    }
+    // The folder holding it: a group carries its folder's path.
+    const std::string folder_path = group->path();
+    const FileNodePtr folder = tree_update::find(m_root, folder_path);
+    if (!folder || !holds(*folder, group->id)) return;
+    if (m_group_reading && m_group_running.group_id == group->id) {
+        m_group_running.then = then;   // the latest wish wins
+        return;
+    }
+    for (GroupRequest& r : m_group_queue) {
+        if (r.group_id != group->id) continue;
+        r.then = then;
+        return;
+    }
+    m_group_queue.push_back(GroupRequest{group->id, folder_path, then, m_scan_generation});
+    if (!m_group_reading) start_next_group();
+}
+
+void App::start_next_group() {
+    while (!m_group_reading && !m_group_queue.empty()) {
+        const GroupRequest next = m_group_queue.front();
+        m_group_queue.erase(m_group_queue.begin());
+        // Its group may have gone meanwhile (a new scan, a deletion of its folder).
+        const FileNodePtr f =
+            next.generation == m_scan_generation && m_root ? tree_update::find(m_root, next.folder_path) : nullptr;
+        FileNodePtr g;
+        if (f)
+            for (const FileNodePtr& c : f->children)
+                if (c->id == next.group_id) g = c;
+        if (!g || !is_closed_group(*g)) continue;
+        if (m_group_thread.joinable()) m_group_thread.join();
+        m_group_reading = true;
+        m_group_running = next;
+        {
+            std::lock_guard<std::mutex> lock(m_result_mutex);
+            m_group_result = group_listing::Listing{};
+            m_group_result_ready = false;
+        }
+        const bool dedupe = m_scan_options.dedupe_hard_links;
+        const bool root = f->id == m_root->id;
+        debug_log::line("group listing %s", next.folder_path.c_str());
+        // The thread holds the folder and the group (immutable) until it ends, and lets go of
+        // them there, off the main thread.
+        m_group_thread = std::thread([this, f, g, dedupe, root]() {
+            group_listing::Listing listing = group_listing::open(*f, *g, dedupe, root);
+            {
+                std::lock_guard<std::mutex> lock(m_result_mutex);
+                m_group_result = std::move(listing);
+                m_group_result_ready = true;
+            }
+            m_group_done.notify_all();
+            post_to_main(on_group_listed, this);
+        });
+        bool ready = false;
+        if (m_group_wait.count() > 0) {
+            std::unique_lock<std::mutex> lock(m_result_mutex);
+            // A folder on a local disk is read well within the wait, so it opens in the same
+            // moment; a slow one (a network file system, a cold disk) arrives later through the
+            // main loop without holding up the window.
+            ready = m_group_done.wait_for(lock, m_group_wait, [this] { return m_group_result_ready; });
+        }
+        if (ready) finish_group_listing();   // applies it and starts the next one
+        else request_repaint();              // the row says it is being read
+        return;
+    }
+}
+
+void App::finish_group_listing() {
+    unlist_posted();
+    group_listing::Listing listing;
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        if (!m_group_result_ready || !m_group_reading) return;   // taken already (or none)
+        listing = std::move(m_group_result);
+        m_group_result = group_listing::Listing{};
+        m_group_result_ready = false;
+    }
+    if (m_group_thread.joinable()) m_group_thread.join();
+    m_group_reading = false;
+    const GroupRequest req = m_group_running;
+    m_group_running = GroupRequest{};
+
+    const FileNodePtr folder =
+        req.generation == m_scan_generation && m_root && !m_scanning ? tree_update::find(m_root, req.folder_path) : nullptr;
+    if (folder && holds(*folder, req.group_id)) {
+        if (!listing.listed) {
+            const std::string reason = listing.error ? std::strerror(listing.error) : "";
+            show_dialog(tr("Small files"),
+                        I18n::instance().trf("“%s” could not be read again: %s", folder->name.c_str(), reason.c_str()),
+                        {DialogButton{602, "OK", false, true}});
+        } else {
+            tree_update::Result update = tree_update::replaced(m_root, req.folder_path, req.group_id, listing.group);
+            if (update.root && !update.cut.empty()) {
+                adopt_tree(update.root, update.rebuilt, listing.group);
+                m_reaper.drop_all(std::move(update.cut));
+                if (listing.group && req.then == GroupThen::Expand) {
+                    set_expanded(listing.group, true);
+                } else if (listing.group && req.then == GroupThen::Zoom) {
+                    const FileNodePtr cur = current();
+                    if (cur && holds(*cur, listing.group->id)) zoom_into(listing.group);
+                }
+            }
+        }
+    }
+    debug_log::line("group listed %s: %s", req.folder_path.c_str(),
+                    listing.group ? std::to_string(listing.group->file_count).c_str() : "none");
+    m_reaper.drop(std::move(listing.group));
+    start_next_group();
+    request_repaint();
+}
+
+void App::adopt_tree(const FileNodePtr& root, const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh) {
+    if (!root) return;
+    FileNodePtr old_root = std::move(m_root);
+    m_root = root;
+    after_tree_change(rebuilt, fresh, true);
+    m_reaper.drop(std::move(old_root));
+}

@@ -1,0 +1,220 @@
+// Opening a "Small files" group reads its folder again: on real folders the files listed are those
+// `find` reports there below 256 KiB (sizes on disk), by the scanner's rules, as the folder is now.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "group_listing.h"
+#include "junk_patterns.h"
+#include "scanner.h"
+#include "temp_tree.h"
+#include "test_env.h"
+
+namespace {
+
+using testenv::TempTree;
+
+FileNodePtr scan(const std::string& path, bool dedupe = true) {
+    ScanProgress progress;
+    scanner::Options o;
+    o.dedupe_hard_links = dedupe;
+    return scanner::scan(path, progress, o);
+}
+
+FileNodePtr child(const FileNodePtr& n, const std::string& name) {
+    for (const auto& c : n->children)
+        if (c->name == name && !c->is_aggregate) return c;
+    return nullptr;
+}
+
+FileNodePtr group_of(const FileNodePtr& folder) {
+    for (const auto& c : folder->children)
+        if (c->is_aggregate) return c;
+    return nullptr;
+}
+
+// What `find` reports in `dir` (not below it): every entry that is not a folder, by name, with its
+// size on disk (%b: 512-byte blocks).
+std::map<std::string, std::int64_t> find_files(const std::string& dir) {
+    const testenv::RunResult r =
+        testenv::run({"find", dir, "-mindepth", "1", "-maxdepth", "1", "!", "-type", "d", "-printf", "%b %f\\n"});
+    std::map<std::string, std::int64_t> out;
+    std::istringstream in(r.output);
+    std::int64_t blocks = 0;
+    std::string name;
+    while (in >> blocks && std::getline(in >> std::ws, name)) out[name] = blocks * 512;
+    return out;
+}
+
+std::map<std::string, std::int64_t> members(const FileNode& group) {
+    std::map<std::string, std::int64_t> out;
+    for (const auto& f : group.children) out[f->name] = f->size;
+    return out;
+}
+
+// The group of a scanned folder, opened after the folder changed: its files are those find lists
+// now below the threshold, except the ones that stand on their own in the tree; the group keeps
+// its id, name and place; each file has the scanner's fields.
+TEST(GroupListing, ListsTheSmallFilesTheFolderHoldsNow) {
+    TempTree t;
+    t.file("d/a.txt", 1000);
+    t.file("d/b.jpg", 9000);
+    t.file("d/c.cpp", 20000);
+    t.file("d/gone.txt", 3000);
+    t.file("d/big.iso", 400000);
+    t.file("d/sub/inner.txt", 100);
+    t.file("d/empty", 0);
+    t.symlink("a.txt", "d/link");
+    FileNodePtr root = scan(t.root());
+    FileNodePtr d = child(root, "d");
+    ASSERT_TRUE(d);
+    FileNodePtr group = group_of(d);
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->file_count, 4);
+
+    // The folder changes after the scan.
+    ASSERT_EQ(::unlink(t.path("d/gone.txt").c_str()), 0);
+    t.file("d/new.sh", 5000);
+    t.file("temp", 0);   // not in the folder: never listed
+    t.file("d/temp", 2000);   // a junk name
+
+    const group_listing::Listing l = group_listing::open(*d, *group, true, false);
+    ASSERT_TRUE(l.listed) << l.error;
+    ASSERT_TRUE(l.group);
+    const FileNode& g = *l.group;
+    EXPECT_EQ(g.id, group->id);
+    EXPECT_EQ(g.name, group->name);
+    EXPECT_EQ(g.place, group->place);
+    EXPECT_TRUE(g.is_aggregate);
+    EXPECT_FALSE(g.is_directory);
+    EXPECT_TRUE(g.can_enter());
+    EXPECT_EQ(g.reclaimable, 0);
+
+    std::map<std::string, std::int64_t> want;
+    for (const auto& [name, size] : find_files(t.path("d")))
+        if (size > 0 && size < scanner::COLLAPSE_THRESHOLD && !child(d, name)) want[name] = size;
+    EXPECT_EQ(members(g), want);
+    EXPECT_EQ(want.count("new.sh"), 1u);
+    EXPECT_EQ(want.count("gone.txt"), 0u);
+
+    std::int64_t size = 0;
+    for (std::size_t i = 0; i < g.children.size(); ++i) {
+        const FileNode& f = *g.children[i];
+        SCOPED_TRACE(f.name);
+        if (i > 0) {
+            EXPECT_GE(g.children[i - 1]->size, f.size);
+        }
+        size += f.size;
+        EXPECT_EQ(f.path(), t.path("d/" + f.name));
+        EXPECT_EQ(f.file_count, 1);
+        EXPECT_FALSE(f.is_directory);
+        EXPECT_FALSE(f.path_repaired);
+        EXPECT_EQ(f.category, scanner::file_category(f.name, 0100644));
+        EXPECT_EQ(f.is_junk, junk::is_junk(f.name, f.path()));
+        EXPECT_EQ(f.reclaimable, f.is_junk ? f.size : 0);
+        struct stat st;
+        ASSERT_EQ(::lstat(f.path().c_str(), &st), 0);
+        EXPECT_EQ(f.modified, st.st_mtime);
+        EXPECT_EQ(f.created, st.st_ctime);
+    }
+    EXPECT_EQ(g.size, size);
+    EXPECT_EQ(g.file_count, (std::int64_t)g.children.size());
+    const auto is_temp = [](const FileNodePtr& f) { return f->name == "temp"; };
+    const auto temp = std::find_if(g.children.begin(), g.children.end(), is_temp);
+    ASSERT_NE(temp, g.children.end());
+    EXPECT_TRUE((*temp)->is_junk);
+}
+
+// Two names for one inode in the folder count once when links are counted once, twice
+// otherwise, like the scan of the same folder.
+TEST(GroupListing, HardLinksInTheFolderCountAsTheScanCountsThem) {
+    for (const bool dedupe : {true, false}) {
+        SCOPED_TRACE(dedupe);
+        TempTree t;
+        t.file("d/x.txt", 8000);
+        t.hardlink("d/x.txt", "d/y.txt");
+        t.file("d/z.txt", 4000);
+        FileNodePtr root = scan(t.root(), dedupe);
+        FileNodePtr d = child(root, "d");
+        FileNodePtr group = group_of(d);
+        ASSERT_TRUE(group);
+        const group_listing::Listing l = group_listing::open(*d, *group, dedupe, false);
+        ASSERT_TRUE(l.group);
+        EXPECT_EQ(l.group->file_count, group->file_count);
+        EXPECT_EQ(l.group->size, group->size);
+        EXPECT_EQ(l.group->file_count, dedupe ? 2 : 3);
+        EXPECT_EQ(d->size, testenv::du_bytes(t.path("d"), !dedupe));
+    }
+}
+
+// A name that is not valid UTF-8 is repaired, and the file (and the group) marked, as the scan
+// marks it.
+TEST(GroupListing, RepairedNamesAreMarked) {
+    TempTree t;
+    t.file("d/ok.txt", 1000);
+    t.file("d/bad\xff.txt", 2000);
+    FileNodePtr root = scan(t.root());
+    FileNodePtr d = child(root, "d");
+    FileNodePtr group = group_of(d);
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->path_repaired);
+    const group_listing::Listing l = group_listing::open(*d, *group, true, false);
+    ASSERT_TRUE(l.group);
+    EXPECT_TRUE(l.group->path_repaired);
+    int repaired = 0;
+    for (const auto& f : l.group->children) {
+        if (f->name == "ok.txt") {
+            EXPECT_FALSE(f->path_repaired);
+        }
+        if (f->path_repaired) {
+            ++repaired;
+            EXPECT_EQ(f->name, "bad\xEF\xBF\xBD.txt");
+        }
+    }
+    EXPECT_EQ(repaired, 1);
+}
+
+// A folder that is gone, or was replaced by a link, is not listed: the error says why. A folder
+// that holds no small file any more gives no group.
+TEST(GroupListing, FailuresAndAnEmptiedFolder) {
+    TempTree t;
+    t.file("d/a.txt", 1000);
+    t.file("d/b.txt", 1000);
+    t.file("e/a.txt", 1000);
+    t.file("e/b.txt", 1000);
+    t.file("f/a.txt", 1000);
+    t.file("f/b.txt", 1000);
+    t.dir("elsewhere");
+    t.file("elsewhere/c.txt", 1000);
+    t.file("elsewhere/d.txt", 1000);
+    FileNodePtr root = scan(t.root());
+    FileNodePtr d = child(root, "d"), e = child(root, "e"), f = child(root, "f");
+
+    ASSERT_EQ(testenv::run({"rm", "-rf", t.path("d")}).status, 0);
+    group_listing::Listing gone = group_listing::open(*d, *group_of(d), true, false);
+    EXPECT_FALSE(gone.listed);
+    EXPECT_EQ(gone.error, ENOENT);
+    EXPECT_FALSE(gone.group);
+
+    ASSERT_EQ(testenv::run({"rm", "-rf", t.path("e")}).status, 0);
+    t.symlink(t.path("elsewhere"), "e");
+    group_listing::Listing link = group_listing::open(*e, *group_of(e), true, false);
+    EXPECT_FALSE(link.listed) << "a link where the folder was is not followed";
+    EXPECT_NE(link.error, 0);
+
+    ASSERT_EQ(::unlink(t.path("f/a.txt").c_str()), 0);
+    ASSERT_EQ(::unlink(t.path("f/b.txt").c_str()), 0);
+    group_listing::Listing empty = group_listing::open(*f, *group_of(f), true, false);
+    EXPECT_TRUE(empty.listed);
+    EXPECT_FALSE(empty.group);
+}
+
+}  // namespace
