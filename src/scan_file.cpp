@@ -1053,10 +1053,12 @@ void put_begin(std::string& out) {
 }
 
 // A buffered descriptor: text is appended to text() and written out by written() in pieces of
-// about CAP bytes. The first failure is kept and later writes are dropped.
+// about CAP bytes. The first failure is kept and later writes are dropped. With `writeback` (a
+// file that is synced at the end) the kernel is asked to start writing each piece to the disk
+// at once, so that the final sync waits for the last pieces only, not for the whole file.
 class Sink {
 public:
-    explicit Sink(int fd) : m_fd(fd) { m_buf.reserve(CAP + 4096); }
+    Sink(int fd, bool writeback) : m_fd(fd), m_writeback(writeback) { m_buf.reserve(CAP + 4096); }
     std::string& text() { return m_buf; }
     void written() {
         if (m_buf.size() >= CAP) flush();
@@ -1076,6 +1078,9 @@ public:
             }
             at += static_cast<std::size_t>(n);
         }
+        // Only a hint: a failure here shows again, and is reported, when the file is synced.
+        if (m_writeback && at > 0) ::sync_file_range(m_fd, m_offset, static_cast<off_t>(at), SYNC_FILE_RANGE_WRITE);
+        m_offset += static_cast<off_t>(at);
         m_buf.clear();
         return m_error == 0;
     }
@@ -1084,6 +1089,8 @@ public:
 private:
     static constexpr std::size_t CAP = 1 << 20;
     int m_fd;
+    bool m_writeback;
+    off_t m_offset = 0;
     std::string m_buf;
     int m_error = 0;
 };
@@ -1181,6 +1188,7 @@ public:
         return ok;
     }
     int fd() const { return m_fd; }
+    bool synced() const { return !m_direct; }   // a temporary file, synced before it is renamed
 
 private:
     std::string m_path, m_tmp;
@@ -1197,7 +1205,7 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
     }
     Target target;
     if (!target.open(path, error)) return false;
-    Sink sink(target.fd());
+    Sink sink(target.fd(), target.synced());
     Writer writer(sink);
     writer.begin();
     struct Level {
@@ -1273,7 +1281,7 @@ bool export_folder(const std::string& folder, const std::string& path, ScanProgr
     }
     Target target;
     if (!target.open(path, error)) return false;
-    Sink sink(target.fd());
+    Sink sink(target.fd(), target.synced());
     Writer writer(sink);
     writer.begin();
     // Each folder's text is made on the worker that read it; this thread only writes the texts
