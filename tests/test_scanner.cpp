@@ -694,9 +694,11 @@ TEST(Scanner, TwoCoresUnderTaskset) {
 
 // ---- The formatted entry walk, against walk_entries ----
 
+// A folder's link count is left out: a mounted /proc's changes with every process started.
 std::string describe(const scanner::RawEntry& e) {
     return e.name + "|" + std::to_string(e.apparent) + "|" + std::to_string(e.disk) + "|" + std::to_string(e.dev) +
-           "|" + std::to_string(e.ino) + "|" + std::to_string(e.nlink) + "|" + std::to_string(e.mode) + "|" +
+           "|" + std::to_string(e.ino) + "|" + (e.is_dir ? std::string("-") : std::to_string(e.nlink)) + "|" +
+           std::to_string(e.mode) + "|" +
            std::to_string(e.mtime) + "|" + (e.is_dir ? "d" : "-") + (e.read_error ? "e" : "-") +
            std::to_string(static_cast<int>(e.skipped));
 }
