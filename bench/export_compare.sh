@@ -9,6 +9,8 @@
 # ratios the goals are stated in:
 #   open  = open_bench FILE            against  gdu -n -s -f FILE   (time),  scan_bench TREE (memory)
 #   write = kelvora --export FILE TREE against  scan_bench TREE, ncdu -o FILE TREE, gdu -o FILE TREE
+# BASELINE=/path/to/an/older/kelvora adds that binary's --export as the command "export_before"
+# (a before/after comparison in the same rounds).
 set -euo pipefail
 TREE=${1:?usage: export_compare.sh TREE [ROUNDS] [BUILD_DIR]}
 ROUNDS=${2:-5}
@@ -29,12 +31,14 @@ FILE="$tmp/tree.json"
 echo "export: $(stat -c %s "$FILE") bytes"
 
 NAMES=(open gdu_read scan export ncdu_write gdu_write)
+if [ -n "${BASELINE:-}" ]; then NAMES+=(export_before); fi
 cmd_for() {
     case $1 in
         open) echo "$OPEN $FILE" ;;
         gdu_read) echo "gdu -n -s -f $FILE" ;;
         scan) echo "$SCAN $TREE" ;;
         export) echo "$KELVORA --export $tmp/out.json $TREE" ;;
+        export_before) echo "$BASELINE --export $tmp/out.json $TREE" ;;
         ncdu_write) echo "ncdu --ignore-config -0 -o $tmp/out.json $TREE" ;;
         gdu_write) echo "gdu -n -p -o $tmp/out.json $TREE" ;;
     esac
@@ -66,3 +70,6 @@ echo "--export / scan_bench time: $(ratio "${W[export]}" "${W[scan]}")   (goal <
 echo "--export / ncdu -o time:    $(ratio "${W[export]}" "${W[ncdu_write]}")   (goal < 1)"
 echo "--export / gdu -o time:     $(ratio "${W[export]}" "${W[gdu_write]}")   (goal < 1)"
 echo "--export / scan peak memory: $(ratio "${R[export]}" "${R[scan]}")  (goal <= 1)"
+if [ -n "${BASELINE:-}" ]; then
+    echo "before: --export / scan_bench time: $(ratio "${W[export_before]}" "${W[scan]}"),  peak memory: $(ratio "${R[export_before]}" "${R[scan]}")"
+fi

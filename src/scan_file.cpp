@@ -930,73 +930,40 @@ std::string problem_text(const Opened& opened) {
 
 namespace {
 
-// A buffered descriptor; the first failure is kept and later writes are dropped.
-class Sink {
-public:
-    explicit Sink(int fd) : m_fd(fd) { m_buf.reserve(CAP + 4096); }
-    void put(char c) {
-        m_buf.push_back(c);
-        if (m_buf.size() >= CAP) flush();
-    }
-    void put(const char* s, std::size_t n) {
-        m_buf.append(s, n);
-        if (m_buf.size() >= CAP) flush();
-    }
-    void put(const char* s) { put(s, std::strlen(s)); }
-    void number(std::uint64_t v) {
-        char tmp[24];
-        auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-        put(tmp, static_cast<std::size_t>(r.ptr - tmp));
-    }
-    void number(std::int64_t v) {
-        char tmp[24];
-        auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-        put(tmp, static_cast<std::size_t>(r.ptr - tmp));
-    }
-    // A JSON string of raw bytes: quote and backslash escaped, control characters as \u00XX,
-    // every other byte (including bytes that are not UTF-8) as it is.
-    void string(const std::string& s) {
-        static const char HEX[] = "0123456789abcdef";
-        put('"');
-        std::size_t run = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(s[i]);
-            if (c >= 0x20 && c != '"' && c != '\\') continue;
-            put(s.data() + run, i - run);
-            run = i + 1;
-            if (c == '"' || c == '\\') {
-                put('\\');
-                put(static_cast<char>(c));
-            } else {
-                const char esc[6] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 15]};
-                put(esc, 6);
-            }
-        }
-        put(s.data() + run, s.size() - run);
-        put('"');
-    }
-    bool flush() {
-        std::size_t at = 0;
-        while (at < m_buf.size() && m_error == 0) {
-            ssize_t n = ::write(m_fd, m_buf.data() + at, m_buf.size() - at);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                m_error = errno;
-                break;
-            }
-            at += static_cast<std::size_t>(n);
-        }
-        m_buf.clear();
-        return m_error == 0;
-    }
-    int error() const { return m_error; }
+// JSON text appended to a string. Strings are raw bytes: quote and backslash escaped, control
+// characters as \u00XX, every other byte (including bytes that are not UTF-8) as it is.
+void put_number(std::string& out, std::uint64_t v) {
+    char tmp[24];
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+    out.append(tmp, static_cast<std::size_t>(r.ptr - tmp));
+}
 
-private:
-    static constexpr std::size_t CAP = 1 << 20;
-    int m_fd;
-    std::string m_buf;
-    int m_error = 0;
-};
+void put_number(std::string& out, std::int64_t v) {
+    char tmp[24];
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+    out.append(tmp, static_cast<std::size_t>(r.ptr - tmp));
+}
+
+void put_string(std::string& out, const std::string& s) {
+    static const char HEX[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(s, run, i - run);
+        run = i + 1;
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+        } else {
+            const char esc[6] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 15]};
+            out.append(esc, 6);
+        }
+    }
+    out.append(s, run, s.size() - run);
+    out.push_back('"');
+}
 
 // One entry's info object as written.
 struct OutInfo {
@@ -1016,78 +983,145 @@ struct OutInfo {
     bool repaired = false;
 };
 
+void put_field(std::string& out, const char* key) {
+    out.append(",\"");
+    out.append(key);
+    out.append("\":");
+}
+
+void put_object(std::string& out, const OutInfo& in) {
+    out.append("{\"name\":");
+    put_string(out, *in.name);
+    if (in.asize > 0) {
+        put_field(out, "asize");
+        put_number(out, in.asize);
+    }
+    if (in.dsize > 0) {
+        put_field(out, "dsize");
+        put_number(out, in.dsize);
+    }
+    if (in.has_dev) {
+        put_field(out, "dev");
+        put_number(out, in.dev);
+    }
+    if (in.linked) {
+        put_field(out, "ino");
+        put_number(out, in.ino);
+        out.append(",\"hlnkc\":true");
+        put_field(out, "nlink");
+        put_number(out, in.nlink);
+    }
+    if (in.read_error) out.append(",\"read_error\":true");
+    if (in.excluded) {
+        put_field(out, "excluded");
+        put_string(out, in.excluded);
+    }
+    if (in.notreg) out.append(",\"notreg\":true");
+    if (in.has_mode) {
+        put_field(out, "mode");
+        put_number(out, static_cast<std::uint64_t>(in.mode));
+    }
+    put_field(out, "mtime");
+    put_number(out, in.mtime);
+    if (in.group_files > 0) {
+        put_field(out, GROUP_FILES_KEY);
+        put_number(out, in.group_files);
+    }
+    if (in.repaired) {
+        put_field(out, REPAIRED_KEY);
+        out.append("true");
+    }
+    out.push_back('}');
+}
+
+// The pieces of the layout around the info objects: a folder opens an array that starts with its
+// info object, every other entry follows as an element of its folder's array.
+void put_folder_open(std::string& out, const OutInfo& info) {
+    out.append(",\n[");
+    put_object(out, info);
+}
+
+void put_entry(std::string& out, const OutInfo& info) {
+    out.append(",\n");
+    put_object(out, info);
+}
+
+void put_begin(std::string& out) {
+    out.append("[1,2,{\"progname\":\"kelvora\",\"progver\":");
+    put_string(out, KELVORA_VERSION);
+    out.append(",\"timestamp\":");
+    put_number(out, static_cast<std::int64_t>(std::time(nullptr)));
+    out.append("}");
+}
+
+// A buffered descriptor: text is appended to text() and written out by written() in pieces of
+// about CAP bytes. The first failure is kept and later writes are dropped. With `writeback` (a
+// file that is synced at the end) the kernel is asked to start writing each piece to the disk
+// at once, so that the final sync waits for the last pieces only, not for the whole file.
+class Sink {
+public:
+    Sink(int fd, bool writeback) : m_fd(fd), m_writeback(writeback) { m_buf.reserve(CAP + 4096); }
+    std::string& text() { return m_buf; }
+    void written() {
+        if (m_buf.size() >= CAP) flush();
+    }
+    void put(const std::string& s) {
+        m_buf.append(s);
+        written();
+    }
+    bool flush() {
+        std::size_t at = 0;
+        while (at < m_buf.size() && m_error == 0) {
+            ssize_t n = ::write(m_fd, m_buf.data() + at, m_buf.size() - at);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                m_error = errno;
+                break;
+            }
+            at += static_cast<std::size_t>(n);
+        }
+        // Only a hint: a failure here shows again, and is reported, when the file is synced.
+        if (m_writeback && at > 0) ::sync_file_range(m_fd, m_offset, static_cast<off_t>(at), SYNC_FILE_RANGE_WRITE);
+        m_offset += static_cast<off_t>(at);
+        m_buf.clear();
+        return m_error == 0;
+    }
+    int error() const { return m_error; }
+
+private:
+    static constexpr std::size_t CAP = 1 << 20;
+    int m_fd;
+    bool m_writeback;
+    off_t m_offset = 0;
+    std::string m_buf;
+    int m_error = 0;
+};
+
 class Writer {
 public:
     explicit Writer(Sink& sink) : m_sink(sink) {}
     void begin() {
-        m_sink.put("[1,2,{\"progname\":\"kelvora\",\"progver\":");
-        m_sink.string(KELVORA_VERSION);
-        m_sink.put(",\"timestamp\":");
-        m_sink.number(static_cast<std::int64_t>(std::time(nullptr)));
-        m_sink.put("}");
+        put_begin(m_sink.text());
+        m_sink.written();
     }
     void open_folder(const OutInfo& info) {
-        m_sink.put(",\n[");
-        object(info);
+        put_folder_open(m_sink.text(), info);
+        m_sink.written();
     }
     void entry(const OutInfo& info) {
-        m_sink.put(",\n");
-        object(info);
+        put_entry(m_sink.text(), info);
+        m_sink.written();
     }
-    void close_folder() { m_sink.put(']'); }
-    void end() { m_sink.put("]\n"); }
+    void close_folder() {
+        m_sink.text().push_back(']');
+        m_sink.written();
+    }
+    void end() {
+        m_sink.text().append("]\n");
+        m_sink.written();
+    }
 
 private:
-    void field(const char* key) {
-        m_sink.put(',');
-        m_sink.put('"');
-        m_sink.put(key);
-        m_sink.put("\":");
-    }
-    void object(const OutInfo& in) {
-        m_sink.put("{\"name\":");
-        m_sink.string(*in.name);
-        if (in.asize > 0) {
-            field("asize");
-            m_sink.number(in.asize);
-        }
-        if (in.dsize > 0) {
-            field("dsize");
-            m_sink.number(in.dsize);
-        }
-        if (in.has_dev) {
-            field("dev");
-            m_sink.number(in.dev);
-        }
-        if (in.linked) {
-            field("ino");
-            m_sink.number(in.ino);
-            m_sink.put(",\"hlnkc\":true");
-            field("nlink");
-            m_sink.number(in.nlink);
-        }
-        if (in.read_error) m_sink.put(",\"read_error\":true");
-        if (in.excluded) {
-            field("excluded");
-            m_sink.string(in.excluded);
-        }
-        if (in.notreg) m_sink.put(",\"notreg\":true");
-        if (in.has_mode) {
-            field("mode");
-            m_sink.number(static_cast<std::uint64_t>(in.mode));
-        }
-        field("mtime");
-        m_sink.number(in.mtime);
-        if (in.group_files > 0) {
-            field(GROUP_FILES_KEY);
-            m_sink.number(in.group_files);
-        }
-        if (in.repaired) {
-            field(REPAIRED_KEY);
-            m_sink.put("true");
-        }
-        m_sink.put('}');
-    }
     Sink& m_sink;
 };
 
@@ -1156,6 +1190,7 @@ public:
         return ok;
     }
     int fd() const { return m_fd; }
+    bool synced() const { return !m_direct; }   // a temporary file, synced before it is renamed
 
 private:
     std::string m_path, m_tmp;
@@ -1172,7 +1207,7 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
     }
     Target target;
     if (!target.open(path, error)) return false;
-    Sink sink(target.fd());
+    Sink sink(target.fd(), target.synced());
     Writer writer(sink);
     writer.begin();
     struct Level {
@@ -1258,47 +1293,47 @@ bool export_folder(const std::string& folder, const std::string& path, ScanProgr
     }
     Target target;
     if (!target.open(path, error)) return false;
-    Sink sink(target.fd());
+    Sink sink(target.fd(), target.synced());
     Writer writer(sink);
     writer.begin();
-    std::vector<std::uint64_t> devs;   // device of each open folder
-    scanner::EntryVisitor visitor;
-    auto fill = [](const scanner::RawEntry& e, OutInfo& o, std::uint64_t parent_dev, bool top) {
+    // Each folder's text is made on the worker that read it; this thread only writes the texts
+    // in order and closes the folders.
+    scanner::FolderFormat format;
+    auto fill = [](const scanner::RawEntry& e, OutInfo& o, bool has_dev) {
         o.name = &e.name;
         o.asize = e.apparent;
         o.dsize = e.disk;
-        o.has_dev = top || e.dev != parent_dev;
+        o.has_dev = has_dev;
         o.dev = e.dev;
         o.mtime = e.mtime;
         o.has_mode = true;
         o.mode = e.mode;
     };
-    visitor.folder = [&](const scanner::RawEntry& e) {
+    format.open = [&](const scanner::RawEntry& e, std::optional<std::uint64_t> parent_dev, std::string& out) {
         OutInfo o;
-        fill(e, o, devs.empty() ? 0 : devs.back(), devs.empty());
+        fill(e, o, !parent_dev || e.dev != *parent_dev);
         if (e.skipped != SkipReason::None) {
             o.excluded = excluded_word(e.skipped);
             o.asize = o.dsize = 0;
         }
         o.read_error = e.read_error;
-        writer.open_folder(o);
-        devs.push_back(e.dev);
-        if (tick) tick();
+        put_folder_open(out, o);
     };
-    visitor.entry = [&](const scanner::RawEntry& e) {
+    format.entry = [&](const scanner::RawEntry& e, const scanner::RawEntry& in, std::string& out) {
         OutInfo o;
-        fill(e, o, devs.empty() ? 0 : devs.back(), false);
+        fill(e, o, e.dev != in.dev);
         o.linked = e.nlink > 1;
         o.ino = e.ino;
         o.nlink = e.nlink;
         o.notreg = !S_ISREG(e.mode);
-        writer.entry(o);
+        put_entry(out, o);
     };
-    visitor.leave = [&] {
-        writer.close_folder();
-        if (!devs.empty()) devs.pop_back();
+    format.write = [&](std::string& text) {
+        sink.put(text);
+        if (tick) tick();
     };
-    bool ok = scanner::walk_entries(folder, progress, options, visitor);
+    format.leave = [&] { writer.close_folder(); };
+    bool ok = scanner::walk_formatted(folder, progress, options, format);
     if (!ok) error = std::strerror(ENOTDIR);
     else if (progress.is_cancelled()) {
         ok = false;

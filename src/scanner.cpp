@@ -133,13 +133,61 @@ struct RawRecord {
 };
 static_assert(sizeof(RawRecord) == 48, "keep the per-entry record compact");
 
+// A folder's place in the depth-first order of the tree, as a number: the folder owns the keys
+// [lo, hi], its own key is lo, and its sub-folders share out (lo, hi] in reading order, so that
+// comparing two keys compares the folders' places in the report. 128 bits cover every tree of
+// ordinary depth; where the keys run out (very deep trees), folders share a key and are taken
+// newest first, as the scan's walk takes them.
+// Why __extension__: unsigned __int128 is a GCC/Clang extension that -Wpedantic reports.
+__extension__ typedef unsigned __int128 OrderKey;
+
 // What walk_entries needs of a folder beyond the scan's records: its own status and every other
 // entry in it, until the calling thread has reported them.
 struct RawFolder {
     EntryStat self;
+    OrderKey order_lo = 0;
+    OrderKey order_hi = ~OrderKey(0);
     std::vector<RawRecord> entries;
     std::string names;
     std::vector<std::pair<std::uint32_t, std::uint64_t>> other_devs;   // entry index, device
+    std::string text;   // walk_formatted: the folder's text, which replaces the records
+    long held = 0;      // bytes counted in the walk's backlog until the folder is reported
+};
+
+RawEntry raw_entry(std::string name, const EntryStat& s) {
+    RawEntry e;
+    e.name = std::move(name);
+    e.apparent = s.apparent;
+    e.disk = s.disk;
+    e.dev = s.dev;
+    e.ino = s.ino;
+    e.nlink = s.nlink;
+    e.mode = s.mode;
+    e.mtime = s.mtime;
+    e.is_dir = S_ISDIR(s.mode);
+    return e;
+}
+
+// Fills `e` with the record at `i` of `r`; `other` follows r.other_devs along increasing `i`.
+void fill_entry(const RawFolder& r, std::size_t i, std::size_t& other, RawEntry& e) {
+    const RawRecord& x = r.entries[i];
+    e.name.assign(r.names, x.name_at, x.name_len);
+    e.apparent = x.apparent;
+    e.disk = x.disk;
+    e.dev = r.self.dev;
+    if (other < r.other_devs.size() && r.other_devs[other].first == i) e.dev = r.other_devs[other++].second;
+    e.ino = x.ino;
+    e.nlink = x.nlink;
+    e.mode = x.mode;
+    e.mtime = x.mtime;
+    e.is_dir = false;
+}
+
+// What kind of walk_entries walk a Pool runs: with `format`, every folder is formatted by the
+// worker that read it (walk_formatted); `root_name` is the name the root is reported under.
+struct RawWalk {
+    const FolderFormat* format = nullptr;
+    std::string root_name;
 };
 
 // A folder during the walk. Written by the worker that creates it (identity, descriptor) before it
@@ -300,10 +348,12 @@ struct MountEntry {
 
 class Pool {
 public:
-    // `raw`: walk_entries's walk (every entry kept for the calling thread, depth-first queue).
+    // `raw`: walk_entries's walk (every entry kept for the calling thread, queued in the report's
+    // order); null for a scan.
     Pool(ScanProgress& progress, const Options& options, const ScanNode& root, int root_fd,
-         const std::string& root_scan_path, bool raw, std::vector<ScanNode*>& ordered)
-        : m_progress(progress), m_options(options), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw),
+         const std::string& root_scan_path, const RawWalk* raw, std::vector<ScanNode*>& ordered)
+        : m_progress(progress), m_options(options), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
+          m_format(raw ? raw->format : nullptr), m_root_name(raw ? raw->root_name : std::string()),
           m_ordered(&ordered) {
         struct rlimit rl;
         long soft = 1024;
@@ -319,7 +369,8 @@ public:
     void push(ScanNode* node) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_queue.push_back(node);
+            if (m_raw) push_ordered_locked(node);
+            else m_queue.push_back(node);
         }
         m_cv.notify_one();
     }
@@ -333,7 +384,11 @@ public:
         if (nodes.empty()) return;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_queue.insert(m_queue.end(), nodes.rbegin(), nodes.rend());
+            if (m_raw) {
+                for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) push_ordered_locked(*it);
+            } else {
+                m_queue.insert(m_queue.end(), nodes.rbegin(), nodes.rend());
+            }
         }
         if (nodes.size() == 1) m_cv.notify_one();
         else m_cv.notify_all();
@@ -351,10 +406,10 @@ public:
         m_walked_cv.wait(lock, [&] { return node.walked; });
         m_needed = nullptr;
     }
-    // walk_entries: `entries` records were reported and freed.
-    void reported(long entries) {
-        const long before = m_backlog.fetch_sub(entries, std::memory_order_relaxed);
-        if (before >= RAW_BACKLOG && before - entries < RAW_BACKLOG) {
+    // walk_entries: a folder holding `held` bytes was reported and freed.
+    void reported(long held) {
+        const long before = m_backlog.fetch_sub(held, std::memory_order_relaxed);
+        if (before >= RAW_BACKLOG && before - held < RAW_BACKLOG) {
             { std::lock_guard<std::mutex> lock(m_mutex); }   // a worker checking the backlog is asleep now
             m_cv.notify_all();
         }
@@ -368,6 +423,7 @@ private:
         std::vector<ScanNode*> found;   // new folders not yet queued
         std::vector<const Leaf*> small;
         std::int64_t bytes = 0, files = 0;   // counted, not yet handed to the progress record
+        RawEntry entry;            // walk_formatted: the entry being formatted
     };
 
     // Counts `node` (read, or given up) as complete and finishes every folder that completes
@@ -385,6 +441,9 @@ private:
     MountEntry mount_of(const ScanNode& folder, const EntryStat& st, const NodePlacePtr& place) const;
     void add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repaired);
     void add_raw(ScanNode& folder, Worker& w, const EntryStat& st);
+    // walk_entries: counts what the folder holds until it is reported; walk_formatted first turns
+    // its records into its text.
+    void finish_raw(ScanNode& folder, Worker& w);
     void add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntryStat& st, bool valid);
     void keep_child(ScanNode& folder, std::unique_ptr<ScanNode> child);
 
@@ -393,6 +452,8 @@ private:
     const std::uint64_t m_root_dev;
     const int m_root_fd;
     const bool m_raw;
+    const FolderFormat* const m_format;   // walk_formatted; read-only during the walk
+    const std::string m_root_name;
     int m_fd_budget = 0;
     std::atomic<int> m_fds_in_queue{0};   // descriptors opened ahead and not yet closed
     // The mount table as the scan starts, by mount id; read-only during the walk.
@@ -403,16 +464,35 @@ private:
     std::mutex m_mutex;   // guards m_queue, m_active, m_done and ScanNode::walked
     std::condition_variable m_cv;
     std::condition_variable m_walked_cv;   // a folder was read (walk_entries)
-    // walk_entries: records read and not yet reported; past RAW_BACKLOG the workers read only
-    // the folder the calling thread waits for (m_needed, guarded by m_mutex), so that memory
-    // stays bounded however far ahead of the report the walk could run.
-    static constexpr long RAW_BACKLOG = 1L << 19;
+    // walk_entries: bytes of records or texts read and not yet reported; past RAW_BACKLOG the
+    // workers read only the folder the calling thread waits for (m_needed, guarded by m_mutex),
+    // so that memory stays bounded however far ahead of the report the walk could run.
+    static constexpr long RAW_BACKLOG = 32L << 20;
     std::atomic<long> m_backlog{0};
     const ScanNode* m_needed = nullptr;
     std::mutex m_ordered_mutex;            // guards *m_ordered
     std::vector<ScanNode*>* m_ordered;     // complete folders left to finish_ordered
     ScanNode* take_locked();
-    std::deque<ScanNode*> m_queue;
+    bool queue_empty_locked() const { return m_raw ? m_by_order.empty() : m_queue.empty(); }
+    std::deque<ScanNode*> m_queue;   // scan: taken from the back
+    // walk_entries: folders queued by their place in the report's order (a heap whose front is
+    // the earliest), so that the workers read the folders the report reaches next, and what is
+    // read ahead of it stays small. Equal keys: the newest first.
+    struct Queued {
+        OrderKey key;
+        std::uint64_t seq;
+        ScanNode* node;
+    };
+    static bool taken_later(const Queued& a, const Queued& b) {
+        return a.key != b.key ? a.key > b.key : a.seq < b.seq;
+    }
+    void push_ordered_locked(ScanNode* node) {
+        m_by_order.push_back(Queued{node->raw->order_lo, m_seq++, node});
+        std::push_heap(m_by_order.begin(), m_by_order.end(), taken_later);
+    }
+    ScanNode* take_ordered_locked(std::size_t at);
+    std::vector<Queued> m_by_order;
+    std::uint64_t m_seq = 0;
     int m_active = 0;
     bool m_done = false;
 };
@@ -445,18 +525,19 @@ void Pool::run() {
         ScanNode* node = nullptr;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_cv.wait(lock, [&] { return (node = take_locked()) != nullptr || (m_queue.empty() && m_done); });
+            m_cv.wait(lock, [&] { return (node = take_locked()) != nullptr || (queue_empty_locked() && m_done); });
             if (!node) break;
             ++m_active;
         }
         process(*node, w);
-        if (!m_raw) complete(*node, w);   // `node` may be gone now
+        if (m_raw) finish_raw(*node, w);
+        else complete(*node, w);   // `node` may be gone now
         bool finished = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_active;
             if (m_raw) node->walked = true;
-            if (m_queue.empty() && m_active == 0) m_done = finished = true;
+            if (queue_empty_locked() && m_active == 0) m_done = finished = true;
         }
         if (m_raw) m_walked_cv.notify_all();
         if (finished) m_cv.notify_all();
@@ -464,30 +545,52 @@ void Pool::run() {
     if (w.files > 0 || w.bytes > 0) m_progress.add(w.bytes, w.files);
 }
 
+// Takes the heap's element at `at` out of it.
+ScanNode* Pool::take_ordered_locked(std::size_t at) {
+    ScanNode* node = m_by_order[at].node;
+    const std::size_t last = m_by_order.size() - 1;
+    if (at != last) {
+        m_by_order[at] = m_by_order[last];
+        m_by_order.pop_back();
+        // The moved element goes up or down to its place.
+        std::push_heap(m_by_order.begin(), m_by_order.begin() + static_cast<std::ptrdiff_t>(at) + 1, taken_later);
+        for (std::size_t i = at;;) {
+            std::size_t c = 2 * i + 1;
+            if (c >= m_by_order.size()) break;
+            if (c + 1 < m_by_order.size() && taken_later(m_by_order[c], m_by_order[c + 1])) ++c;
+            if (!taken_later(m_by_order[i], m_by_order[c])) break;
+            std::swap(m_by_order[i], m_by_order[c]);
+            i = c;
+        }
+    } else {
+        m_by_order.pop_back();
+    }
+    return node;
+}
+
 ScanNode* Pool::take_locked() {
-    if (m_queue.empty()) return nullptr;
-    ScanNode* node = nullptr;
-    if (!m_raw || m_backlog.load(std::memory_order_relaxed) < RAW_BACKLOG) {
-        node = m_queue.back();
-        m_queue.pop_back();
-    } else if (m_needed) {
+    if (m_raw) {
+        if (m_by_order.empty()) return nullptr;
+        if (m_backlog.load(std::memory_order_relaxed) < RAW_BACKLOG) return take_ordered_locked(0);
+        if (!m_needed) return nullptr;
         // Past the backlog: the folder the report waits for, or one the report reaches soon (below
-        // the same parent), taken from the back first.
+        // the same parent), looked for from the front.
         const ScanNode* near = m_needed->parent ? m_needed->parent : m_needed;
         auto soon = [&](const ScanNode* n) {
             for (int up = 0; n && up < 64; ++up, n = n->parent)
                 if (n == m_needed || n == near) return true;
             return false;
         };
-        int looked = 0;
-        for (auto it = m_queue.end(); it != m_queue.begin();) {
-            --it;
-            if (*it != m_needed && (++looked > 256 || !soon(*it))) continue;
-            node = *it;
-            m_queue.erase(it);
-            break;
+        const std::size_t looked = std::min<std::size_t>(m_by_order.size(), 256);
+        for (std::size_t i = 0; i < m_by_order.size(); ++i) {
+            const ScanNode* n = m_by_order[i].node;
+            if (n == m_needed || (i < looked && soon(n))) return take_ordered_locked(i);
         }
+        return nullptr;
     }
+    if (m_queue.empty()) return nullptr;
+    ScanNode* node = m_queue.back();
+    m_queue.pop_back();
     return node;
 }
 
@@ -578,6 +681,25 @@ bool Pool::read_entries(int fd, Worker& w, std::size_t& used) {
     }
 }
 
+// Gives the folders queued from `parent` (in reading order) their keys in the report's order.
+void share_order(const RawFolder& parent, const std::vector<ScanNode*>& subs) {
+    if (subs.empty()) return;
+    const OrderKey lo = parent.order_lo;
+    const OrderKey room = parent.order_hi - lo;   // keys below the folder: lo + 1 .. hi
+    const OrderKey n = subs.size();
+    const OrderKey width = room / n;
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        RawFolder& r = *subs[i]->raw;
+        if (width > 0) {
+            r.order_lo = lo + 1 + i * width;
+            r.order_hi = r.order_lo + (width - 1);
+        } else {
+            // Out of keys: the rest share the last ones, in order.
+            r.order_lo = r.order_hi = room == 0 ? lo : lo + 1 + std::min<OrderKey>(i, room - 1);
+        }
+    }
+}
+
 struct Dirent64 {
     std::uint64_t d_ino;
     std::int64_t d_off;
@@ -617,6 +739,32 @@ void Pool::add_raw(ScanNode& folder, Worker& w, const EntryStat& st) {
     r.names.append(w.raw);
     if (st.dev != r.self.dev) r.other_devs.emplace_back(static_cast<std::uint32_t>(r.entries.size()), st.dev);
     r.entries.push_back(e);
+}
+
+void Pool::finish_raw(ScanNode& folder, Worker& w) {
+    RawFolder& r = *folder.raw;
+    if (m_format) {
+        RawEntry info = raw_entry(folder.parent ? folder.on_disk() : m_root_name, r.self);
+        info.read_error = folder.denied;
+        info.skipped = folder.skip_reason;
+        std::optional<std::uint64_t> parent_dev;
+        if (folder.parent) parent_dev = folder.parent->dev;
+        r.text.reserve(r.names.size() + 96 * (r.entries.size() + 1));
+        m_format->open(info, parent_dev, r.text);
+        std::size_t other = 0;
+        for (std::size_t i = 0; i < r.entries.size(); ++i) {
+            fill_entry(r, i, other, w.entry);
+            m_format->entry(w.entry, info, r.text);
+        }
+        std::vector<RawRecord>().swap(r.entries);
+        std::string().swap(r.names);
+        std::vector<std::pair<std::uint32_t, std::uint64_t>>().swap(r.other_devs);
+        if (r.text.capacity() > r.text.size() + r.text.size() / 4 + 64) r.text.shrink_to_fit();
+        r.held = static_cast<long>(r.text.capacity());
+    } else {
+        r.held = static_cast<long>(r.entries.capacity() * sizeof(RawRecord) + r.names.capacity());
+    }
+    m_backlog.fetch_add(r.held, std::memory_order_relaxed);
 }
 
 // Keeps a new sub-folder in its folder without ever moving `subdirs` while the scan's queued
@@ -661,6 +809,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         // A repeated folder stands for the mount-point folder it covers, which a scan of the tree
         // without the mount would count: its own blocks, as seen.
         if (why == SkipReason::Repeated) c.own_size = st.disk;
+        if (m_raw) finish_raw(c, w);
         c.walked = true;   // never queued
         keep_child(folder, std::move(child));
         m_progress.add_skipped(why);
@@ -758,6 +907,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
         ++files;
     }
     close_fd(folder);
+    if (m_raw) share_order(*folder.raw, w.found);
     push_all(w.found);
     if (unsearchable) {
         folder.denied = true;
@@ -768,7 +918,6 @@ void Pool::process(ScanNode& folder, Worker& w) {
         bytes = files = 0;
     }
     if (m_raw) {
-        m_backlog.fetch_add(static_cast<long>(folder.raw->entries.size()), std::memory_order_relaxed);
         w.bytes += bytes;
         w.files += files;
         return;
@@ -1088,7 +1237,7 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
 // calling thread works as one of them when `consume` is empty, and otherwise runs `consume`
 // (with the pool) while they walk.
 void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const std::string& scan_path,
-              bool raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
+              const RawWalk* raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
     int err = 0;
     const int root_fd = open_root(scan_path, progress, err);
     root.fd = root_fd;
@@ -1134,7 +1283,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
         return leaf;
     }
     std::vector<ScanNode*> ordered;
-    run_walk(root, progress, options, scan_path, false, {}, ordered);
+    run_walk(root, progress, options, scan_path, nullptr, {}, ordered);
     if (!root.built) {
         drop_later_links(ordered);
         finish_ordered(ordered, worker_count());
@@ -1144,49 +1293,32 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
 
 namespace {
 
-RawEntry raw_entry(std::string name, const EntryStat& s) {
-    RawEntry e;
-    e.name = std::move(name);
-    e.apparent = s.apparent;
-    e.disk = s.disk;
-    e.dev = s.dev;
-    e.ino = s.ino;
-    e.nlink = s.nlink;
-    e.mode = s.mode;
-    e.mtime = s.mtime;
-    e.is_dir = S_ISDIR(s.mode);
-    return e;
-}
-
-// The calling thread's part of walk_entries: follows the tree depth first as the workers read
-// it, reports each folder as soon as it has been read, and frees it once its sub-folders are
-// done, so that only folders read ahead of it are held.
-void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, const EntryVisitor& visitor) {
+// The calling thread's part of walk_entries and walk_formatted: follows the tree depth first as
+// the workers read it, reports each folder as soon as it has been read (to `visitor`, or its
+// text to `format`), and frees it once its sub-folders are done, so that only folders read ahead
+// of it are held.
+void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, const EntryVisitor* visitor,
+                        const FolderFormat* format) {
     RawEntry e;
     auto open = [&](ScanNode& node, std::string name) {
         pool.wait_walked(node);
         RawFolder& r = *node.raw;
-        RawEntry info = raw_entry(std::move(name), r.self);
-        info.read_error = node.denied;
-        info.skipped = node.skip_reason;
-        visitor.folder(info);
-        std::size_t other = 0;
-        for (std::size_t i = 0; i < r.entries.size(); ++i) {
-            const RawRecord& x = r.entries[i];
-            e.name.assign(r.names, x.name_at, x.name_len);
-            e.apparent = x.apparent;
-            e.disk = x.disk;
-            e.dev = r.self.dev;
-            if (other < r.other_devs.size() && r.other_devs[other].first == i) e.dev = r.other_devs[other++].second;
-            e.ino = x.ino;
-            e.nlink = x.nlink;
-            e.mode = x.mode;
-            e.mtime = x.mtime;
-            visitor.entry(e);
+        if (format) {
+            format->write(r.text);
+        } else {
+            RawEntry info = raw_entry(std::move(name), r.self);
+            info.read_error = node.denied;
+            info.skipped = node.skip_reason;
+            visitor->folder(info);
+            std::size_t other = 0;
+            for (std::size_t i = 0; i < r.entries.size(); ++i) {
+                fill_entry(r, i, other, e);
+                visitor->entry(e);
+            }
         }
-        const long done = static_cast<long>(r.entries.size());
+        const long held = r.held;
         node.raw.reset();
-        pool.reported(done);
+        pool.reported(held);
     };
     struct Level {
         ScanNode* node;
@@ -1199,11 +1331,12 @@ void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, 
         Level& top = stack.back();
         if (top.next < top.node->subdirs.size()) {
             ScanNode& sub = *top.node->subdirs[top.next];
-            open(sub, sub.on_disk());
+            open(sub, format ? std::string() : sub.on_disk());
             stack.push_back({&sub, 0});
             continue;
         }
-        visitor.leave();
+        if (format) format->leave();
+        else visitor->leave();
         stack.pop_back();
         if (!stack.empty()) {
             Level& parent = stack.back();
@@ -1213,13 +1346,8 @@ void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, 
     }
 }
 
-}  // namespace
-
-// Shares the scan's walk: the same workers, descriptors, mount rules and cancellation; only what
-// is kept per entry differs (every entry as read, nothing grouped) and the queue is taken from
-// its back, so that the walk runs roughly in the depth-first order the calling thread reports in.
-bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
-                  const EntryVisitor& visitor) {
+bool walk_raw(const std::string& root_path, ScanProgress& progress, const Options& options,
+              const EntryVisitor* visitor, const FolderFormat* format) {
     const std::string display = normalized_root(root_path);
     const std::string scan_path = to_scan_path(display);
     ScanNode root;
@@ -1228,10 +1356,27 @@ bool walk_entries(const std::string& root_path, ScanProgress& progress, const Op
     if (!prepare_root(root, display, scan_path, st, have_stat)) return false;
     root.raw = std::make_unique<RawFolder>();
     root.raw->self = st;
+    RawWalk raw{format, display};
     std::vector<ScanNode*> unused;
-    run_walk(root, progress, options, scan_path, true,
-             [&](Pool& pool) { report_depth_first(pool, root, display, visitor); }, unused);
+    run_walk(root, progress, options, scan_path, &raw,
+             [&](Pool& pool) { report_depth_first(pool, root, display, visitor, format); }, unused);
     return true;
+}
+
+}  // namespace
+
+// Shares the scan's walk: the same workers, descriptors, mount rules and cancellation; only what
+// is kept per entry differs (every entry as read, nothing grouped) and the queue is ordered by
+// the folders' places in the report, so that the walk runs in the order the calling thread
+// reports in.
+bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
+                  const EntryVisitor& visitor) {
+    return walk_raw(root_path, progress, options, &visitor, nullptr);
+}
+
+bool walk_formatted(const std::string& root_path, ScanProgress& progress, const Options& options,
+                    const FolderFormat& format) {
+    return walk_raw(root_path, progress, options, nullptr, &format);
 }
 
 }  // namespace scanner

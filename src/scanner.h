@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,25 @@ struct EntryVisitor {
 // reported then).
 bool walk_entries(const std::string& root_path, ScanProgress& progress, const Options& options,
                   const EntryVisitor& visitor);
+
+// A writer of every entry that turns each folder into text where it is read, so that the calling
+// thread only puts finished texts together. `open` and `entry` run on the walk's threads, for
+// several folders at once (they must not touch shared state): `open` appends a folder's own part
+// to `out` (`parent_dev`: the device of the folder holding it; none for the root), then `entry`
+// each of its non-folder entries in reading order. `write` and `leave` run on the calling thread,
+// in walk_entries's order: `write` gets a folder's text once it is complete (its sub-folders come
+// next), `leave` closes the folder after them. A skipped or unreadable folder gets its own part
+// only. Texts written ahead of the report are bounded in total, as walk_entries's records are.
+struct FolderFormat {
+    std::function<void(const RawEntry& folder, std::optional<std::uint64_t> parent_dev, std::string& out)> open;
+    std::function<void(const RawEntry& entry, const RawEntry& folder, std::string& out)> entry;
+    std::function<void(std::string& text)> write;
+    std::function<void()> leave;
+};
+
+// walk_entries with every folder formatted by `format` where it is read.
+bool walk_formatted(const std::string& root_path, ScanProgress& progress, const Options& options,
+                    const FolderFormat& format);
 
 // ---- Steps of the build, shared with every producer of a tree from entries (the reader of saved
 // scans), so that a tree looks the same whoever built it ----

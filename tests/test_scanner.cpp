@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -695,6 +697,65 @@ TEST(Scanner, TwoCoresUnderTaskset) {
     EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
 }
 
+// ---- The formatted entry walk, against walk_entries ----
+
+// A folder's link count is left out: a mounted /proc's changes with every process started.
+std::string describe(const scanner::RawEntry& e) {
+    return e.name + "|" + std::to_string(e.apparent) + "|" + std::to_string(e.disk) + "|" + std::to_string(e.dev) +
+           "|" + std::to_string(e.ino) + "|" + (e.is_dir ? std::string("-") : std::to_string(e.nlink)) + "|" +
+           std::to_string(e.mode) + "|" +
+           std::to_string(e.mtime) + "|" + (e.is_dir ? "d" : "-") + (e.read_error ? "e" : "-") +
+           std::to_string(static_cast<int>(e.skipped));
+}
+
+// One walk of each kind over `root`, written down the same way: every folder with its parent's
+// device, every entry with its folder's name, every close. walk_formatted makes its part of the
+// text on the walk's threads; `formatted_here` counts the calls that came on the calling thread.
+struct TwoWalks {
+    std::string entries, formatted;
+    bool entries_ok = false, formatted_ok = false;
+    int formatted_here = 0;
+    int denied_entries = 0, denied_formatted = 0;
+};
+
+TwoWalks walk_both_ways(const std::string& root) {
+    TwoWalks w;
+    {
+        ScanProgress progress;
+        std::vector<scanner::RawEntry> open;
+        scanner::EntryVisitor v;
+        v.folder = [&](const scanner::RawEntry& e) {
+            w.entries += "F" + describe(e) + "<" + (open.empty() ? "none" : std::to_string(open.back().dev)) + "\n";
+            open.push_back(e);
+        };
+        v.entry = [&](const scanner::RawEntry& e) { w.entries += "E" + describe(e) + "@" + open.back().name + "\n"; };
+        v.leave = [&] {
+            w.entries += "L\n";
+            open.pop_back();
+        };
+        w.entries_ok = scanner::walk_entries(root, progress, {}, v);
+        w.denied_entries = progress.denied_count();
+    }
+    ScanProgress progress;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> here{0};
+    scanner::FolderFormat f;
+    f.open = [&](const scanner::RawEntry& e, std::optional<std::uint64_t> parent_dev, std::string& out) {
+        if (std::this_thread::get_id() == caller) ++here;
+        out += "F" + describe(e) + "<" + (parent_dev ? std::to_string(*parent_dev) : std::string("none")) + "\n";
+    };
+    f.entry = [&](const scanner::RawEntry& e, const scanner::RawEntry& in, std::string& out) {
+        if (std::this_thread::get_id() == caller) ++here;
+        out += "E" + describe(e) + "@" + in.name + "\n";
+    };
+    f.write = [&](std::string& text) { w.formatted += text; };
+    f.leave = [&] { w.formatted += "L\n"; };
+    w.formatted_ok = scanner::walk_formatted(root, progress, {}, f);
+    w.formatted_here = here.load();
+    w.denied_formatted = progress.denied_count();
+    return w;
+}
+
 // ---- Mount rules (private mount namespace) ----
 
 TEST(Scanner, DISABLED_MountRulesChild) {
@@ -748,6 +809,11 @@ TEST(Scanner, DISABLED_MountRulesChild) {
         EXPECT_EQ(progress.skipped_count(), 3);   // tmpfs, proc and the read-only tmpfs
         EXPECT_EQ(child(root, "disk")->file_count, 1);
     }
+    // Across mounts (each folder's parent device, a skipped folder) the formatted walk reports
+    // what walk_entries reports.
+    const TwoWalks both = walk_both_ways(t.root());
+    EXPECT_NE(both.entries.find("proc_mount"), std::string::npos);
+    EXPECT_EQ(both.formatted, both.entries);
     ::umount2(t.path("tmp_mount").c_str(), MNT_DETACH);
     ::umount2(t.path("proc_mount").c_str(), MNT_DETACH);
     ::umount2(t.path("ro_mount").c_str(), MNT_DETACH);
@@ -938,6 +1004,9 @@ TEST(Scanner, DISABLED_BindMountsChild) {
     EXPECT_EQ(repeated, 18);
     EXPECT_EQ(leaves, 4);
     EXPECT_EQ(disk, without_binds);
+    const TwoWalks both = walk_both_ways(t.root());
+    EXPECT_TRUE(both.formatted_ok);
+    EXPECT_EQ(both.formatted, both.entries);
     for (int i = 7; i >= 0; --i) {
         ::umount2(t.path("loops/y" + std::to_string(i)).c_str(), MNT_DETACH);
         ::umount2(t.path("loops/x" + std::to_string(i)).c_str(), MNT_DETACH);
@@ -1151,6 +1220,9 @@ TEST(Scanner, DISABLED_WalkEntriesUnreadableChild) {
     EXPECT_EQ(errors, 2);
     EXPECT_EQ(rec.entries.size(), 1u);
     EXPECT_TRUE(rec.entries.count("open/visible.bin"));
+    const TwoWalks both = walk_both_ways(root);
+    EXPECT_EQ(both.denied_formatted, 2);
+    EXPECT_EQ(both.formatted, both.entries);
 }
 
 // A folder that cannot be opened and one that can be listed but not searched are reported with
@@ -1172,4 +1244,99 @@ TEST(Scanner, WalkEntriesMarksUnreadableFolders) {
                                      {{"KELVORA_SCAN_DENIED_ROOT", t.root()}});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+}
+
+// walk_formatted reports what walk_entries reports, in the same order and with the same figures,
+// and the folders' texts are made off the calling thread: hard links, empty files and folders,
+// names that are not UTF-8, symbolic links and FIFOs, wide folders, a chain deeper than PATH_MAX, and two
+// sub-folders on each of 200 levels (more places than the walk's order keys can tell apart).
+TEST(Scanner, WalkFormattedReportsWhatWalkEntriesReports) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>(TempTree&)> make;   // returns what must live during the walks
+    };
+    const Case cases[] = {
+        {"links, empty, raw names, specials",
+         [](TempTree& t) {
+             t.file("a/big.bin", 300000);
+             t.file("a/empty.txt", 0);
+             t.hardlink("a/big.bin", "b/big_link.bin");
+             t.file("bad\xff.txt", 10);
+             t.file("dir\xfe/inner\x80.txt", 20);
+             t.dir("a/nothing");
+             t.symlink("a", "a/loop");
+             t.fifo("b/pipe");
+             return nullptr;
+         }},
+        {"wide",
+         [](TempTree& t) {
+             for (int i = 0; i < 1000; ++i) t.file("many/f" + std::to_string(i), i % 7 == 0 ? 0 : 100);
+             for (int i = 0; i < 100; ++i) t.file("subs/s" + std::to_string(i) + "/x.txt", 10);
+             return nullptr;
+         }},
+        {"deep", [](TempTree& t) { return std::make_shared<LongChain>(t.root(), 2000, 100); }},
+        {"keys run out",
+         [](TempTree& t) {
+             std::string at = "c";
+             for (int i = 0; i < 200; ++i, at += "/a") {
+                 t.file(at + "/b/f.txt", 10);
+                 t.file(at + "/g.txt", 20);
+             }
+             return nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::shared_ptr<void> keep = c.make(t);
+        const TwoWalks both = walk_both_ways(t.root());
+        EXPECT_TRUE(both.entries_ok && both.formatted_ok);
+        EXPECT_GT(both.entries.size(), 0u);
+        EXPECT_EQ(both.formatted, both.entries);
+        EXPECT_EQ(both.formatted_here, 0);
+        EXPECT_EQ(both.denied_formatted, 0);
+    }
+    const TwoWalks generated = walk_both_ways(generated_tree().root);
+    EXPECT_EQ(generated.formatted, generated.entries);
+    TempTree t;
+    t.file("file.bin", 10);
+    const TwoWalks file = walk_both_ways(t.path("file.bin"));
+    EXPECT_FALSE(file.entries_ok || file.formatted_ok);
+    EXPECT_TRUE(file.formatted.empty());
+}
+
+// Cancelled while the texts are written, the walk ends early with every written folder closed;
+// cancelled before it starts, only the root's own part is written.
+TEST(Scanner, WalkFormattedStopsWhenCancelled) {
+    const GeneratedTree& g = generated_tree();
+    struct Count {
+        int writes = 0, leaves = 0;
+        long entries = 0;
+        std::string text;
+    };
+    auto format = [](ScanProgress& progress, Count& n, int cancel_after) {
+        scanner::FolderFormat f;
+        f.open = [](const scanner::RawEntry&, std::optional<std::uint64_t>, std::string& out) { out += "F"; };
+        f.entry = [](const scanner::RawEntry&, const scanner::RawEntry&, std::string& out) { out += "E"; };
+        f.write = [&progress, &n, cancel_after](std::string& text) {
+            n.text += text;
+            n.entries += std::count(text.begin(), text.end(), 'E');
+            if (++n.writes == cancel_after) progress.cancel();
+        };
+        f.leave = [&n] { ++n.leaves; };
+        return f;
+    };
+    ScanProgress progress;
+    Count n;
+    ASSERT_TRUE(scanner::walk_formatted(g.root, progress, {}, format(progress, n, 3)));
+    EXPECT_EQ(n.writes, n.leaves);
+    EXPECT_GE(n.writes, 3);
+    EXPECT_LT(n.entries, 8000);
+    ScanProgress before;
+    before.cancel();
+    Count none;
+    ASSERT_TRUE(scanner::walk_formatted(g.root, before, {}, format(before, none, 0)));
+    EXPECT_EQ(none.writes, 1);
+    EXPECT_EQ(none.leaves, 1);
+    EXPECT_EQ(none.text, "F");
 }
