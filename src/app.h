@@ -769,9 +769,9 @@ public:
     std::int32_t m_trash_failed = 0;
     std::vector<shell_ops::TrashRecord> m_trash_records;   // the trash job's records
     // The volume figures of the scanned folder taken on a job's thread after the job (free space
-    // moves with a permanent deletion or an emptied trash); `taken` false when none were.
+    // moves with a permanent deletion or an emptied trash); a total of 0 when none were taken
+    // (set_volume_figures then keeps the shown ones).
     shell_ops::VolumeInfo m_job_volume;
-    bool m_job_volume_taken = false;
     RestoreReport m_restore_report;          // the undo job's outcome
     shell_ops::EmptyResult m_empty_result;   // the emptying job's outcome
     std::vector<FileNodePtr> m_trash_rereads;   // trash folders of the tree as read after emptying

@@ -305,7 +305,6 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
             if (trash) m_no_trash = std::move(r.no_trash_available);
             else m_no_trash.clear();
             m_job_volume = volume;
-            m_job_volume_taken = !volume_of.empty();
         }
         post_to_main(on_deletion_done, this);
     });
@@ -322,7 +321,6 @@ void App::finish_deletion_job() {
     int failed = 0;
     std::size_t offered = 0;
     shell_ops::VolumeInfo volume;
-    bool volume_taken = false;
     {
         std::lock_guard<std::mutex> lock(m_result_mutex);
         trashed = std::move(m_trashed);
@@ -334,10 +332,8 @@ void App::finish_deletion_job() {
         failed = m_trash_failed;
         offered = m_no_trash.size();
         volume = m_job_volume;
-        volume_taken = m_job_volume_taken;
-        m_job_volume_taken = false;
     }
-    if (volume_taken) set_volume_figures(volume);
+    set_volume_figures(volume);
     std::unique_ptr<DeletionJob> job = std::move(m_job);
     if (!job) job = std::make_unique<DeletionJob>();
     job->records = std::move(records);
