@@ -401,11 +401,7 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileN
                 break;
             }
         }
-        const auto holds = [&](std::uint64_t id) {
-            return std::any_of(at->children.begin(), at->children.end(),
-                               [&](const FileNodePtr& c) { return c->id == id; });
-        };
-        if (!found && old->is_aggregate && !old->children.empty() && !holds(old->id)) {
+        if (!found && old->is_aggregate && !old->children.empty()) {
             std::unordered_set<std::uint64_t> ids;
             for (const FileNodePtr& c : old->children) ids.insert(c->id);
             auto again = std::make_shared<FileNode>(*old);
