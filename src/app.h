@@ -333,10 +333,16 @@ public:
     void start_deletion_job(std::unique_ptr<DeletionJob> job);
     void finish_deletion_job();   // the completion, on the main thread
     // Takes the entries at the display paths `removed` out of the tree (tree_update::without),
-    // re-resolves the zoom path, refreshes the listed copies of rebuilt folders, clears selection
-    // and hover, recomputes the reclaimable figure and the search hits. Returns the nodes taken
-    // out; nothing when the root itself is among them (the tree then stays as it was).
+    // then after_tree_change. Returns the nodes taken out; nothing when the root itself is among
+    // them (the tree then stays as it was).
     std::vector<FileNodePtr> apply_deletion(const std::vector<std::string>& removed);
+    // The tree update's common tail: the zoom path found again by id, listed folders swapped for
+    // their new copies, selection and hover cleared, reclaimable figure and search hits
+    // recomputed, a new layout. `rebuilt` are the new copies of folders.
+    // `fresh`: a node that is no folder on a path but replaces its old copy too (an opened group);
+    // `keep_selection`: the selection and hover are swapped for their new copies, not cleared.
+    void after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh = nullptr,
+                           bool keep_selection = false);
     void compress_folder(const FileNodePtr& node);
 
     // ---- Undo, Empty Trash, the cleanup banner, the disk's paths (app_undo.cpp) ----
@@ -374,13 +380,6 @@ public:
     // Replaces the entries at the paths of `fresh` by them, for trees re-read from disk (keeping
     // each old node's id, name and place), and refreshes what holds the old nodes.
     void replace_subtrees(const std::vector<FileNodePtr>& fresh);
-    // The tree update's common tail: the zoom path found again by id, listed folders swapped for
-    // their new copies, selection and hover cleared, reclaimable figure and search hits
-    // recomputed, a new layout. `rebuilt` are the new copies of folders.
-    // `fresh`: a node that is no folder on a path but replaces its old copy too (an opened group);
-    // `keep_selection`: the selection and hover are swapped for their new copies, not cleared.
-    void after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh = nullptr,
-                           bool keep_selection = false);
     // The banner's states in one place: after a trash job, a permanent deletion, an undo, an
     // emptied trash, and failures.
     CleanupBanner cleanup_banner() const;
@@ -608,7 +607,9 @@ public:
     std::uint64_t m_bands_painted = 0;       // pictures of bands paint_band painted (observed by tests)
 
     // ---- Tree and view state (app_nav.cpp) ----
-    FileNodePtr m_root;                      // set by finish_scan and apply_deletion; cleared by start_scan
+    // Set by finish_scan and finish_open, replaced by every tree update (each then calls
+    // after_tree_change); cleared by release_tree.
+    FileNodePtr m_root;
     std::vector<FileNodePtr> m_path;         // entered folders below the root, outermost first
     ColorMode m_color_mode = ColorMode::Heat;     // from the settings; set_color_mode
     ViewMode m_view_mode = ViewMode::Map;         // from the settings; set_view_mode
