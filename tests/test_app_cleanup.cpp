@@ -46,14 +46,7 @@ namespace {
 using fixture::file;
 using fixture::folder;
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 // Runs the job started last until its completion has run on this thread, and the measurement of
 // the trash that a trash job's completion starts, so that no message of it is pending afterwards.

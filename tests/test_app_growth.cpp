@@ -3,17 +3,14 @@
 // the real program under a virtual X display, after real scans of a folder changed between them.
 #include <gtest/gtest.h>
 
-#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -32,14 +29,7 @@ namespace {
 
 using Act = App::Act;
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 std::string history_dir() { return history::Store::default_dir(); }
 

@@ -6,7 +6,6 @@
 #include <glib.h>
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -35,14 +34,7 @@ extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:l
 namespace {
 
 // Iterates the default main context until `done` holds or a generous bound passes.
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 // Runs everything that is ready now (stale result messages included).
 void drain() {

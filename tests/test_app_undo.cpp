@@ -6,13 +6,11 @@
 
 #include <fcntl.h>
 #include <gdk/gdkkeysyms.h>
-#include <glib.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,14 +44,7 @@ namespace {
 namespace fs = std::filesystem;
 using Act = App::Act;
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 // Until the job started last, and the measurement of the trash its completion starts, are done.
 bool finish_jobs(App& app) {

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <glib.h>
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
@@ -183,6 +184,15 @@ std::string make_temp_dir(const std::string& tag) {
 }
 
 bool in_child() { return std::getenv("KELVORA_TEST_CHILD") != nullptr; }
+
+bool iterate_until(const std::function<bool()>& done, int timeout_ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    return true;
+}
 
 bool is_root() { return geteuid() == 0; }
 

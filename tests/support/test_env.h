@@ -41,6 +41,11 @@ std::string read_file(const std::string& path);
 // else into the sandbox.
 std::string shot_path(const std::string& name);
 
+// Iterates the default GLib main context until `done` holds, sleeping a millisecond whenever
+// nothing is pending (the way a job's or a scan's completion reaches an in-process App); false
+// when `timeout_ms` passed first.
+bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000);
+
 // True when the process runs as root.
 bool is_root();
 
