@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         if (!std::ifstream(KELVORA_BINARY).good()) GTEST_SKIP() << "build the kelvora target first: " << KELVORA_BINARY;
         if (testenv::run({"sh", "-c", "command -v xdotool"}).status != 0) GTEST_SKIP() << "xdotool is not installed";
-        if (!testenv::is_root() || testenv::run({"unshare", "-m", "true"}).status != 0)
+        if (!testenv::mount_namespaces_usable())
             GTEST_SKIP() << "needs root and unshare -m to mount a volume without a usable trash in a private mount "
                             "namespace";
         ASSERT_TRUE(m_display.ok()) << "Xvfb did not start";

@@ -41,6 +41,9 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace {
 
+using testenv::expect_child_passed;
+using testenv::mount_namespaces_usable;
+
 namespace fs = std::filesystem;
 using Act = App::Act;
 
@@ -61,12 +64,6 @@ bool exists_l(const std::string& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
 std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
 
 std::vector<std::string> entries_of(const std::string& folder) {
@@ -76,14 +73,6 @@ std::vector<std::string> entries_of(const std::string& folder) {
     std::sort(out.begin(), out.end());
     return out;
 }
-
-void expect_child_passed(const testenv::RunResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
-}
-
-bool mount_namespaces_usable() { return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0; }
 
 bool have_trash_cli() { return testenv::run({"sh", "-c", "command -v trash-list && command -v trash-put"}).status == 0; }
 
@@ -339,10 +328,9 @@ TEST(UndoOnAVolume, RestoreAndEmptyTheVolumesOwnTrash) {
         GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs volume in a private mount namespace";
     testenv::TempTree tree;
     tree.dir("vol");
-    const std::string setup = "set -e; mount -t tmpfs -o size=64m kv-undo \"$KELVORA_VOL\"; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=UndoOnAVolume.DISABLED_Child", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL", tree.path("vol")}});
+    const std::string setup = "mount -t tmpfs -o size=64m kv-undo \"$KELVORA_VOL\"";
+    auto r =
+        testenv::run_child_test_in_namespace("UndoOnAVolume.DISABLED_Child", setup, {{"KELVORA_VOL", tree.path("vol")}});
     expect_child_passed(r);
 }
 

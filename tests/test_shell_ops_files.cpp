@@ -39,6 +39,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testenv::expect_child_passed;
+using testenv::mount_namespaces_usable;
 using testenv::read_file;
 
 void write_file(const std::string& path, const std::string& data, mode_t mode = 0644) {
@@ -55,12 +57,6 @@ mode_t mode_of(const std::string& p) {
     struct stat st {};
     ::lstat(p.c_str(), &st);
     return st.st_mode & 07777;
-}
-
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
 }
 
 std::string local_now() {
@@ -98,16 +94,6 @@ void expect_record(const std::string& record_path, const std::string& encoded_pa
     EXPECT_EQ(d[10], 'T');
     EXPECT_EQ(d[13], ':');
     EXPECT_EQ(mode_of(record_path), 0600u);
-}
-
-void expect_child_passed(const testenv::RunResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
-}
-
-bool mount_namespaces_usable() {
-    return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0;
 }
 
 // A folder that uid 65534 owns entirely, for the children that drop to it.
@@ -275,7 +261,7 @@ TEST(TrashVolumes, PerVolumeTrashesOnOtherDevices) {
     const std::string as_nobody = "setpriv --reuid 65534 --regid 65534 --clear-groups ";
     // All the volumes are made before the child starts, so every case sees the same table.
     const std::string setup =
-        "set -e; r=\"$KELVORA_VOL_ROOT\"; u=$(id -u); "
+        "r=\"$KELVORA_VOL_ROOT\"; u=$(id -u); "
         "for v in plain shared linked ro; do mount -t tmpfs kv-$v \"$r/$v\"; done; "
         "for v in foreign wideopen linkown badshared; do mount -t tmpfs -o mode=1777 kv-$v \"$r/$v\"; done; "
         "echo one > \"$r/plain/one.txt\"; "
@@ -288,10 +274,9 @@ TEST(TrashVolumes, PerVolumeTrashesOnOtherDevices) {
         "mkdir -m 0777 \"$r/wideopen/.Trash-$u\"; echo six > \"$r/wideopen/six.txt\"; "
         "ln -s \"$r/elsewhere\" \"$r/linkown/.Trash-$u\"; echo seven > \"$r/linkown/seven.txt\"; "
         "mkdir -m 1777 \"$r/badshared/.Trash\"; " + as_nobody + "mkdir -m 0700 \"$r/badshared/.Trash/$u\"; "
-        "echo eight > \"$r/badshared/eight.txt\"; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=TrashVolumes.DISABLED_PerVolumeChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
+        "echo eight > \"$r/badshared/eight.txt\"";
+    auto r = testenv::run_child_test_in_namespace("TrashVolumes.DISABLED_PerVolumeChild",
+                                                  setup, {{"KELVORA_VOL_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 
@@ -870,12 +855,11 @@ TEST(LinkSwaps, ASwapIntoAProtectedPlaceIsCaught) {
     // /usr/local/games is a protected place; in the namespace it holds a tmpfs with test files.
     tree.symlink("/usr/local/games/kv", "a/b");
     const std::string setup =
-        "set -e; mount -t tmpfs kv-prot /usr/local/games; mkdir -p /usr/local/games/kv/victim; "
+        "mount -t tmpfs kv-prot /usr/local/games; mkdir -p /usr/local/games/kv/victim; "
         "echo x > /usr/local/games/kv/victim/f.txt; echo y > /usr/local/games/kv/plain.txt; "
-        "ln -s /nowhere /usr/local/games/kv/link-item; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=LinkSwaps.DISABLED_ProtectedChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_SWAP_ROOT", tree.root()}});
+        "ln -s /nowhere /usr/local/games/kv/link-item";
+    auto r = testenv::run_child_test_in_namespace("LinkSwaps.DISABLED_ProtectedChild",
+                                                  setup, {{"KELVORA_SWAP_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 
@@ -902,9 +886,8 @@ TEST(TrashVolumes, AVolumeMountedAfterStartGetsItsOwnTrash) {
         GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs in a private mount namespace";
     testenv::TempTree tree;
     tree.dir("late");
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self_exe(),
-                           "--gtest_filter=TrashVolumes.DISABLED_LateMountChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
+    auto r = testenv::run_child_test_in_namespace("TrashVolumes.DISABLED_LateMountChild", {},
+                                                  {{"KELVORA_VOL_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 
@@ -1102,10 +1085,9 @@ TEST(TrashVolumes, RestoreAndEmptyOnAVolume) {
     testenv::TempTree tree;
     tree.dir("vol");
     const std::string setup =
-        "set -e; mount -t tmpfs -o size=64m kv-vol \"$KELVORA_VOL_ROOT/vol\"; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=TrashVolumes.DISABLED_RestoreAndEmptyChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
+        "mount -t tmpfs -o size=64m kv-vol \"$KELVORA_VOL_ROOT/vol\"";
+    auto r = testenv::run_child_test_in_namespace("TrashVolumes.DISABLED_RestoreAndEmptyChild",
+                                                  setup, {{"KELVORA_VOL_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 

@@ -1,5 +1,7 @@
 #include "test_env.h"
 
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -235,14 +237,37 @@ RunResult run(const std::vector<std::string>& argv, const std::map<std::string, 
     return r;
 }
 
+std::string self_exe() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
 RunResult run_child_test(const std::string& full_test_name, const std::map<std::string, std::string>& env) {
     std::map<std::string, std::string> e = env;
     e["KELVORA_TEST_CHILD"] = "1";
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return {};
-    self[n] = 0;
+    const std::string self = self_exe();
+    if (self.empty()) return {};
     return run({self, "--gtest_filter=" + full_test_name, "--gtest_also_run_disabled_tests"}, e);
+}
+
+RunResult run_child_test_in_namespace(const std::string& full_test_name, const std::string& setup,
+                                      const std::map<std::string, std::string>& env) {
+    std::map<std::string, std::string> e = env;
+    e["KELVORA_TEST_CHILD"] = "1";
+    std::vector<std::string> argv = {"unshare", "-m", "--propagation", "private"};
+    // The shell runs the setup, then becomes the child: its $0 and $@ are the child's argv.
+    if (!setup.empty()) argv.insert(argv.end(), {"sh", "-c", "set -e; " + setup + "; exec \"$0\" \"$@\""});
+    argv.insert(argv.end(), {self_exe(), "--gtest_filter=" + full_test_name, "--gtest_also_run_disabled_tests"});
+    return run(argv, e);
+}
+
+bool mount_namespaces_usable() { return is_root() && run({"unshare", "-m", "true"}).status == 0; }
+
+void expect_child_passed(const RunResult& r) {
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
 }
 
 VirtualDisplay::VirtualDisplay(int width, int height) {

@@ -34,6 +34,20 @@ RunResult run_child_test(const std::string& full_test_name,
                          const std::map<std::string, std::string>& env = {});
 bool in_child();
 
+// The same inside a private mount namespace (`unshare -m --propagation private`), after `setup`
+// (shell commands, run as root inside the namespace; none when empty) has succeeded. Callers skip
+// first when !mount_namespaces_usable(), saying why.
+RunResult run_child_test_in_namespace(const std::string& full_test_name, const std::string& setup = {},
+                                      const std::map<std::string, std::string>& env = {});
+// True when this process may make private mount namespaces (root with the unshare tool).
+bool mount_namespaces_usable();
+
+// Expects such a child to have run its one test and passed it, not skipped it.
+void expect_child_passed(const RunResult& r);
+
+// The running test binary's own path (/proc/self/exe resolved); "" when it cannot be read.
+std::string self_exe();
+
 // The whole content of a file, or "" when it cannot be read.
 std::string read_file(const std::string& path);
 
