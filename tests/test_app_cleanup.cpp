@@ -43,11 +43,12 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace {
 
+using testenv::exists_l;
 using testenv::expect_child_passed;
+using testenv::home_trash;
+using testenv::iterate_until;
 using fixture::file;
 using fixture::folder;
-
-using testenv::iterate_until;
 
 // Runs the job started last until its completion has run on this thread, and the measurement of
 // the trash that a trash job's completion starts, so that no message of it is pending afterwards.
@@ -68,13 +69,7 @@ bool wait_for_posted_completion(App& app) {
     return false;
 }
 
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
 std::string home() { return std::getenv("HOME"); }
-std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
 
 std::vector<std::string> paths_of(const std::vector<FileNodePtr>& nodes) {
     std::vector<std::string> out;

@@ -18,6 +18,7 @@
 
 namespace {
 
+using testenv::exists_l;
 using testenv::shot_path;
 
 std::size_t count_of(const std::string& text, const std::string& needle) {
@@ -68,11 +69,6 @@ Box find_colour(const Picture& pic, const std::string& hex, int y_from, int y_to
                 b.y1 = std::max(b.y1, y);
             }
     return b;
-}
-
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
 }
 
 class CleanupWindow : public ::testing::Test {

@@ -41,13 +41,18 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace {
 
+using testenv::entries_of;
+using testenv::exists_l;
 using testenv::expect_child_passed;
+using testenv::have_trash_cli;
+using testenv::home_trash;
+using testenv::iterate_until;
 using testenv::mount_namespaces_usable;
+using testenv::snapshot_of;
+using testenv::trash_list_lines_with;
 
 namespace fs = std::filesystem;
 using Act = App::Act;
-
-using testenv::iterate_until;
 
 // Until the job started last, and the measurement of the trash its completion starts, are done.
 bool finish_jobs(App& app) {
@@ -57,68 +62,6 @@ bool finish_jobs(App& app) {
 bool scan(App& app, const std::string& path) {
     app.start_scan(path);
     return iterate_until([&] { return !app.m_scanning; }) && app.m_root;
-}
-
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
-
-std::vector<std::string> entries_of(const std::string& folder) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-bool have_trash_cli() { return testenv::run({"sh", "-c", "command -v trash-list && command -v trash-put"}).status == 0; }
-
-// trash-list (trash-cli) lines that mention `needle`.
-std::string trash_list_lines_with(const std::string& needle) {
-    testenv::RunResult r = testenv::run({"trash-list"});
-    std::string out;
-    std::istringstream in(r.output);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(needle) != std::string::npos) out += line + "\n";
-    return out;
-}
-
-// What must come back unchanged: kind, mode, size, modification time and bytes of every entry
-// below a path (access times are left out: reading the bytes moves them).
-struct Snapshot {
-    struct Entry {
-        mode_t mode;
-        off_t size;
-        struct timespec mtime;
-        std::string data;   // file bytes or link target
-        bool operator==(const Entry& o) const {
-            return mode == o.mode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-                   mtime.tv_nsec == o.mtime.tv_nsec && data == o.data;
-        }
-    };
-    std::map<std::string, Entry> entries;
-    bool operator==(const Snapshot& o) const { return entries == o.entries; }
-};
-
-Snapshot snapshot_of(const std::string& path) {
-    Snapshot s;
-    auto add = [&](const std::string& p, const std::string& rel) {
-        struct stat st {};
-        ::lstat(p.c_str(), &st);
-        Snapshot::Entry e{st.st_mode, st.st_size, st.st_mtim, {}};
-        if (S_ISLNK(st.st_mode)) e.data = fs::read_symlink(p).string();
-        s.entries[rel] = e;
-    };
-    add(path, ".");
-    if (fs::is_directory(fs::symlink_status(path)))
-        for (const auto& e : fs::recursive_directory_iterator(path))
-            add(e.path().string(), fs::relative(e.path(), path).string());
-    for (auto& [rel, e] : s.entries)
-        if (S_ISREG(e.mode)) e.data = testenv::read_file(rel == "." ? path : path + "/" + rel);
-    return s;
 }
 
 // Every folder of the tree equals `du -sB1` of its path (on disk: `disk` maps a shown path) and a
@@ -191,7 +134,7 @@ void check_undo_round_trip(const std::string& root, const std::string& trash_dir
     ASSERT_TRUE(have_trash_cli()) << "trash-cli is one of the test dependencies";
     testenv::TempTree tree(root);
     const std::vector<std::string> items = make_items(tree);
-    std::vector<Snapshot> before;
+    std::vector<testenv::TreeSnapshot> before;
     for (const auto& p : items) before.push_back(snapshot_of(p));
     App app;
     I18n::instance().set_language("en");

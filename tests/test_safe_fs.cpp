@@ -21,11 +21,7 @@
 
 namespace {
 
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
+using testenv::exists_l;
 using testenv::expect_child_passed;
 using testenv::mount_namespaces_usable;
 

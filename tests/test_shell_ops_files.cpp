@@ -39,18 +39,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testenv::entries_of;
+using testenv::exists_l;
 using testenv::expect_child_passed;
+using testenv::have_trash_cli;
+using testenv::home_trash;
 using testenv::mount_namespaces_usable;
 using testenv::read_file;
+using testenv::snapshot_of;
+using testenv::trash_list_lines_with;
 
 void write_file(const std::string& path, const std::string& data, mode_t mode = 0644) {
     std::ofstream(path, std::ios::binary) << data;
     ::chmod(path.c_str(), mode);
-}
-
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
 }
 
 mode_t mode_of(const std::string& p) {
@@ -67,15 +68,6 @@ std::string local_now() {
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tmv);
     return buf;
 }
-
-std::vector<std::string> entries_of(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
 
 // Checks the record bytes: the three lines and nothing else, with a deletion date taken between
 // `before` and `after` (same format, so text order is time order).
@@ -915,55 +907,6 @@ TEST(TrashVolumes, DISABLED_LateMountChild) {
 
 // ---- Restoring from the trash ----
 
-// What must come back unchanged: kind, mode, size, modification time and bytes of every entry
-// below a path.
-struct Snapshot {
-    struct Entry {
-        mode_t mode;
-        off_t size;
-        struct timespec mtime;
-        std::string data;   // file bytes or link target
-        bool operator==(const Entry& o) const {
-            // Access times are left out: the test's own reads of the bytes move them.
-            return mode == o.mode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-                   mtime.tv_nsec == o.mtime.tv_nsec && data == o.data;
-        }
-    };
-    std::map<std::string, Entry> entries;   // relative path -> entry
-    bool operator==(const Snapshot& o) const { return entries == o.entries; }
-};
-
-Snapshot snapshot_of(const std::string& path) {
-    Snapshot s;
-    auto add = [&](const std::string& p, const std::string& rel) {
-        struct stat st {};
-        ::lstat(p.c_str(), &st);
-        Snapshot::Entry e{st.st_mode, st.st_size, st.st_mtim, {}};
-        if (S_ISLNK(st.st_mode)) e.data = fs::read_symlink(p).string();
-        s.entries[rel] = e;
-    };
-    add(path, ".");
-    if (fs::is_directory(fs::symlink_status(path)))
-        for (const auto& e : fs::recursive_directory_iterator(path))
-            add(e.path().string(), fs::relative(e.path(), path).string());
-    // Bytes last: reading changes no time that was already taken above.
-    for (auto& [rel, e] : s.entries)
-        if (S_ISREG(e.mode)) e.data = read_file(rel == "." ? path : path + "/" + rel);
-    return s;
-}
-
-// trash-list (trash-cli) lines that mention `needle`.
-std::string trash_list_lines_with(const std::string& needle) {
-    testenv::RunResult r = testenv::run({"trash-list"});
-    std::string out;
-    std::istringstream in(r.output);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(needle) != std::string::npos) out += line + "\n";
-    return out;
-}
-
-bool have_trash_cli() { return testenv::run({"sh", "-c", "command -v trash-list && command -v trash-put"}).status == 0; }
-
 // Trashes a folder and files with awkward names below `root`, puts them back and checks that
 // every byte, mode and time came back and the trash holds nothing of them.
 void check_restore_round_trip(const std::string& root, const std::string& trash) {
@@ -978,7 +921,7 @@ void check_restore_round_trip(const std::string& root, const std::string& trash)
                                             tree.file("Ärger ☃.txt", 20, 'u'), tree.file("bad\xff\xfe name.bin", 30, 'b')};
     struct timespec times[2] = {{1500000000, 123456789}, {1400000000, 987654321}};
     for (const auto& p : items) ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
-    std::vector<Snapshot> before;
+    std::vector<testenv::TreeSnapshot> before;
     for (const auto& p : items) before.push_back(snapshot_of(p));
 
     shell_ops::TrashResult t = shell_ops::move_to_trash(items);

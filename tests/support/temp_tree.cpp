@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -102,6 +103,38 @@ std::int64_t du_bytes(const std::string& p, bool count_links) {
     RunResult r = run(argv);
     if (r.status != 0 && r.output.empty()) return -1;
     return std::strtoll(r.output.c_str(), nullptr, 10);
+}
+
+bool exists_l(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> entries_of(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TreeSnapshot snapshot_of(const std::string& path) {
+    namespace fs = std::filesystem;
+    TreeSnapshot s;
+    auto add = [&](const std::string& p, const std::string& rel) {
+        struct stat st {};
+        ::lstat(p.c_str(), &st);
+        TreeSnapshot::Entry e{st.st_mode, st.st_size, st.st_mtim, {}};
+        if (S_ISLNK(st.st_mode)) e.data = fs::read_symlink(p).string();
+        s.entries[rel] = e;
+    };
+    add(path, ".");
+    if (fs::is_directory(fs::symlink_status(path)))
+        for (const auto& e : fs::recursive_directory_iterator(path))
+            add(e.path().string(), fs::relative(e.path(), path).string());
+    // Bytes last: reading changes no time that was already taken above.
+    for (auto& [rel, e] : s.entries)
+        if (S_ISREG(e.mode)) e.data = read_file(rel == "." ? path : path + "/" + rel);
+    return s;
 }
 
 }  // namespace testenv

@@ -178,6 +178,19 @@ const std::string& sandbox_home() {
     return g_root;
 }
 
+std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
+
+bool have_trash_cli() { return run({"sh", "-c", "command -v trash-list && command -v trash-put"}).status == 0; }
+
+std::string trash_list_lines_with(const std::string& needle) {
+    const RunResult r = run({"trash-list"});
+    std::string out;
+    std::istringstream in(r.output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(needle) != std::string::npos) out += line + "\n";
+    return out;
+}
+
 std::string make_temp_dir(const std::string& tag) {
     std::string tmpl = sandbox_home() + "/" + tag + "-XXXXXX";
     char* made = mkdtemp(tmpl.data());

@@ -51,6 +51,13 @@ std::string self_exe();
 // The whole content of a file, or "" when it cannot be read.
 std::string read_file(const std::string& path);
 
+// The sandbox's home trash ($XDG_DATA_HOME/Trash).
+std::string home_trash();
+// trash-cli (a peer for the trash layout) is installed: trash-list and trash-put.
+bool have_trash_cli();
+// The lines of trash-list's output that mention `needle`, each with its line feed.
+std::string trash_list_lines_with(const std::string& needle);
+
 // Where a test writes the screenshot `name`: into $KELVORA_SHOTS_DIR when set (to look at it),
 // else into the sandbox.
 std::string shot_path(const std::string& name);
