@@ -29,64 +29,14 @@ namespace {
 
 using Act = App::Act;
 
-using testenv::iterate_until;
-
-std::string history_dir() { return history::Store::default_dir(); }
-
-const FileNodePtr* child_named(const FileNodePtr& n, const std::string& name) {
-    for (const FileNodePtr& c : n->children)
-        if (c->name == name) return &c;
-    return nullptr;
-}
-
 // The red-minus-blue of a pixel: positive for warm colours, negative for cool ones.
 int warmth(std::uint32_t pixel) {
     const fixture::Rgba8 c = fixture::unpack(pixel);
     return c.r - c.b;
 }
 
-// An App over a real folder with two subfolders that will grow and shrink, one that stays, a
-// file, and one folder that will go. Scans run for real, on the scan and history threads.
-class AppGrowth : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_saved = SettingsStore::instance().get();
-        SettingsStore::instance().mutable_get() = Settings{};
-        I18n::instance().set_language("en");
-        std::error_code ec;
-        std::filesystem::remove_all(history_dir(), ec);
-        tree.file("grows/a.bin", 1 << 20);
-        tree.file("shrinks/b.bin", 3 << 20);
-        tree.file("shrinks/c.bin", 1 << 20);
-        tree.file("stays/s.bin", 512 << 10);
-        tree.file("goes/g.bin", 256 << 10);
-        tree.file("loose.iso", 700 << 10);
-    }
-    void TearDown() override {
-        SettingsStore::instance().mutable_get() = m_saved;
-        SettingsStore::instance().save();
-        std::error_code ec;
-        std::filesystem::remove_all(history_dir(), ec);
-    }
-    // A scan and its history job, both through the main loop.
-    void scan_and_settle(App& app) {
-        app.start_scan(tree.root());
-        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning && !app.m_history_pending; }));
-        ASSERT_TRUE(app.m_root);
-    }
-    void change_tree() {
-        tree.file("grows/more.bin", 2 << 20);
-        std::filesystem::remove(tree.path("shrinks/b.bin"));
-        std::filesystem::remove_all(tree.path("goes"));
-    }
-    FileNodePtr folder(const App& app, const std::string& name) const {
-        const FileNodePtr* c = child_named(app.m_root, name);
-        return c ? *c : nullptr;
-    }
-
-    Settings m_saved;
-    testenv::TempTree tree;
-};
+// An App over a real folder that changes between real scans.
+class AppGrowth : public fixture::ChangingFolder {};
 
 TEST_F(AppGrowth, SettingsPanelHasTheSwitch) {
     App app;
@@ -117,7 +67,7 @@ TEST_F(AppGrowth, GrowthFramesColourAndOrderByChange) {
         auto canvas = fixture::paint(app, 1000, 700);
         canvas->write_png(testenv::shot_path(dark ? "growth_map_dark.png" : "growth_map_light.png"));
         auto centre = [&](const std::string& name) {
-            const App::HitTarget* t = fixture::target_for(app, Act::Tile, *child_named(app.m_root, name));
+            const App::HitTarget* t = fixture::target_for(app, Act::Tile, child(app, name));
             EXPECT_NE(t, nullptr) << name;
             if (!t) return 0u;
             return canvas->pixel((int)(t->rect.x + t->rect.w / 2), (int)(t->rect.y + t->rect.h * 0.75));

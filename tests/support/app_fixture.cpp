@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "history.h"
+#include "i18n.h"
+#include "test_env.h"
 #include "theme.h"
 
 namespace fixture {
@@ -152,6 +156,45 @@ bool near_color(std::uint32_t pixel, const std::string& hex, int tolerance) {
     Rgba8 got = unpack(pixel);
     auto close = [tolerance](int v, double w) { return std::abs(v - (int)std::lround(w * 255)) <= tolerance; };
     return got.a == 255 && close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b);
+}
+
+void ChangingFolder::SetUp() {
+    m_saved = SettingsStore::instance().get();
+    SettingsStore::instance().mutable_get() = Settings{};
+    I18n::instance().set_language("en");
+    std::error_code ec;
+    std::filesystem::remove_all(history::Store::default_dir(), ec);
+    tree.file("grows/a.bin", 1 << 20);
+    tree.file("shrinks/b.bin", 3 << 20);
+    tree.file("shrinks/c.bin", 1 << 20);
+    tree.file("stays/s.bin", 512 << 10);
+    tree.file("goes/g.bin", 256 << 10);
+    tree.file("loose.iso", 700 << 10);
+}
+
+void ChangingFolder::TearDown() {
+    SettingsStore::instance().mutable_get() = m_saved;
+    SettingsStore::instance().save();
+    std::error_code ec;
+    std::filesystem::remove_all(history::Store::default_dir(), ec);
+}
+
+void ChangingFolder::scan_and_settle(App& app) {
+    app.start_scan(tree.root());
+    ASSERT_TRUE(testenv::iterate_until([&] { return !app.m_scanning && !app.m_history_pending; }));
+    ASSERT_TRUE(app.m_root);
+}
+
+void ChangingFolder::change_tree() {
+    tree.file("grows/more.bin", 2 << 20);
+    std::filesystem::remove(tree.path("shrinks/b.bin"));
+    std::filesystem::remove_all(tree.path("goes"));
+}
+
+FileNodePtr ChangingFolder::child(const App& app, const std::string& name) const {
+    for (const FileNodePtr& c : app.m_root->children)
+        if (c->name == name) return c;
+    return nullptr;
 }
 
 }  // namespace fixture

@@ -2,6 +2,7 @@
 // Fixtures for in-process App tests: in-memory FileNode trees of chosen sizes, frames painted into
 // cairo image surfaces (no window, no display), and look-ups in the hit targets of the last frame.
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,8 @@
 
 #include "app.h"
 #include "file_node.h"
+#include "settings.h"
+#include "temp_tree.h"
 
 namespace fixture {
 
@@ -75,6 +78,26 @@ std::vector<const App::HitTarget*> targets(const App& app, App::Act act);
 const App::HitTarget* target(const App& app, App::Act act);                  // first with the action
 const App::HitTarget* target(const App& app, App::Act act, int index);       // first with both
 const App::HitTarget* target_for(const App& app, App::Act act, const FileNodePtr& node);   // by id
+
+// A real folder that changes between scans, for the scan history in an App: two subfolders that
+// will grow and shrink ("grows", "shrinks"), one that stays ("stays"), a loose file
+// ("loose.iso") and a folder that will go ("goes"). Scans run for real, on the scan and history
+// threads. Each test starts with default settings, English and no history; both are put back
+// afterwards.
+class ChangingFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A scan of the folder and its history job, both through the main loop.
+    void scan_and_settle(App& app);
+    // Something more in "grows", less in "shrinks", "goes" gone.
+    void change_tree();
+    // The child `name` of the shown tree's root; null when there is none.
+    FileNodePtr child(const App& app, const std::string& name) const;
+
+    Settings m_saved;
+    testenv::TempTree tree;
+};
 
 // Colour channels of a premultiplied pixel, un-premultiplied to 0..255.
 struct Rgba8 {
