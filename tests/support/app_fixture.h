@@ -73,6 +73,13 @@ private:
     App& m_app;
 };
 
+// Pixels in which two canvases of one size differ (-1 when their sizes differ).
+long differing_pixels(const Canvas& a, const Canvas& b);
+
+// The last frame's hit targets, one line each (action, index, rectangle, node's name), so that
+// two frames that must agree can be compared as text.
+std::string describe_targets(const App& app);
+
 // Hit targets of the last frame.
 std::vector<const App::HitTarget*> targets(const App& app, App::Act act);
 const App::HitTarget* target(const App& app, App::Act act);                  // first with the action
