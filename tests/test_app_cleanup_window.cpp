@@ -18,14 +18,9 @@
 
 namespace {
 
+using testenv::count_of;
 using testenv::exists_l;
 using testenv::shot_path;
-
-std::size_t count_of(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
 
 // A decoded screenshot.
 struct Picture {
@@ -111,9 +106,7 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
     ASSERT_NE(window, 0u) << p.log();
     const std::string win = std::to_string(window);
     auto wait_for = [&](const std::string& needle, std::size_t times) {
-        for (int waited = 0; count_of(p.log(), needle) < times && waited < 20000; waited += 50)
-            testenv::run({"sleep", "0.05"});
-        return count_of(p.log(), needle) >= times;
+        return count_of(p.wait_for_log(needle, 20000, times), needle) >= times;
     };
     auto settle = [] { testenv::run({"sleep", "0.7"}); };
     auto click = [&](int x, int y) {
@@ -257,9 +250,7 @@ TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
     ASSERT_NE(window, 0u) << p.log();
     const std::string win = std::to_string(window);
     auto wait_for = [&](const std::string& needle, std::size_t times) {
-        for (int waited = 0; count_of(p.log(), needle) < times && waited < 20000; waited += 50)
-            testenv::run({"sleep", "0.05"});
-        return count_of(p.log(), needle) >= times;
+        return count_of(p.wait_for_log(needle, 20000, times), needle) >= times;
     };
     auto settle = [] { testenv::run({"sleep", "0.7"}); };
     auto move = [&](int x, int y) {

@@ -147,15 +147,6 @@ struct Picture {
     }
 };
 
-std::string wait_for_log(const testenv::Process& p, const std::string& needle, int timeout_ms = 20000) {
-    std::string log = p.log();
-    for (int waited = 0; log.find(needle) == std::string::npos && waited < timeout_ms; waited += 50) {
-        testenv::run({"sleep", "0.05"});
-        log = p.log();
-    }
-    return log;
-}
-
 bool near_rgb(std::uint32_t px, const std::string& hex, int tol) {
     Rgb c;
     hex_to_rgb(hex, c);
@@ -192,7 +183,7 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
         testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, env);
         const unsigned long win = testenv::find_window("Kelvora", 20000);
         ASSERT_NE(win, 0u) << p.log();
-        const std::string log = wait_for_log(p, "history stored");
+        const std::string log = p.wait_for_log("history stored", 20000);
         ASSERT_NE(log.find("history stored, nothing to compare with"), std::string::npos) << log;
         ASSERT_TRUE(testenv::send_wm_delete(win));
         EXPECT_EQ(p.wait(20000), 0) << p.log();
@@ -210,7 +201,7 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
     testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, env);
     const unsigned long win = testenv::find_window("Kelvora", 20000);
     ASSERT_NE(win, 0u) << p.log();
-    const std::string log = wait_for_log(p, "history stored, compared");
+    const std::string log = p.wait_for_log("history stored, compared", 20000);
     ASSERT_NE(log.find("compared with the scan of " + first_taken), std::string::npos) << log;
     testenv::run({"sleep", "1"});
     const std::string map_png = testenv::shot_path("growth_window_map.png");

@@ -235,14 +235,6 @@ struct Session {
     ~Session() {
         if (process.pid > 0) process.wait(1);
     }
-    std::string wait_for_log(const std::string& needle, int timeout_ms = 10000) const {
-        std::string log = process.log();
-        for (int waited = 0; log.find(needle) == std::string::npos && waited < timeout_ms; waited += 50) {
-            testenv::run({"sleep", "0.05"});
-            log = process.log();
-        }
-        return log;
-    }
 };
 
 // Rows of a screenshot whose pixels are mostly one colour different from the window background
@@ -278,7 +270,7 @@ TEST(AppScanFileWindow, FileArgumentShowsTheOpenedTreeWithItsBannerAndRefusesMar
     }
     Session s({file});
     ASSERT_NE(s.window, 0u) << s.process.log();
-    std::string log = s.wait_for_log("scan opened");
+    std::string log = s.process.wait_for_log("scan opened");
     ASSERT_NE(log.find("scan opened " + tree.root() + " (" + "Opened from “server-scan.json”, written by kelvora"),
               std::string::npos)
         << log;
@@ -300,7 +292,7 @@ TEST(AppScanFileWindow, FileArgumentShowsTheOpenedTreeWithItsBannerAndRefusesMar
     testenv::run({"sleep", "0.2"});
     testenv::run({"xdotool", "windowfocus", "--sync", std::to_string(s.window)});
     testenv::run({"xdotool", "key", "--clearmodifiers", "Delete"});
-    log = s.wait_for_log("refused for an opened scan");
+    log = s.process.wait_for_log("refused for an opened scan");
     EXPECT_NE(log.find("refused for an opened scan"), std::string::npos) << log;
     ASSERT_TRUE(testenv::screenshot(s.window, testenv::shot_path("window_opened_scan_refused.png")));
     ASSERT_TRUE(testenv::send_wm_delete(s.window));

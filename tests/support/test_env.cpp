@@ -457,6 +457,21 @@ std::string read_file(const std::string& path) {
 
 std::string Process::log() const { return read_file(log_path); }
 
+std::string Process::wait_for_log(const std::string& needle, int timeout_ms, std::size_t times) const {
+    std::string text = log();
+    for (int waited = 0; count_of(text, needle) < times && waited < timeout_ms; waited += 50) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        text = log();
+    }
+    return text;
+}
+
+std::size_t count_of(const std::string& text, const std::string& needle) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
 std::string shot_path(const std::string& name) {
     static const std::string dir = [] {
         const char* d = std::getenv("KELVORA_SHOTS_DIR");

@@ -1,6 +1,7 @@
 #pragma once
 // Shared test harness: isolation of HOME and the configuration folder, virtual X displays,
 // private D-Bus session buses and freshly executed child processes.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -50,6 +51,9 @@ std::string self_exe();
 
 // The whole content of a file, or "" when it cannot be read.
 std::string read_file(const std::string& path);
+
+// How often `needle` occurs in `text` (overlapping occurrences counted).
+std::size_t count_of(const std::string& text, const std::string& needle);
 
 // The sandbox's home trash ($XDG_DATA_HOME/Trash).
 std::string home_trash();
@@ -126,6 +130,9 @@ struct Process {
     // or -1 on time-out (the process is then killed).
     int wait(int timeout_ms);
     std::string log() const;
+    // Reads the log every 50 ms until `needle` occurs in it `times` times, up to `timeout_ms`;
+    // returns the log as last read (the caller checks it for what it expects).
+    std::string wait_for_log(const std::string& needle, int timeout_ms = 10000, std::size_t times = 1) const;
 };
 Process spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
 
