@@ -34,6 +34,19 @@ FileNodePtr folder(const std::string& path, std::vector<FileNodePtr> children, c
 // `largest` bytes, so the map shows a few large and many small tiles.
 FileNodePtr flat_folder(const std::string& path, std::size_t count, std::int64_t largest = 1'000'000'000);
 
+// Random numbers for generated trees, the same for the same seed on every machine
+// (splitmix64): `Rng rng{seed};`.
+struct Rng {
+    std::uint64_t s;
+    std::uint64_t next() {
+        std::uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return n > 0 ? (int)(next() % (std::uint64_t)n) : 0; }   // 0 .. n-1; 0 when n <= 0
+};
+
 // Installs `root` as the result of a completed scan of root->path(), with the scan clock set so
 // that ages are stable.
 void install_root(App& app, const FileNodePtr& root, std::int64_t scan_time = DEFAULT_MTIME + 86400);
