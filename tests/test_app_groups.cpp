@@ -38,6 +38,7 @@ namespace {
 
 using Act = App::Act;
 using testenv::TempTree;
+using testenv::find_files;
 
 using testenv::iterate_until;
 
@@ -61,18 +62,6 @@ void double_click(App& app, const RectF& r) {
 }
 
 void click(App& app, const RectF& r) { app.on_click(r.x + r.w / 2, r.y + r.h / 2, false); }
-
-// What `find` lists in `dir` (not below it) that is no folder, by name, with its size on disk.
-std::map<std::string, std::int64_t> find_files(const std::string& dir) {
-    const testenv::RunResult r =
-        testenv::run({"find", dir, "-mindepth", "1", "-maxdepth", "1", "!", "-type", "d", "-printf", "%b %f\\n"});
-    std::map<std::string, std::int64_t> out;
-    std::istringstream in(r.output);
-    std::int64_t blocks = 0;
-    std::string name;
-    while (in >> blocks && std::getline(in >> std::ws, name)) out[name] = blocks * 512;
-    return out;
-}
 
 // The files a group of `folder` must list: find's, below the threshold, not standing on their own.
 std::map<std::string, std::int64_t> small_files_of(const std::string& dir, const FileNode& folder) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -103,6 +104,16 @@ std::int64_t du_bytes(const std::string& p, bool count_links) {
     RunResult r = run(argv);
     if (r.status != 0 && r.output.empty()) return -1;
     return std::strtoll(r.output.c_str(), nullptr, 10);
+}
+
+std::map<std::string, std::int64_t> find_files(const std::string& dir) {
+    const RunResult r = run({"find", dir, "-mindepth", "1", "-maxdepth", "1", "!", "-type", "d", "-printf", "%b %f\\n"});
+    std::map<std::string, std::int64_t> out;
+    std::istringstream in(r.output);
+    std::int64_t blocks = 0;
+    std::string name;
+    while (in >> blocks && std::getline(in >> std::ws, name)) out[name] = blocks * 512;
+    return out;
 }
 
 bool exists_l(const std::string& path) {

@@ -43,6 +43,10 @@ private:
 // du -sB1 of a path (the total of the first line), or -1 when du fails.
 std::int64_t du_bytes(const std::string& path, bool count_links = false);
 
+// What `find` reports in `dir` (not below it): every entry that is not a folder, by name, with
+// its size on disk (%b: 512-byte blocks), to compare a listing with.
+std::map<std::string, std::int64_t> find_files(const std::string& dir);
+
 // Something is at `path`, a link included (lstat: a last link is never followed).
 bool exists_l(const std::string& path);
 
