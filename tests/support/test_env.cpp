@@ -1,6 +1,8 @@
 #include "test_env.h"
 
 #include <gtest/gtest.h>
+// Before X11's headers, whose macros (None, Status) clash with names in it.
+#include <gtk/gtk.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -300,6 +302,16 @@ VirtualDisplay::~VirtualDisplay() {
     stop(m_pid);
     if (m_old_display.empty()) unsetenv("DISPLAY");
     else setenv("DISPLAY", m_old_display.c_str(), 1);
+}
+
+VirtualDisplay& process_display() {
+    static VirtualDisplay d;
+    return d;
+}
+
+bool gtk_ready() {
+    static const bool ok = process_display().ok() && gtk_init_check(nullptr, nullptr);
+    return ok;
 }
 
 PrivateBus::PrivateBus() {

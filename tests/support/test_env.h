@@ -92,6 +92,13 @@ private:
     std::string m_old_display;
 };
 
+// One virtual display for the whole process, started on first use: GTK cannot be initialised
+// twice, so the X server lives until the process exits (its static destructor stops it after the
+// last test).
+VirtualDisplay& process_display();
+// GTK initialised once on process_display(); false when either could not be.
+bool gtk_ready();
+
 // A private D-Bus session bus (dbus-daemon --session); DBUS_SESSION_BUS_ADDRESS is set while it
 // lives, and restored afterwards.
 class PrivateBus {
