@@ -25,14 +25,18 @@ bool strictly_inside(const std::string& p, const std::string& f) {
     return !f.empty() && p.size() > f.size() && su::starts_with(p, f) && p[f.size()] == '/';
 }
 
-// `p` is one of `paths` or lies strictly inside one of them (checked at each "/" of `p`, so the
+// One of `paths` is a folder that `p` lies strictly inside (checked at each "/" of `p`, so the
 // cost is its length, not the number of paths).
-bool within_any(const std::string& p, const std::unordered_set<std::string>& paths) {
+bool inside_any(const std::string& p, const std::unordered_set<std::string>& paths) {
     if (paths.empty()) return false;
-    if (paths.count(p)) return true;
     for (std::size_t i = p.find('/', 1); i != std::string::npos; i = p.find('/', i + 1))
         if (paths.count(p.substr(0, i))) return true;
     return false;
+}
+
+// `p` is one of `paths` or lies strictly inside one of them.
+bool within_any(const std::string& p, const std::unordered_set<std::string>& paths) {
+    return paths.count(p) || inside_any(p, paths);
 }
 
 // Merges `incoming` into the delete list `list` by its rule: an item already listed (same id or
@@ -49,17 +53,12 @@ void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodeP
     std::unordered_set<std::string> folders;   // every path that could hold another item
     for (const auto& n : list) folders.insert(n->path());
     for (const auto& n : fresh) folders.insert(n->path());
-    auto covered = [&](const std::string& p) {
-        for (std::size_t i = p.find('/', 1); i != std::string::npos; i = p.find('/', i + 1))
-            if (folders.count(p.substr(0, i))) return true;
-        return false;
-    };
-    std::erase_if(list, [&](const FileNodePtr& n) { return covered(n->path()); });
+    std::erase_if(list, [&](const FileNodePtr& n) { return inside_any(n->path(), folders); });
     std::unordered_set<std::string> listed;
     for (const auto& n : list) listed.insert(n->path());
     for (auto& n : fresh) {
         std::string p = n->path();
-        if (!covered(p) && listed.insert(std::move(p)).second) list.push_back(std::move(n));
+        if (!inside_any(p, folders) && listed.insert(std::move(p)).second) list.push_back(std::move(n));
     }
 }
 
