@@ -637,15 +637,21 @@ public:
     RectF m_r_search;                        // written by compute_layout
     std::int64_t m_search_pulse_start = 0;   // monotonic microseconds
     guint m_search_pulse_source = 0;         // 40 ms pulse timer; 0 when none
+    // Set by update_search, reset by close_search:
     bool m_search_complete = true;           // false when the work bound or the hit cap ended the search
     std::size_t m_search_visited = 0;        // entries the last search looked at
     static constexpr std::size_t SEARCH_MAX_HITS = 500;   // the search ends soon after this many hits
     FileNodePtr m_search_origin;             // folder the hits were collected below (update_search)
-    std::uint64_t m_search_jumped_to = 0;    // folder a hit step zoomed to; edits there keep the origin
+    // Folder a hit step zoomed to (search_jump_next); edits there keep the origin. Cleared by
+    // every update_search, once it has used it, and by close_search.
+    std::uint64_t m_search_jumped_to = 0;
     // Folders on the way from the origin (included) to the hits, with the number of hits below
-    // each: the Map view marks the tiles that contain hits, the Tree view expands them.
+    // each: the Map view marks the tiles that contain hits, the Tree view expands them. Made by
+    // update_search, emptied by close_search.
     std::unordered_map<std::uint64_t, std::uint32_t> m_search_ways;
-    std::set<std::uint64_t> m_search_expanded;   // ids that only the search put into m_expanded
+    // Ids that only the search put into m_expanded (update_search, search_jump_next); a row the
+    // user opens or closes (set_expanded, show_largest_entry) leaves it.
+    std::set<std::uint64_t> m_search_expanded;
 
     // ---- "Small files" groups (app_groups.cpp) ----
     struct GroupRequest {
@@ -654,9 +660,11 @@ public:
         GroupThen then = GroupThen::Nothing;
         std::uint32_t generation = 0; // m_scan_generation when asked: a listing of an older tree is dropped
     };
-    std::vector<GroupRequest> m_group_queue;   // waiting, in order (main thread only)
-    bool m_group_reading = false;              // a listing thread runs (main thread only)
-    GroupRequest m_group_running;              // its request (main thread only)
+    std::vector<GroupRequest> m_group_queue;   // waiting, in order: open_group appends, start_next_group takes
+    // A listing thread runs, for m_group_running: set by start_next_group, cleared by
+    // finish_group_listing (main thread only).
+    bool m_group_reading = false;
+    GroupRequest m_group_running;
     std::thread m_group_thread;                // joined by the completion and by ~App
     group_listing::Listing m_group_result;     // guarded by m_result_mutex: written by the listing
     bool m_group_result_ready = false;         // thread, taken by finish_group_listing
@@ -672,7 +680,9 @@ public:
     std::weak_ptr<const FileNode> m_largest_root;     // the tree and folder it was made for
     std::weak_ptr<const FileNode> m_largest_folder;
     double m_largest_scroll = 0;             // rows' offset in pixels (scroll_largest clamps it)
-    int m_largest_at = -1;                   // the highlighted row (pointer or keys); -1 none
+    // The highlighted row: moved by on_motion and largest_key, reset by open_largest_files,
+    // clamped by largest_list to a new list; -1 none.
+    int m_largest_at = -1;
     RectF m_largest_rows;                    // where the rows are painted (draw_largest_files)
 
     // ---- Legend (app_render_bars.cpp) ----
