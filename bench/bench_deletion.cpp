@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app.h"
+#include "sandbox.h"
 #include "scanner.h"
 #if __has_include("tree_update.h")
 #include "tree_update.h"
@@ -196,15 +197,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_path = argv[1];
-    char tmpl[] = "/tmp/kelvora-bench-XXXXXX";
-    const char* home = g_mkdtemp(tmpl);
-    if (!home) return 1;
-    const std::string h = home;
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        std::string dir = h + "/" + var;
-        std::filesystem::create_directories(dir);
-        setenv(var, var == std::string("HOME") ? h.c_str() : dir.c_str(), 1);
-    }
+    const std::string h = bench_sandbox::enter();
+    if (h.empty()) return 1;
     std::fprintf(stderr, "%zu files in the tree; %zu spread files, or %zu spread folders, removed\n",
                  (std::size_t)root()->file_count, removed(0).size(), removed(1).size());
     benchmark::RunSpecifiedBenchmarks();

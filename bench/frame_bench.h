@@ -18,6 +18,7 @@
 #include <map>
 
 #include "frame_data.h"
+#include "sandbox.h"
 
 namespace frame_bench {
 
@@ -113,15 +114,8 @@ private:
 inline int sandboxed_main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
-    char tmpl[] = "/tmp/kelvora-bench-XXXXXX";
-    const char* home = g_mkdtemp(tmpl);
-    if (!home) return 1;
-    const std::string h = home;
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        std::string dir = h + "/" + var;
-        std::filesystem::create_directories(dir);
-        setenv(var, var == std::string("HOME") ? h.c_str() : dir.c_str(), 1);
-    }
+    const std::string h = bench_sandbox::enter();
+    if (h.empty()) return 1;
     benchmark::Initialize(&argc, argv);
     int rc = 0;
     if (!benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -23,6 +23,7 @@
 #include "app.h"
 #include "frame_data.h"
 #include "i18n.h"
+#include "sandbox.h"
 #include "settings.h"
 #include "theme.h"
 
@@ -426,10 +427,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     if (argc == 3 && std::string(argv[1]) == "write") {
-        char tmpl[] = "/tmp/kelvora-dump-XXXXXX";
-        const char* home = g_mkdtemp(tmpl);
-        if (!home) return 1;
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) setenv(var, home, 1);
+        const std::string home = bench_sandbox::enter();
+        if (home.empty()) return 1;
         const int rc = write_all(argv[2]);
         std::error_code ec;
         std::filesystem::remove_all(home, ec);

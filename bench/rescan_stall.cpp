@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app.h"
+#include "sandbox.h"
 
 namespace {
 
@@ -126,15 +127,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: rescan_stall PATH [ROUNDS] | rescan_stall --synthetic N [ROUNDS]\n");
         return 2;
     }
-    char tmpl[] = "/tmp/kelvora-bench-XXXXXX";
-    const char* home = g_mkdtemp(tmpl);
-    if (!home) return 1;
-    const std::string h = home;
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        std::string dir = h + "/" + var;
-        std::filesystem::create_directories(dir);
-        setenv(var, var == std::string("HOME") ? h.c_str() : dir.c_str(), 1);
-    }
+    const std::string h = bench_sandbox::enter();
+    if (h.empty()) return 1;
     const std::string empty = h + "/empty";
     std::filesystem::create_directories(empty);
 

@@ -333,10 +333,16 @@ public:
     void start_deletion_job(std::unique_ptr<DeletionJob> job);
     void finish_deletion_job();   // the completion, on the main thread
     // Takes the entries at the display paths `removed` out of the tree (tree_update::without),
-    // re-resolves the zoom path, refreshes the listed copies of rebuilt folders, clears selection
-    // and hover, recomputes the reclaimable figure and the search hits. Returns the nodes taken
-    // out; nothing when the root itself is among them (the tree then stays as it was).
+    // then after_tree_change. Returns the nodes taken out; nothing when the root itself is among
+    // them (the tree then stays as it was).
     std::vector<FileNodePtr> apply_deletion(const std::vector<std::string>& removed);
+    // The tree update's common tail: the zoom path found again by id, listed folders swapped for
+    // their new copies, selection and hover cleared, reclaimable figure and search hits
+    // recomputed, a new layout. `rebuilt` are the new copies of folders.
+    // `fresh`: a node that is no folder on a path but replaces its old copy too (an opened group);
+    // `keep_selection`: the selection and hover are swapped for their new copies, not cleared.
+    void after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh = nullptr,
+                           bool keep_selection = false);
     void compress_folder(const FileNodePtr& node);
 
     // ---- Undo, Empty Trash, the cleanup banner, the disk's paths (app_undo.cpp) ----
@@ -374,13 +380,6 @@ public:
     // Replaces the entries at the paths of `fresh` by them, for trees re-read from disk (keeping
     // each old node's id, name and place), and refreshes what holds the old nodes.
     void replace_subtrees(const std::vector<FileNodePtr>& fresh);
-    // The tree update's common tail: the zoom path found again by id, listed folders swapped for
-    // their new copies, selection and hover cleared, reclaimable figure and search hits
-    // recomputed, a new layout. `rebuilt` are the new copies of folders.
-    // `fresh`: a node that is no folder on a path but replaces its old copy too (an opened group);
-    // `keep_selection`: the selection and hover are swapped for their new copies, not cleared.
-    void after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh = nullptr,
-                           bool keep_selection = false);
     // The banner's states in one place: after a trash job, a permanent deletion, an undo, an
     // emptied trash, and failures.
     CleanupBanner cleanup_banner() const;
@@ -608,7 +607,9 @@ public:
     std::uint64_t m_bands_painted = 0;       // pictures of bands paint_band painted (observed by tests)
 
     // ---- Tree and view state (app_nav.cpp) ----
-    FileNodePtr m_root;                      // set by finish_scan and apply_deletion; cleared by start_scan
+    // Set by finish_scan and finish_open, replaced by every tree update (each then calls
+    // after_tree_change); cleared by release_tree.
+    FileNodePtr m_root;
     std::vector<FileNodePtr> m_path;         // entered folders below the root, outermost first
     ColorMode m_color_mode = ColorMode::Heat;     // from the settings; set_color_mode
     ViewMode m_view_mode = ViewMode::Map;         // from the settings; set_view_mode
@@ -636,15 +637,21 @@ public:
     RectF m_r_search;                        // written by compute_layout
     std::int64_t m_search_pulse_start = 0;   // monotonic microseconds
     guint m_search_pulse_source = 0;         // 40 ms pulse timer; 0 when none
+    // Set by update_search, reset by close_search:
     bool m_search_complete = true;           // false when the work bound or the hit cap ended the search
     std::size_t m_search_visited = 0;        // entries the last search looked at
     static constexpr std::size_t SEARCH_MAX_HITS = 500;   // the search ends soon after this many hits
     FileNodePtr m_search_origin;             // folder the hits were collected below (update_search)
-    std::uint64_t m_search_jumped_to = 0;    // folder a hit step zoomed to; edits there keep the origin
+    // Folder a hit step zoomed to (search_jump_next); edits there keep the origin. Cleared by
+    // every update_search, once it has used it, and by close_search.
+    std::uint64_t m_search_jumped_to = 0;
     // Folders on the way from the origin (included) to the hits, with the number of hits below
-    // each: the Map view marks the tiles that contain hits, the Tree view expands them.
+    // each: the Map view marks the tiles that contain hits, the Tree view expands them. Made by
+    // update_search, emptied by close_search.
     std::unordered_map<std::uint64_t, std::uint32_t> m_search_ways;
-    std::set<std::uint64_t> m_search_expanded;   // ids that only the search put into m_expanded
+    // Ids that only the search put into m_expanded (update_search, search_jump_next); a row the
+    // user opens or closes (set_expanded, show_largest_entry) leaves it.
+    std::set<std::uint64_t> m_search_expanded;
 
     // ---- "Small files" groups (app_groups.cpp) ----
     struct GroupRequest {
@@ -653,9 +660,11 @@ public:
         GroupThen then = GroupThen::Nothing;
         std::uint32_t generation = 0; // m_scan_generation when asked: a listing of an older tree is dropped
     };
-    std::vector<GroupRequest> m_group_queue;   // waiting, in order (main thread only)
-    bool m_group_reading = false;              // a listing thread runs (main thread only)
-    GroupRequest m_group_running;              // its request (main thread only)
+    std::vector<GroupRequest> m_group_queue;   // waiting, in order: open_group appends, start_next_group takes
+    // A listing thread runs, for m_group_running: set by start_next_group, cleared by
+    // finish_group_listing (main thread only).
+    bool m_group_reading = false;
+    GroupRequest m_group_running;
     std::thread m_group_thread;                // joined by the completion and by ~App
     group_listing::Listing m_group_result;     // guarded by m_result_mutex: written by the listing
     bool m_group_result_ready = false;         // thread, taken by finish_group_listing
@@ -671,7 +680,9 @@ public:
     std::weak_ptr<const FileNode> m_largest_root;     // the tree and folder it was made for
     std::weak_ptr<const FileNode> m_largest_folder;
     double m_largest_scroll = 0;             // rows' offset in pixels (scroll_largest clamps it)
-    int m_largest_at = -1;                   // the highlighted row (pointer or keys); -1 none
+    // The highlighted row: moved by on_motion and largest_key, reset by open_largest_files,
+    // clamped by largest_list to a new list; -1 none.
+    int m_largest_at = -1;
     RectF m_largest_rows;                    // where the rows are painted (draw_largest_files)
 
     // ---- Legend (app_render_bars.cpp) ----
@@ -769,9 +780,9 @@ public:
     std::int32_t m_trash_failed = 0;
     std::vector<shell_ops::TrashRecord> m_trash_records;   // the trash job's records
     // The volume figures of the scanned folder taken on a job's thread after the job (free space
-    // moves with a permanent deletion or an emptied trash); `taken` false when none were.
+    // moves with a permanent deletion or an emptied trash); a total of 0 when none were taken
+    // (set_volume_figures then keeps the shown ones).
     shell_ops::VolumeInfo m_job_volume;
-    bool m_job_volume_taken = false;
     RestoreReport m_restore_report;          // the undo job's outcome
     shell_ops::EmptyResult m_empty_result;   // the emptying job's outcome
     std::vector<FileNodePtr> m_trash_rereads;   // trash folders of the tree as read after emptying

@@ -25,14 +25,18 @@ bool strictly_inside(const std::string& p, const std::string& f) {
     return !f.empty() && p.size() > f.size() && su::starts_with(p, f) && p[f.size()] == '/';
 }
 
-// `p` is one of `paths` or lies strictly inside one of them (checked at each "/" of `p`, so the
+// One of `paths` is a folder that `p` lies strictly inside (checked at each "/" of `p`, so the
 // cost is its length, not the number of paths).
-bool within_any(const std::string& p, const std::unordered_set<std::string>& paths) {
+bool inside_any(const std::string& p, const std::unordered_set<std::string>& paths) {
     if (paths.empty()) return false;
-    if (paths.count(p)) return true;
     for (std::size_t i = p.find('/', 1); i != std::string::npos; i = p.find('/', i + 1))
         if (paths.count(p.substr(0, i))) return true;
     return false;
+}
+
+// `p` is one of `paths` or lies strictly inside one of them.
+bool within_any(const std::string& p, const std::unordered_set<std::string>& paths) {
+    return paths.count(p) || inside_any(p, paths);
 }
 
 // Merges `incoming` into the delete list `list` by its rule: an item already listed (same id or
@@ -49,17 +53,12 @@ void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodeP
     std::unordered_set<std::string> folders;   // every path that could hold another item
     for (const auto& n : list) folders.insert(n->path());
     for (const auto& n : fresh) folders.insert(n->path());
-    auto covered = [&](const std::string& p) {
-        for (std::size_t i = p.find('/', 1); i != std::string::npos; i = p.find('/', i + 1))
-            if (folders.count(p.substr(0, i))) return true;
-        return false;
-    };
-    std::erase_if(list, [&](const FileNodePtr& n) { return covered(n->path()); });
+    std::erase_if(list, [&](const FileNodePtr& n) { return inside_any(n->path(), folders); });
     std::unordered_set<std::string> listed;
     for (const auto& n : list) listed.insert(n->path());
     for (auto& n : fresh) {
         std::string p = n->path();
-        if (!covered(p) && listed.insert(std::move(p)).second) list.push_back(std::move(n));
+        if (!inside_any(p, folders) && listed.insert(std::move(p)).second) list.push_back(std::move(n));
     }
 }
 
@@ -305,7 +304,6 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
             if (trash) m_no_trash = std::move(r.no_trash_available);
             else m_no_trash.clear();
             m_job_volume = volume;
-            m_job_volume_taken = !volume_of.empty();
         }
         post_to_main(on_deletion_done, this);
     });
@@ -322,7 +320,6 @@ void App::finish_deletion_job() {
     int failed = 0;
     std::size_t offered = 0;
     shell_ops::VolumeInfo volume;
-    bool volume_taken = false;
     {
         std::lock_guard<std::mutex> lock(m_result_mutex);
         trashed = std::move(m_trashed);
@@ -334,10 +331,8 @@ void App::finish_deletion_job() {
         failed = m_trash_failed;
         offered = m_no_trash.size();
         volume = m_job_volume;
-        volume_taken = m_job_volume_taken;
-        m_job_volume_taken = false;
     }
-    if (volume_taken) set_volume_figures(volume);
+    set_volume_figures(volume);
     std::unique_ptr<DeletionJob> job = std::move(m_job);
     if (!job) job = std::make_unique<DeletionJob>();
     job->records = std::move(records);
@@ -405,11 +400,7 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileN
                 break;
             }
         }
-        const auto holds = [&](std::uint64_t id) {
-            return std::any_of(at->children.begin(), at->children.end(),
-                               [&](const FileNodePtr& c) { return c->id == id; });
-        };
-        if (!found && old->is_aggregate && !old->children.empty() && !holds(old->id)) {
+        if (!found && old->is_aggregate && !old->children.empty()) {
             std::unordered_set<std::uint64_t> ids;
             for (const FileNodePtr& c : old->children) ids.insert(c->id);
             auto again = std::make_shared<FileNode>(*old);

@@ -130,7 +130,6 @@ void App::undo_last_trash() {
             std::lock_guard<std::mutex> lock(m_result_mutex);
             m_restore_report = std::move(report);
             m_job_volume = volume;
-            m_job_volume_taken = !volume_of.empty();
         }
         post_to_main(on_restore_done, this);
     });
@@ -143,16 +142,13 @@ void App::finish_restore() {
     m_deleting = false;
     RestoreReport report;
     shell_ops::VolumeInfo volume;
-    bool volume_taken = false;
     {
         std::lock_guard<std::mutex> lock(m_result_mutex);
         report = std::move(m_restore_report);
         m_restore_report = RestoreReport{};
         volume = m_job_volume;
-        volume_taken = m_job_volume_taken;
-        m_job_volume_taken = false;
     }
-    if (volume_taken) set_volume_figures(volume);
+    set_volume_figures(volume);
 
     std::int64_t restored_bytes = 0;
     if (DeletionJob* job = m_finished_job.get()) {
@@ -251,7 +247,6 @@ void App::empty_job_trash() {
             m_empty_result = std::move(e);
             m_trash_rereads = std::move(fresh);
             m_job_volume = volume;
-            m_job_volume_taken = !volume_of.empty();
         }
         post_to_main(on_empty_done, this);
     });
@@ -265,7 +260,6 @@ void App::finish_empty_trash() {
     shell_ops::EmptyResult e;
     std::vector<FileNodePtr> fresh;
     shell_ops::VolumeInfo volume;
-    bool volume_taken = false;
     {
         std::lock_guard<std::mutex> lock(m_result_mutex);
         e = std::move(m_empty_result);
@@ -273,10 +267,8 @@ void App::finish_empty_trash() {
         fresh = std::move(m_trash_rereads);
         m_trash_rereads.clear();
         volume = m_job_volume;
-        volume_taken = m_job_volume_taken;
-        m_job_volume_taken = false;
     }
-    if (volume_taken) set_volume_figures(volume);
+    set_volume_figures(volume);
     replace_subtrees(fresh);
     // Nothing of the job is left to put back: its records and the nodes kept for Undo go.
     if (m_finished_job) {

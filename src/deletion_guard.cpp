@@ -21,31 +21,12 @@ const char* const PROTECTED_SYSTEM = "Protected system location";
 const char* const READ_ONLY = "Read-only location";
 const char* const OTHER_USERS_HOME = "Another user's home directory";
 
-// Collapses runs of "/" and drops trailing ones (but "/" stays "/"). "." and ".." are kept.
-std::string normalize(const std::string& path) {
-    std::string out;
-    out.reserve(path.size());
-    for (char c : path) {
-        if (c == '/' && !out.empty() && out.back() == '/') continue;
-        out.push_back(c);
-    }
-    while (out.size() > 1 && out.back() == '/') out.pop_back();
-    return out;
-}
-
 // The canonical path (links, "." and ".." resolved), or the path unchanged when it cannot be
 // resolved (for instance because it does not exist).
 std::string resolve(const std::string& path) {
     std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
     if (!real) return path;
-    return normalize(real.get());
-}
-
-bool is_inside(const std::string& path, const std::string& tree) {
-    if (tree.empty()) return false;
-    if (tree == "/") return true;
-    if (path == tree) return true;
-    return path.size() > tree.size() && su::starts_with(path, tree) && path[tree.size()] == '/';
+    return su::normalize_slashes(real.get());
 }
 
 bool is_direct_child(const std::string& path, const std::string& parent) {
@@ -56,7 +37,7 @@ bool is_direct_child(const std::string& path, const std::string& parent) {
 
 bool is_mount_point(const std::string& path) {
     for (const mounts::Mount& m : mounts::all())
-        if (normalize(m.point) == path) return true;
+        if (su::normalize_slashes(m.point) == path) return true;
     return false;
 }
 
@@ -64,7 +45,7 @@ bool is_mount_point(const std::string& path) {
 // written with a trailing or doubled "/" still protects what it names.
 std::string normalized_home() {
     std::string h = real_home();
-    return h.empty() ? h : normalize(h);
+    return h.empty() ? h : su::normalize_slashes(h);
 }
 
 const std::vector<std::string>& protected_trees() {
@@ -89,8 +70,8 @@ void add_user_dirs(const std::string& home, std::unordered_set<std::string>& out
             value = value.substr(1, value.size() - 2);
         // Both forms are normalised like every path compared against the set; otherwise a
         // value written as "$HOME/Books/" would never match and would protect nothing.
-        if (su::starts_with(value, "$HOME/")) out.insert(normalize(home + value.substr(5)));
-        else if (su::starts_with(value, "/")) out.insert(normalize(value));
+        if (su::starts_with(value, "$HOME/")) out.insert(su::normalize_slashes(home + value.substr(5)));
+        else if (su::starts_with(value, "/")) out.insert(su::normalize_slashes(value));
     }
 }
 
@@ -105,7 +86,7 @@ const std::unordered_set<std::string>& protected_exact() {
                  {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos", "Templates",
                   "Public", ".config", ".local", ".local/share", ".cache", ".ssh", ".gnupg", ".var",
                   "snap"})
-                s.insert(normalize(home + "/" + name));
+                s.insert(su::normalize_slashes(home + "/" + name));
             add_user_dirs(home, s);
         }
         return s;
@@ -115,7 +96,7 @@ const std::unordered_set<std::string>& protected_exact() {
 
 bool in_protected_tree(const std::string& p) {
     for (const std::string& t : protected_trees())
-        if (is_inside(p, t)) return true;
+        if (su::is_within(p, t)) return true;
     return false;
 }
 
@@ -128,14 +109,14 @@ const char* judge(const std::string& p) {
     if (is_direct_child(p, "/home")) return OTHER_USERS_HOME;
     // A proper ancestor of the home folder (for /data/users/ann: /data and /data/users).
     const std::string home = normalized_home();
-    if (!home.empty() && p != home && is_inside(home, p)) return PROTECTED_SYSTEM;
+    if (!home.empty() && p != home && su::is_within(home, p)) return PROTECTED_SYSTEM;
     return nullptr;
 }
 
 }  // namespace
 
 const char* classify(const std::string& raw) {
-    const std::string p = normalize(raw);
+    const std::string p = su::normalize_slashes(raw);
     if (p.empty() || p[0] != '/') return PROTECTED_SYSTEM;
     if (const char* why = judge(p)) return why;
     // Where the path really leads: the links among its folders resolved. The last component is

@@ -149,27 +149,9 @@ std::string xdg_data_home() {
     return home + "/.local/share";
 }
 
-// Collapses runs of "/" and drops trailing ones ("/" stays "/").
-std::string normalize(const std::string& path) {
-    std::string out;
-    out.reserve(path.size());
-    for (char c : path) {
-        if (c == '/' && !out.empty() && out.back() == '/') continue;
-        out.push_back(c);
-    }
-    while (out.size() > 1 && out.back() == '/') out.pop_back();
-    return out;
-}
-
-bool is_inside(const std::string& path, const std::string& tree) {
-    if (tree.empty()) return false;
-    if (tree == "/") return !path.empty() && path[0] == '/';
-    return path == tree || (path.size() > tree.size() && su::starts_with(path, tree) && path[tree.size()] == '/');
-}
-
 std::string home_trash_path() {
     const std::string data = xdg_data_home();
-    return data.empty() ? std::string() : normalize(data + "/Trash");
+    return data.empty() ? std::string() : su::normalize_slashes(data + "/Trash");
 }
 
 const std::string& uid_text() {
@@ -181,15 +163,15 @@ const std::string& uid_text() {
 // `own_only`, only this user's trash folders count (not another user's .Trash-UID, nor the shared
 // .Trash holding every user's folder).
 std::string trash_folder_of(const std::string& raw, bool own_only) {
-    const std::string p = normalize(raw);
+    const std::string p = su::normalize_slashes(raw);
     if (p.empty() || p[0] != '/') return {};
     const std::string home = home_trash_path();
-    if (!home.empty() && is_inside(p, home)) return home;
+    if (!home.empty() && su::is_within(p, home)) return home;
     const mounts::Mount* m = mounts::for_path(p);
     if (!m) return {};
-    const std::string top = normalize(m->point);
+    const std::string top = su::normalize_slashes(m->point);
     const std::string base = top == "/" ? "" : top;
-    if (!is_inside(p, top) || p.size() <= base.size() + 1) return {};
+    if (!su::is_within(p, top) || p.size() <= base.size() + 1) return {};
     const std::string rel = p.substr(base.size() + 1);
     const std::string first = rel.substr(0, rel.find('/'));
     if (first == ".Trash") {
@@ -283,7 +265,7 @@ std::unique_ptr<TrashDir> open_home_trash(const Identity& where) {
 std::unique_ptr<TrashDir> open_volume_trash(const std::string& path, const Identity& where) {
     const mounts::Mount* m = mounts::for_path(path);
     if (!m || m->read_only) return nullptr;
-    const std::string top = normalize(m->point);
+    const std::string top = su::normalize_slashes(m->point);
     if (top.empty()) return nullptr;
     Fd top_fd(::open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     Identity tid;
@@ -312,7 +294,7 @@ std::unique_ptr<TrashDir> open_volume_trash(const std::string& path, const Ident
 // configured, everything from the trash folder down is not), and checked like one chosen for
 // trashing.
 std::unique_ptr<TrashDir> open_named_trash(const std::string& path) {
-    const std::string p = normalize(path);
+    const std::string p = su::normalize_slashes(path);
     if (trash_folder_of(p, true) != p) return nullptr;
     auto t = std::make_unique<TrashDir>();
     t->path = p;
@@ -400,7 +382,7 @@ struct Place {
 
 Place open_place(const std::string& display_path) {
     Place pl;
-    const std::string scan = to_scan_path(normalize(display_path));
+    const std::string scan = to_scan_path(su::normalize_slashes(display_path));
     const std::string parent = su::parent_of(scan);
     pl.name = su::basename_of(scan);
     if (parent.empty() || pl.name.empty() || pl.name == "/" || pl.name == "." || pl.name == "..") {
@@ -594,7 +576,7 @@ TrashOutcome trash_one(const std::string& path, TrashCache& cache, std::vector<T
 
 // After an item under a trash's files/ went for good, its record goes too.
 void drop_record_of_removed(const std::string& path, const Place& pl) {
-    const std::string scan = normalize(to_scan_path(path));
+    const std::string scan = su::normalize_slashes(to_scan_path(path));
     const std::string t = trash_folder_of(scan, false);
     if (t.empty() || su::parent_of(scan) != t + "/files") return;
     Fd trash(::openat(pl.parent.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -743,7 +725,7 @@ TrashUsage usage_of(TrashDir& t) {
 std::vector<std::string> unique_in_order(const std::vector<std::string>& in) {
     std::vector<std::string> out;
     for (const auto& s : in) {
-        const std::string n = normalize(s);
+        const std::string n = su::normalize_slashes(s);
         if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
     }
     return out;
@@ -821,7 +803,7 @@ RestoreResult restore_from_trash(const std::vector<TrashRecord>& records) {
             r.not_restored.push_back(rec.original);
             f.add(tr(msg));
         };
-        const std::string tpath = normalize(rec.trash_dir);
+        const std::string tpath = su::normalize_slashes(rec.trash_dir);
         auto it = opened.find(tpath);
         if (it == opened.end()) it = opened.emplace(tpath, open_named_trash(tpath)).first;
         TrashDir* t = it->second.get();

@@ -57,6 +57,23 @@ std::string basename_of(const std::string& path) {
     return path.substr(s + 1, end - (s + 1));
 }
 
+std::string normalize_slashes(const std::string& path) {
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out.push_back(c);
+    }
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
+bool is_within(const std::string& path, const std::string& tree) {
+    if (tree.empty()) return false;
+    if (tree == "/") return !path.empty() && path[0] == '/';
+    return path == tree || (path.size() > tree.size() && starts_with(path, tree) && path[tree.size()] == '/');
+}
+
 std::string parent_of(const std::string& path) {
     if (path.empty() || path == "/") return {};
     std::size_t i = path.size();

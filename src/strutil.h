@@ -12,6 +12,11 @@ bool ends_with(const std::string& s, const std::string& suffix);
 std::string basename_of(const std::string& path);
 // Folder holding the last component: "/a/b" -> "/a", "/a" -> "/", "a" -> "", "/" -> "".
 std::string parent_of(const std::string& path);
+// Runs of "/" collapsed and trailing ones dropped ("/" stays "/"); "." and ".." are kept.
+std::string normalize_slashes(const std::string& path);
+// `path` is `tree` or lies below it, both in normalize_slashes' form; "/" holds every absolute
+// path, "" nothing.
+bool is_within(const std::string& path, const std::string& tree);
 // Folder and name joined by exactly the slashes needed; callers pass bare names.
 std::string join_path(const std::string& folder, const std::string& name);
 // Lower-cased text after the last dot of a bare file name; "" for dot files and "file.".

@@ -43,17 +43,12 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace {
 
+using testenv::exists_l;
+using testenv::expect_child_passed;
+using testenv::home_trash;
+using testenv::iterate_until;
 using fixture::file;
 using fixture::folder;
-
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
 
 // Runs the job started last until its completion has run on this thread, and the measurement of
 // the trash that a trash job's completion starts, so that no message of it is pending afterwards.
@@ -74,19 +69,7 @@ bool wait_for_posted_completion(App& app) {
     return false;
 }
 
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
 std::string home() { return std::getenv("HOME"); }
-std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
 
 std::vector<std::string> paths_of(const std::vector<FileNodePtr>& nodes) {
     std::vector<std::string> out;
@@ -109,12 +92,6 @@ void expect_buttons(const App& app, const std::vector<App::DialogButton>& want) 
         EXPECT_EQ(app.m_dialog_buttons[i].destructive, want[i].destructive) << i;
         EXPECT_EQ(app.m_dialog_buttons[i].cancel, want[i].cancel) << i;
     }
-}
-
-void expect_child_passed(const testenv::RunResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
 }
 
 // ---- The delete list on an in-memory tree below the sandbox's home folder ----
@@ -847,18 +824,17 @@ TEST(DeletionOnDisk, EveryFolderStillEqualsDuAfterDeletions) {
 
 // Items on a volume without any usable trash: offered for permanent deletion.
 TEST(WorkflowNoTrash, OfferOfPermanentDeletion) {
-    if (!testenv::is_root() || testenv::run({"unshare", "-m", "true"}).status != 0)
+    if (!testenv::mount_namespaces_usable())
         GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs volume in a private mount namespace";
     testenv::TempTree tree;
     tree.file("home-item.txt", 10);
     tree.dir("vol");
     // A file where the volume's own trash folder would go, and no shared .Trash.
     const std::string setup =
-        "set -e; v=\"$KELVORA_ROOT/vol\"; mount -t tmpfs kv-notrash \"$v\"; "
-        "for f in b c e; do echo $f > \"$v/$f.txt\"; done; : > \"$v/.Trash-$(id -u)\"; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=WorkflowNoTrash.DISABLED_Child", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_ROOT", tree.root()}});
+        "v=\"$KELVORA_ROOT/vol\"; mount -t tmpfs kv-notrash \"$v\"; "
+        "for f in b c e; do echo $f > \"$v/$f.txt\"; done; : > \"$v/.Trash-$(id -u)\"";
+    auto r =
+        testenv::run_child_test_in_namespace("WorkflowNoTrash.DISABLED_Child", setup, {{"KELVORA_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 

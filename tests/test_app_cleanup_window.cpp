@@ -18,13 +18,9 @@
 
 namespace {
 
+using testenv::count_of;
+using testenv::exists_l;
 using testenv::shot_path;
-
-std::size_t count_of(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
 
 // A decoded screenshot.
 struct Picture {
@@ -70,17 +66,12 @@ Box find_colour(const Picture& pic, const std::string& hex, int y_from, int y_to
     return b;
 }
 
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
 class CleanupWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::ifstream(KELVORA_BINARY).good()) GTEST_SKIP() << "build the kelvora target first: " << KELVORA_BINARY;
         if (testenv::run({"sh", "-c", "command -v xdotool"}).status != 0) GTEST_SKIP() << "xdotool is not installed";
-        if (!testenv::is_root() || testenv::run({"unshare", "-m", "true"}).status != 0)
+        if (!testenv::mount_namespaces_usable())
             GTEST_SKIP() << "needs root and unshare -m to mount a volume without a usable trash in a private mount "
                             "namespace";
         ASSERT_TRUE(m_display.ok()) << "Xvfb did not start";
@@ -115,9 +106,7 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
     ASSERT_NE(window, 0u) << p.log();
     const std::string win = std::to_string(window);
     auto wait_for = [&](const std::string& needle, std::size_t times) {
-        for (int waited = 0; count_of(p.log(), needle) < times && waited < 20000; waited += 50)
-            testenv::run({"sleep", "0.05"});
-        return count_of(p.log(), needle) >= times;
+        return count_of(p.wait_for_log(needle, 20000, times), needle) >= times;
     };
     auto settle = [] { testenv::run({"sleep", "0.7"}); };
     auto click = [&](int x, int y) {
@@ -261,9 +250,7 @@ TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
     ASSERT_NE(window, 0u) << p.log();
     const std::string win = std::to_string(window);
     auto wait_for = [&](const std::string& needle, std::size_t times) {
-        for (int waited = 0; count_of(p.log(), needle) < times && waited < 20000; waited += 50)
-            testenv::run({"sleep", "0.05"});
-        return count_of(p.log(), needle) >= times;
+        return count_of(p.wait_for_log(needle, 20000, times), needle) >= times;
     };
     auto settle = [] { testenv::run({"sleep", "0.7"}); };
     auto move = [&](int x, int y) {

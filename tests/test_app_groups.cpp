@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
-#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -40,15 +38,9 @@ namespace {
 
 using Act = App::Act;
 using testenv::TempTree;
+using testenv::find_files;
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 GdkEventButton button_event(GdkEventType type, double x, double y) {
     GdkEventButton ev{};
@@ -70,18 +62,6 @@ void double_click(App& app, const RectF& r) {
 }
 
 void click(App& app, const RectF& r) { app.on_click(r.x + r.w / 2, r.y + r.h / 2, false); }
-
-// What `find` lists in `dir` (not below it) that is no folder, by name, with its size on disk.
-std::map<std::string, std::int64_t> find_files(const std::string& dir) {
-    const testenv::RunResult r =
-        testenv::run({"find", dir, "-mindepth", "1", "-maxdepth", "1", "!", "-type", "d", "-printf", "%b %f\\n"});
-    std::map<std::string, std::int64_t> out;
-    std::istringstream in(r.output);
-    std::int64_t blocks = 0;
-    std::string name;
-    while (in >> blocks && std::getline(in >> std::ws, name)) out[name] = blocks * 512;
-    return out;
-}
 
 // The files a group of `folder` must list: find's, below the threshold, not standing on their own.
 std::map<std::string, std::int64_t> small_files_of(const std::string& dir, const FileNode& folder) {

@@ -15,12 +15,6 @@ namespace {
 
 using testenv::shot_path;
 
-std::size_t count_of(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
-
 class GroupsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,8 +49,7 @@ TEST_F(GroupsWindow, DoubleClickOpensTheGroupAndCtrlLListsItsFiles) {
     ASSERT_NE(window, 0u) << p.log();
     const std::string win = std::to_string(window);
     auto wait_for = [&](const std::string& needle) {
-        for (int waited = 0; count_of(p.log(), needle) == 0 && waited < 20000; waited += 50) testenv::run({"sleep", "0.05"});
-        return count_of(p.log(), needle) > 0;
+        return p.wait_for_log(needle, 20000).find(needle) != std::string::npos;
     };
     auto settle = [] { testenv::run({"sleep", "0.7"}); };
     auto key = [&](const char* k) {

@@ -3,17 +3,14 @@
 // the real program under a virtual X display, after real scans of a folder changed between them.
 #include <gtest/gtest.h>
 
-#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -32,71 +29,14 @@ namespace {
 
 using Act = App::Act;
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
-
-std::string history_dir() { return history::Store::default_dir(); }
-
-const FileNodePtr* child_named(const FileNodePtr& n, const std::string& name) {
-    for (const FileNodePtr& c : n->children)
-        if (c->name == name) return &c;
-    return nullptr;
-}
-
 // The red-minus-blue of a pixel: positive for warm colours, negative for cool ones.
 int warmth(std::uint32_t pixel) {
     const fixture::Rgba8 c = fixture::unpack(pixel);
     return c.r - c.b;
 }
 
-// An App over a real folder with two subfolders that will grow and shrink, one that stays, a
-// file, and one folder that will go. Scans run for real, on the scan and history threads.
-class AppGrowth : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_saved = SettingsStore::instance().get();
-        SettingsStore::instance().mutable_get() = Settings{};
-        I18n::instance().set_language("en");
-        std::error_code ec;
-        std::filesystem::remove_all(history_dir(), ec);
-        tree.file("grows/a.bin", 1 << 20);
-        tree.file("shrinks/b.bin", 3 << 20);
-        tree.file("shrinks/c.bin", 1 << 20);
-        tree.file("stays/s.bin", 512 << 10);
-        tree.file("goes/g.bin", 256 << 10);
-        tree.file("loose.iso", 700 << 10);
-    }
-    void TearDown() override {
-        SettingsStore::instance().mutable_get() = m_saved;
-        SettingsStore::instance().save();
-        std::error_code ec;
-        std::filesystem::remove_all(history_dir(), ec);
-    }
-    // A scan and its history job, both through the main loop.
-    void scan_and_settle(App& app) {
-        app.start_scan(tree.root());
-        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning && !app.m_history_pending; }));
-        ASSERT_TRUE(app.m_root);
-    }
-    void change_tree() {
-        tree.file("grows/more.bin", 2 << 20);
-        std::filesystem::remove(tree.path("shrinks/b.bin"));
-        std::filesystem::remove_all(tree.path("goes"));
-    }
-    FileNodePtr folder(const App& app, const std::string& name) const {
-        const FileNodePtr* c = child_named(app.m_root, name);
-        return c ? *c : nullptr;
-    }
-
-    Settings m_saved;
-    testenv::TempTree tree;
-};
+// An App over a real folder that changes between real scans.
+class AppGrowth : public fixture::ChangingFolder {};
 
 TEST_F(AppGrowth, SettingsPanelHasTheSwitch) {
     App app;
@@ -127,7 +67,7 @@ TEST_F(AppGrowth, GrowthFramesColourAndOrderByChange) {
         auto canvas = fixture::paint(app, 1000, 700);
         canvas->write_png(testenv::shot_path(dark ? "growth_map_dark.png" : "growth_map_light.png"));
         auto centre = [&](const std::string& name) {
-            const App::HitTarget* t = fixture::target_for(app, Act::Tile, *child_named(app.m_root, name));
+            const App::HitTarget* t = fixture::target_for(app, Act::Tile, child(app, name));
             EXPECT_NE(t, nullptr) << name;
             if (!t) return 0u;
             return canvas->pixel((int)(t->rect.x + t->rect.w / 2), (int)(t->rect.y + t->rect.h * 0.75));
@@ -207,15 +147,6 @@ struct Picture {
     }
 };
 
-std::string wait_for_log(const testenv::Process& p, const std::string& needle, int timeout_ms = 20000) {
-    std::string log = p.log();
-    for (int waited = 0; log.find(needle) == std::string::npos && waited < timeout_ms; waited += 50) {
-        testenv::run({"sleep", "0.05"});
-        log = p.log();
-    }
-    return log;
-}
-
 bool near_rgb(std::uint32_t px, const std::string& hex, int tol) {
     Rgb c;
     hex_to_rgb(hex, c);
@@ -252,7 +183,7 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
         testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, env);
         const unsigned long win = testenv::find_window("Kelvora", 20000);
         ASSERT_NE(win, 0u) << p.log();
-        const std::string log = wait_for_log(p, "history stored");
+        const std::string log = p.wait_for_log("history stored", 20000);
         ASSERT_NE(log.find("history stored, nothing to compare with"), std::string::npos) << log;
         ASSERT_TRUE(testenv::send_wm_delete(win));
         EXPECT_EQ(p.wait(20000), 0) << p.log();
@@ -270,7 +201,7 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
     testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, env);
     const unsigned long win = testenv::find_window("Kelvora", 20000);
     ASSERT_NE(win, 0u) << p.log();
-    const std::string log = wait_for_log(p, "history stored, compared");
+    const std::string log = p.wait_for_log("history stored, compared", 20000);
     ASSERT_NE(log.find("compared with the scan of " + first_taken), std::string::npos) << log;
     testenv::run({"sleep", "1"});
     const std::string map_png = testenv::shot_path("growth_window_map.png");

@@ -5,12 +5,9 @@
 // mode is in test_app_growth.cpp.
 #include <gtest/gtest.h>
 
-#include <glib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,14 +22,7 @@
 
 namespace {
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 std::string history_dir() { return history::Store::default_dir(); }
 
@@ -46,54 +36,8 @@ std::vector<std::string> snapshots() {
     return out;
 }
 
-const FileNodePtr* child_named(const FileNodePtr& n, const std::string& name) {
-    for (const FileNodePtr& c : n->children)
-        if (c->name == name) return &c;
-    return nullptr;
-}
-
-// An App over a real folder with two subfolders that will grow and shrink, one that stays, a
-// file, and one folder that will go. Scans run for real, on the scan and history threads.
-class AppHistory : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_saved = SettingsStore::instance().get();
-        SettingsStore::instance().mutable_get() = Settings{};
-        I18n::instance().set_language("en");
-        std::error_code ec;
-        std::filesystem::remove_all(history_dir(), ec);
-        tree.file("grows/a.bin", 1 << 20);
-        tree.file("shrinks/b.bin", 3 << 20);
-        tree.file("shrinks/c.bin", 1 << 20);
-        tree.file("stays/s.bin", 512 << 10);
-        tree.file("goes/g.bin", 256 << 10);
-        tree.file("loose.iso", 700 << 10);
-    }
-    void TearDown() override {
-        SettingsStore::instance().mutable_get() = m_saved;
-        SettingsStore::instance().save();
-        std::error_code ec;
-        std::filesystem::remove_all(history_dir(), ec);
-    }
-    // A scan and its history job, both through the main loop.
-    void scan_and_settle(App& app) {
-        app.start_scan(tree.root());
-        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning && !app.m_history_pending; }));
-        ASSERT_TRUE(app.m_root);
-    }
-    void change_tree() {
-        tree.file("grows/more.bin", 2 << 20);
-        std::filesystem::remove(tree.path("shrinks/b.bin"));
-        std::filesystem::remove_all(tree.path("goes"));
-    }
-    FileNodePtr folder(const App& app, const std::string& name) const {
-        const FileNodePtr* c = child_named(app.m_root, name);
-        return c ? *c : nullptr;
-    }
-
-    Settings m_saved;
-    testenv::TempTree tree;
-};
+// An App over a real folder that changes between real scans.
+class AppHistory : public fixture::ChangingFolder {};
 
 TEST_F(AppHistory, GrowthIsAStoredColourMode) {
     struct Case {
@@ -122,8 +66,8 @@ TEST_F(AppHistory, SecondScanIsComparedWithTheFirst) {
     EXPECT_FALSE(app.m_comparison);
     EXPECT_EQ(app.growth_legend_text(), "Nothing to compare with");
     const std::int64_t first_taken = app.m_scan_start_time;
-    const std::int64_t goes = folder(app, "goes")->size;
-    const std::int64_t shrinks_before = folder(app, "shrinks")->size;
+    const std::int64_t goes = child(app, "goes")->size;
+    const std::int64_t shrinks_before = child(app, "shrinks")->size;
 
     change_tree();
     scan_and_settle(app);
@@ -136,16 +80,16 @@ TEST_F(AppHistory, SecondScanIsComparedWithTheFirst) {
     EXPECT_NE(app.growth_legend_text().find("since " + since), std::string::npos) << app.growth_legend_text();
     EXPECT_NE(app.growth_legend_text().find("This folder: "), std::string::npos);
 
-    const FileNodePtr grows = folder(app, "grows");
-    const FileNodePtr shrinks = folder(app, "shrinks");
+    const FileNodePtr grows = child(app, "grows");
+    const FileNodePtr shrinks = child(app, "shrinks");
     const history::FolderChange g = app.folder_change(*grows);
     EXPECT_EQ(g.kind, history::FolderChange::Kind::Changed);
     EXPECT_GE(g.delta, 2 << 20);
     EXPECT_EQ(app.folder_change(*shrinks).delta, shrinks->size - shrinks_before);
     EXPECT_EQ(app.change_since_text(g), "+" + fmt::bytes(g.delta) + " since " + since);
     EXPECT_EQ(app.change_text(app.folder_change(*shrinks)), "\u2212" + fmt::bytes(shrinks_before - shrinks->size));
-    EXPECT_EQ(app.change_text(app.folder_change(*folder(app, "stays"))), "unchanged");
-    EXPECT_EQ(app.change_text(app.folder_change(**child_named(app.m_root, "loose.iso"))), "") << "files have none";
+    EXPECT_EQ(app.change_text(app.folder_change(*child(app, "stays"))), "unchanged");
+    EXPECT_EQ(app.change_text(app.folder_change(*child(app, "loose.iso"))), "") << "files have none";
     EXPECT_EQ(app.gone_text(app.m_root), "1 folder gone \u00B7 \u2212" + fmt::bytes(goes));
     const std::vector<std::string> tip = app.tooltip_lines(*grows);
     EXPECT_NE(std::find(tip.begin(), tip.end(), app.change_since_text(g)), tip.end());

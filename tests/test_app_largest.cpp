@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
-#include <glib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,14 +40,7 @@ using testenv::TempTree;
 constexpr GdkModifierType NO_MODS = GdkModifierType(0);
 const char* const NOTE = "Files under 256 KiB in “Small files” groups are listed once their group is opened.";
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 void click(App& app, const RectF& r) { app.on_click(r.x + r.w / 2, r.y + r.h / 2, false); }
 

@@ -25,29 +25,14 @@
 
 namespace {
 
-// One display and one GTK for the whole process: GTK cannot be initialised twice, so the X server
-// lives until the process exits (its static destructor stops it after the last test).
-testenv::VirtualDisplay& display() {
-    static testenv::VirtualDisplay d;
-    return d;
-}
-
-bool gtk_ready() {
-    static const bool ok = display().ok() && gtk_init_check(nullptr, nullptr);
-    return ok;
-}
+using testenv::gtk_ready;
 
 void drain() {
     for (int i = 0; i < 200 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
 }
 
+using testenv::count_of;
 using testenv::read_file;
-
-std::size_t count_of(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
 
 struct MenuItemInfo {
     int cmd = 0;
@@ -631,9 +616,9 @@ class AppKeys : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::ifstream(KELVORA_BINARY).good()) GTEST_SKIP() << "build the kelvora target first";
-        if (!display().ok()) GTEST_SKIP() << "no virtual display";
+        if (!testenv::process_display().ok()) GTEST_SKIP() << "no virtual display";
         if (testenv::run({"xdotool", "--version"}).status != 0) GTEST_SKIP() << "xdotool is not installed";
-        setenv("DISPLAY", display().display().c_str(), 1);
+        setenv("DISPLAY", testenv::process_display().display().c_str(), 1);
     }
 };
 

@@ -6,7 +6,6 @@
 #include <glib.h>
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -35,14 +34,7 @@ extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:l
 namespace {
 
 // Iterates the default main context until `done` holds or a generous bound passes.
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 // Runs everything that is ready now (stale result messages included).
 void drain() {
@@ -613,18 +605,15 @@ TEST_F(AppScan, PollCopiesTheLiveCountersOnlyWhileScanning) {
 // enter it, and everything the user sees says that it is another file system (in the singular,
 // in every language), not that access was denied; the map draws it as skipped.
 TEST(AppScanMounts, LocalFileSystemBelowTheRootIsSkippedAsAnotherFileSystem) {
-    if (!testenv::is_root() || testenv::run({"unshare", "-m", "true"}).status != 0)
+    if (!testenv::mount_namespaces_usable())
         GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs below the scanned folder in a private mount namespace";
     testenv::TempTree tree;
     tree.file("data.bin", 2 << 20);
     tree.dir("ram");
     const std::string setup =
-        "set -e; mount -t tmpfs kelvora-ram \"$KELVORA_ROOT/ram\"; echo x > \"$KELVORA_ROOT/ram/inside.txt\"; "
-        "exec \"$0\" \"$@\"";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    testenv::RunResult r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self,
-                                         "--gtest_filter=AppScanMounts.DISABLED_Child", "--gtest_also_run_disabled_tests"},
-                                        {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_ROOT", tree.root()}});
+        "mount -t tmpfs kelvora-ram \"$KELVORA_ROOT/ram\"; echo x > \"$KELVORA_ROOT/ram/inside.txt\"";
+    testenv::RunResult r =
+        testenv::run_child_test_in_namespace("AppScanMounts.DISABLED_Child", setup, {{"KELVORA_ROOT", tree.root()}});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
 }

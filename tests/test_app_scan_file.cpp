@@ -5,7 +5,6 @@
 #include <cairo.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -20,14 +19,7 @@
 
 namespace {
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 void export_tree(const std::string& folder, const std::string& file) {
     ScanProgress progress;
@@ -243,14 +235,6 @@ struct Session {
     ~Session() {
         if (process.pid > 0) process.wait(1);
     }
-    std::string wait_for_log(const std::string& needle, int timeout_ms = 10000) const {
-        std::string log = process.log();
-        for (int waited = 0; log.find(needle) == std::string::npos && waited < timeout_ms; waited += 50) {
-            testenv::run({"sleep", "0.05"});
-            log = process.log();
-        }
-        return log;
-    }
 };
 
 // Rows of a screenshot whose pixels are mostly one colour different from the window background
@@ -286,7 +270,7 @@ TEST(AppScanFileWindow, FileArgumentShowsTheOpenedTreeWithItsBannerAndRefusesMar
     }
     Session s({file});
     ASSERT_NE(s.window, 0u) << s.process.log();
-    std::string log = s.wait_for_log("scan opened");
+    std::string log = s.process.wait_for_log("scan opened");
     ASSERT_NE(log.find("scan opened " + tree.root() + " (" + "Opened from “server-scan.json”, written by kelvora"),
               std::string::npos)
         << log;
@@ -308,7 +292,7 @@ TEST(AppScanFileWindow, FileArgumentShowsTheOpenedTreeWithItsBannerAndRefusesMar
     testenv::run({"sleep", "0.2"});
     testenv::run({"xdotool", "windowfocus", "--sync", std::to_string(s.window)});
     testenv::run({"xdotool", "key", "--clearmodifiers", "Delete"});
-    log = s.wait_for_log("refused for an opened scan");
+    log = s.process.wait_for_log("refused for an opened scan");
     EXPECT_NE(log.find("refused for an opened scan"), std::string::npos) << log;
     ASSERT_TRUE(testenv::screenshot(s.window, testenv::shot_path("window_opened_scan_refused.png")));
     ASSERT_TRUE(testenv::send_wm_delete(s.window));

@@ -22,16 +22,7 @@
 
 namespace {
 
-// One display and one GTK for the whole process (GTK cannot be initialised twice).
-testenv::VirtualDisplay& display() {
-    static testenv::VirtualDisplay d;
-    return d;
-}
-
-bool gtk_ready() {
-    static const bool ok = display().ok() && gtk_init_check(nullptr, nullptr);
-    return ok;
-}
+using testenv::gtk_ready;
 
 // Runs the main loop until `done` holds or `timeout_ms` passes.
 bool run_until(const std::function<bool()>& done, int timeout_ms) {

@@ -6,8 +6,6 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,20 +13,14 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "test_env.h"
 
 namespace {
 
 using fixture::file;
 using fixture::folder;
 
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 10000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
+using testenv::iterate_until;
 
 std::vector<std::string> hit_names(const App& app) {
     std::vector<std::string> out;
@@ -231,7 +223,7 @@ TEST_F(Search, ASingleHitPulsesUntilThereIsAnotherCount) {
     search(m_app, "unique");
     ASSERT_NE(m_app.m_search_pulse_source, 0u);
     m_app.m_search_hits.push_back(root->children[1]);
-    EXPECT_TRUE(iterate_until([&] { return m_app.m_search_pulse_source == 0; }));
+    EXPECT_TRUE(iterate_until([&] { return m_app.m_search_pulse_source == 0; }, 10000));
 
     search(m_app, "unique");
     m_app.close_search();

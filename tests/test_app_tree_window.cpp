@@ -21,16 +21,6 @@ namespace {
 
 using testenv::shot_path;
 
-// Polls the process log until it holds `needle` (bounded); returns the log.
-std::string wait_for_log(const testenv::Process& p, const std::string& needle, int timeout_ms = 15000) {
-    std::string log = p.log();
-    for (int waited = 0; log.find(needle) == std::string::npos && waited < timeout_ms; waited += 50) {
-        testenv::run({"sleep", "0.05"});
-        log = p.log();
-    }
-    return log;
-}
-
 // A decoded PNG.
 struct Picture {
     cairo_surface_t* surface = nullptr;
@@ -127,7 +117,7 @@ struct TreeSession {
     }
     std::string settings_path() const { return config_home + "/Kelvora/settings.json"; }
     bool scanned() const {
-        const std::string log = wait_for_log(process, "scan finished");
+        const std::string log = process.wait_for_log("scan finished", 15000);
         testenv::run({"sleep", "1"});   // let the frame after the scan reach the screen
         return log.find("scan finished") != std::string::npos;
     }

@@ -6,13 +6,11 @@
 
 #include <fcntl.h>
 #include <gdk/gdkkeysyms.h>
-#include <glib.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,17 +41,18 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace {
 
+using testenv::entries_of;
+using testenv::exists_l;
+using testenv::expect_child_passed;
+using testenv::have_trash_cli;
+using testenv::home_trash;
+using testenv::iterate_until;
+using testenv::mount_namespaces_usable;
+using testenv::snapshot_of;
+using testenv::trash_list_lines_with;
+
 namespace fs = std::filesystem;
 using Act = App::Act;
-
-bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
-    return true;
-}
 
 // Until the job started last, and the measurement of the trash its completion starts, are done.
 bool finish_jobs(App& app) {
@@ -63,82 +62,6 @@ bool finish_jobs(App& app) {
 bool scan(App& app, const std::string& path) {
     app.start_scan(path);
     return iterate_until([&] { return !app.m_scanning; }) && app.m_root;
-}
-
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
-std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
-
-std::vector<std::string> entries_of(const std::string& folder) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-void expect_child_passed(const testenv::RunResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
-}
-
-bool mount_namespaces_usable() { return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0; }
-
-bool have_trash_cli() { return testenv::run({"sh", "-c", "command -v trash-list && command -v trash-put"}).status == 0; }
-
-// trash-list (trash-cli) lines that mention `needle`.
-std::string trash_list_lines_with(const std::string& needle) {
-    testenv::RunResult r = testenv::run({"trash-list"});
-    std::string out;
-    std::istringstream in(r.output);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(needle) != std::string::npos) out += line + "\n";
-    return out;
-}
-
-// What must come back unchanged: kind, mode, size, modification time and bytes of every entry
-// below a path (access times are left out: reading the bytes moves them).
-struct Snapshot {
-    struct Entry {
-        mode_t mode;
-        off_t size;
-        struct timespec mtime;
-        std::string data;   // file bytes or link target
-        bool operator==(const Entry& o) const {
-            return mode == o.mode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-                   mtime.tv_nsec == o.mtime.tv_nsec && data == o.data;
-        }
-    };
-    std::map<std::string, Entry> entries;
-    bool operator==(const Snapshot& o) const { return entries == o.entries; }
-};
-
-Snapshot snapshot_of(const std::string& path) {
-    Snapshot s;
-    auto add = [&](const std::string& p, const std::string& rel) {
-        struct stat st {};
-        ::lstat(p.c_str(), &st);
-        Snapshot::Entry e{st.st_mode, st.st_size, st.st_mtim, {}};
-        if (S_ISLNK(st.st_mode)) e.data = fs::read_symlink(p).string();
-        s.entries[rel] = e;
-    };
-    add(path, ".");
-    if (fs::is_directory(fs::symlink_status(path)))
-        for (const auto& e : fs::recursive_directory_iterator(path))
-            add(e.path().string(), fs::relative(e.path(), path).string());
-    for (auto& [rel, e] : s.entries)
-        if (S_ISREG(e.mode)) e.data = testenv::read_file(rel == "." ? path : path + "/" + rel);
-    return s;
 }
 
 // Every folder of the tree equals `du -sB1` of its path (on disk: `disk` maps a shown path) and a
@@ -211,7 +134,7 @@ void check_undo_round_trip(const std::string& root, const std::string& trash_dir
     ASSERT_TRUE(have_trash_cli()) << "trash-cli is one of the test dependencies";
     testenv::TempTree tree(root);
     const std::vector<std::string> items = make_items(tree);
-    std::vector<Snapshot> before;
+    std::vector<testenv::TreeSnapshot> before;
     for (const auto& p : items) before.push_back(snapshot_of(p));
     App app;
     I18n::instance().set_language("en");
@@ -348,10 +271,9 @@ TEST(UndoOnAVolume, RestoreAndEmptyTheVolumesOwnTrash) {
         GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs volume in a private mount namespace";
     testenv::TempTree tree;
     tree.dir("vol");
-    const std::string setup = "set -e; mount -t tmpfs -o size=64m kv-undo \"$KELVORA_VOL\"; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=UndoOnAVolume.DISABLED_Child", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL", tree.path("vol")}});
+    const std::string setup = "mount -t tmpfs -o size=64m kv-undo \"$KELVORA_VOL\"";
+    auto r =
+        testenv::run_child_test_in_namespace("UndoOnAVolume.DISABLED_Child", setup, {{"KELVORA_VOL", tree.path("vol")}});
     expect_child_passed(r);
 }
 

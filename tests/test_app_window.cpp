@@ -22,15 +22,9 @@
 
 namespace {
 
-using testenv::shot_path;
-
+using testenv::count_of;
 using testenv::read_file;
-
-std::size_t count_of(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
+using testenv::shot_path;
 
 // Share of the pixels in the middle band of a screenshot (below the bars at the top, above those
 // at the bottom) that differ from the light palette's window background #ECECEC: close to 0 for
@@ -90,15 +84,6 @@ struct Session {
     }
     ~Session() {
         if (process.pid > 0) process.wait(1);   // kills a process that is still running
-    }
-    // Polls the log until it holds `needle` (bounded); returns the log.
-    std::string wait_for_log(const std::string& needle, int timeout_ms = 10000) const {
-        std::string log = process.log();
-        for (int waited = 0; log.find(needle) == std::string::npos && waited < timeout_ms; waited += 50) {
-            testenv::run({"sleep", "0.05"});
-            log = process.log();
-        }
-        return log;
     }
     std::string geometry_file() const { return read_file(config_home + "/Kelvora/geometry.json"); }
     // Closes the window and returns the exit status.
@@ -334,7 +319,7 @@ TEST_F(AppWindow, FolderArgumentIsScannedBeforeTheMainLoopRuns) {
     Session s({tree.root()});
     ASSERT_NE(s.window, 0u) << s.process.log();
 
-    const std::string log = s.wait_for_log("main loop starts");
+    const std::string log = s.process.wait_for_log("main loop starts");
     ASSERT_NE(log.find("start_scan " + tree.root()), std::string::npos) << log;
     const std::size_t scan_at = log.find("start_scan ");
     const std::size_t loop_at = log.find("main loop starts");
@@ -353,7 +338,7 @@ TEST_F(AppWindow, ContentIsPaintedWithTilesOnceTheScanHasFinished) {
     for (int i = 0; i < 12; ++i) tree.file("dir" + std::to_string(i % 4) + "/f" + std::to_string(i) + ".bin", (i + 1) * (300 << 10));
     Session s({tree.root()});
     ASSERT_NE(s.window, 0u) << s.process.log();
-    const std::string log = s.wait_for_log("scan finished");
+    const std::string log = s.process.wait_for_log("scan finished");
     ASSERT_NE(log.find("scan finished"), std::string::npos) << log;
     // The finished tree is painted on the next frame; allow the main loop a moment to draw it.
     double share = 0;
@@ -441,7 +426,7 @@ TEST_F(AppWindow, KeysWalkTheMapEnterAFolderAndCopyAPath) {
     const std::string folder = tree.path("Fotos – Sommer");
     Session s({tree.root()});
     ASSERT_NE(s.window, 0u) << s.process.log();
-    ASSERT_NE(s.wait_for_log("scan finished").find("scan finished"), std::string::npos) << s.process.log();
+    ASSERT_NE(s.process.wait_for_log("scan finished").find("scan finished"), std::string::npos) << s.process.log();
     const std::string win = std::to_string(s.window);
     // Presses a key and waits until the log holds `needle` `times` times.
     auto press = [&](const std::string& key, const std::string& needle, std::size_t times) {

@@ -15,28 +15,12 @@
 #include "theme.h"
 
 using fixture::Canvas;
+using fixture::describe_targets;
+using fixture::differing_pixels;
 using Act = App::Act;
 using Font = App::Font;
 
 namespace {
-
-long differing_pixels(const Canvas& a, const Canvas& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return -1;
-    long n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
-std::string describe_targets(const App& app) {
-    std::string out;
-    for (const App::HitTarget& t : app.m_targets) {
-        out += std::to_string((int)t.act) + " " + std::to_string(t.index) + " " + std::to_string(t.rect.x) + " " +
-               std::to_string(t.rect.y) + " " + std::to_string(t.rect.w) + " " + std::to_string(t.rect.h) + " " +
-               (t.node ? t.node->name : std::string()) + "\n";
-    }
-    return out;
-}
 
 FileNodePtr sample_tree() {
     const std::string root = "/home/ann/Projects";

@@ -16,6 +16,9 @@
 
 namespace {
 
+using testenv::expect_child_passed;
+using testenv::mount_namespaces_usable;
+
 const char* const PS = "Protected system location";
 const char* const RO = "Read-only location";
 const char* const OUH = "Another user's home directory";
@@ -45,22 +48,6 @@ void check_cases(const Case (&cases)[N]) {
         EXPECT_STREQ(deletion_guard::reason_key(p), got) << p;
         EXPECT_EQ(deletion_guard::is_protected(p), got != nullptr) << p;
     }
-}
-
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
-bool mount_namespaces_usable() {
-    return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0;
-}
-
-void expect_child_passed(const testenv::RunResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
 }
 
 // ---- Paths only (home folder /home/ann, which need not exist) ----
@@ -266,16 +253,12 @@ TEST(DeletionGuard, MountPointsInNamespace) {
     const std::string home = tree.dir("ann");
     // Inside the namespace: a volume at <root>/vol and a private /home holding bob's folder.
     const std::string setup =
-        "set -e; mount -t tmpfs kelvora-vol \"$KELVORA_GUARD_ROOT/vol\"; "
+        "mount -t tmpfs kelvora-vol \"$KELVORA_GUARD_ROOT/vol\"; "
         "mount -t tmpfs kelvora-home /home; mkdir /home/bob; "
         "mount -t tmpfs kelvora-games /usr/local/games; ln -s /nowhere /usr/local/games/link-item; "
-        "echo data > \"$KELVORA_GUARD_ROOT/vol/file\"; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup,
-                           self_exe(), "--gtest_filter=DeletionGuard.DISABLED_MountPointsChild",
-                           "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"},
-                           {"HOME", home},
-                           {"KELVORA_GUARD_ROOT", tree.root()}});
+        "echo data > \"$KELVORA_GUARD_ROOT/vol/file\"";
+    auto r = testenv::run_child_test_in_namespace("DeletionGuard.DISABLED_MountPointsChild", setup,
+                                                  {{"HOME", home}, {"KELVORA_GUARD_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 

@@ -21,6 +21,7 @@
 namespace {
 
 using testenv::TempTree;
+using testenv::find_files;
 
 FileNodePtr scan(const std::string& path, bool dedupe = true) {
     ScanProgress progress;
@@ -39,19 +40,6 @@ FileNodePtr group_of(const FileNodePtr& folder) {
     for (const auto& c : folder->children)
         if (c->is_aggregate) return c;
     return nullptr;
-}
-
-// What `find` reports in `dir` (not below it): every entry that is not a folder, by name, with its
-// size on disk (%b: 512-byte blocks).
-std::map<std::string, std::int64_t> find_files(const std::string& dir) {
-    const testenv::RunResult r =
-        testenv::run({"find", dir, "-mindepth", "1", "-maxdepth", "1", "!", "-type", "d", "-printf", "%b %f\\n"});
-    std::map<std::string, std::int64_t> out;
-    std::istringstream in(r.output);
-    std::int64_t blocks = 0;
-    std::string name;
-    while (in >> blocks && std::getline(in >> std::ws, name)) out[name] = blocks * 512;
-    return out;
 }
 
 std::map<std::string, std::int64_t> members(const FileNode& group) {

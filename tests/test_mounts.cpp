@@ -20,6 +20,7 @@
 
 namespace {
 
+using testenv::mount_namespaces_usable;
 using testenv::read_file;
 
 std::vector<std::string> points_of(const std::vector<mounts::Mount>& table) {
@@ -325,32 +326,17 @@ TEST(Mounts, DISABLED_RealTableChild) {
 
 // ---- The two path forms inside a snap with the host window ----
 
-bool mount_namespaces_usable() {
-    return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0;
-}
-
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
 TEST(MountsSnap, ForPathTriesBothForms) {
     if (!mount_namespaces_usable())
         GTEST_SKIP() << "needs root and unshare -m to make /var/lib/snapd/hostfs in a private "
                         "mount namespace";
     // A private tmpfs decides that the host window exists, whatever this machine has.
     const std::string setup =
-        "set -e; if [ -d /var/lib/snapd ]; then t=/var/lib/snapd; else t=/var/lib; fi; "
-        "mount -t tmpfs kelvora-test \"$t\"; mkdir -p /var/lib/snapd/hostfs; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup,
-                           self_exe(),
-                           "--gtest_filter=MountsSnap.DISABLED_ForPathTriesBothFormsChild",
-                           "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"},
-                           {"SNAP", "/snap/kelvora/x1"},
-                           {"SNAP_NAME", "kelvora"},
-                           {"SNAP_REAL_HOME", "/home/user"}});
+        "if [ -d /var/lib/snapd ]; then t=/var/lib/snapd; else t=/var/lib; fi; "
+        "mount -t tmpfs kelvora-test \"$t\"; mkdir -p /var/lib/snapd/hostfs";
+    auto r = testenv::run_child_test_in_namespace(
+        "MountsSnap.DISABLED_ForPathTriesBothFormsChild", setup,
+        {{"SNAP", "/snap/kelvora/x1"}, {"SNAP_NAME", "kelvora"}, {"SNAP_REAL_HOME", "/home/user"}});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
 }
@@ -389,9 +375,8 @@ TEST(MountsRefresh, MountsMadeAfterStartAreSeen) {
         GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs in a private mount namespace";
     testenv::TempTree tree;
     tree.dir("late");
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self_exe(),
-                           "--gtest_filter=MountsRefresh.DISABLED_RefreshChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_MNT_ROOT", tree.root()}});
+    auto r =
+        testenv::run_child_test_in_namespace("MountsRefresh.DISABLED_RefreshChild", {}, {{"KELVORA_MNT_ROOT", tree.root()}});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
 }

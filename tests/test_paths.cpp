@@ -48,28 +48,8 @@ bool exists(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0;
 }
 
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return {};
-    return std::string(buf, static_cast<std::size_t>(n));
-}
-
-// True when this process may make private mount namespaces (root with the unshare tool).
-bool mount_namespaces_usable() {
-    return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0;
-}
-
-// Runs one test of this binary in a fresh child inside a private mount namespace, after `setup`
-// (shell commands, run as root inside the namespace) has succeeded.
-testenv::RunResult run_child_in_namespace(const std::string& test, const std::string& setup,
-                                          std::map<std::string, std::string> env) {
-    env["KELVORA_TEST_CHILD"] = "1";
-    return testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c",
-                         "set -e; " + setup + "; exec \"$0\" \"$@\"", self_exe(),
-                         "--gtest_filter=" + test, "--gtest_also_run_disabled_tests"},
-                        env);
-}
+using testenv::expect_child_passed;
+using testenv::mount_namespaces_usable;
 
 // A private tmpfs over /var/lib/snapd (or over /var/lib when there is no /var/lib/snapd), so the
 // namespace decides whether the host window exists, whatever the machine has.
@@ -78,12 +58,6 @@ std::string hostfs_setup(bool with_window) {
                     "mount -t tmpfs kelvora-test \"$t\"";
     if (with_window) s += "; mkdir -p /var/lib/snapd/hostfs";
     return s;
-}
-
-void expect_child_passed(const testenv::RunResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
 }
 
 const std::map<std::string, std::string> SNAP_ENV = {
@@ -186,8 +160,8 @@ TEST(PathsSnap, WithHostWindow) {
     if (!mount_namespaces_usable())
         GTEST_SKIP() << "needs root and unshare -m to make /var/lib/snapd/hostfs in a private "
                         "mount namespace";
-    expect_child_passed(run_child_in_namespace("PathsSnap.DISABLED_WithHostWindowChild",
-                                               hostfs_setup(true), SNAP_ENV));
+    expect_child_passed(
+        testenv::run_child_test_in_namespace("PathsSnap.DISABLED_WithHostWindowChild", hostfs_setup(true), SNAP_ENV));
 }
 
 TEST(PathsSnap, DISABLED_WithHostWindowChild) {
@@ -242,7 +216,7 @@ TEST(PathsSnap, WithoutHostWindow) {
     if (!mount_namespaces_usable())
         GTEST_SKIP() << "this machine has " << HOSTFS
                      << "; hiding it needs root and unshare -m for a private mount namespace";
-    expect_child_passed(run_child_in_namespace(test, hostfs_setup(false), SNAP_ENV));
+    expect_child_passed(testenv::run_child_test_in_namespace(test, hostfs_setup(false), SNAP_ENV));
 }
 
 TEST(PathsSnap, DISABLED_WithoutHostWindowChild) {

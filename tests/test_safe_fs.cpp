@@ -21,37 +21,9 @@
 
 namespace {
 
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
-bool mount_namespaces_usable() {
-    return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0;
-}
-
-void expect_child_passed(const testenv::RunResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
-}
-
-// Runs `child` (a DISABLED_ test of this binary) after `setup` ran as shell code in a private
-// mount namespace.
-testenv::RunResult run_in_namespace(const std::string& setup, const std::string& child,
-                                    std::map<std::string, std::string> env) {
-    env["KELVORA_TEST_CHILD"] = "1";
-    return testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c",
-                         "set -e; " + setup + "; exec \"$0\" \"$@\"", self_exe(), "--gtest_filter=" + child,
-                         "--gtest_also_run_disabled_tests"},
-                        env);
-}
+using testenv::exists_l;
+using testenv::expect_child_passed;
+using testenv::mount_namespaces_usable;
 
 TEST(SafeFs, WalkRefusesEveryLinkOnTheWay) {
     testenv::TempTree tree;
@@ -197,7 +169,8 @@ TEST(SafeFsMounts, RemovalNeverEntersAMountBelow) {
         "r=\"$KELVORA_MNT_ROOT\"; mount -t tmpfs kv-tmp \"$r/victim/sub/tmp\"; echo t > \"$r/victim/sub/tmp/on-tmpfs.txt\"; "
         "mount --bind \"$r/source\" \"$r/victim/bound\"; "
         "mount -t tmpfs kv-vol \"$r/other/vol\"; echo v > \"$r/other/vol/on-vol.txt\"";
-    expect_child_passed(run_in_namespace(setup, "SafeFsMounts.DISABLED_MountsChild", {{"KELVORA_MNT_ROOT", tree.root()}}));
+    expect_child_passed(testenv::run_child_test_in_namespace("SafeFsMounts.DISABLED_MountsChild", setup,
+                                                            {{"KELVORA_MNT_ROOT", tree.root()}}));
     // Outside the namespace the mounts never existed; the bind's source is intact.
     EXPECT_TRUE(exists_l(tree.path("source/precious.txt")));
 }

@@ -821,13 +821,8 @@ TEST(Scanner, DISABLED_MountRulesChild) {
 
 TEST(Scanner, MountRulesInPrivateNamespace) {
     if (!testenv::is_root()) GTEST_SKIP() << "needs root to make a private mount namespace";
-    char self[4096];
-    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self,
-                           "--gtest_filter=Scanner.DISABLED_MountRulesChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}});
+    ASSERT_FALSE(testenv::self_exe().empty());
+    auto r = testenv::run_child_test_in_namespace("Scanner.DISABLED_MountRulesChild");
     if (r.status == 127) GTEST_SKIP() << "unshare is not installed";
     if (r.output.find("unshare failed") != std::string::npos)
         GTEST_SKIP() << "mount namespaces are not available here: " << r.output;
@@ -1017,13 +1012,8 @@ TEST(Scanner, DISABLED_BindMountsChild) {
 
 TEST(Scanner, BindMountsRepeatingTheTreeAreSkipped) {
     if (!testenv::is_root()) GTEST_SKIP() << "needs root to make a private mount namespace";
-    char self[4096];
-    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self,
-                           "--gtest_filter=Scanner.DISABLED_BindMountsChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}});
+    ASSERT_FALSE(testenv::self_exe().empty());
+    auto r = testenv::run_child_test_in_namespace("Scanner.DISABLED_BindMountsChild");
     if (r.status == 127) GTEST_SKIP() << "unshare is not installed";
     if (r.output.find("unshare failed") != std::string::npos)
         GTEST_SKIP() << "mount namespaces are not available here: " << r.output;

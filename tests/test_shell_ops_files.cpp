@@ -39,28 +39,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testenv::entries_of;
+using testenv::exists_l;
+using testenv::expect_child_passed;
+using testenv::have_trash_cli;
+using testenv::home_trash;
+using testenv::mount_namespaces_usable;
 using testenv::read_file;
+using testenv::snapshot_of;
+using testenv::trash_list_lines_with;
 
 void write_file(const std::string& path, const std::string& data, mode_t mode = 0644) {
     std::ofstream(path, std::ios::binary) << data;
     ::chmod(path.c_str(), mode);
 }
 
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
 mode_t mode_of(const std::string& p) {
     struct stat st {};
     ::lstat(p.c_str(), &st);
     return st.st_mode & 07777;
-}
-
-std::string self_exe() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
 }
 
 std::string local_now() {
@@ -71,15 +68,6 @@ std::string local_now() {
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tmv);
     return buf;
 }
-
-std::vector<std::string> entries_of(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
 
 // Checks the record bytes: the three lines and nothing else, with a deletion date taken between
 // `before` and `after` (same format, so text order is time order).
@@ -98,16 +86,6 @@ void expect_record(const std::string& record_path, const std::string& encoded_pa
     EXPECT_EQ(d[10], 'T');
     EXPECT_EQ(d[13], ':');
     EXPECT_EQ(mode_of(record_path), 0600u);
-}
-
-void expect_child_passed(const testenv::RunResult& r) {
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
-}
-
-bool mount_namespaces_usable() {
-    return testenv::is_root() && testenv::run({"unshare", "-m", "true"}).status == 0;
 }
 
 // A folder that uid 65534 owns entirely, for the children that drop to it.
@@ -275,7 +253,7 @@ TEST(TrashVolumes, PerVolumeTrashesOnOtherDevices) {
     const std::string as_nobody = "setpriv --reuid 65534 --regid 65534 --clear-groups ";
     // All the volumes are made before the child starts, so every case sees the same table.
     const std::string setup =
-        "set -e; r=\"$KELVORA_VOL_ROOT\"; u=$(id -u); "
+        "r=\"$KELVORA_VOL_ROOT\"; u=$(id -u); "
         "for v in plain shared linked ro; do mount -t tmpfs kv-$v \"$r/$v\"; done; "
         "for v in foreign wideopen linkown badshared; do mount -t tmpfs -o mode=1777 kv-$v \"$r/$v\"; done; "
         "echo one > \"$r/plain/one.txt\"; "
@@ -288,10 +266,9 @@ TEST(TrashVolumes, PerVolumeTrashesOnOtherDevices) {
         "mkdir -m 0777 \"$r/wideopen/.Trash-$u\"; echo six > \"$r/wideopen/six.txt\"; "
         "ln -s \"$r/elsewhere\" \"$r/linkown/.Trash-$u\"; echo seven > \"$r/linkown/seven.txt\"; "
         "mkdir -m 1777 \"$r/badshared/.Trash\"; " + as_nobody + "mkdir -m 0700 \"$r/badshared/.Trash/$u\"; "
-        "echo eight > \"$r/badshared/eight.txt\"; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=TrashVolumes.DISABLED_PerVolumeChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
+        "echo eight > \"$r/badshared/eight.txt\"";
+    auto r = testenv::run_child_test_in_namespace("TrashVolumes.DISABLED_PerVolumeChild",
+                                                  setup, {{"KELVORA_VOL_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 
@@ -870,12 +847,11 @@ TEST(LinkSwaps, ASwapIntoAProtectedPlaceIsCaught) {
     // /usr/local/games is a protected place; in the namespace it holds a tmpfs with test files.
     tree.symlink("/usr/local/games/kv", "a/b");
     const std::string setup =
-        "set -e; mount -t tmpfs kv-prot /usr/local/games; mkdir -p /usr/local/games/kv/victim; "
+        "mount -t tmpfs kv-prot /usr/local/games; mkdir -p /usr/local/games/kv/victim; "
         "echo x > /usr/local/games/kv/victim/f.txt; echo y > /usr/local/games/kv/plain.txt; "
-        "ln -s /nowhere /usr/local/games/kv/link-item; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=LinkSwaps.DISABLED_ProtectedChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_SWAP_ROOT", tree.root()}});
+        "ln -s /nowhere /usr/local/games/kv/link-item";
+    auto r = testenv::run_child_test_in_namespace("LinkSwaps.DISABLED_ProtectedChild",
+                                                  setup, {{"KELVORA_SWAP_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 
@@ -902,9 +878,8 @@ TEST(TrashVolumes, AVolumeMountedAfterStartGetsItsOwnTrash) {
         GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs in a private mount namespace";
     testenv::TempTree tree;
     tree.dir("late");
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", self_exe(),
-                           "--gtest_filter=TrashVolumes.DISABLED_LateMountChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
+    auto r = testenv::run_child_test_in_namespace("TrashVolumes.DISABLED_LateMountChild", {},
+                                                  {{"KELVORA_VOL_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 
@@ -932,55 +907,6 @@ TEST(TrashVolumes, DISABLED_LateMountChild) {
 
 // ---- Restoring from the trash ----
 
-// What must come back unchanged: kind, mode, size, modification time and bytes of every entry
-// below a path.
-struct Snapshot {
-    struct Entry {
-        mode_t mode;
-        off_t size;
-        struct timespec mtime;
-        std::string data;   // file bytes or link target
-        bool operator==(const Entry& o) const {
-            // Access times are left out: the test's own reads of the bytes move them.
-            return mode == o.mode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-                   mtime.tv_nsec == o.mtime.tv_nsec && data == o.data;
-        }
-    };
-    std::map<std::string, Entry> entries;   // relative path -> entry
-    bool operator==(const Snapshot& o) const { return entries == o.entries; }
-};
-
-Snapshot snapshot_of(const std::string& path) {
-    Snapshot s;
-    auto add = [&](const std::string& p, const std::string& rel) {
-        struct stat st {};
-        ::lstat(p.c_str(), &st);
-        Snapshot::Entry e{st.st_mode, st.st_size, st.st_mtim, {}};
-        if (S_ISLNK(st.st_mode)) e.data = fs::read_symlink(p).string();
-        s.entries[rel] = e;
-    };
-    add(path, ".");
-    if (fs::is_directory(fs::symlink_status(path)))
-        for (const auto& e : fs::recursive_directory_iterator(path))
-            add(e.path().string(), fs::relative(e.path(), path).string());
-    // Bytes last: reading changes no time that was already taken above.
-    for (auto& [rel, e] : s.entries)
-        if (S_ISREG(e.mode)) e.data = read_file(rel == "." ? path : path + "/" + rel);
-    return s;
-}
-
-// trash-list (trash-cli) lines that mention `needle`.
-std::string trash_list_lines_with(const std::string& needle) {
-    testenv::RunResult r = testenv::run({"trash-list"});
-    std::string out;
-    std::istringstream in(r.output);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(needle) != std::string::npos) out += line + "\n";
-    return out;
-}
-
-bool have_trash_cli() { return testenv::run({"sh", "-c", "command -v trash-list && command -v trash-put"}).status == 0; }
-
 // Trashes a folder and files with awkward names below `root`, puts them back and checks that
 // every byte, mode and time came back and the trash holds nothing of them.
 void check_restore_round_trip(const std::string& root, const std::string& trash) {
@@ -995,7 +921,7 @@ void check_restore_round_trip(const std::string& root, const std::string& trash)
                                             tree.file("Ärger ☃.txt", 20, 'u'), tree.file("bad\xff\xfe name.bin", 30, 'b')};
     struct timespec times[2] = {{1500000000, 123456789}, {1400000000, 987654321}};
     for (const auto& p : items) ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
-    std::vector<Snapshot> before;
+    std::vector<testenv::TreeSnapshot> before;
     for (const auto& p : items) before.push_back(snapshot_of(p));
 
     shell_ops::TrashResult t = shell_ops::move_to_trash(items);
@@ -1102,10 +1028,9 @@ TEST(TrashVolumes, RestoreAndEmptyOnAVolume) {
     testenv::TempTree tree;
     tree.dir("vol");
     const std::string setup =
-        "set -e; mount -t tmpfs -o size=64m kv-vol \"$KELVORA_VOL_ROOT/vol\"; exec \"$0\" \"$@\"";
-    auto r = testenv::run({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, self_exe(),
-                           "--gtest_filter=TrashVolumes.DISABLED_RestoreAndEmptyChild", "--gtest_also_run_disabled_tests"},
-                          {{"KELVORA_TEST_CHILD", "1"}, {"KELVORA_VOL_ROOT", tree.root()}});
+        "mount -t tmpfs -o size=64m kv-vol \"$KELVORA_VOL_ROOT/vol\"";
+    auto r = testenv::run_child_test_in_namespace("TrashVolumes.DISABLED_RestoreAndEmptyChild",
+                                                  setup, {{"KELVORA_VOL_ROOT", tree.root()}});
     expect_child_passed(r);
 }
 

@@ -252,6 +252,26 @@ TEST(StrutilTest, SanitizeUtf8OfEveryByteGivesOneReplacementPerInvalidByte) {
 
 namespace {
 
+TEST(StrutilTest, NormalizeSlashesAndIsWithin) {
+    struct Norm {
+        const char* path;
+        const char* want;
+    } norms[] = {
+        {"/a//b///c/", "/a/b/c"}, {"///", "/"}, {"/", "/"}, {"", ""}, {"a/./b/../", "a/./b/.."}, {"//x", "/x"},
+    };
+    for (const Norm& c : norms) EXPECT_EQ(su::normalize_slashes(c.path), c.want) << c.path;
+    struct Within {
+        const char* path;
+        const char* tree;
+        bool want;
+    } withins[] = {
+        {"/home/ann", "/home/ann", true},  {"/home/ann/x", "/home/ann", true}, {"/home/anna", "/home/ann", false},
+        {"/home", "/home/ann", false},     {"/anything", "/", true},           {"/", "/", true},
+        {"relative", "/", false},          {"", "/", false},                   {"/x", "", false},
+    };
+    for (const Within& c : withins) EXPECT_EQ(su::is_within(c.path, c.tree), c.want) << c.path << " in " << c.tree;
+}
+
 TEST(StrutilTest, AbsolutePathJoinsAndResolvesDots) {
     struct Case {
         const char* cwd;

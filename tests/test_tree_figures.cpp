@@ -17,18 +17,8 @@
 
 namespace {
 
+using fixture::Rng;
 using testenv::TempTree;
-
-struct Rng {
-    std::uint64_t s;
-    std::uint64_t next() {   // splitmix64
-        std::uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return n > 0 ? (int)(next() % (std::uint64_t)n) : 0; }
-};
 
 // Folders of files with sizes spread over six orders of magnitude, groups now and then (some
 // opened, with files of their own), subfolders down to `depth`.

@@ -16,6 +16,8 @@
 
 namespace {
 
+using fixture::Rng;
+
 // The whole-tree walk the update replaced: every node is compared with every removed path, and a
 // rebuilt folder's size is the sum of its remaining children's.
 FileNodePtr reference_removing(const std::vector<std::string>& removed, const FileNodePtr& node) {
@@ -54,17 +56,6 @@ FileNodePtr reference_removing(const std::vector<std::string>& removed, const Fi
     n->seal();
     return n;
 }
-
-struct Rng {
-    std::uint64_t s;
-    std::uint64_t next() {   // splitmix64
-        std::uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return n > 0 ? (int)(next() % (std::uint64_t)n) : 0; }
-};
 
 // A folder with its own blocks (0 or 4096), files, a "Small files" group now and then, junk
 // folders, and subfolders down to `depth` levels.

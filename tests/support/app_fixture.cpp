@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "history.h"
+#include "i18n.h"
+#include "test_env.h"
 #include "theme.h"
 
 namespace fixture {
@@ -152,6 +156,63 @@ bool near_color(std::uint32_t pixel, const std::string& hex, int tolerance) {
     Rgba8 got = unpack(pixel);
     auto close = [tolerance](int v, double w) { return std::abs(v - (int)std::lround(w * 255)) <= tolerance; };
     return got.a == 255 && close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b);
+}
+
+long differing_pixels(const Canvas& a, const Canvas& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return -1;
+    long n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+std::string describe_targets(const App& app) {
+    std::string out;
+    for (const App::HitTarget& t : app.m_targets) {
+        out += std::to_string((int)t.act) + " " + std::to_string(t.index) + " " + std::to_string(t.rect.x) + " " +
+               std::to_string(t.rect.y) + " " + std::to_string(t.rect.w) + " " + std::to_string(t.rect.h) + " " +
+               (t.node ? t.node->name : std::string()) + "\n";
+    }
+    return out;
+}
+
+void ChangingFolder::SetUp() {
+    m_saved = SettingsStore::instance().get();
+    SettingsStore::instance().mutable_get() = Settings{};
+    I18n::instance().set_language("en");
+    std::error_code ec;
+    std::filesystem::remove_all(history::Store::default_dir(), ec);
+    tree.file("grows/a.bin", 1 << 20);
+    tree.file("shrinks/b.bin", 3 << 20);
+    tree.file("shrinks/c.bin", 1 << 20);
+    tree.file("stays/s.bin", 512 << 10);
+    tree.file("goes/g.bin", 256 << 10);
+    tree.file("loose.iso", 700 << 10);
+}
+
+void ChangingFolder::TearDown() {
+    SettingsStore::instance().mutable_get() = m_saved;
+    SettingsStore::instance().save();
+    std::error_code ec;
+    std::filesystem::remove_all(history::Store::default_dir(), ec);
+}
+
+void ChangingFolder::scan_and_settle(App& app) {
+    app.start_scan(tree.root());
+    ASSERT_TRUE(testenv::iterate_until([&] { return !app.m_scanning && !app.m_history_pending; }));
+    ASSERT_TRUE(app.m_root);
+}
+
+void ChangingFolder::change_tree() {
+    tree.file("grows/more.bin", 2 << 20);
+    std::filesystem::remove(tree.path("shrinks/b.bin"));
+    std::filesystem::remove_all(tree.path("goes"));
+}
+
+FileNodePtr ChangingFolder::child(const App& app, const std::string& name) const {
+    for (const FileNodePtr& c : app.m_root->children)
+        if (c->name == name) return c;
+    return nullptr;
 }
 
 }  // namespace fixture

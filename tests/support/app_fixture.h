@@ -2,6 +2,7 @@
 // Fixtures for in-process App tests: in-memory FileNode trees of chosen sizes, frames painted into
 // cairo image surfaces (no window, no display), and look-ups in the hit targets of the last frame.
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,8 @@
 
 #include "app.h"
 #include "file_node.h"
+#include "settings.h"
+#include "temp_tree.h"
 
 namespace fixture {
 
@@ -30,6 +33,19 @@ FileNodePtr folder(const std::string& path, std::vector<FileNodePtr> children, c
 // A folder of `count` files named "file-<i>.bin" whose sizes fall off like 1/(i+1) from
 // `largest` bytes, so the map shows a few large and many small tiles.
 FileNodePtr flat_folder(const std::string& path, std::size_t count, std::int64_t largest = 1'000'000'000);
+
+// Random numbers for generated trees, the same for the same seed on every machine
+// (splitmix64): `Rng rng{seed};`.
+struct Rng {
+    std::uint64_t s;
+    std::uint64_t next() {
+        std::uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return n > 0 ? (int)(next() % (std::uint64_t)n) : 0; }   // 0 .. n-1; 0 when n <= 0
+};
 
 // Installs `root` as the result of a completed scan of root->path(), with the scan clock set so
 // that ages are stable.
@@ -70,11 +86,38 @@ private:
     App& m_app;
 };
 
+// Pixels in which two canvases of one size differ (-1 when their sizes differ).
+long differing_pixels(const Canvas& a, const Canvas& b);
+
+// The last frame's hit targets, one line each (action, index, rectangle, node's name), so that
+// two frames that must agree can be compared as text.
+std::string describe_targets(const App& app);
+
 // Hit targets of the last frame.
 std::vector<const App::HitTarget*> targets(const App& app, App::Act act);
 const App::HitTarget* target(const App& app, App::Act act);                  // first with the action
 const App::HitTarget* target(const App& app, App::Act act, int index);       // first with both
 const App::HitTarget* target_for(const App& app, App::Act act, const FileNodePtr& node);   // by id
+
+// A real folder that changes between scans, for the scan history in an App: two subfolders that
+// will grow and shrink ("grows", "shrinks"), one that stays ("stays"), a loose file
+// ("loose.iso") and a folder that will go ("goes"). Scans run for real, on the scan and history
+// threads. Each test starts with default settings, English and no history; both are put back
+// afterwards.
+class ChangingFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A scan of the folder and its history job, both through the main loop.
+    void scan_and_settle(App& app);
+    // Something more in "grows", less in "shrinks", "goes" gone.
+    void change_tree();
+    // The child `name` of the shown tree's root; null when there is none.
+    FileNodePtr child(const App& app, const std::string& name) const;
+
+    Settings m_saved;
+    testenv::TempTree tree;
+};
 
 // Colour channels of a premultiplied pixel, un-premultiplied to 0..255.
 struct Rgba8 {

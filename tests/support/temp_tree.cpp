@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -102,6 +104,48 @@ std::int64_t du_bytes(const std::string& p, bool count_links) {
     RunResult r = run(argv);
     if (r.status != 0 && r.output.empty()) return -1;
     return std::strtoll(r.output.c_str(), nullptr, 10);
+}
+
+std::map<std::string, std::int64_t> find_files(const std::string& dir) {
+    const RunResult r = run({"find", dir, "-mindepth", "1", "-maxdepth", "1", "!", "-type", "d", "-printf", "%b %f\\n"});
+    std::map<std::string, std::int64_t> out;
+    std::istringstream in(r.output);
+    std::int64_t blocks = 0;
+    std::string name;
+    while (in >> blocks && std::getline(in >> std::ws, name)) out[name] = blocks * 512;
+    return out;
+}
+
+bool exists_l(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> entries_of(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TreeSnapshot snapshot_of(const std::string& path) {
+    namespace fs = std::filesystem;
+    TreeSnapshot s;
+    auto add = [&](const std::string& p, const std::string& rel) {
+        struct stat st {};
+        ::lstat(p.c_str(), &st);
+        TreeSnapshot::Entry e{st.st_mode, st.st_size, st.st_mtim, {}};
+        if (S_ISLNK(st.st_mode)) e.data = fs::read_symlink(p).string();
+        s.entries[rel] = e;
+    };
+    add(path, ".");
+    if (fs::is_directory(fs::symlink_status(path)))
+        for (const auto& e : fs::recursive_directory_iterator(path))
+            add(e.path().string(), fs::relative(e.path(), path).string());
+    // Bytes last: reading changes no time that was already taken above.
+    for (auto& [rel, e] : s.entries)
+        if (S_ISREG(e.mode)) e.data = read_file(rel == "." ? path : path + "/" + rel);
+    return s;
 }
 
 }  // namespace testenv

@@ -1,7 +1,12 @@
 #pragma once
 // Builds real trees of files and folders for a test and removes them afterwards.
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <ctime>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace testenv {
 
@@ -37,5 +42,35 @@ private:
 
 // du -sB1 of a path (the total of the first line), or -1 when du fails.
 std::int64_t du_bytes(const std::string& path, bool count_links = false);
+
+// What `find` reports in `dir` (not below it): every entry that is not a folder, by name, with
+// its size on disk (%b: 512-byte blocks), to compare a listing with.
+std::map<std::string, std::int64_t> find_files(const std::string& dir);
+
+// Something is at `path`, a link included (lstat: a last link is never followed).
+bool exists_l(const std::string& path);
+
+// The names in `folder`, sorted. Throws when the folder cannot be read, so that a check for an
+// empty folder fails when the folder is gone.
+std::vector<std::string> entries_of(const std::string& folder);
+
+// What must come back unchanged when an entry goes away and is brought back (through the trash):
+// kind, mode, size, modification time and bytes of everything at and below a path. Access times
+// are left out: the snapshot's own reads of the bytes move them.
+struct TreeSnapshot {
+    struct Entry {
+        mode_t mode;
+        off_t size;
+        struct timespec mtime;
+        std::string data;   // file bytes or link target
+        bool operator==(const Entry& o) const {
+            return mode == o.mode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+                   mtime.tv_nsec == o.mtime.tv_nsec && data == o.data;
+        }
+    };
+    std::map<std::string, Entry> entries;   // relative path ("." for the entry itself) -> entry
+    bool operator==(const TreeSnapshot& o) const { return entries == o.entries; }
+};
+TreeSnapshot snapshot_of(const std::string& path);
 
 }  // namespace testenv

@@ -1,9 +1,14 @@
 #include "test_env.h"
 
+#include <gtest/gtest.h>
+// Before X11's headers, whose macros (None, Status) clash with names in it.
+#include <gtk/gtk.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <glib.h>
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
@@ -175,6 +180,19 @@ const std::string& sandbox_home() {
     return g_root;
 }
 
+std::string home_trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
+
+bool have_trash_cli() { return run({"sh", "-c", "command -v trash-list && command -v trash-put"}).status == 0; }
+
+std::string trash_list_lines_with(const std::string& needle) {
+    const RunResult r = run({"trash-list"});
+    std::string out;
+    std::istringstream in(r.output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(needle) != std::string::npos) out += line + "\n";
+    return out;
+}
+
 std::string make_temp_dir(const std::string& tag) {
     std::string tmpl = sandbox_home() + "/" + tag + "-XXXXXX";
     char* made = mkdtemp(tmpl.data());
@@ -183,6 +201,15 @@ std::string make_temp_dir(const std::string& tag) {
 }
 
 bool in_child() { return std::getenv("KELVORA_TEST_CHILD") != nullptr; }
+
+bool iterate_until(const std::function<bool()>& done, int timeout_ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    return true;
+}
 
 bool is_root() { return geteuid() == 0; }
 
@@ -225,14 +252,37 @@ RunResult run(const std::vector<std::string>& argv, const std::map<std::string, 
     return r;
 }
 
+std::string self_exe() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
 RunResult run_child_test(const std::string& full_test_name, const std::map<std::string, std::string>& env) {
     std::map<std::string, std::string> e = env;
     e["KELVORA_TEST_CHILD"] = "1";
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return {};
-    self[n] = 0;
+    const std::string self = self_exe();
+    if (self.empty()) return {};
     return run({self, "--gtest_filter=" + full_test_name, "--gtest_also_run_disabled_tests"}, e);
+}
+
+RunResult run_child_test_in_namespace(const std::string& full_test_name, const std::string& setup,
+                                      const std::map<std::string, std::string>& env) {
+    std::map<std::string, std::string> e = env;
+    e["KELVORA_TEST_CHILD"] = "1";
+    std::vector<std::string> argv = {"unshare", "-m", "--propagation", "private"};
+    // The shell runs the setup, then becomes the child: its $0 and $@ are the child's argv.
+    if (!setup.empty()) argv.insert(argv.end(), {"sh", "-c", "set -e; " + setup + "; exec \"$0\" \"$@\""});
+    argv.insert(argv.end(), {self_exe(), "--gtest_filter=" + full_test_name, "--gtest_also_run_disabled_tests"});
+    return run(argv, e);
+}
+
+bool mount_namespaces_usable() { return is_root() && run({"unshare", "-m", "true"}).status == 0; }
+
+void expect_child_passed(const RunResult& r) {
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[  SKIPPED ]"), std::string::npos) << r.output;
 }
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
@@ -252,6 +302,16 @@ VirtualDisplay::~VirtualDisplay() {
     stop(m_pid);
     if (m_old_display.empty()) unsetenv("DISPLAY");
     else setenv("DISPLAY", m_old_display.c_str(), 1);
+}
+
+VirtualDisplay& process_display() {
+    static VirtualDisplay d;
+    return d;
+}
+
+bool gtk_ready() {
+    static const bool ok = process_display().ok() && gtk_init_check(nullptr, nullptr);
+    return ok;
 }
 
 PrivateBus::PrivateBus() {
@@ -408,6 +468,21 @@ std::string read_file(const std::string& path) {
 }
 
 std::string Process::log() const { return read_file(log_path); }
+
+std::string Process::wait_for_log(const std::string& needle, int timeout_ms, std::size_t times) const {
+    std::string text = log();
+    for (int waited = 0; count_of(text, needle) < times && waited < timeout_ms; waited += 50) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        text = log();
+    }
+    return text;
+}
+
+std::size_t count_of(const std::string& text, const std::string& needle) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
 
 std::string shot_path(const std::string& name) {
     static const std::string dir = [] {

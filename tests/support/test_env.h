@@ -1,6 +1,7 @@
 #pragma once
 // Shared test harness: isolation of HOME and the configuration folder, virtual X displays,
 // private D-Bus session buses and freshly executed child processes.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,12 +35,41 @@ RunResult run_child_test(const std::string& full_test_name,
                          const std::map<std::string, std::string>& env = {});
 bool in_child();
 
+// The same inside a private mount namespace (`unshare -m --propagation private`), after `setup`
+// (shell commands, run as root inside the namespace; none when empty) has succeeded. Callers skip
+// first when !mount_namespaces_usable(), saying why.
+RunResult run_child_test_in_namespace(const std::string& full_test_name, const std::string& setup = {},
+                                      const std::map<std::string, std::string>& env = {});
+// True when this process may make private mount namespaces (root with the unshare tool).
+bool mount_namespaces_usable();
+
+// Expects such a child to have run its one test and passed it, not skipped it.
+void expect_child_passed(const RunResult& r);
+
+// The running test binary's own path (/proc/self/exe resolved); "" when it cannot be read.
+std::string self_exe();
+
 // The whole content of a file, or "" when it cannot be read.
 std::string read_file(const std::string& path);
+
+// How often `needle` occurs in `text` (overlapping occurrences counted).
+std::size_t count_of(const std::string& text, const std::string& needle);
+
+// The sandbox's home trash ($XDG_DATA_HOME/Trash).
+std::string home_trash();
+// trash-cli (a peer for the trash layout) is installed: trash-list and trash-put.
+bool have_trash_cli();
+// The lines of trash-list's output that mention `needle`, each with its line feed.
+std::string trash_list_lines_with(const std::string& needle);
 
 // Where a test writes the screenshot `name`: into $KELVORA_SHOTS_DIR when set (to look at it),
 // else into the sandbox.
 std::string shot_path(const std::string& name);
+
+// Iterates the default GLib main context until `done` holds, sleeping a millisecond whenever
+// nothing is pending (the way a job's or a scan's completion reaches an in-process App); false
+// when `timeout_ms` passed first.
+bool iterate_until(const std::function<bool()>& done, int timeout_ms = 60000);
 
 // True when the process runs as root.
 bool is_root();
@@ -61,6 +91,13 @@ private:
     std::string m_display;
     std::string m_old_display;
 };
+
+// One virtual display for the whole process, started on first use: GTK cannot be initialised
+// twice, so the X server lives until the process exits (its static destructor stops it after the
+// last test).
+VirtualDisplay& process_display();
+// GTK initialised once on process_display(); false when either could not be.
+bool gtk_ready();
 
 // A private D-Bus session bus (dbus-daemon --session); DBUS_SESSION_BUS_ADDRESS is set while it
 // lives, and restored afterwards.
@@ -100,6 +137,9 @@ struct Process {
     // or -1 on time-out (the process is then killed).
     int wait(int timeout_ms);
     std::string log() const;
+    // Reads the log every 50 ms until `needle` occurs in it `times` times, up to `timeout_ms`;
+    // returns the log as last read (the caller checks it for what it expects).
+    std::string wait_for_log(const std::string& needle, int timeout_ms = 10000, std::size_t times = 1) const;
 };
 Process spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
 

@@ -1,0 +1,30 @@
+#pragma once
+// For the benchmark programs that make an App, which reads its settings when it is constructed
+// and keeps a scan history after a scan: HOME and the XDG folders point at a fresh temporary
+// folder first, so that the real configuration and state are never touched.
+#include <glib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace bench_sandbox {
+
+// Makes the folder (below /tmp) and points HOME at it and XDG_CONFIG_HOME, XDG_DATA_HOME,
+// XDG_CACHE_HOME and XDG_STATE_HOME at folders in it; returns it, or "" when it could not be
+// made. The caller removes it at the end.
+inline std::string enter() {
+    char tmpl[] = "/tmp/kelvora-bench-XXXXXX";
+    const char* made = g_mkdtemp(tmpl);
+    if (!made) return {};
+    const std::string home = made;
+    setenv("HOME", home.c_str(), 1);
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const std::string dir = home + "/" + var;
+        std::filesystem::create_directories(dir);
+        setenv(var, dir.c_str(), 1);
+    }
+    return home;
+}
+
+}  // namespace bench_sandbox
