@@ -360,6 +360,7 @@ public:
     // Undo is offered for the last finished trash job while its banner shows what it did: no job
     // runs, no scan started since (the record would be gone), and it left records.
     bool undo_offered() const;
+    bool cleanup_banner_up() const { return m_last_freed > 0 || m_last_items > 0; }
     // Empty Trash is offered after a trash job or its undo, once its trash folders were measured
     // and hold something.
     bool empty_trash_offered() const;
@@ -743,6 +744,9 @@ public:
     // completion and released (through m_reaper) by release_tree.
     std::unique_ptr<DeletionJob> m_finished_job;
     std::int64_t m_last_freed = 0;           // bytes freed by the last deletion
+    // Items the banner's news is about (removed, restored or left in the Trash, emptied): the
+    // banner shows while this or m_last_freed is above 0, so items of no size are reported too.
+    std::size_t m_last_items = 0;
     std::string m_delete_error;
     std::string m_protected_note;
     // The job's trash folders, measured (measure_job_trash) for the Empty Trash button.

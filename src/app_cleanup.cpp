@@ -346,6 +346,7 @@ void App::finish_deletion_job() {
     }
     job->cut = apply_deletion(trashed);
     m_last_freed = job->freed;
+    m_last_items = job->removed.size();
     // Whatever lay at or below a path that went has left the disk with it.
     std::erase_if(m_basket, [&](const FileNodePtr& n) { return within_any(n->path(), gone); });
 

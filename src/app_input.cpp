@@ -278,6 +278,7 @@ void App::on_click(double x, double y, bool right) {
         break;
     case Act::DismissFreed:
         m_last_freed = 0;
+        m_last_items = 0;
         m_delete_error.clear();
         request_repaint();
         break;

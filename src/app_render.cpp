@@ -598,7 +598,7 @@ void App::compute_layout() {
         bottom -= BASKET_H;
     }
     m_r_freed = RectF{};
-    if (m_last_freed > 0) {
+    if (cleanup_banner_up()) {
         m_r_freed = rect(0, bottom - BANNER_H, w, BANNER_H);
         bottom -= BANNER_H;
     }

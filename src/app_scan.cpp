@@ -50,6 +50,7 @@ void App::start_scan(const std::string& path_in) {
 
     release_tree();
     m_last_freed = 0;
+    m_last_items = 0;
     m_reclaimable = 0;
     m_denied_folders = 0;
     m_skipped_folders = 0;

@@ -135,6 +135,7 @@ void App::finish_open() {
     m_selected.reset();
     m_basket.clear();
     m_last_freed = 0;
+    m_last_items = 0;
     m_denied_folders = result->denied;
     m_skipped_folders = result->skipped;
     m_tiles.clear();

@@ -96,12 +96,12 @@ std::vector<std::string> App::job_trash_dirs() const {
 }
 
 bool App::undo_offered() const {
-    return !m_deleting && !m_opened_scan && m_root && m_last_freed > 0 && m_banner_news == BannerNews::Job &&
+    return !m_deleting && !m_opened_scan && m_root && cleanup_banner_up() && m_banner_news == BannerNews::Job &&
            m_finished_job && m_finished_job->kind == DeletionJob::Kind::Trash && !m_finished_job->records.empty();
 }
 
 bool App::empty_trash_offered() const {
-    return !m_deleting && !m_opened_scan && m_root && m_last_freed > 0 && m_banner_news != BannerNews::Emptied &&
+    return !m_deleting && !m_opened_scan && m_root && cleanup_banner_up() && m_banner_news != BannerNews::Emptied &&
            m_finished_job && m_finished_job->kind == DeletionJob::Kind::Trash && !m_finished_job->records.empty() &&
            m_trash_measured && m_trash_bytes > 0;
 }
@@ -174,6 +174,7 @@ void App::finish_restore() {
         job->cut.clear();
     }
     m_last_freed = restored_bytes;
+    m_last_items = report.restored.size() + report.stayed.size();
     m_banner_news = BannerNews::Restored;
     debug_log::line("restore finished: %zu restored, %zu stayed", report.restored.size(), report.stayed.size());
 
@@ -277,6 +278,7 @@ void App::finish_empty_trash() {
         m_finished_job->cut.clear();
     }
     m_last_freed = e.freed;
+    m_last_items = static_cast<std::size_t>(std::max(e.removed_items, 0));
     m_banner_news = BannerNews::Emptied;
     m_trash_measured = false;
     m_trash_bytes = 0;
@@ -371,7 +373,7 @@ void App::finish_trash_measure() {
 
 App::CleanupBanner App::cleanup_banner() const {
     CleanupBanner b;
-    if (m_last_freed <= 0) return b;
+    if (!cleanup_banner_up()) return b;
     b.shown = true;
     I18n& i18n = I18n::instance();
     const std::string amount = fmt::bytes(m_last_freed);

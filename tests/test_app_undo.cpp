@@ -338,6 +338,48 @@ TEST(UndoOnAVolume, DISABLED_Child) {
     EXPECT_EQ(app.m_volume_free - free_then, k_size);
 }
 
+// Items of no size (folders on a tmpfs take no blocks) are news too: the banner reports them and
+// offers their Undo, which puts them back.
+TEST(UndoOnAVolume, ItemsOfNoSizeAreReportedAndCanBeUndone) {
+    if (!mount_namespaces_usable())
+        GTEST_SKIP() << "needs root and unshare -m to mount a tmpfs volume in a private mount namespace";
+    testenv::TempTree tree;
+    tree.dir("vol");
+    const std::string setup = "mount -t tmpfs -o size=16m kv-undo-empty \"$KELVORA_VOL\"";
+    auto r = testenv::run_child_test_in_namespace("UndoOnAVolume.DISABLED_ChildOfNoSize", setup,
+                                                  {{"KELVORA_VOL", tree.path("vol")}});
+    expect_child_passed(r);
+}
+
+TEST(UndoOnAVolume, DISABLED_ChildOfNoSize) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    const std::string vol = std::getenv("KELVORA_VOL");
+    testenv::TempTree tree(vol);
+    const std::string a = tree.dir("empty a"), b = tree.dir("empty b");
+    tree.file("keep.bin", 400000, 'k');
+    App app;
+    I18n::instance().set_language("en");
+    ASSERT_TRUE(scan(app, vol));
+    ASSERT_EQ(trash(app, {a, b}), 0);
+    ASSERT_FALSE(exists_l(a));
+    ASSERT_FALSE(exists_l(b));
+    const App::CleanupBanner moved = app.cleanup_banner();
+    EXPECT_TRUE(moved.shown);
+    EXPECT_EQ(moved.text, "Moved " + fmt::bytes(0) + " to Trash.");
+    EXPECT_TRUE(moved.undo);
+    press(app, Act::BannerUndo);
+    ASSERT_TRUE(finish_jobs(app));
+    EXPECT_TRUE(fs::is_directory(a));
+    EXPECT_TRUE(fs::is_directory(b));
+    EXPECT_TRUE(tree_update::find(app.m_root, a));
+    EXPECT_TRUE(tree_update::find(app.m_root, b));
+    EXPECT_EQ(app.freed_banner_text(), "Restored " + fmt::bytes(0) + " from Trash.");
+    press(app, Act::DismissFreed);
+    EXPECT_FALSE(app.cleanup_banner().shown);
+    fixture::paint(app, 1100, 720);
+    EXPECT_EQ(fixture::target(app, Act::DismissFreed), nullptr);
+}
+
 // ---- A tree scanned through a linked folder ----
 
 TEST_F(UndoHomeTrash, ATreeReachedThroughALinkedFolderCanBeCleaned) {
