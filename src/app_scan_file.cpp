@@ -6,6 +6,7 @@
 #include <ctime>
 #include <utility>
 
+#include "accessible.h"
 #include "app.h"
 #include "debug_log.h"
 #include "format.h"
@@ -129,16 +130,16 @@ void App::finish_open() {
     }
 
     m_scan_duration = static_cast<double>(g_get_monotonic_time() - m_scan_start_us) / 1000000.0;
+    // The tree shown before goes as a new scan's does: off the main thread, with everything that
+    // holds its nodes, and its comparison with the scan history with it.
+    release_tree();
+    drop_comparison();
     m_root = std::move(result->root);
-    m_path.clear();
-    m_hovered.reset();
-    m_selected.reset();
-    m_basket.clear();
     m_last_freed = 0;
     m_last_items = 0;
     m_denied_folders = result->denied;
     m_skipped_folders = result->skipped;
-    m_tiles.clear();
+    for (int i = 0; i < SKIP_REASON_COUNT; ++i) m_skipped_by[i] = result->skipped_by[static_cast<std::size_t>(i)];
     m_tiles_node_id = 0;
     // This machine's volume says nothing about the scanned one.
     m_volume_total = m_volume_free = m_volume_used = 0;
@@ -157,7 +158,9 @@ void App::finish_open() {
 
     debug_log::line("scan opened %s (%s)", root_path.c_str(), opened_banner_text().c_str());
     recompute_reclaimable();
+    if (!m_search_query.empty()) update_search();
     discard_treemap_cache();
+    a11y::notify(*this, a11y::Change::View);
     request_repaint();
 }
 

@@ -367,6 +367,7 @@ public:
     Source source;
     FileNodePtr root;
     std::int32_t denied = 0, skipped = 0;
+    std::array<std::int32_t, SKIP_REASON_COUNT> skipped_by{};
     std::int64_t entries = 0;
     bool finished() const { return m_state == State::Done; }
 
@@ -639,6 +640,7 @@ private:
         if (m_info.excluded != SkipReason::None) {
             fr.skipped = m_info.excluded;   // not entered: no size of its own, as the scanner does
             ++skipped;
+            ++skipped_by[static_cast<std::size_t>(m_info.excluded)];
         } else {
             fr.own = m_info.dsize;
             if (m_info.read_error) {
@@ -832,6 +834,7 @@ Opened read_source(ByteSource& src, ScanProgress& progress, const scanner::Optio
     out.source = std::move(builder.source);
     out.denied = builder.denied;
     out.skipped = builder.skipped;
+    out.skipped_by = builder.skipped_by;
     return out;
 }
 

@@ -2,6 +2,7 @@
 // Saved scans in the JSON export format of the terminal disk-usage tools (`ncdu -o`, `gdu -o`):
 // reading one (plain, gzip or zstd) into the same FileNode tree the scanner builds, and writing a
 // tree or a walk of a folder in that format. See docs/scan_file.md for the format as read.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,6 +50,7 @@ struct Opened {
     std::uint64_t offset = 0;   // byte of the (decompressed) JSON where the problem was found
     std::int32_t denied = 0;    // folders marked as not (completely) read
     std::int32_t skipped = 0;   // folders marked as excluded (other file system, pseudo, firmlink)
+    std::array<std::int32_t, SKIP_REASON_COUNT> skipped_by{};   // `skipped`, reason by reason
     std::int64_t entries = 0;   // entries read
 };
 
@@ -80,7 +82,8 @@ constexpr const char* REPAIRED_KEY = "kelvora_repaired";
 // one entry with GROUP_FILES_KEY. On failure returns false and sets `error` (the system's text).
 bool save_tree(const FileNodePtr& root, const std::string& path, std::string& error);
 
-// Walks `folder` with scanner::walk_entries and writes every entry the way `ncdu -o` does (every
+// Walks `folder` with scanner::walk_formatted (each folder formatted on the thread that read
+// it, written in report order) and writes every entry the way `ncdu -o` does (every
 // file, empty ones included; every hard link with ino, nlink and hlnkc; no groups) to `path`, or
 // to standard output when `path` is "-". `tick` (may be empty) is called once per folder on the
 // walking thread. False with `error` set when the folder cannot be walked or the file written.

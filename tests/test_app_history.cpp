@@ -174,7 +174,8 @@ TEST_F(AppHistory, TheSwitchStopsStoringAndForgetDeletesEverything) {
     EXPECT_EQ(app.m_overlay, App::Overlay::None);
 }
 
-// A scan opened from a file is neither stored nor compared with the local scans of its folder.
+// A scan opened from a file is neither stored nor compared with the local scans of its folder,
+// and the comparison of the tree shown before goes with that tree.
 TEST_F(AppHistory, AnOpenedScanIsNeverStoredOrCompared) {
     App app;
     scan_and_settle(app);
@@ -182,12 +183,17 @@ TEST_F(AppHistory, AnOpenedScanIsNeverStoredOrCompared) {
     const std::string saved = testenv::make_temp_dir("saved") + "/scan.json";
     ASSERT_TRUE(app.save_scan_file(saved));
     change_tree();
+    scan_and_settle(app);
+    ASSERT_EQ(snapshots().size(), 2u);
+    ASSERT_TRUE(app.m_comparison) << "the second scan is compared with the first";
+    ASSERT_FALSE(app.m_history_scans.empty());
     app.open_scan_file(saved);
     ASSERT_TRUE(iterate_until([&] { return !app.m_opening && !app.m_history_pending; }));
     ASSERT_TRUE(app.m_opened_scan);
     EXPECT_FALSE(app.history_applies());
     EXPECT_EQ(app.m_comparison, nullptr);
-    EXPECT_EQ(snapshots().size(), 1u);
+    EXPECT_TRUE(app.m_history_scans.empty()) << "View > Compare with lists nothing for an opened scan";
+    EXPECT_EQ(snapshots().size(), 2u);
 }
 
 }  // namespace

@@ -101,6 +101,26 @@ TEST_F(AppScanFile, OpenedFileBecomesTheTreeAndTheBannerNamesItsSource) {
     }
 }
 
+// Folders the writing tool did not enter are told in the skip banner by their reason, as a
+// scan's are; the counts of the tree shown before do not stay.
+TEST_F(AppScanFile, SkippedFoldersOfTheFileAreToldByReason) {
+    I18n::instance().set_language("en");
+    const std::string file = testenv::make_temp_dir("scans") + "/skips.json";
+    {
+        std::ofstream out(file);
+        out << "[1,2,{\"progname\":\"ncdu\",\"progver\":\"1.18\",\"timestamp\":1700000000},"
+               "[{\"name\":\"/r\",\"dsize\":4096},{\"name\":\"a\",\"dsize\":300000},"
+               "[{\"name\":\"m\",\"dsize\":4096,\"excluded\":\"othfs\"}],{\"name\":\"k\",\"excluded\":\"kernfs\"},"
+               "{\"name\":\"n\",\"excluded\":\"otherfs\"}]]";
+    }
+    m_app.m_skipped_by[(int)SkipReason::Remote] = 3;   // as a scan shown before left them
+    open(file);
+    ASSERT_TRUE(m_app.m_root);
+    EXPECT_EQ(m_app.m_skipped_folders, 3);
+    EXPECT_EQ(m_app.denied_banner_text(),
+              "2 folders skipped (other file systems) \u00B7 1 folder skipped (system area or disk image)");
+}
+
 TEST_F(AppScanFile, ActionsOnTheFilesAreRefusedWithTheirReason) {
     open(m_file);
     const std::string reason = m_app.opened_scan_reason();

@@ -458,6 +458,8 @@ TEST(ScanFileBadInput, WhatReadersMustTolerateIsRead) {
     }
     const scan_file::Opened skipped = open_text(cases[4].text);
     EXPECT_EQ(skipped.skipped, 2);
+    EXPECT_EQ(skipped.skipped_by[(int)SkipReason::OtherFilesystem], 1);
+    EXPECT_EQ(skipped.skipped_by[(int)SkipReason::System], 1);
     const FileNode* m = at(skipped.root, "m");
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->is_denied && m->is_timeout);
