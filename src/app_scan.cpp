@@ -158,6 +158,7 @@ void App::finish_scan() {
     debug_log::line("scan finished %s", m_root ? m_root->path().c_str() : "");
     if (const std::unique_ptr<KeptPlace> kept = std::move(m_kept_place); kept && m_root) restore_place(*kept);
     recompute_reclaimable();
+    if (!m_search_query.empty()) update_search();
     m_tiles_node_id = 0;
     discard_treemap_cache();
     if (history_applies()) start_history_job(true, true, {});
@@ -190,6 +191,15 @@ void App::release_tree() {
     m_targets.clear();
     m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_finished_job)));
     m_reaper.drop(std::move(m_largest));   // the Largest files list holds files and their folders
+    // Search hits belong to the tree that goes: none may be stepped to, selected or marked once it
+    // is gone. The query stays; the next tree is searched for it when it comes.
+    m_reaper.drop_all(std::move(m_search_hits));
+    m_search_hits.clear();
+    m_search_ways.clear();
+    m_search_index = 0;
+    m_reaper.drop(std::move(m_search_origin));
+    m_search_origin.reset();
+    m_search_jumped_to = 0;
 }
 
 void App::scan_ancestor(int length) {

@@ -13,7 +13,9 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "temp_tree.h"
 #include "test_env.h"
+#include "tree_update.h"
 
 namespace {
 
@@ -273,6 +275,38 @@ TEST_F(Search, NoTreeNoHits) {
     search(m_app, "anything");
     EXPECT_TRUE(m_app.m_search_hits.empty());
     EXPECT_EQ(m_app.m_search_pulse_source, 0u);
+}
+
+// A new scan takes the old tree's hits with it; the query stays and the new tree is searched for
+// it when it comes, so no step can select a node of the tree that went.
+TEST_F(Search, ANewScanSearchesTheNewTree) {
+    testenv::TempTree first, second;
+    first.file("a/match-one.bin", 300'000);
+    second.file("match-two.bin", 400'000);
+    second.file("x/match-three.bin", 300'000);
+    second.file("other.bin", 300'000);
+    const auto scan = [&](const std::string& root) {
+        m_app.start_scan(root);
+        ASSERT_TRUE(iterate_until([&] { return !m_app.m_scanning; }));
+        ASSERT_TRUE(m_app.m_root);
+    };
+    scan(first.root());
+    search(m_app, "match");
+    ASSERT_EQ(hit_names(m_app), std::vector<std::string>{"match-one.bin"});
+
+    m_app.start_scan(second.root());
+    EXPECT_TRUE(m_app.m_search_hits.empty()) << "no hit outlives its tree";
+    EXPECT_EQ(m_app.m_search_origin, nullptr);
+    ASSERT_TRUE(iterate_until([&] { return !m_app.m_scanning; }));
+    EXPECT_EQ(m_app.m_search_query, "match");
+    EXPECT_EQ(hit_names(m_app), (std::vector<std::string>{"match-two.bin", "match-three.bin"}));
+    for (const FileNodePtr& hit : m_app.m_search_hits)
+        EXPECT_EQ(tree_update::find(m_app.m_root, hit->path()), hit) << hit->path();
+    for (int i = 0; i < 2; ++i) {
+        m_app.search_jump_next();
+        ASSERT_TRUE(m_app.m_selected);
+        EXPECT_EQ(tree_update::find(m_app.m_root, m_app.m_selected->path()), m_app.m_selected);
+    }
 }
 
 // /h
