@@ -4,11 +4,13 @@
 // folds every name, which is what every name cost before the ASCII path.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app.h"
+#include "sandbox.h"
 
 namespace {
 
@@ -63,4 +65,14 @@ void BM_SearchFoldedQuery(benchmark::State& state) { run(state, "zzü"); }
 
 BENCHMARK(BM_SearchAsciiQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFoldedQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// Every App made here reads its settings from a sandbox, never the real configuration.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::string home = bench_sandbox::enter();
+    if (home.empty()) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(home);
+    return 0;
+}

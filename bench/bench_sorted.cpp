@@ -3,12 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app.h"
+#include "sandbox.h"
 
 namespace {
 
@@ -51,4 +53,14 @@ void BM_SortedBySize(benchmark::State& state) {
 
 BENCHMARK(BM_SortedByName)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedBySize)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// Every App made here reads its settings from a sandbox, never the real configuration.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::string home = bench_sandbox::enter();
+    if (home.empty()) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(home);
+    return 0;
+}

@@ -9,7 +9,8 @@
 // the one measurements use before it), the context's serial (Pango bumps it when the font map
 // changes — fonts installed or removed, a new fontconfig configuration — and when its font
 // options, language or direction change), the language, the font families or the direction of
-// the interface. The owner also empties it on a theme change. Main thread only, like painting.
+// the interface. A theme change keeps it: a palette changes colours only, never how a text is
+// set. Main thread only, like painting.
 #include <cairo.h>
 #include <pango/pango.h>
 
