@@ -66,13 +66,4 @@ void BM_SearchFoldedQuery(benchmark::State& state) { run(state, "zzü"); }
 BENCHMARK(BM_SearchAsciiQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFoldedQuery)->Unit(benchmark::kMillisecond);
 // Every App made here reads its settings from a sandbox, never the real configuration.
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const std::string home = bench_sandbox::enter();
-    if (home.empty()) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(home);
-    return 0;
-}
+int main(int argc, char** argv) { return bench_sandbox::run_benchmarks(argc, argv); }

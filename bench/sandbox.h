@@ -27,4 +27,19 @@ inline std::string enter() {
     return home;
 }
 
+// The main of a Google Benchmark program whose benchmarks make an App: every benchmark runs
+// with the sandbox entered, which is removed afterwards. Include <benchmark/benchmark.h> first.
+#ifdef BENCHMARK_BENCHMARK_H_
+inline int run_benchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::string home = enter();
+    if (home.empty()) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(home);
+    return 0;
+}
+#endif
+
 }  // namespace bench_sandbox
