@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app_fixture.h"
 #include "temp_tree.h"
 #include "test_env.h"
 #include "theme.h"
@@ -22,28 +23,7 @@ using testenv::count_of;
 using testenv::exists_l;
 using testenv::shot_path;
 
-// A decoded screenshot.
-struct Picture {
-    cairo_surface_t* surface = nullptr;
-    explicit Picture(const std::string& path) : surface(cairo_image_surface_create_from_png(path.c_str())) {
-        if (ok()) cairo_surface_flush(surface);
-    }
-    ~Picture() { cairo_surface_destroy(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
-    int width() const { return cairo_image_surface_get_width(surface); }
-    int height() const { return cairo_image_surface_get_height(surface); }
-    bool is(int x, int y, const std::string& hex, int tol = 6) const {
-        Rgb c;
-        hex_to_rgb(hex, c);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const std::uint32_t px = *reinterpret_cast<const std::uint32_t*>(
-            data + (std::ptrdiff_t)y * cairo_image_surface_get_stride(surface) + (std::ptrdiff_t)x * 4);
-        auto near = [&](int shift, double want) { return std::abs((int)((px >> shift) & 0xFF) - (int)(want * 255 + 0.5)) <= tol; };
-        return near(16, c.r) && near(8, c.g) && near(0, c.b);
-    }
-};
+using fixture::Screenshot;
 
 struct Box {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
@@ -53,11 +33,11 @@ struct Box {
 };
 
 // The bounding box of the pixels of colour `hex` within the given rows and columns.
-Box find_colour(const Picture& pic, const std::string& hex, int y_from, int y_to, int x_from, int x_to) {
+Box find_colour(const Screenshot& pic, const std::string& hex, int y_from, int y_to, int x_from, int x_to) {
     Box b;
     for (int y = std::max(0, y_from); y < std::min(pic.height(), y_to); ++y)
         for (int x = std::max(0, x_from); x < std::min(pic.width(), x_to); ++x)
-            if (pic.is(x, y, hex)) {
+            if (fixture::near_color(pic.pixel(x, y), hex, 6)) {
                 b.x0 = std::min(b.x0, x);
                 b.y0 = std::min(b.y0, y);
                 b.x1 = std::max(b.x1, x);
@@ -96,12 +76,7 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
         ": > \"$v/.Trash-$(id -u)\"; exec \"$0\" \"$v\"";
     testenv::Process p = testenv::spawn({"unshare", "-m", "--propagation", "private", "sh", "-c", setup, KELVORA_BINARY},
                                         {{"XDG_CONFIG_HOME", config}, {"KELVORA_DEBUG_LOG", "1"}, {"KELVORA_VOL", vol}});
-    struct Reap {
-        testenv::Process& p;
-        ~Reap() {
-            if (p.pid > 0) p.wait(1);
-        }
-    } reap{p};
+    testenv::KillOnExit reap{p};
     const unsigned long window = testenv::find_window("Kelvora", 20000);
     ASSERT_NE(window, 0u) << p.log();
     const std::string win = std::to_string(window);
@@ -137,7 +112,7 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
     const Palette light = Palette::light();
     Box bar;
     {
-        Picture pic(marked);
+        Screenshot pic(marked);
         ASSERT_TRUE(pic.ok());
         // The delete-list bar (danger background) above the bottom bars; "Move to Trash" is its
         // filled button at the right end.
@@ -164,7 +139,7 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
     const std::string offer = shot_path("cleanup_window_offer.png");
     ASSERT_TRUE(testenv::screenshot(window, offer));
     {
-        Picture pic(offer);
+        Screenshot pic(offer);
         ASSERT_TRUE(pic.ok());
         // The dialog sits in the middle; the marked tile's outline runs along the map's edges.
         const Box button = find_colour(pic, light.danger_fg, h / 4, h * 3 / 4, w / 4, w * 3 / 4);
@@ -195,11 +170,11 @@ protected:
 
 // Runs of columns in row `y` (from `x_from` on) whose pixels differ from `bg`, split where `gap`
 // columns in a row are `bg`.
-std::vector<Box> runs_in_row(const Picture& pic, int y, int x_from, const std::string& bg, int gap = 5) {
+std::vector<Box> runs_in_row(const Screenshot& pic, int y, int x_from, const std::string& bg, int gap = 5) {
     std::vector<Box> out;
     int last = -1000;
     for (int x = x_from; x < pic.width(); ++x) {
-        if (pic.is(x, y, bg, 6)) continue;
+        if (fixture::near_color(pic.pixel(x, y), bg, 6)) continue;
         if (x - last > gap) out.push_back(Box{});
         Box& b = out.back();
         b.x0 = std::min(b.x0, x);
@@ -211,18 +186,11 @@ std::vector<Box> runs_in_row(const Picture& pic, int y, int x_from, const std::s
 }
 
 // Pixels that differ between two screenshots of one size within rows [y0, y1).
-long differing_pixels(const Picture& a, const Picture& b, int y0, int y1) {
+long differing_pixels(const Screenshot& a, const Screenshot& b, int y0, int y1) {
     if (a.width() != b.width() || a.height() != b.height()) return -1;
     long n = 0;
-    const unsigned char* da = cairo_image_surface_get_data(a.surface);
-    const unsigned char* db = cairo_image_surface_get_data(b.surface);
-    const int stride = cairo_image_surface_get_stride(a.surface);
     for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const auto pa = *reinterpret_cast<const std::uint32_t*>(da + (std::ptrdiff_t)y * stride + (std::ptrdiff_t)x * 4);
-            const auto pb = *reinterpret_cast<const std::uint32_t*>(db + (std::ptrdiff_t)y * stride + (std::ptrdiff_t)x * 4);
-            if ((pa & 0xFFFFFF) != (pb & 0xFFFFFF)) ++n;
-        }
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
 }
 
@@ -240,12 +208,7 @@ TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
     }
     // The sandbox's home trash lies on the tree's file system: the file goes there.
     testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, {{"XDG_CONFIG_HOME", config}, {"KELVORA_DEBUG_LOG", "1"}});
-    struct Reap {
-        testenv::Process& p;
-        ~Reap() {
-            if (p.pid > 0) p.wait(1);
-        }
-    } reap{p};
+    testenv::KillOnExit reap{p};
     const unsigned long window = testenv::find_window("Kelvora", 20000);
     ASSERT_NE(window, 0u) << p.log();
     const std::string win = std::to_string(window);
@@ -287,7 +250,7 @@ TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
     const Palette light = Palette::light();
     {
         const std::string marked = shot("undo_window_marked.png");
-        Picture pic(marked);
+        Screenshot pic(marked);
         ASSERT_TRUE(pic.ok());
         const Box bar = find_colour(pic, light.danger_bg, h - 140, h, 2, 6);
         ASSERT_TRUE(bar.found()) << "no delete-list bar in " << marked;
@@ -305,7 +268,7 @@ TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
     Box undo, close;
     {
         const std::string trashed = shot("undo_window_trashed.png");
-        Picture pic(trashed);
+        Screenshot pic(trashed);
         ASSERT_TRUE(pic.ok());
         const Box banner = find_colour(pic, light.ok_bg, h - 160, h, 2, 6);
         ASSERT_TRUE(banner.found()) << "no banner in " << trashed;
@@ -315,7 +278,7 @@ TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
         close = runs.back();
         undo.y0 = undo.y1 = close.y0 = close.y1 = banner.cy();
         EXPECT_LT(undo.x1 - undo.x0, runs[runs.size() - 2].x1 - runs[runs.size() - 2].x0) << "Undo is the shorter button";
-        Picture first(before);
+        Screenshot first(before);
         EXPECT_GT(differing_pixels(first, pic, h / 4, h / 2), 1000) << "the tile went";
     }
 
@@ -325,8 +288,8 @@ TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
     click(close.cx(), close.cy());
     move(w / 2, 2);
     {
-        Picture first(before);
-        Picture again(shot("undo_window_after.png"));
+        Screenshot first(before);
+        Screenshot again(shot("undo_window_after.png"));
         ASSERT_TRUE(first.ok() && again.ok());
         EXPECT_EQ(differing_pixels(first, again, h / 8, h * 3 / 4), 0) << "the map shows the tiles it showed before";
     }

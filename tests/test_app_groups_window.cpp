@@ -39,12 +39,7 @@ TEST_F(GroupsWindow, DoubleClickOpensTheGroupAndCtrlLListsItsFiles) {
     }
     testenv::Process p =
         testenv::spawn({KELVORA_BINARY, tree.root()}, {{"XDG_CONFIG_HOME", config}, {"KELVORA_DEBUG_LOG", "1"}});
-    struct Reap {
-        testenv::Process& p;
-        ~Reap() {
-            if (p.pid > 0) p.wait(1);
-        }
-    } reap{p};
+    testenv::KillOnExit reap{p};
     const unsigned long window = testenv::find_window("Kelvora", 20000);
     ASSERT_NE(window, 0u) << p.log();
     const std::string win = std::to_string(window);

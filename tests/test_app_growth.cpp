@@ -130,31 +130,7 @@ TEST_F(AppGrowth, ToolbarFitsTheMinimumWidthInEveryLanguage) {
 
 // ---- The real window ----
 
-struct Picture {
-    cairo_surface_t* surface = nullptr;
-    explicit Picture(const std::string& path) : surface(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Picture() { cairo_surface_destroy(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
-    int width() const { return cairo_image_surface_get_width(surface); }
-    int height() const { return cairo_image_surface_get_height(surface); }
-    std::uint32_t rgb(int x, int y) const {
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        return *reinterpret_cast<const std::uint32_t*>(data + (std::ptrdiff_t)y * stride + (std::ptrdiff_t)x * 4) |
-               0xFF000000u;
-    }
-};
-
-bool near_rgb(std::uint32_t px, const std::string& hex, int tol) {
-    Rgb c;
-    hex_to_rgb(hex, c);
-    auto ch = [](std::uint32_t v, int shift) { return (int)((v >> shift) & 0xFF); };
-    return std::abs(ch(px, 16) - (int)std::lround(c.r * 255)) <= tol &&
-           std::abs(ch(px, 8) - (int)std::lround(c.g * 255)) <= tol &&
-           std::abs(ch(px, 0) - (int)std::lround(c.b * 255)) <= tol;
-}
+using fixture::Screenshot;
 
 // The binary, twice, on the same folder: the first run stores a snapshot; the folder changes;
 // the second run, in Growth mode, paints the grown folder warm and the shrunk one cool, names
@@ -208,17 +184,17 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
     ASSERT_TRUE(testenv::screenshot(win, map_png));
     int toolbar_top = -1;
     {
-        Picture pic(map_png);
+        Screenshot pic(map_png);
         ASSERT_TRUE(pic.ok());
         const int w = pic.width(), h = pic.height();
         // Two tiles side by side, the larger (grows) at the left.
-        const std::uint32_t left = pic.rgb(w / 4, h / 2), right = pic.rgb(w * 7 / 8, h / 2);
+        const std::uint32_t left = pic.pixel(w / 4, h / 2), right = pic.pixel(w * 7 / 8, h / 2);
         EXPECT_GT(warmth(left), 40) << std::hex << left;
         EXPECT_LT(warmth(right), -40) << std::hex << right;
         // The canvas starts below the GTK menu bar: the toolbar is the first row of the bar colour
         // that runs across the window's middle after the menu.
         for (int y = 10; y < 80 && toolbar_top < 0; ++y)
-            if (near_rgb(pic.rgb(w - 5, y), Palette::light().bar, 1) && near_rgb(pic.rgb(w - 5, y + 30), Palette::light().bar, 1))
+            if (fixture::near_color(pic.pixel(w - 5, y), Palette::light().bar, 1) && fixture::near_color(pic.pixel(w - 5, y + 30), Palette::light().bar, 1))
                 toolbar_top = y;
     }
     ASSERT_GE(toolbar_top, 0);
@@ -246,7 +222,7 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
     click(tree_x, toolbar_top + tree_y);
 
     // Rows: their share bars (the accent over the track, R - 82 + 2); the swatch at x 33.
-    auto rows_of = [](const Picture& pic) {
+    auto rows_of = [](const Screenshot& pic) {
         Rgb accent, track;
         hex_to_rgb(Palette::light().accent, accent);
         hex_to_rgb(Palette::light().track, track);
@@ -254,7 +230,7 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
         std::vector<int> starts;
         bool in = false;
         for (int y = 0; y < pic.height(); ++y) {
-            const bool on = near_rgb(pic.rgb(pic.width() - 82 + 2, y), bar, 8);
+            const bool on = fixture::near_color(pic.pixel(pic.width() - 82 + 2, y), bar, 8);
             if (on && !in) starts.push_back(y - 8);
             in = on;
         }
@@ -264,7 +240,7 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
     ASSERT_TRUE(testenv::screenshot(win, heading_png));
     int heading_y = 0;
     {
-        Picture pic(heading_png);
+        Screenshot pic(heading_png);
         ASSERT_TRUE(pic.ok());
         const std::vector<int> rows = rows_of(pic);
         ASSERT_EQ(rows.size(), 2u) << "grows and shrinks";
@@ -276,23 +252,23 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
     const std::string desc_png = testenv::shot_path("growth_window_tree_desc.png");
     ASSERT_TRUE(testenv::screenshot(win, desc_png));
     {
-        Picture pic(desc_png);
+        Screenshot pic(desc_png);
         ASSERT_TRUE(pic.ok());
         const std::vector<int> rows = rows_of(pic);
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_GT(warmth(pic.rgb(33, rows[0] + 12)), 40) << "grows first";
-        EXPECT_LT(warmth(pic.rgb(33, rows[1] + 12)), -40);
+        EXPECT_GT(warmth(pic.pixel(33, rows[0] + 12)), 40) << "grows first";
+        EXPECT_LT(warmth(pic.pixel(33, rows[1] + 12)), -40);
     }
     click(change_x, heading_y);
     const std::string asc_png = testenv::shot_path("growth_window_tree_asc.png");
     ASSERT_TRUE(testenv::screenshot(win, asc_png));
     {
-        Picture pic(asc_png);
+        Screenshot pic(asc_png);
         ASSERT_TRUE(pic.ok());
         const std::vector<int> rows = rows_of(pic);
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_LT(warmth(pic.rgb(33, rows[0] + 12)), -40) << "shrinks first";
-        EXPECT_GT(warmth(pic.rgb(33, rows[1] + 12)), 40);
+        EXPECT_LT(warmth(pic.pixel(33, rows[0] + 12)), -40) << "shrinks first";
+        EXPECT_GT(warmth(pic.pixel(33, rows[1] + 12)), 40);
     }
     const std::string settings = testenv::read_file(config + "/Kelvora/settings.json");
     EXPECT_NE(settings.find("\"sort_field\": \"modified\""), std::string::npos) << settings;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app_fixture.h"
 #include "temp_tree.h"
 #include "test_env.h"
 #include "theme.h"
@@ -21,24 +22,7 @@ namespace {
 
 using testenv::shot_path;
 
-// A decoded PNG.
-struct Picture {
-    cairo_surface_t* surface = nullptr;
-    explicit Picture(const std::string& path) : surface(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Picture() { cairo_surface_destroy(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
-    int width() const { return cairo_image_surface_get_width(surface); }
-    int height() const { return cairo_image_surface_get_height(surface); }
-    // 0xRRGGBB of an opaque picture.
-    std::uint32_t rgb(int x, int y) const {
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        return *reinterpret_cast<const std::uint32_t*>(data + (std::ptrdiff_t)y * stride + (std::ptrdiff_t)x * 4) &
-               0xFFFFFF;
-    }
-};
+using fixture::Screenshot;
 
 bool near(std::uint32_t px, const Rgb& c, int tol) {
     auto ch = [](std::uint32_t v, int shift) { return (int)((v >> shift) & 0xFF); };
@@ -49,7 +33,7 @@ bool near(std::uint32_t px, const Rgb& c, int tol) {
 
 // The share bars of a screenshot: in the column two pixels inside the bars' left end
 // (R - 82 + 2), the first line of every run of the bar colour.
-std::vector<int> share_bar_rows(const Picture& pic) {
+std::vector<int> share_bar_rows(const Screenshot& pic) {
     Rgb accent, track;
     hex_to_rgb(Palette::light().accent, accent);
     hex_to_rgb(Palette::light().meter_track, track);
@@ -58,7 +42,7 @@ std::vector<int> share_bar_rows(const Picture& pic) {
     std::vector<int> starts;
     int run = 0;
     for (int y = 0; y < pic.height(); ++y) {
-        if (near(pic.rgb(x, y), bar, 6)) {
+        if (near(pic.pixel(x, y), bar, 6)) {
             if (run++ == 0) starts.push_back(y);
         } else {
             if (run > 0) {
@@ -71,13 +55,13 @@ std::vector<int> share_bar_rows(const Picture& pic) {
 }
 
 // Filled pixels of the share bar whose run starts at `y`.
-int bar_length(const Picture& pic, int y) {
+int bar_length(const Screenshot& pic, int y) {
     Rgb accent, track;
     hex_to_rgb(Palette::light().accent, accent);
     hex_to_rgb(Palette::light().meter_track, track);
     const Rgb bar = mix(accent, track, 0.85);
     int n = 0;
-    while (n < 60 && near(pic.rgb(pic.width() - 82 + n + 1, y + 3), bar, 30)) ++n;
+    while (n < 60 && near(pic.pixel(pic.width() - 82 + n + 1, y + 3), bar, 30)) ++n;
     return n;
 }
 
@@ -143,7 +127,7 @@ TEST_F(TreeWindow, ScannedFolderIsShownAsATableAndTheWindowClosesCleanly) {
     const std::string png = shot_path("tree_window.png");
     ASSERT_TRUE(testenv::screenshot(s.window, png));
 
-    Picture pic(png);
+    Screenshot pic(png);
     ASSERT_TRUE(pic.ok()) << png;
     int w = 0, h = 0;
     ASSERT_TRUE(testenv::window_size(s.window, w, h));
@@ -174,7 +158,7 @@ TEST_F(TreeWindow, ClicksExpandAFolderAndResort) {
     ASSERT_TRUE(testenv::screenshot(s.window, before));
     std::vector<int> rows;
     {
-        Picture pic(before);
+        Screenshot pic(before);
         ASSERT_TRUE(pic.ok());
         rows = share_bar_rows(pic);
     }
@@ -192,7 +176,7 @@ TEST_F(TreeWindow, ClicksExpandAFolderAndResort) {
     const std::string expanded = shot_path("tree_window_expanded.png");
     ASSERT_TRUE(testenv::screenshot(s.window, expanded));
     {
-        Picture pic(expanded);
+        Screenshot pic(expanded);
         ASSERT_TRUE(pic.ok());
         const std::vector<int> now = share_bar_rows(pic);
         ASSERT_EQ((int)now.size(), TreeSession::ENTRIES + 2) << "photos' two files appear below it";
@@ -205,7 +189,7 @@ TEST_F(TreeWindow, ClicksExpandAFolderAndResort) {
     // The Size heading (left of the Files column, 26 pixels above the first row) reverses the
     // order and the choice is written at once.
     const int heading_y = rows[0] - 8 - 13;
-    Picture pic(before);
+    Screenshot pic(before);
     click(pic.width() - 82 - 104 - 90 - 50, heading_y);
     std::ifstream f(s.settings_path());
     const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -214,7 +198,7 @@ TEST_F(TreeWindow, ClicksExpandAFolderAndResort) {
     const std::string resorted = shot_path("tree_window_resorted.png");
     ASSERT_TRUE(testenv::screenshot(s.window, resorted));
     {
-        Picture after(resorted);
+        Screenshot after(resorted);
         ASSERT_TRUE(after.ok());
         const std::vector<int> now = share_bar_rows(after);
         ASSERT_EQ((int)now.size(), TreeSession::ENTRIES + 2);

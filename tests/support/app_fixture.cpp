@@ -158,6 +158,19 @@ bool near_color(std::uint32_t pixel, const std::string& hex, int tolerance) {
     return got.a == 255 && close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b);
 }
 
+Screenshot::Screenshot(const std::string& png_path) : m_surface(cairo_image_surface_create_from_png(png_path.c_str())) {}
+Screenshot::~Screenshot() { cairo_surface_destroy(m_surface); }
+bool Screenshot::ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
+int Screenshot::width() const { return cairo_image_surface_get_width(m_surface); }
+int Screenshot::height() const { return cairo_image_surface_get_height(m_surface); }
+
+std::uint32_t Screenshot::pixel(int x, int y) const {
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    return *reinterpret_cast<const std::uint32_t*>(data + (std::ptrdiff_t)y * stride + (std::ptrdiff_t)x * 4) |
+           0xFF000000u;
+}
+
 long differing_pixels(const Canvas& a, const Canvas& b) {
     if (a.width() != b.width() || a.height() != b.height()) return -1;
     long n = 0;

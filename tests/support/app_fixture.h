@@ -127,4 +127,20 @@ Rgba8 unpack(std::uint32_t pixel);
 // True when the pixel is opaque and each channel is within `tolerance` of "#RRGGBB".
 bool near_color(std::uint32_t pixel, const std::string& hex, int tolerance = 2);
 
+// A screenshot of the real window (a PNG that `import` wrote), decoded.
+class Screenshot {
+public:
+    explicit Screenshot(const std::string& png_path);
+    ~Screenshot();
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+    bool ok() const;
+    int width() const;
+    int height() const;
+    // The pixel at (x, y) as opaque 0xFFRRGGBB (a screenshot has no alpha of its own).
+    std::uint32_t pixel(int x, int y) const;
+private:
+    cairo_surface_t* m_surface;
+};
+
 }  // namespace fixture

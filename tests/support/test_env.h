@@ -142,5 +142,12 @@ struct Process {
     std::string wait_for_log(const std::string& needle, int timeout_ms = 10000, std::size_t times = 1) const;
 };
 Process spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
+// Kills the process at the end of the scope when it still runs (a test that stopped half-way).
+struct KillOnExit {
+    Process& process;
+    ~KillOnExit() {
+        if (process.pid > 0) process.wait(1);
+    }
+};
 
 }  // namespace testenv
