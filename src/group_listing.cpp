@@ -61,9 +61,7 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
 
     std::unordered_set<Inode, InodeHash> linked;
     std::vector<FileNodePtr> files;
-    std::string child_path = path;
-    if (child_path.empty() || child_path.back() != '/') child_path.push_back('/');
-    const std::size_t prefix = child_path.size();
+    const junk::Trail trail = junk::trail_of(path);
     bool repaired_any = false;
     errno = 0;
     while (const dirent* d = ::readdir(dir)) {
@@ -89,10 +87,8 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
         if (dedupe_hard_links && st.st_nlink > 1 && !linked.insert(Inode{st.st_dev, st.st_ino}).second) continue;
 
         auto f = std::make_shared<FileNode>();
-        child_path.resize(prefix);
-        child_path.append(name);
         f->category = scanner::file_category(name, st.st_mode);
-        f->is_junk = junk::is_junk(name, child_path);
+        f->is_junk = junk::is_junk(trail, name);
         f->place = make_place(folder.place, name);
         f->name = std::move(name);
         f->size = size;

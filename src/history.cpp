@@ -18,6 +18,7 @@
 #include <deque>
 
 #include "paths.h"
+#include "safe_fs.h"
 
 namespace history {
 namespace {
@@ -238,27 +239,9 @@ std::string file_name(const std::string& root, std::int64_t taken, std::uint64_t
     return buf;
 }
 
-// ---- Descriptors ----
+// ---- Folders ----
 
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    bool ok() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
+using safe_fs::Fd;
 
 // Creates the missing folders of `path` (absolute) owner-only; existing ones are left as they
 // are. Errors surface when the last one is opened.
