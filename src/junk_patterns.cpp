@@ -81,10 +81,6 @@ const FragmentIndex& fragment_index() {
 // The shortest and longest names of names(): a cheap filter before hashing.
 constexpr std::size_t kMinName = 3, kMaxName = 13;
 
-bool is_junk_name(std::string_view name) {
-    return name.size() >= kMinName && name.size() <= kMaxName && names().count(name) != 0;
-}
-
 // Distances back from the end of the text are kept up to this cap: anything further back lies
 // before every position the tail can show, which is all that the cache-part search needs.
 constexpr std::size_t kFarBack = 255;
@@ -145,6 +141,10 @@ std::string_view window(const Trail& folder, std::string_view name) {
 }
 
 }  // namespace
+
+bool is_junk_name(std::string_view name) {
+    return name.size() >= kMinName && name.size() <= kMaxName && names().count(name) != 0;
+}
 
 Trail trail_of(const std::string& path) {
     Trail t;

@@ -29,5 +29,8 @@ Trail trail_of(const std::string& path);
 Trail trail_below(const Trail& folder, std::string_view name);
 // is_junk for the entry `name` of the folder whose trail is `folder`.
 bool is_junk(const Trail& folder, std::string_view name);
+// Junk by the name alone, wherever it lies. A sub-folder's answer is therefore this or its own
+// trail's `below`, which a walk that makes the trail anyway takes without a second pass.
+bool is_junk_name(std::string_view name);
 
 }  // namespace junk

@@ -631,8 +631,8 @@ private:
             fr.name = valid ? std::move(m_info.name) : su::sanitize_utf8(m_info.name);
             fr.repaired = parent.repaired || !valid || m_info.repaired;
             fr.place = make_place(parent.place, fr.name);
-            fr.junk = junk::is_junk(parent.trail, fr.name);
             fr.trail = junk::trail_below(parent.trail, fr.name);
+            fr.junk = fr.trail.below || junk::is_junk_name(fr.name);
             fr.dev = m_info.has_dev ? m_info.dev : parent.dev;
         }
         fr.mtime = m_info.mtime;

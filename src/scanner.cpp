@@ -796,7 +796,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         c.raw->self = st;
     } else {
         c.trail = junk::trail_below(folder.trail, c.name);
-        c.is_junk = junk::is_junk(folder.trail, c.name);
+        c.is_junk = c.trail.below || junk::is_junk_name(c.name);
     }
     c.repaired = folder.repaired || !valid;
     const MountEntry mount = mount_of(folder, st, c.place);

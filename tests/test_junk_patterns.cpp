@@ -143,6 +143,8 @@ TEST(JunkPatterns, TrailAgreesWithFullPathOnGeneratedPaths) {
             ++checked;
             path = child;
             trail = junk::trail_below(trail, name);
+            // How a walk tells a sub-folder's answer from the trail it makes for it.
+            ASSERT_EQ(trail.below || junk::is_junk_name(name), expected) << child;
         }
     }
     EXPECT_GT(checked, 20000);
