@@ -204,8 +204,6 @@ const Mount* for_path(const std::string& path) {
     return m;
 }
 
-std::vector<Mount> read_current() { return parse_mountinfo(read_mountinfo()); }
-
 std::unordered_set<int> repeated_below(const std::vector<Mount>& table, int mount_id, const std::string& path,
                                        const std::function<bool(const Mount&)>& entered) {
     std::unordered_set<int> repeated;

@@ -40,9 +40,6 @@ const Mount* for_path(const std::string& path);
 bool is_pseudo_fs(const std::string& fs_type);
 bool is_risky_fs(const std::string& fs_type);
 bool is_image_fs(const std::string& fs_type);
-// The table as it is now, read afresh (not the process-wide one): for a scan that must see the
-// mounts made since start-up. Empty when it cannot be read.
-std::vector<Mount> read_current();
 // The mounts of `table` below the folder `path` (in the table's own terms; shown by the mount
 // with id `mount_id`) that would show a folder a scan of `path` reaches at another place too:
 // the same file system's folder, or one holding it or held by it (a bind mount of a folder

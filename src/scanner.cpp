@@ -456,8 +456,9 @@ private:
     const std::string m_root_name;
     int m_fd_budget = 0;
     std::atomic<int> m_fds_in_queue{0};   // descriptors opened ahead and not yet closed
-    // The mount table as the scan starts, by mount id; read-only during the walk.
-    std::vector<mounts::Mount> m_table;
+    // The mount table as the scan starts (the process-wide one, read again when the kernel
+    // reported a change; never freed), by mount id; read-only during the walk.
+    const std::vector<mounts::Mount>* m_table = nullptr;
     std::unordered_map<std::uint64_t, MountEntry> m_mounts;
     const std::string m_small_name = tr("Small files");
 
@@ -498,11 +499,11 @@ private:
 };
 
 void Pool::index_mounts(const ScanNode& root, const std::string& root_scan_path) {
-    // Read afresh: a mount made since the program started must be seen by this scan. Which
+    // The table as it is now: a mount made since the program started is seen by this scan. Which
     // mounts repeat what the scan reaches elsewhere is decided here, from the table alone, so
     // that it does not depend on which worker gets where first.
-    m_table = mounts::read_current();
-    for (const mounts::Mount& m : m_table) m_mounts[static_cast<std::uint64_t>(m.id)] = MountEntry{&m, false};
+    m_table = &mounts::all();
+    for (const mounts::Mount& m : *m_table) m_mounts[static_cast<std::uint64_t>(m.id)] = MountEntry{&m, false};
     if (root.mnt_id == 0) return;
     auto holder = m_mounts.find(root.mnt_id);
     if (holder == m_mounts.end()) return;
@@ -515,7 +516,7 @@ void Pool::index_mounts(const ScanNode& root, const std::string& root_scan_path)
         return m.dev == root_dev || (!mounts::is_risky_fs(m.fs_type) && !mounts::is_pseudo_fs(m.fs_type) &&
                                      !mounts::is_image_fs(m.fs_type) && !m_options.one_filesystem);
     };
-    for (int id : mounts::repeated_below(m_table, static_cast<int>(root.mnt_id), where, entered))
+    for (int id : mounts::repeated_below(*m_table, static_cast<int>(root.mnt_id), where, entered))
         m_mounts[static_cast<std::uint64_t>(id)].repeated = true;
 }
 
