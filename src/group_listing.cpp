@@ -18,23 +18,6 @@
 
 namespace group_listing {
 
-namespace {
-
-struct Inode {
-    dev_t dev;
-    ino_t ino;
-    bool operator==(const Inode& o) const { return dev == o.dev && ino == o.ino; }
-};
-
-struct InodeHash {
-    std::size_t operator()(const Inode& i) const {
-        return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(i.ino) * 0x9e3779b97f4a7c15ULL ^
-                                          static_cast<std::uint64_t>(i.dev));
-    }
-};
-
-}  // namespace
-
 Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_links, bool follow_link) {
     Listing out;
     const std::string path = folder.path();
@@ -59,7 +42,7 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
     for (const FileNodePtr& c : folder.children)
         if (!c->is_aggregate) own.insert(c->name);
 
-    std::unordered_set<Inode, InodeHash> linked;
+    std::unordered_set<scanner::FileId, scanner::FileIdHash> linked;
     std::vector<FileNodePtr> files;
     const junk::Trail trail = junk::trail_of(path);
     bool repaired_any = false;
@@ -84,7 +67,7 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
         const bool valid = su::is_valid_utf8(raw);
         std::string name = valid ? raw : su::sanitize_utf8(raw);
         if (own.count(name)) continue;
-        if (dedupe_hard_links && st.st_nlink > 1 && !linked.insert(Inode{st.st_dev, st.st_ino}).second) continue;
+        if (dedupe_hard_links && st.st_nlink > 1 && !linked.insert(scanner::FileId{st.st_dev, st.st_ino}).second) continue;
 
         auto f = std::make_shared<FileNode>();
         f->category = scanner::file_category(name, st.st_mode);

@@ -248,18 +248,6 @@ private:
 
 // ---- The handler that builds the tree ----
 
-struct FileIdentity {
-    std::uint64_t dev, ino;
-    bool operator==(const FileIdentity& o) const { return dev == o.dev && ino == o.ino; }
-};
-struct FileIdentityHash {
-    std::size_t operator()(const FileIdentity& id) const {
-        std::uint64_t h = id.dev * 0x100000001b3ULL;
-        h ^= id.ino + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        return static_cast<std::size_t>(h);
-    }
-};
-
 enum class Key : std::uint8_t {
     Unknown, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, Excluded, Notreg, Mode, Mtime, GroupFiles,
     Repaired, Progname, Progver, Timestamp,
@@ -694,7 +682,7 @@ private:
         if (m_info.dsize <= 0) return true;   // occupies nothing: not in the tree, as when scanning
         if (m_dedupe && m_info.has_ino && (m_info.hlnkc || m_info.nlink > 1)) {
             const std::uint64_t dev = m_info.has_dev ? m_info.dev : fr.dev;
-            if (!m_seen.insert(FileIdentity{dev, m_info.ino}).second) return true;   // counted already
+            if (!m_seen.insert(scanner::FileId{dev, m_info.ino}).second) return true;   // counted already
         }
         const bool valid = su::is_valid_utf8(m_info.name);
         const bool repaired = fr.repaired || !valid || m_info.repaired;
@@ -783,7 +771,7 @@ private:
     enum Key m_key = Key::Unknown;
     Info m_info;
     std::vector<Frame> m_stack;
-    std::unordered_set<FileIdentity, FileIdentityHash> m_seen;
+    std::unordered_set<scanner::FileId, scanner::FileIdHash> m_seen;
     // The scalar being handed over.
     bool m_bool = false;
     std::uint64_t m_unsigned = 0;

@@ -87,20 +87,6 @@ bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
     return true;
 }
 
-struct FileId {
-    std::uint64_t dev = 0;
-    std::uint64_t ino = 0;
-    bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
-};
-
-struct FileIdHash {
-    std::size_t operator()(const FileId& id) const {
-        std::uint64_t h = static_cast<std::uint64_t>(id.dev) * 0x100000001b3ULL;
-        h ^= static_cast<std::uint64_t>(id.ino) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        return static_cast<std::size_t>(h);
-    }
-};
-
 
 // A file found during the walk: 32 bytes plus its name in the folder's name arena. Most files end
 // up in a "Small files" group, so a FileNode is made only in the build, for those that stay.

@@ -157,6 +157,21 @@ FileCategory file_category(const std::string& name, std::uint32_t mode);
 FileCategory dominant_category(const std::vector<FileNodePtr>& children);
 // The children's order in the tree: by size, largest first (equal sizes in no defined order).
 void sort_children(std::vector<FileNodePtr>& children);
+// A file by its device and inode: what tells the links of one file apart from other files.
+struct FileId {
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
+    bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
+};
+
+struct FileIdHash {
+    std::size_t operator()(const FileId& id) const {
+        std::uint64_t h = static_cast<std::uint64_t>(id.dev) * 0x100000001b3ULL;
+        h ^= static_cast<std::uint64_t>(id.ino) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return static_cast<std::size_t>(h);
+    }
+};
+
 // The files of one folder below COLLAPSE_THRESHOLD, when there are two or more of them.
 struct SmallFiles {
     std::int64_t size = 0;
