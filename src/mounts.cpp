@@ -87,11 +87,6 @@ const std::vector<Mount>* current_locked() {
     return g_table;
 }
 
-// Under-or-equal test used by the scan-root rules: `point` is `place` or lies below it.
-bool lies_under(const std::string& point, const std::string& place) {
-    return point == place || su::starts_with(point, place + "/");
-}
-
 // The mount holding `path` by the longest point; the later entry wins a tie (it is stacked on
 // top). Null only for an empty table.
 const Mount* lookup(const std::string& path) {
@@ -123,12 +118,6 @@ void add_identity(Mount& m, const std::vector<std::string_view>& tokens) {
     if (colon != std::string_view::npos)
         m.dev = makedev(number(tokens[2].substr(0, colon)), number(tokens[2].substr(colon + 1)));
     m.root = unescape(std::string(tokens[3]));
-}
-
-// `inner` equals `outer` or lies below it (paths of one file system).
-bool within(const std::string& inner, const std::string& outer) {
-    if (outer == "/") return true;
-    return inner == outer || (inner.size() > outer.size() && su::starts_with(inner, outer) && inner[outer.size()] == '/');
 }
 
 }  // namespace
@@ -216,7 +205,7 @@ std::unordered_set<int> repeated_below(const std::vector<Mount>& table, int moun
     auto top = by_id.find(mount_id);
     if (top == by_id.end()) return repeated;
     const Mount& holder = table[top->second];
-    if (!within(path, holder.point)) return repeated;
+    if (!su::is_within(path, holder.point)) return repeated;
     // The folder of the holder's file system that the scan starts from.
     const std::string rel = holder.point == "/" ? path : path.substr(holder.point.size());
     std::string start = holder.root == "/" ? rel : holder.root + rel;
@@ -245,7 +234,7 @@ std::unordered_set<int> repeated_below(const std::vector<Mount>& table, int moun
     };
     if (const auto* list = children_of(mount_id))
         for (std::size_t c : *list)
-            if (table[c].point != path && within(table[c].point, path)) ready.push(c);
+            if (table[c].point != path && su::is_within(table[c].point, path)) ready.push(c);
     std::unordered_set<int> done;
     while (!ready.empty()) {
         const Mount& m = table[ready.top()];
@@ -261,7 +250,7 @@ std::unordered_set<int> repeated_below(const std::vector<Mount>& table, int moun
         if (!entered(m)) continue;
         bool again = false;
         for (const Region& r : kept)
-            again = again || (r.dev == m.dev && (within(m.root, r.root) || within(r.root, m.root)));
+            again = again || (r.dev == m.dev && (su::is_within(m.root, r.root) || su::is_within(r.root, m.root)));
         if (again) {
             repeated.insert(m.id);
             continue;
@@ -304,12 +293,12 @@ std::vector<Mount> scannable_roots_of(const std::vector<Mount>& table) {
     std::unordered_set<std::string> kept_sources;
     for (const Mount& m : table) {
         if (is_pseudo_fs(m.fs_type) || m.fs_type == "tmpfs") continue;
-        if (lies_under(m.point, "/snap")) continue;
+        if (su::is_within(m.point, "/snap")) continue;
         if (m.fs_type == "squashfs") continue;
-        if (lies_under(m.point, "/var/lib/snapd") || lies_under(m.point, "/var/snap")) continue;
-        if (!lies_under(m.point, "/run/media")) {
+        if (su::is_within(m.point, "/var/lib/snapd") || su::is_within(m.point, "/var/snap")) continue;
+        if (!su::is_within(m.point, "/run/media")) {
             bool system = false;
-            for (const char* place : SYSTEM_PLACES) system = system || lies_under(m.point, place);
+            for (const char* place : SYSTEM_PLACES) system = system || su::is_within(m.point, place);
             if (system) continue;
         }
         // A point is remembered once it gets this far, even when its device is a duplicate.
