@@ -15,6 +15,7 @@
 #include <string>
 
 #include "build_config.h"
+#include "paths.h"
 
 // The handler runs in a process whose heap, locks and other threads are in an unknown state. So
 // between the signal and the exec of the report script it makes only async-signal-safe calls
@@ -161,17 +162,11 @@ bool private_folder(const std::string& dir) {
 std::string choose_report_folder() {
     const char* run = std::getenv("XDG_RUNTIME_DIR");
     if (run && run[0] == '/' && private_folder(run)) return run;
-    std::string state;
-    const char* xdg = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    if (xdg && xdg[0] == '/') state = xdg;
-    else if (home && home[0] == '/') state = std::string(home) + "/.local/state";
-    else return {};
+    const std::string dir = state_dir();
+    if (dir.empty() || dir[0] != '/') return {};
     // Missing levels are made owner-only; a level that exists keeps its mode.
-    for (std::size_t at = 1; at <= state.size(); ++at)
-        if (at == state.size() || state[at] == '/') ::mkdir(state.substr(0, at).c_str(), 0700);
-    const std::string dir = state + "/" + PRODUCT;
-    ::mkdir(dir.c_str(), 0700);
+    for (std::size_t at = 1; at <= dir.size(); ++at)
+        if (at == dir.size() || dir[at] == '/') ::mkdir(dir.substr(0, at).c_str(), 0700);
     return private_folder(dir) ? dir : std::string();
 }
 
