@@ -50,6 +50,14 @@ public:
     virtual std::size_t read(char* out, std::size_t cap) = 0;
     Problem problem = Problem::None;
     std::string detail;
+
+protected:
+    // Records the failure; returns read()'s 0.
+    std::size_t fail(Problem p, const std::string& d) {
+        problem = p;
+        detail = d;
+        return 0;
+    }
 };
 
 // Raw bytes from a descriptor or from memory.
@@ -68,9 +76,7 @@ public:
             ssize_t n = ::read(m_fd, out, cap);
             if (n >= 0) return static_cast<std::size_t>(n);
             if (errno == EINTR) continue;
-            problem = Problem::Unreadable;
-            detail = std::strerror(errno);
-            return 0;
+            return fail(Problem::Unreadable, std::strerror(errno));
         }
     }
 
@@ -123,11 +129,6 @@ public:
     }
 
 private:
-    std::size_t fail(Problem p, const std::string& d) {
-        problem = p;
-        detail = d;
-        return 0;
-    }
     std::unique_ptr<ByteSource> m_in;
     std::vector<char> m_buf;
     z_stream m_z;
@@ -168,11 +169,6 @@ public:
     }
 
 private:
-    std::size_t fail(Problem p, const std::string& d) {
-        problem = p;
-        detail = d;
-        return 0;
-    }
     std::unique_ptr<ByteSource> m_in;
     std::vector<char> m_buf;
     ZSTD_DStream* m_z = nullptr;
