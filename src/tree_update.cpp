@@ -11,6 +11,17 @@ namespace tree_update {
 
 namespace {
 
+// The figures of `n`, a rebuilt copy of `was` whose children changed by the given amounts: its
+// size and file count (never below 0), and what seal() would compute for its reclaimable bytes
+// without reading every child again: a junk folder's is its size, another's the sum over its
+// children, of which only the changed ones moved.
+void settle(FileNode& n, const FileNode& was, std::int64_t size_change, std::int64_t files_change,
+            std::int64_t reclaimable_change) {
+    n.size = std::max<std::int64_t>(0, was.size + size_change);
+    n.file_count = std::max<std::int64_t>(0, was.file_count + files_change);
+    n.reclaimable = was.is_aggregate ? 0 : was.is_junk ? n.size : std::max<std::int64_t>(0, was.reclaimable + reclaimable_change);
+}
+
 constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 
 // The names of `path` below the folder `top`, outermost first; false when `path` does not lie
@@ -159,11 +170,7 @@ FileNodePtr rebuild(const Frame& f, const std::vector<Frame>& frames, const std:
         if (fresh->is_aggregate && fresh->children.empty() && fresh != frames[belows[b].second].node)
             std::erase(children, fresh);
     }
-    n->size = std::max<std::int64_t>(0, old.size - size_gone);
-    n->file_count = std::max<std::int64_t>(0, old.file_count - files_gone);
-    // What seal() would compute, without reading every child again: a junk folder's is its size,
-    // another's the sum over its children, of which only the changed ones moved.
-    n->reclaimable = old.is_aggregate ? 0 : old.is_junk ? n->size : std::max<std::int64_t>(0, old.reclaimable - reclaimable_gone);
+    settle(*n, old, -size_gone, -files_gone, -reclaimable_gone);
     return n;
 }
 
@@ -298,9 +305,7 @@ FileNodePtr rebuild_with(const AddFrame& f, const std::vector<AddFrame>& frames,
     auto larger = [](const FileNodePtr& x, const FileNodePtr& y) { return x->size > y->size; };
     if (!std::is_sorted(children.begin(), children.end(), larger))
         std::stable_sort(children.begin(), children.end(), larger);
-    n->size = old.size + size_in;
-    n->file_count = old.file_count + files_in;
-    n->reclaimable = old.is_aggregate ? 0 : old.is_junk ? n->size : std::max<std::int64_t>(0, old.reclaimable + reclaimable_in);
+    settle(*n, old, size_in, files_in, reclaimable_in);
     return n;
 }
 
@@ -507,9 +512,7 @@ Result replaced(const FileNodePtr& root, const std::string& folder_path, std::ui
         } else {
             children.erase(children.begin() + (std::ptrdiff_t)at);
         }
-        n->size = std::max<std::int64_t>(0, was.size + size_in);
-        n->file_count = std::max<std::int64_t>(0, was.file_count + files_in);
-        n->reclaimable = was.is_aggregate ? 0 : was.is_junk ? n->size : std::max<std::int64_t>(0, was.reclaimable + reclaimable_in);
+        settle(*n, was, size_in, files_in, reclaimable_in);
         below = n;
         result.rebuilt.push_back(std::move(n));
     }
