@@ -275,10 +275,6 @@ std::string I18n::fill(const char* pattern, va_list args) const {
     return out;
 }
 
-int I18n::plural_form(std::int64_t n) const {
-    return plural_form(i18n_data::LANGS[m_lang_index.load(std::memory_order_relaxed)].code, n);
-}
-
 int I18n::plural_form(const std::string& code, std::int64_t n) {
     const PluralRule& rule = plural_rule_of(code);
     // Counts are never negative; should one be, it takes the last form, the most general one.

@@ -42,11 +42,10 @@ public:
     // "%s plik|%s pliki|%s plików"), every form with the key's conversions. trn picks the form
     // that the number `n` takes in the current language and fills it like trf.
     std::string trn(const char* key, std::int64_t n, ...) const;
-    // Index of the form for `n` in the current language, or in the language `code` (a code
+    // Index of the form for `n` in the language `code` (a code
     // that is not one of the 22 follows English). Only whole numbers are ever counted, so the
     // categories that only fractions reach (Czech "many", Polish and Russian "other") have no
     // form; a negative `n` takes the last form.
-    int plural_form(std::int64_t n) const;
     static int plural_form(const std::string& code, std::int64_t n);
     // The CLDR plural categories of a language's forms, in order: "one", "other" for English,
     // "one", "few", "many" for Polish, "zero" … "other" for Arabic.
