@@ -1285,20 +1285,23 @@ namespace {
 // text to `format`), and frees it once its sub-folders are done, so that only folders read ahead
 // of it are held.
 void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, const EntryVisitor* visitor,
-                        const FolderFormat* format) {
+                        const FolderFormat* format, const ScanProgress& progress) {
     RawEntry e;
+    // Once the walk is cancelled nothing more is reported but the root (what was read ahead
+    // included); the folders are still taken off one by one, and those reported are left again.
     auto open = [&](ScanNode& node, std::string name) {
         pool.wait_walked(node);
         RawFolder& r = *node.raw;
-        if (format) {
+        const bool shown = &node == &root || !progress.is_cancelled();
+        if (shown && format) {
             format->write(r.text);
-        } else {
+        } else if (shown) {
             RawEntry info = raw_entry(std::move(name), r.self);
             info.read_error = node.denied;
             info.skipped = node.skip_reason;
             visitor->folder(info);
             std::size_t other = 0;
-            for (std::size_t i = 0; i < r.entries.size(); ++i) {
+            for (std::size_t i = 0; i < r.entries.size() && !progress.is_cancelled(); ++i) {
                 fill_entry(r, i, other, e);
                 visitor->entry(e);
             }
@@ -1306,24 +1309,25 @@ void report_depth_first(Pool& pool, ScanNode& root, const std::string& display, 
         const long held = r.held;
         node.raw.reset();
         pool.reported(held);
+        return shown;
     };
     struct Level {
         ScanNode* node;
         std::size_t next;
+        bool shown;
     };
     std::vector<Level> stack;
-    open(root, display);
-    stack.push_back({&root, 0});
+    stack.push_back({&root, 0, open(root, display)});
     while (!stack.empty()) {
         Level& top = stack.back();
         if (top.next < top.node->subdirs.size()) {
             ScanNode& sub = *top.node->subdirs[top.next];
-            open(sub, format ? std::string() : sub.on_disk());
-            stack.push_back({&sub, 0});
+            const bool shown = open(sub, format ? std::string() : sub.on_disk());
+            stack.push_back({&sub, 0, shown});
             continue;
         }
-        if (format) format->leave();
-        else visitor->leave();
+        if (top.shown && format) format->leave();
+        else if (top.shown) visitor->leave();
         stack.pop_back();
         if (!stack.empty()) {
             Level& parent = stack.back();
@@ -1346,7 +1350,7 @@ bool walk_raw(const std::string& root_path, ScanProgress& progress, const Option
     RawWalk raw{format, display};
     std::vector<ScanNode*> unused;
     run_walk(root, progress, options, scan_path, &raw,
-             [&](Pool& pool) { report_depth_first(pool, root, display, visitor, format); }, unused);
+             [&](Pool& pool) { report_depth_first(pool, root, display, visitor, format, progress); }, unused);
     return true;
 }
 
