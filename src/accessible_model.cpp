@@ -616,8 +616,6 @@ const char* action_name(int bit_index) {
     return bit_index >= 0 && bit_index < ACTION_COUNT ? ACTION_NAMES[bit_index] : nullptr;
 }
 
-std::string percent_text(std::int64_t part, std::int64_t whole) { return fmt::percent(part, whole); }
-
 std::string node_name(const FileNode& node, const FileNode* parent) {
     const char* kind = node.is_aggregate ? "group" : node.is_directory ? "folder" : "file";
     std::string out = node.name + ", " + tr(kind) + ", " + fmt::bytes(node.size);
@@ -652,7 +650,7 @@ std::string cell_text(const FileNode& node, int column, const FileNode* parent) 
     case COL_SIZE: return fmt::bytes(node.size);
     case COL_FILES: return fmt::count(node.file_count);
     case COL_MODIFIED: return fmt::date(node.modified);
-    case COL_SHARE: return parent ? percent_text(node.size, parent->size) : std::string();
+    case COL_SHARE: return parent ? fmt::percent(node.size, parent->size) : std::string();
     default: return {};
     }
 }

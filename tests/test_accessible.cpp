@@ -86,9 +86,9 @@ TEST_F(Described, TilesAreListItemsNamedWithTheFiguresTheMapShows) {
     const std::int64_t total = app.m_root->size;
     ASSERT_EQ(names.size(), 4u);   // the denied folder holds nothing and gets no tile
     EXPECT_EQ(names[0], "photos, folder, " + fmt::bytes(2'180'000'000) + ", 2 files, " +
-                            a11y::percent_text(2'180'000'000, total) + " of work");
+                            fmt::percent(2'180'000'000, total) + " of work");
     EXPECT_EQ(names[1].rfind("report.pdf, file, " + fmt::bytes(900'000'000) + ", ", 0), 0u) << names[1];
-    EXPECT_EQ(a11y::percent_text(2'180'000'000, 4'000'000'000), "54.5 %");
+    EXPECT_EQ(fmt::percent(2'180'000'000, 4'000'000'000), "54.5 %");
     // Each item lies where its tile was painted.
     for (int i : list->children) {
         const Element& e = m.elements[(std::size_t)i];
@@ -270,7 +270,7 @@ TEST_F(Described, TheTreeViewIsATableOfThePaintedRowsWithTheColumnsFigures) {
     EXPECT_EQ(cell(0, 2).name, "2");
     EXPECT_EQ(cell(0, 3).name, fmt::date(fixture::DEFAULT_MTIME));
     EXPECT_EQ(cell(1, 0).name, "a.jpg");
-    EXPECT_EQ(cell(1, 4).name, a11y::percent_text(1'500'000'000, 2'180'000'000));
+    EXPECT_EQ(cell(1, 4).name, fmt::percent(1'500'000'000, 2'180'000'000));
     EXPECT_EQ(cell(1, 0).row_parent, table.children[(std::size_t)a11y::COLUMN_COUNT]);   // under photos
     EXPECT_EQ(cell(0, 0).row_parent, -1);
     // Cells lie in their columns of their rows.
@@ -316,8 +316,8 @@ TEST_F(Described, NamesFollowTheLanguage) {
     const Element* photos = named(m, Role::ListItem, "photos,");
     ASSERT_NE(photos, nullptr);
     EXPECT_NE(photos->name.find(std::string(", ") + tr("folder") + ", "), std::string::npos) << photos->name;
-    EXPECT_NE(photos->name.find(a11y::percent_text(2'180'000'000, app.m_root->size)), std::string::npos);
-    EXPECT_NE(a11y::percent_text(1, 8).find(','), std::string::npos);   // "12,5 %"
+    EXPECT_NE(photos->name.find(fmt::percent(2'180'000'000, app.m_root->size)), std::string::npos);
+    EXPECT_NE(fmt::percent(1, 8).find(','), std::string::npos);   // "12,5 %"
     EXPECT_NE(named(m, Role::ToolBar, tr("Toolbar")), nullptr);
 }
 
