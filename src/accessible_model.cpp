@@ -626,19 +626,9 @@ std::string node_name(const FileNode& node, const FileNode* parent) {
 
 std::string node_description(const App& app, const FileNode& node) {
     std::vector<std::string> parts;
-    if (app.m_basket.size() > 0) {
-        for (const FileNodePtr& b : app.m_basket)
-            if (b && b->id == node.id) {
-                parts.push_back(tr("Marked"));
-                break;
-            }
-    }
+    if (app.is_in_basket(node)) parts.push_back(tr("Marked"));
     if (app.tile_enlarged(node)) parts.push_back(tr("Tile enlarged: shown larger than its share"));
-    for (std::string& junk : app.junk_lines(node)) parts.push_back(std::move(junk));
-    if (node.is_denied)
-        parts.push_back(node.is_timeout ? tr("Read error (skipped mount)") : tr("No access – size unknown"));
-    if (node.is_readonly) parts.push_back(tr("Read-only location"));
-    if (node.modified > 0) parts.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
+    for (std::string& detail : app.detail_lines(node)) parts.push_back(std::move(detail));
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
     return out;

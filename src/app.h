@@ -318,7 +318,8 @@ public:
     double search_pulse() const;
 
     // ---- Delete list, deletion and packing jobs (app_cleanup.cpp) ----
-    bool is_in_basket(const FileNodePtr& node) const;
+    bool is_in_basket(const FileNodePtr& node) const;   // false for null
+    bool is_in_basket(const FileNode& node) const;      // by id, as every test of the list goes
     std::int64_t basket_total_bytes() const;
     void toggle_basket(const FileNodePtr& node);
     void remove_from_basket(const FileNodePtr& node);
@@ -541,6 +542,10 @@ public:
     // What the tooltip says of junk: usually safe to remove, or protected (with the reason) when
     // the delete list would refuse it (mark_refusal); nothing for other nodes.
     std::vector<std::string> junk_lines(const FileNode& node) const;
+    // The tooltip's lines on the node's state, in its order: the modified date, why it was not
+    // read (the skip reason, or no access), the junk lines, read-only. The screen reader's
+    // description says the same lines (a11y::node_description).
+    std::vector<std::string> detail_lines(const FileNode& node) const;
     RectF tooltip_rect(const std::vector<std::string>& lines, double x, double y) const;
 
     // ---- Tree view (app_render_tree.cpp) ----

@@ -4,6 +4,7 @@
 // and a private session bus, in English and in Arabic (accessible_client.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -121,6 +122,41 @@ TEST_F(Described, StatesOfAnItemGoIntoItsDescription) {
     }
     const Element* photos = named(m, Role::ListItem, "photos,");
     EXPECT_EQ(photos->description.find("Marked"), std::string::npos) << photos->description;
+}
+
+// A skipped folder's tile tells why it was not entered in the words of its tooltip, for every
+// reason the scan gives (a skip without one keeps the old wording).
+TEST_F(Described, ASkippedFoldersDescriptionSaysTheTooltipsReason) {
+    struct Case {
+        const char* name;
+        SkipReason reason;
+        const char* line;
+    } cases[] = {
+        {"mnt", SkipReason::None, "Read error (skipped mount)"},
+        {"usb", SkipReason::OtherFilesystem, "Another file system \u2013 not scanned"},
+        {"nas", SkipReason::Remote, "Remote or FUSE mount \u2013 not scanned"},
+        {"proc", SkipReason::System, "System area or disk image \u2013 not scanned"},
+        {"bind", SkipReason::Repeated, "Already counted at another place \u2013 not scanned again"},
+    };
+    std::vector<FileNodePtr> kids;
+    for (const Case& c : cases)
+        kids.push_back(fixture::folder(std::string("/data/") + c.name, {}, [&](FileNode& n) {
+            n.is_denied = true;
+            n.is_timeout = true;
+            n.skip_reason = c.reason;
+            n.size = 1'000'000;   // so that it gets a tile
+        }));
+    fixture::install_root(app, fixture::folder("/data", kids));
+    const Model m = frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Element* e = named(m, Role::ListItem, std::string(c.name) + ",");
+        ASSERT_NE(e, nullptr);
+        const std::vector<std::string> tip = app.tooltip_lines(*e->node);
+        ASSERT_NE(std::find(tip.begin(), tip.end(), c.line), tip.end());
+        EXPECT_NE(e->description.find(c.line), std::string::npos) << e->description;
+        EXPECT_EQ(e->description.find("No access"), std::string::npos) << e->description;
+    }
 }
 
 // Every control a rich frame paints has a name and lies in the bar it was painted in.
