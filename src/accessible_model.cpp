@@ -269,20 +269,12 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
 
 void Builder::content(const std::vector<const App::HitTarget*>& targets, int parent) {
     const RectF& c = m_app.m_r_content;
-    I18n& i18n = I18n::instance();
     if (m_app.m_scanning) {
         const int g = group("group:scan", Role::Panel, tr("Scan"), c, parent);
-        const int cores = scanner::total_core_count();
-        label("label:scan:0",
-              i18n.trn("Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores", cores,
-                       fmt::count(scanner::worker_count()).c_str(), fmt::count(cores).c_str()),
-              c, g);
-        label("label:scan:1",
-              fmt::bytes(m_app.m_scanned_bytes) + "  ·  " +
-                  i18n.trn("%s file scanned|%s files scanned", m_app.m_scanned_files,
-                           fmt::count(m_app.m_scanned_files).c_str()),
-              c, g);
-        label("label:scan:2", m_app.m_current_path, c, g);
+        const App::ScanningTexts texts = m_app.scanning_texts();
+        label("label:scan:0", texts.head, c, g);
+        label("label:scan:1", texts.counts, c, g);
+        label("label:scan:2", texts.folder, c, g);
         for (const App::HitTarget* t : targets) control(*t, g);
         return;
     }
@@ -326,27 +318,17 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
 
 void Builder::status_texts(int parent) {
     const RectF& bar = m_app.m_r_status;
-    I18n& i18n = I18n::instance();
+    const App::StatusTexts texts = m_app.status_texts();
+    // The links ("In file manager", an offered mark) are controls of their own; a refused mark is
+    // painted faint before its reason, an opened scan's reason in place of both links.
     if (m_app.m_selected) {
-        const FileNode& n = *m_app.m_selected;
-        label("label:status:0", n.name + "  " + fmt::bytes(n.size) + "  ·  " + fmt::files(n.file_count), bar, parent);
-        if (const char* refusal = m_app.mark_refusal(n)) {
-            const char* mark = m_app.is_in_basket(m_app.m_selected) ? "Remove from delete list" : "Mark for deletion";
-            label("label:status:1", std::string(tr(mark)) + " (" + tr(refusal) + ")", bar, parent);
-        }
-    } else if (m_app.m_volume_total >= 1) {
-        std::string text;
-        if (!m_app.m_volume_name.empty()) text = m_app.m_volume_name + ":  ";
-        text += i18n.trf("%s used · %s free of %s", fmt::bytes(m_app.m_volume_used).c_str(),
-                         fmt::bytes(m_app.m_volume_free).c_str(), fmt::bytes(m_app.m_volume_total).c_str());
-        label("label:status:2", text, bar, parent);
+        label("label:status:0", texts.name + "  " + texts.figures, bar, parent);
+        if (m_app.m_opened_scan) label("label:status:1", texts.note, bar, parent);
+        else if (!texts.note.empty()) label("label:status:1", texts.mark + " " + texts.note, bar, parent);
     }
-    if (m_app.m_root && !m_app.m_scanning)
-        label("label:status:3",
-              i18n.trn("Scan complete: %s file|Scan complete: %s files", m_app.m_root->file_count,
-                       fmt::count(m_app.m_root->file_count).c_str()) + "  ·  " +
-                  fmt::seconds(m_app.m_scan_duration),
-              bar, parent);
+    label("label:status:2", texts.volume, bar, parent);
+    label("label:status:gone", texts.gone, bar, parent);
+    label("label:status:3", texts.summary, bar, parent);
 }
 
 void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "paths.h"
 #include "scanner.h"
 #include "settings.h"
 #include "shell_ops.h"
@@ -156,6 +158,95 @@ TEST_F(Described, ASkippedFoldersDescriptionSaysTheTooltipsReason) {
         ASSERT_NE(std::find(tip.begin(), tip.end(), c.line), tip.end());
         EXPECT_NE(e->description.find(c.line), std::string::npos) << e->description;
         EXPECT_EQ(e->description.find("No access"), std::string::npos) << e->description;
+    }
+}
+
+// The scanning screen's lines are the painted ones: an opened file is "Opening …" with the files
+// read, and the folder is the path the user knows.
+TEST_F(Described, TheScanningScreenSaysWhatItPaints) {
+    struct Case {
+        bool opening;
+        std::string head, counts;
+    } cases[] = {
+        {false, "", fmt::bytes(123'456'789) + "  ·  4,321 files scanned"},
+        {true, "Opening “old.json” …", fmt::bytes(123'456'789) + "  ·  4,321 files read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opening);
+        app.m_scanning = true;
+        app.m_opening = c.opening;
+        app.m_opening_file = "/home/ann/old.json";
+        app.m_current_path = "/home/ann/work/photos";
+        app.m_scanned_bytes = 123'456'789;
+        app.m_scanned_files = 4321;
+        const Model m = frame();
+        const App::ScanningTexts texts = app.scanning_texts();
+        const Element* head = m.find("label:scan:0");
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->name, texts.head);
+        if (c.opening) EXPECT_EQ(head->name, c.head);
+        else EXPECT_EQ(head->name.rfind("Scanning … on ", 0), 0u) << head->name;
+        ASSERT_NE(m.find("label:scan:1"), nullptr);
+        EXPECT_EQ(m.find("label:scan:1")->name, c.counts);
+        EXPECT_EQ(m.find("label:scan:1")->name, texts.counts);
+        ASSERT_NE(m.find("label:scan:2"), nullptr);
+        EXPECT_EQ(m.find("label:scan:2")->name, to_display_path(app.m_current_path));
+    }
+}
+
+// The status bar's labels are the painted texts: the selection's figures with its share, an
+// opened scan's reason in place of the links, the volume's figures isolated in Arabic.
+TEST_F(Described, TheStatusBarSaysWhatItPaints) {
+    struct Case {
+        const char* what;
+        const char* language;
+        std::function<void(App&)> setup;
+        const char* key;
+        std::function<std::string(const App&)> want;
+    } cases[] = {
+        {"a selection", "en", [](App& a) { a.select(a.m_root->children[0]); }, "label:status:0",
+         [](const App& a) {
+             return "photos  " + fmt::size_and_files(2'180'000'000, 2) + "  ·  " +
+                    fmt::share_of(2'180'000'000, a.m_root->size, "work");
+         }},
+        {"a selection in an opened scan", "en",
+         [](App& a) {
+             a.m_opened_scan = true;
+             a.select(a.m_root->children[0]);
+         },
+         "label:status:1", [](const App&) { return std::string(tr(App::OPENED_SCAN_REFUSAL)); }},
+        {"the volume in Arabic", "ar",
+         [](App& a) {
+             a.m_volume_total = 500'000'000'000;
+             a.m_volume_used = 420'000'000'000;
+             a.m_volume_free = 80'000'000'000;
+             a.m_volume_name = "Data";
+         },
+         "label:status:2",
+         [](const App&) {
+             return "\u200F\u2068Data\u2069:  " +
+                    I18n::instance().trf("%s used · %s free of %s", fmt::bytes(420'000'000'000).c_str(),
+                                         fmt::bytes(80'000'000'000).c_str(), fmt::bytes(500'000'000'000).c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App fresh;
+        LanguageScope language(c.language);   // after the App, which applies the settings' language
+        fixture::install_root(fresh, work_tree());
+        fresh.m_view_mode = ViewMode::Map;
+        c.setup(fresh);
+        fixture::paint(fresh, 1100, 720);
+        const Model m = a11y::describe(fresh);
+        const Element* e = m.find(c.key);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->name, c.want(fresh));
+        const Element* summary = m.find("label:status:3");
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->name, fresh.status_texts().summary);
+        if (fresh.m_opened_scan) {
+            EXPECT_EQ(fixture::target(fresh, Act::StatusReveal), nullptr);
+        }
     }
 }
 
