@@ -242,23 +242,30 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
             auto it = name_cell_of.find(folder->id);
             if (it != name_cell_of.end()) row_parent = it->second;
         }
+        // What the cells of a row share, made once: the row's states and actions, and the
+        // description its Name cell alone says.
+        Element cells;
+        cells.role = Role::TableCell;
+        node_item(cells, n, folder);
+        cells.act = Act::TreeRow;
+        cells.node = ht->node;
+        cells.row = row;
+        cells.expandable = expandable;
+        cells.expanded = expanded;
+        cells.selected = same_node(ht->node, m_app.m_selected);
+        std::string description = std::move(cells.description);
+        cells.description.clear();
         for (int col = 0; col < COLUMN_COUNT; ++col) {
-            Element e;
+            Element e = cells;
             e.key = id_key("cell", n.id, col);
-            e.role = Role::TableCell;
-            node_item(e, n, folder);
             e.name = cell_text(n, col, folder);
-            if (col != COL_NAME) e.description.clear();
-            else if (expandable) e.actions |= EXPAND;
             e.rect = m_app.tree_cell_rect(ht->rect, col);
-            e.act = Act::TreeRow;
-            e.node = ht->node;
-            e.row = row;
             e.column = col;
-            e.expandable = expandable;
-            e.expanded = expanded;
-            e.selected = same_node(ht->node, m_app.m_selected);
-            e.row_parent = col == COL_NAME ? row_parent : -1;
+            if (col == COL_NAME) {
+                e.description = std::move(description);
+                if (expandable) e.actions |= EXPAND;
+                e.row_parent = row_parent;
+            }
             const int i = add(std::move(e), table);
             if (col == COL_NAME) name_cell_of[n.id] = i;
         }
