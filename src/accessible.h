@@ -96,10 +96,9 @@ Model describe(const App& app);
 std::string target_name(const App& app, const App::HitTarget& target);
 // "photos, folder, 2.18 GB, 350 files, 12.4 % of work": name, kind, size, files, share of `parent`.
 std::string node_name(const FileNode& node, const FileNode* parent);
-// What the tooltip adds: modified date, junk, no access, read-only, on the delete list.
+// What the tooltip adds (App::detail_lines: modified date, skip reason or no access, junk,
+// read-only), after "on the delete list" and an enlarged strip tile.
 std::string node_description(const App& app, const FileNode& node);
-// "12.4 %" with the language's decimal mark; "" when `whole` is not positive.
-std::string percent_text(std::int64_t part, std::int64_t whole);
 // The text of one cell of the Tree view, as the column paints it.
 std::string cell_text(const FileNode& node, int column, const FileNode* parent);
 

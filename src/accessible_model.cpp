@@ -242,23 +242,30 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
             auto it = name_cell_of.find(folder->id);
             if (it != name_cell_of.end()) row_parent = it->second;
         }
+        // What the cells of a row share, made once: the row's states and actions, and the
+        // description its Name cell alone says.
+        Element cells;
+        cells.role = Role::TableCell;
+        node_item(cells, n, folder);
+        cells.act = Act::TreeRow;
+        cells.node = ht->node;
+        cells.row = row;
+        cells.expandable = expandable;
+        cells.expanded = expanded;
+        cells.selected = same_node(ht->node, m_app.m_selected);
+        std::string description = std::move(cells.description);
+        cells.description.clear();
         for (int col = 0; col < COLUMN_COUNT; ++col) {
-            Element e;
+            Element e = cells;
             e.key = id_key("cell", n.id, col);
-            e.role = Role::TableCell;
-            node_item(e, n, folder);
             e.name = cell_text(n, col, folder);
-            if (col != COL_NAME) e.description.clear();
-            else if (expandable) e.actions |= EXPAND;
             e.rect = m_app.tree_cell_rect(ht->rect, col);
-            e.act = Act::TreeRow;
-            e.node = ht->node;
-            e.row = row;
             e.column = col;
-            e.expandable = expandable;
-            e.expanded = expanded;
-            e.selected = same_node(ht->node, m_app.m_selected);
-            e.row_parent = col == COL_NAME ? row_parent : -1;
+            if (col == COL_NAME) {
+                e.description = std::move(description);
+                if (expandable) e.actions |= EXPAND;
+                e.row_parent = row_parent;
+            }
             const int i = add(std::move(e), table);
             if (col == COL_NAME) name_cell_of[n.id] = i;
         }
@@ -269,20 +276,12 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
 
 void Builder::content(const std::vector<const App::HitTarget*>& targets, int parent) {
     const RectF& c = m_app.m_r_content;
-    I18n& i18n = I18n::instance();
     if (m_app.m_scanning) {
         const int g = group("group:scan", Role::Panel, tr("Scan"), c, parent);
-        const int cores = scanner::total_core_count();
-        label("label:scan:0",
-              i18n.trn("Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores", cores,
-                       fmt::count(scanner::worker_count()).c_str(), fmt::count(cores).c_str()),
-              c, g);
-        label("label:scan:1",
-              fmt::bytes(m_app.m_scanned_bytes) + "  ·  " +
-                  i18n.trn("%s file scanned|%s files scanned", m_app.m_scanned_files,
-                           fmt::count(m_app.m_scanned_files).c_str()),
-              c, g);
-        label("label:scan:2", m_app.m_current_path, c, g);
+        const App::ScanningTexts texts = m_app.scanning_texts();
+        label("label:scan:0", texts.head, c, g);
+        label("label:scan:1", texts.counts, c, g);
+        label("label:scan:2", texts.folder, c, g);
         for (const App::HitTarget* t : targets) control(*t, g);
         return;
     }
@@ -326,27 +325,17 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
 
 void Builder::status_texts(int parent) {
     const RectF& bar = m_app.m_r_status;
-    I18n& i18n = I18n::instance();
+    const App::StatusTexts texts = m_app.status_texts();
+    // The links ("In file manager", an offered mark) are controls of their own; a refused mark is
+    // painted faint before its reason, an opened scan's reason in place of both links.
     if (m_app.m_selected) {
-        const FileNode& n = *m_app.m_selected;
-        label("label:status:0", n.name + "  " + fmt::bytes(n.size) + "  ·  " + fmt::files(n.file_count), bar, parent);
-        if (const char* refusal = m_app.mark_refusal(n)) {
-            const char* mark = m_app.is_in_basket(m_app.m_selected) ? "Remove from delete list" : "Mark for deletion";
-            label("label:status:1", std::string(tr(mark)) + " (" + tr(refusal) + ")", bar, parent);
-        }
-    } else if (m_app.m_volume_total >= 1) {
-        std::string text;
-        if (!m_app.m_volume_name.empty()) text = m_app.m_volume_name + ":  ";
-        text += i18n.trf("%s used · %s free of %s", fmt::bytes(m_app.m_volume_used).c_str(),
-                         fmt::bytes(m_app.m_volume_free).c_str(), fmt::bytes(m_app.m_volume_total).c_str());
-        label("label:status:2", text, bar, parent);
+        label("label:status:0", texts.name + "  " + texts.figures, bar, parent);
+        if (m_app.m_opened_scan) label("label:status:1", texts.note, bar, parent);
+        else if (!texts.note.empty()) label("label:status:1", texts.mark + " " + texts.note, bar, parent);
     }
-    if (m_app.m_root && !m_app.m_scanning)
-        label("label:status:3",
-              i18n.trn("Scan complete: %s file|Scan complete: %s files", m_app.m_root->file_count,
-                       fmt::count(m_app.m_root->file_count).c_str()) + "  ·  " +
-                  fmt::seconds(m_app.m_scan_duration),
-              bar, parent);
+    label("label:status:2", texts.volume, bar, parent);
+    label("label:status:gone", texts.gone, bar, parent);
+    label("label:status:3", texts.summary, bar, parent);
 }
 
 void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
@@ -616,8 +605,6 @@ const char* action_name(int bit_index) {
     return bit_index >= 0 && bit_index < ACTION_COUNT ? ACTION_NAMES[bit_index] : nullptr;
 }
 
-std::string percent_text(std::int64_t part, std::int64_t whole) { return fmt::percent(part, whole); }
-
 std::string node_name(const FileNode& node, const FileNode* parent) {
     const char* kind = node.is_aggregate ? "group" : node.is_directory ? "folder" : "file";
     std::string out = node.name + ", " + tr(kind) + ", " + fmt::bytes(node.size);
@@ -628,19 +615,9 @@ std::string node_name(const FileNode& node, const FileNode* parent) {
 
 std::string node_description(const App& app, const FileNode& node) {
     std::vector<std::string> parts;
-    if (app.m_basket.size() > 0) {
-        for (const FileNodePtr& b : app.m_basket)
-            if (b && b->id == node.id) {
-                parts.push_back(tr("Marked"));
-                break;
-            }
-    }
+    if (app.is_in_basket(node)) parts.push_back(tr("Marked"));
     if (app.tile_enlarged(node)) parts.push_back(tr("Tile enlarged: shown larger than its share"));
-    for (std::string& junk : app.junk_lines(node)) parts.push_back(std::move(junk));
-    if (node.is_denied)
-        parts.push_back(node.is_timeout ? tr("Read error (skipped mount)") : tr("No access – size unknown"));
-    if (node.is_readonly) parts.push_back(tr("Read-only location"));
-    if (node.modified > 0) parts.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
+    for (std::string& detail : app.detail_lines(node)) parts.push_back(std::move(detail));
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
     return out;
@@ -652,7 +629,7 @@ std::string cell_text(const FileNode& node, int column, const FileNode* parent) 
     case COL_SIZE: return fmt::bytes(node.size);
     case COL_FILES: return fmt::count(node.file_count);
     case COL_MODIFIED: return fmt::date(node.modified);
-    case COL_SHARE: return parent ? percent_text(node.size, parent->size) : std::string();
+    case COL_SHARE: return parent ? fmt::percent(node.size, parent->size) : std::string();
     default: return {};
     }
 }

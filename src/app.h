@@ -318,7 +318,8 @@ public:
     double search_pulse() const;
 
     // ---- Delete list, deletion and packing jobs (app_cleanup.cpp) ----
-    bool is_in_basket(const FileNodePtr& node) const;
+    bool is_in_basket(const FileNodePtr& node) const;   // false for null
+    bool is_in_basket(const FileNode& node) const;      // by id, as every test of the list goes
     std::int64_t basket_total_bytes() const;
     void toggle_basket(const FileNodePtr& node);
     void remove_from_basket(const FileNodePtr& node);
@@ -541,6 +542,10 @@ public:
     // What the tooltip says of junk: usually safe to remove, or protected (with the reason) when
     // the delete list would refuse it (mark_refusal); nothing for other nodes.
     std::vector<std::string> junk_lines(const FileNode& node) const;
+    // The tooltip's lines on the node's state, in its order: the modified date, why it was not
+    // read (the skip reason, or no access), the junk lines, read-only. The screen reader's
+    // description says the same lines (a11y::node_description).
+    std::vector<std::string> detail_lines(const FileNode& node) const;
     RectF tooltip_rect(const std::vector<std::string>& lines, double x, double y) const;
 
     // ---- Tree view (app_render_tree.cpp) ----
@@ -557,6 +562,13 @@ public:
     // ---- Screens and overlays (app_render_overlays.cpp) ----
     void draw_empty_state();
     void draw_scanning();
+    // The scanning screen's three lines as draw_scanning paints them, the folder's path before it
+    // is shortened to the width: "Scanning … on 2 of 8 CPU cores" (or "Opening “x.json” …"), the
+    // bytes and files read so far, the folder being read as the user knows its path.
+    struct ScanningTexts {
+        std::string head, counts, folder;
+    };
+    ScanningTexts scanning_texts() const;
     void draw_overlay();
     void draw_menu();
     void draw_dialog();
@@ -567,6 +579,19 @@ public:
     void draw_basket_bar();
     void draw_legend();
     void draw_status_bar();
+    // The status bar's texts as draw_status_bar paints them, before a text is shortened to its
+    // room (the links are targets and named by theirs). Left, with a selection: its name; its
+    // figures (size and files, share, change since the compared scan, subfolders gone); the mark
+    // link's text unless the tree is an opened scan; a note: why the links are missing on an
+    // opened scan, or "(reason)" after a mark that is refused. Left, without one: the volume's
+    // figures when known, then the shown folder's subfolders gone since the compared scan. Right:
+    // the summary of the finished scan, painted where it fits. Texts not painted are "".
+    struct StatusTexts {
+        std::string name, figures, mark, note;
+        std::string volume, gone;
+        std::string summary;
+    };
+    StatusTexts status_texts() const;
     // The Type legend's entries for the shown folder: each category with bytes below it, largest
     // first, and the bytes (computed once per shown folder object, kept in m_legend_memo).
     struct LegendEntry {

@@ -153,9 +153,10 @@ void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out)
     for (const auto& c : node->children) collect_reclaimable(c, out);
 }
 
-bool App::is_in_basket(const FileNodePtr& node) const {
-    if (!node) return false;
-    return std::any_of(m_basket.begin(), m_basket.end(), [&](const FileNodePtr& n) { return n->id == node->id; });
+bool App::is_in_basket(const FileNodePtr& node) const { return node && is_in_basket(*node); }
+
+bool App::is_in_basket(const FileNode& node) const {
+    return std::any_of(m_basket.begin(), m_basket.end(), [&](const FileNodePtr& n) { return n->id == node.id; });
 }
 
 std::int64_t App::basket_total_bytes() const {

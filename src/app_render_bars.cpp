@@ -192,54 +192,75 @@ void App::draw_legend() {
     }
 }
 
+App::StatusTexts App::status_texts() const {
+    I18n& i18n = I18n::instance();
+    StatusTexts out;
+    if (m_selected) {
+        const FileNode& n = *m_selected;
+        out.name = n.name;
+        out.figures = fmt::size_and_files(n.size, n.file_count);
+        // A long folder name must not push the links off the bar.
+        if (std::string share = share_text(n, SHARE_NAME_MAX); !share.empty()) out.figures += "  ·  " + share;
+        // With a comparison: the folder's change and the subfolders it lost.
+        if (std::string change = change_since_text(folder_change(n)); !change.empty()) out.figures += "  ·  " + change;
+        if (std::string gone = gone_text(m_selected); !gone.empty()) out.figures += "  ·  " + gone;
+        if (m_opened_scan) {
+            out.note = opened_scan_reason();
+        } else {
+            out.mark = is_in_basket(m_selected) ? tr("Remove from delete list") : tr("Mark for deletion");
+            if (const char* refusal = mark_refusal(n)) out.note = std::string("(") + tr(refusal) + ")";
+        }
+    } else if (m_volume_total >= 1) {
+        std::string text;
+        if (!m_volume_name.empty()) text = i18n.bidi_isolate(m_volume_name) + ":  ";
+        text += i18n.trf("%s used · %s free of %s", fmt::bytes(m_volume_used).c_str(), fmt::bytes(m_volume_free).c_str(),
+                         fmt::bytes(m_volume_total).c_str());
+        out.volume = i18n.bidi_sentence(text);
+    }
+    // The shown folder's subfolders that are gone since the compared scan (without a selection
+    // nothing else names them).
+    if (!m_selected && m_comparison) out.gone = gone_text(current());
+    if (m_root && !m_scanning)
+        out.summary = i18n.bidi_sentence(i18n.trn("Scan complete: %s file|Scan complete: %s files", m_root->file_count,
+                                                  fmt::count(m_root->file_count).c_str()) +
+                                         "  ·  " + i18n.bidi_isolate(fmt::seconds(m_scan_duration)));
+    return out;
+}
+
 void App::draw_status_bar() {
     const RectF bar = m_r_status;
     fill_rect(bar, m_palette.bar);
     draw_hairline(bar.y, 0, m_width);
 
+    const StatusTexts texts = status_texts();
     double left_end = 0;   // right edge of what the left part painted
     if (m_selected) {
-        const FileNode& n = *m_selected;
         double x = 12;
-        const std::string name = truncate_to_width(n.name, Font::CaptionBold, 0.3 * m_width);
+        const std::string name = truncate_to_width(texts.name, Font::CaptionBold, 0.3 * m_width);
         x += draw_label(name, Font::CaptionBold, RectF{(float)x, bar.y, (float)(0.3 * m_width), bar.h}, m_palette.text) + 10;
-        std::string figures = fmt::size_and_files(n.size, n.file_count);
-        // A long folder name must not push the links off the bar.
-        if (std::string share = share_text(n, SHARE_NAME_MAX); !share.empty()) figures += "  ·  " + share;
-        // With a comparison: the folder's change and the subfolders it lost.
-        if (std::string change = change_since_text(folder_change(n)); !change.empty()) figures += "  ·  " + change;
-        if (std::string gone = gone_text(m_selected); !gone.empty()) figures += "  ·  " + gone;
-        x += draw_label(figures, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary) + 14;
+        x += draw_label(texts.figures, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary) + 14;
         if (m_opened_scan) {
             // Where the file manager and marking links would be, the reason they are not.
             const double room = std::max(0.0, m_width - x - 12);
-            left_end = x + draw_label(truncate_to_width(opened_scan_reason(), Font::Caption, room), Font::Caption,
+            left_end = x + draw_label(truncate_to_width(texts.note, Font::Caption, room), Font::Caption,
                                       RectF{(float)x, bar.y, (float)room, bar.h}, m_palette.secondary);
         } else {
             const std::string reveal = tr("In file manager");
             const double rw = draw_label(reveal, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.accent);
             add_target(RectF{(float)x, bar.y, (float)rw, bar.h}, Act::StatusReveal);
             x += rw + 12;
-            const std::string mark = is_in_basket(m_selected) ? tr("Remove from delete list") : tr("Mark for deletion");
-            if (const char* refusal = mark_refusal(n)) {
-                // Faint and not clickable, followed by the reason.
-                x += draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6) + 8;
-                const std::string why = std::string("(") + tr(refusal) + ")";
-                left_end = x + draw_label(why, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary);
+            if (!texts.note.empty()) {
+                // A refused mark: faint and not clickable, followed by the reason.
+                x += draw_label(texts.mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.secondary, 0.6) + 8;
+                left_end = x + draw_label(texts.note, Font::Caption, RectF{(float)x, bar.y, 400, bar.h}, m_palette.secondary);
             } else {
-                const double mw = draw_label(mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.danger_fg);
+                const double mw = draw_label(texts.mark, Font::Caption, RectF{(float)x, bar.y, 300, bar.h}, m_palette.danger_fg);
                 add_target(RectF{(float)x, bar.y, (float)mw, bar.h}, Act::StatusToggleBasket);
                 left_end = x + mw;
             }
         }
-    } else if (m_volume_total >= 1) {
-        I18n& i18n = I18n::instance();
-        std::string text;
-        if (!m_volume_name.empty()) text = i18n.bidi_isolate(m_volume_name) + ":  ";
-        text += i18n.trf("%s used · %s free of %s", fmt::bytes(m_volume_used).c_str(), fmt::bytes(m_volume_free).c_str(),
-                         fmt::bytes(m_volume_total).c_str());
-        text = i18n.bidi_sentence(text);
-        const double tw = draw_label(text, Font::Caption, RectF{12, bar.y, (float)(m_width - 24), bar.h}, m_palette.secondary);
+    } else if (!texts.volume.empty()) {
+        const double tw = draw_label(texts.volume, Font::Caption, RectF{12, bar.y, (float)(m_width - 24), bar.h}, m_palette.secondary);
         left_end = 12 + tw;
         if (m_width - 200 > 120 + tw + 24) {
             const float cy = bar.y + bar.h / 2;
@@ -251,25 +272,16 @@ void App::draw_status_bar() {
             left_end = track.x + track.w;
         }
     }
-    // The shown folder's subfolders that are gone since the compared scan (without a selection
-    // nothing else names them).
-    if (!m_selected && m_comparison) {
-        if (const std::string gone = gone_text(current()); !gone.empty()) {
-            const double gx = left_end > 0 ? left_end + 16 : 12;
-            left_end = gx + draw_label(gone, Font::Caption, RectF{(float)gx, bar.y, 300, bar.h}, m_palette.secondary);
-        }
+    if (!texts.gone.empty()) {
+        const double gx = left_end > 0 ? left_end + 16 : 12;
+        left_end = gx + draw_label(texts.gone, Font::Caption, RectF{(float)gx, bar.y, 300, bar.h}, m_palette.secondary);
     }
 
-    if (m_root && !m_scanning) {
-        I18n& i18n = I18n::instance();
-        const std::string text = i18n.bidi_sentence(
-            i18n.trn("Scan complete: %s file|Scan complete: %s files", m_root->file_count,
-                     fmt::count(m_root->file_count).c_str()) +
-            "  ·  " + i18n.bidi_isolate(fmt::seconds(m_scan_duration)));
-        const double tw = measure_text(text, Font::Caption);
+    if (!texts.summary.empty()) {
+        const double tw = measure_text(texts.summary, Font::Caption);
         // In a narrow window the summary gives way to the selection or the volume figures
         // rather than being painted over them.
         if (m_width - 12 - tw >= left_end + 16)
-            draw_label(text, Font::Caption, RectF{(float)(m_width - 12 - tw), bar.y, (float)tw, bar.h}, m_palette.secondary);
+            draw_label(texts.summary, Font::Caption, RectF{(float)(m_width - 12 - tw), bar.y, (float)tw, bar.h}, m_palette.secondary);
     }
 }

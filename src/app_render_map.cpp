@@ -374,13 +374,8 @@ std::vector<std::string> App::junk_lines(const FileNode& node) const {
     return lines;
 }
 
-std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
+std::vector<std::string> App::detail_lines(const FileNode& node) const {
     std::vector<std::string> lines;
-    lines.push_back(node.name);
-    lines.push_back(fmt::size_and_files(node.size, node.file_count));
-    if (std::string share = share_text(node); !share.empty()) lines.push_back(std::move(share));
-    if (tile_enlarged(node)) lines.push_back(tr("Tile enlarged: shown larger than its share"));
-    if (std::string change = change_since_text(folder_change(node)); !change.empty()) lines.push_back(std::move(change));
     if (node.modified > 0) lines.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
     if (is_skipped(node)) {
         lines.push_back(tr(skip_reason_key(node.skip_reason)));
@@ -389,6 +384,17 @@ std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     }
     for (std::string& junk : junk_lines(node)) lines.push_back(std::move(junk));
     if (node.is_readonly) lines.push_back(tr("Read-only location"));
+    return lines;
+}
+
+std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
+    std::vector<std::string> lines;
+    lines.push_back(node.name);
+    lines.push_back(fmt::size_and_files(node.size, node.file_count));
+    if (std::string share = share_text(node); !share.empty()) lines.push_back(std::move(share));
+    if (tile_enlarged(node)) lines.push_back(tr("Tile enlarged: shown larger than its share"));
+    if (std::string change = change_since_text(folder_change(node)); !change.empty()) lines.push_back(std::move(change));
+    for (std::string& detail : detail_lines(node)) lines.push_back(std::move(detail));
     // A closed group or the overflow tile opens on a double click (a saved scan's groups say why not).
     if (is_closed_group(node) && !m_opened_scan)
         lines.push_back(tr(group_pending(node.id) ? "Reading…" : "Double-click to show the files"));

@@ -83,6 +83,22 @@ void App::draw_empty_state() {
     add_target(b, Act::ChooseFolder);
 }
 
+App::ScanningTexts App::scanning_texts() const {
+    I18n& i18n = I18n::instance();
+    ScanningTexts out;
+    // The noun agrees with the total ("on 2 of 8 cores"), the number the sentence ends with.
+    const int cores = scanner::total_core_count();
+    out.head = m_opening ? i18n.trf("Opening “%s” …", su::basename_of(m_opening_file).c_str())
+                         : i18n.trn("Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores", cores,
+                                    fmt::count(scanner::worker_count()).c_str(), fmt::count(cores).c_str());
+    out.counts = i18n.bidi_sentence(
+        i18n.bidi_isolate(fmt::bytes(m_scanned_bytes)) + "  ·  " +
+        i18n.trn(m_opening ? "%s file read|%s files read" : "%s file scanned|%s files scanned", m_scanned_files,
+                 fmt::count(m_scanned_files).c_str()));
+    out.folder = to_display_path(m_current_path);
+    return out;
+}
+
 void App::draw_scanning() {
     const RectF c = m_r_content;
     double y = c.y + c.h / 2 - 50;
@@ -92,23 +108,13 @@ void App::draw_scanning() {
         draw_label(text, font, rect(c.x + (c.w - w) / 2, y, w, h), hex);
         return h;
     };
-    I18n& i18n = I18n::instance();
-    // The noun agrees with the total ("on 2 of 8 cores"), the number the sentence ends with.
-    const int cores = scanner::total_core_count();
-    const std::string head =
-        m_opening ? i18n.trf("Opening “%s” …", su::basename_of(m_opening_file).c_str())
-                  : i18n.trn("Scanning … on %s of %s CPU core|Scanning … on %s of %s CPU cores", cores,
-                             fmt::count(scanner::worker_count()).c_str(), fmt::count(cores).c_str());
-    y += centred(head, Font::BodyBold, m_palette.text) + 10;
-    const std::string counts = i18n.bidi_sentence(
-        i18n.bidi_isolate(fmt::bytes(m_scanned_bytes)) + "  ·  " +
-        i18n.trn(m_opening ? "%s file read|%s files read" : "%s file scanned|%s files scanned", m_scanned_files,
-                 fmt::count(m_scanned_files).c_str()));
-    y += centred(counts, Font::Body, m_palette.text) + 8;
+    const ScanningTexts texts = scanning_texts();
+    y += centred(texts.head, Font::BodyBold, m_palette.text) + 10;
+    y += centred(texts.counts, Font::Body, m_palette.text) + 8;
 
     // The folder being read: its start is dropped first, so the end of the path stays visible.
     // The work is bounded by the width to fill, not by the path's length, which has no limit.
-    const std::string shown = truncate_path_start(to_display_path(m_current_path), Font::Caption, 0.8 * c.w);
+    const std::string shown = truncate_path_start(texts.folder, Font::Caption, 0.8 * c.w);
     y += centred(shown, Font::Caption, m_palette.secondary) + 18;
 
     const std::string cancel = tr("Cancel scan");

@@ -4,8 +4,10 @@
 // and a private session bus, in English and in Arabic (accessible_client.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "paths.h"
 #include "scanner.h"
 #include "settings.h"
 #include "shell_ops.h"
@@ -86,9 +89,9 @@ TEST_F(Described, TilesAreListItemsNamedWithTheFiguresTheMapShows) {
     const std::int64_t total = app.m_root->size;
     ASSERT_EQ(names.size(), 4u);   // the denied folder holds nothing and gets no tile
     EXPECT_EQ(names[0], "photos, folder, " + fmt::bytes(2'180'000'000) + ", 2 files, " +
-                            a11y::percent_text(2'180'000'000, total) + " of work");
+                            fmt::percent(2'180'000'000, total) + " of work");
     EXPECT_EQ(names[1].rfind("report.pdf, file, " + fmt::bytes(900'000'000) + ", ", 0), 0u) << names[1];
-    EXPECT_EQ(a11y::percent_text(2'180'000'000, 4'000'000'000), "54.5 %");
+    EXPECT_EQ(fmt::percent(2'180'000'000, 4'000'000'000), "54.5 %");
     // Each item lies where its tile was painted.
     for (int i : list->children) {
         const Element& e = m.elements[(std::size_t)i];
@@ -121,6 +124,130 @@ TEST_F(Described, StatesOfAnItemGoIntoItsDescription) {
     }
     const Element* photos = named(m, Role::ListItem, "photos,");
     EXPECT_EQ(photos->description.find("Marked"), std::string::npos) << photos->description;
+}
+
+// A skipped folder's tile tells why it was not entered in the words of its tooltip, for every
+// reason the scan gives (a skip without one keeps the old wording).
+TEST_F(Described, ASkippedFoldersDescriptionSaysTheTooltipsReason) {
+    struct Case {
+        const char* name;
+        SkipReason reason;
+        const char* line;
+    } cases[] = {
+        {"mnt", SkipReason::None, "Read error (skipped mount)"},
+        {"usb", SkipReason::OtherFilesystem, "Another file system \u2013 not scanned"},
+        {"nas", SkipReason::Remote, "Remote or FUSE mount \u2013 not scanned"},
+        {"proc", SkipReason::System, "System area or disk image \u2013 not scanned"},
+        {"bind", SkipReason::Repeated, "Already counted at another place \u2013 not scanned again"},
+    };
+    std::vector<FileNodePtr> kids;
+    for (const Case& c : cases)
+        kids.push_back(fixture::folder(std::string("/data/") + c.name, {}, [&](FileNode& n) {
+            n.is_denied = true;
+            n.is_timeout = true;
+            n.skip_reason = c.reason;
+            n.size = 1'000'000;   // so that it gets a tile
+        }));
+    fixture::install_root(app, fixture::folder("/data", kids));
+    const Model m = frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Element* e = named(m, Role::ListItem, std::string(c.name) + ",");
+        ASSERT_NE(e, nullptr);
+        const std::vector<std::string> tip = app.tooltip_lines(*e->node);
+        ASSERT_NE(std::find(tip.begin(), tip.end(), c.line), tip.end());
+        EXPECT_NE(e->description.find(c.line), std::string::npos) << e->description;
+        EXPECT_EQ(e->description.find("No access"), std::string::npos) << e->description;
+    }
+}
+
+// The scanning screen's lines are the painted ones: an opened file is "Opening …" with the files
+// read, and the folder is the path the user knows.
+TEST_F(Described, TheScanningScreenSaysWhatItPaints) {
+    struct Case {
+        bool opening;
+        std::string head, counts;
+    } cases[] = {
+        {false, "", fmt::bytes(123'456'789) + "  ·  4,321 files scanned"},
+        {true, "Opening “old.json” …", fmt::bytes(123'456'789) + "  ·  4,321 files read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opening);
+        app.m_scanning = true;
+        app.m_opening = c.opening;
+        app.m_opening_file = "/home/ann/old.json";
+        app.m_current_path = "/home/ann/work/photos";
+        app.m_scanned_bytes = 123'456'789;
+        app.m_scanned_files = 4321;
+        const Model m = frame();
+        const App::ScanningTexts texts = app.scanning_texts();
+        const Element* head = m.find("label:scan:0");
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->name, texts.head);
+        if (c.opening) EXPECT_EQ(head->name, c.head);
+        else EXPECT_EQ(head->name.rfind("Scanning … on ", 0), 0u) << head->name;
+        ASSERT_NE(m.find("label:scan:1"), nullptr);
+        EXPECT_EQ(m.find("label:scan:1")->name, c.counts);
+        EXPECT_EQ(m.find("label:scan:1")->name, texts.counts);
+        ASSERT_NE(m.find("label:scan:2"), nullptr);
+        EXPECT_EQ(m.find("label:scan:2")->name, to_display_path(app.m_current_path));
+    }
+}
+
+// The status bar's labels are the painted texts: the selection's figures with its share, an
+// opened scan's reason in place of the links, the volume's figures isolated in Arabic.
+TEST_F(Described, TheStatusBarSaysWhatItPaints) {
+    struct Case {
+        const char* what;
+        const char* language;
+        std::function<void(App&)> setup;
+        const char* key;
+        std::function<std::string(const App&)> want;
+    } cases[] = {
+        {"a selection", "en", [](App& a) { a.select(a.m_root->children[0]); }, "label:status:0",
+         [](const App& a) {
+             return "photos  " + fmt::size_and_files(2'180'000'000, 2) + "  ·  " +
+                    fmt::share_of(2'180'000'000, a.m_root->size, "work");
+         }},
+        {"a selection in an opened scan", "en",
+         [](App& a) {
+             a.m_opened_scan = true;
+             a.select(a.m_root->children[0]);
+         },
+         "label:status:1", [](const App&) { return std::string(tr(App::OPENED_SCAN_REFUSAL)); }},
+        {"the volume in Arabic", "ar",
+         [](App& a) {
+             a.m_volume_total = 500'000'000'000;
+             a.m_volume_used = 420'000'000'000;
+             a.m_volume_free = 80'000'000'000;
+             a.m_volume_name = "Data";
+         },
+         "label:status:2",
+         [](const App&) {
+             return "\u200F\u2068Data\u2069:  " +
+                    I18n::instance().trf("%s used · %s free of %s", fmt::bytes(420'000'000'000).c_str(),
+                                         fmt::bytes(80'000'000'000).c_str(), fmt::bytes(500'000'000'000).c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App fresh;
+        LanguageScope language(c.language);   // after the App, which applies the settings' language
+        fixture::install_root(fresh, work_tree());
+        fresh.m_view_mode = ViewMode::Map;
+        c.setup(fresh);
+        fixture::paint(fresh, 1100, 720);
+        const Model m = a11y::describe(fresh);
+        const Element* e = m.find(c.key);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->name, c.want(fresh));
+        const Element* summary = m.find("label:status:3");
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->name, fresh.status_texts().summary);
+        if (fresh.m_opened_scan) {
+            EXPECT_EQ(fixture::target(fresh, Act::StatusReveal), nullptr);
+        }
+    }
 }
 
 // Every control a rich frame paints has a name and lies in the bar it was painted in.
@@ -270,7 +397,7 @@ TEST_F(Described, TheTreeViewIsATableOfThePaintedRowsWithTheColumnsFigures) {
     EXPECT_EQ(cell(0, 2).name, "2");
     EXPECT_EQ(cell(0, 3).name, fmt::date(fixture::DEFAULT_MTIME));
     EXPECT_EQ(cell(1, 0).name, "a.jpg");
-    EXPECT_EQ(cell(1, 4).name, a11y::percent_text(1'500'000'000, 2'180'000'000));
+    EXPECT_EQ(cell(1, 4).name, fmt::percent(1'500'000'000, 2'180'000'000));
     EXPECT_EQ(cell(1, 0).row_parent, table.children[(std::size_t)a11y::COLUMN_COUNT]);   // under photos
     EXPECT_EQ(cell(0, 0).row_parent, -1);
     // Cells lie in their columns of their rows.
@@ -316,8 +443,8 @@ TEST_F(Described, NamesFollowTheLanguage) {
     const Element* photos = named(m, Role::ListItem, "photos,");
     ASSERT_NE(photos, nullptr);
     EXPECT_NE(photos->name.find(std::string(", ") + tr("folder") + ", "), std::string::npos) << photos->name;
-    EXPECT_NE(photos->name.find(a11y::percent_text(2'180'000'000, app.m_root->size)), std::string::npos);
-    EXPECT_NE(a11y::percent_text(1, 8).find(','), std::string::npos);   // "12,5 %"
+    EXPECT_NE(photos->name.find(fmt::percent(2'180'000'000, app.m_root->size)), std::string::npos);
+    EXPECT_NE(fmt::percent(1, 8).find(','), std::string::npos);   // "12,5 %"
     EXPECT_NE(named(m, Role::ToolBar, tr("Toolbar")), nullptr);
 }
 
