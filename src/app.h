@@ -469,8 +469,6 @@ public:
     void draw_opened_banner();
     void draw_cleanup_banner(const CleanupBanner& banner);
     void draw_search_bar();
-    double draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
-                          Act right_act);
     // A segmented control of `count` segments, each its label plus `pad` at both sides; `selected`
     // is an index. Returns the next item's x, `gap` after the control.
     double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected,
@@ -546,11 +544,11 @@ public:
     // ---- Tree view (app_render_tree.cpp) ----
     void draw_tree();
     void draw_tree_header(const RectF& rect);
-    double draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size);
     // The part of a painted row (or of the heading) that column `column` (Name, Size, Files,
     // Modified, Share, as painted left to right) takes.
     RectF tree_cell_rect(const RectF& row, int column) const;
-    // The same for `list` taken in the order of `order` (positions in it), or as it is when null.
+    // Paints the rows of `list` from `y` at `depth`, taken in the order of `order` (positions in
+    // it), or as it is when null; returns the y below the last row.
     double draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vector<std::uint32_t>* order, double y,
                           int depth, std::int64_t parent_size);
 

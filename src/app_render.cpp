@@ -634,13 +634,6 @@ void App::compute_layout() {
 // ---------------------------------------------------------------------------------------------
 // Toolbar
 
-double App::draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
-                           Act right_act) {
-    const char* const labels[2] = {left, right};
-    const Act acts[2] = {left_act, right_act};
-    return draw_segments(x, labels, acts, 2, left_selected ? 0 : 1);
-}
-
 double App::draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected, double pad,
                           double gap) {
     const double top = (TOOLBAR_H - SEGMENT_H) / 2;

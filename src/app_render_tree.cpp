@@ -244,10 +244,6 @@ void App::draw_tree_header(const RectF& r) {
 // view is neither sorted nor walked row by row, and everything after the bottom edge is counted.
 // The result, the targets and the pixels are the same as when every row is laid out in order,
 // but a frame costs what its visible rows cost plus a count of the expanded rows.
-double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size) {
-    return draw_tree_rows(nodes, nullptr, y, depth, parent_size);
-}
-
 double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vector<std::uint32_t>* order, double y,
                            int depth, std::int64_t parent_size) {
     const RectF c = m_r_content;
