@@ -239,6 +239,13 @@ public:
     void select(const FileNodePtr& node);
     void activate(const FileNodePtr& node);
     std::vector<FileNodePtr> sorted(const std::vector<FileNodePtr>& nodes) const;
+    // Positions in folder->children in the order of sorted(folder->children); null when that is
+    // the order of the list itself (fewer than two children). Kept between frames and key presses
+    // for as long as the folder object, the sort order and the language stay (SortMemo), so the
+    // painter and the keyboard walk sort a folder once. Shared, so that evicting it while a caller
+    // still walks it (a frame that opens more folders than the memo keeps) is harmless.
+    using SortedOrder = std::shared_ptr<const std::vector<std::uint32_t>>;
+    SortedOrder sorted_order(const FileNodePtr& folder) const;
     void scroll_by(double delta);
     static gboolean on_scroll_cb(GtkWidget* widget, GdkEventScroll* event, gpointer self);
     void reset_view();   // the common tail of the zoom operations
@@ -256,6 +263,8 @@ public:
     };
     std::vector<VisibleRow> visible_rows() const;
     void scroll_to_selection();   // Tree view: scrolls just far enough to show the selected row
+    // The same for row `index` of the `count` rows that visible_rows() made.
+    void scroll_to_row(std::size_t index, std::size_t count);
     // Expands or collapses a folder row at the user's request: the search no longer owns it.
     void set_expanded(const FileNodePtr& node, bool expanded);
 
@@ -613,6 +622,8 @@ public:
     ColorMode m_color_mode = ColorMode::Heat;     // from the settings; set_color_mode
     ViewMode m_view_mode = ViewMode::Map;         // from the settings; set_view_mode
     TreeSort m_sort;                         // from the settings; sort headings
+    mutable std::uint64_t m_lists_sorted = 0;   // calls of sorted(): what ordering the Tree view
+                                                // cost (observed by tests and benchmarks)
     std::set<std::uint64_t> m_expanded;      // ids of folders expanded in the Tree view
     FileNodePtr m_hovered;                   // set by on_motion; cleared by navigation and on_leave
     FileNodePtr m_selected;                  // set by select and search_jump_next
