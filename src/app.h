@@ -446,6 +446,9 @@ public:
     // snapshot of it when `store`. Joins a job still running first.
     void start_history_job(bool store, bool compare, const std::string& compare_with);
     void finish_history_job();     // on the main loop, from the job's message
+    // The one way m_comparison is set or reset: each call gives m_comparison_order_key a value no
+    // earlier comparison of any App had, so the Tree view's kept orders by change are remade.
+    void set_comparison(std::unique_ptr<history::Comparison> comparison);
     void drop_comparison();        // a new tree is coming: forget the comparison and the job's result
     void choose_comparison(int index);   // View › Compare with: -1 "Nothing", else m_history_scans[index]
     void confirm_forget_history();
@@ -465,6 +468,9 @@ public:
     Rgb growth_fill(const FileNode& node) const;
     // The Tree view's date column sorts by change (Growth mode with a comparison).
     bool sorts_by_change() const;
+    // What the date column's order depends on besides the sort heading: the comparison's
+    // m_comparison_order_key when it sorts by change, else 0 (the modification dates).
+    std::uint64_t date_order_key() const;
     void sort_by_change(std::vector<FileNodePtr>& nodes, bool ascending) const;
     void fill_compare_menu(GtkWidget* menu);   // the View › Compare with submenu, on each opening
 
@@ -847,7 +853,10 @@ public:
     // The shown tree against an earlier snapshot; null when there is nothing to compare with.
     // Main thread only (its look-ups remember what they found); built by the history thread and
     // handed over through m_history_result.
-    std::unique_ptr<history::Comparison> m_comparison;
+    std::unique_ptr<history::Comparison> m_comparison;   // written only by set_comparison
+    std::uint64_t m_comparison_order_key = 0;   // bumped by set_comparison from a process-wide count
+                                                // (the sort memo is shared by every App); never 0
+                                                // once set
     std::vector<history::SnapshotInfo> m_history_scans;   // earlier scans of the root, newest first
     std::string m_history_own_file;          // the snapshot stored of this tree; never listed above
     bool m_compare_nothing = false;          // the user chose "Nothing" for this tree

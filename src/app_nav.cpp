@@ -383,26 +383,28 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
 
 namespace {
 
-// Sorted orders of child lists, kept between frames and key presses. Sorting a folder's children by collation key
-// costs more than painting the rows that show (several milliseconds for 10,000 names), and
-// scrolling repaints at the pointer's rate; handing the sorted list over as a new vector of
-// handles costs as much again for a long list. A node's children never change once it is sealed
-// (a deletion builds new node objects, though with the old ids), so the order found for one node
-// object, one sort order and one language holds for as long as that object lives: the memo is
-// keyed by the object itself, held weakly, and stores positions rather than handles, so it never
-// keeps a discarded tree alive (nor frees one here). Main thread only, like painting and keys.
+// Sorted orders of child lists, kept between frames and key presses. Sorting a folder's children
+// by collation key costs more than painting the rows that show (several milliseconds for 10,000
+// names), and scrolling repaints at the pointer's rate; handing the sorted list over as a new
+// vector of handles costs as much again for a long list. A node's children never change once it
+// is sealed (a deletion builds new node objects, though with the old ids), so the order found for
+// one node object, one sort order, one language and, for an order by change, one comparison
+// holds for as long as that object lives: the memo is keyed by the object itself, held weakly,
+// and stores positions rather than handles, so it never keeps a discarded tree alive (nor frees
+// one here). Main thread only, like painting and keys.
 class SortMemo {
 public:
     using Order = App::SortedOrder;
     // With `keep` false the order is made for this call only.
-    Order order(const App& app, const FileNodePtr& folder, bool keep) {
+    Order order(const App& app, const FileNodePtr& folder) {
         const std::vector<FileNodePtr>& children = folder->children;
         if (children.size() < 2) return nullptr;
         const std::string& language = I18n::instance().effective_language();
+        const std::uint64_t dates = app.date_order_key();
         std::erase_if(m_slots, [](const Slot& s) { return s.folder.expired(); });
-        for (auto it = m_slots.begin(); keep && it != m_slots.end(); ++it) {
+        for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
             if (it->raw != folder.get() || it->sort.field != app.m_sort.field ||
-                it->sort.ascending != app.m_sort.ascending || it->language != language)
+                it->sort.ascending != app.m_sort.ascending || it->language != language || it->dates != dates)
                 continue;
             std::rotate(it, it + 1, m_slots.end());   // most recently used last
             return m_slots.back().order;
@@ -421,9 +423,8 @@ public:
             for (std::size_t i = 0; i < children.size(); ++i) position.emplace(children[i].get(), (std::uint32_t)i);
             for (const FileNodePtr& n : out) positions->push_back(position.at(n.get()));
         }
-        if (!keep) return positions;
         if (m_slots.size() >= SLOTS) m_slots.erase(m_slots.begin());
-        m_slots.push_back(Slot{folder, folder.get(), app.m_sort, language, std::move(positions)});
+        m_slots.push_back(Slot{folder, folder.get(), app.m_sort, language, dates, std::move(positions)});
         return m_slots.back().order;
     }
 
@@ -434,7 +435,8 @@ private:
         const FileNode* raw;   // compared first; the weak handle says whether it is still this node
         TreeSort sort;
         std::string language;
-        Order order;   // positions in folder->children
+        std::uint64_t dates;   // App::date_order_key: the comparison an order by change was made with
+        Order order;           // positions in folder->children
     };
     std::vector<Slot> m_slots;
 };
@@ -442,10 +444,8 @@ private:
 }  // namespace
 
 App::SortedOrder App::sorted_order(const FileNodePtr& folder) const {
-    // An order by change is cheap to make (integers, no collation) and changes with the
-    // comparison, which the memo does not know of: it is made anew and not kept.
     static SortMemo memo;
-    return memo.order(*this, folder, !sorts_by_change());
+    return memo.order(*this, folder);
 }
 
 void App::scroll_by(double delta) {
