@@ -241,9 +241,10 @@ public:
     std::vector<FileNodePtr> sorted(const std::vector<FileNodePtr>& nodes) const;
     // Positions in folder->children in the order of sorted(folder->children); null when that is
     // the order of the list itself (fewer than two children). Kept between frames and key presses
-    // for as long as the folder object, the sort order and the language stay (SortMemo), so the
-    // painter and the keyboard walk sort a folder once. Shared, so that evicting it while a caller
-    // still walks it (a frame that opens more folders than the memo keeps) is harmless.
+    // for as long as the folder object, the sort order, the language and date_order_key() stay
+    // (SortMemo), so the painter and the keyboard walk sort a folder once. Shared, so that evicting
+    // it while a caller still walks it (a frame that opens more folders than the memo keeps) is
+    // harmless.
     using SortedOrder = std::shared_ptr<const std::vector<std::uint32_t>>;
     SortedOrder sorted_order(const FileNodePtr& folder) const;
     void scroll_by(double delta);
