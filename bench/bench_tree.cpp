@@ -1,11 +1,13 @@
 // Frame cost of the Tree view at 1100 x 720 with 10,000 expanded rows (100 folders of 100 files,
 // all expanded): the top of the table, the middle while scrolled, and a frame sorted by name
 // (the dearest order: a collation key per name). Only about 25 rows are visible; the rest are
-// laid out, which is what scrolling such a view costs per frame. For comparison: the same table
-// collapsed, and one flat folder of 10,000 files. Frames go into an ARGB32 image
+// laid out, which is what scrolling such a view costs per frame; and in the Growth mode, sorted by
+// the change since an earlier scan. For comparison: the same table collapsed, and one flat folder
+// of 10,000 files. Frames go into an ARGB32 image
 // surface, with real Pango and fonts; the table at the end gives each median as a ratio to the
 // baseline frame (frame_bench.h).
 #include "frame_bench.h"
+#include "history.h"
 
 namespace {
 
@@ -73,6 +75,39 @@ void BM_TreeFrameMiddleByName(benchmark::State& state) {
     run_frames(state, *app, frame, app->m_content_height / 2);
 }
 BENCHMARK(BM_TreeFrameMiddleByName)->Unit(benchmark::kMicrosecond);
+
+// The Growth mode sorted by change, scrolled to the middle: the earlier scan had fewer files in
+// most folders (every second to every sixth missing), so the folders' changes differ.
+void BM_TreeFrameMiddleByChange(benchmark::State& state) {
+    Frame frame;
+    auto app = make_app(frame, TreeSort{SortField::Modified, false});
+    std::vector<FileNodePtr> earlier;
+    for (std::size_t f = 0; f < app->m_root->children.size(); ++f) {
+        const FileNodePtr& folder = app->m_root->children[f];
+        std::vector<FileNodePtr> kept;
+        for (std::size_t i = 0; i < folder->children.size(); ++i)
+            if (i % (f % 5 + 2) != 0) kept.push_back(folder->children[i]);
+        earlier.push_back(frame_bench::make_folder(folder->path(), std::move(kept)));
+    }
+    const FileNodePtr base = frame_bench::make_folder(app->m_root->path(), std::move(earlier));
+    auto snapshot = std::make_shared<history::Snapshot>();
+    if (!history::decode(history::encode(*base, base->path(), scanner::Options{}, MTIME), *snapshot)) {
+        state.SkipWithError("the earlier scan does not decode");
+        return;
+    }
+    app->set_comparison(std::make_unique<history::Comparison>(snapshot, app->m_root));
+    app->m_color_mode = ColorMode::Growth;
+    if (!app->sorts_by_change()) {
+        state.SkipWithError("the rows are not sorted by change");
+        return;
+    }
+    app->draw_all(frame.cr);
+    const std::uint64_t sorted_before = app->m_lists_sorted;
+    run_frames(state, *app, frame, app->m_content_height / 2);
+    state.counters["sorts/frame"] =
+        (double)(app->m_lists_sorted - sorted_before) / (double)std::max<benchmark::IterationCount>(1, state.iterations());
+}
+BENCHMARK(BM_TreeFrameMiddleByChange)->Unit(benchmark::kMicrosecond);
 
 // The same table with every folder collapsed (100 rows): the cost of the painted rows and the
 // chrome alone, for comparison with the expanded frames.

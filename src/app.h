@@ -239,6 +239,14 @@ public:
     void select(const FileNodePtr& node);
     void activate(const FileNodePtr& node);
     std::vector<FileNodePtr> sorted(const std::vector<FileNodePtr>& nodes) const;
+    // Positions in folder->children in the order of sorted(folder->children); null when that is
+    // the order of the list itself (fewer than two children). Kept between frames and key presses
+    // for as long as the folder object, the sort order, the language and date_order_key() stay
+    // (SortMemo), so the painter and the keyboard walk sort a folder once. Shared, so that evicting
+    // it while a caller still walks it (a frame that opens more folders than the memo keeps) is
+    // harmless.
+    using SortedOrder = std::shared_ptr<const std::vector<std::uint32_t>>;
+    SortedOrder sorted_order(const FileNodePtr& folder) const;
     void scroll_by(double delta);
     static gboolean on_scroll_cb(GtkWidget* widget, GdkEventScroll* event, gpointer self);
     void reset_view();   // the common tail of the zoom operations
@@ -256,6 +264,8 @@ public:
     };
     std::vector<VisibleRow> visible_rows() const;
     void scroll_to_selection();   // Tree view: scrolls just far enough to show the selected row
+    // The same for row `index` of the `count` rows that visible_rows() made.
+    void scroll_to_row(std::size_t index, std::size_t count);
     // Expands or collapses a folder row at the user's request: the search no longer owns it.
     void set_expanded(const FileNodePtr& node, bool expanded);
 
@@ -438,6 +448,9 @@ public:
     // snapshot of it when `store`. Joins a job still running first.
     void start_history_job(bool store, bool compare, const std::string& compare_with);
     void finish_history_job();     // on the main loop, from the job's message
+    // The one way m_comparison is set or reset: each call gives m_comparison_order_key a value no
+    // earlier comparison of any App had, so the Tree view's kept orders by change are remade.
+    void set_comparison(std::unique_ptr<history::Comparison> comparison);
     void drop_comparison();        // a new tree is coming: forget the comparison and the job's result
     void choose_comparison(int index);   // View › Compare with: -1 "Nothing", else m_history_scans[index]
     void confirm_forget_history();
@@ -457,6 +470,9 @@ public:
     Rgb growth_fill(const FileNode& node) const;
     // The Tree view's date column sorts by change (Growth mode with a comparison).
     bool sorts_by_change() const;
+    // What the date column's order depends on besides the sort heading: the comparison's
+    // m_comparison_order_key when it sorts by change, else 0 (the modification dates).
+    std::uint64_t date_order_key() const;
     void sort_by_change(std::vector<FileNodePtr>& nodes, bool ascending) const;
     void fill_compare_menu(GtkWidget* menu);   // the View › Compare with submenu, on each opening
 
@@ -470,8 +486,6 @@ public:
     void draw_opened_banner();
     void draw_cleanup_banner(const CleanupBanner& banner);
     void draw_search_bar();
-    double draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
-                          Act right_act);
     // A segmented control of `count` segments, each its label plus `pad` at both sides; `selected`
     // is an index. Returns the next item's x, `gap` after the control.
     double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected,
@@ -551,11 +565,11 @@ public:
     // ---- Tree view (app_render_tree.cpp) ----
     void draw_tree();
     void draw_tree_header(const RectF& rect);
-    double draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size);
     // The part of a painted row (or of the heading) that column `column` (Name, Size, Files,
     // Modified, Share, as painted left to right) takes.
     RectF tree_cell_rect(const RectF& row, int column) const;
-    // The same for `list` taken in the order of `order` (positions in it), or as it is when null.
+    // Paints the rows of `list` from `y` at `depth`, taken in the order of `order` (positions in
+    // it), or as it is when null; returns the y below the last row.
     double draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vector<std::uint32_t>* order, double y,
                           int depth, std::int64_t parent_size);
 
@@ -640,6 +654,8 @@ public:
     ColorMode m_color_mode = ColorMode::Heat;     // from the settings; set_color_mode
     ViewMode m_view_mode = ViewMode::Map;         // from the settings; set_view_mode
     TreeSort m_sort;                         // from the settings; sort headings
+    mutable std::uint64_t m_lists_sorted = 0;   // calls of sorted(): what ordering the Tree view
+                                                // cost (observed by tests and benchmarks)
     std::set<std::uint64_t> m_expanded;      // ids of folders expanded in the Tree view
     FileNodePtr m_hovered;                   // set by on_motion; cleared by navigation and on_leave
     FileNodePtr m_selected;                  // set by select and search_jump_next
@@ -863,7 +879,10 @@ public:
     // The shown tree against an earlier snapshot; null when there is nothing to compare with.
     // Main thread only (its look-ups remember what they found); built by the history thread and
     // handed over through m_history_result.
-    std::unique_ptr<history::Comparison> m_comparison;
+    std::unique_ptr<history::Comparison> m_comparison;   // written only by set_comparison
+    std::uint64_t m_comparison_order_key = 0;   // bumped by set_comparison from a process-wide count
+                                                // (the sort memo is shared by every App); never 0
+                                                // once set
     std::vector<history::SnapshotInfo> m_history_scans;   // earlier scans of the root, newest first
     std::string m_history_own_file;          // the snapshot stored of this tree; never listed above
     bool m_compare_nothing = false;          // the user chose "Nothing" for this tree

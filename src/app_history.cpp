@@ -109,7 +109,7 @@ void App::finish_history_job() {
     for (history::SnapshotInfo& info : outcome.earlier) {
         if (info.file != m_history_own_file) m_history_scans.push_back(std::move(info));
     }
-    m_comparison = m_compare_nothing ? nullptr : std::move(outcome.comparison);
+    set_comparison(m_compare_nothing ? nullptr : std::move(outcome.comparison));
     if (m_comparison) {
         debug_log::line("history %s, compared with the scan of %lld", outcome.stored.empty() ? "not stored" : "stored",
                         (long long)m_comparison->since().taken);
@@ -120,9 +120,15 @@ void App::finish_history_job() {
     request_repaint();
 }
 
+void App::set_comparison(std::unique_ptr<history::Comparison> comparison) {
+    static std::uint64_t made = 0;   // main thread only
+    m_comparison = std::move(comparison);
+    m_comparison_order_key = ++made;
+}
+
 void App::drop_comparison() {
     ++m_history_generation;   // a result still on its way belongs to the old tree
-    m_comparison.reset();
+    set_comparison(nullptr);
     m_history_scans.clear();
     m_history_own_file.clear();
     m_compare_nothing = false;
@@ -132,7 +138,7 @@ void App::drop_comparison() {
 void App::choose_comparison(int index) {
     if (index < 0) {
         m_compare_nothing = true;
-        m_comparison.reset();
+        set_comparison(nullptr);
         discard_treemap_cache();
         request_repaint();
         return;
@@ -156,7 +162,7 @@ void App::forget_history() {
         if (m_history_pending) finish_history_job();
     }
     const bool forgotten = history::Store(history::Store::default_dir()).forget_all();
-    m_comparison.reset();
+    set_comparison(nullptr);
     m_history_scans.clear();
     m_history_own_file.clear();
     discard_treemap_cache();
@@ -237,6 +243,8 @@ Rgb App::growth_fill(const FileNode& node) const {
 bool App::sorts_by_change() const {
     return m_color_mode == ColorMode::Growth && m_sort.field == SortField::Modified && m_comparison != nullptr;
 }
+
+std::uint64_t App::date_order_key() const { return sorts_by_change() ? m_comparison_order_key : 0; }
 
 // Largest growth first when descending, largest shrinking first when ascending; items without a
 // change of their own (files, groups of small files) follow in both directions, largest first.

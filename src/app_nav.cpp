@@ -2,12 +2,17 @@
 // ordering of the Tree view and its scrolling.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "app.h"
 #include "accessible.h"
 #include "debug_log.h"
+#include "i18n.h"
 #include "shell_ops.h"
 
 namespace {
@@ -196,25 +201,28 @@ std::vector<App::VisibleRow> App::visible_rows() const {
     if (!cur) return rows;
     // Depth first with a stack of its own: expanded folders may nest deeper than the call stack.
     struct Level {
-        std::vector<FileNodePtr> nodes;   // sorted as the view sorts them
+        FileNodePtr folder;   // whose children this level lists
+        SortedOrder order;    // their order as the view sorts them (the painter's memo)
         std::size_t next = 0;
         int parent = -1;
         int depth = 0;
     };
     std::vector<Level> stack;
-    stack.push_back(Level{sorted(cur->children), 0, -1, 0});
+    stack.push_back(Level{cur, sorted_order(cur), 0, -1, 0});
     while (!stack.empty()) {
         Level& level = stack.back();
-        if (level.next == level.nodes.size()) {
+        const std::vector<FileNodePtr>& list = level.folder->children;
+        if (level.next == list.size()) {
             stack.pop_back();
             continue;
         }
-        FileNodePtr node = level.nodes[level.next++];
+        const std::size_t i = level.next++;
+        FileNodePtr node = level.order ? list[(*level.order)[i]] : list[i];
         const int depth = level.depth;
         const int index = (int)rows.size();
         rows.push_back(VisibleRow{node, depth, level.parent});
         if (node->can_enter() && m_expanded.count(node->id) != 0)
-            stack.push_back(Level{sorted(node->children), 0, index, depth + 1});
+            stack.push_back(Level{node, sorted_order(node), 0, index, depth + 1});
     }
     return rows;
 }
@@ -225,10 +233,14 @@ void App::scroll_to_selection() {
     const auto it = std::find_if(rows.begin(), rows.end(),
                                  [&](const VisibleRow& r) { return r.node->id == m_selected->id; });
     if (it == rows.end()) return;
-    const double top = TREE_ROW_H * (double)(it - rows.begin());
+    scroll_to_row((std::size_t)(it - rows.begin()), rows.size());
+}
+
+void App::scroll_to_row(std::size_t index, std::size_t count) {
+    const double top = TREE_ROW_H * (double)index;
     const double visible = std::max(0.0, (double)m_r_content.h - TREE_HEADING_H);
     // The painter measures the rows again in the next frame; until then scroll_by works from this.
-    m_content_height = TREE_ROW_H * (double)rows.size();
+    m_content_height = TREE_ROW_H * (double)count;
     double next = m_scroll;
     if (top < next) next = top;
     else if (top + TREE_ROW_H > next + visible) next = top + TREE_ROW_H - visible;
@@ -304,7 +316,7 @@ void App::move_selection(Step step) {
         }
     }
     select(rows[(std::size_t)next].node);
-    scroll_to_selection();
+    scroll_to_row((std::size_t)next, rows.size());   // the rows just walked, not made again
 }
 
 void App::activate(const FileNodePtr& node) {
@@ -321,6 +333,7 @@ void App::activate(const FileNodePtr& node) {
 }
 
 std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) const {
+    ++m_lists_sorted;
     std::vector<FileNodePtr> out = nodes;
     const bool asc = m_sort.ascending;
     // Descending is the ascending comparison with the operands exchanged; there is no secondary
@@ -366,6 +379,73 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
         break;
     }
     return out;
+}
+
+namespace {
+
+// Sorted orders of child lists, kept between frames and key presses. Sorting a folder's children
+// by collation key costs more than painting the rows that show (several milliseconds for 10,000
+// names), and scrolling repaints at the pointer's rate; handing the sorted list over as a new
+// vector of handles costs as much again for a long list. A node's children never change once it
+// is sealed (a deletion builds new node objects, though with the old ids), so the order found for
+// one node object, one sort order, one language and, for an order by change, one comparison
+// holds for as long as that object lives: the memo is keyed by the object itself, held weakly,
+// and stores positions rather than handles, so it never keeps a discarded tree alive (nor frees
+// one here). Main thread only, like painting and keys.
+class SortMemo {
+public:
+    using Order = App::SortedOrder;
+    // With `keep` false the order is made for this call only.
+    Order order(const App& app, const FileNodePtr& folder) {
+        const std::vector<FileNodePtr>& children = folder->children;
+        if (children.size() < 2) return nullptr;
+        const std::string& language = I18n::instance().effective_language();
+        const std::uint64_t dates = app.date_order_key();
+        std::erase_if(m_slots, [](const Slot& s) { return s.folder.expired(); });
+        for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
+            if (it->raw != folder.get() || it->sort.field != app.m_sort.field ||
+                it->sort.ascending != app.m_sort.ascending || it->language != language || it->dates != dates)
+                continue;
+            std::rotate(it, it + 1, m_slots.end());   // most recently used last
+            return m_slots.back().order;
+        }
+        const std::vector<FileNodePtr> out = app.sorted(children);
+        auto positions = std::make_shared<std::vector<std::uint32_t>>();
+        positions->reserve(out.size());
+        if (children.size() <= 64) {
+            for (const FileNodePtr& n : out) {
+                const auto at = std::find(children.begin(), children.end(), n);
+                positions->push_back((std::uint32_t)(at - children.begin()));
+            }
+        } else {
+            std::unordered_map<const FileNode*, std::uint32_t> position;
+            position.reserve(children.size());
+            for (std::size_t i = 0; i < children.size(); ++i) position.emplace(children[i].get(), (std::uint32_t)i);
+            for (const FileNodePtr& n : out) positions->push_back(position.at(n.get()));
+        }
+        if (m_slots.size() >= SLOTS) m_slots.erase(m_slots.begin());
+        m_slots.push_back(Slot{folder, folder.get(), app.m_sort, language, dates, std::move(positions)});
+        return m_slots.back().order;
+    }
+
+private:
+    static constexpr std::size_t SLOTS = 64;   // expanded folders on screen, and a few more
+    struct Slot {
+        std::weak_ptr<const FileNode> folder;
+        const FileNode* raw;   // compared first; the weak handle says whether it is still this node
+        TreeSort sort;
+        std::string language;
+        std::uint64_t dates;   // App::date_order_key: the comparison an order by change was made with
+        Order order;           // positions in folder->children
+    };
+    std::vector<Slot> m_slots;
+};
+
+}  // namespace
+
+App::SortedOrder App::sorted_order(const FileNodePtr& folder) const {
+    static SortMemo memo;
+    return memo.order(*this, folder);
 }
 
 void App::scroll_by(double delta) {

@@ -378,24 +378,6 @@ double App::draw_label(const std::string& text, Font font, const RectF& r, const
 
 double App::draw_label_rgb(const std::string& text, Font font, const RectF& r, const Rgb& rgb, double alpha) {
     if (text.empty() || !m_cr) return 0;
-    if (m_paint_log) {
-        log_call(*m_paint_log, 'L', m_cr, r);
-        m_paint_log->text(text);
-        m_paint_log->number((double)font);
-        log_rgb(*m_paint_log, rgb, alpha);
-        // Missing glyphs are counted in the dry run too: a band copied from its picture paints
-        // no label, yet its labels are on screen.
-        if (const TextCache::Shaped* s = shaped_text(text, font)) {
-            m_unknown_glyphs += pango_layout_get_unknown_glyphs_count(s->layout);
-            return s->width;
-        }
-        PangoLayout* layout = layout_for(text, font);
-        int tw = 0, th = 0;
-        pango_layout_get_pixel_size(layout, &tw, &th);
-        m_unknown_glyphs += pango_layout_get_unknown_glyphs_count(layout);
-        g_object_unref(layout);
-        return tw;
-    }
     const TextCache::Shaped* s = shaped_text(text, font);
     PangoLayout* layout = s ? s->layout : layout_for(text, font);
     int tw = 0, th = 0;
@@ -405,7 +387,17 @@ double App::draw_label_rgb(const std::string& text, Font font, const RectF& r, c
     } else {
         pango_layout_get_pixel_size(layout, &tw, &th);
     }
+    // Missing glyphs are counted in the dry run too: a band copied from its picture paints no
+    // label, yet its labels are on screen.
     m_unknown_glyphs += pango_layout_get_unknown_glyphs_count(layout);
+    if (m_paint_log) {
+        log_call(*m_paint_log, 'L', m_cr, r);
+        m_paint_log->text(text);
+        m_paint_log->number((double)font);
+        log_rgb(*m_paint_log, rgb, alpha);
+        if (!s) g_object_unref(layout);
+        return tw;
+    }
     cairo_set_source_rgba(m_cr, rgb.r, rgb.g, rgb.b, alpha);
     cairo_move_to(m_cr, r.x, r.y + (r.h - th) * 0.5);
     if (s && !s->runs) s->runs = std::make_shared<GlyphRuns>(layout);
@@ -633,13 +625,6 @@ void App::compute_layout() {
 
 // ---------------------------------------------------------------------------------------------
 // Toolbar
-
-double App::draw_segmented(double x, const char* left, const char* right, bool left_selected, Act left_act,
-                           Act right_act) {
-    const char* const labels[2] = {left, right};
-    const Act acts[2] = {left_act, right_act};
-    return draw_segments(x, labels, acts, 2, left_selected ? 0 : 1);
-}
 
 double App::draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected, double pad,
                           double gap) {

@@ -99,72 +99,6 @@ RowsMemo& rows_memo() {
     return memo;
 }
 
-// Sorted orders of child lists, kept between frames. Sorting a folder's children by collation key
-// costs more than painting the rows that show (several milliseconds for 10,000 names), and
-// scrolling repaints at the pointer's rate; handing the sorted list over as a new vector of
-// handles costs as much again for a long list. A node's children never change once it is sealed
-// (a deletion builds new node objects, though with the old ids), so the order found for one node
-// object, one sort order and one language holds for as long as that object lives: the memo is
-// keyed by the object itself, held weakly, and stores positions rather than handles, so it never
-// keeps a discarded tree alive (nor frees one here). Main thread only, like all painting.
-class SortMemo {
-public:
-    // Positions in folder->children in the order of App::sorted; null when that is the order of
-    // the list itself (fewer than two children). Shared, so that evicting it while a caller still
-    // walks it (a frame that opens more folders than the memo keeps) is harmless.
-    using Order = std::shared_ptr<const std::vector<std::uint32_t>>;
-    // With `keep` false the order is made for this call only.
-    Order order(const App& app, const FileNodePtr& folder, bool keep) {
-        const std::vector<FileNodePtr>& children = folder->children;
-        if (children.size() < 2) return nullptr;
-        const std::string& language = I18n::instance().effective_language();
-        std::erase_if(m_slots, [](const Slot& s) { return s.folder.expired(); });
-        for (auto it = m_slots.begin(); keep && it != m_slots.end(); ++it) {
-            if (it->raw != folder.get() || it->sort.field != app.m_sort.field ||
-                it->sort.ascending != app.m_sort.ascending || it->language != language)
-                continue;
-            std::rotate(it, it + 1, m_slots.end());   // most recently used last
-            return m_slots.back().order;
-        }
-        const std::vector<FileNodePtr> out = app.sorted(children);
-        auto positions = std::make_shared<std::vector<std::uint32_t>>();
-        positions->reserve(out.size());
-        if (children.size() <= 64) {
-            for (const FileNodePtr& n : out) {
-                const auto at = std::find(children.begin(), children.end(), n);
-                positions->push_back((std::uint32_t)(at - children.begin()));
-            }
-        } else {
-            std::unordered_map<const FileNode*, std::uint32_t> position;
-            position.reserve(children.size());
-            for (std::size_t i = 0; i < children.size(); ++i) position.emplace(children[i].get(), (std::uint32_t)i);
-            for (const FileNodePtr& n : out) positions->push_back(position.at(n.get()));
-        }
-        if (!keep) return positions;
-        if (m_slots.size() >= SLOTS) m_slots.erase(m_slots.begin());
-        m_slots.push_back(Slot{folder, folder.get(), app.m_sort, language, std::move(positions)});
-        return m_slots.back().order;
-    }
-
-private:
-    static constexpr std::size_t SLOTS = 64;   // expanded folders on screen, and a few more
-    struct Slot {
-        std::weak_ptr<const FileNode> folder;
-        const FileNode* raw;   // compared first; the weak handle says whether it is still this node
-        TreeSort sort;
-        std::string language;
-        Order order;   // positions in folder->children
-    };
-    std::vector<Slot> m_slots;
-};
-
-SortMemo::Order sorted_order(const App& app, const FileNodePtr& folder) {
-    // An order by change is cheap to make (integers, no collation) and changes with the
-    // comparison, which the memo does not know of: it is made anew and not kept.
-    static SortMemo memo;
-    return memo.order(app, folder, !app.sorts_by_change());
-}
-
 }  // namespace
 
 void App::draw_tree() {
@@ -182,7 +116,7 @@ void App::draw_tree() {
     cairo_clip(m_cr);
     rows_memo().sync(m_expanded);
     const double y0 = c.y + HEADER_H - m_scroll;
-    const double end = draw_tree_rows(cur->children, sorted_order(*this, cur).get(), y0, 0, cur->size);
+    const double end = draw_tree_rows(cur->children, sorted_order(cur).get(), y0, 0, cur->size);
     m_content_height = end - y0;
     cairo_restore(m_cr);
 
@@ -244,10 +178,6 @@ void App::draw_tree_header(const RectF& r) {
 // view is neither sorted nor walked row by row, and everything after the bottom edge is counted.
 // The result, the targets and the pixels are the same as when every row is laid out in order,
 // but a frame costs what its visible rows cost plus a count of the expanded rows.
-double App::draw_tree_rows(const std::vector<FileNodePtr>& nodes, double y, int depth, std::int64_t parent_size) {
-    return draw_tree_rows(nodes, nullptr, y, depth, parent_size);
-}
-
 double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vector<std::uint32_t>* order, double y,
                            int depth, std::int64_t parent_size) {
     const RectF c = m_r_content;
@@ -351,7 +281,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
                 continue;
             }
         }
-        const SortMemo::Order inner = sorted_order(*this, node);
+        const SortedOrder inner = sorted_order(node);
         y = draw_tree_rows(n.children, inner.get(), y, depth + 1, n.size);
     }
     return y;

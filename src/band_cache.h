@@ -35,7 +35,6 @@ public:
     void first_covers(const RectF& r, double alpha, cairo_t* cr);
     const std::string& bytes() const { return m_bytes; }
     bool covered() const { return m_covered; }
-    std::size_t calls() const { return m_calls; }
 
 private:
     RectF m_band;

@@ -110,7 +110,6 @@ public:
     // The largest absolute change among the subfolders of `folder` (the growth colours' full
     // strength); remembered like gone().
     std::int64_t largest_change_below(const FileNodePtr& folder);
-    std::size_t remembered() const { return m_used; }
 
 private:
     std::uint32_t record_of(const NodePlacePtr& place);

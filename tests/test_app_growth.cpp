@@ -112,6 +112,60 @@ TEST_F(AppGrowth, GrowthFramesColourAndOrderByChange) {
     EXPECT_FALSE(app.sorts_by_change());
 }
 
+// The rows sorted by change follow the comparison: when another earlier scan is chosen, or
+// none, the same tree's rows take the new order, though their folders' orders are kept between
+// frames; a frame with the same comparison sorts nothing again.
+TEST_F(AppGrowth, ChangeOrderFollowsTheComparison) {
+    App app;
+    app.set_color_mode(ColorMode::Growth);
+    scan_and_settle(app);   // first: grows 1 MB, shrinks 4 MB, stays 0.5 MB
+    change_tree();
+    scan_and_settle(app);   // second: grows 3 MB, shrinks 1 MB
+    tree.file("shrinks/d.bin", 3 << 19);
+    scan_and_settle(app);   // third: shrinks 2.5 MB
+    ASSERT_EQ(app.m_history_scans.size(), 2u);
+    // Scans in the same second are listed in either order; the first one was the larger.
+    const int first = app.m_history_scans[0].size > app.m_history_scans[1].size ? 0 : 1;
+    const int second = 1 - first;
+    app.set_view_mode(ViewMode::Tree);
+    app.m_sort = TreeSort{SortField::Modified, false};
+    auto painted = [&] {
+        fixture::paint(app, 1000, 700);
+        std::vector<const App::HitTarget*> rows = fixture::targets(app, Act::TreeRow);
+        std::sort(rows.begin(), rows.end(), [](auto a, auto b) { return a->rect.y < b->rect.y; });
+        std::vector<std::string> names;
+        for (const App::HitTarget* t : rows) names.push_back(t->node->name);
+        return names;
+    };
+    auto by_modification = [&] {
+        std::vector<std::string> names;
+        for (const FileNodePtr& n : app.sorted(app.m_root->children)) names.push_back(n->name);
+        return names;
+    };
+    struct Case {
+        int choice;   // choose_comparison's index, -1 for nothing
+        std::vector<std::string> rows;   // empty: by modification date
+        const char* why;
+    };
+    const Case cases[] = {
+        {second, {"shrinks", "grows", "stays", "loose.iso"}, "second: shrinks +1.5 MB, the rest unchanged by size"},
+        {first, {"grows", "stays", "shrinks", "loose.iso"}, "first: grows +2 MB, stays unchanged, shrinks -1.5 MB"},
+        {-1, {}, "nothing: the modification dates"},
+        {second, {"shrinks", "grows", "stays", "loose.iso"}, "the second again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        app.choose_comparison(c.choice);
+        ASSERT_TRUE(testenv::iterate_until([&] { return !app.m_history_pending; }));
+        EXPECT_EQ(app.sorts_by_change(), !c.rows.empty());
+        const std::vector<std::string> expected = c.rows.empty() ? by_modification() : c.rows;
+        EXPECT_EQ(painted(), expected);
+        const std::uint64_t sorted_before = app.m_lists_sorted;
+        EXPECT_EQ(painted(), expected);
+        EXPECT_EQ(app.m_lists_sorted, sorted_before) << "the order is kept while the comparison stays";
+    }
+}
+
 // With the third segment, the toolbar's controls still end before Rescan in a window of the
 // minimum width, in every language.
 TEST_F(AppGrowth, ToolbarFitsTheMinimumWidthInEveryLanguage) {

@@ -479,6 +479,27 @@ TEST_F(TreeWalk, ArrowsWalkTheRowsAndOpenAndCloseFolders) {
     }
 }
 
+// The keys walk the rows in the order the frame sorted them in: a key press after a frame sorts
+// no folder again, whatever the order (the painter's memo serves both).
+TEST_F(TreeWalk, AKeyAfterAFrameSortsNothing) {
+    app.set_expanded(alpha, true);
+    app.set_expanded(sub, true);
+    for (const SortField field : {SortField::Name, SortField::Size, SortField::Files, SortField::Modified}) {
+        for (const bool ascending : {true, false}) {
+            SCOPED_TRACE(std::to_string((int)field) + (ascending ? " ascending" : " descending"));
+            app.m_sort = TreeSort{field, ascending};
+            fixture::paint(app, 1100, 720);
+            const std::uint64_t sorted_by_frame = app.m_lists_sorted;
+            for (const guint k : {GDK_KEY_Home, GDK_KEY_Down, GDK_KEY_Down, GDK_KEY_End, GDK_KEY_Up}) {
+                app.on_key(k, GdkModifierType(0));
+                EXPECT_EQ(app.m_lists_sorted, sorted_by_frame) << gdk_keyval_name(k);
+            }
+            app.scroll_to_selection();
+            EXPECT_EQ(app.m_lists_sorted, sorted_by_frame);
+        }
+    }
+}
+
 TEST_F(TreeWalk, TheSelectedRowIsScrolledIntoView) {
     std::vector<FileNodePtr> many;
     for (int i = 0; i < 300; ++i) many.push_back(file("/l", "f" + std::to_string(i), 10'000 - i));
