@@ -64,7 +64,7 @@ TEST(I18nTablesTest, KeysAreStrictlyByteSortedWithoutDuplicates) {
     // The tables only grow: the 160 keys the program started with are never dropped, except the
     // pairs such as "1 file" / "%s files" that became one counted key ("%s file|%s files").
     EXPECT_GE(KEY_COUNT, 160);
-    EXPECT_EQ(sizeof(KEYS) / sizeof(KEYS[0]), static_cast<std::size_t>(KEY_COUNT));
+    // Every language's array has KEY_COUNT texts: the tables' own static_asserts hold them to KEYS.
     for (int i = 0; i < KEY_COUNT; ++i) {
         ASSERT_NE(KEYS[i], nullptr) << i;
         EXPECT_NE(KEYS[i][0], '\0') << i;

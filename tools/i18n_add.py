@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
-"""Adds or replaces translation keys in src/i18n_data.cpp (and KEY_COUNT in src/i18n_data.h).
+"""Adds or replaces translation keys in src/i18n_data.cpp.
 
     tools/i18n_add.py NEW.json [MORE.json ...]
     tools/i18n_add.py --remove "Some key" [...]
+    tools/i18n_add.py --union OTHER.cpp [...]
+
+--union takes every key of another copy of the tables that this one lacks, with its texts: after
+a merge in which both sides added keys, check out one side's src/i18n_data.cpp and give the
+other's (git show :3:src/i18n_data.cpp > /tmp/theirs.cpp); a key both sides have with different
+texts is an error.
 
 A JSON file maps each English key to its texts in the 21 other languages:
 
     {"Undo": {"ar": "تراجع", "cs": "Zpět", ..., "zh": "撤销"}}
 
 A key that is already in the tables gets the new texts; a new key is put at its place in byte
-order in KEYS and in every VALUES_xx array, and the index comments are renumbered. Every text
+order in KEYS and in every VALUES_xx array (a line in each, nothing else moves). Every text
 must carry exactly the printf conversions of its key (checked here, and again by the tests).
 
 A counted text joins its forms with "|": the key holds the English ones ("%s file|%s files"),
@@ -24,10 +30,9 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "src", "i18n_data.cpp")
-HEADER = os.path.join(ROOT, "src", "i18n_data.h")
 
-ENTRY = re.compile(r'^\s*"((?:[^"\\]|\\.)*)",(?:\s*//\s*\d+)?\s*$')
-BLOCK_START = re.compile(r"^const char\* const (KEYS|VALUES_([a-z]{2}))\[KEY_COUNT\] = \{\s*$")
+ENTRY = re.compile(r'^\s*"((?:[^"\\]|\\.)*)",\s*$')
+BLOCK_START = re.compile(r"^const char\* const (KEYS|VALUES_([a-z]{2}))\[\] = \{\s*$")
 CONVERSION = re.compile(r"%[-+ #0-9.]*[a-zA-Z%]")
 PLURAL_SEPARATOR = "|"
 # Forms of a counted text per language: the CLDR categories that whole numbers reach, in the
@@ -59,8 +64,8 @@ def conversions(s):
     return [c for c in CONVERSION.findall(s) if c != "%%"]
 
 
-def read_tables():
-    lines = open(DATA, encoding="utf-8").read().split("\n")
+def read_tables(path=DATA):
+    lines = open(path, encoding="utf-8").read().split("\n")
     blocks = []   # (name, start line index, end line index (the "};"), entries)
     i = 0
     while i < len(lines):
@@ -74,7 +79,7 @@ def read_tables():
         while lines[j].strip() != "};":
             e = ENTRY.match(lines[j])
             if not e:
-                sys.exit(f"{DATA}:{j + 1}: not a table entry: {lines[j]!r}")
+                sys.exit(f"{path}:{j + 1}: not a table entry: {lines[j]!r}")
             entries.append(unescape(e.group(1)))
             j += 1
         blocks.append((name, i, j, entries))
@@ -85,13 +90,16 @@ def read_tables():
 def main(argv):
     remove = []
     files = []
+    unions = []
     args = iter(argv)
     for a in args:
         if a == "--remove":
             remove.append(next(args))
+        elif a == "--union":
+            unions.append(next(args))
         else:
             files.append(a)
-    if not files and not remove:
+    if not files and not remove and not unions:
         sys.exit(__doc__)
 
     lines, blocks = read_tables()
@@ -102,6 +110,25 @@ def main(argv):
     table = {l: dict(zip(keys, by_name[l][3])) for l in langs}
     if any(len(by_name[l][3]) != len(keys) for l in langs):
         sys.exit("the tables are not parallel to KEYS")
+
+    for other in unions:
+        _, other_blocks = read_tables(other)
+        other_by_name = {b[0]: b for b in other_blocks}
+        other_keys = other_by_name["KEYS"][3]
+        if sorted(other_by_name) != sorted(by_name):
+            sys.exit(f"{other}: other languages than the tables here")
+        for l in langs:
+            if len(other_by_name[l][3]) != len(other_keys):
+                sys.exit(f"{other}: the tables are not parallel to KEYS")
+        for i, key in enumerate(other_keys):
+            if key in table["en"]:
+                clash = [l for l in langs if table[l][key] != other_by_name[l][3][i]]
+                if clash:
+                    sys.exit(f"{other}: {key!r} differs in {', '.join(clash)}")
+                continue
+            keys.append(key)
+            for l in langs:
+                table[l][key] = other_by_name[l][3][i]
 
     for k in remove:
         if k not in keys:
@@ -144,22 +171,14 @@ def main(argv):
     last = 0
     for name, start, end, _ in blocks:
         out.extend(lines[last:start + 1])
-        for i, k in enumerate(keys):
-            if name == "KEYS":
-                out.append(f'    "{escape(k)}",  // {i}')
-            elif name == "en":
+        for k in keys:
+            if name in ("KEYS", "en"):
                 out.append(f'    "{escape(k)}",')
             else:
-                out.append(f'    "{escape(table[name][k])}",  // {i}')
+                out.append(f'    "{escape(table[name][k])}",')
         last = end
     out.extend(lines[last:])
     open(DATA, "w", encoding="utf-8").write("\n".join(out))
-
-    header = open(HEADER, encoding="utf-8").read()
-    header = re.sub(r"constexpr int KEY_COUNT = \d+;", f"constexpr int KEY_COUNT = {len(keys)};", header)
-    header = re.sub(r"Compiled-in translation tables: \d+ English keys",
-                    f"Compiled-in translation tables: {len(keys)} English keys", header)
-    open(HEADER, "w", encoding="utf-8").write(header)
     print(f"{len(keys)} keys")
 
 
