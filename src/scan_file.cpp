@@ -40,6 +40,8 @@ namespace {
 
 constexpr std::size_t CHUNK = 256 * 1024;
 constexpr std::uint64_t MAX_MINOR = 10000;
+// What gdu counts for a folder of a file it reads.
+constexpr std::int64_t GDU_FOLDER_SIZE = 4096;
 
 // ---- Byte sources ----
 
@@ -249,7 +251,7 @@ private:
 
 enum class Key : std::uint8_t {
     Unknown, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, Excluded, Notreg, Mode, Mtime, GroupFiles,
-    Repaired, Progname, Progver, Timestamp,
+    Repaired, Progname, Progver, Timestamp, Items,
 };
 
 Key key_of(const char* s, std::size_t n) {
@@ -258,7 +260,7 @@ Key key_of(const char* s, std::size_t n) {
     case 'n': return is("name") ? Key::Name : is("nlink") ? Key::Nlink : is("notreg") ? Key::Notreg : Key::Unknown;
     case 'a': return is("asize") ? Key::Asize : Key::Unknown;
     case 'd': return is("dsize") ? Key::Dsize : is("dev") ? Key::Dev : Key::Unknown;
-    case 'i': return is("ino") ? Key::Ino : Key::Unknown;
+    case 'i': return is("ino") ? Key::Ino : is("items") ? Key::Items : Key::Unknown;
     case 'h': return is("hlnkc") ? Key::Hlnkc : Key::Unknown;
     case 'r': return is("read_error") ? Key::ReadError : Key::Unknown;
     case 'e': return is("excluded") ? Key::Excluded : Key::Unknown;
@@ -275,6 +277,8 @@ struct Info {
     std::string name;
     bool has_name = false;
     std::int64_t dsize = 0;
+    bool has_dsize = false;
+    bool has_items = false;   // gdu 5.37 and later: the folder's sizes are totals of what is below
     bool has_dev = false;
     std::uint64_t dev = 0;
     bool has_ino = false;
@@ -452,7 +456,11 @@ private:
         case Key::Dsize:
             if (!take_unsigned(kind, INT64_MAX, u)) return false;
             m_info.dsize = static_cast<std::int64_t>(u);
+            m_info.has_dsize = true;
             return true;
+        case Key::Items:
+            m_info.has_items = true;
+            return take_unsigned(kind, INT64_MAX, u);
         case Key::Dev:
             m_info.has_dev = true;
             return take_unsigned(kind, UINT64_MAX, m_info.dev);
@@ -636,7 +644,7 @@ private:
             ++skipped;
             ++skipped_by[static_cast<std::size_t>(m_info.excluded)];
         } else {
-            fr.own = m_info.dsize;
+            fr.own = own_size_of_folder();
             if (m_info.read_error) {
                 fr.denied = true;
                 ++denied;
@@ -646,6 +654,16 @@ private:
         m_progress.set_current(fr.place);   // the string is built only when the progress is read
         m_stack.push_back(std::move(fr));
         return true;
+    }
+
+    // What a folder itself takes. gdu writes no size for a folder (5.22) or, from 5.37 on, the
+    // total of the files below it with an `items` count; the folder's own part is then what gdu
+    // counts for every folder when it reads a file, so the tree shows gdu's figures.
+    std::int64_t own_size_of_folder() const {
+        const bool gdu = source.program == "gdu";
+        if (m_info.has_items) return gdu ? GDU_FOLDER_SIZE : 0;
+        if (!m_info.has_dsize && gdu) return GDU_FOLDER_SIZE;
+        return m_info.dsize;
     }
 
     FileNodePtr make_leaf(const Frame& folder, std::string name, std::int64_t size, std::int64_t mtime,

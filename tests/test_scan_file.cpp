@@ -282,6 +282,95 @@ TEST(ScanFileInterop, ExportHasNcdusExtendedEntriesKeyForKey) {
     EXPECT_EQ(mine, theirs);
 }
 
+TEST(ScanFileInterop, GduExportsOpenWithGdusOwnTotal) {
+    // gdu writes no size for a folder and counts 4096 bytes for each when it reads a file.
+    TempTree t;
+    fill_interop_tree(t);
+    std::vector<std::string> trees = {t.root()};
+    for (const char* real : {"/usr/share/zoneinfo", "/usr/include"})
+        if (::access(real, R_OK) == 0) trees.push_back(real);
+    const std::string dir = testenv::make_temp_dir("out");
+    for (const std::string& tree : trees) {
+        const std::string file = dir + "/gdu.json";
+        run_ok({"gdu", "--no-color", "-n", "-o", file, tree});
+        const scan_file::Opened o = open_file(file);
+        ASSERT_EQ(o.problem, scan_file::Problem::None) << tree << ": " << scan_file::problem_text(o);
+        EXPECT_EQ(o.source.program, "gdu");
+        EXPECT_EQ(o.root->size, gdu_total(file)) << tree;
+    }
+    // Another program's folder without a size takes nothing.
+    EXPECT_EQ(open_text("[1,2,{\"progname\":\"ncdu\"},[{\"name\":\"/r\"},[{\"name\":\"a\"}]]]").root->size, 0);
+    EXPECT_EQ(open_text("[1,2,{\"progname\":\"gdu\"},[{\"name\":\"/r\"},[{\"name\":\"a\"}]]]").root->size, 8192);
+}
+
+namespace {
+
+// What gdu 5.37 and later write: each folder's info object holds the total size of the files
+// below it and an `items` count of the entries below it; files hold their own sizes. Returns the
+// number of folders written.
+std::int64_t write_gdu_cumulative(const std::string& path, const std::string& name, std::string& out,
+                                  std::int64_t& files_bytes, std::int64_t& items) {
+    std::string body;
+    std::int64_t folders = 1, bytes = 0, count = 0;
+    for (const std::string& entry : testenv::entries_of(path)) {
+        const std::string child = path + "/" + entry;
+        struct stat st;
+        if (::lstat(child.c_str(), &st) != 0) continue;
+        ++count;
+        if (S_ISDIR(st.st_mode)) {
+            std::int64_t sub_bytes = 0, sub_items = 0;
+            std::string sub;
+            folders += write_gdu_cumulative(child, entry, sub, sub_bytes, sub_items);
+            body += ",\n" + sub;
+            bytes += sub_bytes;
+            count += sub_items;
+        } else {
+            const std::int64_t disk = static_cast<std::int64_t>(st.st_blocks) * 512;
+            body += ",\n{\"name\":\"" + entry + "\",\"asize\":" + std::to_string(st.st_size) + ",\"dsize\":" +
+                    std::to_string(disk) + ",\"mtime\":" + std::to_string(st.st_mtime) + "}";
+            bytes += disk;
+        }
+    }
+    out = "[{\"name\":\"" + name + "\",\"asize\":" + std::to_string(bytes) + ",\"dsize\":" + std::to_string(bytes) +
+          ",\"items\":" + std::to_string(count) + ",\"mtime\":1}" + body + "]";
+    files_bytes = bytes;
+    items = count;
+    return folders;
+}
+
+}  // namespace
+
+TEST(ScanFileInterop, GdusCumulativeFoldersAreTakenAsTotals) {
+    // The example of gdu's encoder: a holds b holds f (12288 bytes); each folder counts 4096.
+    const std::string gdu = "[1,2,{\"progname\":\"gdu\",\"progver\":\"5.37.0\",\"timestamp\":1},\n";
+    const scan_file::Opened example = open_text(
+        gdu + "[{\"name\":\"/a\",\"dsize\":12288,\"items\":3},[{\"name\":\"b\",\"dsize\":12288,\"items\":2},"
+              "{\"name\":\"f\",\"dsize\":12288}]]]");
+    ASSERT_EQ(example.problem, scan_file::Problem::None) << scan_file::problem_text(example);
+    EXPECT_EQ(example.root->size, 12288 + 2 * 4096);
+    EXPECT_EQ(at(example.root, "b")->size, 12288 + 4096);
+    // A real tree written that way opens with the files' bytes and 4096 per folder.
+    TempTree t;
+    fill_interop_tree(t);
+    ::unlink(t.path("link-to-docs").c_str());
+    ::unlink(t.path("pipe").c_str());
+    ::unlink(t.path("docs/report-copy.pdf").c_str());
+    std::string root;
+    std::int64_t bytes = 0, items = 0;
+    const std::int64_t folders = write_gdu_cumulative(t.root(), t.root(), root, bytes, items);
+    const scan_file::Opened o = open_text(gdu + root + "]");
+    ASSERT_EQ(o.problem, scan_file::Problem::None) << scan_file::problem_text(o);
+    EXPECT_EQ(o.root->size, bytes + folders * 4096);
+    std::int64_t lib = 0;
+    for (const std::string& name : testenv::entries_of(t.path("src/lib"))) {
+        struct stat st;
+        ASSERT_EQ(::lstat(t.path("src/lib/" + name).c_str(), &st), 0);
+        lib += static_cast<std::int64_t>(st.st_blocks) * 512;
+    }
+    EXPECT_EQ(at(o.root, "src/lib")->size, lib + 4096);
+    EXPECT_GT(items, 50);
+}
+
 TEST(ScanFileInterop, GzipAndZstdFilesOpenAsThePlainOne) {
     TempTree t;
     fill_interop_tree(t);
