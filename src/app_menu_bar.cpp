@@ -162,6 +162,64 @@ std::string mnemonic(const std::string& label) {
     return out;
 }
 
+namespace {
+
+// View › Map depth: one level (today's map), two, three, all; shown as radio items and kept in
+// step with the App's depth by sync_menu_state.
+constexpr int CMD_MAP_DEPTH = 745;   // the submenu; its rows are 746..749
+struct DepthRow {
+    const char* key;
+    int depth;
+};
+const DepthRow DEPTH_ROWS[] = {
+    {"One level", 1}, {"Two levels", 2}, {"Three levels", 3}, {"All levels", nested_map::ALL_LEVELS}};
+
+void add_depth_submenu(App* app, GtkWidget* bar) {
+    GList* tops = gtk_container_get_children(GTK_CONTAINER(bar));
+    GList* last = g_list_last(tops);
+    GtkWidget* view = last ? gtk_menu_item_get_submenu(GTK_MENU_ITEM(last->data)) : nullptr;
+    g_list_free(tops);
+    if (!view) return;
+    int position = 0;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(view));
+    for (GList* i = items; i; i = i->next, ++position) {
+        if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(i->data), "cmd")) == 740) break;
+    }
+    g_list_free(items);
+    GtkWidget* item = gtk_menu_item_new_with_mnemonic(mnemonic(tr("Map depth")).c_str());
+    g_object_set_data(G_OBJECT(item), "cmd", GINT_TO_POINTER(CMD_MAP_DEPTH));
+    GtkWidget* menu = gtk_menu_new();
+    int id = CMD_MAP_DEPTH + 1;
+    for (const DepthRow& row : DEPTH_ROWS) {
+        GtkWidget* r = gtk_check_menu_item_new_with_mnemonic(mnemonic(tr(row.key)).c_str());
+        gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(r), TRUE);
+        g_object_set_data(G_OBJECT(r), "cmd", GINT_TO_POINTER(id++));
+        g_signal_connect(r, "activate", G_CALLBACK(on_item_activate), app);
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu), r);
+    }
+    g_signal_connect(menu, "show", G_CALLBACK(on_submenu_show), app);
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), menu);
+    gtk_menu_shell_insert(GTK_MENU_SHELL(view), item, position + 1);
+}
+
+// Shows the App's depth in the submenu without running the rows' commands.
+void sync_depth_rows(App* app, GtkWidget* submenu) {
+    GList* items = gtk_container_get_children(GTK_CONTAINER(submenu));
+    for (GList* i = items; i; i = i->next) {
+        const int cmd = command_of(GTK_WIDGET(i->data));
+        if (cmd <= CMD_MAP_DEPTH || cmd > CMD_MAP_DEPTH + 4 || !GTK_IS_CHECK_MENU_ITEM(i->data)) continue;
+        const bool on = DEPTH_ROWS[cmd - CMD_MAP_DEPTH - 1].depth == app->m_map_depth;
+        GtkCheckMenuItem* check = GTK_CHECK_MENU_ITEM(i->data);
+        if (gtk_check_menu_item_get_active(check) == on) continue;
+        g_signal_handlers_block_by_func(check, (gpointer)on_item_activate, app);
+        gtk_check_menu_item_set_active(check, on);
+        g_signal_handlers_unblock_by_func(check, (gpointer)on_item_activate, app);
+    }
+    g_list_free(items);
+}
+
+}  // namespace
+
 void App::build_menu_bar() {
     if (!m_menu_container) return;   // no window (yet, or any more)
     // GTK's widgets (this bar, its menus, the native dialogs) take the language's direction, so
@@ -185,6 +243,7 @@ void App::build_menu_bar() {
     add_submenu(this, m_menu_bar, m_accel_group, "&File", FILE_ITEMS);
     add_submenu(this, m_menu_bar, m_accel_group, "&View", VIEW_ITEMS);
     add_compare_submenu(this, m_menu_bar);
+    add_depth_submenu(this, m_menu_bar);
     add_submenu(this, m_menu_bar, m_accel_group, "&Tools", TOOLS_ITEMS);
 
     GtkWidget* help_top = gtk_menu_item_new_with_mnemonic(mnemonic(tr("&Help")).c_str());
@@ -234,6 +293,9 @@ void App::sync_menu_state() {
             }
             case 730: sensitive = has_current && !m_scanning; break;
             case CMD_COMPARE_WITH: sensitive = history_applies(); break;
+            case CMD_MAP_DEPTH:
+                if (GtkWidget* rows = gtk_menu_item_get_submenu(GTK_MENU_ITEM(item))) sync_depth_rows(this, rows);
+                break;
             default: break;
             }
             if (gtk_widget_get_sensitive(item) != sensitive) gtk_widget_set_sensitive(item, sensitive);
@@ -346,6 +408,7 @@ void App::handle_menu_command(int id) {
     case 720: set_color_mode(ColorMode::Growth); break;
     case 721: confirm_forget_history(); break;
     case 740: set_details_panel(!m_details_open); break;
+    case 746: case 747: case 748: case 749: set_map_depth(DEPTH_ROWS[id - 746].depth); break;
     case 709:
         if (can_zoom_out()) zoom_out();
         break;
