@@ -45,7 +45,8 @@ std::vector<App::FocusEntry> App::focus_chain() const {
                             {&m_r_search, Region::Search},   {&m_r_denied, Region::Banners},
                             {&m_r_opened, Region::Banners},  {&m_r_freed, Region::Banners},
                             {&m_r_basket, Region::DeleteList}, {&m_r_legend, Region::Legend},
-                            {&m_r_status, Region::Status},   {&m_r_content, Region::View}};
+                            {&m_r_status, Region::Status},   {&m_r_details, Region::Details},
+                            {&m_r_content, Region::View}};
     constexpr int PLACES = (int)(sizeof places / sizeof places[0]);
     struct Found {
         FocusEntry entry;
