@@ -932,5 +932,10 @@ std::string command_line_path(const std::string& arg);
 // (all of them; GTK takes the first as the mnemonic), every other byte is kept (app_menu_bar.cpp).
 std::string mnemonic(const std::string& label);
 
-// Appends the reclaimable junk folders below `node` (depth first, junk not descended into).
+// Appends the reclaimable junk folders below `node` (depth first; a junk folder that is taken is
+// not descended into, nor is one protected with its whole tree, read-only or empty; one the guard
+// protects only as itself, like ~/.cache, gives its junk entries instead).
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out);
+// `node` is a junk folder that stays itself (the guard protects it alone) while the junk inside
+// it is reclaimable: ~/.cache.
+bool junk_contents_reclaimable(const FileNode& node);

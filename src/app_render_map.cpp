@@ -368,6 +368,8 @@ std::vector<std::string> App::junk_lines(const FileNode& node) const {
     // nothing about the junk itself.
     const char* refusal = mark_refusal(node);
     if (!refusal || std::strcmp(refusal, OPENED_SCAN_REFUSAL) == 0) return {tr("Detected junk \u2013 usually safe to remove")};
+    // ~/.cache: the reclaimable figure counts what it holds, entry by entry.
+    if (junk_contents_reclaimable(node)) return {tr("Its contents are reclaimable junk; the folder itself stays")};
     std::vector<std::string> lines{tr("Detected junk \u2013 protected, cannot be removed")};
     // A read-only node's own line names that reason already.
     if (!node.is_readonly) lines.push_back(tr(refusal));

@@ -612,15 +612,20 @@ TEST_F(MapView, SharesAreThoseOfTheTreeViewsBars) {
 TEST_F(MapView, ProtectedJunkSaysSoInsteadOfSafeToRemove) {
     const std::string home = testenv::sandbox_home();
     auto junk = [](FileNode& n) { n.is_junk = true; };
-    const FileNodePtr tmp = fixture::folder("/tmp", {fixture::file("/tmp", "x.log", 3'000'000)}, junk);
+    const FileNodePtr snapd = fixture::folder("/var/lib/snapd/cache", {fixture::file("/var/lib/snapd/cache", "x.snap", 3'000'000)}, junk);
+    const FileNodePtr tmp = fixture::folder("/tmp", {fixture::file("/tmp", "x.log", 1'000'000)}, junk);
     const FileNodePtr cache = fixture::folder(home + "/.cache/thumbs", {fixture::file(home + "/.cache/thumbs", "t.db", 2'000'000)}, junk);
-    const FileNodePtr root = fixture::folder("/", {tmp, fixture::folder(home + "/.cache", {cache})});
+    const FileNodePtr root = fixture::folder(
+        "/", {fixture::folder("/var", {fixture::folder("/var/lib", {fixture::folder("/var/lib/snapd", {snapd})})}), tmp,
+              fixture::folder(home + "/.cache", {cache})});
     fixture::install_root(app, root);
     struct Case {
         FileNodePtr node;
         std::vector<std::string> want;   // the junk lines
     } cases[] = {
-        {tmp, {"Detected junk \u2013 protected, cannot be removed", "Protected system location"}},
+        {snapd, {"Detected junk \u2013 protected, cannot be removed", "Protected system location"}},
+        // Protected as itself only: what it holds is judged entry by entry.
+        {tmp, {"Its contents are reclaimable junk; the folder itself stays"}},
         {cache, {"Detected junk \u2013 usually safe to remove"}},
     };
     for (const Case& c : cases) {
