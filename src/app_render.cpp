@@ -584,6 +584,9 @@ void App::compute_layout() {
         m_r_legend = rect(0, bottom - LEGEND_H, w, LEGEND_H);
         bottom -= LEGEND_H;
     }
+    // The map is laid out down to the legend: the delete-list bar and the cleanup banner are
+    // painted over its bottom, so that they come and go without moving a tile.
+    const double map_bottom = bottom;
     m_r_basket = RectF{};
     if (!m_basket.empty()) {
         m_r_basket = rect(0, bottom - BASKET_H, w, BASKET_H);
@@ -596,7 +599,7 @@ void App::compute_layout() {
     }
     m_r_content = rect(0, top, w, std::max(bottom - top, 0.0));
 
-    const RectF& c = m_r_content;
+    const RectF c = rect(0, top, w, std::max(map_bottom - top, 0.0));   // the map's own area
     const RectF& t = m_tiles_rect;
     bool changed = std::fabs(c.x - t.x) > LAYOUT_SLACK || std::fabs(c.y - t.y) > LAYOUT_SLACK ||
                    std::fabs(c.w - t.w) > LAYOUT_SLACK || std::fabs(c.h - t.h) > LAYOUT_SLACK;
@@ -620,7 +623,7 @@ void App::compute_layout() {
         m_tiles_node_id = cur->id;
         discard_treemap_cache();
     }
-    if (m_view_mode == ViewMode::Map) m_content_height = c.h;
+    if (m_view_mode == ViewMode::Map) m_content_height = m_r_content.h;
 }
 
 // ---------------------------------------------------------------------------------------------

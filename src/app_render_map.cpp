@@ -85,9 +85,13 @@ void App::draw_map() {
     }
 
     m_targets.reserve(m_targets.size() + m_tiles.size());
+    // A tile is a target where it can be seen: the bars over the map's bottom cover the rest.
     for (const TreemapTile& tile : m_tiles) {
         if (tile.rect.max_y() > content.min_y() && tile.rect.min_y() < content.max_y()) {
-            add_target(tile.rect, Act::Tile, 0, tile.node);
+            RectF seen = tile.rect;
+            const float bottom = std::min(seen.max_y(), content.max_y());
+            seen.h = bottom - seen.y;
+            add_target(seen, Act::Tile, 0, tile.node);
         }
     }
 
