@@ -599,10 +599,16 @@ void App::compute_layout() {
         m_r_freed = rect(0, bottom - BANNER_H, w, BANNER_H);
         bottom -= BANNER_H;
     }
-    m_r_content = rect(0, top, w, std::max(bottom - top, 0.0));
-    place_details(m_r_content);
-
-    const RectF c = rect(0, top, w, std::max(map_bottom - top, 0.0));   // the map's own area
+    // The views' area down to the legend, the details panel carved out of it, is the map's; what
+    // the bars leave of it is the content area (and of the panel, the panel).
+    RectF c = rect(0, top, w, std::max(map_bottom - top, 0.0));
+    place_details(c);
+    auto above_bars = [bottom](RectF r) {
+        r.h = (float)std::max(0.0, std::min((double)r.max_y(), bottom) - r.y);
+        return r;
+    };
+    m_r_content = above_bars(c);
+    if (m_r_details.h > 0) m_r_details = above_bars(m_r_details);
     const RectF& t = m_tiles_rect;
     bool changed = std::fabs(c.x - t.x) > LAYOUT_SLACK || std::fabs(c.y - t.y) > LAYOUT_SLACK ||
                    std::fabs(c.w - t.w) > LAYOUT_SLACK || std::fabs(c.h - t.h) > LAYOUT_SLACK;
