@@ -65,10 +65,10 @@ gboolean App::on_key_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
     const guint keyval = event->keyval;
     const auto state = static_cast<GdkModifierType>(event->state);
     const bool alt = (state & GDK_MOD1_MASK) != 0;
-    // F5, Alt+Up and Alt+Down are also menu accelerators. The canvas handles them itself from the
+    // F5, F9, Alt+Up and Alt+Down are also menu accelerators. The canvas handles them itself from the
     // current state (the menu's sensitivity is only refreshed when the pointer enters the bar), so
     // when it acts on one of them the event stops here and the accelerator does not fire again.
-    const bool accel_key = keyval == GDK_KEY_F5 || (alt && (keyval == GDK_KEY_Up || keyval == GDK_KEY_Down));
+    const bool accel_key = keyval == GDK_KEY_F5 || keyval == GDK_KEY_F9 || (alt && (keyval == GDK_KEY_Up || keyval == GDK_KEY_Down));
     const bool overlay_open = app->m_overlay != Overlay::None;
     app->on_key(keyval, state);
     if (is_walk_key(keyval, state) && !alt) return TRUE;
@@ -297,6 +297,10 @@ void App::on_click(double x, double y, bool right) {
         if (m_selected) toggle_basket(m_selected);
         break;
     case Act::MarkReclaimable: add_reclaimable_to_basket(); break;
+    case Act::DetailsCopyName:
+        if (t.node) copy_text(t.node->name);
+        break;
+    case Act::DetailsCopyPath: copy_path(t.node); break;
     case Act::Tile:
     case Act::TreeRow:
         if (right) open_tile_menu(t.node, x, y);
@@ -428,6 +432,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_F5:
         if (!m_scanning) rescan();
         break;
+    case GDK_KEY_F9: set_details_panel(!m_details_open); break;
     case GDK_KEY_Delete: {
         FileNodePtr node = m_selected ? m_selected : m_hovered;
         if (node) toggle_basket(node);
