@@ -43,7 +43,7 @@ bool frame_act(Act act) {
     case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
     case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
-    case Act::BannerEmptyTrash:
+    case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath:
         return true;
     default:
         return false;
@@ -513,9 +513,9 @@ Model Builder::run() {
             --frame_end;
         }
     }
-    enum Region { TOOLBAR, PATH, SEARCH, DENIED, CONTENT, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
+    enum Region { TOOLBAR, PATH, SEARCH, DENIED, CONTENT, DETAILS, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
     const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search, &a.m_r_denied, &a.m_r_content,
-                                 &a.m_r_freed,   &a.m_r_basket,  &a.m_r_legend, &a.m_r_status};
+                                 &a.m_r_details, &a.m_r_freed,   &a.m_r_basket, &a.m_r_legend, &a.m_r_status};
     std::vector<const App::HitTarget*> by_region[REGIONS];
     for (std::size_t i = 0; i < frame_end; ++i) {
         const App::HitTarget& t = a.m_targets[i];
@@ -555,6 +555,14 @@ Model Builder::run() {
         controls(DENIED, g);
     }
     content(by_region[CONTENT], -1);
+    if (a.m_r_details.h > 0) {
+        // Each row as one label, "Owner: ada", in the panel's order.
+        const int g = group("group:details", Role::Panel, tr("Details"), a.m_r_details);
+        int i = 0;
+        for (const App::DetailsRow& row : a.details_rows())
+            label("details:" + std::to_string(i++), row.label + ": " + row.value, a.m_r_details, g);
+        controls(DETAILS, g);
+    }
     if (a.m_r_freed.h > 0) {
         const std::string text = a.freed_banner_text();
         const int g = group("group:freed", Role::InfoBar, text, a.m_r_freed);
@@ -720,6 +728,8 @@ std::string target_name(const App& app, const App::HitTarget& t) {
                       : "";
     case Act::LargestMark:
         return t.node ? std::string(tr("Mark for deletion")) + ": " + app.largest_path_text(*t.node) : "";
+    case Act::DetailsCopyName: return tr("Copy name");
+    case Act::DetailsCopyPath: return tr("Copy path");
     case Act::None: return "";
     }
     return "";

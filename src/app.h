@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "band_cache.h"
+#include "file_details.h"
 #include "file_node.h"
 #include "group_listing.h"
 #include "scan_file.h"
@@ -67,6 +68,7 @@ public:
         BannerUndo, BannerEmptyTrash,   // the cleanup banner's buttons
         LargestRow,      // a row of the Largest files list (index: its place in m_largest->files)
         LargestMark,     // the mark box of such a row (index likewise)
+        DetailsCopyName, DetailsCopyPath,   // the details panel's buttons (node: the entry described)
     };
 
     struct HitTarget {
@@ -439,6 +441,36 @@ public:
     void scroll_largest(double delta);
     std::string largest_path_text(const FileNode& file) const;   // the entry's path below the folder
 
+    // ---- Details panel (app_details.cpp) ----
+    // What the panel describes: the selection, or the shown folder when nothing is selected.
+    FileNodePtr details_node() const;
+    void set_details_panel(bool open);   // View › Details panel (F9); remembered in the settings
+    // Takes the panel's room out of `content` (compute_layout): at the right of the views, or
+    // below them when the window is narrower than 900 pixels; m_r_details is zero when it is closed.
+    void place_details(RectF& content);
+    // Starts reading the described entry's disk facts when the panel shows an entry whose facts
+    // it lacks (draw_all, after compute_layout). Waits m_details_wait for them, so that a local
+    // file is complete in the frame that asked; a slow one arrives through finish_details.
+    void request_details();
+    bool take_details();      // the job's result into m_details; false when there is none
+    void finish_details();    // the completion, on the main thread
+    // One row of the panel as it is painted: a caption and its value (lines broken at '\n';
+    // `wrap`: wrapped to the panel's width rather than shortened).
+    struct DetailsRow {
+        std::string label;
+        std::string value;
+        bool wrap = false;
+        bool mono = false;   // in the fixed-width font (the permission string)
+    };
+    // The rows for details_node(): name and path whole (cut at DETAILS_TEXT_MAX bytes), kind,
+    // size on disk and apparent size, shares, contents, modified date and time, owner, group,
+    // permissions and links (from the disk), the change since the compared scan, and its state.
+    std::vector<DetailsRow> details_rows() const;
+    static constexpr std::size_t DETAILS_TEXT_MAX = 4096;
+    void draw_details();
+    std::vector<std::string> details_wrap(const std::string& text, double width) const;   // memoised wrap_text
+    bool copy_text(const std::string& text);   // onto the CLIPBOARD selection; false without a display
+
     // ---- Scan history and the Growth mode (app_history.cpp) ----
     // Whether the shown tree takes part in the history: history on, a scanned folder. A scan
     // opened from a file must answer false here once the App marks one (it is neither stored nor
@@ -728,6 +760,31 @@ public:
     int m_largest_at = -1;
     RectF m_largest_rows;                    // where the rows are painted (draw_largest_files)
 
+    // ---- Details panel (app_details.cpp) ----
+    bool m_details_open = false;             // from the settings; set_details_panel
+    RectF m_r_details;                       // the panel (place_details); zero when not shown
+    // What the disk said about one entry, and the folders below it (-1: not counted).
+    struct DetailsFacts {
+        std::uint64_t node_id = 0;
+        bool from_disk = false;              // read from the disk (not for opened scans and groups)
+        file_details::Facts disk;
+        std::int64_t folders = -1;
+    };
+    DetailsFacts m_details;                  // for the entry shown last (take_details)
+    std::uint64_t m_details_running = 0;     // the entry the job reads; 0 when none runs (main thread)
+    std::thread m_details_thread;            // joined by take_details and ~App
+    DetailsFacts m_details_result;           // guarded by m_result_mutex: written by the job thread,
+    bool m_details_ready = false;            // taken by take_details
+    std::condition_variable m_details_done;  // notified (with m_result_mutex) when the result is stored
+    std::chrono::milliseconds m_details_wait{25};   // how long request_details waits for the job
+    struct DetailsWrap {
+        std::string text;
+        double width = 0;
+        std::vector<std::string> lines;
+    };
+    static constexpr std::size_t DETAILS_WRAP_MEMO = 8;
+    mutable std::vector<DetailsWrap> m_details_wraps;   // the latest wraps of details_wrap
+
     // ---- Legend (app_render_bars.cpp) ----
     // Bytes per category below the folders shown last (at most LEGEND_MEMO, the latest last), by
     // the folder object they were counted for: going back up to a folder counts nothing again.
@@ -914,6 +971,9 @@ inline RectF rect(double x, double y, double w, double h) { return RectF{(float)
 // A folder that the scan did not enter by rule (another file system, a remote or system mount, a
 // folder met twice), as opposed to one it could not read: drawn as skipped, not as denied.
 inline bool is_skipped(const FileNode& n) { return n.is_timeout || n.skip_reason != SkipReason::None; }
+
+// `text` cut at `max_bytes` (at a character's start) with "…" after it; whole when it fits.
+std::string details_cut(const std::string& text, std::size_t max_bytes);
 
 // Strips a leading pictograph (U+1F300..U+1FAFF, or U+2600..U+27BF except the gear U+2699) and
 // the spaces after it.

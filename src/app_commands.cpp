@@ -83,6 +83,9 @@ const MenuRow VIEW_ROWS[] = {
     {.kind = MenuRow::Kind::Submenu, .label = "Compare with", .command = Command::CompareWith,
      .offer = [](const App& a, const FileNode*) { return when(a.history_applies()); }},
     separator(),
+    {.label = "Details panel", .command = Command::DetailsPanel, .shortcut = {GDK_KEY_F9, NO_MODS}, .canvas_key = true,
+     .run = [](App& a, const FileNodePtr&) { a.set_details_panel(!a.m_details_open); }},
+    separator(),
     {.label = "Up one level", .command = Command::ZoomOut, .shortcut = {GDK_KEY_Up, GDK_MOD1_MASK}, .canvas_key = true,
      .offer = [](const App& a, const FileNode*) { return when(a.can_zoom_out()); },
      .run = [](App& a, const FileNodePtr&) {

@@ -67,7 +67,7 @@ gboolean App::on_key_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
     const guint keyval = event->keyval;
     const auto state = static_cast<GdkModifierType>(event->state);
     const bool alt = (state & GDK_MOD1_MASK) != 0;
-    // Some menu accelerators (F5, Alt+Up, Alt+Down: MenuRow::canvas_key) are keys of the canvas
+    // Some menu accelerators (F5, F9, Alt+Up, Alt+Down: MenuRow::canvas_key) are keys of the canvas
     // too. It handles them itself from the current state (the menu's sensitivity is only refreshed
     // when the pointer enters the bar), so when it acts on one of them the event stops here and
     // the accelerator does not fire again.
@@ -302,6 +302,10 @@ void App::on_click(double x, double y, bool right) {
         if (m_selected) toggle_basket(m_selected);
         break;
     case Act::MarkReclaimable: add_reclaimable_to_basket(); break;
+    case Act::DetailsCopyName:
+        if (t.node) copy_text(t.node->name);
+        break;
+    case Act::DetailsCopyPath: copy_path(t.node); break;
     case Act::Tile:
     case Act::TreeRow:
         if (right) open_tile_menu(t.node, x, y);
@@ -433,6 +437,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_F5:
         if (!m_scanning) rescan();
         break;
+    case GDK_KEY_F9: set_details_panel(!m_details_open); break;
     case GDK_KEY_Delete: {
         FileNodePtr node = m_selected ? m_selected : m_hovered;
         if (node) toggle_basket(node);

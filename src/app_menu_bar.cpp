@@ -194,6 +194,7 @@ void App::apply_language_choice(int id) {
     I18n::instance().set_language(language);
     build_menu_bar();
     discard_treemap_cache();   // tile labels are translated
+    m_details_wraps.clear();   // right-to-left lines carry marks
     a11y::notify(*this, a11y::Change::Language);
     request_repaint();         // the settings overlay stays open, now in the new language
 }

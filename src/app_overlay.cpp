@@ -95,15 +95,7 @@ void App::open_selection_menu() {
 // path inside a sandbox), without a URI scheme, quoting or line feed.
 bool App::copy_path(const FileNodePtr& node) {
     if (!node || node->path_repaired) return false;
-    GdkDisplay* display = m_window ? gtk_widget_get_display(m_window) : gdk_display_get_default();
-    if (!display) return false;
-    GtkClipboard* clipboard = gtk_clipboard_get_for_display(display, GDK_SELECTION_CLIPBOARD);
-    if (!clipboard) return false;
-    const std::string path = node->path();
-    gtk_clipboard_set_text(clipboard, path.c_str(), (gint)path.size());
-    // A clipboard manager may keep the text after the program ends.
-    gtk_clipboard_set_can_store(clipboard, nullptr, 0);
-    return true;
+    return copy_text(node->path());
 }
 
 void App::open_crumb_menu(const RectF& rect) {

@@ -505,6 +505,7 @@ void App::draw_all(cairo_t* cr) {
     m_crumbs_hidden.clear();
     m_unknown_glyphs = 0;
     compute_layout();
+    request_details();
 
     clear_canvas();
     paint_band(Band::Toolbar, m_r_toolbar, [this] { draw_toolbar(); });
@@ -521,6 +522,7 @@ void App::draw_all(cairo_t* cr) {
     } else {
         draw_map();
     }
+    if (m_r_details.h > 0 && !m_scanning) draw_details();
 
     if (m_r_basket.h > 0) paint_band(Band::BasketBar, m_r_basket, [this] { draw_basket_bar(); });
     if (m_r_legend.h > 0) paint_band(Band::Legend, m_r_legend, [this] { draw_legend(); });
@@ -595,6 +597,7 @@ void App::compute_layout() {
         bottom -= BANNER_H;
     }
     m_r_content = rect(0, top, w, std::max(bottom - top, 0.0));
+    place_details(m_r_content);
 
     const RectF& c = m_r_content;
     const RectF& t = m_tiles_rect;

@@ -78,6 +78,7 @@ enum class Command : std::int32_t {
     ForgetHistory = 721,
     CompareWith = 722,             // the submenu below
     LargestFiles = 730,
+    DetailsPanel = 740,
 
     // View › Compare with: "Nothing", then earlier scan i (m_history_scans[i]).
     CompareNothing = 800,
