@@ -69,6 +69,7 @@ public:
         LargestRow,      // a row of the Largest files list (index: its place in m_largest->files)
         LargestMark,     // the mark box of such a row (index likewise)
         DetailsCopyName, DetailsCopyPath,   // the details panel's buttons (node: the entry described)
+        SearchField,     // the search bar's text field: a click gives it the keyboard focus
     };
 
     struct HitTarget {
@@ -99,9 +100,10 @@ public:
         int id = 0;            // command for handle_dialog_command
         std::string label;
         bool destructive = false;
-        bool cancel = false;   // the button Return must not press
-        // Its action cannot be undone (permanent deletion): Return never presses it, only a click
-        // does, so that a Return typed for one dialog cannot destroy data in the next.
+        bool cancel = false;   // the button Escape presses; the focus does not start on it
+        // Its action cannot be undone (permanent deletion, Empty Trash): the focus starts on the
+        // cancel button instead, so that a Return typed for one dialog cannot destroy data in
+        // the next; Return presses it only once the user moved the focus onto it.
         bool irreversible = false;
     };
 
@@ -287,6 +289,57 @@ public:
     bool menu_key(guint keyval);   // keys of an open menu: moving the highlight, choosing a row
     void open_delete_confirmation();
 
+    // ---- Keyboard focus on the canvas (app_focus.cpp) ----
+    // A place the keyboard focus can stand: a painted control, found again in every frame's
+    // targets by its action, index and node; act None is the view itself (the selection that
+    // the arrows walk: tiles, rows, or the rows of the Largest files list).
+    struct FocusStop {
+        Act act = Act::None;
+        int index = 0;
+        std::uint64_t node = 0;   // the target's node id; 0 without one
+        bool operator==(const FocusStop&) const = default;
+    };
+    // The bars and areas F6 jumps between, in the order Tab walks them.
+    enum class FocusRegion : std::int32_t {
+        Toolbar, PathBar, View, Details, Search, Banners, DeleteList, Legend, Status, Count
+    };
+    static FocusStop stop_of(const HitTarget& target);
+    // The canvas's stops in reading order, each with its region, from the last frame's targets
+    // (the view is a stop of its own while a folder is shown).
+    struct FocusEntry {
+        FocusStop stop;
+        FocusRegion region;
+    };
+    std::vector<FocusEntry> focus_chain() const;
+    // The open overlay's stops: a dialog's buttons, the settings' choices (each radio group one
+    // stop, at its checked choice) and Close, the Largest files list and Close. Empty for menus,
+    // which move their highlight with the arrows.
+    std::vector<FocusStop> overlay_focus_chain() const;
+    // The target of the last frame the focus stands on; null for the view or a control no longer painted.
+    const HitTarget* focused_target() const;
+    const FocusStop& active_focus() const { return m_overlay == Overlay::None ? m_focus : m_overlay_focus; }
+    void set_focus(const FocusStop& stop);   // on the canvas or, with an overlay open, inside it
+    void move_focus(int step);               // Tab (+1) and Shift+Tab (-1), wrapping
+    void move_focus_region(int step);        // F6 and Shift+F6: the first stop of the next region
+    // Left/Right on a focused control: its neighbour in the same region (a radio group's next
+    // choice); false at the end or when the focus is on the view.
+    bool move_focus_within(int step);
+    bool press_focused();                    // Return and Space on a control: what a click on it does
+    // Every overlay opener calls this once it set m_overlay: the time a click outside must not
+    // dismiss it yet, the focus inside it, and the window's keyboard focus on the canvas (for
+    // overlays opened from the GTK menu bar).
+    void overlay_opened();
+    // The dialog button the focus starts on: the first that is not the cancel button, or the
+    // cancel button where that one cannot be undone; null when there is none such (a dialog
+    // of a cancel button alone: Tab reaches it).
+    const DialogButton* initial_dialog_button() const;
+    void draw_focus_ring();                  // at the end of a frame, around the focused control
+    // The settings' choices that are on: the theme and language chosen, the switches set.
+    bool setting_chosen(Act act, int index) const;
+    // A click outside an overlay this soon after it opened is ignored: a screen reader's click
+    // on a button is two quick clicks, and the second must not dismiss what the first opened.
+    static constexpr std::int64_t OVERLAY_CLICK_GRACE_US = 300000;
+
     // ---- Menus and dialogs (app_overlay.cpp) ----
     void open_tile_menu(const FileNodePtr& node, double x, double y);
     void open_crumb_menu(const RectF& rect);
@@ -302,8 +355,8 @@ public:
     const char* mark_refusal(const FileNode& node) const;
     void open_selection_menu();   // the tile menu of the selection, placed at its tile or row
     bool copy_path(const FileNodePtr& node);   // the path on the CLIPBOARD selection; false without a display
-    // The button Return presses in the open dialog: the first that is not the cancel button,
-    // unless its action cannot be undone; null when Return does nothing.
+    // The button Return presses in the open dialog: the focused one (it starts on
+    // initial_dialog_button); null when Return does nothing.
     const DialogButton* return_button() const;
     // Shows `path` in the file manager (refused, with the reason, for an opened scan); when nothing could show it, a dialog says so and names
     // the place, so that the user can open it another way.
@@ -909,6 +962,12 @@ public:
     RectF m_tiles_band;                      // (compute_layout, with m_tiles); zero when none
     RectF m_tiles_rect;                      // content rectangle the tiles were laid out for
     std::uint64_t m_tiles_node_id = 0;       // folder the tiles belong to; 0 forces a new layout
+
+    // ---- Keyboard focus (app_focus.cpp) ----
+    FocusStop m_focus;                       // on the canvas; the view by default; set_focus, the search's opening and closing
+    FocusStop m_overlay_focus;               // inside the open overlay; set by overlay_opened and set_focus
+    std::int64_t m_overlay_opened_us = 0;    // monotonic time of the last overlay_opened
+    std::size_t m_overlay_targets_begin = 0; // first of m_targets the open overlay painted (draw_all)
 
     // ---- Overlay, menu and dialog state (app_overlay.cpp) ----
     Overlay m_overlay = Overlay::None;

@@ -201,12 +201,14 @@ void App::apply_language_choice(int id) {
 
 void App::open_settings() {
     m_overlay = Overlay::Settings;
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
 
 void App::open_about() {
     m_overlay = Overlay::About;
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }

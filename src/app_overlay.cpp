@@ -16,6 +16,7 @@ void begin_menu(App& app, const RectF& anchor) {
     app.m_menu_hover = -1;
     app.m_dialog_rect = RectF{};   // the painter records the new box
     app.m_overlay = App::Overlay::Menu;
+    app.overlay_opened();
     a11y::notify(app, a11y::Change::Overlay);
     app.request_repaint();
 }
@@ -153,6 +154,7 @@ void App::show_dialog(const std::string& title, const std::string& message, std:
     m_menu_hover = -1;
     m_dialog_rect = RectF{};
     m_overlay = Overlay::Dialog;
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
@@ -170,8 +172,9 @@ void App::show_result_dialog(const std::string& title, const std::string& file, 
 App::DialogButton App::ok_button() { return DialogButton{cmd(Command::DialogOk), "OK", false, true}; }
 
 const App::DialogButton* App::return_button() const {
+    if (m_overlay != Overlay::Dialog || m_overlay_focus.act != Act::DialogButton) return nullptr;
     for (const auto& b : m_dialog_buttons)
-        if (!b.cancel) return b.irreversible ? nullptr : &b;
+        if (b.id == m_overlay_focus.index) return &b;
     return nullptr;
 }
 

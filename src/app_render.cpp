@@ -528,7 +528,9 @@ void App::draw_all(cairo_t* cr) {
     if (m_r_legend.h > 0) paint_band(Band::Legend, m_r_legend, [this] { draw_legend(); });
     paint_band(Band::StatusBar, m_r_status, [this] { draw_status_bar(); });
 
+    m_overlay_targets_begin = m_targets.size();
     if (m_overlay != Overlay::None) draw_overlay();
+    draw_focus_ring();   // the canvas's focused control, or the overlay's while one is open
     m_cr = nullptr;
 }
 
@@ -953,6 +955,7 @@ void App::draw_search_bar() {
     RectF field = rect(fx, fy, fw, fh);
     fill_round_rect(field, 4, m_palette.control);
     stroke_round_rect(field, 4, m_palette.accent, 1);
+    add_target(field, Act::SearchField);
 
     // The close mark sits at the right whatever else the bar shows.
     RectF close_box = rect(m_width - 26, bar.y, 18, bar.h);

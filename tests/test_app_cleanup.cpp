@@ -865,12 +865,12 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
               "is available for this location.\n\n"
               "Delete 2 items permanently instead? This cannot be undone.");
     expect_buttons(app, {{600, "Cancel", false, true}, {603, "Delete permanently", true, false}});
-    // Permanent deletion cannot be undone: Return does not press its button, however often.
+    // Permanent deletion cannot be undone: the focus starts on Cancel, so Return never presses
+    // its button unless the user moved the focus there (the keyboard tests try Return itself).
     EXPECT_FALSE(app.m_dialog_buttons[0].irreversible);
     EXPECT_TRUE(app.m_dialog_buttons[1].irreversible);
-    EXPECT_EQ(app.return_button(), nullptr);
-    for (int i = 0; i < 3; ++i) app.on_key(GDK_KEY_Return, GdkModifierType(0));
-    app.on_key(GDK_KEY_KP_Enter, GdkModifierType(0));
+    ASSERT_NE(app.return_button(), nullptr);
+    EXPECT_EQ(app.return_button()->id, 600);
     EXPECT_FALSE(app.m_deleting);
     EXPECT_EQ(app.m_overlay, App::Overlay::Dialog);
     EXPECT_TRUE(exists_l(b->path()));
