@@ -275,6 +275,7 @@ void App::build_window() {
     gtk_box_pack_start(GTK_BOX(m_menu_container), m_canvas, TRUE, TRUE, 0);
 
     g_signal_connect(m_canvas, "button-press-event", G_CALLBACK(on_button_press_cb), this);
+    g_signal_connect(m_canvas, "button-release-event", G_CALLBACK(on_button_release_cb), this);
     g_signal_connect(m_canvas, "motion-notify-event", G_CALLBACK(on_motion_cb), this);
     g_signal_connect(m_canvas, "leave-notify-event", G_CALLBACK(on_leave_cb), this);
     g_signal_connect(m_canvas, "scroll-event", G_CALLBACK(on_scroll_cb), this);

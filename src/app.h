@@ -275,6 +275,21 @@ public:
 
     // ---- Pointer and keys (app_input.cpp) ----
     static gboolean on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
+    static gboolean on_button_release_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
+    // A click is a press and a release on the same target of the frames painted then: the press
+    // notes what it began on, the release acts (on_click) only when the same target, by action,
+    // index and node, is under the pointer at its end. The right button acts at its press (the
+    // tile menu opens there, as context menus do).
+    struct Press {
+        guint button = 0;        // 0: no press is pending
+        bool on_target = false;  // it began on a target (else: on nothing, which closes an overlay)
+        Act act = Act::None;
+        int index = 0;
+        std::uint64_t node_id = 0;
+    };
+    Press press_at(double x, double y, guint button) const;
+    void on_press(double x, double y, guint button);
+    void on_release(double x, double y, guint button);
     static gboolean on_motion_cb(GtkWidget* widget, GdkEventMotion* event, gpointer self);
     static gboolean on_leave_cb(GtkWidget* widget, GdkEventCrossing* event, gpointer self);
     static gboolean on_key_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
@@ -750,6 +765,8 @@ public:
     double m_hover_x = 0;                    // last pointer position, for the tooltip
     double m_hover_y = 0;
     bool m_pointer_inside = false;           // set by on_motion, cleared by on_leave
+    Press m_press;                           // the pending press: set by on_press, taken by on_release
+                                             // and dropped by a double click
 
     // ---- Delete list (app_cleanup.cpp) ----
     // In the order items were added; compared by id; nothing in it lies inside another listed
@@ -1052,5 +1069,10 @@ std::string command_line_path(const std::string& arg);
 // (all of them; GTK takes the first as the mnemonic), every other byte is kept (app_menu_bar.cpp).
 std::string mnemonic(const std::string& label);
 
-// Appends the reclaimable junk folders below `node` (depth first, junk not descended into).
+// Appends the reclaimable junk folders below `node` (depth first; a junk folder that is taken is
+// not descended into, nor is one protected with its whole tree, read-only or empty; one the guard
+// protects only as itself, like ~/.cache, gives its junk entries instead).
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out);
+// `node` is a junk folder that stays itself (the guard protects it alone) while the junk inside
+// it is reclaimable: ~/.cache.
+bool junk_contents_reclaimable(const FileNode& node);

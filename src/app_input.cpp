@@ -51,8 +51,11 @@ gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpoin
                                !app->m_dialog_rect.contains(event->x, event->y);
     if (fresh_overlay) return TRUE;
     if (event->type == GDK_BUTTON_PRESS && (event->button == 1 || event->button == 3)) {
-        app->on_click(event->x, event->y, event->button == 3);
-    } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1 && app->m_overlay == Overlay::None) {
+        app->on_press(event->x, event->y, event->button);
+    } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1) {
+        // The double click acts now; the release that ends it chooses nothing more.
+        app->m_press = Press{};
+        if (app->m_overlay != Overlay::None) return TRUE;
         // Nothing behind an overlay is activated. The hover is refreshed from the press first:
         // when the first press closed an overlay, no motion has updated it since it opened.
         app->on_motion(event->x, event->y);
@@ -60,6 +63,46 @@ gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpoin
         app->activate(node);
     }
     return TRUE;
+}
+
+gboolean App::on_button_release_cb(GtkWidget*, GdkEventButton* event, gpointer self) {
+    if (event->type == GDK_BUTTON_RELEASE) static_cast<App*>(self)->on_release(event->x, event->y, event->button);
+    return TRUE;
+}
+
+App::Press App::press_at(double x, double y, guint button) const {
+    Press p;
+    p.button = button;
+    if (const HitTarget* hit = target_at(x, y)) {
+        p.on_target = true;
+        p.act = hit->act;
+        p.index = hit->index;
+        p.node_id = hit->node ? hit->node->id : 0;
+    }
+    return p;
+}
+
+void App::on_press(double x, double y, guint button) {
+    // The right button opens the menu of what it is pressed on at once, as context menus do.
+    if (button == 3) {
+        m_press = Press{};
+        on_click(x, y, true);
+        return;
+    }
+    m_press = press_at(x, y, button);
+}
+
+void App::on_release(double x, double y, guint button) {
+    const Press pressed = m_press;
+    m_press = Press{};
+    if (pressed.button == 0 || pressed.button != button) return;
+    // What lies under the pointer now, in the frame painted last: a press on "Cancel scan" whose
+    // release finds a tile there (the scan ended meanwhile) chooses neither.
+    const Press released = press_at(x, y, button);
+    if (released.on_target != pressed.on_target || released.act != pressed.act || released.index != pressed.index ||
+        released.node_id != pressed.node_id)
+        return;
+    on_click(x, y, button == 3);
 }
 
 gboolean App::on_motion_cb(GtkWidget*, GdkEventMotion* event, gpointer self) {
