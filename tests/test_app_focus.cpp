@@ -279,15 +279,21 @@ TEST_F(Focus, TheSettingsAndLargestFilesAreOperatedByKeyboard) {
 TEST_F(Focus, AClickOutsideAnOverlayThatJustOpenedDoesNotDismissIt) {
     app.open_delete_confirmation();
     frame();
-    GdkEventButton ev{};
-    ev.type = GDK_BUTTON_PRESS;
-    ev.button = 1;
-    ev.x = 5;
-    ev.y = H - 5;
-    App::on_button_press_cb(nullptr, &ev, &app);
+    // A click: the press, and the release on the same spot that acts.
+    auto click = [&] {
+        GdkEventButton ev{};
+        ev.type = GDK_BUTTON_PRESS;
+        ev.button = 1;
+        ev.x = 5;
+        ev.y = H - 5;
+        App::on_button_press_cb(nullptr, &ev, &app);
+        ev.type = GDK_BUTTON_RELEASE;
+        App::on_button_release_cb(nullptr, &ev, &app);
+    };
+    click();
     EXPECT_EQ(app.m_overlay, Overlay::Dialog) << "the second click of a screen reader's press";
     app.m_overlay_opened_us -= App::OVERLAY_CLICK_GRACE_US;
-    App::on_button_press_cb(nullptr, &ev, &app);
+    click();
     EXPECT_EQ(app.m_overlay, Overlay::None);
 }
 
