@@ -279,21 +279,17 @@ TEST_F(Focus, TheSettingsAndLargestFilesAreOperatedByKeyboard) {
 TEST_F(Focus, AClickOutsideAnOverlayThatJustOpenedDoesNotDismissIt) {
     app.open_delete_confirmation();
     frame();
-    // A click: the press, and the release on the same spot that acts.
-    auto click = [&] {
-        GdkEventButton ev{};
-        ev.type = GDK_BUTTON_PRESS;
-        ev.button = 1;
-        ev.x = 5;
-        ev.y = H - 5;
-        App::on_button_press_cb(nullptr, &ev, &app);
-        ev.type = GDK_BUTTON_RELEASE;
-        App::on_button_release_cb(nullptr, &ev, &app);
-    };
-    click();
+    GdkEventButton ev{};
+    ev.type = GDK_BUTTON_PRESS;
+    ev.button = 1;
+    ev.x = 5;
+    ev.y = H - 5;
+    App::on_button_press_cb(nullptr, &ev, &app);
     EXPECT_EQ(app.m_overlay, Overlay::Dialog) << "the second click of a screen reader's press";
     app.m_overlay_opened_us -= App::OVERLAY_CLICK_GRACE_US;
-    click();
+    App::on_button_press_cb(nullptr, &ev, &app);   // a click is a press and its release
+    ev.type = GDK_BUTTON_RELEASE;
+    App::on_button_release_cb(nullptr, &ev, &app);
     EXPECT_EQ(app.m_overlay, Overlay::None);
 }
 
