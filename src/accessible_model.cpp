@@ -11,9 +11,9 @@
 
 #include "accessible.h"
 #include "build_config.h"
+#include "commands.h"
 #include "format.h"
 #include "i18n.h"
-#include "settings.h"
 #include "tile_color.h"
 
 namespace a11y {
@@ -22,7 +22,7 @@ namespace {
 
 using Act = App::Act;
 
-const char* const ACTION_NAMES[ACTION_COUNT] = {"activate", "zoom", "menu", "mark", "expand or contract"};
+const char* const ACTION_NAMES[ACTION_COUNT] = {"activate", "zoom", "menu", "mark", "expand or contract", "click"};
 
 // Acts that only the overlays paint; everything else belongs to the frame below them.
 bool overlay_act(Act act) {
@@ -74,7 +74,6 @@ bool inside(const RectF& box, const RectF& r) {
 
 // The segment and settings choices that show a state of their own.
 bool checked_state(const App& app, const App::HitTarget& t, bool& checkable) {
-    const Settings& s = SettingsStore::instance().get();
     checkable = true;
     switch (t.act) {
     case Act::ModeCategory: return app.m_color_mode == ColorMode::Category;
@@ -82,23 +81,18 @@ bool checked_state(const App& app, const App::HitTarget& t, bool& checkable) {
     case Act::ModeGrowth: return app.m_color_mode == ColorMode::Growth;
     case Act::ViewMap: return app.m_view_mode == ViewMode::Map;
     case Act::ViewTree: return app.m_view_mode == ViewMode::Tree;
-    case Act::SettingsTheme: {
-        const char* values[3] = {"auto", "light", "dark"};
-        const int i = t.index - 300;
-        return i >= 0 && i < 3 && s.theme == values[i];
-    }
-    case Act::SettingsLang: {
-        if (t.index == 200) return s.language == "auto";
-        const std::vector<LanguageInfo> langs = I18n::instance().available();
-        const int i = t.index - 201;
-        return i >= 0 && (std::size_t)i < langs.size() && s.language == langs[(std::size_t)i].code;
-    }
-    case Act::SettingsDedupe: return s.dedupe_hard_links;
-    case Act::SettingsOneFs: return s.one_filesystem;
-    case Act::SettingsHistory: return s.keep_history;
+    case Act::SettingsTheme: case Act::SettingsLang: case Act::SettingsDedupe: case Act::SettingsOneFs:
+    case Act::SettingsHistory:
+        return app.setting_chosen(t.act, t.index);
     case Act::LargestMark: return app.is_in_basket(t.node);
     default: checkable = false; return false;
     }
+}
+
+// Controls a click presses: they offer "click" beside "activate", as GTK's buttons and links do.
+bool clickable(Role role) {
+    return role == Role::PushButton || role == Role::ToggleButton || role == Role::RadioButton ||
+           role == Role::CheckBox || role == Role::Link;
 }
 
 Role role_of(const App::HitTarget& t) {
@@ -113,6 +107,7 @@ Role role_of(const App::HitTarget& t) {
     case Act::LinkWebsite: case Act::CurrentFolder:
         return Role::Link;
     case Act::Tile: return Role::ListItem;
+    case Act::SearchField: return Role::Entry;
     default: return Role::PushButton;
     }
 }
@@ -157,6 +152,14 @@ private:
     void table(const std::vector<const App::HitTarget*>& targets, int parent);
     void overlay(const std::vector<const App::HitTarget*>& targets);
     void status_texts(int parent);
+    // The element that stands for a focus stop, from element `from` on; -1 when none does.
+    int find_stop(const App::FocusStop& stop, std::size_t from) const {
+        for (std::size_t i = from; i < m_model.elements.size(); ++i) {
+            const Element& e = m_model.elements[i];
+            if (e.act == stop.act && e.index == stop.index && (e.node ? e.node->id : 0) == stop.node) return (int)i;
+        }
+        return -1;
+    }
 
     const App& m_app;
     Model m_model;
@@ -182,6 +185,8 @@ int Builder::control(const App::HitTarget& t, int parent) {
     e.index = t.index;
     e.node = t.node;
     e.actions = ACTIVATE;
+    if (clickable(e.role)) e.actions |= CLICK;
+    e.focusable = true;
     e.checked = checked_state(m_app, t, e.checkable);
     if (t.act == Act::CurrentFolder && t.node) {
         node_item(e, *t.node, nullptr);
@@ -201,6 +206,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
     t.name = tr("Tree");
     if (const FileNodePtr cur = m_app.current()) t.description = cur->name;
     t.rect = c;
+    t.manages_descendants = true;   // its cells are asked for on demand, never all walked
     const int table = add(std::move(t), parent);
     m_model.table = table;
 
@@ -304,6 +310,7 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     list.name = tr("Map");
     if (cur) list.description = cur->name;
     list.rect = c;
+    list.manages_descendants = true;
     const int l = add(std::move(list), parent);
     // A nested tile is a child of its folder's tile (targets come parents first; a tile's index
     // is its place in m_tiles).
@@ -423,7 +430,6 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         if (m_app.m_compressing)
             label("dlabel:progress", compress_progress_text(m_app.m_compress_done.load(), m_app.m_compress_total), box,
                   dialog);
-        bool default_given = false;
         for (const App::DialogButton& b : m_app.m_dialog_buttons) {
             Element e;
             e.key = "dbutton:" + std::to_string(b.id);
@@ -433,9 +439,10 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
             e.act = Act::DialogButton;
             e.index = b.id;
             e.actions = ACTIVATE;
+            e.actions |= CLICK;
             e.focusable = true;
-            if (!b.cancel && !default_given) {
-                default_given = true;
+            // Return presses the focused button.
+            if (m_app.m_overlay_focus == App::FocusStop{Act::DialogButton, b.id, 0}) {
                 e.is_default = true;
                 m_model.focus = (int)m_model.elements.size();
             }
@@ -555,9 +562,16 @@ Model Builder::run() {
         entry.name = tr("Search");
         entry.description = a.m_search_query.empty() ? std::string(tr("Type to search")) : a.m_search_query;
         entry.rect = a.m_r_search;
+        entry.act = Act::SearchField;
+        entry.focusable = true;
+        std::vector<const App::HitTarget*> others;
+        for (const App::HitTarget* t : by_region[SEARCH]) {
+            if (t->act == Act::SearchField) entry.rect = t->rect;
+            else others.push_back(t);
+        }
         add(std::move(entry), g);
         label("label:search", a.search_count_text(), a.m_r_search, g);
-        controls(SEARCH, g);
+        for (const App::HitTarget* t : others) control(*t, g);
     }
     if (a.m_r_denied.h > 0) {
         const std::string text = a.denied_banner_text();
@@ -603,7 +617,13 @@ Model Builder::run() {
     // Everything beneath an open overlay is painted dimmed and takes no clicks.
     if (a.m_overlay != App::Overlay::None) {
         for (Element& e : m_model.elements) e.enabled = false;
+        const std::size_t frame_elements = m_model.elements.size();
         overlay(overlay_targets);
+        // The focused control of the overlay, once the keyboard moved it there.
+        if (a.m_overlay_focus.act != Act::None)
+            if (const int i = find_stop(a.m_overlay_focus, frame_elements); i >= 0) m_model.focus = i;
+    } else if (a.m_focus.act != Act::None && find_stop(a.m_focus, 0) >= 0) {
+        m_model.focus = find_stop(a.m_focus, 0);
     } else if (a.m_selected) {
         for (std::size_t i = 0; i < m_model.elements.size(); ++i) {
             const Element& e = m_model.elements[i];
@@ -614,6 +634,14 @@ Model Builder::run() {
             }
         }
     }
+    // Without a selection (after a zoom, a deletion) the shown folder's crumb answers "where
+    // am I": its name and figures.
+    if (a.m_overlay == App::Overlay::None && m_model.focus < 0)
+        for (std::size_t i = 0; i < m_model.elements.size(); ++i)
+            if (m_model.elements[i].act == Act::CurrentFolder) {
+                m_model.focus = (int)i;
+                break;
+            }
     return std::move(m_model);
 }
 
@@ -668,13 +696,13 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::AppMenu: return tr("Settings");
     case Act::SettingsTheme: {
         const char* labels[3] = {"Automatic", "Light", "Dark"};
-        const int i = t.index - 300;
-        return i >= 0 && i < 3 ? tr(labels[i]) : "";
+        const int i = index_in(t.index, Command::ThemeAuto, Command::ThemeDark);
+        return i >= 0 ? tr(labels[i]) : "";
     }
     case Act::SettingsLang: {
-        if (t.index == 200) return tr("Automatic");
+        if (t.index == cmd(Command::LanguageAuto)) return tr("Automatic");
         const std::vector<LanguageInfo> langs = I18n::instance().available();
-        const int i = t.index - 201;
+        const int i = index_in(t.index, Command::LanguageFirst, Command::LanguageLast);
         return i >= 0 && (std::size_t)i < langs.size() ? langs[(std::size_t)i].native_name : "";
     }
     case Act::SettingsDedupe: return tr("Count hard links only once");
@@ -732,6 +760,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
         return tr("Close");
     case Act::LinkWebsite: return KELVORA_WEBSITE;
     case Act::SearchClose: return tr("Close");
+    case Act::SearchField: return tr("Search");
     case Act::SearchNext: return tr("Next");
     case Act::CurrentFolder: return t.node ? t.node->name + ", " + app.folder_totals_text(*t.node) : "";
     case Act::LargestRow:
@@ -769,6 +798,7 @@ bool perform(App& app, const Element& e, unsigned action) {
         if (!node || !(node->can_enter() || App::is_closed_group(*node)) || app.m_overlay != App::Overlay::None) return false;
         app.set_expanded(node, app.m_expanded.count(node->id) == 0);
         return true;
+    case CLICK:
     case ACTIVATE: {
         // What a click at the object's place does, once the place still shows the same thing.
         if (e.act == App::Act::None || e.rect.w <= 0 || e.rect.h <= 0) return false;

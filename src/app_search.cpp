@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "accessible.h"
 #include "app.h"
 
 namespace {
@@ -188,6 +189,7 @@ gboolean on_pulse_tick(gpointer self) {
 
 void App::open_search() {
     m_search_open = true;
+    set_focus(FocusStop{Act::SearchField, 0, 0});   // typing goes into the field
     update_search();
     request_repaint();
 }
@@ -230,6 +232,8 @@ void App::update_search() {
         g_source_remove(m_search_pulse_source);
         m_search_pulse_source = 0;
     }
+    // The count is said once typing pauses, not after every character.
+    if (!m_search_query.empty()) a11y::announce(*this, search_count_text(), SEARCH_COUNT_SAY_MS);
 
     discard_treemap_cache();
     request_repaint();
@@ -283,6 +287,9 @@ void App::search_jump_next() {
 
 void App::close_search() {
     m_search_open = false;
+    // The focus stood in the bar that goes: back to the view.
+    if (m_focus.act == Act::SearchField || m_focus.act == Act::SearchNext || m_focus.act == Act::SearchClose)
+        set_focus(FocusStop{});
     m_search_query.clear();
     m_search_hits.clear();
     m_search_ways.clear();
