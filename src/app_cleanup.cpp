@@ -143,14 +143,20 @@ gboolean on_compress_done(gpointer self) {
 }  // namespace
 
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out) {
-    // No junk bytes below (FileNode::reclaimable): nothing to find, so the walk stays on the
+    // Depth first in the children's order, with a stack of its own (any depth). A node without
+    // junk bytes below (FileNode::reclaimable) has nothing to find, so the walk stays on the
     // paths to junk instead of visiting the whole tree (it runs after every deletion).
-    if (!node || node->reclaimable <= 0) return;
-    if (node->is_junk) {
-        if (node->size > 0 && !shell_ops::lies_in_trash(node->path()) && !node->is_readonly && !refused_for_cleanup(*node)) out.push_back(node);
-        return;   // a junk folder counts once as a whole; its junk descendants are never counted again
+    std::vector<const FileNodePtr*> stack{&node};
+    while (!stack.empty()) {
+        const FileNodePtr& n = *stack.back();
+        stack.pop_back();
+        if (!n || n->reclaimable <= 0) continue;
+        if (n->is_junk) {
+            if (n->size > 0 && !shell_ops::lies_in_trash(n->path()) && !n->is_readonly && !refused_for_cleanup(*n)) out.push_back(n);
+            continue;   // a junk folder counts once as a whole; its junk descendants are never counted again
+        }
+        for (auto c = n->children.rbegin(); c != n->children.rend(); ++c) stack.push_back(&*c);
     }
-    for (const auto& c : node->children) collect_reclaimable(c, out);
 }
 
 bool App::is_in_basket(const FileNodePtr& node) const { return node && is_in_basket(*node); }
