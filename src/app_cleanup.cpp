@@ -9,6 +9,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "deletion_guard.h"
 #include "format.h"
@@ -292,7 +293,7 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
     m_deleting = true;
     ++m_trash_generation;   // a measurement of the record this job replaces is of no use any more
     if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = std::thread([this, trash, paths = std::move(paths), root = m_root_on_disk, volume_of = m_scan_root]() {
+    m_delete_thread = start_thread([this, trash, paths = std::move(paths), root = m_root_on_disk, volume_of = m_scan_root]() {
         shell_ops::TrashResult r = trash ? shell_ops::move_to_trash(paths) : shell_ops::delete_permanently(paths);
         auto shown = [&](std::vector<std::string>& list) {
             for (std::string& p : list) p = scan_root::to_shown(root, p);
@@ -476,7 +477,7 @@ void App::compress_folder(const FileNodePtr& node) {
                 tr("This can take a while for large folders."), {DialogButton{620, tr("Cancel"), false, true}});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
-    m_compress_thread = std::thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {
+    m_compress_thread = start_thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {
         std::string result = shell_ops::compress_folder(
             path, [this](std::int64_t bytes) { m_compress_done.store(bytes); }, &m_compress_cancel);
         std::int64_t size = 0;
