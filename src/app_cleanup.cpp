@@ -67,6 +67,15 @@ void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodeP
 // does not name them on disk, or the guard protects it.
 bool refused_for_cleanup(const FileNode& n) { return n.path_repaired || deletion_guard::is_protected(n.path()); }
 
+}  // namespace
+
+bool junk_contents_reclaimable(const FileNode& node) {
+    return node.is_junk && node.is_directory && !node.is_readonly && !node.path_repaired &&
+           deletion_guard::protects_only_itself(node.path());
+}
+
+namespace {
+
 App::DialogButton ok_button() { return App::DialogButton{602, "OK", false, true}; }
 
 gboolean on_compress_done(gpointer self);
@@ -153,8 +162,14 @@ void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out)
         stack.pop_back();
         if (!n || n->reclaimable <= 0) continue;
         if (n->is_junk) {
-            if (n->size > 0 && !shell_ops::lies_in_trash(n->path()) && !n->is_readonly && !refused_for_cleanup(*n)) out.push_back(n);
-            continue;   // a junk folder counts once as a whole; its junk descendants are never counted again
+            if (n->size <= 0 || n->is_readonly || shell_ops::lies_in_trash(n->path())) continue;
+            if (!refused_for_cleanup(*n)) {
+                out.push_back(n);
+                continue;   // a junk folder counts once as a whole; its junk descendants are never counted again
+            }
+            // A folder the guard keeps only as itself (~/.cache): what it holds is judged entry by
+            // entry. Anything protected with its whole tree hides the tree.
+            if (n->path_repaired || !junk_contents_reclaimable(*n)) continue;
         }
         for (auto c = n->children.rbegin(); c != n->children.rend(); ++c) stack.push_back(&*c);
     }
