@@ -312,14 +312,7 @@ TEST(HistoryFormat, DISABLED_RefusedBeyondTheDataLimit) {
     std::vector<FileNodePtr>().swap(chain);
     ASSERT_FALSE(bytes.empty());
     // Room for a megabyte more than the process holds now: decoding needs several.
-    std::uint64_t vm_data = 0;
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    char line[256];
-    while (f && std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmData: %" SCNu64, &vm_data) == 1) vm_data *= 1024;
-    if (f) std::fclose(f);
-    struct rlimit r{vm_data + (1u << 20), RLIM_INFINITY};
-    ASSERT_EQ(::setrlimit(RLIMIT_DATA, &r), 0);
+    ASSERT_TRUE(testenv::limit_data_to(1u << 20));
     Snapshot snap;
     EXPECT_FALSE(history::decode(bytes, snap));
 }

@@ -831,18 +831,6 @@ TEST(ScanFileTree, CancellingStopsWithinABoundedPartOfTheFile) {
     }
 }
 
-// The process may allocate `bytes` more than it holds now (RLIMIT_DATA): a machine of that
-// much memory, as far as the reader can tell.
-void limit_data_to(std::uint64_t bytes) {
-    std::uint64_t vm_data = 0;
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    char line[256];
-    while (f && std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmData: %" SCNu64, &vm_data) == 1) vm_data *= 1024;
-    if (f) std::fclose(f);
-    struct rlimit r{vm_data + bytes, RLIM_INFINITY};
-    ASSERT_EQ(::setrlimit(RLIMIT_DATA, &r), 0);
-}
 
 // Bombs under a 2 GiB data limit, each in its own child: 20 million nested folders in a few KB
 // of zstd, 10 million entries of one folder, and a plain file whose entries need more than
@@ -866,7 +854,7 @@ TEST(ScanFileBudget, DISABLED_BombsAreRefusedWithinTheLimit) {
         for (int i = 0; i < 3'000'000; ++i) bytes += ",{\"name\":\"f" + std::to_string(i) + "\",\"dsize\":300000}";
         bytes += "]]";
     }
-    limit_data_to(which == "plain" ? 256ull << 20 : 2ull << 30);
+    ASSERT_TRUE(testenv::limit_data_to(which == "plain" ? 256ull << 20 : 2ull << 30));
     const scan_file::Opened o = [&] {
         ScanProgress progress;
         return scan_file::read_buffer(bytes.data(), bytes.size(), progress, scanner::Options{});
@@ -903,7 +891,7 @@ TEST(ScanFileBudget, WellPackedFilesWithinTheRatioRead) {
 }
 
 TEST(ScanFileBudget, DISABLED_AllowanceFollowsTheDataLimit) {
-    limit_data_to(100ull << 20);
+    ASSERT_TRUE(testenv::limit_data_to(100ull << 20));
     const read_budget::Limits l = read_budget::current_limits();
     EXPECT_LE(l.data, 100ull << 20);
     EXPECT_GT(l.data, 50ull << 20);
