@@ -47,6 +47,7 @@ using settings::Type;
 constexpr Choice THEMES[] = {{"auto", "Automatic"}, {"light", "Light"}, {"dark", "Dark"}};
 constexpr Choice COLOR_MODES[] = {{"category", nullptr}, {"heat", nullptr}, {"growth", nullptr}};
 constexpr Choice VIEW_MODES[] = {{"map", nullptr}, {"tree", nullptr}};
+constexpr Choice MAP_DEPTHS[] = {{"1", nullptr}, {"2", nullptr}, {"3", nullptr}, {"all", nullptr}};
 constexpr Choice SORT_FIELDS[] = {
     {"name", nullptr}, {"size", nullptr}, {"files", nullptr}, {"created", nullptr}, {"modified", nullptr}};
 
@@ -77,6 +78,9 @@ const Spec TABLE[] = {
      .section = Section::Scan, .label = "Keep scan history",
      .note = "Folder sizes of every scan stay on this computer, to show what grew since.", .change = Change::History},
     {.key = "details_panel", .type = Type::Flag, .flag = &Settings::details_panel, .initial = "no"},
+    // Any other value is one level, whatever the current one.
+    {.key = "map_depth", .type = Type::Choice, .choices = MAP_DEPTHS, .text = &Settings::map_depth, .initial = "1",
+     .missing_is_default = true},
 };
 
 }  // namespace

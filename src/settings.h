@@ -21,6 +21,7 @@ struct Settings {
     bool one_filesystem;
     bool keep_history;    // snapshots of completed scans, for the Growth mode (history.h)
     bool details_panel;   // View › Details panel
+    std::string map_depth;   // View › Map depth: "1", "2", "3", "all"
 };
 
 namespace settings {
