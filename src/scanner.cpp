@@ -250,7 +250,8 @@ struct ScanNode {
     std::int64_t files_count = 0;
     std::int64_t files_newest = 0;
     std::unique_ptr<RawFolder> raw;   // walk_entries only
-    bool walked = false;      // read (or given up); set under the pool's lock (walk_entries)
+    // Read (or given up); set under the pool's lock, and read without it once set (walk_entries).
+    std::atomic<bool> walked{false};
     // Completion (scan only): the folder itself while it is read, plus each queued sub-folder
     // that is not complete yet. The worker that brings it to 0 finishes the folder.
     std::atomic<int> pending{1};
@@ -424,11 +425,12 @@ public:
     // walk_entries: blocks until `node` has been read (or given up). Past the backlog the
     // workers read only this folder, so the wait always ends.
     void wait_walked(const ScanNode& node) {
+        if (node.walked.load(std::memory_order_acquire)) return;
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (node.walked) return;
+        if (node.walked.load(std::memory_order_relaxed)) return;
         m_needed = &node;
         m_cv.notify_all();
-        m_walked_cv.wait(lock, [&] { return node.walked; });
+        m_walked_cv.wait(lock, [&] { return node.walked.load(std::memory_order_relaxed); });
         m_needed = nullptr;
     }
     // walk_entries: a folder holding `held` bytes was reported and freed.
@@ -449,6 +451,8 @@ private:
         // Scan: the worker's own folders still to read, taken from the back (newest first). They
         // go to the shared queue only when another worker waits for work (Pool::share).
         std::vector<ScanNode*> own;
+        // walk_entries: folders of a chain read one after another, not yet marked walked.
+        std::vector<ScanNode*> chain;
         std::vector<const Leaf*> small;
         std::int64_t bytes = 0, files = 0;   // counted, not yet handed to the progress record
         RawEntry entry;            // walk_formatted: the entry being formatted
@@ -497,6 +501,8 @@ private:
     // workers read only the folder the calling thread waits for (m_needed, guarded by m_mutex),
     // so that memory stays bounded however far ahead of the report the walk could run.
     static constexpr long RAW_BACKLOG = 32L << 20;
+    // walk_entries: the most folders of a chain that one worker reads before the report gets them.
+    static constexpr std::size_t CHAIN_BATCH = 64;
     std::atomic<long> m_backlog{0};
     const ScanNode* m_needed = nullptr;
     std::mutex m_ordered_mutex;            // guards *m_ordered
@@ -579,6 +585,15 @@ void Pool::run() {
         process(*node, w);
         if (m_raw) finish_raw(*node, w);
         else complete(*node, w);   // `node` may be gone now
+        // walk_entries: a folder whose only sub-folder is new is followed by that sub-folder on
+        // the same worker, without the queue; the report gets the chain's folders together.
+        if (m_raw && w.found.size() == 1 && w.chain.size() < CHAIN_BATCH &&
+            m_backlog.load(std::memory_order_relaxed) < RAW_BACKLOG) {
+            w.chain.push_back(node);
+            node = w.found.front();
+            w.found.clear();
+            continue;
+        }
         if (!m_raw) {
             w.own.insert(w.own.end(), w.found.rbegin(), w.found.rend());
             w.found.clear();
@@ -593,7 +608,8 @@ void Pool::run() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_raw) {
-                node->walked = true;
+                for (ScanNode* c : w.chain) c->walked.store(true, std::memory_order_release);
+                node->walked.store(true, std::memory_order_release);
                 for (auto it = w.found.rbegin(); it != w.found.rend(); ++it) push_ordered_locked(*it);
             }
             node = take_locked();
@@ -603,6 +619,7 @@ void Pool::run() {
             }
         }
         w.found.clear();
+        w.chain.clear();
         if (m_raw) m_walked_cv.notify_all();
         // Folders left in the queue beyond the one taken: wake as many workers.
         const std::size_t left = node ? queued - std::min<std::size_t>(queued, 1) : queued;
@@ -889,7 +906,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         // without the mount would count: its own blocks, as seen.
         if (why == SkipReason::Repeated) c.own_size = st.disk;
         if (m_raw) finish_raw(c, w);
-        c.walked = true;   // never queued
+        c.walked.store(true, std::memory_order_relaxed);   // never queued; published with its folder
         keep_child(folder, std::move(child));
         m_progress.add_skipped(why);
         return;
