@@ -11,6 +11,7 @@
 
 #include "accessible.h"
 #include "build_config.h"
+#include "commands.h"
 #include "format.h"
 #include "i18n.h"
 #include "tile_color.h"
@@ -673,13 +674,13 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::AppMenu: return tr("Settings");
     case Act::SettingsTheme: {
         const char* labels[3] = {"Automatic", "Light", "Dark"};
-        const int i = t.index - 300;
-        return i >= 0 && i < 3 ? tr(labels[i]) : "";
+        const int i = index_in(t.index, Command::ThemeAuto, Command::ThemeDark);
+        return i >= 0 ? tr(labels[i]) : "";
     }
     case Act::SettingsLang: {
-        if (t.index == 200) return tr("Automatic");
+        if (t.index == cmd(Command::LanguageAuto)) return tr("Automatic");
         const std::vector<LanguageInfo> langs = I18n::instance().available();
-        const int i = t.index - 201;
+        const int i = index_in(t.index, Command::LanguageFirst, Command::LanguageLast);
         return i >= 0 && (std::size_t)i < langs.size() ? langs[(std::size_t)i].native_name : "";
     }
     case Act::SettingsDedupe: return tr("Count hard links only once");

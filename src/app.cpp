@@ -3,6 +3,9 @@
 
 #include "app.h"
 
+#include "build_config.h"
+#include "command_line.h"
+
 #include <clocale>
 
 #include "accessible.h"
@@ -209,6 +212,11 @@ std::string command_line_path(const std::string& arg) {
 }
 
 int App::run(int argc, char** argv) {
+    // The window's class and the Wayland application id are the desktop file's name, so that
+    // docks and task switchers match the window to its launcher and icon.
+    g_set_prgname(KELVORA_APP_ID);
+    gdk_set_program_class(KELVORA_APP_ID);
+    g_set_application_name("Kelvora");
     gtk_init(&argc, &argv);
     // GTK's initialisation takes the locale from the environment again; numbers stay "C".
     std::setlocale(LC_NUMERIC, "C");
@@ -218,11 +226,12 @@ int App::run(int argc, char** argv) {
     });
     m_watching_theme = true;
     build_window();
-    // The one command-line argument: a folder to scan. Anything starting with "-" is an option
-    // GTK did not consume and is ignored. A relative path is taken against the current folder:
-    // the tree, the guard and every file operation work with absolute paths.
-    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') {
-        const std::string path = command_line_path(argv[1]);
+    // The first operand: a folder to scan or a saved scan to open (main already refused arguments
+    // that are not understood). A relative path is taken against the current folder: the tree,
+    // the guard and every file operation work with absolute paths.
+    const command_line::Arguments args = command_line::parse(argc, argv);
+    if (!args.operands.empty() && !args.operands[0].empty() && args.operands[0] != "-") {
+        const std::string path = command_line_path(args.operands[0]);
         // A saved scan is opened; anything else is scanned.
         if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
         else start_scan(path);
@@ -239,7 +248,7 @@ void App::build_window() {
     GtkWindow* window = GTK_WINDOW(m_window);
     m_window_title = window_title();
     gtk_window_set_title(window, m_window_title.c_str());
-    gtk_window_set_icon_name(window, "kelvora");
+    gtk_window_set_icon_name(window, KELVORA_APP_ID);
     if (GdkPixbuf* icon = decode_builtin_icon()) {
         gtk_window_set_icon(window, icon);
         g_object_unref(icon);

@@ -364,6 +364,7 @@ public:
     void show_result_dialog(const std::string& title, const std::string& file, const std::string& file_size,
                             const std::string& path, const std::string& message, std::vector<DialogButton> buttons);
     void handle_dialog_command(int id);
+    static DialogButton ok_button();   // "OK", the cancel button: Command::DialogOk
     // Why `node` may not go onto the delete list, as an English key for tr(), or null when it
     // may. The one rule the tile menu, the status bar and the keys share.
     const char* mark_refusal(const FileNode& node) const;
@@ -450,7 +451,7 @@ public:
     // kind job at a time); the completion puts the nodes the job cut back into the tree.
     void undo_last_trash();
     void finish_restore();   // the completion, on the main thread
-    void confirm_empty_trash();   // the dialog whose button (630) Return never presses
+    void confirm_empty_trash();   // the dialog whose button (Command::DialogEmptyTrash) Return never presses
     void empty_job_trash();       // deletes the contents of the job's trash folders for good
     void finish_empty_trash();    // the completion, on the main thread
     // Measures the job's trash folders on a thread of their own (shell_ops::trash_size); a
