@@ -206,6 +206,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
     t.name = tr("Tree");
     if (const FileNodePtr cur = m_app.current()) t.description = cur->name;
     t.rect = c;
+    t.manages_descendants = true;   // its cells are asked for on demand, never all walked
     const int table = add(std::move(t), parent);
     m_model.table = table;
 
@@ -309,6 +310,7 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     list.name = tr("Map");
     if (cur) list.description = cur->name;
     list.rect = c;
+    list.manages_descendants = true;
     const int l = add(std::move(list), parent);
     for (const App::HitTarget* t : targets) {
         if (t->act != Act::Tile || !t->node) {
@@ -620,6 +622,14 @@ Model Builder::run() {
             }
         }
     }
+    // Without a selection (after a zoom, a deletion) the shown folder's crumb answers "where
+    // am I": its name and figures.
+    if (a.m_overlay == App::Overlay::None && m_model.focus < 0)
+        for (std::size_t i = 0; i < m_model.elements.size(); ++i)
+            if (m_model.elements[i].act == Act::CurrentFolder) {
+                m_model.focus = (int)i;
+                break;
+            }
     return std::move(m_model);
 }
 

@@ -786,6 +786,7 @@ public:
     bool m_search_complete = true;           // false when the work bound or the hit cap ended the search
     std::size_t m_search_visited = 0;        // entries the last search looked at
     static constexpr std::size_t SEARCH_MAX_HITS = 500;   // the search ends soon after this many hits
+    static constexpr unsigned SEARCH_COUNT_SAY_MS = 600;  // a screen reader says the count after this pause
     FileNodePtr m_search_origin;             // folder the hits were collected below (update_search)
     // Folder a hit step zoomed to (search_jump_next); edits there keep the origin. Cleared by
     // every update_search, once it has used it, and by close_search.

@@ -393,14 +393,40 @@ void App::finish_deletion_job() {
 
 std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& removed) {
     if (!m_root || removed.empty()) return {};
+    // The items in the order the view shows them: rows, or tiles (largest first).
+    auto shown = [this] {
+        std::vector<FileNodePtr> out;
+        if (m_view_mode == ViewMode::Tree) {
+            for (const VisibleRow& r : visible_rows()) out.push_back(r.node);
+        } else if (const FileNodePtr cur = current()) {
+            out = cur->children;
+        }
+        return out;
+    };
+    std::size_t place = SIZE_MAX;   // where the selection stands in the view
+    const std::uint64_t selected_id = m_selected ? m_selected->id : 0;
+    if (m_selected) {
+        const std::vector<FileNodePtr> before = shown();
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i]->id == m_selected->id) place = i;
+    }
     tree_update::Result update = tree_update::without(m_root, removed);
     if (!update.root) return {};   // the root itself went: the tree stays as it was
     m_root = update.root;
     after_tree_change(update.rebuilt);
+    // The selection stays where it is shown still; one that went passes to what took its
+    // place, so that the keys (and a screen reader's focus) go on from there.
+    if (place != SIZE_MAX && !m_selected) {
+        const std::vector<FileNodePtr> after = shown();
+        const auto same = std::find_if(after.begin(), after.end(), [&](const FileNodePtr& n) { return n->id == selected_id; });
+        if (same != after.end()) select(*same);
+        else if (!after.empty()) select(after[std::min(place, after.size() - 1)]);
+    }
     return std::move(update.cut);
 }
 
 void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh, bool keep_selection) {
+    a11y::notify(*this, a11y::Change::Tree);   // first: what follows is told with the next frame
     std::unordered_map<std::uint64_t, FileNodePtr> now;
     for (const auto& n : rebuilt) now.emplace(n->id, n);
     if (fresh) now[fresh->id] = fresh;
@@ -456,7 +482,6 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileN
     if (!m_search_query.empty()) update_search();   // no hit may point at a node that went
     m_tiles_node_id = 0;
     discard_treemap_cache();
-    a11y::notify(*this, a11y::Change::Tree);
     request_repaint();
 }
 
