@@ -80,6 +80,9 @@ struct Model {
     std::vector<int> top;   // children of the canvas, in reading order
     std::unordered_map<std::string, int> by_key;
     int focus = -1;         // the accessible focus: the selection, or the focused control of an overlay
+    // The selection is not among what the last frame painted (the frame that scrolls to it is
+    // on its way): the focus is told once it is.
+    bool focus_unpainted = false;
     int table = -1;         // the Tree view's table; its children are the headers, then row after row
     int table_rows = 0;
 
@@ -100,7 +103,8 @@ std::string target_name(const App& app, const App::HitTarget& target);
 std::string node_name(const FileNode& node, const FileNode* parent);
 // What the tooltip adds (App::detail_lines: modified date, skip reason or no access, junk,
 // read-only), after "on the delete list" and an enlarged strip tile.
-std::string node_description(const App& app, const FileNode& node);
+// `modified`: false where the date is said by a cell of its own (the Tree view's Modified).
+std::string node_description(const App& app, const FileNode& node, bool modified = true);
 // The text of one cell of the Tree view, as the column paints it.
 std::string cell_text(const FileNode& node, int column, const FileNode* parent);
 

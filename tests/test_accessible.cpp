@@ -4,6 +4,8 @@
 // and a private session bus, in English and in Arabic (accessible_client.py).
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -421,6 +423,25 @@ TEST_F(Described, TheTreeViewIsATableOfThePaintedRowsWithTheColumnsFigures) {
     EXPECT_EQ(cell(1, 4).name, fmt::percent(1'500'000'000, 2'180'000'000));
     EXPECT_EQ(cell(1, 0).row_parent, table.children[(std::size_t)a11y::COLUMN_COUNT]);   // under photos
     EXPECT_EQ(cell(0, 0).row_parent, -1);
+    // The row's state is said once, on its Name cell; the description leaves the date to the
+    // Modified cell.
+    for (int c = 1; c < a11y::COLUMN_COUNT; ++c) EXPECT_FALSE(cell(0, c).expandable || cell(0, c).expanded) << c;
+    EXPECT_EQ(cell(0, 0).description.find(fmt::date(fixture::DEFAULT_MTIME)), std::string::npos) << cell(0, 0).description;
+    // The focus is the selected row's cell of the column Ctrl+Left and Ctrl+Right choose.
+    app.select(app.m_root->children[0]);
+    app.on_key(GDK_KEY_Right, GDK_CONTROL_MASK);
+    app.on_key(GDK_KEY_Right, GDK_CONTROL_MASK);
+    EXPECT_EQ(app.m_tree_column, 2);
+    EXPECT_TRUE(app.m_expanded.count(app.m_root->children[0]->id)) << "Ctrl+Right does not fold";
+    {
+        const Model f = frame();
+        ASSERT_GE(f.focus, 0);
+        EXPECT_EQ(f.elements[(std::size_t)f.focus].column, 2);
+        EXPECT_EQ(f.elements[(std::size_t)f.focus].name, "2");
+    }
+    for (int i = 0; i < 9; ++i) app.on_key(GDK_KEY_Left, GDK_CONTROL_MASK);
+    EXPECT_EQ(app.m_tree_column, 0);
+    app.select(nullptr);
     // Cells lie in their columns of their rows.
     const App::HitTarget* row = fixture::target_for(app, Act::TreeRow, app.m_root->children[0]);
     ASSERT_NE(row, nullptr);
