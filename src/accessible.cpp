@@ -258,11 +258,11 @@ void refresh(KvCanvasAccessible* acc) {
     CanvasState* s = state_of(acc);
     App* app = app_of(acc);
     if (!s || !app) return;
-    if (s->awaiting_frame && s->built) return;
+    // While a frame is on its way the last frame's targets may be behind the App: what was
+    // built answers every question, and the frame, once painted, is described (once, however
+    // many keys came before it).
+    if (s->built && (s->awaiting_frame || app->m_repaint_requests != s->painted_requests)) return;
     Model next = a11y::describe(*app);
-    // The selection moved to a row or tile the last frame did not paint (a key scrolled): the
-    // frame that paints it tells the focus, rather than the folder's crumb for a moment.
-    if (next.focus_unpainted && s->built && app->m_repaint_requests != s->painted_requests) return;
     if (s->announcement_serial > 0) {
         // The last announcement, first among the canvas's children (the hit tests look from the
         // last), where the status bar is.

@@ -80,9 +80,6 @@ struct Model {
     std::vector<int> top;   // children of the canvas, in reading order
     std::unordered_map<std::string, int> by_key;
     int focus = -1;         // the accessible focus: the selection, or the focused control of an overlay
-    // The selection is not among what the last frame painted (the frame that scrolls to it is
-    // on its way): the focus is told once it is.
-    bool focus_unpainted = false;
     int table = -1;         // the Tree view's table; its children are the headers, then row after row
     int table_rows = 0;
 

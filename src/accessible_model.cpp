@@ -237,14 +237,29 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
 
     // The painted rows, top to bottom; a row's folder is found among the rows above it, or in the tree.
     std::unordered_map<std::uint64_t, int> name_cell_of;   // node id -> its Name cell
+    // The rows of the shown folder's own entries find their folder here, at one look-up each
+    // (parent_in_view looks through the folder's entries for opened groups, once per row): the
+    // files of its opened groups stand below their group's row.
+    const FileNodePtr cur = m_app.current();
+    std::unordered_map<std::uint64_t, const FileNode*> grouped;
+    if (cur)
+        for (const FileNodePtr& g : cur->children)
+            if (g->is_aggregate)
+                for (const FileNodePtr& f : g->children) grouped.emplace(f->id, g.get());
+    auto folder_of = [&](const FileNode& n) -> const FileNode* {
+        if (cur && !cur->is_aggregate && !n.is_aggregate && n.place && cur->place && n.place->up == cur->place) {
+            const auto it = grouped.find(n.id);
+            return it == grouped.end() ? cur.get() : it->second;
+        }
+        return m_app.parent_in_view(n);
+    };
     int row = 0;
     for (const App::HitTarget* ht : targets) {
         if (ht->act != Act::TreeRow || !ht->node) continue;
         const FileNode& n = *ht->node;
-        const FileNode* folder = m_app.parent_in_view(n);
+        const FileNode* folder = folder_of(n);
         const bool expandable = n.can_enter() || App::is_closed_group(n);
         const bool expanded = expandable && m_app.m_expanded.count(n.id) != 0;
-        const FileNodePtr cur = m_app.current();
         int row_parent = -1;
         if (folder && (!cur || folder != cur.get())) {
             auto it = name_cell_of.find(folder->id);
@@ -645,7 +660,6 @@ Model Builder::run() {
                 break;
             }
         }
-        m_model.focus_unpainted = m_model.focus < 0;
     }
     // Without a selection (after a zoom, a deletion) the shown folder's crumb answers "where
     // am I": its name and figures.
