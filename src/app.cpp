@@ -98,6 +98,7 @@ App::App() {
     m_sort.field = sort_field_from(s.sort_field);
     m_sort.ascending = s.sort_ascending;
     m_details_open = s.details_panel;
+    m_map_depth = nested_map::depth_from_setting(s.map_depth);
 }
 
 App::~App() {
@@ -111,6 +112,10 @@ App::~App() {
     if (m_search_pulse_source) {
         g_source_remove(m_search_pulse_source);
         m_search_pulse_source = 0;
+    }
+    if (m_nest_source) {
+        g_source_remove(m_nest_source);
+        m_nest_source = 0;
     }
     // 3./4. A deletion or packing job is never interrupted: the process waits for it.
     if (m_delete_thread.joinable()) m_delete_thread.join();
@@ -215,9 +220,11 @@ int App::run(int argc, char** argv) {
     // The window's class and the Wayland application id are the desktop file's name, so that
     // docks and task switchers match the window to its launcher and icon.
     g_set_prgname(KELVORA_APP_ID);
-    gdk_set_program_class(KELVORA_APP_ID);
     g_set_application_name("Kelvora");
     gtk_init(&argc, &argv);
+    // After gtk_init, which sets the class from the program name (capitalised) without freeing
+    // one set before it.
+    gdk_set_program_class(KELVORA_APP_ID);
     // GTK's initialisation takes the locale from the environment again; numbers stay "C".
     std::setlocale(LC_NUMERIC, "C");
     reload_theme();

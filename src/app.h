@@ -21,11 +21,13 @@
 
 #include "band_cache.h"
 #include "file_details.h"
+#include "nested_map.h"
 #include "file_node.h"
 #include "group_listing.h"
 #include "scan_file.h"
 #include "history.h"
 #include "scan_root.h"
+#include "settings.h"
 #include "scanner.h"
 #include "shell_ops.h"
 #include "text_cache.h"
@@ -70,6 +72,10 @@ public:
         LargestMark,     // the mark box of such a row (index likewise)
         DetailsCopyName, DetailsCopyPath,   // the details panel's buttons (node: the entry described)
         SearchField,     // the search bar's text field: a click gives it the keyboard focus
+        // A setting's control in the settings panel, for the settings that have no action of their
+        // own (App::setting_target): a choice (index: its place in settings::table() times 256
+        // plus the word's place) and a switch (index: its place in the table).
+        SettingsChoice, SettingsFlag,
     };
 
     struct HitTarget {
@@ -205,7 +211,7 @@ public:
     // folder found again; where one is gone or can no longer be entered, its nearest surviving
     // ancestor ends the path. The selection is kept when it is found, and so are open rows.
     void restore_place(const KeptPlace& kept);
-    void toggle_hard_link_dedupe();
+    void toggle_hard_link_dedupe();   // choose_setting of its switch
     void toggle_one_filesystem();
     // Hands the tree and every handle into it that App keeps (root, zoom path, selection, hover,
     // delete list, tiles, hit targets, tile menu node, the finished deletion job) to m_reaper and
@@ -259,6 +265,9 @@ public:
     enum class Step : std::int32_t { Left, Right, Up, Down, First, Last };
     void move_selection(Step step);
     void go_up();   // zoom_out, then select the folder that was left
+    // Ctrl+Down and Ctrl+Up in the nested map: the first tile inside the selected folder's tile,
+    // or the tile of the folder holding the selected one.
+    void walk_level(bool into);
     // One row of the Tree view as it is painted: `parent` is the index of the row above it in the
     // tree (-1 for children of the shown folder).
     struct VisibleRow {
@@ -349,8 +358,6 @@ public:
     // of a cancel button alone: Tab reaches it).
     const DialogButton* initial_dialog_button() const;
     void draw_focus_ring();                  // at the end of a frame, around the focused control
-    // The settings' choices that are on: the theme and language chosen, the switches set.
-    bool setting_chosen(Act act, int index) const;
     // A click outside an overlay this soon after it opened is ignored: a screen reader's click
     // on a button is two quick clicks, and the second must not dismiss what the first opened.
     static constexpr std::int64_t OVERLAY_CLICK_GRACE_US = 300000;
@@ -385,10 +392,30 @@ public:
     void set_view_mode(ViewMode mode);
     void set_color_mode(ColorMode mode);
     void save_view_settings();
-    void apply_theme_choice(int id);
-    void apply_language_choice(int id);
+    void apply_theme_choice(int id);      // Command::ThemeAuto..ThemeDark
+    void apply_language_choice(int id);   // Command::LanguageAuto, LanguageFirst + i
     void open_settings();
     void open_about();
+
+    // ---- Settings (app_settings.cpp): the panel's controls as settings::table() describes them ----
+    // A setting's control in the panel: the action and index of its hit target for `value` (the
+    // place of a choice's word, of a language in I18n::available() with -1 for "auto"; 0 for a
+    // switch).
+    std::pair<Act, int> setting_target(const settings::Spec& spec, int value) const;
+    // The setting and value a hit target of the panel stands for; a null spec for any other.
+    struct SettingHit {
+        const settings::Spec* spec = nullptr;
+        int value = 0;
+    };
+    SettingHit setting_hit(Act act, int index) const;
+    // A click on a control: a switch turns over, a choice takes its value; then the file is
+    // written and the window follows the change (setting_changed).
+    void choose_setting(const settings::Spec& spec, int value);
+    void setting_changed(const settings::Spec& spec);   // what spec.change says
+    // Whether the control is on: the theme and language chosen, the switches set.
+    bool setting_chosen(Act act, int index) const;
+    // The control's label as the panel paints it (translated); "" for no setting's control.
+    std::string setting_label(Act act, int index) const;
 
     // ---- Search (app_search.cpp) ----
     void open_search();
@@ -630,6 +657,22 @@ public:
     void draw_map();
     void discard_treemap_cache();
     void draw_treemap_into_cache();
+    // Paints m_tiles from m_tiles_painted on into the picture (the nested levels laid out since
+    // it was painted), each strip's tray just before its first tile.
+    void paint_tiles_into_cache();
+    // View › Map depth: 1, 2, 3 or nested_map::ALL_LEVELS; remembered in the settings.
+    void set_map_depth(int depth);
+    // Lays out more of the nested levels (compute_layout, every frame until done): at most
+    // m_nest_slice of work per frame, after which the next frame goes on (nest_continue).
+    void nest_more();
+    bool nest_done() const { return m_nesting.done(m_tiles); }
+    static gboolean nest_continue(gpointer self);
+    // The index in m_tiles of the tile of `node`, or -1.
+    int tile_index(const FileNode& node) const;
+    // The folders from below the shown folder down to the one holding tile `index`, outermost
+    // first (its ancestors in the nested map).
+    std::vector<FileNodePtr> tile_way(int index) const;
+    void draw_frame_tile(const TreemapTile& tile);   // a folder whose children are laid out inside it
     void draw_tile(const TreemapTile& tile, std::int64_t max_size);
     void draw_strip_band(const RectF& strip, const RectF& band);   // into the picture, under the tiles
     // The fill of a tile or a tree row's swatch in the current colour mode.
@@ -932,10 +975,21 @@ public:
     // start, release_tree); a measurement of an older one is dropped. Main thread only.
     std::uint32_t m_trash_generation = 0;
     std::thread m_trash_measure_thread;      // joined by the measurement's completion and ~App
-    // Progress of the current or last scan. Replaced only after its scan thread was joined, so the
-    // thread's plain pointer stays valid; the record synchronises itself.
-    std::unique_ptr<ScanProgress> m_progress;
-    std::thread m_scan_thread;               // joined by cancel_scan and finish_scan before reuse
+    // Progress of the current or last scan, shared with its thread (which may outlive a cancel);
+    // the record synchronises itself.
+    std::shared_ptr<ScanProgress> m_progress;
+    // What the scan or reading thread shares with the App: the App while it still wants the
+    // result. cancel_scan takes the App away under the lock, so a thread that ends after a cancel
+    // drops its result itself and never touches the App again.
+    struct ScanLink {
+        std::mutex mutex;
+        App* app = nullptr;
+    };
+    std::shared_ptr<ScanLink> m_scan_link;   // made by start_scan and open_scan_file, dropped by cancel_scan
+    // Joined by finish_scan and finish_open once it has posted its result; a thread still busy
+    // when the scan is cancelled (or the App goes) is handed to m_reaper, which joins it on its
+    // own thread: the main thread never waits for a busy job.
+    std::thread m_scan_thread;
     std::thread m_delete_thread;
     std::thread m_compress_thread;
     bool m_compressing = false;
@@ -984,6 +1038,18 @@ public:
     RectF m_tiles_band;                      // (compute_layout, with m_tiles); zero when none
     RectF m_tiles_rect;                      // content rectangle the tiles were laid out for
     std::uint64_t m_tiles_node_id = 0;       // folder the tiles belong to; 0 forces a new layout
+    // The nested map (nested_map.h): the setting's depth, the layout's progress below the shown
+    // folder's tiles (the nested tiles follow them in m_tiles, parents first) and the nested
+    // folders' strips; made again with every new layout of the shown folder.
+    int m_map_depth = 1;                     // from the settings; set_map_depth
+    nested_map::Nesting m_nesting;
+    std::vector<nested_map::NestedBand> m_nested_bands;
+    std::size_t m_tiles_painted = 0;         // tiles in the picture (draw_treemap_into_cache)
+    std::size_t m_bands_in_picture = 0;      // of m_nested_bands
+    guint m_nest_source = 0;                 // the idle source asking for the next slice; 0 when none
+    std::uint64_t m_nest_slices = 0;         // slices nest_more ran (observed by tests and benchmarks)
+    // Work per frame on the nested levels (tests set 0: one folder per frame).
+    std::chrono::microseconds m_nest_slice{8000};
 
     // ---- Keyboard focus (app_focus.cpp) ----
     FocusStop m_focus;                       // on the canvas; the view by default; set_focus, the search's opening and closing

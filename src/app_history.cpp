@@ -8,6 +8,7 @@
 
 #include "app.h"
 #include "commands.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "format.h"
 #include "i18n.h"
@@ -79,7 +80,7 @@ void App::start_history_job(bool store, bool compare, const std::string& compare
     m_history_pending = true;
     auto* message = new HistoryIdle{this, generation};
     std::string dir = history::Store::default_dir();
-    m_history_thread = std::thread([this, request = std::move(request), dir = std::move(dir), message] {
+    m_history_thread = start_thread([this, request = std::move(request), dir = std::move(dir), message] {
         history::Outcome outcome = history::refresh(history::Store(dir), request);
         history::Outcome replaced;   // a result nobody took (its tree was dropped); freed outside the lock
         {
@@ -168,19 +169,6 @@ void App::forget_history() {
         show_dialog(tr("Forget scan history?"), tr("Some stored scans could not be deleted."),
                     {ok_button()});
     }
-    request_repaint();
-}
-
-void App::toggle_history() {
-    SettingsStore& store = SettingsStore::instance();
-    store.mutable_get().keep_history = !store.get().keep_history;
-    store.save();
-    if (!store.get().keep_history) {
-        drop_comparison();
-    } else if (history_applies() && !m_history_pending) {
-        start_history_job(true, true, {});
-    }
-    discard_treemap_cache();
     request_repaint();
 }
 

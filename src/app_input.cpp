@@ -279,12 +279,11 @@ void App::on_click(double x, double y, bool right) {
         return;
     case Overlay::About:
     case Overlay::Settings:
+        if (const SettingHit setting = setting_hit(t.act, t.index); setting.spec) {
+            choose_setting(*setting.spec, setting.value);
+            return;
+        }
         switch (t.act) {
-        case Act::SettingsTheme: apply_theme_choice(t.index); break;
-        case Act::SettingsLang: apply_language_choice(t.index); break;
-        case Act::SettingsDedupe: toggle_hard_link_dedupe(); break;
-        case Act::SettingsOneFs: toggle_one_filesystem(); break;
-        case Act::SettingsHistory: toggle_history(); break;
         case Act::LinkWebsite: shell_ops::open_url(KELVORA_WEBSITE); break;
         case Act::DialogButton: close_overlay(); break;   // "Close"
         default: dismiss(); break;
@@ -506,11 +505,13 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_Up:
     case GDK_KEY_KP_Up:
         if (alt) go_up();
+        else if (ctrl) walk_level(false);
         else move_selection(Step::Up);
         break;
     case GDK_KEY_Down:
     case GDK_KEY_KP_Down:
         if (alt) zoom_into_largest();
+        else if (ctrl) walk_level(true);
         else move_selection(Step::Down);
         break;
     case GDK_KEY_Left:

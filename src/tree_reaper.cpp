@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "crash_handler.h"
+
 TreeReaper::~TreeReaper() { stop(); }
 
 void TreeReaper::drop(std::shared_ptr<const void> garbage) {
@@ -15,8 +17,25 @@ void TreeReaper::drop(std::shared_ptr<const void> garbage) {
         return;
     }
     m_queue.push_back(std::move(garbage));
-    if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    if (!m_thread.joinable()) m_thread = start_thread([this] { run(); });
     m_wake.notify_one();
+}
+
+namespace {
+// A thread joined when the last handle to it goes: on the reaper's thread.
+struct Joined {
+    mutable std::thread thread;
+    ~Joined() {
+        if (thread.joinable()) thread.join();
+    }
+};
+}  // namespace
+
+void TreeReaper::adopt(std::thread thread) {
+    if (!thread.joinable()) return;
+    auto joined = std::make_shared<Joined>();
+    joined->thread = std::move(thread);
+    drop(std::shared_ptr<const void>(std::move(joined)));
 }
 
 void TreeReaper::run() {
