@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "accessible.h"
+#include "command_line.h"
 #include "debug_log.h"
 #include "desktop_theme.h"
 #include "i18n.h"
@@ -215,12 +216,17 @@ int App::run(int argc, char** argv) {
     });
     m_watching_theme = true;
     build_window();
-    // The one command-line argument: a folder to scan. Anything starting with "-" is an option
-    // GTK did not consume and is ignored. A relative path is taken against the current folder:
-    // the tree, the guard and every file operation work with absolute paths.
-    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') {
-        const std::string path = command_line_path(argv[1]);
-        // A saved scan is opened; anything else is scanned.
+    // What to show first: a saved scan named with -f, standard input ("-"), or the one folder
+    // named, which is opened as a scan when it is a saved one (or a pipe) and scanned otherwise.
+    // Options GTK did not consume are ignored. A relative path is taken against the current
+    // folder: the tree, the guard and every file operation work with absolute paths.
+    const command_line::Arguments args = command_line::parse(argc, argv);
+    if (args.has_input) {
+        open_scan_file(args.input == "-" ? args.input : command_line_path(args.input));
+    } else if (args.has_path && args.path == "-") {
+        open_scan_file(args.path);
+    } else if (args.has_path && !args.path.empty()) {
+        const std::string path = command_line_path(args.path);
         if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
         else start_scan(path);
     }

@@ -286,8 +286,13 @@ void App::toggle_hard_link_dedupe() {
     SettingsStore& store = SettingsStore::instance();
     store.mutable_get().dedupe_hard_links = !store.get().dedupe_hard_links;
     store.save();
-    if (m_opened_scan) open_scan_file(m_opened_file);   // the same file, counted the new way
-    else rescan();
+    // The same file, counted the new way; what came through a pipe cannot be read again and
+    // keeps its count until it is opened anew.
+    if (m_opened_scan) {
+        if (!scan_file::reads_once(m_opened_file)) open_scan_file(m_opened_file);
+    } else {
+        rescan();
+    }
     request_repaint();
 }
 
