@@ -95,6 +95,7 @@ App::App() {
     m_view_mode = s.view_mode == "tree" ? ViewMode::Tree : ViewMode::Map;
     m_sort.field = sort_field_from(s.sort_field);
     m_sort.ascending = s.sort_ascending;
+    m_details_open = s.details_panel;
 }
 
 App::~App() {
@@ -118,6 +119,8 @@ App::~App() {
     if (m_history_thread.joinable()) m_history_thread.join();
     // A group's listing reads one folder.
     if (m_group_thread.joinable()) m_group_thread.join();
+    // The details job reads one entry's facts (or counts the folders below one).
+    if (m_details_thread.joinable()) m_details_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data
@@ -278,6 +281,7 @@ void App::build_window() {
     gtk_box_pack_start(GTK_BOX(m_menu_container), m_canvas, TRUE, TRUE, 0);
 
     g_signal_connect(m_canvas, "button-press-event", G_CALLBACK(on_button_press_cb), this);
+    g_signal_connect(m_canvas, "button-release-event", G_CALLBACK(on_button_release_cb), this);
     g_signal_connect(m_canvas, "motion-notify-event", G_CALLBACK(on_motion_cb), this);
     g_signal_connect(m_canvas, "leave-notify-event", G_CALLBACK(on_leave_cb), this);
     g_signal_connect(m_canvas, "scroll-event", G_CALLBACK(on_scroll_cb), this);

@@ -66,6 +66,15 @@ void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodeP
 // does not name them on disk, or the guard protects it.
 bool refused_for_cleanup(const FileNode& n) { return n.path_repaired || deletion_guard::is_protected(n.path()); }
 
+}  // namespace
+
+bool junk_contents_reclaimable(const FileNode& node) {
+    return node.is_junk && node.is_directory && !node.is_readonly && !node.path_repaired &&
+           deletion_guard::protects_only_itself(node.path());
+}
+
+namespace {
+
 App::DialogButton ok_button() { return App::DialogButton{602, "OK", false, true}; }
 
 gboolean on_compress_done(gpointer self);
@@ -147,8 +156,14 @@ void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out)
     // paths to junk instead of visiting the whole tree (it runs after every deletion).
     if (!node || node->reclaimable <= 0) return;
     if (node->is_junk) {
-        if (node->size > 0 && !shell_ops::lies_in_trash(node->path()) && !node->is_readonly && !refused_for_cleanup(*node)) out.push_back(node);
-        return;   // a junk folder counts once as a whole; its junk descendants are never counted again
+        if (node->size <= 0 || node->is_readonly || shell_ops::lies_in_trash(node->path())) return;
+        if (!refused_for_cleanup(*node)) {
+            out.push_back(node);
+            return;   // a junk folder counts once as a whole; its junk descendants are never counted again
+        }
+        // A folder the guard keeps only as itself (~/.cache): what it holds is judged entry by
+        // entry. Anything protected with its whole tree hides the tree.
+        if (node->path_repaired || !junk_contents_reclaimable(*node)) return;
     }
     for (const auto& c : node->children) collect_reclaimable(c, out);
 }

@@ -31,6 +31,7 @@ void App::open_largest_files() {
     m_largest_at = -1;
     m_dialog_rect = RectF{};
     largest_list();
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }

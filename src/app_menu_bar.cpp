@@ -48,6 +48,8 @@ const ItemSpec VIEW_ITEMS[] = {
     {"Age", 708, 0, NO_MODS, false},
     {"Growth", 720, 0, NO_MODS, false},
     {nullptr, 0, 0, NO_MODS, false},
+    {"Details panel", 740, GDK_KEY_F9, NO_MODS, false},
+    {nullptr, 0, 0, NO_MODS, false},
     {"Up one level", 709, GDK_KEY_Up, GDK_MOD1_MASK, false},
     {"Into the largest subfolder", 710, GDK_KEY_Down, GDK_MOD1_MASK, false},
 };
@@ -343,6 +345,7 @@ void App::handle_menu_command(int id) {
     case 708: set_color_mode(ColorMode::Heat); break;
     case 720: set_color_mode(ColorMode::Growth); break;
     case 721: confirm_forget_history(); break;
+    case 740: set_details_panel(!m_details_open); break;
     case 709:
         if (can_zoom_out()) zoom_out();
         break;
@@ -418,18 +421,21 @@ void App::apply_language_choice(int id) {
     I18n::instance().set_language(language);
     build_menu_bar();
     discard_treemap_cache();   // tile labels are translated
+    m_details_wraps.clear();   // right-to-left lines carry marks
     a11y::notify(*this, a11y::Change::Language);
     request_repaint();         // the settings overlay stays open, now in the new language
 }
 
 void App::open_settings() {
     m_overlay = Overlay::Settings;
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
 
 void App::open_about() {
     m_overlay = Overlay::About;
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }

@@ -15,6 +15,7 @@ void begin_menu(App& app, const RectF& anchor) {
     app.m_menu_hover = -1;
     app.m_dialog_rect = RectF{};   // the painter records the new box
     app.m_overlay = App::Overlay::Menu;
+    app.overlay_opened();
     a11y::notify(app, a11y::Change::Overlay);
     app.request_repaint();
 }
@@ -107,15 +108,7 @@ void App::open_selection_menu() {
 // path inside a sandbox), without a URI scheme, quoting or line feed.
 bool App::copy_path(const FileNodePtr& node) {
     if (!node || node->path_repaired) return false;
-    GdkDisplay* display = m_window ? gtk_widget_get_display(m_window) : gdk_display_get_default();
-    if (!display) return false;
-    GtkClipboard* clipboard = gtk_clipboard_get_for_display(display, GDK_SELECTION_CLIPBOARD);
-    if (!clipboard) return false;
-    const std::string path = node->path();
-    gtk_clipboard_set_text(clipboard, path.c_str(), (gint)path.size());
-    // A clipboard manager may keep the text after the program ends.
-    gtk_clipboard_set_can_store(clipboard, nullptr, 0);
-    return true;
+    return copy_text(node->path());
 }
 
 void App::open_crumb_menu(const RectF& rect) {
@@ -172,6 +165,7 @@ void App::show_dialog(const std::string& title, const std::string& message, std:
     m_menu_hover = -1;
     m_dialog_rect = RectF{};
     m_overlay = Overlay::Dialog;
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
@@ -187,8 +181,9 @@ void App::show_result_dialog(const std::string& title, const std::string& file, 
 }
 
 const App::DialogButton* App::return_button() const {
+    if (m_overlay != Overlay::Dialog || m_overlay_focus.act != Act::DialogButton) return nullptr;
     for (const auto& b : m_dialog_buttons)
-        if (!b.cancel) return b.irreversible ? nullptr : &b;
+        if (b.id == m_overlay_focus.index) return &b;
     return nullptr;
 }
 
