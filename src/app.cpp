@@ -3,6 +3,9 @@
 
 #include "app.h"
 
+#include "build_config.h"
+#include "command_line.h"
+
 #include <clocale>
 
 #include "accessible.h"
@@ -210,6 +213,11 @@ std::string command_line_path(const std::string& arg) {
 }
 
 int App::run(int argc, char** argv) {
+    // The window's class and the Wayland application id are the desktop file's name, so that
+    // docks and task switchers match the window to its launcher and icon.
+    g_set_prgname(KELVORA_APP_ID);
+    gdk_set_program_class(KELVORA_APP_ID);
+    g_set_application_name("Kelvora");
     gtk_init(&argc, &argv);
     // GTK's initialisation takes the locale from the environment again; numbers stay "C".
     std::setlocale(LC_NUMERIC, "C");
@@ -219,17 +227,19 @@ int App::run(int argc, char** argv) {
     });
     m_watching_theme = true;
     build_window();
-    // What to show first: a saved scan named with -f, standard input ("-"), or the one folder
-    // named, which is opened as a scan when it is a saved one (or a pipe) and scanned otherwise.
-    // Options GTK did not consume are ignored. A relative path is taken against the current
-    // folder: the tree, the guard and every file operation work with absolute paths.
+    // What to show first: a saved scan named with -f, or standard input ("-"), or the first
+    // operand, which is opened as a scan when it is a saved one (or a pipe) and scanned
+    // otherwise (main already refused arguments that are not understood). A relative path is
+    // taken against the current folder: the tree, the guard and every file operation work with
+    // absolute paths.
     const command_line::Arguments args = command_line::parse(argc, argv);
-    if (args.has_input) {
-        open_scan_file(args.input == "-" ? args.input : command_line_path(args.input));
-    } else if (args.has_path && args.path == "-") {
-        open_scan_file(args.path);
-    } else if (args.has_path && !args.path.empty()) {
-        const std::string path = command_line_path(args.path);
+    const std::string* saved = args.value("--file");
+    if (saved && !saved->empty()) {
+        open_scan_file(*saved == "-" ? *saved : command_line_path(*saved));
+    } else if (!args.operands.empty() && args.operands[0] == "-") {
+        open_scan_file(args.operands[0]);
+    } else if (!args.operands.empty() && !args.operands[0].empty()) {
+        const std::string path = command_line_path(args.operands[0]);
         if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
         else start_scan(path);
     }
@@ -245,7 +255,7 @@ void App::build_window() {
     GtkWindow* window = GTK_WINDOW(m_window);
     m_window_title = window_title();
     gtk_window_set_title(window, m_window_title.c_str());
-    gtk_window_set_icon_name(window, "kelvora");
+    gtk_window_set_icon_name(window, KELVORA_APP_ID);
     if (GdkPixbuf* icon = decode_builtin_icon()) {
         gtk_window_set_icon(window, icon);
         g_object_unref(icon);

@@ -19,21 +19,57 @@
 namespace command_line {
 namespace {
 
-void print_help(std::FILE* out) {
-    // FOLDER, FILE and SCAN are syntax, like the options, and stay as they are in every language.
-    std::fprintf(out, "  kelvora [FOLDER]\n      %s\n", tr("Scan FOLDER in the window."));
-    std::fprintf(out, "  kelvora [-f] FILE\n      %s\n      %s\n",
-                 tr("Open a scan saved in FILE (plain, gzip or zstd) in the window."),
-                 tr("\"-\" reads it from standard input; a pipe (FIFO) is read as its writer sends it."));
-    std::fprintf(out, "  kelvora --export FILE [FOLDER]\n      %s\n      %s\n",
-                 tr("Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of "
-                    "ncdu and gdu (\"-\" for standard output), without a window."),
-                 tr("A FILE whose name ends in .gz or .zst is written compressed with gzip or zstd."));
-    std::fprintf(out, "  kelvora --export FILE -f SCAN\n      %s\n",
-                 tr("Convert the scan saved in SCAN (\"-\" for standard input) into FILE, entry for entry, as "
-                    "ncdu -f SCAN -o FILE does."));
-    std::fprintf(out, "  kelvora --help\n      %s\n", tr("Show this help."));
-    std::fprintf(out, "  kelvora --version\n      %s\n", tr("Show the version."));
+// GTK's own options, which gtk_init takes out of the arguments, are accepted here so that they
+// reach it; of them only --display is listed (the others are GTK's debugging aids).
+constexpr Option OPTIONS[] = {
+    {"--export", nullptr, "FILE", ValueKind::File,
+     "Write the scan to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output) instead of opening "
+     "the window.",
+     false},
+    {"--file", "-f", "FILE", ValueKind::File,
+     "Read the scan saved in FILE (\"-\" for standard input) instead of scanning a folder: in the window, or with "
+     "--export, to convert it entry for entry as ncdu -f FILE -o OUT does.",
+     false},
+    {"--help", "-h", nullptr, ValueKind::None, "Show this help.", false},
+    {"--version", nullptr, nullptr, ValueKind::None, "Show the version.", false},
+    {"--display", nullptr, "DISPLAY", ValueKind::Display, "Use the X display DISPLAY.", true},
+    {"--class", nullptr, "CLASS", ValueKind::Text, nullptr, true},
+    {"--name", nullptr, "NAME", ValueKind::Text, nullptr, true},
+    {"--gtk-module", nullptr, "MODULES", ValueKind::Text, nullptr, true},
+    {"--gtk-debug", nullptr, "FLAGS", ValueKind::Text, nullptr, true},
+    {"--gtk-no-debug", nullptr, "FLAGS", ValueKind::Text, nullptr, true},
+    {"--gdk-debug", nullptr, "FLAGS", ValueKind::Text, nullptr, true},
+    {"--gdk-no-debug", nullptr, "FLAGS", ValueKind::Text, nullptr, true},
+    {"--g-fatal-warnings", nullptr, nullptr, ValueKind::None, nullptr, true},
+};
+
+// FOLDER, FILE and OPTION are syntax, like the options, and stay as they are in every language.
+constexpr Form FORMS[] = {
+    {"kelvora [OPTION…] [FOLDER]", "Scan FOLDER in the window."},
+    {"kelvora [OPTION…] FILE", "Open a scan saved in FILE (plain, gzip or zstd) in the window."},
+    {"kelvora [OPTION…] -f FILE|-", "\"-\" reads it from standard input; a pipe (FIFO) is read as its writer sends it."},
+    {"kelvora --export FILE [OPTION…] [FOLDER]",
+     "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu "
+     "(\"-\" for standard output), without a window."},
+    {"kelvora --export FILE -f SCAN",
+     "Convert the scan saved in SCAN (\"-\" for standard input) into FILE, entry for entry, as ncdu -f SCAN -o FILE "
+     "does."},
+    {"kelvora --export FILE.gz|FILE.zst …", "A FILE whose name ends in .gz or .zst is written compressed with gzip or zstd."},
+};
+
+const Option* find_option(const std::string& word) {
+    for (const Option& o : OPTIONS)
+        if (word == o.name || (o.short_name && word == o.short_name)) return &o;
+    return nullptr;
+}
+
+// "-h, --help", "--export FILE": an option as --help lists it.
+std::string option_syntax(const Option& o) {
+    std::string out;
+    if (o.short_name) out += std::string(o.short_name) + ", ";
+    out += o.name;
+    if (o.value) out += std::string(" ") + o.value;
+    return out;
 }
 
 // One line on standard error, prefixed with the program's name.
@@ -62,27 +98,28 @@ const Settings& load_settings() {
 
 int run_export(const Arguments& args) {
     const Settings& settings = load_settings();
-    std::string mistake = args.error;
-    if (mistake.empty() && !args.unknown.empty())
-        mistake = I18n::instance().trf("Unknown option: %s", args.unknown.front().c_str());
-    if (args.export_to.empty() || !mistake.empty()) {
-        complain(mistake.empty() ? tr("--export needs a file name and at most one folder.") : mistake);
-        print_help(stderr);
+    const std::string* file = args.value("--export");
+    if (!file || file->empty() || args.operands.size() > 1) {
+        complain(tr("--export needs a file name and at most one folder."));
         return 2;
     }
-    const std::string& file = args.export_to;
     ScanProgress progress;
     std::string error;
-    if (args.has_input) {
-        const std::string input = args.input == "-" ? args.input : absolute(args.input);
+    if (const std::string* saved = args.value("--file")) {
+        // A conversion: the saved scan is read and written again, without a tree.
+        if (!args.operands.empty()) {
+            complain(tr("A saved scan (-f) and a folder cannot be given together."));
+            return 2;
+        }
+        const std::string input = *saved == "-" ? *saved : absolute(*saved);
         scan_file::Opened read;
-        if (!scan_file::convert_file(input, file, progress, read, error)) {
-            complain(I18n::instance().trf("cannot convert “%s” to “%s”: %s", args.input.c_str(), file.c_str(), error.c_str()));
+        if (!scan_file::convert_file(input, *file, progress, read, error)) {
+            complain(I18n::instance().trf("cannot convert “%s” to “%s”: %s", saved->c_str(), file->c_str(), error.c_str()));
             return 1;
         }
         return 0;
     }
-    const std::string folder = absolute(args.has_path ? args.path : ".");
+    const std::string folder = absolute(args.operands.empty() ? "." : args.operands[0]);
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
     options.one_filesystem = settings.one_filesystem;
@@ -98,10 +135,10 @@ int run_export(const Arguments& args) {
         std::fprintf(stderr, "\r%s  %s\033[K", fmt::files(s.files).c_str(), fmt::bytes(s.bytes).c_str());
         shown = true;
     };
-    const bool ok = scan_file::export_folder(folder, file, progress, options, error, show ? tick : std::function<void()>());
+    const bool ok = scan_file::export_folder(folder, *file, progress, options, error, show ? tick : std::function<void()>());
     if (shown) std::fputs("\r\033[K", stderr);
     if (!ok) {
-        complain(I18n::instance().trf("cannot export “%s” to “%s”: %s", folder.c_str(), file.c_str(), error.c_str()));
+        complain(I18n::instance().trf("cannot export “%s” to “%s”: %s", folder.c_str(), file->c_str(), error.c_str()));
         return 1;
     }
     return 0;
@@ -109,59 +146,97 @@ int run_export(const Arguments& args) {
 
 }  // namespace
 
+std::span<const Option> options() { return OPTIONS; }
+std::span<const Form> forms() { return FORMS; }
+
+bool Arguments::has(const char* name) const { return value(name) != nullptr; }
+
+const std::string* Arguments::value(const char* name) const {
+    for (auto it = given.rbegin(); it != given.rend(); ++it)
+        if (std::strcmp(it->option->name, name) == 0) return &it->value;
+    return nullptr;
+}
+
+std::vector<std::string> Arguments::values(const char* name) const {
+    std::vector<std::string> out;
+    for (const Given& g : given)
+        if (std::strcmp(g.option->name, name) == 0) out.push_back(g.value);
+    return out;
+}
+
 Arguments parse(int argc, char** argv) {
-    Arguments a;
+    Arguments out;
     bool options_end = false;
-    auto positional = [&](const std::string& arg) {
-        if (a.has_path && a.error.empty()) a.error = tr("Only one folder or saved scan can be given.");
-        a.has_path = true;
-        a.path = arg;
-    };
     for (int i = 1; i < argc && argv[i]; ++i) {
-        const std::string arg = argv[i];
-        if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
-            positional(arg);
-        } else if (arg == "--") {
-            options_end = true;
-        } else if (arg == "--help" || arg == "-h") {
-            a.help = true;
-        } else if (arg == "--version") {
-            a.version = true;
-        } else if (arg == "--export" || arg.rfind("--export=", 0) == 0) {
-            a.exporting = true;
-            if (arg != "--export") a.export_to = arg.substr(9);
-            else if (i + 1 < argc && argv[i + 1]) a.export_to = argv[++i];
-        } else if (arg == "-f") {
-            if (i + 1 >= argc || !argv[i + 1]) {
-                if (a.error.empty()) a.error = tr("-f needs the name of a saved scan (\"-\" for standard input).");
-            } else {
-                a.has_input = true;
-                a.input = argv[++i];
-            }
-        } else {
-            a.unknown.push_back(arg);
+        const std::string word = argv[i];
+        if (options_end || word.size() < 2 || word[0] != '-') {
+            out.operands.push_back(word);   // also "-": standard input or output
+            continue;
         }
+        if (word == "--") {
+            options_end = true;
+            continue;
+        }
+        const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
+        const std::string name = word.substr(0, equals);
+        const Option* option = find_option(name);
+        if (!option) {
+            if (out.error.empty()) out.error = I18n::instance().trf("Unknown option “%s” (see kelvora --help).", name.c_str());
+            continue;
+        }
+        Arguments::Given given{option, {}};
+        if (option->value) {
+            if (equals != std::string::npos) {
+                given.value = word.substr(equals + 1);
+            } else if (i + 1 < argc && argv[i + 1]) {
+                given.value = argv[++i];
+            } else {
+                if (out.error.empty()) out.error = I18n::instance().trf("The option “%s” needs a value.", name.c_str());
+                continue;
+            }
+        } else if (equals != std::string::npos) {
+            if (out.error.empty()) out.error = I18n::instance().trf("The option “%s” takes no value.", name.c_str());
+            continue;
+        }
+        out.given.push_back(std::move(given));
     }
-    if (a.has_input && a.has_path && a.error.empty())
-        a.error = tr("A saved scan (-f) and a folder cannot be given together.");
-    return a;
+    return out;
+}
+
+std::string help_text() {
+    std::string out = tr("Usage:");
+    out += "\n";
+    for (const Form& f : FORMS) out += std::string("  ") + f.syntax + "\n      " + tr(f.help) + "\n";
+    out += "\n";
+    out += tr("Options:");
+    out += "\n";
+    for (const Option& o : OPTIONS) {
+        if (!o.help) continue;
+        out += "  " + option_syntax(o) + "\n      " + tr(o.help) + "\n";
+    }
+    return out;
 }
 
 std::optional<int> run_without_window(int argc, char** argv) {
     const Arguments args = parse(argc, argv);
-    if (args.help) {
+    if (!args.error.empty()) {
+        load_settings();   // the language of the message
+        complain(parse(argc, argv).error);
+        return 2;
+    }
+    if (args.has("--help")) {
         load_settings();
-        print_help(stdout);
+        std::fputs(help_text().c_str(), stdout);
         return 0;
     }
-    if (args.version) {
+    if (args.has("--version")) {
         std::printf("kelvora %s\n", KELVORA_VERSION);
         return 0;
     }
-    if (args.exporting) return run_export(args);
-    if (!args.error.empty()) {
+    if (args.has("--export")) return run_export(args);
+    if (args.has("--file") && !args.operands.empty()) {
         load_settings();
-        complain(args.error);
+        complain(tr("A saved scan (-f) and a folder cannot be given together."));
         return 2;
     }
     return std::nullopt;

@@ -287,7 +287,9 @@ TEST_F(Focus, AClickOutsideAnOverlayThatJustOpenedDoesNotDismissIt) {
     App::on_button_press_cb(nullptr, &ev, &app);
     EXPECT_EQ(app.m_overlay, Overlay::Dialog) << "the second click of a screen reader's press";
     app.m_overlay_opened_us -= App::OVERLAY_CLICK_GRACE_US;
-    App::on_button_press_cb(nullptr, &ev, &app);
+    App::on_button_press_cb(nullptr, &ev, &app);   // a click is a press and its release
+    ev.type = GDK_BUTTON_RELEASE;
+    App::on_button_release_cb(nullptr, &ev, &app);
     EXPECT_EQ(app.m_overlay, Overlay::None);
 }
 
