@@ -365,6 +365,7 @@ public:
     void show_result_dialog(const std::string& title, const std::string& file, const std::string& file_size,
                             const std::string& path, const std::string& message, std::vector<DialogButton> buttons);
     void handle_dialog_command(int id);
+    static DialogButton ok_button();   // "OK", the cancel button: Command::DialogOk
     // Why `node` may not go onto the delete list, as an English key for tr(), or null when it
     // may. The one rule the tile menu, the status bar and the keys share.
     const char* mark_refusal(const FileNode& node) const;
@@ -451,7 +452,7 @@ public:
     // kind job at a time); the completion puts the nodes the job cut back into the tree.
     void undo_last_trash();
     void finish_restore();   // the completion, on the main thread
-    void confirm_empty_trash();   // the dialog whose button (630) Return never presses
+    void confirm_empty_trash();   // the dialog whose button (Command::DialogEmptyTrash) Return never presses
     void empty_job_trash();       // deletes the contents of the job's trash folders for good
     void finish_empty_trash();    // the completion, on the main thread
     // Measures the job's trash folders on a thread of their own (shell_ops::trash_size); a
@@ -786,6 +787,7 @@ public:
     bool m_search_complete = true;           // false when the work bound or the hit cap ended the search
     std::size_t m_search_visited = 0;        // entries the last search looked at
     static constexpr std::size_t SEARCH_MAX_HITS = 500;   // the search ends soon after this many hits
+    static constexpr unsigned SEARCH_COUNT_SAY_MS = 600;  // a screen reader says the count after this pause
     FileNodePtr m_search_origin;             // folder the hits were collected below (update_search)
     // Folder a hit step zoomed to (search_jump_next); edits there keep the origin. Cleared by
     // every update_search, once it has used it, and by close_search.

@@ -127,13 +127,13 @@ bool App::can_zoom_in() const {
 }
 
 void App::reset_view() {
+    a11y::notify(*this, a11y::Change::View);   // first: what follows is told with the next frame
     m_hovered.reset();
     select(nullptr);
     m_scroll = 0;
     m_tiles_node_id = 0;
     discard_treemap_cache();
     debug_log::line("zoom depth %zu", m_path.size());
-    a11y::notify(*this, a11y::Change::View);
     request_repaint();
 }
 
