@@ -312,20 +312,32 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     list.rect = c;
     list.manages_descendants = true;
     const int l = add(std::move(list), parent);
+    // A nested tile is a child of its folder's tile (targets come parents first; a tile's index
+    // is its place in m_tiles).
+    std::unordered_map<int, int> element_of_tile;
     for (const App::HitTarget* t : targets) {
         if (t->act != Act::Tile || !t->node) {
             control(*t, l);
             continue;
         }
+        int holder = l;
+        const FileNode* folder = cur.get();
+        if (t->index >= 0 && (std::size_t)t->index < m_app.m_tiles.size()) {
+            const std::int32_t up = m_app.m_tiles[(std::size_t)t->index].parent;
+            if (auto it = element_of_tile.find(up); up >= 0 && it != element_of_tile.end()) {
+                holder = it->second;
+                folder = m_app.m_tiles[(std::size_t)up].node.get();
+            }
+        }
         Element e;
         e.key = id_key("tile", t->node->id);
         e.role = Role::ListItem;
-        node_item(e, *t->node, cur.get());
+        node_item(e, *t->node, folder);
         e.rect = t->rect;
         e.act = Act::Tile;
         e.node = t->node;
         e.selected = same_node(t->node, m_app.m_selected);
-        add(std::move(e), l);
+        element_of_tile[t->index] = add(std::move(e), holder);
     }
     if (m_app.m_tiles.empty()) label("label:nothing", tr("Nothing to show here."), c, l);
 }
