@@ -284,24 +284,3 @@ void App::restore_place(const KeptPlace& kept) {
     debug_log::line("zoom depth %zu", m_path.size());
 }
 
-void App::toggle_hard_link_dedupe() {
-    SettingsStore& store = SettingsStore::instance();
-    store.mutable_get().dedupe_hard_links = !store.get().dedupe_hard_links;
-    store.save();
-    // The same file, counted the new way; what came through a pipe cannot be read again and
-    // keeps its count until it is opened anew.
-    if (m_opened_scan) {
-        if (!scan_file::reads_once(m_opened_file)) open_scan_file(m_opened_file);
-    } else {
-        rescan();
-    }
-    request_repaint();
-}
-
-void App::toggle_one_filesystem() {
-    SettingsStore& store = SettingsStore::instance();
-    store.mutable_get().one_filesystem = !store.get().one_filesystem;
-    store.save();
-    if (!m_opened_scan) rescan();   // a file's tree does not change
-    request_repaint();
-}
