@@ -380,6 +380,8 @@ TEST(AppScanFileWindow, StandardInputAndAFifoAreReadOnceInTheBackground) {
         s.process.wait_for_log("open_scan " + fifo);
         ASSERT_TRUE(testenv::send_wm_delete(s.window));
         EXPECT_EQ(s.process.wait(5000), 0) << s.process.log();
+    }
+}
 
 // Cancel and Quit while a large saved scan is read: the main thread neither waits for the reading
 // thread (which is handed to the reaper) nor, through the reaper, for more than a bounded part of
