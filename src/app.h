@@ -156,6 +156,7 @@ public:
     struct RestoreReport {
         std::vector<std::string> restored;                          // back at their paths, in record order
         std::vector<std::pair<std::string, std::string>> stayed;   // still in the trash, and why
+        std::vector<std::string> gone;   // no longer in the trash: restored or removed by another program
     };
 
     App();
