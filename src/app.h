@@ -36,7 +36,9 @@
 #include "treemap.h"
 
 enum class ViewMode : std::int32_t { Map = 0, Tree = 1 };
-enum class SortField : std::int32_t { Name = 0, Size = 1, Files = 2, Created = 3, Modified = 4 };
+// Change: by the change since the compared scan, which only the Growth mode shows; kept as the
+// chosen field in the other modes, which then sort by size (App::view_sort).
+enum class SortField : std::int32_t { Name = 0, Size = 1, Files = 2, Created = 3, Modified = 4, Change = 5 };
 
 struct TreeSort {
     SortField field = SortField::Size;
@@ -570,6 +572,9 @@ public:
     Rgb growth_fill(const FileNode& node) const;
     // The Tree view's date column sorts by change (Growth mode with a comparison).
     bool sorts_by_change() const;
+    // The order the Tree view shows and its headings mark: m_sort, but by size, largest first,
+    // while the chosen field is Change and the Growth mode is off (the choice itself is kept).
+    TreeSort view_sort() const;
     // What the date column's order depends on besides the sort heading: the comparison's
     // m_comparison_order_key when it sorts by change, else 0 (the modification dates).
     std::uint64_t date_order_key() const;

@@ -369,11 +369,15 @@ void App::on_click(double x, double y, bool right) {
     case Act::ViewTree:
         if (m_view_mode != ViewMode::Tree) set_view_mode(ViewMode::Tree);
         break;
-    case Act::SortColumn:
-        m_sort.select(static_cast<SortField>(t.index));
+    case Act::SortColumn: {
+        // From the order shown: outside the Growth mode a kept "Change" shows as by size.
+        TreeSort sort = view_sort();
+        sort.select(static_cast<SortField>(t.index));
+        m_sort = sort;
         save_view_settings();
         request_repaint();
         break;
+    }
     case Act::TreeDisclosure:
         if (t.node) set_expanded(t.node, m_expanded.count(t.node->id) == 0);
         break;

@@ -77,7 +77,7 @@ void SettingsStore::load() {
     take_if_accepted(s.color_mode, scan_value(text, "color_mode"), {"category", "heat", "growth"});
     take_if_accepted(s.view_mode, scan_value(text, "view_mode"), {"map", "tree"});
     take_if_accepted(s.sort_field, scan_value(text, "sort_field"),
-                     {"name", "size", "files", "created", "modified"});
+                     {"name", "size", "files", "created", "modified", "change"});
     // Unlike the other flags, a missing or unknown direction reads as descending rather than
     // keeping the current value.
     s.sort_ascending = scan_value(text, "sort_ascending") == "yes";
