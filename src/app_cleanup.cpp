@@ -9,6 +9,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "commands.h"
 #include "debug_log.h"
 #include "deletion_guard.h"
 #include "format.h"
@@ -75,7 +76,6 @@ bool junk_contents_reclaimable(const FileNode& node) {
 
 namespace {
 
-App::DialogButton ok_button() { return App::DialogButton{602, "OK", false, true}; }
 
 gboolean on_compress_done(gpointer self);
 gboolean on_compress_tick(gpointer self);
@@ -137,14 +137,14 @@ gboolean on_compress_done(gpointer self) {
     }
     app.close_overlay();
     if (result.empty()) {
-        app.show_dialog(tr("Packing failed"), tr("The archive could not be created."), {ok_button()});
+        app.show_dialog(tr("Packing failed"), tr("The archive could not be created."), {App::ok_button()});
     } else {
         std::string note = std::string(tr("The original is kept — usage goes up at first, until you delete it yourself.")) +
                            " " + tr("The scan does not know about the new archive yet");
         app.show_result_dialog(tr("Folder packed"), su::basename_of(result), fmt::bytes(size), su::parent_of(result),
                                note,
-                               {App::DialogButton{604, tr("In file manager"), false, true},
-                                App::DialogButton{602, "OK", false, false}});
+                               {App::DialogButton{cmd(Command::DialogRevealResult), tr("In file manager"), false, true},
+                                App::DialogButton{cmd(Command::DialogOk), "OK", false, false}});
     }
     return G_SOURCE_REMOVE;
 }
@@ -381,9 +381,9 @@ void App::finish_deletion_job() {
                               I18n::instance().trn("Delete %s item permanently instead? This cannot be undone.|"
                                                    "Delete %s items permanently instead? This cannot be undone.",
                                                    (std::int64_t)offered, fmt::count((std::int64_t)offered).c_str());
-            DialogButton erase{603, tr("Delete permanently"), true, false};
+            DialogButton erase{cmd(Command::DialogDeletePermanently), tr("Delete permanently"), true, false};
             erase.irreversible = true;
-            show_dialog(tr("Delete error"), msg, {DialogButton{600, tr("Cancel"), false, true}, erase});
+            show_dialog(tr("Delete error"), msg, {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true}, erase});
         } else {
             show_dialog(tr("Delete error"), m_delete_error, {ok_button()});
         }
@@ -393,14 +393,40 @@ void App::finish_deletion_job() {
 
 std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& removed) {
     if (!m_root || removed.empty()) return {};
+    // The items in the order the view shows them: rows, or tiles (largest first).
+    auto shown = [this] {
+        std::vector<FileNodePtr> out;
+        if (m_view_mode == ViewMode::Tree) {
+            for (const VisibleRow& r : visible_rows()) out.push_back(r.node);
+        } else if (const FileNodePtr cur = current()) {
+            out = cur->children;
+        }
+        return out;
+    };
+    std::size_t place = SIZE_MAX;   // where the selection stands in the view
+    const std::uint64_t selected_id = m_selected ? m_selected->id : 0;
+    if (m_selected) {
+        const std::vector<FileNodePtr> before = shown();
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i]->id == m_selected->id) place = i;
+    }
     tree_update::Result update = tree_update::without(m_root, removed);
     if (!update.root) return {};   // the root itself went: the tree stays as it was
     m_root = update.root;
     after_tree_change(update.rebuilt);
+    // The selection stays where it is shown still; one that went passes to what took its
+    // place, so that the keys (and a screen reader's focus) go on from there.
+    if (place != SIZE_MAX && !m_selected) {
+        const std::vector<FileNodePtr> after = shown();
+        const auto same = std::find_if(after.begin(), after.end(), [&](const FileNodePtr& n) { return n->id == selected_id; });
+        if (same != after.end()) select(*same);
+        else if (!after.empty()) select(after[std::min(place, after.size() - 1)]);
+    }
     return std::move(update.cut);
 }
 
 void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh, bool keep_selection) {
+    a11y::notify(*this, a11y::Change::Tree);   // first: what follows is told with the next frame
     std::unordered_map<std::uint64_t, FileNodePtr> now;
     for (const auto& n : rebuilt) now.emplace(n->id, n);
     if (fresh) now[fresh->id] = fresh;
@@ -456,7 +482,6 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileN
     if (!m_search_query.empty()) update_search();   // no hit may point at a node that went
     m_tiles_node_id = 0;
     discard_treemap_cache();
-    a11y::notify(*this, a11y::Change::Tree);
     request_repaint();
 }
 
@@ -482,7 +507,7 @@ void App::compress_folder(const FileNodePtr& node) {
     m_compress_cancel.store(false);
     m_compress_total = node->size;
     show_dialog(I18n::instance().trf("Compressing “%s” …", node->name.c_str()),
-                tr("This can take a while for large folders."), {DialogButton{620, tr("Cancel"), false, true}});
+                tr("This can take a while for large folders."), {DialogButton{cmd(Command::DialogStopPacking), tr("Cancel"), false, true}});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
     m_compress_thread = std::thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {

@@ -8,6 +8,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "commands.h"
 #include "i18n.h"
 #include "settings.h"
 
@@ -93,13 +94,13 @@ bool App::setting_chosen(Act act, int index) const {
     switch (act) {
     case Act::SettingsTheme: {
         const char* values[3] = {"auto", "light", "dark"};
-        const int i = index - 300;
-        return i >= 0 && i < 3 && s.theme == values[i];
+        const int i = index_in(index, Command::ThemeAuto, Command::ThemeDark);
+        return i >= 0 && s.theme == values[i];
     }
     case Act::SettingsLang: {
-        if (index == 200) return s.language == "auto";
+        if (index == cmd(Command::LanguageAuto)) return s.language == "auto";
         const std::vector<LanguageInfo> langs = I18n::instance().available();
-        const int i = index - 201;
+        const int i = index_in(index, Command::LanguageFirst, Command::LanguageLast);
         return i >= 0 && (std::size_t)i < langs.size() && s.language == langs[(std::size_t)i].code;
     }
     case Act::SettingsDedupe: return s.dedupe_hard_links;

@@ -50,27 +50,36 @@ void App::open_aggregate(const FileNodePtr& node) {
         zoom_into(node);
         return;
     }
-    const FileNodePtr cur = current();
-    // The overflow tile is made by the layout and is nobody's child; a group is its folder's.
-    const bool overflow = m_view_mode == ViewMode::Map && cur && !holds(*cur, node->id) &&
-                          std::any_of(m_tiles.begin(), m_tiles.end(), [&](const TreemapTile& t) { return t.node == node; });
+    // The overflow tile is made by the layout and is nobody's child; a group is its folder's
+    // (in the nested map, the folder whose tile holds its tile).
+    const int at = m_view_mode == ViewMode::Map ? tile_index(*node) : -1;
+    const FileNodePtr holder = at < 0 ? nullptr
+                               : m_tiles[(std::size_t)at].parent < 0 ? current()
+                                                                     : m_tiles[(std::size_t)m_tiles[(std::size_t)at].parent].node;
+    const bool overflow = holder && !holds(*holder, node->id);
     if (overflow) open_overflow(node);
     else open_group(node, GroupThen::Zoom);
 }
 
 void App::open_overflow(const FileNodePtr& tile) {
-    const FileNodePtr cur = current();
-    if (!tile || !cur) return;
+    if (!tile || !current()) return;
+    const int at = tile_index(*tile);
+    if (at < 0) return;
+    // The folder whose items it folds: the shown one, or in the nested map the folder whose tile
+    // holds it, entered on the way.
+    const std::int32_t level = m_tiles[(std::size_t)at].parent;
+    const std::vector<FileNodePtr> way = tile_way(at);
+    const FileNodePtr folder = way.empty() ? current() : way.back();
     std::unordered_set<std::uint64_t> shown;
     for (const TreemapTile& t : m_tiles)
-        if (t.node) shown.insert(t.node->id);
-    if (!shown.count(tile->id)) return;
+        if (t.node && t.parent == level) shown.insert(t.node->id);
     auto folded = std::make_shared<FileNode>(*tile);
     folded->children.clear();
-    for (const FileNodePtr& c : cur->children)
+    for (const FileNodePtr& c : folder->children)
         if (!shown.count(c->id)) folded->children.push_back(c);
     if (folded->children.empty()) return;
     folded->seal();
+    for (const FileNodePtr& f : way) m_path.push_back(f);
     m_path.push_back(std::move(folded));
     reset_view();
 }
@@ -83,7 +92,7 @@ void App::open_group(const FileNodePtr& group, GroupThen then) {
         return;
     }
     if (const char* why = group_refusal(*group)) {
-        show_dialog(tr("Small files"), tr(why), {DialogButton{602, "OK", false, true}});
+        show_dialog(tr("Small files"), tr(why), {ok_button()});
         return;
     }
     // The folder holding it: a group carries its folder's path.
@@ -174,7 +183,7 @@ void App::finish_group_listing() {
             const std::string reason = listing.error ? std::strerror(listing.error) : "";
             show_dialog(tr("Small files"),
                         I18n::instance().trf("“%s” could not be read again: %s", folder->name.c_str(), reason.c_str()),
-                        {DialogButton{602, "OK", false, true}});
+                        {ok_button()});
         } else {
             tree_update::Result update = tree_update::replaced(m_root, req.folder_path, req.group_id, listing.group);
             if (update.root && !update.cut.empty()) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app.h"
+#include "commands.h"
+#include "commands.h"
 #include "build_config.h"
 #include "format.h"
 #include "i18n.h"
@@ -135,10 +137,12 @@ gboolean App::on_key_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
     const guint keyval = event->keyval;
     const auto state = static_cast<GdkModifierType>(event->state);
     const bool alt = (state & GDK_MOD1_MASK) != 0;
-    // F5, F9, Alt+Up and Alt+Down are also menu accelerators. The canvas handles them itself from the
-    // current state (the menu's sensitivity is only refreshed when the pointer enters the bar), so
-    // when it acts on one of them the event stops here and the accelerator does not fire again.
-    const bool accel_key = keyval == GDK_KEY_F5 || keyval == GDK_KEY_F9 || (alt && (keyval == GDK_KEY_Up || keyval == GDK_KEY_Down));
+    // Some menu accelerators (F5, F9, Alt+Up, Alt+Down: MenuRow::canvas_key) are keys of the canvas
+    // too. It handles them itself from the current state (the menu's sensitivity is only refreshed
+    // when the pointer enters the bar), so when it acts on one of them the event stops here and
+    // the accelerator does not fire again.
+    const MenuRow* shortcut = commands::shortcut_row(keyval, state);
+    const bool accel_key = shortcut && shortcut->canvas_key;
     const bool overlay_open = app->m_overlay != Overlay::None;
     app->on_key(keyval, state);
     if (is_walk_key(keyval, state) && !alt) return TRUE;
@@ -251,7 +255,7 @@ void App::on_leave() {
 
 void App::open_delete_confirmation() {
     if (m_basket.empty()) {
-        show_dialog(tr("Delete list"), tr("The delete list is empty."), {DialogButton{602, "OK", false, true}});
+        show_dialog(tr("Delete list"), tr("The delete list is empty."), {ok_button()});
         return;
     }
     std::string message = I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?",
@@ -259,7 +263,8 @@ void App::open_delete_confirmation() {
                                                 fmt::count((std::int64_t)m_basket.size()).c_str(),
                                                 fmt::bytes(basket_total_bytes()).c_str());
     show_dialog(tr("Move to Trash"), message,
-                {DialogButton{600, tr("Cancel"), false, true}, DialogButton{601, tr("Move to Trash"), true, false}});
+                {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true},
+                 DialogButton{cmd(Command::DialogMoveToTrash), tr("Move to Trash"), true, false}});
 }
 
 void App::on_click(double x, double y, bool right) {
@@ -510,11 +515,13 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_Up:
     case GDK_KEY_KP_Up:
         if (alt) go_up();
+        else if (ctrl) walk_level(false);
         else move_selection(Step::Up);
         break;
     case GDK_KEY_Down:
     case GDK_KEY_KP_Down:
         if (alt) zoom_into_largest();
+        else if (ctrl) walk_level(true);
         else move_selection(Step::Down);
         break;
     case GDK_KEY_Left:

@@ -154,6 +154,7 @@ void App::finish_scan() {
         for (std::int32_t& n : m_skipped_by) n = 0;
     }
     m_root = std::move(result);
+    a11y::notify(*this, a11y::Change::View);   // first: what follows is told with the next frame
     m_path.clear();
     debug_log::line("scan finished %s", m_root ? m_root->path().c_str() : "");
     if (const std::unique_ptr<KeptPlace> kept = std::move(m_kept_place); kept && m_root) restore_place(*kept);
@@ -162,7 +163,7 @@ void App::finish_scan() {
     m_tiles_node_id = 0;
     discard_treemap_cache();
     if (history_applies()) start_history_job(true, true, {});
-    a11y::notify(*this, a11y::Change::View);
+    a11y::announce(*this, status_texts().summary);   // "Scan complete: 1,204 files · 0.3 s"
     request_repaint();
 }
 
