@@ -10,6 +10,7 @@
 #include "accessible.h"
 #include "app.h"
 #include "commands.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "deletion_guard.h"
 #include "format.h"
@@ -152,20 +153,26 @@ gboolean on_compress_done(gpointer self) {
 }  // namespace
 
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out) {
-    // No junk bytes below (FileNode::reclaimable): nothing to find, so the walk stays on the
+    // Depth first in the children's order, with a stack of its own (any depth). A node without
+    // junk bytes below (FileNode::reclaimable) has nothing to find, so the walk stays on the
     // paths to junk instead of visiting the whole tree (it runs after every deletion).
-    if (!node || node->reclaimable <= 0) return;
-    if (node->is_junk) {
-        if (node->size <= 0 || node->is_readonly || shell_ops::lies_in_trash(node->path())) return;
-        if (!refused_for_cleanup(*node)) {
-            out.push_back(node);
-            return;   // a junk folder counts once as a whole; its junk descendants are never counted again
+    std::vector<const FileNodePtr*> stack{&node};
+    while (!stack.empty()) {
+        const FileNodePtr& n = *stack.back();
+        stack.pop_back();
+        if (!n || n->reclaimable <= 0) continue;
+        if (n->is_junk) {
+            if (n->size <= 0 || n->is_readonly || shell_ops::lies_in_trash(n->path())) continue;
+            if (!refused_for_cleanup(*n)) {
+                out.push_back(n);
+                continue;   // a junk folder counts once as a whole; its junk descendants are never counted again
+            }
+            // A folder the guard keeps only as itself (~/.cache): what it holds is judged entry by
+            // entry. Anything protected with its whole tree hides the tree.
+            if (n->path_repaired || !junk_contents_reclaimable(*n)) continue;
         }
-        // A folder the guard keeps only as itself (~/.cache): what it holds is judged entry by
-        // entry. Anything protected with its whole tree hides the tree.
-        if (node->path_repaired || !junk_contents_reclaimable(*node)) return;
+        for (auto c = n->children.rbegin(); c != n->children.rend(); ++c) stack.push_back(&*c);
     }
-    for (const auto& c : node->children) collect_reclaimable(c, out);
 }
 
 bool App::is_in_basket(const FileNodePtr& node) const { return node && is_in_basket(*node); }
@@ -301,7 +308,7 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
     m_deleting = true;
     ++m_trash_generation;   // a measurement of the record this job replaces is of no use any more
     if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = std::thread([this, trash, paths = std::move(paths), root = m_root_on_disk, volume_of = m_scan_root]() {
+    m_delete_thread = start_thread([this, trash, paths = std::move(paths), root = m_root_on_disk, volume_of = m_scan_root]() {
         shell_ops::TrashResult r = trash ? shell_ops::move_to_trash(paths) : shell_ops::delete_permanently(paths);
         auto shown = [&](std::vector<std::string>& list) {
             for (std::string& p : list) p = scan_root::to_shown(root, p);
@@ -510,7 +517,7 @@ void App::compress_folder(const FileNodePtr& node) {
                 tr("This can take a while for large folders."), {DialogButton{cmd(Command::DialogStopPacking), tr("Cancel"), false, true}});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
-    m_compress_thread = std::thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {
+    m_compress_thread = start_thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {
         std::string result = shell_ops::compress_folder(
             path, [this](std::int64_t bytes) { m_compress_done.store(bytes); }, &m_compress_cancel);
         std::int64_t size = 0;

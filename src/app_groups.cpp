@@ -9,6 +9,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "i18n.h"
 #include "tree_update.h"
@@ -137,7 +138,7 @@ void App::start_next_group() {
         debug_log::line("group listing %s", next.folder_path.c_str());
         // The thread holds the folder and the group (immutable) until it ends, and lets go of
         // them there, off the main thread.
-        m_group_thread = std::thread([this, f, g, dedupe, root]() {
+        m_group_thread = start_thread([this, f, g, dedupe, root]() {
             group_listing::Listing listing = group_listing::open(*f, *g, dedupe, root);
             {
                 std::lock_guard<std::mutex> lock(m_result_mutex);

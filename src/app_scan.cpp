@@ -5,6 +5,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "settings.h"
 #include "shell_ops.h"
@@ -80,7 +81,7 @@ void App::start_scan(const std::string& path_in) {
 
     auto* message = new ScanIdle{this, generation};
     ScanProgress* progress = m_progress.get();
-    m_scan_thread = std::thread([this, path, progress, options, message] {
+    m_scan_thread = start_thread([this, path, progress, options, message] {
         FileNodePtr result = scanner::scan(path, *progress, options);
         FileNodePtr replaced;
         {
