@@ -971,10 +971,21 @@ public:
     // start, release_tree); a measurement of an older one is dropped. Main thread only.
     std::uint32_t m_trash_generation = 0;
     std::thread m_trash_measure_thread;      // joined by the measurement's completion and ~App
-    // Progress of the current or last scan. Replaced only after its scan thread was joined, so the
-    // thread's plain pointer stays valid; the record synchronises itself.
-    std::unique_ptr<ScanProgress> m_progress;
-    std::thread m_scan_thread;               // joined by cancel_scan and finish_scan before reuse
+    // Progress of the current or last scan, shared with its thread (which may outlive a cancel);
+    // the record synchronises itself.
+    std::shared_ptr<ScanProgress> m_progress;
+    // What the scan or reading thread shares with the App: the App while it still wants the
+    // result. cancel_scan takes the App away under the lock, so a thread that ends after a cancel
+    // drops its result itself and never touches the App again.
+    struct ScanLink {
+        std::mutex mutex;
+        App* app = nullptr;
+    };
+    std::shared_ptr<ScanLink> m_scan_link;   // made by start_scan and open_scan_file, dropped by cancel_scan
+    // Joined by finish_scan and finish_open once it has posted its result; a thread still busy
+    // when the scan is cancelled (or the App goes) is handed to m_reaper, which joins it on its
+    // own thread: the main thread never waits for a busy job.
+    std::thread m_scan_thread;
     std::thread m_delete_thread;
     std::thread m_compress_thread;
     bool m_compressing = false;
