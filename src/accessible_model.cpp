@@ -215,13 +215,16 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
 
     // The headings: the four that sort, then Share, which does not.
     static const char* const KEYS[COLUMN_COUNT] = {"Name", "Size", "Files", "Modified", "Share"};
-    static const SortField FIELDS[4] = {SortField::Name, SortField::Size, SortField::Files, SortField::Modified};
+    const bool growth = m_app.m_color_mode == ColorMode::Growth;
+    const SortField FIELDS[4] = {SortField::Name, SortField::Size, SortField::Files,
+                                 growth ? SortField::Change : SortField::Modified};
+    const TreeSort shown = m_app.view_sort();
     const RectF heading{c.x, c.y, c.w, 26};
     for (int col = 0; col < COLUMN_COUNT; ++col) {
         Element h;
         h.key = "head:" + std::to_string(col);
         h.role = Role::ColumnHeader;
-        h.name = tr(KEYS[col]);
+        h.name = tr(col == 3 && growth ? "Change" : KEYS[col]);
         h.rect = m_app.tree_cell_rect(heading, col);
         h.column = col;
         if (col < 4) {
@@ -230,8 +233,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
             h.actions = ACTIVATE;
             for (const App::HitTarget* ht : targets)
                 if (ht->act == Act::SortColumn && ht->index == h.index) h.rect = ht->rect;
-            if (m_app.m_sort.field == FIELDS[col])
-                h.description = tr(m_app.m_sort.ascending ? "Sorted ascending" : "Sorted descending");
+            if (shown.field == FIELDS[col]) h.description = tr(shown.ascending ? "Sorted ascending" : "Sorted descending");
         }
         add(std::move(h), table);
     }
@@ -773,6 +775,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
         case SortField::Files: return tr("Files");
         case SortField::Created: return tr("Created");
         case SortField::Modified: return tr("Modified");
+        case SortField::Change: return tr("Change");
         }
         return "";
     }

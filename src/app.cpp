@@ -25,6 +25,7 @@ SortField sort_field_from(const std::string& word) {
     if (word == "files") return SortField::Files;
     if (word == "created") return SortField::Created;
     if (word == "modified") return SortField::Modified;
+    if (word == "change") return SortField::Change;
     return SortField::Size;
 }
 
