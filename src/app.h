@@ -505,7 +505,10 @@ public:
     void finish_empty_trash();    // the completion, on the main thread
     // Measures the job's trash folders on a thread of their own (shell_ops::trash_size); a
     // result that arrives after the record, a job or a scan moved on is dropped.
-    void measure_job_trash();
+    // Measures the job's trash folders; `keep_figure`: the figure shown stays offered until the new
+    // one comes (the confirmation dialog measures again while it is open).
+    void measure_job_trash(bool keep_figure = false);
+    std::string empty_trash_message() const;   // the confirmation's text: the figure and the folders
     void finish_trash_measure();   // the completion, on the main thread
     // Where a trash folder the job used lies inside the shown tree: its shown path ("" when not).
     std::string trash_in_tree(const std::string& trash_dir) const;
