@@ -133,6 +133,11 @@ const MenuRow TOOLS_ROWS[] = {
 };
 
 const MenuRow HELP_ROWS[] = {
+    {.label = "Keyboard shortcuts", .command = Command::KeyboardShortcuts, .shortcut = {GDK_KEY_F1, NO_MODS},
+     .canvas_key = true, .keeps_overlay = true, .run = [](App& a, const FileNodePtr&) {
+         if (a.m_overlay != App::Overlay::None) a.close_overlay();
+         a.open_shortcuts();
+     }},
     {.label = "About %s", .command = Command::About, .keeps_overlay = true,
      .label_now = [](const App&) { return I18n::instance().trf("About %s", PRODUCT_NAME); },
      .run = [](App& a, const FileNodePtr&) { a.open_about(); }},
