@@ -130,7 +130,7 @@ std::vector<std::vector<Expected>> expected_items() {
          {0, ""},
          {711, mnemonic(std::string(tr("Settings")) + ell)},
          {721, mnemonic(std::string(tr("Forget scan history")) + ell)}},
-        {{400, mnemonic(I18n::instance().trf("About %s", "Kelvora"))}},
+        {{401, mnemonic(tr("Keyboard shortcuts"))}, {400, mnemonic(I18n::instance().trf("About %s", "Kelvora"))}},
     };
 }
 
@@ -212,7 +212,7 @@ TEST_F(AppMenuBar, BuiltWithTheWindowAboveTheCanvas) {
     };
     const Accel accels[] = {{GDK_KEY_o, GDK_CONTROL_MASK}, {GDK_KEY_q, GDK_CONTROL_MASK}, {GDK_KEY_F5, GdkModifierType(0)},
                             {GDK_KEY_Up, GDK_MOD1_MASK},   {GDK_KEY_Down, GDK_MOD1_MASK}, {GDK_KEY_s, GDK_CONTROL_MASK},
-                            {GDK_KEY_z, GDK_CONTROL_MASK}, {GDK_KEY_l, GDK_CONTROL_MASK}};
+                            {GDK_KEY_z, GDK_CONTROL_MASK}, {GDK_KEY_l, GDK_CONTROL_MASK}, {GDK_KEY_F1, GdkModifierType(0)}};
     for (const Accel& a : accels) EXPECT_EQ(accel_count(app(), a.key, a.mods), 1u) << a.key;
 }
 
