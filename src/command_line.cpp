@@ -26,6 +26,9 @@ constexpr Option OPTIONS[] = {
      "Write the scan to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output) instead of opening "
      "the window.",
      false},
+    {"--one-file-system", "-x", nullptr, ValueKind::None,
+     "Do not enter other file systems mounted below the folder, for this run.", false},
+    {"--si", nullptr, nullptr, ValueKind::None, "Show sizes in powers of 1000 (kB, MB, GB), for this run.", false},
     {"--help", "-h", nullptr, ValueKind::None, "Show this help.", false},
     {"--version", nullptr, nullptr, ValueKind::None, "Show the version.", false},
     {"--display", nullptr, "DISPLAY", ValueKind::Display, "Use the X display DISPLAY.", true},
@@ -84,6 +87,7 @@ const Settings& load_settings() {
     SettingsStore& store = SettingsStore::instance();
     store.load();
     I18n::instance().set_language(store.get().language);
+    fmt::set_units(store.get().size_units == "si" ? fmt::Units::Si : fmt::Units::Binary);
     return store.get();
 }
 
@@ -97,7 +101,8 @@ int run_export(const Arguments& args) {
     const std::string folder = absolute(args.operands.empty() ? "." : args.operands[0]);
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
-    options.one_filesystem = settings.one_filesystem;
+    options.one_filesystem = settings.one_filesystem || args.has("--one-file-system");
+    if (args.has("--si")) fmt::set_units(fmt::Units::Si);   // the progress line's sizes
 
     ScanProgress progress;
     const bool show = ::isatty(STDERR_FILENO) == 1;
