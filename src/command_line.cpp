@@ -33,7 +33,6 @@ constexpr Option OPTIONS[] = {
      "Read the scan saved in FILE (\"-\" for standard input) instead of scanning a folder: in the window, or with "
      "--export, to convert it entry for entry as ncdu -f FILE -o OUT does.",
      false},
->>>>>>> main
     {"--help", "-h", nullptr, ValueKind::None, "Show this help.", false},
     {"--version", nullptr, nullptr, ValueKind::None, "Show the version.", false},
     {"--display", nullptr, "DISPLAY", ValueKind::Display, "Use the X display DISPLAY.", true},
