@@ -105,7 +105,9 @@ std::vector<App::FocusStop> App::overlay_focus_chain() const {
         if (m_largest && !m_largest->files.empty()) out.push_back(FocusStop{});   // the list: arrows walk its rows
         break;
     case Overlay::Settings:
-    case Overlay::About: break;
+    case Overlay::Sizes:
+    case Overlay::About:
+    case Overlay::Shortcuts: break;
     }
     for (std::size_t i = std::min(m_overlay_targets_begin, m_targets.size()); i < m_targets.size(); ++i) {
         const HitTarget& t = m_targets[i];

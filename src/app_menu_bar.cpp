@@ -87,6 +87,7 @@ const char* sort_word(SortField field) {
     case SortField::Files: return "files";
     case SortField::Created: return "created";
     case SortField::Modified: return "modified";
+    case SortField::Change: return "change";
     case SortField::Size: break;
     }
     return "size";
@@ -204,6 +205,13 @@ void App::save_view_settings() {
 
 void App::open_settings() {
     m_overlay = Overlay::Settings;
+    overlay_opened();
+    a11y::notify(*this, a11y::Change::Overlay);
+    request_repaint();
+}
+
+void App::open_shortcuts() {
+    m_overlay = Overlay::Shortcuts;
     overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();

@@ -36,6 +36,7 @@ enum class Command : std::int32_t {
 
     // Help menu.
     About = 400,
+    KeyboardShortcuts = 401,
 
     // The tile menu (a tile's or a row's own menu).
     TileReveal = 500,
@@ -78,6 +79,8 @@ enum class Command : std::int32_t {
     ForgetHistory = 721,
     CompareWith = 722,             // the submenu below
     LargestFiles = 730,
+    FileTypes = 731,
+    SizeDistribution = 732,
     DetailsPanel = 740,
     MapDepth = 745,                // the submenu of the four below
     MapDepthOne = 746,
