@@ -795,6 +795,7 @@ public:
     bool m_trash_measure_again = false;      // another was asked for while it ran: started by its completion
     bool m_trash_measured = false;           // m_trash_bytes belongs to the finished record as it is now
     std::int64_t m_trash_bytes = 0;
+    std::int64_t m_trash_unknown = 0;        // items in it whose record is missing or damaged
     // Bumped by every measurement start and whenever the record or its trash changes (a job
     // start, release_tree); a measurement of an older one is dropped. Main thread only.
     std::uint32_t m_trash_generation = 0;

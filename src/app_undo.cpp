@@ -201,11 +201,15 @@ void App::confirm_empty_trash() {
     if (!empty_trash_offered()) return;
     DialogButton go{EMPTY_TRASH_CONFIRMED, tr("Empty Trash"), true, false};
     go.irreversible = true;
-    show_dialog(tr("Empty Trash"),
-                I18n::instance().trf("Delete everything in the Trash for good (%s), including what was put there "
-                                     "before? This cannot be undone.",
-                                     fmt::bytes(m_trash_bytes).c_str()),
-                {DialogButton{600, tr("Cancel"), false, true}, go});
+    std::string message = I18n::instance().trf("Delete everything in the Trash for good (%s), including what was put there "
+                                               "before? This cannot be undone.",
+                                               fmt::bytes(m_trash_bytes).c_str());
+    // Items whose record is damaged cannot be put back by anyone: the user is told before they go.
+    if (m_trash_unknown > 0)
+        message += "\n\n" + I18n::instance().trn("Origin unknown (damaged trash record): %s item|Origin unknown (damaged trash "
+                                                 "record): %s items",
+                                                 m_trash_unknown, fmt::count(m_trash_unknown).c_str());
+    show_dialog(tr("Empty Trash"), message, {DialogButton{600, tr("Cancel"), false, true}, go});
 }
 
 std::string App::trash_in_tree(const std::string& trash_dir) const {
@@ -359,6 +363,7 @@ void App::finish_trash_measure() {
     }
     if (generation == m_trash_generation) {
         m_trash_bytes = usage.bytes;
+        m_trash_unknown = usage.unknown_origin;
         m_trash_measured = true;
         debug_log::line("trash measured: %lld bytes", (long long)usage.bytes);
         request_repaint();

@@ -69,8 +69,10 @@ void SettingsStore::load() {
     // a file without valid keys.
     std::string text;
     if (!read_small_file(path(), SETTINGS_MAX_BYTES, text)) return;
-    Settings& s = m_settings;
+    apply_settings_text(text, m_settings);
+}
 
+void apply_settings_text(const std::string& text, Settings& s) {
     const std::string language = scan_value(text, "language");
     if (language == "auto" || (!language.empty() && language_is_known(language))) s.language = language;
     take_if_accepted(s.theme, scan_value(text, "theme"), {"auto", "light", "dark"});

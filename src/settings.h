@@ -14,6 +14,10 @@ struct Settings {
     bool keep_history = true;   // snapshots of completed scans, for the Growth mode (history.h)
 };
 
+// Takes the valid values found in the text of a settings file into `s`; every other field keeps
+// its value (the sort direction reads as descending unless the text says otherwise).
+void apply_settings_text(const std::string& text, Settings& s);
+
 // Main thread only.
 class SettingsStore {
 public:

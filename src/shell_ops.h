@@ -24,6 +24,10 @@ struct TrashRecord {
     std::string trash_dir;   // the trash folder T (holding files/ and info/), as this process reaches it
     std::string name;        // its name in T/files (report.2.pdf when report.pdf was taken); its
                              // record is T/info/<name>.trashinfo
+    // The item moved (device, inode, file type): only that item is ever put back. 0 when unknown.
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
+    std::uint32_t kind = 0;
 };
 
 struct TrashResult {
@@ -49,6 +53,8 @@ struct RestoreResult {
 struct TrashUsage {
     std::int64_t bytes = 0;   // disk space of everything in files/ and info/
     std::int64_t items = 0;   // entries in files/
+    // Entries of files/ whose record is missing or damaged: where they came from is unknown.
+    std::int64_t unknown_origin = 0;
 };
 
 struct EmptyResult {
@@ -84,6 +90,9 @@ TrashResult delete_permanently(const std::vector<std::string>& paths);
 // Whether `path` is a trash folder (the home trash, a volume's .Trash, .Trash/UID or .Trash-UID)
 // or lies inside one. Such items cannot be moved to a trash.
 bool lies_in_trash(const std::string& path);
+// The decoded Path= of a .trashinfo record's text (its "[Trash Info]" group), "" when the record
+// is damaged: empty, cut short, without that group or that key, or naming no usable path.
+std::string trash_record_path(const std::string& text);
 // Puts each recorded item back from files/ at the path its record names, then removes the record.
 // Never replaces anything: an item whose original name is taken, whose folder is gone or lies on
 // another file system, or whose record no longer matches, stays in the trash (not_restored).

@@ -1190,7 +1190,31 @@ protected:
         for (const auto& [name, path] : records_of(home_trash()))
             EXPECT_TRUE(exists_l(home_trash() + "/files/" + name)) << "record without its item: " << name;
     }
-    std::mt19937 m_rng{20260521};
+    // Every record in the trash says where its item came from: none was left empty or cut short.
+    void expect_no_damaged_record() {
+        if (!exists_l(home_trash() + "/info")) return;
+        for (const auto& name : entries_of(home_trash() + "/info")) {
+            const std::string text = read_file(home_trash() + "/info/" + name);
+            EXPECT_NE(shell_ops::trash_record_path(text), "") << name << ": \"" << text << "\"";
+        }
+    }
+    // The kill moments come from a seed that is logged, so that a failing run can be repeated
+    // with KELVORA_FAULT_SEED.
+    static std::uint32_t seed() {
+        static const std::uint32_t s = [] {
+            const char* given = std::getenv("KELVORA_FAULT_SEED");
+            const std::uint32_t v = given && *given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+                                                    : std::random_device{}();
+            std::printf("fault injection seed: %u (repeat with KELVORA_FAULT_SEED=%u)\n", v, v);
+            return v;
+        }();
+        return s;
+    }
+    void SetUp() override {
+        TrashTest::SetUp();
+        RecordProperty("seed", std::to_string(seed()));
+    }
+    std::mt19937 m_rng{seed()};
 };
 
 TEST_F(FaultInjection, TrashKilledAtRandomMomentsLosesNothing) {
@@ -1252,6 +1276,7 @@ TEST_F(FaultInjection, RestoreKilledAtRandomMomentsLosesNothing) {
         ASSERT_EQ(t.failed_count, 0) << t.error;
         killed += run_and_kill([&] { shell_ops::restore_from_trash(t.records); }, full, m_rng) ? 1 : 0;
         expect_each_file_accounted_for(files);
+        expect_no_damaged_record();
         expect_bystanders(n);
         // Undone again by the next run: everything that was still in the trash comes back.
         shell_ops::RestoreResult r = shell_ops::restore_from_trash(t.records);
@@ -1261,6 +1286,41 @@ TEST_F(FaultInjection, RestoreKilledAtRandomMomentsLosesNothing) {
     }
     EXPECT_GE(killed, FAULT_KILLS);
     expect_no_orphan_records_after_tidy();
+}
+
+TEST_F(FaultInjection, EmptyTrashKilledAtRandomMomentsLosesNothingElse) {
+    // Each round trashes a thousand files, then empties the trash and is killed on the way.
+    constexpr int count = 1000;
+    const std::vector<std::string> calibration = make_round(999, count);
+    ASSERT_EQ(shell_ops::move_to_trash(calibration).failed_count, 0);
+    const std::int64_t full = time_us([&] { shell_ops::empty_trash({home_trash()}); });
+    int killed = 0;
+    for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<std::string> files = make_round(n, count);
+        shell_ops::TrashResult t = shell_ops::move_to_trash(files);
+        ASSERT_EQ(t.failed_count, 0) << t.error;
+        killed += run_and_kill([&] { shell_ops::empty_trash({home_trash()}); }, full, m_rng) ? 1 : 0;
+        // What is still in the trash is whole and still says where it came from; nothing went
+        // from the items' old places or beside them.
+        const auto recs = records_of(home_trash());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            EXPECT_FALSE(exists_l(files[i])) << files[i];
+            const std::string name = t.records[i].name;
+            if (exists_l(home_trash() + "/files/" + name)) {
+                EXPECT_EQ(read_file(home_trash() + "/files/" + name), content_of((int)i)) << name;
+                EXPECT_EQ(recs.count(name), 1u) << name;
+            }
+        }
+        expect_no_damaged_record();
+        expect_bystanders(n);
+        // The next run finishes the job.
+        const shell_ops::EmptyResult e = shell_ops::empty_trash({home_trash()});
+        EXPECT_EQ(e.failed_count, 0) << e.error;
+        EXPECT_EQ(entries_of(home_trash() + "/files"), std::vector<std::string>{});
+        EXPECT_EQ(entries_of(home_trash() + "/info"), std::vector<std::string>{});
+    }
+    EXPECT_GE(killed, FAULT_KILLS);
 }
 
 }  // namespace
