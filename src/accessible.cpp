@@ -796,7 +796,8 @@ const gchar* kv_item_action_localized_name(AtkAction* action, gint n) {
     const Element* e = element_of(KV_ITEM(action));
     if (!e) return nullptr;
     switch (action_bit(*e, n)) {
-    case 0: return e->role == Role::ListItem || e->role == Role::TableCell ? tr("Select") : tr("Open");
+    case 0:
+    case 5: return e->role == Role::ListItem || e->role == Role::TableCell ? tr("Select") : tr("Open");
     case 1: return tr("Zoom in");
     case 2: return tr("Open menu");
     case 3: {
@@ -1096,6 +1097,7 @@ void notify(App& app, Change change) {
     if (!s || !s->asked) return;
     switch (change) {
     case Change::Selection:
+    case Change::Focus:
         // The selected item was painted in the last frame: its object is told at once.
         s->stale = true;
         refresh(acc);

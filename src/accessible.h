@@ -36,8 +36,9 @@ enum Action : unsigned {
     MENU = 1u << 2,       // "menu": the tile menu, as a right click opens it
     MARK = 1u << 3,       // "mark": onto or off the delete list
     EXPAND = 1u << 4,     // "expand or contract": a Tree view folder row
+    CLICK = 1u << 5,      // "click": the same as "activate", the name GTK's buttons offer
 };
-constexpr int ACTION_COUNT = 5;
+constexpr int ACTION_COUNT = 6;
 const char* action_name(int bit_index);   // "activate", "zoom", ...; null past the last
 
 // Columns of the Tree view's table, in painting order.
@@ -113,7 +114,7 @@ GtkWidget* canvas_new(App* app);
 
 // Hooks from App: something a screen reader follows changed. Does nothing while no accessible
 // object exists; otherwise the events go out now (selection) or after the next frame (the rest).
-enum class Change : std::int32_t { Selection, View, Overlay, Language, Tree };
+enum class Change : std::int32_t { Selection, Focus, View, Overlay, Language, Tree };
 void notify(App& app, Change change);
 
 // Item objects made so far in this process, and whether any accessible of the canvas exists

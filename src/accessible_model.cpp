@@ -11,9 +11,9 @@
 
 #include "accessible.h"
 #include "build_config.h"
+#include "commands.h"
 #include "format.h"
 #include "i18n.h"
-#include "settings.h"
 #include "tile_color.h"
 
 namespace a11y {
@@ -22,7 +22,7 @@ namespace {
 
 using Act = App::Act;
 
-const char* const ACTION_NAMES[ACTION_COUNT] = {"activate", "zoom", "menu", "mark", "expand or contract"};
+const char* const ACTION_NAMES[ACTION_COUNT] = {"activate", "zoom", "menu", "mark", "expand or contract", "click"};
 
 // Acts that only the overlays paint; everything else belongs to the frame below them.
 bool overlay_act(Act act) {
@@ -42,7 +42,7 @@ bool frame_act(Act act) {
     case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
     case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
-    case Act::BannerEmptyTrash:
+    case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath:
         return true;
     default:
         return false;
@@ -74,7 +74,6 @@ bool inside(const RectF& box, const RectF& r) {
 
 // The segment and settings choices that show a state of their own.
 bool checked_state(const App& app, const App::HitTarget& t, bool& checkable) {
-    const Settings& s = SettingsStore::instance().get();
     checkable = true;
     switch (t.act) {
     case Act::ModeCategory: return app.m_color_mode == ColorMode::Category;
@@ -82,23 +81,18 @@ bool checked_state(const App& app, const App::HitTarget& t, bool& checkable) {
     case Act::ModeGrowth: return app.m_color_mode == ColorMode::Growth;
     case Act::ViewMap: return app.m_view_mode == ViewMode::Map;
     case Act::ViewTree: return app.m_view_mode == ViewMode::Tree;
-    case Act::SettingsTheme: {
-        const char* values[3] = {"auto", "light", "dark"};
-        const int i = t.index - 300;
-        return i >= 0 && i < 3 && s.theme == values[i];
-    }
-    case Act::SettingsLang: {
-        if (t.index == 200) return s.language == "auto";
-        const std::vector<LanguageInfo> langs = I18n::instance().available();
-        const int i = t.index - 201;
-        return i >= 0 && (std::size_t)i < langs.size() && s.language == langs[(std::size_t)i].code;
-    }
-    case Act::SettingsDedupe: return s.dedupe_hard_links;
-    case Act::SettingsOneFs: return s.one_filesystem;
-    case Act::SettingsHistory: return s.keep_history;
+    case Act::SettingsTheme: case Act::SettingsLang: case Act::SettingsDedupe: case Act::SettingsOneFs:
+    case Act::SettingsHistory:
+        return app.setting_chosen(t.act, t.index);
     case Act::LargestMark: return app.is_in_basket(t.node);
     default: checkable = false; return false;
     }
+}
+
+// Controls a click presses: they offer "click" beside "activate", as GTK's buttons and links do.
+bool clickable(Role role) {
+    return role == Role::PushButton || role == Role::ToggleButton || role == Role::RadioButton ||
+           role == Role::CheckBox || role == Role::Link;
 }
 
 Role role_of(const App::HitTarget& t) {
@@ -113,6 +107,7 @@ Role role_of(const App::HitTarget& t) {
     case Act::LinkWebsite: case Act::CurrentFolder:
         return Role::Link;
     case Act::Tile: return Role::ListItem;
+    case Act::SearchField: return Role::Entry;
     default: return Role::PushButton;
     }
 }
@@ -157,6 +152,14 @@ private:
     void table(const std::vector<const App::HitTarget*>& targets, int parent);
     void overlay(const std::vector<const App::HitTarget*>& targets);
     void status_texts(int parent);
+    // The element that stands for a focus stop, from element `from` on; -1 when none does.
+    int find_stop(const App::FocusStop& stop, std::size_t from) const {
+        for (std::size_t i = from; i < m_model.elements.size(); ++i) {
+            const Element& e = m_model.elements[i];
+            if (e.act == stop.act && e.index == stop.index && (e.node ? e.node->id : 0) == stop.node) return (int)i;
+        }
+        return -1;
+    }
 
     const App& m_app;
     Model m_model;
@@ -182,6 +185,8 @@ int Builder::control(const App::HitTarget& t, int parent) {
     e.index = t.index;
     e.node = t.node;
     e.actions = ACTIVATE;
+    if (clickable(e.role)) e.actions |= CLICK;
+    e.focusable = true;
     e.checked = checked_state(m_app, t, e.checkable);
     if (t.act == Act::CurrentFolder && t.node) {
         node_item(e, *t.node, nullptr);
@@ -411,7 +416,6 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         if (m_app.m_compressing)
             label("dlabel:progress", compress_progress_text(m_app.m_compress_done.load(), m_app.m_compress_total), box,
                   dialog);
-        bool default_given = false;
         for (const App::DialogButton& b : m_app.m_dialog_buttons) {
             Element e;
             e.key = "dbutton:" + std::to_string(b.id);
@@ -421,9 +425,10 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
             e.act = Act::DialogButton;
             e.index = b.id;
             e.actions = ACTIVATE;
+            e.actions |= CLICK;
             e.focusable = true;
-            if (!b.cancel && !default_given) {
-                default_given = true;
+            // Return presses the focused button.
+            if (m_app.m_overlay_focus == App::FocusStop{Act::DialogButton, b.id, 0}) {
                 e.is_default = true;
                 m_model.focus = (int)m_model.elements.size();
             }
@@ -512,9 +517,9 @@ Model Builder::run() {
             --frame_end;
         }
     }
-    enum Region { TOOLBAR, PATH, SEARCH, DENIED, CONTENT, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
+    enum Region { TOOLBAR, PATH, SEARCH, DENIED, CONTENT, DETAILS, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
     const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search, &a.m_r_denied, &a.m_r_content,
-                                 &a.m_r_freed,   &a.m_r_basket,  &a.m_r_legend, &a.m_r_status};
+                                 &a.m_r_details, &a.m_r_freed,   &a.m_r_basket, &a.m_r_legend, &a.m_r_status};
     std::vector<const App::HitTarget*> by_region[REGIONS];
     for (std::size_t i = 0; i < frame_end; ++i) {
         const App::HitTarget& t = a.m_targets[i];
@@ -543,9 +548,16 @@ Model Builder::run() {
         entry.name = tr("Search");
         entry.description = a.m_search_query.empty() ? std::string(tr("Type to search")) : a.m_search_query;
         entry.rect = a.m_r_search;
+        entry.act = Act::SearchField;
+        entry.focusable = true;
+        std::vector<const App::HitTarget*> others;
+        for (const App::HitTarget* t : by_region[SEARCH]) {
+            if (t->act == Act::SearchField) entry.rect = t->rect;
+            else others.push_back(t);
+        }
         add(std::move(entry), g);
         label("label:search", a.search_count_text(), a.m_r_search, g);
-        controls(SEARCH, g);
+        for (const App::HitTarget* t : others) control(*t, g);
     }
     if (a.m_r_denied.h > 0) {
         const std::string text = a.denied_banner_text();
@@ -554,6 +566,14 @@ Model Builder::run() {
         controls(DENIED, g);
     }
     content(by_region[CONTENT], -1);
+    if (a.m_r_details.h > 0) {
+        // Each row as one label, "Owner: ada", in the panel's order.
+        const int g = group("group:details", Role::Panel, tr("Details"), a.m_r_details);
+        int i = 0;
+        for (const App::DetailsRow& row : a.details_rows())
+            label("details:" + std::to_string(i++), row.label + ": " + row.value, a.m_r_details, g);
+        controls(DETAILS, g);
+    }
     if (a.m_r_freed.h > 0) {
         const std::string text = a.freed_banner_text();
         const int g = group("group:freed", Role::InfoBar, text, a.m_r_freed);
@@ -583,7 +603,13 @@ Model Builder::run() {
     // Everything beneath an open overlay is painted dimmed and takes no clicks.
     if (a.m_overlay != App::Overlay::None) {
         for (Element& e : m_model.elements) e.enabled = false;
+        const std::size_t frame_elements = m_model.elements.size();
         overlay(overlay_targets);
+        // The focused control of the overlay, once the keyboard moved it there.
+        if (a.m_overlay_focus.act != Act::None)
+            if (const int i = find_stop(a.m_overlay_focus, frame_elements); i >= 0) m_model.focus = i;
+    } else if (a.m_focus.act != Act::None && find_stop(a.m_focus, 0) >= 0) {
+        m_model.focus = find_stop(a.m_focus, 0);
     } else if (a.m_selected) {
         for (std::size_t i = 0; i < m_model.elements.size(); ++i) {
             const Element& e = m_model.elements[i];
@@ -648,13 +674,13 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::AppMenu: return tr("Settings");
     case Act::SettingsTheme: {
         const char* labels[3] = {"Automatic", "Light", "Dark"};
-        const int i = t.index - 300;
-        return i >= 0 && i < 3 ? tr(labels[i]) : "";
+        const int i = index_in(t.index, Command::ThemeAuto, Command::ThemeDark);
+        return i >= 0 ? tr(labels[i]) : "";
     }
     case Act::SettingsLang: {
-        if (t.index == 200) return tr("Automatic");
+        if (t.index == cmd(Command::LanguageAuto)) return tr("Automatic");
         const std::vector<LanguageInfo> langs = I18n::instance().available();
-        const int i = t.index - 201;
+        const int i = index_in(t.index, Command::LanguageFirst, Command::LanguageLast);
         return i >= 0 && (std::size_t)i < langs.size() ? langs[(std::size_t)i].native_name : "";
     }
     case Act::SettingsDedupe: return tr("Count hard links only once");
@@ -712,6 +738,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
         return tr("Close");
     case Act::LinkWebsite: return KELVORA_WEBSITE;
     case Act::SearchClose: return tr("Close");
+    case Act::SearchField: return tr("Search");
     case Act::SearchNext: return tr("Next");
     case Act::CurrentFolder: return t.node ? t.node->name + ", " + app.folder_totals_text(*t.node) : "";
     case Act::LargestRow:
@@ -719,6 +746,8 @@ std::string target_name(const App& app, const App::HitTarget& t) {
                       : "";
     case Act::LargestMark:
         return t.node ? std::string(tr("Mark for deletion")) + ": " + app.largest_path_text(*t.node) : "";
+    case Act::DetailsCopyName: return tr("Copy name");
+    case Act::DetailsCopyPath: return tr("Copy path");
     case Act::None: return "";
     }
     return "";
@@ -747,6 +776,7 @@ bool perform(App& app, const Element& e, unsigned action) {
         if (!node || !(node->can_enter() || App::is_closed_group(*node)) || app.m_overlay != App::Overlay::None) return false;
         app.set_expanded(node, app.m_expanded.count(node->id) == 0);
         return true;
+    case CLICK:
     case ACTIVATE: {
         // What a click at the object's place does, once the place still shows the same thing.
         if (e.act == App::Act::None || e.rect.w <= 0 || e.rect.h <= 0) return false;

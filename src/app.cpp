@@ -3,6 +3,9 @@
 
 #include "app.h"
 
+#include "build_config.h"
+#include "command_line.h"
+
 #include <clocale>
 
 #include "accessible.h"
@@ -94,6 +97,7 @@ App::App() {
     m_view_mode = s.view_mode == "tree" ? ViewMode::Tree : ViewMode::Map;
     m_sort.field = sort_field_from(s.sort_field);
     m_sort.ascending = s.sort_ascending;
+    m_details_open = s.details_panel;
 }
 
 App::~App() {
@@ -117,6 +121,8 @@ App::~App() {
     if (m_history_thread.joinable()) m_history_thread.join();
     // A group's listing reads one folder.
     if (m_group_thread.joinable()) m_group_thread.join();
+    // The details job reads one entry's facts (or counts the folders below one).
+    if (m_details_thread.joinable()) m_details_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data
@@ -206,6 +212,11 @@ std::string command_line_path(const std::string& arg) {
 }
 
 int App::run(int argc, char** argv) {
+    // The window's class and the Wayland application id are the desktop file's name, so that
+    // docks and task switchers match the window to its launcher and icon.
+    g_set_prgname(KELVORA_APP_ID);
+    gdk_set_program_class(KELVORA_APP_ID);
+    g_set_application_name("Kelvora");
     gtk_init(&argc, &argv);
     // GTK's initialisation takes the locale from the environment again; numbers stay "C".
     std::setlocale(LC_NUMERIC, "C");
@@ -215,11 +226,12 @@ int App::run(int argc, char** argv) {
     });
     m_watching_theme = true;
     build_window();
-    // The one command-line argument: a folder to scan. Anything starting with "-" is an option
-    // GTK did not consume and is ignored. A relative path is taken against the current folder:
-    // the tree, the guard and every file operation work with absolute paths.
-    if (argc > 1 && argv[1] && argv[1][0] != '\0' && argv[1][0] != '-') {
-        const std::string path = command_line_path(argv[1]);
+    // The first operand: a folder to scan or a saved scan to open (main already refused arguments
+    // that are not understood). A relative path is taken against the current folder: the tree,
+    // the guard and every file operation work with absolute paths.
+    const command_line::Arguments args = command_line::parse(argc, argv);
+    if (!args.operands.empty() && !args.operands[0].empty() && args.operands[0] != "-") {
+        const std::string path = command_line_path(args.operands[0]);
         // A saved scan is opened; anything else is scanned.
         if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
         else start_scan(path);
@@ -236,7 +248,7 @@ void App::build_window() {
     GtkWindow* window = GTK_WINDOW(m_window);
     m_window_title = window_title();
     gtk_window_set_title(window, m_window_title.c_str());
-    gtk_window_set_icon_name(window, "kelvora");
+    gtk_window_set_icon_name(window, KELVORA_APP_ID);
     if (GdkPixbuf* icon = decode_builtin_icon()) {
         gtk_window_set_icon(window, icon);
         g_object_unref(icon);
@@ -272,6 +284,7 @@ void App::build_window() {
     gtk_box_pack_start(GTK_BOX(m_menu_container), m_canvas, TRUE, TRUE, 0);
 
     g_signal_connect(m_canvas, "button-press-event", G_CALLBACK(on_button_press_cb), this);
+    g_signal_connect(m_canvas, "button-release-event", G_CALLBACK(on_button_release_cb), this);
     g_signal_connect(m_canvas, "motion-notify-event", G_CALLBACK(on_motion_cb), this);
     g_signal_connect(m_canvas, "leave-notify-event", G_CALLBACK(on_leave_cb), this);
     g_signal_connect(m_canvas, "scroll-event", G_CALLBACK(on_scroll_cb), this);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "band_cache.h"
+#include "file_details.h"
 #include "file_node.h"
 #include "group_listing.h"
 #include "scan_file.h"
@@ -67,6 +68,8 @@ public:
         BannerUndo, BannerEmptyTrash,   // the cleanup banner's buttons
         LargestRow,      // a row of the Largest files list (index: its place in m_largest->files)
         LargestMark,     // the mark box of such a row (index likewise)
+        DetailsCopyName, DetailsCopyPath,   // the details panel's buttons (node: the entry described)
+        SearchField,     // the search bar's text field: a click gives it the keyboard focus
     };
 
     struct HitTarget {
@@ -97,9 +100,10 @@ public:
         int id = 0;            // command for handle_dialog_command
         std::string label;
         bool destructive = false;
-        bool cancel = false;   // the button Return must not press
-        // Its action cannot be undone (permanent deletion): Return never presses it, only a click
-        // does, so that a Return typed for one dialog cannot destroy data in the next.
+        bool cancel = false;   // the button Escape presses; the focus does not start on it
+        // Its action cannot be undone (permanent deletion, Empty Trash): the focus starts on the
+        // cancel button instead, so that a Return typed for one dialog cannot destroy data in
+        // the next; Return presses it only once the user moved the focus onto it.
         bool irreversible = false;
     };
 
@@ -271,6 +275,21 @@ public:
 
     // ---- Pointer and keys (app_input.cpp) ----
     static gboolean on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
+    static gboolean on_button_release_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
+    // A click is a press and a release on the same target of the frames painted then: the press
+    // notes what it began on, the release acts (on_click) only when the same target, by action,
+    // index and node, is under the pointer at its end. The right button acts at its press (the
+    // tile menu opens there, as context menus do).
+    struct Press {
+        guint button = 0;        // 0: no press is pending
+        bool on_target = false;  // it began on a target (else: on nothing, which closes an overlay)
+        Act act = Act::None;
+        int index = 0;
+        std::uint64_t node_id = 0;
+    };
+    Press press_at(double x, double y, guint button) const;
+    void on_press(double x, double y, guint button);
+    void on_release(double x, double y, guint button);
     static gboolean on_motion_cb(GtkWidget* widget, GdkEventMotion* event, gpointer self);
     static gboolean on_leave_cb(GtkWidget* widget, GdkEventCrossing* event, gpointer self);
     static gboolean on_key_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
@@ -285,6 +304,57 @@ public:
     bool menu_key(guint keyval);   // keys of an open menu: moving the highlight, choosing a row
     void open_delete_confirmation();
 
+    // ---- Keyboard focus on the canvas (app_focus.cpp) ----
+    // A place the keyboard focus can stand: a painted control, found again in every frame's
+    // targets by its action, index and node; act None is the view itself (the selection that
+    // the arrows walk: tiles, rows, or the rows of the Largest files list).
+    struct FocusStop {
+        Act act = Act::None;
+        int index = 0;
+        std::uint64_t node = 0;   // the target's node id; 0 without one
+        bool operator==(const FocusStop&) const = default;
+    };
+    // The bars and areas F6 jumps between, in the order Tab walks them.
+    enum class FocusRegion : std::int32_t {
+        Toolbar, PathBar, View, Details, Search, Banners, DeleteList, Legend, Status, Count
+    };
+    static FocusStop stop_of(const HitTarget& target);
+    // The canvas's stops in reading order, each with its region, from the last frame's targets
+    // (the view is a stop of its own while a folder is shown).
+    struct FocusEntry {
+        FocusStop stop;
+        FocusRegion region;
+    };
+    std::vector<FocusEntry> focus_chain() const;
+    // The open overlay's stops: a dialog's buttons, the settings' choices (each radio group one
+    // stop, at its checked choice) and Close, the Largest files list and Close. Empty for menus,
+    // which move their highlight with the arrows.
+    std::vector<FocusStop> overlay_focus_chain() const;
+    // The target of the last frame the focus stands on; null for the view or a control no longer painted.
+    const HitTarget* focused_target() const;
+    const FocusStop& active_focus() const { return m_overlay == Overlay::None ? m_focus : m_overlay_focus; }
+    void set_focus(const FocusStop& stop);   // on the canvas or, with an overlay open, inside it
+    void move_focus(int step);               // Tab (+1) and Shift+Tab (-1), wrapping
+    void move_focus_region(int step);        // F6 and Shift+F6: the first stop of the next region
+    // Left/Right on a focused control: its neighbour in the same region (a radio group's next
+    // choice); false at the end or when the focus is on the view.
+    bool move_focus_within(int step);
+    bool press_focused();                    // Return and Space on a control: what a click on it does
+    // Every overlay opener calls this once it set m_overlay: the time a click outside must not
+    // dismiss it yet, the focus inside it, and the window's keyboard focus on the canvas (for
+    // overlays opened from the GTK menu bar).
+    void overlay_opened();
+    // The dialog button the focus starts on: the first that is not the cancel button, or the
+    // cancel button where that one cannot be undone; null when there is none such (a dialog
+    // of a cancel button alone: Tab reaches it).
+    const DialogButton* initial_dialog_button() const;
+    void draw_focus_ring();                  // at the end of a frame, around the focused control
+    // The settings' choices that are on: the theme and language chosen, the switches set.
+    bool setting_chosen(Act act, int index) const;
+    // A click outside an overlay this soon after it opened is ignored: a screen reader's click
+    // on a button is two quick clicks, and the second must not dismiss what the first opened.
+    static constexpr std::int64_t OVERLAY_CLICK_GRACE_US = 300000;
+
     // ---- Menus and dialogs (app_overlay.cpp) ----
     void open_tile_menu(const FileNodePtr& node, double x, double y);
     void open_crumb_menu(const RectF& rect);
@@ -294,13 +364,14 @@ public:
     void show_result_dialog(const std::string& title, const std::string& file, const std::string& file_size,
                             const std::string& path, const std::string& message, std::vector<DialogButton> buttons);
     void handle_dialog_command(int id);
+    static DialogButton ok_button();   // "OK", the cancel button: Command::DialogOk
     // Why `node` may not go onto the delete list, as an English key for tr(), or null when it
     // may. The one rule the tile menu, the status bar and the keys share.
     const char* mark_refusal(const FileNode& node) const;
     void open_selection_menu();   // the tile menu of the selection, placed at its tile or row
     bool copy_path(const FileNodePtr& node);   // the path on the CLIPBOARD selection; false without a display
-    // The button Return presses in the open dialog: the first that is not the cancel button,
-    // unless its action cannot be undone; null when Return does nothing.
+    // The button Return presses in the open dialog: the focused one (it starts on
+    // initial_dialog_button); null when Return does nothing.
     const DialogButton* return_button() const;
     // Shows `path` in the file manager (refused, with the reason, for an opened scan); when nothing could show it, a dialog says so and names
     // the place, so that the user can open it another way.
@@ -380,7 +451,7 @@ public:
     // kind job at a time); the completion puts the nodes the job cut back into the tree.
     void undo_last_trash();
     void finish_restore();   // the completion, on the main thread
-    void confirm_empty_trash();   // the dialog whose button (630) Return never presses
+    void confirm_empty_trash();   // the dialog whose button (Command::DialogEmptyTrash) Return never presses
     void empty_job_trash();       // deletes the contents of the job's trash folders for good
     void finish_empty_trash();    // the completion, on the main thread
     // Measures the job's trash folders on a thread of their own (shell_ops::trash_size); a
@@ -437,6 +508,36 @@ public:
     void draw_largest_files();
     void scroll_largest(double delta);
     std::string largest_path_text(const FileNode& file) const;   // the entry's path below the folder
+
+    // ---- Details panel (app_details.cpp) ----
+    // What the panel describes: the selection, or the shown folder when nothing is selected.
+    FileNodePtr details_node() const;
+    void set_details_panel(bool open);   // View › Details panel (F9); remembered in the settings
+    // Takes the panel's room out of `content` (compute_layout): at the right of the views, or
+    // below them when the window is narrower than 900 pixels; m_r_details is zero when it is closed.
+    void place_details(RectF& content);
+    // Starts reading the described entry's disk facts when the panel shows an entry whose facts
+    // it lacks (draw_all, after compute_layout). Waits m_details_wait for them, so that a local
+    // file is complete in the frame that asked; a slow one arrives through finish_details.
+    void request_details();
+    bool take_details();      // the job's result into m_details; false when there is none
+    void finish_details();    // the completion, on the main thread
+    // One row of the panel as it is painted: a caption and its value (lines broken at '\n';
+    // `wrap`: wrapped to the panel's width rather than shortened).
+    struct DetailsRow {
+        std::string label;
+        std::string value;
+        bool wrap = false;
+        bool mono = false;   // in the fixed-width font (the permission string)
+    };
+    // The rows for details_node(): name and path whole (cut at DETAILS_TEXT_MAX bytes), kind,
+    // size on disk and apparent size, shares, contents, modified date and time, owner, group,
+    // permissions and links (from the disk), the change since the compared scan, and its state.
+    std::vector<DetailsRow> details_rows() const;
+    static constexpr std::size_t DETAILS_TEXT_MAX = 4096;
+    void draw_details();
+    std::vector<std::string> details_wrap(const std::string& text, double width) const;   // memoised wrap_text
+    bool copy_text(const std::string& text);   // onto the CLIPBOARD selection; false without a display
 
     // ---- Scan history and the Growth mode (app_history.cpp) ----
     // Whether the shown tree takes part in the history: history on, a scanned folder. A scan
@@ -664,6 +765,8 @@ public:
     double m_hover_x = 0;                    // last pointer position, for the tooltip
     double m_hover_y = 0;
     bool m_pointer_inside = false;           // set by on_motion, cleared by on_leave
+    Press m_press;                           // the pending press: set by on_press, taken by on_release
+                                             // and dropped by a double click
 
     // ---- Delete list (app_cleanup.cpp) ----
     // In the order items were added; compared by id; nothing in it lies inside another listed
@@ -726,6 +829,31 @@ public:
     // clamped by largest_list to a new list; -1 none.
     int m_largest_at = -1;
     RectF m_largest_rows;                    // where the rows are painted (draw_largest_files)
+
+    // ---- Details panel (app_details.cpp) ----
+    bool m_details_open = false;             // from the settings; set_details_panel
+    RectF m_r_details;                       // the panel (place_details); zero when not shown
+    // What the disk said about one entry, and the folders below it (-1: not counted).
+    struct DetailsFacts {
+        std::uint64_t node_id = 0;
+        bool from_disk = false;              // read from the disk (not for opened scans and groups)
+        file_details::Facts disk;
+        std::int64_t folders = -1;
+    };
+    DetailsFacts m_details;                  // for the entry shown last (take_details)
+    std::uint64_t m_details_running = 0;     // the entry the job reads; 0 when none runs (main thread)
+    std::thread m_details_thread;            // joined by take_details and ~App
+    DetailsFacts m_details_result;           // guarded by m_result_mutex: written by the job thread,
+    bool m_details_ready = false;            // taken by take_details
+    std::condition_variable m_details_done;  // notified (with m_result_mutex) when the result is stored
+    std::chrono::milliseconds m_details_wait{25};   // how long request_details waits for the job
+    struct DetailsWrap {
+        std::string text;
+        double width = 0;
+        std::vector<std::string> lines;
+    };
+    static constexpr std::size_t DETAILS_WRAP_MEMO = 8;
+    mutable std::vector<DetailsWrap> m_details_wraps;   // the latest wraps of details_wrap
 
     // ---- Legend (app_render_bars.cpp) ----
     // Bytes per category below the folders shown last (at most LEGEND_MEMO, the latest last), by
@@ -853,6 +981,12 @@ public:
     RectF m_tiles_rect;                      // content rectangle the tiles were laid out for
     std::uint64_t m_tiles_node_id = 0;       // folder the tiles belong to; 0 forces a new layout
 
+    // ---- Keyboard focus (app_focus.cpp) ----
+    FocusStop m_focus;                       // on the canvas; the view by default; set_focus, the search's opening and closing
+    FocusStop m_overlay_focus;               // inside the open overlay; set by overlay_opened and set_focus
+    std::int64_t m_overlay_opened_us = 0;    // monotonic time of the last overlay_opened
+    std::size_t m_overlay_targets_begin = 0; // first of m_targets the open overlay painted (draw_all)
+
     // ---- Overlay, menu and dialog state (app_overlay.cpp) ----
     Overlay m_overlay = Overlay::None;
     std::vector<MenuEntry> m_menu;
@@ -915,6 +1049,9 @@ inline RectF rect(double x, double y, double w, double h) { return RectF{(float)
 // folder met twice), as opposed to one it could not read: drawn as skipped, not as denied.
 inline bool is_skipped(const FileNode& n) { return n.is_timeout || n.skip_reason != SkipReason::None; }
 
+// `text` cut at `max_bytes` (at a character's start) with "…" after it; whole when it fits.
+std::string details_cut(const std::string& text, std::size_t max_bytes);
+
 // Strips a leading pictograph (U+1F300..U+1FAFF, or U+2600..U+27BF except the gear U+2699) and
 // the spaces after it.
 std::string strip_emoji(const std::string& text);
@@ -933,5 +1070,10 @@ std::string command_line_path(const std::string& arg);
 // (all of them; GTK takes the first as the mnemonic), every other byte is kept (app_menu_bar.cpp).
 std::string mnemonic(const std::string& label);
 
-// Appends the reclaimable junk folders below `node` (depth first, junk not descended into).
+// Appends the reclaimable junk folders below `node` (depth first; a junk folder that is taken is
+// not descended into, nor is one protected with its whole tree, read-only or empty; one the guard
+// protects only as itself, like ~/.cache, gives its junk entries instead).
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out);
+// `node` is a junk folder that stays itself (the guard protects it alone) while the junk inside
+// it is reclaimable: ~/.cache.
+bool junk_contents_reclaimable(const FileNode& node);

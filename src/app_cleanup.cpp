@@ -9,6 +9,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "commands.h"
 #include "debug_log.h"
 #include "deletion_guard.h"
 #include "format.h"
@@ -66,7 +67,15 @@ void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodeP
 // does not name them on disk, or the guard protects it.
 bool refused_for_cleanup(const FileNode& n) { return n.path_repaired || deletion_guard::is_protected(n.path()); }
 
-App::DialogButton ok_button() { return App::DialogButton{602, "OK", false, true}; }
+}  // namespace
+
+bool junk_contents_reclaimable(const FileNode& node) {
+    return node.is_junk && node.is_directory && !node.is_readonly && !node.path_repaired &&
+           deletion_guard::protects_only_itself(node.path());
+}
+
+namespace {
+
 
 gboolean on_compress_done(gpointer self);
 gboolean on_compress_tick(gpointer self);
@@ -128,14 +137,14 @@ gboolean on_compress_done(gpointer self) {
     }
     app.close_overlay();
     if (result.empty()) {
-        app.show_dialog(tr("Packing failed"), tr("The archive could not be created."), {ok_button()});
+        app.show_dialog(tr("Packing failed"), tr("The archive could not be created."), {App::ok_button()});
     } else {
         std::string note = std::string(tr("The original is kept — usage goes up at first, until you delete it yourself.")) +
                            " " + tr("The scan does not know about the new archive yet");
         app.show_result_dialog(tr("Folder packed"), su::basename_of(result), fmt::bytes(size), su::parent_of(result),
                                note,
-                               {App::DialogButton{604, tr("In file manager"), false, true},
-                                App::DialogButton{602, "OK", false, false}});
+                               {App::DialogButton{cmd(Command::DialogRevealResult), tr("In file manager"), false, true},
+                                App::DialogButton{cmd(Command::DialogOk), "OK", false, false}});
     }
     return G_SOURCE_REMOVE;
 }
@@ -147,8 +156,14 @@ void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out)
     // paths to junk instead of visiting the whole tree (it runs after every deletion).
     if (!node || node->reclaimable <= 0) return;
     if (node->is_junk) {
-        if (node->size > 0 && !shell_ops::lies_in_trash(node->path()) && !node->is_readonly && !refused_for_cleanup(*node)) out.push_back(node);
-        return;   // a junk folder counts once as a whole; its junk descendants are never counted again
+        if (node->size <= 0 || node->is_readonly || shell_ops::lies_in_trash(node->path())) return;
+        if (!refused_for_cleanup(*node)) {
+            out.push_back(node);
+            return;   // a junk folder counts once as a whole; its junk descendants are never counted again
+        }
+        // A folder the guard keeps only as itself (~/.cache): what it holds is judged entry by
+        // entry. Anything protected with its whole tree hides the tree.
+        if (node->path_repaired || !junk_contents_reclaimable(*node)) return;
     }
     for (const auto& c : node->children) collect_reclaimable(c, out);
 }
@@ -366,9 +381,9 @@ void App::finish_deletion_job() {
                               I18n::instance().trn("Delete %s item permanently instead? This cannot be undone.|"
                                                    "Delete %s items permanently instead? This cannot be undone.",
                                                    (std::int64_t)offered, fmt::count((std::int64_t)offered).c_str());
-            DialogButton erase{603, tr("Delete permanently"), true, false};
+            DialogButton erase{cmd(Command::DialogDeletePermanently), tr("Delete permanently"), true, false};
             erase.irreversible = true;
-            show_dialog(tr("Delete error"), msg, {DialogButton{600, tr("Cancel"), false, true}, erase});
+            show_dialog(tr("Delete error"), msg, {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true}, erase});
         } else {
             show_dialog(tr("Delete error"), m_delete_error, {ok_button()});
         }
@@ -467,7 +482,7 @@ void App::compress_folder(const FileNodePtr& node) {
     m_compress_cancel.store(false);
     m_compress_total = node->size;
     show_dialog(I18n::instance().trf("Compressing “%s” …", node->name.c_str()),
-                tr("This can take a while for large folders."), {DialogButton{620, tr("Cancel"), false, true}});
+                tr("This can take a while for large folders."), {DialogButton{cmd(Command::DialogStopPacking), tr("Cancel"), false, true}});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
     m_compress_thread = std::thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {

@@ -83,7 +83,7 @@ void App::open_group(const FileNodePtr& group, GroupThen then) {
         return;
     }
     if (const char* why = group_refusal(*group)) {
-        show_dialog(tr("Small files"), tr(why), {DialogButton{602, "OK", false, true}});
+        show_dialog(tr("Small files"), tr(why), {ok_button()});
         return;
     }
     // The folder holding it: a group carries its folder's path.
@@ -174,7 +174,7 @@ void App::finish_group_listing() {
             const std::string reason = listing.error ? std::strerror(listing.error) : "";
             show_dialog(tr("Small files"),
                         I18n::instance().trf("“%s” could not be read again: %s", folder->name.c_str(), reason.c_str()),
-                        {DialogButton{602, "OK", false, true}});
+                        {ok_button()});
         } else {
             tree_update::Result update = tree_update::replaced(m_root, req.folder_path, req.group_id, listing.group);
             if (update.root && !update.cut.empty()) {

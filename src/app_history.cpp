@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app.h"
+#include "commands.h"
 #include "debug_log.h"
 #include "format.h"
 #include "i18n.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-constexpr int CMD_COMPARE_NOTHING = 800;   // View › Compare with › Nothing; 801 + i: earlier scan i
 constexpr int MAX_COMPARE_ENTRIES = 99;
-constexpr int DIALOG_FORGET = 610;          // the confirmation's buttons
-constexpr int DIALOG_FORGET_CANCEL = 611;
 constexpr const char* MINUS = "\u2212";
 
 // The message the history thread posts home; allocated on the main thread before the thread
@@ -151,8 +149,8 @@ void App::choose_comparison(int index) {
 void App::confirm_forget_history() {
     show_dialog(tr("Forget scan history?"),
                 tr("Every stored scan is deleted. What grew can be shown again once a folder has been scanned twice."),
-                {DialogButton{DIALOG_FORGET_CANCEL, tr("Cancel"), false, true},
-                 DialogButton{DIALOG_FORGET, tr("Forget"), true, false}});
+                {DialogButton{cmd(Command::DialogKeepHistory), tr("Cancel"), false, true},
+                 DialogButton{cmd(Command::DialogForgetHistory), tr("Forget"), true, false}});
 }
 
 void App::forget_history() {
@@ -168,7 +166,7 @@ void App::forget_history() {
     discard_treemap_cache();
     if (!forgotten) {
         show_dialog(tr("Forget scan history?"), tr("Some stored scans could not be deleted."),
-                    {DialogButton{602, "OK", false, true}});
+                    {ok_button()});
     }
     request_repaint();
 }
@@ -282,10 +280,10 @@ void App::fill_compare_menu(GtkWidget* menu) {
         gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
         gtk_widget_show(item);
     };
-    add(tr("Nothing"), CMD_COMPARE_NOTHING, compared.empty());
+    add(tr("Nothing"), cmd(Command::CompareNothing), compared.empty());
     const std::size_t shown = std::min<std::size_t>(m_history_scans.size(), MAX_COMPARE_ENTRIES);
     for (std::size_t i = 0; i < shown; ++i) {
         const history::SnapshotInfo& info = m_history_scans[i];
-        add(scan_label(info.taken), CMD_COMPARE_NOTHING + 1 + static_cast<int>(i), info.file == compared);
+        add(scan_label(info.taken), cmd(Command::CompareFirst, i), info.file == compared);
     }
 }

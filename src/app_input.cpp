@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app.h"
+#include "commands.h"
+#include "commands.h"
 #include "build_config.h"
 #include "format.h"
 #include "i18n.h"
@@ -13,6 +15,10 @@
 namespace {
 
 bool is_return(guint keyval) { return keyval == GDK_KEY_Return || keyval == GDK_KEY_KP_Enter; }
+bool is_space(guint keyval) { return keyval == GDK_KEY_space || keyval == GDK_KEY_KP_Space; }
+bool is_tab(guint keyval) { return keyval == GDK_KEY_Tab || keyval == GDK_KEY_ISO_Left_Tab || keyval == GDK_KEY_KP_Tab; }
+bool is_left(guint keyval) { return keyval == GDK_KEY_Left || keyval == GDK_KEY_KP_Left; }
+bool is_right(guint keyval) { return keyval == GDK_KEY_Right || keyval == GDK_KEY_KP_Right; }
 
 // The walk's keys (arrows, Home, End, the Menu key, Shift+F10), keypad forms included. GTK would
 // otherwise move the keyboard focus off the canvas with the arrows, so they stop at the canvas.
@@ -38,9 +44,18 @@ const App::HitTarget* App::target_at(double x, double y) const {
 gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpointer self) {
     auto* app = static_cast<App*>(self);
     if (widget) gtk_widget_grab_focus(widget);
+    // A press outside an overlay that opened a moment ago is the second half of a screen
+    // reader's click (or a double click) on the control that opened it: it must not dismiss it.
+    const bool fresh_overlay = app->m_overlay != Overlay::None &&
+                               g_get_monotonic_time() - app->m_overlay_opened_us < OVERLAY_CLICK_GRACE_US &&
+                               !app->m_dialog_rect.contains(event->x, event->y);
+    if (fresh_overlay) return TRUE;
     if (event->type == GDK_BUTTON_PRESS && (event->button == 1 || event->button == 3)) {
-        app->on_click(event->x, event->y, event->button == 3);
-    } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1 && app->m_overlay == Overlay::None) {
+        app->on_press(event->x, event->y, event->button);
+    } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1) {
+        // The double click acts now; the release that ends it chooses nothing more.
+        app->m_press = Press{};
+        if (app->m_overlay != Overlay::None) return TRUE;
         // Nothing behind an overlay is activated. The hover is refreshed from the press first:
         // when the first press closed an overlay, no motion has updated it since it opened.
         app->on_motion(event->x, event->y);
@@ -48,6 +63,46 @@ gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpoin
         app->activate(node);
     }
     return TRUE;
+}
+
+gboolean App::on_button_release_cb(GtkWidget*, GdkEventButton* event, gpointer self) {
+    if (event->type == GDK_BUTTON_RELEASE) static_cast<App*>(self)->on_release(event->x, event->y, event->button);
+    return TRUE;
+}
+
+App::Press App::press_at(double x, double y, guint button) const {
+    Press p;
+    p.button = button;
+    if (const HitTarget* hit = target_at(x, y)) {
+        p.on_target = true;
+        p.act = hit->act;
+        p.index = hit->index;
+        p.node_id = hit->node ? hit->node->id : 0;
+    }
+    return p;
+}
+
+void App::on_press(double x, double y, guint button) {
+    // The right button opens the menu of what it is pressed on at once, as context menus do.
+    if (button == 3) {
+        m_press = Press{};
+        on_click(x, y, true);
+        return;
+    }
+    m_press = press_at(x, y, button);
+}
+
+void App::on_release(double x, double y, guint button) {
+    const Press pressed = m_press;
+    m_press = Press{};
+    if (pressed.button == 0 || pressed.button != button) return;
+    // What lies under the pointer now, in the frame painted last: a press on "Cancel scan" whose
+    // release finds a tile there (the scan ended meanwhile) chooses neither.
+    const Press released = press_at(x, y, button);
+    if (released.on_target != pressed.on_target || released.act != pressed.act || released.index != pressed.index ||
+        released.node_id != pressed.node_id)
+        return;
+    on_click(x, y, button == 3);
 }
 
 gboolean App::on_motion_cb(GtkWidget*, GdkEventMotion* event, gpointer self) {
@@ -65,13 +120,17 @@ gboolean App::on_key_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
     const guint keyval = event->keyval;
     const auto state = static_cast<GdkModifierType>(event->state);
     const bool alt = (state & GDK_MOD1_MASK) != 0;
-    // F5, Alt+Up and Alt+Down are also menu accelerators. The canvas handles them itself from the
-    // current state (the menu's sensitivity is only refreshed when the pointer enters the bar), so
-    // when it acts on one of them the event stops here and the accelerator does not fire again.
-    const bool accel_key = keyval == GDK_KEY_F5 || (alt && (keyval == GDK_KEY_Up || keyval == GDK_KEY_Down));
+    // Some menu accelerators (F5, F9, Alt+Up, Alt+Down: MenuRow::canvas_key) are keys of the canvas
+    // too. It handles them itself from the current state (the menu's sensitivity is only refreshed
+    // when the pointer enters the bar), so when it acts on one of them the event stops here and
+    // the accelerator does not fire again.
+    const MenuRow* shortcut = commands::shortcut_row(keyval, state);
+    const bool accel_key = shortcut && shortcut->canvas_key;
     const bool overlay_open = app->m_overlay != Overlay::None;
     app->on_key(keyval, state);
     if (is_walk_key(keyval, state) && !alt) return TRUE;
+    // Tab and F6 walk the canvas's own controls: GTK must not move the focus off it.
+    if (is_tab(keyval) || keyval == GDK_KEY_F6) return TRUE;
     return (accel_key && !overlay_open) ? TRUE : FALSE;
 }
 
@@ -173,7 +232,7 @@ void App::on_leave() {
 
 void App::open_delete_confirmation() {
     if (m_basket.empty()) {
-        show_dialog(tr("Delete list"), tr("The delete list is empty."), {DialogButton{602, "OK", false, true}});
+        show_dialog(tr("Delete list"), tr("The delete list is empty."), {ok_button()});
         return;
     }
     std::string message = I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?",
@@ -181,7 +240,8 @@ void App::open_delete_confirmation() {
                                                 fmt::count((std::int64_t)m_basket.size()).c_str(),
                                                 fmt::bytes(basket_total_bytes()).c_str());
     show_dialog(tr("Move to Trash"), message,
-                {DialogButton{600, tr("Cancel"), false, true}, DialogButton{601, tr("Move to Trash"), true, false}});
+                {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true},
+                 DialogButton{cmd(Command::DialogMoveToTrash), tr("Move to Trash"), true, false}});
 }
 
 void App::on_click(double x, double y, bool right) {
@@ -297,11 +357,17 @@ void App::on_click(double x, double y, bool right) {
         if (m_selected) toggle_basket(m_selected);
         break;
     case Act::MarkReclaimable: add_reclaimable_to_basket(); break;
+    case Act::DetailsCopyName:
+        if (t.node) copy_text(t.node->name);
+        break;
+    case Act::DetailsCopyPath: copy_path(t.node); break;
     case Act::Tile:
     case Act::TreeRow:
+        set_focus(FocusStop{});   // the keys walk the view again
         if (right) open_tile_menu(t.node, x, y);
         else select(t.node);
         break;
+    case Act::SearchField: set_focus(FocusStop{Act::SearchField, 0, 0}); break;
     case Act::ViewMap:
         if (m_view_mode != ViewMode::Map) set_view_mode(ViewMode::Map);
         break;
@@ -332,17 +398,41 @@ void App::on_key(guint keyval, GdkModifierType state) {
     const bool ctrl = (state & GDK_CONTROL_MASK) != 0;
     const bool alt = (state & GDK_MOD1_MASK) != 0;
 
+    const bool shift = (state & GDK_SHIFT_MASK) != 0;
+
     // 1. Ctrl+F opens the search bar over anything.
     if (ctrl && (keyval == GDK_KEY_f || keyval == GDK_KEY_F)) {
         if (m_overlay != Overlay::None) close_overlay();
-        m_search_open = true;
-        update_search();
-        request_repaint();
+        open_search();
         return;
     }
 
-    // 2. The search bar takes typed characters while no overlay is open.
-    if (m_search_open && m_overlay == Overlay::None) {
+    // The keyboard focus: Tab and Shift+Tab (also with Ctrl, which leaves a text field in GTK)
+    // walk the controls, F6 and Shift+F6 the regions; an open menu keeps its own keys.
+    if (is_tab(keyval)) {
+        if (m_overlay != Overlay::Menu) move_focus(shift || keyval == GDK_KEY_ISO_Left_Tab ? -1 : 1);
+        return;
+    }
+    if (keyval == GDK_KEY_F6) {
+        move_focus_region(shift ? -1 : 1);
+        return;
+    }
+    // A focused control of the canvas takes Return and Space, and Left and Right move to its
+    // neighbours in the same bar; the other walking keys give the focus back to the view.
+    const bool on_control = m_overlay == Overlay::None && m_focus.act != Act::None && m_focus.act != Act::SearchField;
+    if (on_control) {
+        if ((is_return(keyval) || is_space(keyval)) && !ctrl && !alt && press_focused()) return;
+        if ((is_left(keyval) || is_right(keyval)) && !ctrl && !alt) {
+            move_focus_within(is_right(keyval) ? 1 : -1);
+            return;
+        }
+        if (is_walk_key(keyval, state) && !alt) set_focus(FocusStop{});
+    }
+
+    // 2. The search bar takes typed characters while no overlay is open and the focus is in the
+    // field or on the view (typing there goes on searching).
+    const bool search_keys = m_focus.act == Act::None || m_focus.act == Act::SearchField;
+    if (m_search_open && m_overlay == Overlay::None && search_keys) {
         if (keyval == GDK_KEY_Escape) {
             close_search();
             return;
@@ -373,16 +463,27 @@ void App::on_key(guint keyval, GdkModifierType state) {
         // Arrows, paging, F5, Delete … fall through to the normal keys.
     }
 
-    // 3. An open overlay takes Escape and Return and swallows everything else; a menu also
-    // moves its highlight with the arrows and chooses the highlighted row with Return.
-    if (menu_key(keyval) || largest_key(keyval)) return;
+    // 3. An open overlay takes its keys and swallows everything else. A menu moves its
+    // highlight with the arrows and chooses the highlighted row with Return; the Largest files
+    // list walks its rows while the focus is on it. Elsewhere Return and Space press the focused
+    // control (a dialog's focused button even before the dialog was painted), Left and Right move
+    // between a dialog's buttons or a group's choices, and Escape closes the overlay without
+    // answering it.
+    if (menu_key(keyval)) return;
+    const bool overlay_control = m_overlay != Overlay::None && m_overlay_focus.act != Act::None;
+    if (m_overlay == Overlay::Largest && !overlay_control && largest_key(keyval)) return;
     if (m_overlay != Overlay::None) {
         if (keyval == GDK_KEY_Escape) {
             close_overlay();
-        } else if (is_return(keyval) && m_overlay == Overlay::Dialog) {
-            // Only a dialog has buttons to press: the about and settings overlays may have
-            // replaced one whose buttons are still stored.
-            if (const DialogButton* b = return_button()) handle_dialog_command(int{b->id});
+        } else if ((is_return(keyval) || is_space(keyval)) && overlay_control) {
+            if (m_overlay == Overlay::Dialog) {
+                if (const DialogButton* b = return_button()) handle_dialog_command(int{b->id});
+            } else {
+                press_focused();
+            }
+        } else if (is_left(keyval) || is_right(keyval) ||
+                   ((keyval == GDK_KEY_Up || keyval == GDK_KEY_Down) && m_overlay != Overlay::Dialog)) {
+            move_focus_within(is_right(keyval) || keyval == GDK_KEY_Down ? 1 : -1);
         }
         return;
     }
@@ -428,6 +529,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_F5:
         if (!m_scanning) rescan();
         break;
+    case GDK_KEY_F9: set_details_panel(!m_details_open); break;
     case GDK_KEY_Delete: {
         FileNodePtr node = m_selected ? m_selected : m_hovered;
         if (node) toggle_basket(node);

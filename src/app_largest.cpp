@@ -8,6 +8,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "commands.h"
 #include "format.h"
 #include "i18n.h"
 
@@ -20,7 +21,6 @@ constexpr double PANEL_W = 860;
 constexpr double COL_SIZE = 96;
 constexpr double COL_DATE = 104;
 constexpr double MARK_W = 26;        // the mark box and its room
-constexpr int CLOSE_ID = 650;        // the panel's Close button (Act::DialogButton)
 
 }  // namespace
 
@@ -31,6 +31,7 @@ void App::open_largest_files() {
     m_largest_at = -1;
     m_dialog_rect = RectF{};
     largest_list();
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
@@ -228,5 +229,5 @@ void App::draw_largest_files() {
     }
 
     const RectF placed = draw_button(px + pw - 20 - close_w, py + 18, tr("Close"), false, true);
-    add_target(placed, Act::DialogButton, CLOSE_ID);
+    add_target(placed, Act::DialogButton, cmd(Command::LargestClose));
 }

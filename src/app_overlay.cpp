@@ -3,6 +3,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "commands.h"
 #include "deletion_guard.h"
 #include "i18n.h"
 #include "shell_ops.h"
@@ -15,6 +16,7 @@ void begin_menu(App& app, const RectF& anchor) {
     app.m_menu_hover = -1;
     app.m_dialog_rect = RectF{};   // the painter records the new box
     app.m_overlay = App::Overlay::Menu;
+    app.overlay_opened();
     a11y::notify(app, a11y::Change::Overlay);
     app.request_repaint();
 }
@@ -53,28 +55,15 @@ void App::open_tile_menu(const FileNodePtr& node, double x, double y) {
     if (!node || node->is_aggregate) return;
     m_menu.clear();
     m_menu_node = node;
-    const bool folder = node->is_directory;
-    // Nodes whose shown path was repaired from invalid UTF-8 do not name the entry on disk, so
-    // nothing that writes to the disk is offered for them, and their path is not copied.
-    const bool real_path = !node->path_repaired;
-    const char* repaired = real_path ? "" : tr("Name is not valid UTF-8");
-    // An opened scan's files may not be on this machine: nothing that acts on them is offered.
-    const bool here = !m_opened_scan;
-    const std::string elsewhere = here ? std::string() : opened_scan_reason();
-    m_menu.push_back(item(500, tr("Open in file manager"), here, elsewhere));
-    m_menu.push_back(item(505, tr("Copy path"), real_path, repaired));
-    const FileNodePtr cur = current();
-    const bool shown = cur && cur->id == node->id;   // the shown folder is not entered again
-    if (folder && !node->is_denied && !node->children.empty() && !shown) m_menu.push_back(item(501, tr("Zoom in")));
-    if (folder && !node->is_denied)
-        m_menu.push_back(item(504, tr("📦 Compress folder (tar.gz)"), !m_compressing && real_path && here,
-                              here ? std::string(repaired) : elsewhere));
-    m_menu.push_back(separator());
-    const char* refusal = mark_refusal(*node);
-    const bool markable = refusal == nullptr;
-    const std::string why = markable ? std::string() : std::string(tr(refusal));
-    if (is_in_basket(node)) m_menu.push_back(item(503, tr("Remove from delete list"), markable, why));
-    else m_menu.push_back(item(502, tr("🗑 Mark for deletion"), markable, why));
+    for (const MenuRow& row : commands::tile_menu()) {
+        if (row.shown && !row.shown(*this, *node)) continue;
+        if (row.kind == MenuRow::Kind::Separator) {
+            m_menu.push_back(separator());
+            continue;
+        }
+        const Offer offer = row.offer ? row.offer(*this, node.get()) : Offer{};
+        m_menu.push_back(item(cmd(row.command), commands::label_of(*this, row), offer.enabled, offer.why));
+    }
     begin_menu(*this, RectF{(float)x, (float)y, 0, 0});
 }
 
@@ -107,29 +96,21 @@ void App::open_selection_menu() {
 // path inside a sandbox), without a URI scheme, quoting or line feed.
 bool App::copy_path(const FileNodePtr& node) {
     if (!node || node->path_repaired) return false;
-    GdkDisplay* display = m_window ? gtk_widget_get_display(m_window) : gdk_display_get_default();
-    if (!display) return false;
-    GtkClipboard* clipboard = gtk_clipboard_get_for_display(display, GDK_SELECTION_CLIPBOARD);
-    if (!clipboard) return false;
-    const std::string path = node->path();
-    gtk_clipboard_set_text(clipboard, path.c_str(), (gint)path.size());
-    // A clipboard manager may keep the text after the program ends.
-    gtk_clipboard_set_can_store(clipboard, nullptr, 0);
-    return true;
+    return copy_text(node->path());
 }
 
 void App::open_crumb_menu(const RectF& rect) {
     if (m_crumbs_hidden.empty()) return;
     m_menu.clear();
     for (std::size_t i = 0; i < m_crumbs_hidden.size(); ++i)
-        m_menu.push_back(item(1000 + (int)i, m_crumbs_hidden[i].label));
+        m_menu.push_back(item(cmd(Command::CrumbFirst, i), m_crumbs_hidden[i].label));
     begin_menu(*this, rect);
 }
 
 void App::open_quick_pick_menu(const RectF& rect) {
     m_menu.clear();
-    m_menu.push_back(item(100, tr("Home Folder")));
-    m_menu.push_back(item(101, tr("Entire system (/)")));
+    m_menu.push_back(item(cmd(Command::QuickHome), tr("Home Folder")));
+    m_menu.push_back(item(cmd(Command::QuickRoot), tr("Entire system (/)")));
     // A row scans the place it showed, even when a volume comes or goes while the menu is open.
     m_quick_pick_paths = shell_ops::quick_pick_roots();
     const std::vector<std::string>& roots = m_quick_pick_paths;
@@ -138,8 +119,9 @@ void App::open_quick_pick_menu(const RectF& rect) {
         m_menu.push_back(item(0, tr("Mount points"), false));
         for (std::size_t i = 0; i < roots.size(); ++i) {
             if (roots[i] == "/") continue;   // already offered as "Entire system (/)"
-            if (110 + (int)i > 199) break;   // the identifiers 110..199 are all the space there is
-            m_menu.push_back(item(110 + (int)i, roots[i]));
+            // the identifiers of the range are all the space there is
+            if (cmd(Command::QuickMountFirst, i) > cmd(Command::QuickMountLast)) break;
+            m_menu.push_back(item(cmd(Command::QuickMountFirst, i), roots[i]));
         }
     }
     begin_menu(*this, rect);
@@ -172,6 +154,7 @@ void App::show_dialog(const std::string& title, const std::string& message, std:
     m_menu_hover = -1;
     m_dialog_rect = RectF{};
     m_overlay = Overlay::Dialog;
+    overlay_opened();
     a11y::notify(*this, a11y::Change::Overlay);
     request_repaint();
 }
@@ -186,25 +169,28 @@ void App::show_result_dialog(const std::string& title, const std::string& file, 
     request_repaint();
 }
 
+App::DialogButton App::ok_button() { return DialogButton{cmd(Command::DialogOk), "OK", false, true}; }
+
 const App::DialogButton* App::return_button() const {
+    if (m_overlay != Overlay::Dialog || m_overlay_focus.act != Act::DialogButton) return nullptr;
     for (const auto& b : m_dialog_buttons)
-        if (!b.cancel) return b.irreversible ? nullptr : &b;
+        if (b.id == m_overlay_focus.index) return &b;
     return nullptr;
 }
 
 void App::handle_dialog_command(int id) {
     const std::string reveal = m_dialog_reveal;
     close_overlay();
-    switch (id) {
-    case 601: empty_basket_to_trash(); break;
-    case 603: delete_no_trash_items(); break;
-    case 630: empty_job_trash(); break;
-    case 620: m_compress_cancel.store(true); break;
-    case 610: forget_history(); break;
-    case 604:
+    switch (static_cast<Command>(id)) {
+    case Command::DialogMoveToTrash: empty_basket_to_trash(); break;
+    case Command::DialogDeletePermanently: delete_no_trash_items(); break;
+    case Command::DialogEmptyTrash: empty_job_trash(); break;
+    case Command::DialogStopPacking: m_compress_cancel.store(true); break;
+    case Command::DialogForgetHistory: forget_history(); break;
+    case Command::DialogRevealResult:
         if (!reveal.empty()) this->reveal(reveal);
         break;
-    default: {   // 600 Cancel, 602 OK and anything else drop the offer of permanent deletion
+    default: {   // Cancel, OK and anything else drop the offer of permanent deletion
         std::lock_guard<std::mutex> lock(m_result_mutex);
         m_no_trash.clear();
         break;
@@ -215,7 +201,7 @@ void App::handle_dialog_command(int id) {
 void App::reveal(const std::string& path) {
     if (path.empty() || refuse_for_opened_scan() || shell_ops::reveal_in_file_manager(path)) return;
     DialogButton close;
-    close.id = 602;
+    close.id = cmd(Command::DialogOk);
     close.label = tr("Close");
     show_result_dialog(tr("No file manager found"), su::basename_of(path), "", su::parent_of(path),
                        tr("No file manager answered, and no program for opening folders is installed. Install a file "

@@ -505,6 +505,7 @@ void App::draw_all(cairo_t* cr) {
     m_crumbs_hidden.clear();
     m_unknown_glyphs = 0;
     compute_layout();
+    request_details();
 
     clear_canvas();
     paint_band(Band::Toolbar, m_r_toolbar, [this] { draw_toolbar(); });
@@ -521,12 +522,15 @@ void App::draw_all(cairo_t* cr) {
     } else {
         draw_map();
     }
+    if (m_r_details.h > 0 && !m_scanning) draw_details();
 
     if (m_r_basket.h > 0) paint_band(Band::BasketBar, m_r_basket, [this] { draw_basket_bar(); });
     if (m_r_legend.h > 0) paint_band(Band::Legend, m_r_legend, [this] { draw_legend(); });
     paint_band(Band::StatusBar, m_r_status, [this] { draw_status_bar(); });
 
+    m_overlay_targets_begin = m_targets.size();
     if (m_overlay != Overlay::None) draw_overlay();
+    draw_focus_ring();   // the canvas's focused control, or the overlay's while one is open
     m_cr = nullptr;
 }
 
@@ -584,6 +588,9 @@ void App::compute_layout() {
         m_r_legend = rect(0, bottom - LEGEND_H, w, LEGEND_H);
         bottom -= LEGEND_H;
     }
+    // The map is laid out down to the legend: the delete-list bar and the cleanup banner are
+    // painted over its bottom, so that they come and go without moving a tile.
+    const double map_bottom = bottom;
     m_r_basket = RectF{};
     if (!m_basket.empty()) {
         m_r_basket = rect(0, bottom - BASKET_H, w, BASKET_H);
@@ -594,9 +601,16 @@ void App::compute_layout() {
         m_r_freed = rect(0, bottom - BANNER_H, w, BANNER_H);
         bottom -= BANNER_H;
     }
-    m_r_content = rect(0, top, w, std::max(bottom - top, 0.0));
-
-    const RectF& c = m_r_content;
+    // The views' area down to the legend, the details panel carved out of it, is the map's; what
+    // the bars leave of it is the content area (and of the panel, the panel).
+    RectF c = rect(0, top, w, std::max(map_bottom - top, 0.0));
+    place_details(c);
+    auto above_bars = [bottom](RectF r) {
+        r.h = (float)std::max(0.0, std::min((double)r.max_y(), bottom) - r.y);
+        return r;
+    };
+    m_r_content = above_bars(c);
+    if (m_r_details.h > 0) m_r_details = above_bars(m_r_details);
     const RectF& t = m_tiles_rect;
     bool changed = std::fabs(c.x - t.x) > LAYOUT_SLACK || std::fabs(c.y - t.y) > LAYOUT_SLACK ||
                    std::fabs(c.w - t.w) > LAYOUT_SLACK || std::fabs(c.h - t.h) > LAYOUT_SLACK;
@@ -620,7 +634,7 @@ void App::compute_layout() {
         m_tiles_node_id = cur->id;
         discard_treemap_cache();
     }
-    if (m_view_mode == ViewMode::Map) m_content_height = c.h;
+    if (m_view_mode == ViewMode::Map) m_content_height = m_r_content.h;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -950,6 +964,7 @@ void App::draw_search_bar() {
     RectF field = rect(fx, fy, fw, fh);
     fill_round_rect(field, 4, m_palette.control);
     stroke_round_rect(field, 4, m_palette.accent, 1);
+    add_target(field, Act::SearchField);
 
     // The close mark sits at the right whatever else the bar shows.
     RectF close_box = rect(m_width - 26, bar.y, 18, bar.h);

@@ -85,9 +85,13 @@ void App::draw_map() {
     }
 
     m_targets.reserve(m_targets.size() + m_tiles.size());
+    // A tile is a target where it can be seen: the bars over the map's bottom cover the rest.
     for (const TreemapTile& tile : m_tiles) {
         if (tile.rect.max_y() > content.min_y() && tile.rect.min_y() < content.max_y()) {
-            add_target(tile.rect, Act::Tile, 0, tile.node);
+            RectF seen = tile.rect;
+            const float bottom = std::min(seen.max_y(), content.max_y());
+            seen.h = bottom - seen.y;
+            add_target(seen, Act::Tile, 0, tile.node);
         }
     }
 
@@ -368,6 +372,8 @@ std::vector<std::string> App::junk_lines(const FileNode& node) const {
     // nothing about the junk itself.
     const char* refusal = mark_refusal(node);
     if (!refusal || std::strcmp(refusal, OPENED_SCAN_REFUSAL) == 0) return {tr("Detected junk \u2013 usually safe to remove")};
+    // ~/.cache: the reclaimable figure counts what it holds, entry by entry.
+    if (junk_contents_reclaimable(node)) return {tr("Its contents are reclaimable junk; the folder itself stays")};
     std::vector<std::string> lines{tr("Detected junk \u2013 protected, cannot be removed")};
     // A read-only node's own line names that reason already.
     if (!node.is_readonly) lines.push_back(tr(refusal));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app.h"
+#include "commands.h"
 #include "build_config.h"
 #include "format.h"
 #include "i18n.h"
@@ -321,7 +322,7 @@ void App::draw_settings() {
                 stroke_round_rect(b, 5, m_palette.control_edge, 1);
             }
             draw_label(label, Font::Body, rect(x + 12, y, bw - 12, 26), selected ? WHITE : m_palette.text);
-            add_target(b, Act::SettingsTheme, 300 + i);
+            add_target(b, Act::SettingsTheme, cmd(Command::ThemeAuto, (std::size_t)i));
             x += bw + 8;
         }
     }
@@ -339,11 +340,11 @@ void App::draw_settings() {
         if (c == 0) {
             label = tr("Automatic");
             selected = s.language == "auto";
-            index = 200;
+            index = cmd(Command::LanguageAuto);
         } else {
             label = langs[(std::size_t)c - 1].native_name;
             selected = s.language == langs[(std::size_t)c - 1].code;
-            index = 201 + c - 1;
+            index = cmd(Command::LanguageFirst, (std::size_t)c - 1);
         }
         if (selected) fill_round_rect(cell, 4, m_palette.accent, 0.18);
         draw_label(truncate_to_width(label, Font::Caption, cw - 16), Font::Caption,
@@ -398,7 +399,7 @@ void App::draw_settings() {
                             : rect(px + pw - 20 - bw, py + height - 20 - 28, bw, 28);
     fill_round_rect(b, 5, m_palette.accent);
     draw_label(close, Font::Body, rect(b.x + 14, b.y, bw - 14, 28), WHITE);
-    add_target(b, Act::DialogButton, 602);
+    add_target(b, Act::DialogButton, cmd(Command::DialogOk));
 }
 
 void App::draw_about() {
@@ -468,5 +469,5 @@ void App::draw_about() {
     const RectF b = rect(ax + aw - 22 - bw, y, bw, 28);
     fill_round_rect(b, 5, m_palette.accent);
     draw_label(close, Font::Body, rect(b.x + 14, b.y, bw - 14, 28), WHITE);
-    add_target(b, Act::DialogButton, 602);
+    add_target(b, Act::DialogButton, cmd(Command::DialogOk));
 }

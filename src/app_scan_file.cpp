@@ -8,6 +8,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "commands.h"
 #include "debug_log.h"
 #include "format.h"
 #include "i18n.h"
@@ -30,14 +31,6 @@ gboolean on_open_idle(gpointer data) {
     app->unlist_posted();
     if (rec->generation == app->m_scan_generation) app->finish_open();
     return G_SOURCE_REMOVE;
-}
-
-App::DialogButton ok_button() {
-    App::DialogButton b;
-    b.id = 602;
-    b.label = "OK";
-    b.cancel = true;
-    return b;
 }
 
 // A file chosen in the desktop's own dialog; empty when the user cancels.

@@ -188,6 +188,7 @@ gboolean on_pulse_tick(gpointer self) {
 
 void App::open_search() {
     m_search_open = true;
+    set_focus(FocusStop{Act::SearchField, 0, 0});   // typing goes into the field
     update_search();
     request_repaint();
 }
@@ -283,6 +284,9 @@ void App::search_jump_next() {
 
 void App::close_search() {
     m_search_open = false;
+    // The focus stood in the bar that goes: back to the view.
+    if (m_focus.act == Act::SearchField || m_focus.act == Act::SearchNext || m_focus.act == Act::SearchClose)
+        set_focus(FocusStop{});
     m_search_query.clear();
     m_search_hits.clear();
     m_search_ways.clear();

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "app.h"
+#include "commands.h"
 #include "debug_log.h"
 #include "format.h"
 #include "i18n.h"
@@ -19,13 +20,11 @@ namespace {
 
 constexpr const char* ELLIPSIS = "\u2026";
 // Dialog command of the Empty Trash confirmation's button.
-constexpr int EMPTY_TRASH_CONFIRMED = 630;
 // At most this many items that stayed in the trash are named one per line in the undo's dialog.
 constexpr std::size_t NAMED_IN_DIALOG = 12;
 // Why an item the desktop portal took (inside a sandbox) cannot be brought back from here.
 constexpr const char* MSG_NO_RECORD = "The desktop's trash took it and keeps no record here; restore it with the file manager";
 
-App::DialogButton ok_button() { return App::DialogButton{602, "OK", false, true}; }
 
 gboolean on_restore_done(gpointer self) {
     static_cast<App*>(self)->finish_restore();
@@ -199,7 +198,7 @@ void App::finish_restore() {
 
 void App::confirm_empty_trash() {
     if (!empty_trash_offered()) return;
-    DialogButton go{EMPTY_TRASH_CONFIRMED, tr("Empty Trash"), true, false};
+    DialogButton go{cmd(Command::DialogEmptyTrash), tr("Empty Trash"), true, false};
     go.irreversible = true;
     std::string message = I18n::instance().trf("Delete everything in the Trash for good (%s), including what was put there "
                                                "before? This cannot be undone.",
@@ -209,7 +208,7 @@ void App::confirm_empty_trash() {
         message += "\n\n" + I18n::instance().trn("Origin unknown (damaged trash record): %s item|Origin unknown (damaged trash "
                                                  "record): %s items",
                                                  m_trash_unknown, fmt::count(m_trash_unknown).c_str());
-    show_dialog(tr("Empty Trash"), message, {DialogButton{600, tr("Cancel"), false, true}, go});
+    show_dialog(tr("Empty Trash"), message, {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true}, go});
 }
 
 std::string App::trash_in_tree(const std::string& trash_dir) const {

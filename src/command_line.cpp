@@ -19,15 +19,48 @@
 namespace command_line {
 namespace {
 
-void print_help(std::FILE* out) {
-    // FOLDER and FILE are syntax, like the options, and stay as they are in every language.
-    std::fprintf(out, "  kelvora [FOLDER]\n      %s\n", tr("Scan FOLDER in the window."));
-    std::fprintf(out, "  kelvora FILE\n      %s\n", tr("Open a scan saved in FILE (plain, gzip or zstd) in the window."));
-    std::fprintf(out, "  kelvora --export FILE [FOLDER]\n      %s\n",
-                 tr("Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of "
-                    "ncdu and gdu (\"-\" for standard output), without a window."));
-    std::fprintf(out, "  kelvora --help\n      %s\n", tr("Show this help."));
-    std::fprintf(out, "  kelvora --version\n      %s\n", tr("Show the version."));
+// GTK's own options, which gtk_init takes out of the arguments, are accepted here so that they
+// reach it; of them only --display is listed (the others are GTK's debugging aids).
+constexpr Option OPTIONS[] = {
+    {"--export", nullptr, "FILE", ValueKind::File,
+     "Write the scan to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output) instead of opening "
+     "the window.",
+     false},
+    {"--help", "-h", nullptr, ValueKind::None, "Show this help.", false},
+    {"--version", nullptr, nullptr, ValueKind::None, "Show the version.", false},
+    {"--display", nullptr, "DISPLAY", ValueKind::Display, "Use the X display DISPLAY.", true},
+    {"--class", nullptr, "CLASS", ValueKind::Text, nullptr, true},
+    {"--name", nullptr, "NAME", ValueKind::Text, nullptr, true},
+    {"--gtk-module", nullptr, "MODULES", ValueKind::Text, nullptr, true},
+    {"--gtk-debug", nullptr, "FLAGS", ValueKind::Text, nullptr, true},
+    {"--gtk-no-debug", nullptr, "FLAGS", ValueKind::Text, nullptr, true},
+    {"--gdk-debug", nullptr, "FLAGS", ValueKind::Text, nullptr, true},
+    {"--gdk-no-debug", nullptr, "FLAGS", ValueKind::Text, nullptr, true},
+    {"--g-fatal-warnings", nullptr, nullptr, ValueKind::None, nullptr, true},
+};
+
+// FOLDER, FILE and OPTION are syntax, like the options, and stay as they are in every language.
+constexpr Form FORMS[] = {
+    {"kelvora [OPTION…] [FOLDER]", "Scan FOLDER in the window."},
+    {"kelvora [OPTION…] FILE", "Open a scan saved in FILE (plain, gzip or zstd) in the window."},
+    {"kelvora --export FILE [OPTION…] [FOLDER]",
+     "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu "
+     "(\"-\" for standard output), without a window."},
+};
+
+const Option* find_option(const std::string& word) {
+    for (const Option& o : OPTIONS)
+        if (word == o.name || (o.short_name && word == o.short_name)) return &o;
+    return nullptr;
+}
+
+// "-h, --help", "--export FILE": an option as --help lists it.
+std::string option_syntax(const Option& o) {
+    std::string out;
+    if (o.short_name) out += std::string(o.short_name) + ", ";
+    out += o.name;
+    if (o.value) out += std::string(" ") + o.value;
+    return out;
 }
 
 // One line on standard error, prefixed with the program's name.
@@ -54,15 +87,14 @@ const Settings& load_settings() {
     return store.get();
 }
 
-int run_export(int argc, char** argv) {
+int run_export(const Arguments& args) {
     const Settings& settings = load_settings();
-    if (argc < 3 || argc > 4) {
+    const std::string* file = args.value("--export");
+    if (!file || file->empty() || args.operands.size() > 1) {
         complain(tr("--export needs a file name and at most one folder."));
-        print_help(stderr);
         return 2;
     }
-    const std::string file = argv[2];
-    const std::string folder = absolute(argc == 4 ? argv[3] : ".");
+    const std::string folder = absolute(args.operands.empty() ? "." : args.operands[0]);
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
     options.one_filesystem = settings.one_filesystem;
@@ -80,10 +112,10 @@ int run_export(int argc, char** argv) {
         shown = true;
     };
     std::string error;
-    const bool ok = scan_file::export_folder(folder, file, progress, options, error, show ? tick : std::function<void()>());
+    const bool ok = scan_file::export_folder(folder, *file, progress, options, error, show ? tick : std::function<void()>());
     if (shown) std::fputs("\r\033[K", stderr);
     if (!ok) {
-        complain(I18n::instance().trf("cannot export “%s” to “%s”: %s", folder.c_str(), file.c_str(), error.c_str()));
+        complain(I18n::instance().trf("cannot export “%s” to “%s”: %s", folder.c_str(), file->c_str(), error.c_str()));
         return 1;
     }
     return 0;
@@ -91,19 +123,94 @@ int run_export(int argc, char** argv) {
 
 }  // namespace
 
+std::span<const Option> options() { return OPTIONS; }
+std::span<const Form> forms() { return FORMS; }
+
+bool Arguments::has(const char* name) const { return value(name) != nullptr; }
+
+const std::string* Arguments::value(const char* name) const {
+    for (auto it = given.rbegin(); it != given.rend(); ++it)
+        if (std::strcmp(it->option->name, name) == 0) return &it->value;
+    return nullptr;
+}
+
+std::vector<std::string> Arguments::values(const char* name) const {
+    std::vector<std::string> out;
+    for (const Given& g : given)
+        if (std::strcmp(g.option->name, name) == 0) out.push_back(g.value);
+    return out;
+}
+
+Arguments parse(int argc, char** argv) {
+    Arguments out;
+    bool options_end = false;
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string word = argv[i];
+        if (options_end || word.size() < 2 || word[0] != '-') {
+            out.operands.push_back(word);   // also "-": standard input or output
+            continue;
+        }
+        if (word == "--") {
+            options_end = true;
+            continue;
+        }
+        const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
+        const std::string name = word.substr(0, equals);
+        const Option* option = find_option(name);
+        if (!option) {
+            if (out.error.empty()) out.error = I18n::instance().trf("Unknown option “%s” (see kelvora --help).", name.c_str());
+            continue;
+        }
+        Arguments::Given given{option, {}};
+        if (option->value) {
+            if (equals != std::string::npos) {
+                given.value = word.substr(equals + 1);
+            } else if (i + 1 < argc && argv[i + 1]) {
+                given.value = argv[++i];
+            } else {
+                if (out.error.empty()) out.error = I18n::instance().trf("The option “%s” needs a value.", name.c_str());
+                continue;
+            }
+        } else if (equals != std::string::npos) {
+            if (out.error.empty()) out.error = I18n::instance().trf("The option “%s” takes no value.", name.c_str());
+            continue;
+        }
+        out.given.push_back(std::move(given));
+    }
+    return out;
+}
+
+std::string help_text() {
+    std::string out = tr("Usage:");
+    out += "\n";
+    for (const Form& f : FORMS) out += std::string("  ") + f.syntax + "\n      " + tr(f.help) + "\n";
+    out += "\n";
+    out += tr("Options:");
+    out += "\n";
+    for (const Option& o : OPTIONS) {
+        if (!o.help) continue;
+        out += "  " + option_syntax(o) + "\n      " + tr(o.help) + "\n";
+    }
+    return out;
+}
+
 std::optional<int> run_without_window(int argc, char** argv) {
-    if (argc < 2 || !argv[1]) return std::nullopt;
-    const std::string first = argv[1];
-    if (first == "--help" || first == "-h") {
+    const Arguments args = parse(argc, argv);
+    if (!args.error.empty()) {
+        load_settings();   // the language of the message
+        complain(parse(argc, argv).error);
+        return 2;
+    }
+    if (args.has("--help")) {
         load_settings();
-        print_help(stdout);
+        std::fputs(help_text().c_str(), stdout);
         return 0;
     }
-    if (first == "--version") {
+    if (args.has("--version")) {
         std::printf("kelvora %s\n", KELVORA_VERSION);
         return 0;
     }
-    if (first == "--export") return run_export(argc, argv);
+    if (args.has("--export")) return run_export(args);
     return std::nullopt;
 }
 

@@ -188,6 +188,18 @@ const char* classify_at(int parent_fd, const std::string& name) {
     return classify(su::join_path(to_display_path(real), name));
 }
 
+bool protects_only_itself(const std::string& raw) {
+    if (classify(raw) != PROTECTED_SYSTEM) return false;
+    const std::string p = su::normalize_slashes(raw);
+    if (p.empty() || p[0] != '/') return false;
+    // Both as written and where its folders lead: what lies below a link into /usr is in /usr.
+    for (const std::string& form : {p, resolve(p)}) {
+        if (in_protected_tree(form) || !is_writable_location(form)) return false;
+        if (is_direct_child(form, "/home") && form != normalized_home()) return false;
+    }
+    return true;
+}
+
 const char* reason_key(const std::string& path) { return classify(path); }
 
 bool is_protected(const std::string& path) { return classify(path) != nullptr; }

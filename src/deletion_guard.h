@@ -7,6 +7,11 @@
 namespace deletion_guard {
 
 bool is_protected(const std::string& path);
+// The path is protected as itself alone (the home folder, its standard folders, /var, /tmp, a
+// mount point, …): the guard's path rules do not protect the entries below it for being there,
+// so they may be judged one by one. False for a path that is not protected, and for one whose
+// whole tree is (system trees, read-only places, another user's home).
+bool protects_only_itself(const std::string& path);
 // "Protected system location", "Read-only location", "Another user's home directory" (keys for
 // tr), or null when the path is not protected.
 const char* reason_key(const std::string& path);

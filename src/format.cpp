@@ -142,4 +142,15 @@ std::string date(std::int64_t t) {
     return std::string(buf, len);
 }
 
+std::string date_time(std::int64_t t) {
+    const std::string day = date(t);
+    if (day.empty()) return day;
+    std::time_t tt = (std::time_t)t;
+    std::tm tm_local{};
+    if (localtime_r(&tt, &tm_local) == nullptr) return day;
+    char buf[16];
+    std::size_t len = std::strftime(buf, sizeof buf, "%H:%M:%S", &tm_local);
+    return len == 0 ? day : day + "  " + std::string(buf, len);
+}
+
 }  // namespace fmt

@@ -20,5 +20,6 @@ std::string percent(std::int64_t part, std::int64_t whole);
 std::string share_of(std::int64_t part, std::int64_t whole, const std::string& whole_name);
 std::string seconds(double x);             // "3.0 s"
 std::string date(std::int64_t t);          // by the language's pattern; "" for 0
+std::string date_time(std::int64_t t);     // the date, then the local time "14:05:09"; "" for 0
 
 }  // namespace fmt

@@ -41,6 +41,8 @@ namespace {
 
 constexpr std::size_t CHUNK = 256 * 1024;
 constexpr std::uint64_t MAX_MINOR = 10000;
+// What gdu counts for a folder of a file it reads.
+constexpr std::int64_t GDU_FOLDER_SIZE = 4096;
 
 // ---- Byte sources ----
 
@@ -178,6 +180,9 @@ private:
     bool m_done = false;
 };
 
+bool is_ncdu_binary(const unsigned char* b, std::size_t n) {
+    return n >= sizeof NCDU_BINARY_SIGNATURE && std::memcmp(b, NCDU_BINARY_SIGNATURE, sizeof NCDU_BINARY_SIGNATURE) == 0;
+}
 bool is_gzip(const unsigned char* b, std::size_t n) { return n >= 2 && b[0] == 0x1f && b[1] == 0x8b; }
 bool is_zstd(const unsigned char* b, std::size_t n) {
     return n >= 4 && b[0] == 0x28 && b[1] == 0xb5 && b[2] == 0x2f && b[3] == 0xfd;
@@ -247,7 +252,7 @@ private:
 
 enum class Key : std::uint8_t {
     Unknown, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, Excluded, Notreg, Mode, Mtime, GroupFiles,
-    Repaired, Progname, Progver, Timestamp,
+    Repaired, Progname, Progver, Timestamp, Items,
 };
 
 Key key_of(const char* s, std::size_t n) {
@@ -256,7 +261,7 @@ Key key_of(const char* s, std::size_t n) {
     case 'n': return is("name") ? Key::Name : is("nlink") ? Key::Nlink : is("notreg") ? Key::Notreg : Key::Unknown;
     case 'a': return is("asize") ? Key::Asize : Key::Unknown;
     case 'd': return is("dsize") ? Key::Dsize : is("dev") ? Key::Dev : Key::Unknown;
-    case 'i': return is("ino") ? Key::Ino : Key::Unknown;
+    case 'i': return is("ino") ? Key::Ino : is("items") ? Key::Items : Key::Unknown;
     case 'h': return is("hlnkc") ? Key::Hlnkc : Key::Unknown;
     case 'r': return is("read_error") ? Key::ReadError : Key::Unknown;
     case 'e': return is("excluded") ? Key::Excluded : Key::Unknown;
@@ -273,6 +278,8 @@ struct Info {
     std::string name;
     bool has_name = false;
     std::int64_t dsize = 0;
+    bool has_dsize = false;
+    bool has_items = false;   // gdu 5.37 and later: the folder's sizes are totals of what is below
     bool has_dev = false;
     std::uint64_t dev = 0;
     bool has_ino = false;
@@ -410,7 +417,8 @@ private:
             source.minor = static_cast<int>(m_unsigned);
             return true;
         }
-        if (at <= 3) return fail(Problem::Layout);   // the metadata object and the root folder
+        if (at == 2) return true;                     // metadata that is no object (null): ignored, as ncdu does
+        if (at == 3) return fail(Problem::Layout);   // the root folder
         return true;                                  // later elements are not known: ignored
     }
 
@@ -449,7 +457,11 @@ private:
         case Key::Dsize:
             if (!take_unsigned(kind, INT64_MAX, u)) return false;
             m_info.dsize = static_cast<std::int64_t>(u);
+            m_info.has_dsize = true;
             return true;
+        case Key::Items:
+            m_info.has_items = true;
+            return take_unsigned(kind, INT64_MAX, u);
         case Key::Dev:
             m_info.has_dev = true;
             return take_unsigned(kind, UINT64_MAX, m_info.dev);
@@ -468,9 +480,12 @@ private:
             m_info.group_files = static_cast<std::int64_t>(u);
             return true;
         case Key::Mtime:
+            // A fractional time is truncated, as ncdu reads it.
             if (kind == Scalar::Signed) m_info.mtime = m_signed;
             else if (kind == Scalar::Unsigned && m_unsigned <= static_cast<std::uint64_t>(INT64_MAX))
                 m_info.mtime = static_cast<std::int64_t>(m_unsigned);
+            else if (kind == Scalar::Double && m_double > -9.2e18 && m_double < 9.2e18)
+                m_info.mtime = static_cast<std::int64_t>(m_double);
             else if (kind == Scalar::Unsigned || kind == Scalar::Double) return fail(Problem::Number);
             else return fail(Problem::Layout);
             return true;
@@ -516,7 +531,10 @@ private:
             const std::size_t at = m_top_index;
             if (at < 2) return fail(Problem::Layout);
             if (at == 2) {
-                if (array) return fail(Problem::Layout);
+                if (array) {
+                    m_skip = 1;   // metadata that is no object: ignored
+                    return true;
+                }
                 m_state = State::Meta;
                 m_key = Key::Unknown;
                 return true;
@@ -627,7 +645,7 @@ private:
             ++skipped;
             ++skipped_by[static_cast<std::size_t>(m_info.excluded)];
         } else {
-            fr.own = m_info.dsize;
+            fr.own = own_size_of_folder();
             if (m_info.read_error) {
                 fr.denied = true;
                 ++denied;
@@ -637,6 +655,16 @@ private:
         m_progress.set_current(fr.place);   // the string is built only when the progress is read
         m_stack.push_back(std::move(fr));
         return true;
+    }
+
+    // What a folder itself takes. gdu writes no size for a folder (5.22) or, from 5.37 on, the
+    // total of the files below it with an `items` count; the folder's own part is then what gdu
+    // counts for every folder when it reads a file, so the tree shows gdu's figures.
+    std::int64_t own_size_of_folder() const {
+        const bool gdu = source.program == "gdu";
+        if (m_info.has_items) return gdu ? GDU_FOLDER_SIZE : 0;
+        if (!m_info.has_dsize && gdu) return GDU_FOLDER_SIZE;
+        return m_info.dsize;
     }
 
     FileNodePtr make_leaf(const Frame& folder, std::string name, std::int64_t size, std::int64_t mtime,
@@ -826,6 +854,11 @@ Opened read_source(ByteSource& src, ScanProgress& progress, const scanner::Optio
 Opened read_with_magic(std::unique_ptr<ByteSource> raw, const unsigned char* head, std::size_t head_len,
                        ScanProgress& progress, const scanner::Options& options) {
     std::unique_ptr<ByteSource> src;
+    if (is_ncdu_binary(head, head_len)) {
+        Opened out;
+        out.problem = Problem::NcduBinary;
+        return out;
+    }
     if (is_gzip(head, head_len)) src = std::make_unique<GzipSource>(std::move(raw));
     else if (is_zstd(head, head_len)) src = std::make_unique<ZstdSource>(std::move(raw));
     else src = std::move(raw);
@@ -858,11 +891,12 @@ Opened read_file(const std::string& path, ScanProgress& progress, const scanner:
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    unsigned char head[4] = {0, 0, 0, 0};
+    unsigned char head[sizeof NCDU_BINARY_SIGNATURE] = {};
     const ssize_t got = ::pread(fd, head, sizeof head, 0);
     out = read_with_magic(std::make_unique<RawSource>(fd, nullptr, 0), head, got > 0 ? static_cast<std::size_t>(got) : 0,
                           progress, options);
     ::close(fd);
+    if (out.problem == Problem::NcduBinary) out.detail = path;
     return out;
 }
 
@@ -876,7 +910,7 @@ bool looks_like_scan_file(const std::string& path) {
         const ssize_t n = ::pread(fd, head, sizeof head, 0);
         if (n > 0) {
             const auto len = static_cast<std::size_t>(n);
-            if (is_gzip(head, len) || is_zstd(head, len)) {
+            if (is_gzip(head, len) || is_zstd(head, len) || is_ncdu_binary(head, len)) {
                 result = true;
             } else {
                 std::size_t i = 0;
@@ -898,6 +932,10 @@ std::string problem_text(const Opened& opened) {
     case Problem::Empty: return tr("The file is empty.");
     case Problem::Cancelled: return "";   // asked for: nothing to tell
     case Problem::Compressed: return tr("The compressed data in the file is damaged.");
+    case Problem::NcduBinary:
+        return i18n.trf("It is ncdu's binary export, which only ncdu reads. ncdu converts it into the JSON export "
+                        "format: %s",
+                        ("ncdu -f " + su::shell_quote(opened.detail.empty() ? "FILE" : opened.detail) + " -o out.json").c_str());
     default: break;
     }
     const char* what = "";
@@ -919,7 +957,8 @@ std::string problem_text(const Opened& opened) {
 namespace {
 
 // JSON text appended to a string. Strings are raw bytes: quote and backslash escaped, control
-// characters as \u00XX, every other byte (including bytes that are not UTF-8) as it is.
+// characters and DEL (0x7F, which ncdu refuses raw) as \u00XX, every other byte (including bytes
+// that are not UTF-8) as it is.
 void put_number(std::string& out, std::uint64_t v) {
     char tmp[24];
     auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
@@ -938,7 +977,7 @@ void put_string(std::string& out, const std::string& s) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        if (c >= 0x20 && c != 0x7f && c != '"' && c != '\\') continue;
         out.append(s, run, i - run);
         run = i + 1;
         if (c == '"' || c == '\\') {
@@ -964,8 +1003,11 @@ struct OutInfo {
     bool read_error = false;
     const char* excluded = nullptr;
     bool notreg = false;
-    bool has_mode = false;
-    std::uint32_t mode = 0;
+    // Owner, mode and time are written together, as `ncdu -e` writes them: ncdu takes an entry
+    // with any of them as extended and fills in the others with 0.
+    bool extended = false;
+    std::uint32_t uid = 0, gid = 0, mode = 0;
+    bool has_mtime = false;   // a time without the rest (a tree that keeps no modes)
     std::int64_t mtime = 0;
     std::int64_t group_files = 0;
     bool repaired = false;
@@ -978,6 +1020,7 @@ void put_field(std::string& out, const char* key) {
 }
 
 void put_object(std::string& out, const OutInfo& in) {
+    // The order of the keys is ncdu's.
     out.append("{\"name\":");
     put_string(out, *in.name);
     if (in.asize > 0) {
@@ -992,6 +1035,18 @@ void put_object(std::string& out, const OutInfo& in) {
         put_field(out, "dev");
         put_number(out, in.dev);
     }
+    if (in.extended) {
+        put_field(out, "uid");
+        put_number(out, static_cast<std::uint64_t>(in.uid));
+        put_field(out, "gid");
+        put_number(out, static_cast<std::uint64_t>(in.gid));
+        put_field(out, "mode");
+        put_number(out, static_cast<std::uint64_t>(in.mode));
+    }
+    if (in.extended || in.has_mtime) {
+        put_field(out, "mtime");
+        put_number(out, in.mtime);
+    }
     if (in.linked) {
         put_field(out, "ino");
         put_number(out, in.ino);
@@ -1005,12 +1060,6 @@ void put_object(std::string& out, const OutInfo& in) {
         put_string(out, in.excluded);
     }
     if (in.notreg) out.append(",\"notreg\":true");
-    if (in.has_mode) {
-        put_field(out, "mode");
-        put_number(out, static_cast<std::uint64_t>(in.mode));
-    }
-    put_field(out, "mtime");
-    put_number(out, in.mtime);
     if (in.group_files > 0) {
         put_field(out, GROUP_FILES_KEY);
         put_number(out, in.group_files);
@@ -1169,6 +1218,7 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
     auto info_of = [](const FileNode& n, const std::string& name, bool parent_repaired) {
         OutInfo o;
         o.name = &name;
+        o.has_mtime = true;
         o.mtime = n.modified;
         o.repaired = n.path_repaired && !parent_repaired;
         return o;
@@ -1256,9 +1306,11 @@ bool export_folder(const std::string& folder, const std::string& path, ScanProgr
         o.dsize = e.disk;
         o.has_dev = has_dev;
         o.dev = e.dev;
-        o.mtime = e.mtime;
-        o.has_mode = true;
+        o.extended = true;
+        o.uid = e.uid;
+        o.gid = e.gid;
         o.mode = e.mode;
+        o.mtime = e.mtime;
     };
     format.open = [&](const scanner::RawEntry& e, std::optional<std::uint64_t> parent_dev, std::string& out) {
         OutInfo o;

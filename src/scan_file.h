@@ -26,6 +26,7 @@ enum class Problem : std::uint8_t {
     Name,         // a name that is empty or holds "/" or a NUL (only the root's may hold "/")
     TooLong,      // one value longer than MAX_VALUE_BYTES
     Compressed,   // damaged gzip or zstd data
+    NcduBinary,   // ncdu's binary export (`ncdu -O`), which only ncdu reads: `detail` holds the path
     Cancelled,    // the progress record was cancelled
 };
 
@@ -65,8 +66,12 @@ Opened read_buffer(const void* data, std::size_t size, ScanProgress& progress, c
 // One translated line saying why a file could not be opened (empty for None and Cancelled).
 std::string problem_text(const Opened& opened);
 
+// The first bytes of ncdu's binary export ("\xbfncduEX1"), a format of its own.
+constexpr unsigned char NCDU_BINARY_SIGNATURE[8] = {0xbf, 'n', 'c', 'd', 'u', 'E', 'X', '1'};
+
 // True when `path` is a regular file whose first bytes are those of an export: "[" after
-// optional white space, or the gzip or zstd magic. Used to tell a saved scan from a folder.
+// optional white space, the gzip or zstd magic, or ncdu's binary signature (so that such a file
+// is refused with its reason rather than scanned). Used to tell a saved scan from a folder.
 bool looks_like_scan_file(const std::string& path);
 
 // ---- Writing ----

@@ -69,6 +69,7 @@ struct EntryStat {
     std::uint64_t mnt_id = 0;    // 0 when the kernel does not tell (before Linux 5.8)
     std::uint32_t nlink = 1;
     std::uint32_t mode = 0;
+    std::uint32_t uid = 0, gid = 0;
 };
 
 bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
@@ -84,6 +85,8 @@ bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
     out.mnt_id = (sx.stx_mask & STATX_MNT_ID) ? sx.stx_mnt_id : 0;
     out.nlink = sx.stx_nlink;
     out.mode = sx.stx_mode;
+    out.uid = sx.stx_uid;
+    out.gid = sx.stx_gid;
     return true;
 }
 
@@ -104,7 +107,7 @@ struct Leaf {
 };
 static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
 
-// An entry other than a folder as walk_entries reports it: 48 bytes plus its name as read in the
+// An entry other than a folder as walk_entries reports it: 56 bytes plus its name as read in the
 // folder's arena. Its device is the folder's (a file bind-mounted from elsewhere is listed in
 // RawFolder::other_devs).
 struct RawRecord {
@@ -114,10 +117,11 @@ struct RawRecord {
     std::uint64_t ino = 0;
     std::uint32_t nlink = 1;
     std::uint32_t mode = 0;
+    std::uint32_t uid = 0, gid = 0;
     std::uint32_t name_at = 0;
     std::uint32_t name_len = 0;
 };
-static_assert(sizeof(RawRecord) == 48, "keep the per-entry record compact");
+static_assert(sizeof(RawRecord) == 56, "keep the per-entry record compact");
 
 // A folder's place in the depth-first order of the tree, as a number: the folder owns the keys
 // [lo, hi], its own key is lo, and its sub-folders share out (lo, hi] in reading order, so that
@@ -149,6 +153,8 @@ RawEntry raw_entry(std::string name, const EntryStat& s) {
     e.ino = s.ino;
     e.nlink = s.nlink;
     e.mode = s.mode;
+    e.uid = s.uid;
+    e.gid = s.gid;
     e.mtime = s.mtime;
     e.is_dir = S_ISDIR(s.mode);
     return e;
@@ -165,6 +171,8 @@ void fill_entry(const RawFolder& r, std::size_t i, std::size_t& other, RawEntry&
     e.ino = x.ino;
     e.nlink = x.nlink;
     e.mode = x.mode;
+    e.uid = x.uid;
+    e.gid = x.gid;
     e.mtime = x.mtime;
     e.is_dir = false;
 }
@@ -721,6 +729,8 @@ void Pool::add_raw(ScanNode& folder, Worker& w, const EntryStat& st) {
     e.ino = st.ino;
     e.nlink = st.nlink;
     e.mode = st.mode;
+    e.uid = st.uid;
+    e.gid = st.gid;
     e.name_at = static_cast<std::uint32_t>(r.names.size());
     e.name_len = static_cast<std::uint32_t>(w.raw.size());
     r.names.append(w.raw);

@@ -106,6 +106,7 @@ struct RawEntry {
     std::uint64_t ino = 0;
     std::uint64_t nlink = 1;
     std::uint32_t mode = 0;       // st_mode
+    std::uint32_t uid = 0, gid = 0;
     std::int64_t mtime = 0;
     bool is_dir = false;
     bool read_error = false;      // a folder that could not be read, or not completely

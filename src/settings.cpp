@@ -86,6 +86,7 @@ void apply_settings_text(const std::string& text, Settings& s) {
     take_flag(s.dedupe_hard_links, scan_value(text, "dedupe_hard_links"));
     take_flag(s.one_filesystem, scan_value(text, "one_filesystem"));
     take_flag(s.keep_history, scan_value(text, "keep_history"));
+    take_flag(s.details_panel, scan_value(text, "details_panel"));
 }
 
 void SettingsStore::save() {
@@ -100,7 +101,8 @@ void SettingsStore::save() {
     text += std::string("  \"sort_ascending\": \"") + yes_no(s.sort_ascending) + "\",\n";
     text += std::string("  \"dedupe_hard_links\": \"") + yes_no(s.dedupe_hard_links) + "\",\n";
     text += std::string("  \"one_filesystem\": \"") + yes_no(s.one_filesystem) + "\",\n";
-    text += std::string("  \"keep_history\": \"") + yes_no(s.keep_history) + "\"\n";
+    text += std::string("  \"keep_history\": \"") + yes_no(s.keep_history) + "\",\n";
+    text += std::string("  \"details_panel\": \"") + yes_no(s.details_panel) + "\"\n";
     text += "}\n";
     replace_file_atomically(path(), text);
 }

@@ -1,5 +1,6 @@
 #include "strutil.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -148,6 +149,22 @@ std::string sanitize_utf8(const std::string& s) {
             ++i;
         }
     }
+    return out;
+}
+
+std::string shell_quote(const std::string& s) {
+    auto plain = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::strchr("_./+-=:,@%", c) != nullptr;
+    };
+    if (!s.empty() && std::all_of(s.begin(), s.end(), [&](char c) { return c != '\0' && plain(static_cast<unsigned char>(c)); }))
+        return s;
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out.push_back(c);
+    }
+    out.push_back('\'');
     return out;
 }
 

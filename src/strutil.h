@@ -31,5 +31,8 @@ std::string sanitize_utf8(const std::string& s);
 // `path` made absolute against the folder `cwd` (when relative), "." and empty components dropped
 // and each ".." taken against the folder it follows ("/" stays "/"); links are not resolved.
 std::string absolute_path(const std::string& cwd, const std::string& path);
+// `s` as one word for a POSIX shell: as it is when it holds only characters no shell treats
+// specially, otherwise in single quotes (a quote inside written '\'').
+std::string shell_quote(const std::string& s);
 
 }  // namespace su

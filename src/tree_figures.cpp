@@ -116,4 +116,19 @@ CategorySums category_totals(const FileNode& top) {
     return sums;
 }
 
+std::int64_t folders_below(const FileNode& top) {
+    std::int64_t folders = 0;
+    std::vector<const FileNode*> stack{&top};
+    while (!stack.empty()) {
+        const FileNode* n = stack.back();
+        stack.pop_back();
+        for (const FileNodePtr& c : n->children) {
+            if (!c->is_directory) continue;
+            ++folders;
+            if (!c->children.empty()) stack.push_back(c.get());
+        }
+    }
+    return folders;
+}
+
 }  // namespace tree_figures

@@ -40,4 +40,8 @@ Largest largest_files(const FileNodePtr& top, std::size_t count = LARGEST_COUNT)
 // files. Visits every node below `top`.
 CategorySums category_totals(const FileNode& top);
 
+// The folders below `top` (not counting `top`), every level. Visits every folder below it, so a
+// caller on the main thread keeps it to trees it knows to be small.
+std::int64_t folders_below(const FileNode& top);
+
 }  // namespace tree_figures

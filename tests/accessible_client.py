@@ -135,7 +135,7 @@ proc = subprocess.Popen([EXPECT["binary"], EXPECT["tree"]], env=env, stdout=log,
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in children(desktop):
-        if app.name == "kelvora":
+        if app.name == "io.github.kelvora.Kelvora":   # the program name, which is the desktop file's
             return app
     return None
 

@@ -23,6 +23,7 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "deletion_guard.h"
 #include "format.h"
 #include "i18n.h"
 #include "scanner.h"
@@ -263,15 +264,15 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
     FileNodePtr build = folder(w + "/src/build", {file(w + "/src/build", "o", 200)}, junk);
     FileNodePtr src = folder(w + "/src", {build, file(w + "/src", "s.c", 5)});
     FileNodePtr wdir = folder(w, {proj, empty, ro, bad, src});
-    // The home folder's own .cache is protected, and so hides its junk descendants.
-    FileNodePtr home_cache = folder(h + "/.cache", {folder(h + "/.cache/thumbs", {file(h + "/.cache/thumbs", "t", 20)}, junk),
-                                                    file(h + "/.cache", "z", 50)},
-                                    junk);
+    // The home folder's own .cache is protected as itself: its junk entries count one by one,
+    // the rest of it (a file the fixture does not call junk) does not.
+    FileNodePtr thumbs = folder(h + "/.cache/thumbs", {file(h + "/.cache/thumbs", "t", 20)}, junk);
+    FileNodePtr home_cache = folder(h + "/.cache", {thumbs, file(h + "/.cache", "z", 50)}, junk);
     FileNodePtr root = folder(h, {wdir, home_cache});
 
     std::vector<FileNodePtr> got;
     collect_reclaimable(root, got);
-    EXPECT_EQ(paths_of(got), (std::vector<std::string>{build->path(), cache->path()}));
+    EXPECT_EQ(paths_of(got), (std::vector<std::string>{build->path(), cache->path(), thumbs->path()}));
 
     App app;
     I18n::instance().set_language("en");
@@ -281,14 +282,82 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
     EXPECT_TRUE(app.m_basket.empty());
     fixture::install_root(app, root);
     app.recompute_reclaimable();
-    EXPECT_EQ(app.m_reclaimable, 300);
+    EXPECT_EQ(app.m_reclaimable, 320);
 
     // Twice adds once; a junk folder below a listed folder is covered by it and left out.
     app.toggle_basket(src);
     app.add_reclaimable_to_basket();
     app.add_reclaimable_to_basket();
-    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path(), cache->path()}));
-    EXPECT_EQ(app.basket_total_bytes(), src->size + cache->size);
+    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path(), cache->path(), thumbs->path()}));
+    EXPECT_EQ(app.basket_total_bytes(), src->size + cache->size + thumbs->size);
+}
+
+// A real home: ~/.cache is junk that the guard keeps as itself, so the pill counts the caches in
+// it one by one and "mark all" lists them, never ~/.cache. Junk in a folder protected with its
+// whole tree, read-only or empty, still counts nothing, and nothing below it either.
+TEST(Reclaimable, TheHomeCacheCountsItsEntriesNotItself) {
+    I18n::instance().set_language("en");
+    testenv::TempTree home_tree(home());
+    home_tree.file(".cache/a/blob", 300'000);
+    home_tree.file(".cache/b/sub/data", 200'000);
+    home_tree.file("Documents/report.odt", 50'000);
+    home_tree.file("code/app/node_modules/x/index.js", 120'000);
+    ScanProgress progress;
+    App app;
+    fixture::install_root(app, scanner::scan(home(), progress, scanner::Options{}));
+    const FileNodePtr cache = tree_update::find(app.m_root, home() + "/.cache");
+    const FileNodePtr a = tree_update::find(app.m_root, home() + "/.cache/a");
+    const FileNodePtr b = tree_update::find(app.m_root, home() + "/.cache/b");
+    const FileNodePtr modules = tree_update::find(app.m_root, home() + "/code/app/node_modules");
+    ASSERT_TRUE(cache && a && b && modules);
+    ASSERT_TRUE(cache->is_junk && a->is_junk && b->is_junk);
+    app.recompute_reclaimable();
+    EXPECT_EQ(app.m_reclaimable, a->size + b->size + modules->size);
+    app.add_reclaimable_to_basket();
+    std::vector<std::string> listed = paths_of(app.m_basket);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{a->path(), b->path(), modules->path()}));
+    // The tooltip of ~/.cache says that what it holds goes and it stays; its entries are safe.
+    EXPECT_EQ(app.junk_lines(*cache), std::vector<std::string>{"Its contents are reclaimable junk; the folder itself stays"});
+    EXPECT_EQ(app.junk_lines(*a), std::vector<std::string>{"Detected junk \u2013 usually safe to remove"});
+    // Marked by hand, ~/.cache itself is still refused.
+    app.m_basket.clear();
+    app.toggle_basket(cache);
+    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_EQ(app.m_overlay, App::Overlay::Dialog);
+}
+
+TEST(Reclaimable, JunkProtectedWithItsTreeHidesItsTree) {
+    auto junk = [](FileNode& n) { n.is_junk = true; };
+    struct Case {
+        const char* what;
+        FileNodePtr root;
+    };
+    const FileNodePtr usr_cache = folder("/usr/share/app/cache", {folder("/usr/share/app/cache/x", {file("/usr/share/app/cache/x", "f", 10)}, junk)}, junk);
+    const FileNodePtr ro = folder(home() + "/ro/cache", {folder(home() + "/ro/cache/x", {file(home() + "/ro/cache/x", "f", 10)}, junk)},
+                                  [](FileNode& n) {
+                                      n.is_junk = true;
+                                      n.is_readonly = true;
+                                  });
+    const FileNodePtr empty_cache = folder(home() + "/.cache", {folder(home() + "/.cache/e", {}, junk)}, junk);
+    const Case cases[] = {
+        {"a system tree", folder("/usr", {folder("/usr/share", {folder("/usr/share/app", {usr_cache})})})},
+        {"read-only", folder(home() + "/ro", {ro})},
+        {"empty", folder(home(), {empty_cache})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<FileNodePtr> got;
+        collect_reclaimable(c.root, got);
+        EXPECT_TRUE(got.empty()) << got.size();
+    }
+    // The guard's own verdicts, which the walk follows.
+    EXPECT_TRUE(deletion_guard::protects_only_itself(home() + "/.cache"));
+    EXPECT_TRUE(deletion_guard::protects_only_itself(home()));
+    EXPECT_TRUE(deletion_guard::protects_only_itself("/var"));
+    EXPECT_FALSE(deletion_guard::protects_only_itself("/usr/share/app/cache"));
+    EXPECT_FALSE(deletion_guard::protects_only_itself("/home/someone-else"));
+    EXPECT_FALSE(deletion_guard::protects_only_itself(home() + "/code"));   // not protected at all
 }
 
 TEST(Reclaimable, TheTrashIsNoJunkThatMoveToTrashCouldFree) {
@@ -865,12 +934,12 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
               "is available for this location.\n\n"
               "Delete 2 items permanently instead? This cannot be undone.");
     expect_buttons(app, {{600, "Cancel", false, true}, {603, "Delete permanently", true, false}});
-    // Permanent deletion cannot be undone: Return does not press its button, however often.
+    // Permanent deletion cannot be undone: the focus starts on Cancel, so Return never presses
+    // its button unless the user moved the focus there (the keyboard tests try Return itself).
     EXPECT_FALSE(app.m_dialog_buttons[0].irreversible);
     EXPECT_TRUE(app.m_dialog_buttons[1].irreversible);
-    EXPECT_EQ(app.return_button(), nullptr);
-    for (int i = 0; i < 3; ++i) app.on_key(GDK_KEY_Return, GdkModifierType(0));
-    app.on_key(GDK_KEY_KP_Enter, GdkModifierType(0));
+    ASSERT_NE(app.return_button(), nullptr);
+    EXPECT_EQ(app.return_button()->id, 600);
     EXPECT_FALSE(app.m_deleting);
     EXPECT_EQ(app.m_overlay, App::Overlay::Dialog);
     EXPECT_TRUE(exists_l(b->path()));

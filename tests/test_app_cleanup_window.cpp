@@ -111,6 +111,7 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
     ASSERT_TRUE(testenv::screenshot(window, marked));
     const Palette light = Palette::light();
     Box bar;
+    int move_x = 0, move_y = 0;
     {
         Screenshot pic(marked);
         ASSERT_TRUE(pic.ok());
@@ -120,11 +121,14 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
         ASSERT_TRUE(bar.found()) << "no delete-list bar in " << marked;
         const Box move = find_colour(pic, light.danger_fg, bar.y0, bar.y1 + 1, w - 60, w - 14);
         ASSERT_TRUE(move.found()) << "no Move to Trash button in " << marked;
-        click(move.cx(), move.cy());
+        move_x = move.cx();
+        move_y = move.cy();
     }
+    click(move_x, move_y);
 
     // Return confirms moving to the Trash, which finds no usable trash and offers permanent
-    // deletion instead. Return, pressed again and again, does not press that offer's button.
+    // deletion instead. That offer's focus starts on Cancel: Return, pressed again and again,
+    // cancels it and never deletes the file for good.
     key("Return");
     ASSERT_TRUE(wait_for("deletion finished", 1)) << p.log();
     settle();
@@ -135,7 +139,14 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
     EXPECT_TRUE(exists_l(item)) << "Return deleted the file for good";
     EXPECT_EQ(count_of(p.log(), "deletion finished"), 1u) << p.log();
 
-    // The offer is still open; a click on its button deletes the file.
+    // The file is still on the delete list: the same way again brings the offer back, and a
+    // click on its button deletes the file.
+    settle();
+    click(move_x, move_y);
+    settle();
+    key("Return");
+    ASSERT_TRUE(wait_for("deletion finished", 2)) << p.log();
+    settle();
     const std::string offer = shot_path("cleanup_window_offer.png");
     ASSERT_TRUE(testenv::screenshot(window, offer));
     {
@@ -146,7 +157,7 @@ TEST_F(CleanupWindow, ReturnNeverDeletesPermanentlyOnlyAClickDoes) {
         ASSERT_TRUE(button.found()) << "no permanent-deletion button in " << offer;
         click(button.cx(), button.cy());
     }
-    ASSERT_TRUE(wait_for("deletion finished", 2)) << p.log();
+    ASSERT_TRUE(wait_for("deletion finished", 3)) << p.log();
     EXPECT_EQ(count_of(p.log(), "deletion finished: 1 removed, 0 failed"), 1u) << p.log();
     EXPECT_FALSE(exists_l(item));
     const std::string done = shot_path("cleanup_window_deleted.png");

@@ -4,6 +4,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,7 +111,9 @@ TEST_F(AppInput, DoubleClickFirstSelectsThenEntersTheFolder) {
     Point p = tile_centre(t.big);
     app.on_motion(p.x, p.y);
     GdkEventButton first = button_event(GDK_BUTTON_PRESS, 1, p.x, p.y);
+    GdkEventButton release = button_event(GDK_BUTTON_RELEASE, 1, p.x, p.y);
     App::on_button_press_cb(nullptr, &first, &app);
+    App::on_button_release_cb(nullptr, &release, &app);
     ASSERT_TRUE(app.m_selected);
     EXPECT_EQ(app.m_selected->id, t.big->id);
     EXPECT_TRUE(app.m_path.empty());
@@ -121,6 +124,41 @@ TEST_F(AppInput, DoubleClickFirstSelectsThenEntersTheFolder) {
     App::on_button_press_cb(nullptr, &dbl, &app);
     ASSERT_EQ(app.m_path.size(), 1u);
     EXPECT_EQ(app.m_path.back()->id, t.big->id);
+    // The release that ends the double click chooses nothing in the folder entered.
+    frame();
+    App::on_button_release_cb(nullptr, &release, &app);
+    EXPECT_FALSE(app.m_selected);
+    ASSERT_EQ(app.m_path.size(), 1u);
+}
+
+// A click is a press and a release on the same target: what is painted under the pointer at the
+// release, when it is not what the press began on, is not chosen.
+TEST_F(AppInput, APressActsOnlyWhenReleasedOnTheSameTarget) {
+    frame();
+    const Point big = tile_centre(t.big), huge = tile_centre(t.huge);
+    struct Case {
+        const char* what;
+        Point press, release;
+        guint button;
+        bool selects;
+    } cases[] = {
+        {"press and release on a tile", big, big, 1, true},
+        {"released on another tile", big, huge, 1, false},
+        {"pressed elsewhere, released on the tile", huge, big, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.select(nullptr);
+        GdkEventButton press = button_event(GDK_BUTTON_PRESS, c.button, c.press.x, c.press.y);
+        GdkEventButton release = button_event(GDK_BUTTON_RELEASE, c.button, c.release.x, c.release.y);
+        App::on_button_press_cb(nullptr, &press, &app);
+        EXPECT_FALSE(app.m_selected) << "nothing happens at the press";
+        App::on_button_release_cb(nullptr, &release, &app);
+        EXPECT_EQ((bool)app.m_selected, c.selects);
+        if (c.selects && app.m_selected) {
+            EXPECT_EQ(app.m_selected->id, t.big->id);
+        }
+    }
 }
 
 TEST_F(AppInput, DoubleClickActivatesTheTileUnderThePressEvenWithoutMotion) {
@@ -327,6 +365,44 @@ TEST_F(AppInput, CancelButtonOfTheScanningScreenCancels) {
     Point p = centre(cancel->rect);
     app.on_click(p.x, p.y, false);
     EXPECT_FALSE(app.m_scanning);
+}
+
+// "Cancel scan" pressed as the scan ends: the release finds the map there, and chooses neither.
+TEST_F(AppInput, APressOnCancelReleasedOverTheNewMapDoesNothing) {
+    testenv::TempTree tree;
+    for (int i = 0; i < 6; ++i) tree.file("f" + std::to_string(i) + "/data.bin", 40960 * (i + 1));
+    app.start_scan(tree.root());
+    frame();
+    // Both of its buttons: the scanning screen's (a tile comes there) and the toolbar's (where
+    // "Rescan" comes).
+    const std::vector<const App::HitTarget*> buttons = fixture::targets(app, Act::CancelScan);
+    ASSERT_EQ(buttons.size(), 2u);
+    std::vector<Point> points;
+    for (const App::HitTarget* b : buttons) points.push_back(centre(b->rect));
+    std::vector<Act> found;
+    for (const Point& p : points) {
+        if (!app.m_scanning) {
+            app.start_scan(tree.root());
+            frame();
+        }
+        GdkEventButton press = button_event(GDK_BUTTON_PRESS, 1, p.x, p.y);
+        GdkEventButton release = button_event(GDK_BUTTON_RELEASE, 1, p.x, p.y);
+        App::on_button_press_cb(nullptr, &press, &app);
+        ASSERT_TRUE(testenv::iterate_until([&] { return !app.m_scanning; }));
+        ASSERT_TRUE(app.m_root);
+        frame();
+        const App::HitTarget* under = app.target_at(p.x, p.y);
+        ASSERT_NE(under, nullptr);
+        found.push_back(under->act);
+        const std::uint32_t generation = app.m_scan_generation;
+        App::on_button_release_cb(nullptr, &release, &app);
+        EXPECT_FALSE(app.m_selected);
+        EXPECT_FALSE(app.m_scanning) << "no rescan";
+        EXPECT_EQ(app.m_scan_generation, generation);
+        EXPECT_EQ(app.m_overlay, Overlay::None);
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<Act>{Act::Rescan, Act::Tile}));
 }
 
 TEST_F(AppInput, F5RescansOnlyWhenNoScanRuns) {

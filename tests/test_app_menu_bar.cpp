@@ -118,6 +118,8 @@ std::vector<std::vector<Expected>> expected_items() {
          {720, mnemonic(tr("Growth"))},
          {722, mnemonic(tr("Compare with"))},
          {0, ""},
+         {740, mnemonic(tr("Details panel"))},
+         {0, ""},
          {709, mnemonic(tr("Up one level"))},
          {710, mnemonic(tr("Into the largest subfolder"))}},
         {{730, mnemonic(tr("Largest files"))},

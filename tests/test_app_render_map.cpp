@@ -612,15 +612,20 @@ TEST_F(MapView, SharesAreThoseOfTheTreeViewsBars) {
 TEST_F(MapView, ProtectedJunkSaysSoInsteadOfSafeToRemove) {
     const std::string home = testenv::sandbox_home();
     auto junk = [](FileNode& n) { n.is_junk = true; };
-    const FileNodePtr tmp = fixture::folder("/tmp", {fixture::file("/tmp", "x.log", 3'000'000)}, junk);
+    const FileNodePtr snapd = fixture::folder("/var/lib/snapd/cache", {fixture::file("/var/lib/snapd/cache", "x.snap", 3'000'000)}, junk);
+    const FileNodePtr tmp = fixture::folder("/tmp", {fixture::file("/tmp", "x.log", 1'000'000)}, junk);
     const FileNodePtr cache = fixture::folder(home + "/.cache/thumbs", {fixture::file(home + "/.cache/thumbs", "t.db", 2'000'000)}, junk);
-    const FileNodePtr root = fixture::folder("/", {tmp, fixture::folder(home + "/.cache", {cache})});
+    const FileNodePtr root = fixture::folder(
+        "/", {fixture::folder("/var", {fixture::folder("/var/lib", {fixture::folder("/var/lib/snapd", {snapd})})}), tmp,
+              fixture::folder(home + "/.cache", {cache})});
     fixture::install_root(app, root);
     struct Case {
         FileNodePtr node;
         std::vector<std::string> want;   // the junk lines
     } cases[] = {
-        {tmp, {"Detected junk \u2013 protected, cannot be removed", "Protected system location"}},
+        {snapd, {"Detected junk \u2013 protected, cannot be removed", "Protected system location"}},
+        // Protected as itself only: what it holds is judged entry by entry.
+        {tmp, {"Its contents are reclaimable junk; the folder itself stays"}},
         {cache, {"Detected junk \u2013 usually safe to remove"}},
     };
     for (const Case& c : cases) {
@@ -869,4 +874,46 @@ TEST(MapViewShots, WalkAndSearchStatesInBothPalettes) {
         EXPECT_TRUE(frame->write_png(dir + "/walk-search-tree" + suffix));
         SettingsStore::instance().mutable_get() = Settings{};
     }
+}
+
+// The delete-list bar comes over the bottom of the map: no tile moves when it appears or goes,
+// and where it covers a tile, a click there is the bar's, not the tile's.
+TEST_F(MapView, TilesStayPutWhileTheDeleteListBarComesAndGoes) {
+    fixture::install_root(app, fixture::flat_folder("/data", 24));
+    fixture::paint(app, 1100, 720);
+    auto rects = [&] {
+        std::vector<std::string> out;
+        for (const TreemapTile& t : app.m_tiles)
+            out.push_back(t.node->name + " " + std::to_string(t.rect.x) + "," + std::to_string(t.rect.y) + " " +
+                          std::to_string(t.rect.w) + "x" + std::to_string(t.rect.h));
+        return out;
+    };
+    const std::vector<std::string> before = rects();
+    const RectF content_before = app.m_r_content;
+    // The lowest tile: the bar will lie over its bottom.
+    const TreemapTile* low = &app.m_tiles.front();
+    for (const TreemapTile& t : app.m_tiles)
+        if (t.rect.max_y() > low->rect.max_y() || (t.rect.max_y() == low->rect.max_y() && t.rect.w > low->rect.w)) low = &t;
+    const FileNodePtr low_node = low->node;
+    const RectF low_rect = low->rect;
+    app.toggle_basket(app.m_root->children[0]);
+    ASSERT_EQ(app.m_basket.size(), 1u);
+    fixture::paint(app, 1100, 720);
+    ASSERT_GT(app.m_r_basket.h, 0);
+    EXPECT_EQ(rects(), before);
+    EXPECT_LE(app.m_r_content.max_y(), app.m_r_basket.y) << "the visible content ends above the bar";
+    // Under the bar, the covered tile is no target; above it, it still is.
+    ASSERT_GT(low_rect.max_y(), app.m_r_basket.y + 10);
+    const double x = low_rect.x + 4;
+    const App::HitTarget* covered = app.target_at(x, app.m_r_basket.y + 10);
+    EXPECT_TRUE(!covered || covered->act != App::Act::Tile) << "covered tile: " << low_node->name;
+    const App::HitTarget* seen = app.target_at(x, app.m_r_basket.y - 2);
+    if (low_rect.y < app.m_r_basket.y - 2) {
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->act, App::Act::Tile);
+    }
+    app.m_basket.clear();
+    fixture::paint(app, 1100, 720);
+    EXPECT_EQ(rects(), before);
+    EXPECT_FLOAT_EQ(app.m_r_content.h, content_before.h);
 }

@@ -187,6 +187,15 @@ TEST_F(AppScanFile, ABadFileKeepsTheTreeShownAndSaysWhy) {
     EXPECT_NE(m_app.m_dialog_message.find("bad.json"), std::string::npos) << m_app.m_dialog_message;
     EXPECT_NE(m_app.m_dialog_message.find(tr("A name in the file is empty or holds “/”.")), std::string::npos)
         << m_app.m_dialog_message;
+    // ncdu's binary export: named as such, with the conversion.
+    m_app.close_overlay();
+    const std::string binary = testenv::make_temp_dir("scans") + "/usr.ncdu";
+    std::ofstream(binary, std::ios::binary) << std::string(reinterpret_cast<const char*>(scan_file::NCDU_BINARY_SIGNATURE), 8)
+                                            << std::string(64, '\x07');
+    open(binary);
+    EXPECT_EQ(m_app.m_root, before);
+    EXPECT_EQ(m_app.m_overlay, App::Overlay::Dialog);
+    EXPECT_NE(m_app.m_dialog_message.find("ncdu -f " + binary + " -o out.json"), std::string::npos) << m_app.m_dialog_message;
     // Cancelling a read keeps it too, without a dialog.
     m_app.close_overlay();
     m_app.open_scan_file(m_file);

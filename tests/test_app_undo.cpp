@@ -245,11 +245,15 @@ TEST_F(UndoHomeTrash, ATakenNameStaysInTheTrashAndEmptyTrashTakesWhatIsLeft) {
     EXPECT_TRUE(app.m_dialog_buttons[0].cancel);
     EXPECT_TRUE(app.m_dialog_buttons[1].destructive);
     EXPECT_TRUE(app.m_dialog_buttons[1].irreversible);
+    // The focus starts on Cancel: Return answers the dialog with it and empties nothing.
+    ASSERT_NE(app.return_button(), nullptr);
+    EXPECT_TRUE(app.return_button()->cancel);
     for (int i = 0; i < 3; ++i) app.on_key(GDK_KEY_Return, GdkModifierType(0));
     app.on_key(GDK_KEY_KP_Enter, GdkModifierType(0));
     EXPECT_FALSE(app.m_deleting);
-    EXPECT_EQ(app.m_overlay, App::Overlay::Dialog);
+    EXPECT_EQ(app.m_overlay, App::Overlay::None);
     EXPECT_TRUE(exists_l(home_trash() + "/files/a.txt"));
+    app.confirm_empty_trash();
     press(app, Act::DialogButton, 630);
     EXPECT_TRUE(app.m_deleting);
     ASSERT_TRUE(finish_jobs(app));

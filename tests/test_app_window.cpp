@@ -364,12 +364,17 @@ TEST_F(AppWindow, EmptyStateLeavesTheContentBackgroundBare) {
     EXPECT_EQ(s.close(), 0) << s.process.log();
 }
 
-TEST_F(AppWindow, ArgumentStartingWithDashStartsNoScan) {
-    Session s({"-x"});
-    ASSERT_NE(s.window, 0u) << s.process.log();
-    testenv::screenshot(s.window, shot_path("window_dash_argument.png"));
-    EXPECT_EQ(s.close(), 0) << s.process.log();
-    EXPECT_EQ(count_of(s.process.log(), "start_scan"), 0u) << s.process.log();
+// An option the program does not know is one line on standard error and status 2, before any
+// window is made or anything is scanned.
+TEST_F(AppWindow, UnknownOptionStartsNoWindowAndNoScan) {
+    testenv::TempTree tree;
+    tree.file("f", 4096);
+    const testenv::RunResult r =
+        testenv::run({KELVORA_BINARY, "-x", tree.root()}, {{"KELVORA_DEBUG_LOG", "1"}, {"LANGUAGE", "en"}});
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("kelvora: Unknown option “-x”"), std::string::npos) << r.output;
+    EXPECT_EQ(count_of(r.output, "start_scan"), 0u) << r.output;
+    EXPECT_EQ(count_of(r.output, "main loop starts"), 0u) << r.output;
 }
 
 // Configuration files that would block a read for ever (a FIFO without a writer) or never end (a

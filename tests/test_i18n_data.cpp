@@ -63,6 +63,10 @@ constexpr KeptEnglish KEPT_ENGLISH[] = {
     {"sv", "Video", "the Swedish word is spelled the same"},
     {"tr", "Video", "the Turkish word is spelled the same"},
 
+    {"de", "Details", "the German word is spelled the same"},
+    {"nl", "Details", "the Dutch word is spelled the same"},
+    {"fr", "Permissions", "the French word is spelled the same"},
+
     {"de", "Audio", "the German word is spelled the same"},
     {"fr", "Audio", "the French word is spelled the same"},
     {"it", "Audio", "the Italian word is spelled the same"},

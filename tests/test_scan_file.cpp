@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
 #include <map>
 #include <string>
 #include <vector>
@@ -221,6 +224,153 @@ TEST(ScanFileInterop, ExportWritesEveryEntryTheWayNcduDoes) {
     EXPECT_EQ(open_file(out + "/k.json", false).root->size, testenv::du_bytes(t.root(), true));
 }
 
+TEST(ScanFileInterop, ControlBytesAndDelInNamesAreReadBackInFullByNcdu) {
+    TempTree t;
+    std::set<std::string> names;
+    for (int c = 1; c < 0x20; ++c) names.insert("c" + std::string(1, static_cast<char>(c)) + "x");
+    names.insert("del\x7f");
+    names.insert("dir\x7f\x1b[0m");
+    for (const std::string& n : names) {
+        if (n.rfind("dir", 0) == 0) t.file(n + "/inner\x7f", 300'000);
+        else t.file(n, 5000);
+    }
+    const std::string dir = testenv::make_temp_dir("out");
+    const testenv::RunResult r = testenv::run({KELVORA_BINARY, "--export", dir + "/k.json", t.root()});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string text = testenv::read_file(dir + "/k.json");
+    EXPECT_EQ(text.find('\x7f'), std::string::npos) << "DEL is escaped";
+    EXPECT_NE(text.find("\"del\\u007f\""), std::string::npos) << text;
+    run_ok({"ncdu", "--ignore-config", "-f", dir + "/k.json", "-o", dir + "/again.json"});
+    // ncdu read every entry: its own export of what it read holds all of them.
+    std::set<std::string> read_back;
+    const scan_file::Opened again = open_file(dir + "/again.json");
+    ASSERT_EQ(again.problem, scan_file::Problem::None) << scan_file::problem_text(again);
+    EXPECT_EQ(again.entries, static_cast<std::int64_t>(names.size()) + 2) << "the root, the names and the inner file";
+    EXPECT_EQ(again.root->size, testenv::du_bytes(t.root()));
+    for (const auto& c : again.root->children)
+        if (!c->is_aggregate) read_back.insert(c->name);
+    EXPECT_TRUE(read_back.count("dir\x7f\x1b[0m"));
+    EXPECT_EQ(at(again.root, tr("Small files"))->file_count, static_cast<std::int64_t>(names.size()) - 1);
+    ASSERT_TRUE(at(again.root, std::string("dir\x7f\x1b[0m/inner\x7f")));
+}
+
+TEST(ScanFileInterop, ExportHasNcdusExtendedEntriesKeyForKey) {
+    // Every entry's info object as `ncdu -e` writes it (owner, mode and time together, in its
+    // order of keys); only the order of the entries in a folder differs.
+    TempTree t;
+    t.file("a/one", 10);
+    t.file("a/empty", 0);
+    t.hardlink("a/one", "a/two");
+    t.file("big.bin", 400'000);
+    t.symlink("a", "l");
+    t.fifo("p");
+    t.dir("e");
+    const std::string dir = testenv::make_temp_dir("out");
+    run_ok({"ncdu", "--ignore-config", "-e", "-o", dir + "/ncdu.json", t.root()});
+    const testenv::RunResult r = testenv::run({KELVORA_BINARY, "--export", dir + "/k.json", t.root()});
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto objects = [](const std::string& text) {
+        std::multiset<std::string> out;
+        const std::regex object("\\{\"name\":[^}]*\\}");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), object); it != std::sregex_iterator(); ++it)
+            out.insert(it->str());
+        return out;
+    };
+    const auto theirs = objects(testenv::read_file(dir + "/ncdu.json"));
+    const auto mine = objects(testenv::read_file(dir + "/k.json"));
+    EXPECT_EQ(theirs.size(), 9u);
+    EXPECT_EQ(mine, theirs);
+}
+
+TEST(ScanFileInterop, GduExportsOpenWithGdusOwnTotal) {
+    // gdu writes no size for a folder and counts 4096 bytes for each when it reads a file.
+    TempTree t;
+    fill_interop_tree(t);
+    std::vector<std::string> trees = {t.root()};
+    for (const char* real : {"/usr/share/zoneinfo", "/usr/include"})
+        if (::access(real, R_OK) == 0) trees.push_back(real);
+    const std::string dir = testenv::make_temp_dir("out");
+    for (const std::string& tree : trees) {
+        const std::string file = dir + "/gdu.json";
+        run_ok({"gdu", "--no-color", "-n", "-o", file, tree});
+        const scan_file::Opened o = open_file(file);
+        ASSERT_EQ(o.problem, scan_file::Problem::None) << tree << ": " << scan_file::problem_text(o);
+        EXPECT_EQ(o.source.program, "gdu");
+        EXPECT_EQ(o.root->size, gdu_total(file)) << tree;
+    }
+    // Another program's folder without a size takes nothing.
+    EXPECT_EQ(open_text("[1,2,{\"progname\":\"ncdu\"},[{\"name\":\"/r\"},[{\"name\":\"a\"}]]]").root->size, 0);
+    EXPECT_EQ(open_text("[1,2,{\"progname\":\"gdu\"},[{\"name\":\"/r\"},[{\"name\":\"a\"}]]]").root->size, 8192);
+}
+
+namespace {
+
+// What gdu 5.37 and later write: each folder's info object holds the total size of the files
+// below it and an `items` count of the entries below it; files hold their own sizes. Returns the
+// number of folders written.
+std::int64_t write_gdu_cumulative(const std::string& path, const std::string& name, std::string& out,
+                                  std::int64_t& files_bytes, std::int64_t& items) {
+    std::string body;
+    std::int64_t folders = 1, bytes = 0, count = 0;
+    for (const std::string& entry : testenv::entries_of(path)) {
+        const std::string child = path + "/" + entry;
+        struct stat st;
+        if (::lstat(child.c_str(), &st) != 0) continue;
+        ++count;
+        if (S_ISDIR(st.st_mode)) {
+            std::int64_t sub_bytes = 0, sub_items = 0;
+            std::string sub;
+            folders += write_gdu_cumulative(child, entry, sub, sub_bytes, sub_items);
+            body += ",\n" + sub;
+            bytes += sub_bytes;
+            count += sub_items;
+        } else {
+            const std::int64_t disk = static_cast<std::int64_t>(st.st_blocks) * 512;
+            body += ",\n{\"name\":\"" + entry + "\",\"asize\":" + std::to_string(st.st_size) + ",\"dsize\":" +
+                    std::to_string(disk) + ",\"mtime\":" + std::to_string(st.st_mtime) + "}";
+            bytes += disk;
+        }
+    }
+    out = "[{\"name\":\"" + name + "\",\"asize\":" + std::to_string(bytes) + ",\"dsize\":" + std::to_string(bytes) +
+          ",\"items\":" + std::to_string(count) + ",\"mtime\":1}" + body + "]";
+    files_bytes = bytes;
+    items = count;
+    return folders;
+}
+
+}  // namespace
+
+TEST(ScanFileInterop, GdusCumulativeFoldersAreTakenAsTotals) {
+    // The example of gdu's encoder: a holds b holds f (12288 bytes); each folder counts 4096.
+    const std::string gdu = "[1,2,{\"progname\":\"gdu\",\"progver\":\"5.37.0\",\"timestamp\":1},\n";
+    const scan_file::Opened example = open_text(
+        gdu + "[{\"name\":\"/a\",\"dsize\":12288,\"items\":3},[{\"name\":\"b\",\"dsize\":12288,\"items\":2},"
+              "{\"name\":\"f\",\"dsize\":12288}]]]");
+    ASSERT_EQ(example.problem, scan_file::Problem::None) << scan_file::problem_text(example);
+    EXPECT_EQ(example.root->size, 12288 + 2 * 4096);
+    EXPECT_EQ(at(example.root, "b")->size, 12288 + 4096);
+    // A real tree written that way opens with the files' bytes and 4096 per folder.
+    TempTree t;
+    fill_interop_tree(t);
+    ::unlink(t.path("link-to-docs").c_str());
+    ::unlink(t.path("pipe").c_str());
+    ::unlink(t.path("docs/report-copy.pdf").c_str());
+    std::string root;
+    std::int64_t bytes = 0, items = 0;
+    const std::int64_t folders = write_gdu_cumulative(t.root(), t.root(), root, bytes, items);
+    const scan_file::Opened o = open_text(gdu + root + "]");
+    ASSERT_EQ(o.problem, scan_file::Problem::None) << scan_file::problem_text(o);
+    EXPECT_EQ(o.root->size, bytes + folders * 4096);
+    std::int64_t lib = 0;
+    for (const std::string& name : testenv::entries_of(t.path("src/lib"))) {
+        struct stat st;
+        ASSERT_EQ(::lstat(t.path("src/lib/" + name).c_str(), &st), 0);
+        lib += static_cast<std::int64_t>(st.st_blocks) * 512;
+    }
+    EXPECT_EQ(at(o.root, "src/lib")->size, lib + 4096);
+    EXPECT_GT(items, 50);
+}
+
 TEST(ScanFileInterop, GzipAndZstdFilesOpenAsThePlainOne) {
     TempTree t;
     fill_interop_tree(t);
@@ -393,8 +543,9 @@ TEST(ScanFileBadInput, MalformedFilesSayWhatIsWrong) {
         {"[\"1\",0,{},[{\"name\":\"/r\"}]]", P::Layout},
         {"[1]", P::Layout},
         {"[1,0,{}]", P::Layout},
-        {"[1,0,[],[{\"name\":\"/r\"}]]", P::Layout},
         {"[1,0,{},{\"name\":\"/r\"}]", P::Layout},
+        {"[1,0,null,{\"name\":\"/r\"}]", P::Layout},
+        {"[1,0,null,7]", P::Layout},
         {"[1,0,{},[]]", P::Layout},
         {"[1,0,{},[[{\"name\":\"x\"}]]]", P::Layout},
         {doc(",[]"), P::Layout},
@@ -446,6 +597,11 @@ TEST(ScanFileBadInput, WhatReadersMustTolerateIsRead) {
         {doc(",{\"name\":\"e\"},{\"name\":\"p\",\"excluded\":\"pattern\"},{\"name\":\"q\",\"excluded\":true},"
              "[{\"name\":\"m\",\"dsize\":4096,\"excluded\":\"othfs\"}],{\"name\":\"k\",\"excluded\":\"kernfs\"}"),
          0, 2},
+        // Metadata that is null or no object at all, as ncdu accepts it; a fractional time.
+        {"[1,2,null,[{\"name\":\"/r\"},{\"name\":\"a\",\"dsize\":300000,\"mtime\":12.7}]]", 300000, 1},
+        {"[1,2,[],[{\"name\":\"/r\"},{\"name\":\"a\",\"dsize\":300000,\"mtime\":-3.5}]]", 300000, 1},
+        {"[1,2,5,[{\"name\":\"/r\"}]]", 0, 0},
+        {"[1,2,\"x\",[{\"name\":\"/r\"}]]", 0, 0},
         // A trailing slash on the root path; escapes in names; numbers as the tools write them.
         {"[1,2,{},[{\"name\":\"/r/\",\"dsize\":0},{\"name\":\"\\u00e9\\t\\\"\",\"dsize\":262144,\"mtime\":-5}]]", 262144, 1},
     };
@@ -456,6 +612,8 @@ TEST(ScanFileBadInput, WhatReadersMustTolerateIsRead) {
         EXPECT_EQ(o.root->children.size(), c.children) << c.text;
         EXPECT_EQ(o.root->path(), "/r") << c.text;
     }
+    EXPECT_EQ(at(open_text(cases[5].text).root, "a")->modified, 12) << "truncated, as ncdu does";
+    EXPECT_EQ(at(open_text(cases[6].text).root, "a")->modified, -3);
     const scan_file::Opened skipped = open_text(cases[4].text);
     EXPECT_EQ(skipped.skipped, 2);
     EXPECT_EQ(skipped.skipped_by[(int)SkipReason::OtherFilesystem], 1);
@@ -516,6 +674,26 @@ TEST(ScanFileBadInput, FilesThatAreNoFilesAreRefused) {
     const scan_file::Opened missing = open_file(t.path("missing.json"));
     EXPECT_EQ(missing.problem, scan_file::Problem::Unreadable);
     EXPECT_NE(scan_file::problem_text(missing).find(missing.detail), std::string::npos);
+}
+
+TEST(ScanFileBadInput, NcduBinaryExportIsRefusedWithTheConversion) {
+    TempTree t;
+    std::string bytes(reinterpret_cast<const char*>(scan_file::NCDU_BINARY_SIGNATURE), 8);
+    bytes += std::string("\x28\xb5\x2f\xfd", 4) + std::string(200, '\x01');   // zstd-compressed blocks follow
+    const std::string file = t.path("my scan.ncdu");
+    std::ofstream(file, std::ios::binary) << bytes;
+    EXPECT_TRUE(scan_file::looks_like_scan_file(file)) << "taken as a scan, not scanned as a folder";
+    const scan_file::Opened o = open_file(file);
+    EXPECT_EQ(o.problem, scan_file::Problem::NcduBinary);
+    EXPECT_FALSE(o.root);
+    const std::string text = scan_file::problem_text(o);
+    EXPECT_NE(text.find("ncdu's binary export"), std::string::npos) << text;
+    EXPECT_NE(text.find("ncdu -f '" + file + "' -o out.json"), std::string::npos) << text;
+    const scan_file::Opened in_memory = open_text(bytes);
+    EXPECT_EQ(in_memory.problem, scan_file::Problem::NcduBinary);
+    EXPECT_NE(scan_file::problem_text(in_memory).find("ncdu -f FILE -o out.json"), std::string::npos);
+    // Seven bytes of it are not the signature.
+    EXPECT_EQ(open_text(bytes.substr(0, 7)).problem, scan_file::Problem::NotJson);
 }
 
 // ---- The tree built from a file ----

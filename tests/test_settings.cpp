@@ -32,7 +32,8 @@ const char* const DEFAULT_FILE =
     "  \"sort_ascending\": \"no\",\n"
     "  \"dedupe_hard_links\": \"yes\",\n"
     "  \"one_filesystem\": \"no\",\n"
-    "  \"keep_history\": \"yes\"\n"
+    "  \"keep_history\": \"yes\",\n"
+    "  \"details_panel\": \"no\"\n"
     "}\n";
 
 std::string settings_file() { return config_dir() + "/settings.json"; }
@@ -54,7 +55,8 @@ std::string describe(const Settings& s) {
     o << "language=" << s.language << " theme=" << s.theme << " color_mode=" << s.color_mode
       << " view_mode=" << s.view_mode << " sort_field=" << s.sort_field
       << " sort_ascending=" << s.sort_ascending << " dedupe_hard_links=" << s.dedupe_hard_links
-      << " one_filesystem=" << s.one_filesystem << " keep_history=" << s.keep_history;
+      << " one_filesystem=" << s.one_filesystem << " keep_history=" << s.keep_history
+      << " details_panel=" << s.details_panel;
     return o.str();
 }
 
@@ -90,6 +92,7 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
     s.dedupe_hard_links = false;
     s.one_filesystem = true;
     s.keep_history = false;
+    s.details_panel = true;
     store().save();
     EXPECT_EQ(read_file(settings_file()),
               "{\n"
@@ -101,7 +104,8 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
               "  \"sort_ascending\": \"yes\",\n"
               "  \"dedupe_hard_links\": \"no\",\n"
               "  \"one_filesystem\": \"yes\",\n"
-              "  \"keep_history\": \"no\"\n"
+              "  \"keep_history\": \"no\",\n"
+              "  \"details_panel\": \"yes\"\n"
               "}\n");
     const Settings saved = store().get();
     store().mutable_get() = Settings{};
@@ -167,6 +171,8 @@ TEST_F(SettingsTest, InvalidValuesAreIgnoredFieldByField) {
         {"Growth is case-sensitive", R"({"color_mode": "Growth"})", none, none},
         {"history off", R"({"keep_history": "no"})", none, [](Settings& s) { s.keep_history = false; }},
         {"unknown word keeps the history on", R"({"keep_history": "off"})", none, none},
+        {"details panel shown", R"({"details_panel": "yes"})", none, [](Settings& s) { s.details_panel = true; }},
+        {"unknown word keeps the details panel closed", R"({"details_panel": "1"})", none, none},
         {"unknown view", R"({"view_mode": "grid"})", [](Settings& s) { s.view_mode = "tree"; }, none},
         {"sort field with a space", R"({"sort_field": "size "})", [](Settings& s) { s.sort_field = "name"; },
          none},
