@@ -953,6 +953,9 @@ public:
     std::string m_trash_error_path;          // the item m_trash_error is about
     std::int32_t m_trash_failed = 0;
     std::vector<shell_ops::TrashRecord> m_trash_records;   // the trash job's records
+    std::vector<std::pair<std::string, std::string>> m_job_failures;   // every failed item, with its reason
+    std::vector<std::string> m_job_gone_before;   // items a permanent deletion found gone already
+    std::vector<FileNodePtr> m_partly_removed;    // folders a permanent deletion left in part, read again
     // The volume figures of the scanned folder taken on a job's thread after the job (free space
     // moves with a permanent deletion or an emptied trash); a total of 0 when none were taken
     // (set_volume_figures then keeps the shown ones).

@@ -166,7 +166,11 @@ private:
     }
 
     bool unlink_file(int dir_fd, const char* name) {
-        if (::unlinkat(dir_fd, name, 0) == 0 || errno == ENOENT) return true;
+        if (::unlinkat(dir_fd, name, 0) == 0) {
+            ++m_out.removed_entries;
+            return true;
+        }
+        if (errno == ENOENT) return true;
         note_error(errno);
         return false;
     }
@@ -278,7 +282,8 @@ private:
         bool ok = !done.failed;
         if (ok && m_remove) {
             if (parent < 0) ok = false;
-            else if (::unlinkat(parent, done.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+            else if (::unlinkat(parent, done.name.c_str(), AT_REMOVEDIR) == 0) ++m_out.removed_entries;
+            else if (errno != ENOENT) {
                 note_error(errno);
                 ok = false;
             }
@@ -291,7 +296,10 @@ private:
         const bool maybe_dir = e.type == DT_DIR || e.type == DT_UNKNOWN;
         // Files are removed straight away; anything unexpected (a folder now, a mounted file)
         // gets a closer look.
-        if (!maybe_dir && m_remove && ::unlinkat(fd, e.name.c_str(), 0) == 0) return;
+        if (!maybe_dir && m_remove && ::unlinkat(fd, e.name.c_str(), 0) == 0) {
+            ++m_out.removed_entries;
+            return;
+        }
         Identity id;
         if (!identify(fd, e.name.c_str(), id)) {
             if (errno == ENOENT) return;

@@ -82,6 +82,7 @@ struct RemoveOutcome {
     bool removed = false;       // the entry is gone (also when it was gone already)
     bool mount_inside = false;  // a mount point or another file system below was left as it was
     int error = 0;              // first errno of a step that failed (0 when none)
+    std::int64_t removed_entries = 0;   // files, links and folders this removal took away
 };
 
 // Default bound on the descriptors a tree walk keeps open at once.

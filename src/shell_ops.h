@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shell_ops {
@@ -41,6 +42,14 @@ struct TrashResult {
     // move_to_trash: one record per item moved into a trash folder, in input order (items the
     // desktop portal took inside a sandbox have none). Empty for delete_permanently.
     std::vector<TrashRecord> records;
+    // Every failed item with its own message, in input order.
+    std::vector<std::pair<std::string, std::string>> failures;
+    // delete_permanently: items of which only a part went; each is also a failure (its message
+    // says what is left and why).
+    std::vector<std::string> partly_removed;
+    // delete_permanently: items that were gone already (they, or a folder above them); they count
+    // as removed.
+    std::vector<std::string> already_gone;
 };
 
 struct RestoreResult {

@@ -25,6 +25,7 @@
 #include <mutex>
 
 #include "deletion_guard.h"
+#include "format.h"
 #include "i18n.h"
 #include "mounts.h"
 #include "paths.h"
@@ -891,6 +892,7 @@ TrashResult move_to_trash(const std::vector<std::string>& paths) {
             continue;
         }
         ++r.failed_count;
+        r.failures.emplace_back(p, o.message);
         if (o.kind == TrashFail::NoTrash) r.no_trash_available.push_back(p);
         if (r.error.empty()) {
             r.error = o.message;
@@ -902,40 +904,66 @@ TrashResult move_to_trash(const std::vector<std::string>& paths) {
 
 TrashResult delete_permanently(const std::vector<std::string>& paths) {
     TrashResult r;
-    auto fail = [&](const char* msg) {
+    auto fail = [&](const std::string& path, const std::string& message) {
         ++r.failed_count;
-        if (r.error.empty() && msg) {
-            r.error = tr(msg);
-            // Every path ends either trashed or failed, in input order: this failure is the next one.
-            r.error_path = paths[r.trashed.size() + (std::size_t)r.failed_count - 1];
+        r.failures.emplace_back(path, message);
+        if (r.error.empty() && !message.empty()) {
+            r.error = message;
+            r.error_path = path;
         }
+    };
+    auto gone = [&](const std::string& path) {
+        r.trashed.push_back(path);
+        r.already_gone.push_back(path);
     };
     for (const auto& p : paths) {
         if (const char* why = deletion_guard::reason_key(p)) {
-            fail(why);
+            fail(p, tr(why));
             continue;
         }
         if (!is_writable_location(p)) {
-            fail(MSG_READ_ONLY);
+            fail(p, tr(MSG_READ_ONLY));
             continue;
         }
         Place pl = open_place(p);
         if (!pl.parent.ok()) {
-            fail(pl.error == EINVAL ? nullptr : place_message(pl.error));
+            // A folder on the way that is no longer there took the item with it.
+            if (pl.error == ENOENT) gone(p);
+            else fail(p, pl.error == EINVAL ? std::string() : tr(place_message(pl.error)));
+            continue;
+        }
+        Identity item;
+        if (!safe_fs::identify(pl.parent.get(), pl.name.c_str(), item)) {
+            if (errno == ENOENT) gone(p);
+            else fail(p, std::strerror(errno));
             continue;
         }
         // Judged again where the item really is now, through the folder actually reached.
         if (const char* why = deletion_guard::classify_at(pl.parent.get(), pl.name)) {
-            fail(why);
+            fail(p, tr(why));
             continue;
         }
         const safe_fs::RemoveOutcome o = safe_fs::remove_tree(pl.parent.get(), pl.name);
         if (o.removed) {
             r.trashed.push_back(p);
             drop_record_of_removed(p, pl);
-        } else {
-            fail(o.mount_inside ? MSG_MOUNT_INSIDE : MSG_NOT_MOVED);
+            continue;
         }
+        const std::string why = o.mount_inside ? tr(MSG_MOUNT_INSIDE)
+                                : o.error != 0 ? std::string(std::strerror(o.error))
+                                               : tr(MSG_NOT_REMOVED);
+        if (o.removed_entries == 0 || o.mount_inside) {
+            fail(p, o.mount_inside ? why : tr(MSG_NOT_MOVED) + std::string(": ") + why);
+            if (o.removed_entries > 0) r.partly_removed.push_back(p);
+            continue;
+        }
+        // Part of it went: what is left below it is measured, so that the report can say what
+        // stays.
+        const safe_fs::Usage left = safe_fs::tree_usage(pl.parent.get(), pl.name);
+        const std::int64_t below = std::max<std::int64_t>(0, left.entries - 1);
+        r.partly_removed.push_back(p);
+        fail(p, I18n::instance().trn("Partly removed: %s item (%s) is left: %s|Partly removed: %s items (%s) are left: %s",
+                                     below, fmt::count(below).c_str(), fmt::bytes(left.bytes).c_str(), why.c_str()));
     }
     return r;
 }
