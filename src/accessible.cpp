@@ -56,6 +56,7 @@ AtkRole atk_role_of(Role r) {
     case Role::CheckMenuItem: return ATK_ROLE_CHECK_MENU_ITEM;
     case Role::Separator: return ATK_ROLE_SEPARATOR;
     case Role::Dialog: return ATK_ROLE_DIALOG;
+    case Role::Notification: return ATK_ROLE_NOTIFICATION;
     }
     return ATK_ROLE_UNKNOWN;
 }
@@ -114,9 +115,18 @@ struct CanvasState {
     bool stale = true;        // a frame was painted since `model` was made
     bool replaced = false;    // the view was replaced: containers tell their new children
     bool asked = false;       // an assistive technology asked for children or points
+    // The view, the tree or the language changed and no frame was painted since: the last
+    // frame's targets no longer match the App, so the description stays as it was (old objects
+    // keep their texts until the frame makes them defunct).
+    bool awaiting_frame = false;
     std::unordered_map<std::string, AtkObject*> cache;   // one reference each
     std::string focus_key;    // the accessible focus last told
     guint idle = 0;
+    // The last announcement: a notification object of its own, made anew for each one.
+    std::string announcement;
+    std::uint64_t announcement_serial = 0;
+    std::string pending_announcement;   // waiting for its delay
+    guint announce_timer = 0;
 };
 
 CanvasState* state_of(KvCanvasAccessible* acc) { return acc ? acc->state : nullptr; }
@@ -245,7 +255,21 @@ void refresh(KvCanvasAccessible* acc) {
     CanvasState* s = state_of(acc);
     App* app = app_of(acc);
     if (!s || !app) return;
+    if (s->awaiting_frame && s->built) return;
     Model next = a11y::describe(*app);
+    if (s->announcement_serial > 0) {
+        // The last announcement, first among the canvas's children (the hit tests look from the
+        // last), where the status bar is.
+        Element note;
+        note.key = "announcement:" + std::to_string(s->announcement_serial);
+        note.role = Role::Notification;
+        note.name = s->announcement;
+        note.rect = app->m_r_status;
+        const int i = (int)next.elements.size();
+        next.by_key.emplace(note.key, i);
+        next.elements.push_back(std::move(note));
+        next.top.insert(next.top.begin(), i);
+    }
     Model before = std::move(s->model);
     const bool had = s->built;
     s->model = std::move(next);
@@ -284,7 +308,9 @@ void refresh(KvCanvasAccessible* acc) {
         g_object_unref(obj);
     }
 
-    // 2. Items that stay: new names, descriptions and states.
+    // 2. Items that stay: new names, descriptions and states. Items of a container that manages
+    // its descendants (tiles, table cells) do not tell their moves: a scrolled Tree view would
+    // send one event per painted cell and key, where GTK's tree view sends none.
     for (const auto& [key, obj] : s->cache) {
         const Element* a = before.find(key);
         const Element* b = now.find(key);
@@ -292,15 +318,17 @@ void refresh(KvCanvasAccessible* acc) {
         if (a->name != b->name) g_object_notify(G_OBJECT(obj), "accessible-name");
         if (a->description != b->description) g_object_notify(G_OBJECT(obj), "accessible-description");
         tell_states(obj, *a, *b);
-        if (a->rect.x != b->rect.x || a->rect.y != b->rect.y || a->rect.w != b->rect.w || a->rect.h != b->rect.h)
-            g_signal_emit_by_name(obj, "bounds-changed", nullptr);
+        const bool managed = b->parent >= 0 && now.elements[(std::size_t)b->parent].manages_descendants;
+        const bool moved =
+            a->rect.x != b->rect.x || a->rect.y != b->rect.y || a->rect.w != b->rect.w || a->rect.h != b->rect.h;
+        if (moved && !managed) g_signal_emit_by_name(obj, "bounds-changed", nullptr);
     }
 
     // 3. Containers with new children tell the first of them (a screen reader asks for the rest).
     auto tell_new = [&](int container_index, const std::vector<int>& children) {
         AtkObject* container = container_index < 0 ? canvas : cached(s, now.elements[(std::size_t)container_index].key);
         if (!container) return;
-        const bool managed = container_index < 0 || now.elements[(std::size_t)container_index].manages_descendants;
+        const bool managed = container_index >= 0 && now.elements[(std::size_t)container_index].manages_descendants;
         for (std::size_t i = 0; i < children.size(); ++i) {
             const std::string& key = now.elements[(std::size_t)children[i]].key;
             if (before.find(key)) continue;
@@ -314,6 +342,19 @@ void refresh(KvCanvasAccessible* acc) {
     tell_new(-1, now.top);
     for (std::size_t i = 0; i < now.elements.size(); ++i)
         if (!now.elements[i].children.empty()) tell_new((int)i, now.elements[i].children);
+
+    // Notifications that are new, and banners that appear or change their news, show: screen
+    // readers say an info bar or a notification when it shows, as they do GTK's.
+    for (std::size_t i = 0; i < now.elements.size(); ++i) {
+        const Element& e = now.elements[i];
+        if (e.role != Role::InfoBar && e.role != Role::Notification) continue;
+        const Element* was = before.find(e.key);
+        if (was && was->name == e.name) continue;
+        AtkObject* obj = ref_object(acc, (int)i);
+        if (was) atk_object_notify_state_change(obj, ATK_STATE_SHOWING, FALSE);
+        atk_object_notify_state_change(obj, ATK_STATE_SHOWING, TRUE);
+        g_object_unref(obj);
+    }
 
     // 4. The focus: off the old object, onto the new one, told by the containers that manage it.
     const std::string focus_key = now.focus >= 0 ? now.elements[(std::size_t)now.focus].key : std::string();
@@ -357,6 +398,10 @@ void drop_cache(CanvasState* s) {
     if (s->idle) {
         g_source_remove(s->idle);
         s->idle = 0;
+    }
+    if (s->announce_timer) {
+        g_source_remove(s->announce_timer);
+        s->announce_timer = 0;
     }
     std::unordered_map<std::string, AtkObject*> cache;
     cache.swap(s->cache);
@@ -411,7 +456,11 @@ gboolean kv_canvas_draw(GtkWidget* widget, cairo_t* cr) {
     App::on_draw_cb(widget, cr, canvas->app);
     if (canvas->frame_ms && canvas->frame_ms->size() < 1000000)
         canvas->frame_ms->push_back((double)(g_get_monotonic_time() - start) / 1000.0);
-    if (canvas->accessible) mark_stale(KV_CANVAS_ACCESSIBLE(canvas->accessible));
+    if (canvas->accessible) {
+        KvCanvasAccessible* acc = KV_CANVAS_ACCESSIBLE(canvas->accessible);
+        if (CanvasState* s = state_of(acc)) s->awaiting_frame = false;
+        mark_stale(acc);
+    }
     return TRUE;
 }
 
@@ -494,11 +543,6 @@ AtkObject* kv_canvas_accessible_ref_child(AtkObject* obj, gint i) {
     return ref_object(acc, m->top[(std::size_t)i]);
 }
 
-AtkStateSet* kv_canvas_accessible_ref_state_set(AtkObject* obj) {
-    AtkStateSet* set = ATK_OBJECT_CLASS(kv_canvas_accessible_parent_class)->ref_state_set(obj);
-    atk_state_set_add_state(set, ATK_STATE_MANAGES_DESCENDANTS);
-    return set;
-}
 
 void kv_canvas_accessible_widget_unset(GtkAccessible* accessible) {
     KvCanvasAccessible* acc = KV_CANVAS_ACCESSIBLE(accessible);
@@ -527,7 +571,6 @@ void kv_canvas_accessible_class_init(KvCanvasAccessibleClass* klass) {
     atk->get_name = kv_canvas_accessible_get_name;
     atk->get_n_children = kv_canvas_accessible_get_n_children;
     atk->ref_child = kv_canvas_accessible_ref_child;
-    atk->ref_state_set = kv_canvas_accessible_ref_state_set;
     GTK_ACCESSIBLE_CLASS(klass)->widget_unset = kv_canvas_accessible_widget_unset;
     G_OBJECT_CLASS(klass)->finalize = kv_canvas_accessible_finalize;
 }
@@ -1098,20 +1141,69 @@ void notify(App& app, Change change) {
     switch (change) {
     case Change::Selection:
     case Change::Focus:
-        // The selected item was painted in the last frame: its object is told at once.
-        s->stale = true;
-        refresh(acc);
+        // Told from the main loop once it is idle: a burst of keys is told once, after the frame
+        // that shows where it ended (the painting comes first).
+        mark_stale(acc);
         break;
     case Change::View:
     case Change::Tree:
     case Change::Language:
         s->replaced = true;
+        s->awaiting_frame = true;
         mark_stale(acc);
         break;
     case Change::Overlay:
         mark_stale(acc);
         break;
     }
+}
+
+namespace {
+
+KvCanvasAccessible* asked_canvas(App& app) {
+    if (!app.m_canvas || !KV_IS_CANVAS(app.m_canvas)) return nullptr;
+    AtkObject* obj = KV_CANVAS(app.m_canvas)->accessible;
+    if (!obj) return nullptr;
+    KvCanvasAccessible* acc = KV_CANVAS_ACCESSIBLE(obj);
+    CanvasState* s = state_of(acc);
+    return s && s->asked ? acc : nullptr;
+}
+
+void say_now(KvCanvasAccessible* acc, std::string text) {
+    CanvasState* s = state_of(acc);
+    s->announcement = std::move(text);
+    ++s->announcement_serial;
+    s->stale = true;
+    refresh(acc);   // the notification shows now (or with the frame the view waits for)
+}
+
+gboolean on_announce_timer(gpointer data) {
+    auto* acc = KV_CANVAS_ACCESSIBLE(data);
+    if (CanvasState* s = state_of(acc)) {
+        s->announce_timer = 0;
+        if (app_of(acc)) say_now(acc, std::move(s->pending_announcement));
+        s->pending_announcement.clear();
+    }
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+void announce(App& app, const std::string& text, unsigned delay_ms) {
+    KvCanvasAccessible* acc = asked_canvas(app);
+    if (!acc || text.empty()) return;
+    CanvasState* s = state_of(acc);
+    if (s->announce_timer) {
+        g_source_remove(s->announce_timer);
+        s->announce_timer = 0;
+    }
+    if (delay_ms == 0) {
+        s->pending_announcement.clear();
+        say_now(acc, text);
+        return;
+    }
+    s->pending_announcement = text;
+    s->announce_timer = g_timeout_add_full(G_PRIORITY_DEFAULT, delay_ms, on_announce_timer, g_object_ref(acc), g_object_unref);
 }
 
 std::size_t items_created() { return g_items_created; }

@@ -27,6 +27,7 @@ namespace a11y {
 enum class Role : std::int32_t {
     Panel, ToolBar, StatusBar, InfoBar, Label, PushButton, ToggleButton, RadioButton, CheckBox, Link, Entry,
     List, ListItem, TreeTable, ColumnHeader, TableCell, Menu, MenuItem, CheckMenuItem, Separator, Dialog,
+    Notification,
 };
 
 // What an object can be asked to do; the names are those screen readers know.
@@ -116,6 +117,12 @@ GtkWidget* canvas_new(App* app);
 // object exists; otherwise the events go out now (selection) or after the next frame (the rest).
 enum class Change : std::int32_t { Selection, Focus, View, Overlay, Language, Tree };
 void notify(App& app, Change change);
+
+// Says `text` to a screen reader, as a notification that shows (what GTK's info bars and
+// notifications do): the end of a scan, a search's count. With a delay, a newer announcement
+// made before it went out replaces it (a count while typing is said once typing pauses).
+// Does nothing while no screen reader asked for the canvas.
+void announce(App& app, const std::string& text, unsigned delay_ms = 0);
 
 // Item objects made so far in this process, and whether any accessible of the canvas exists
 // (for the measurement and the tests).

@@ -206,6 +206,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
     t.name = tr("Tree");
     if (const FileNodePtr cur = m_app.current()) t.description = cur->name;
     t.rect = c;
+    t.manages_descendants = true;   // its cells are asked for on demand, never all walked
     const int table = add(std::move(t), parent);
     m_model.table = table;
 
@@ -309,21 +310,34 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     list.name = tr("Map");
     if (cur) list.description = cur->name;
     list.rect = c;
+    list.manages_descendants = true;
     const int l = add(std::move(list), parent);
+    // A nested tile is a child of its folder's tile (targets come parents first; a tile's index
+    // is its place in m_tiles).
+    std::unordered_map<int, int> element_of_tile;
     for (const App::HitTarget* t : targets) {
         if (t->act != Act::Tile || !t->node) {
             control(*t, l);
             continue;
         }
+        int holder = l;
+        const FileNode* folder = cur.get();
+        if (t->index >= 0 && (std::size_t)t->index < m_app.m_tiles.size()) {
+            const std::int32_t up = m_app.m_tiles[(std::size_t)t->index].parent;
+            if (auto it = element_of_tile.find(up); up >= 0 && it != element_of_tile.end()) {
+                holder = it->second;
+                folder = m_app.m_tiles[(std::size_t)up].node.get();
+            }
+        }
         Element e;
         e.key = id_key("tile", t->node->id);
         e.role = Role::ListItem;
-        node_item(e, *t->node, cur.get());
+        node_item(e, *t->node, folder);
         e.rect = t->rect;
         e.act = Act::Tile;
         e.node = t->node;
         e.selected = same_node(t->node, m_app.m_selected);
-        add(std::move(e), l);
+        element_of_tile[t->index] = add(std::move(e), holder);
     }
     if (m_app.m_tiles.empty()) label("label:nothing", tr("Nothing to show here."), c, l);
 }
@@ -620,6 +634,14 @@ Model Builder::run() {
             }
         }
     }
+    // Without a selection (after a zoom, a deletion) the shown folder's crumb answers "where
+    // am I": its name and figures.
+    if (a.m_overlay == App::Overlay::None && m_model.focus < 0)
+        for (std::size_t i = 0; i < m_model.elements.size(); ++i)
+            if (m_model.elements[i].act == Act::CurrentFolder) {
+                m_model.focus = (int)i;
+                break;
+            }
     return std::move(m_model);
 }
 

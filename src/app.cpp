@@ -98,6 +98,7 @@ App::App() {
     m_sort.field = sort_field_from(s.sort_field);
     m_sort.ascending = s.sort_ascending;
     m_details_open = s.details_panel;
+    m_map_depth = nested_map::depth_from_setting(s.map_depth);
 }
 
 App::~App() {
@@ -111,6 +112,10 @@ App::~App() {
     if (m_search_pulse_source) {
         g_source_remove(m_search_pulse_source);
         m_search_pulse_source = 0;
+    }
+    if (m_nest_source) {
+        g_source_remove(m_nest_source);
+        m_nest_source = 0;
     }
     // 3./4. A deletion or packing job is never interrupted: the process waits for it.
     if (m_delete_thread.joinable()) m_delete_thread.join();

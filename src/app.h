@@ -21,6 +21,7 @@
 
 #include "band_cache.h"
 #include "file_details.h"
+#include "nested_map.h"
 #include "file_node.h"
 #include "group_listing.h"
 #include "scan_file.h"
@@ -259,6 +260,9 @@ public:
     enum class Step : std::int32_t { Left, Right, Up, Down, First, Last };
     void move_selection(Step step);
     void go_up();   // zoom_out, then select the folder that was left
+    // Ctrl+Down and Ctrl+Up in the nested map: the first tile inside the selected folder's tile,
+    // or the tile of the folder holding the selected one.
+    void walk_level(bool into);
     // One row of the Tree view as it is painted: `parent` is the index of the row above it in the
     // tree (-1 for children of the shown folder).
     struct VisibleRow {
@@ -630,6 +634,22 @@ public:
     void draw_map();
     void discard_treemap_cache();
     void draw_treemap_into_cache();
+    // Paints m_tiles from m_tiles_painted on into the picture (the nested levels laid out since
+    // it was painted), each strip's tray just before its first tile.
+    void paint_tiles_into_cache();
+    // View › Map depth: 1, 2, 3 or nested_map::ALL_LEVELS; remembered in the settings.
+    void set_map_depth(int depth);
+    // Lays out more of the nested levels (compute_layout, every frame until done): at most
+    // m_nest_slice of work per frame, after which the next frame goes on (nest_continue).
+    void nest_more();
+    bool nest_done() const { return m_nesting.done(m_tiles); }
+    static gboolean nest_continue(gpointer self);
+    // The index in m_tiles of the tile of `node`, or -1.
+    int tile_index(const FileNode& node) const;
+    // The folders from below the shown folder down to the one holding tile `index`, outermost
+    // first (its ancestors in the nested map).
+    std::vector<FileNodePtr> tile_way(int index) const;
+    void draw_frame_tile(const TreemapTile& tile);   // a folder whose children are laid out inside it
     void draw_tile(const TreemapTile& tile, std::int64_t max_size);
     void draw_strip_band(const RectF& strip, const RectF& band);   // into the picture, under the tiles
     // The fill of a tile or a tree row's swatch in the current colour mode.
@@ -786,6 +806,7 @@ public:
     bool m_search_complete = true;           // false when the work bound or the hit cap ended the search
     std::size_t m_search_visited = 0;        // entries the last search looked at
     static constexpr std::size_t SEARCH_MAX_HITS = 500;   // the search ends soon after this many hits
+    static constexpr unsigned SEARCH_COUNT_SAY_MS = 600;  // a screen reader says the count after this pause
     FileNodePtr m_search_origin;             // folder the hits were collected below (update_search)
     // Folder a hit step zoomed to (search_jump_next); edits there keep the origin. Cleared by
     // every update_search, once it has used it, and by close_search.
@@ -983,6 +1004,18 @@ public:
     RectF m_tiles_band;                      // (compute_layout, with m_tiles); zero when none
     RectF m_tiles_rect;                      // content rectangle the tiles were laid out for
     std::uint64_t m_tiles_node_id = 0;       // folder the tiles belong to; 0 forces a new layout
+    // The nested map (nested_map.h): the setting's depth, the layout's progress below the shown
+    // folder's tiles (the nested tiles follow them in m_tiles, parents first) and the nested
+    // folders' strips; made again with every new layout of the shown folder.
+    int m_map_depth = 1;                     // from the settings; set_map_depth
+    nested_map::Nesting m_nesting;
+    std::vector<nested_map::NestedBand> m_nested_bands;
+    std::size_t m_tiles_painted = 0;         // tiles in the picture (draw_treemap_into_cache)
+    std::size_t m_bands_in_picture = 0;      // of m_nested_bands
+    guint m_nest_source = 0;                 // the idle source asking for the next slice; 0 when none
+    std::uint64_t m_nest_slices = 0;         // slices nest_more ran (observed by tests and benchmarks)
+    // Work per frame on the nested levels (tests set 0: one folder per frame).
+    std::chrono::microseconds m_nest_slice{8000};
 
     // ---- Keyboard focus (app_focus.cpp) ----
     FocusStop m_focus;                       // on the canvas; the view by default; set_focus, the search's opening and closing

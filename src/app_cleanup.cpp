@@ -10,6 +10,7 @@
 #include "accessible.h"
 #include "app.h"
 #include "commands.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "deletion_guard.h"
 #include "format.h"
@@ -184,20 +185,26 @@ gboolean on_compress_done(gpointer self) {
 }  // namespace
 
 void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out) {
-    // No junk bytes below (FileNode::reclaimable): nothing to find, so the walk stays on the
+    // Depth first in the children's order, with a stack of its own (any depth). A node without
+    // junk bytes below (FileNode::reclaimable) has nothing to find, so the walk stays on the
     // paths to junk instead of visiting the whole tree (it runs after every deletion).
-    if (!node || node->reclaimable <= 0) return;
-    if (node->is_junk) {
-        if (node->size <= 0 || node->is_readonly || shell_ops::lies_in_trash(node->path())) return;
-        if (!refused_for_cleanup(*node)) {
-            out.push_back(node);
-            return;   // a junk folder counts once as a whole; its junk descendants are never counted again
+    std::vector<const FileNodePtr*> stack{&node};
+    while (!stack.empty()) {
+        const FileNodePtr& n = *stack.back();
+        stack.pop_back();
+        if (!n || n->reclaimable <= 0) continue;
+        if (n->is_junk) {
+            if (n->size <= 0 || n->is_readonly || shell_ops::lies_in_trash(n->path())) continue;
+            if (!refused_for_cleanup(*n)) {
+                out.push_back(n);
+                continue;   // a junk folder counts once as a whole; its junk descendants are never counted again
+            }
+            // A folder the guard keeps only as itself (~/.cache): what it holds is judged entry by
+            // entry. Anything protected with its whole tree hides the tree.
+            if (n->path_repaired || !junk_contents_reclaimable(*n)) continue;
         }
-        // A folder the guard keeps only as itself (~/.cache): what it holds is judged entry by
-        // entry. Anything protected with its whole tree hides the tree.
-        if (node->path_repaired || !junk_contents_reclaimable(*node)) return;
+        for (auto c = n->children.rbegin(); c != n->children.rend(); ++c) stack.push_back(&*c);
     }
-    for (const auto& c : node->children) collect_reclaimable(c, out);
 }
 
 bool App::is_in_basket(const FileNodePtr& node) const { return node && is_in_basket(*node); }
@@ -337,8 +344,8 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
     m_deleting = true;
     ++m_trash_generation;   // a measurement of the record this job replaces is of no use any more
     if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = std::thread([this, trash, options, paths = std::move(paths), root = m_root_on_disk,
-                                   volume_of = m_scan_root]() {
+    m_delete_thread = start_thread([this, trash, options, paths = std::move(paths), root = m_root_on_disk,
+                                    volume_of = m_scan_root]() {
         shell_ops::TrashResult r = trash ? shell_ops::move_to_trash(paths) : shell_ops::delete_permanently(paths);
         auto shown = [&](std::vector<std::string>& list) {
             for (std::string& p : list) p = scan_root::to_shown(root, p);
@@ -462,14 +469,40 @@ void App::finish_deletion_job() {
 
 std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& removed) {
     if (!m_root || removed.empty()) return {};
+    // The items in the order the view shows them: rows, or tiles (largest first).
+    auto shown = [this] {
+        std::vector<FileNodePtr> out;
+        if (m_view_mode == ViewMode::Tree) {
+            for (const VisibleRow& r : visible_rows()) out.push_back(r.node);
+        } else if (const FileNodePtr cur = current()) {
+            out = cur->children;
+        }
+        return out;
+    };
+    std::size_t place = SIZE_MAX;   // where the selection stands in the view
+    const std::uint64_t selected_id = m_selected ? m_selected->id : 0;
+    if (m_selected) {
+        const std::vector<FileNodePtr> before = shown();
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i]->id == m_selected->id) place = i;
+    }
     tree_update::Result update = tree_update::without(m_root, removed);
     if (!update.root) return {};   // the root itself went: the tree stays as it was
     m_root = update.root;
     after_tree_change(update.rebuilt);
+    // The selection stays where it is shown still; one that went passes to what took its
+    // place, so that the keys (and a screen reader's focus) go on from there.
+    if (place != SIZE_MAX && !m_selected) {
+        const std::vector<FileNodePtr> after = shown();
+        const auto same = std::find_if(after.begin(), after.end(), [&](const FileNodePtr& n) { return n->id == selected_id; });
+        if (same != after.end()) select(*same);
+        else if (!after.empty()) select(after[std::min(place, after.size() - 1)]);
+    }
     return std::move(update.cut);
 }
 
 void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh, bool keep_selection) {
+    a11y::notify(*this, a11y::Change::Tree);   // first: what follows is told with the next frame
     std::unordered_map<std::uint64_t, FileNodePtr> now;
     for (const auto& n : rebuilt) now.emplace(n->id, n);
     if (fresh) now[fresh->id] = fresh;
@@ -525,7 +558,6 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileN
     if (!m_search_query.empty()) update_search();   // no hit may point at a node that went
     m_tiles_node_id = 0;
     discard_treemap_cache();
-    a11y::notify(*this, a11y::Change::Tree);
     request_repaint();
 }
 
@@ -554,7 +586,7 @@ void App::compress_folder(const FileNodePtr& node) {
                 tr("This can take a while for large folders."), {DialogButton{cmd(Command::DialogStopPacking), tr("Cancel"), false, true}});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
-    m_compress_thread = std::thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {
+    m_compress_thread = start_thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {
         std::string result = shell_ops::compress_folder(
             path, [this](std::int64_t bytes) { m_compress_done.store(bytes); }, &m_compress_cancel);
         std::int64_t size = 0;

@@ -68,6 +68,20 @@ const MenuRow FILE_ROWS[] = {
      }},
 };
 
+// View › Map depth: how many levels the map nests, one of them chosen.
+template <int DEPTH>
+constexpr MenuRow depth_row(const char* label, Command command) {
+    return MenuRow{.label = label, .command = command,
+                   .run = [](App& a, const FileNodePtr&) { a.set_map_depth(DEPTH); },
+                   .chosen = [](const App& a) { return a.m_map_depth == DEPTH; }};
+}
+const MenuRow DEPTH_ROWS[] = {
+    depth_row<1>("One level", Command::MapDepthOne),
+    depth_row<2>("Two levels", Command::MapDepthTwo),
+    depth_row<3>("Three levels", Command::MapDepthThree),
+    depth_row<nested_map::ALL_LEVELS>("All levels", Command::MapDepthAll),
+};
+
 const MenuRow VIEW_ROWS[] = {
     {.label = "Map", .command = Command::ViewMap, .run = [](App& a, const FileNodePtr&) { a.set_view_mode(ViewMode::Map); }},
     {.label = "Tree", .command = Command::ViewTree,
@@ -85,6 +99,7 @@ const MenuRow VIEW_ROWS[] = {
     separator(),
     {.label = "Details panel", .command = Command::DetailsPanel, .shortcut = {GDK_KEY_F9, NO_MODS}, .canvas_key = true,
      .run = [](App& a, const FileNodePtr&) { a.set_details_panel(!a.m_details_open); }},
+    {.kind = MenuRow::Kind::Submenu, .label = "Map depth", .command = Command::MapDepth, .rows = DEPTH_ROWS},
     separator(),
     {.label = "Up one level", .command = Command::ZoomOut, .shortcut = {GDK_KEY_Up, GDK_MOD1_MASK}, .canvas_key = true,
      .offer = [](const App& a, const FileNode*) { return when(a.can_zoom_out()); },
@@ -187,8 +202,11 @@ const MenuRow* row_of(Command command) {
     for (const MenuRow& r : TILE_ROWS)
         if (r.command == command) return &r;
     for (const MenuTable& t : MENU_BAR)
-        for (const MenuRow& r : t.rows)
+        for (const MenuRow& r : t.rows) {
             if (r.command == command) return &r;
+            for (const MenuRow& sub : r.rows)
+                if (sub.command == command) return &sub;
+        }
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "i18n.h"
 #include "tree_update.h"
@@ -50,27 +51,36 @@ void App::open_aggregate(const FileNodePtr& node) {
         zoom_into(node);
         return;
     }
-    const FileNodePtr cur = current();
-    // The overflow tile is made by the layout and is nobody's child; a group is its folder's.
-    const bool overflow = m_view_mode == ViewMode::Map && cur && !holds(*cur, node->id) &&
-                          std::any_of(m_tiles.begin(), m_tiles.end(), [&](const TreemapTile& t) { return t.node == node; });
+    // The overflow tile is made by the layout and is nobody's child; a group is its folder's
+    // (in the nested map, the folder whose tile holds its tile).
+    const int at = m_view_mode == ViewMode::Map ? tile_index(*node) : -1;
+    const FileNodePtr holder = at < 0 ? nullptr
+                               : m_tiles[(std::size_t)at].parent < 0 ? current()
+                                                                     : m_tiles[(std::size_t)m_tiles[(std::size_t)at].parent].node;
+    const bool overflow = holder && !holds(*holder, node->id);
     if (overflow) open_overflow(node);
     else open_group(node, GroupThen::Zoom);
 }
 
 void App::open_overflow(const FileNodePtr& tile) {
-    const FileNodePtr cur = current();
-    if (!tile || !cur) return;
+    if (!tile || !current()) return;
+    const int at = tile_index(*tile);
+    if (at < 0) return;
+    // The folder whose items it folds: the shown one, or in the nested map the folder whose tile
+    // holds it, entered on the way.
+    const std::int32_t level = m_tiles[(std::size_t)at].parent;
+    const std::vector<FileNodePtr> way = tile_way(at);
+    const FileNodePtr folder = way.empty() ? current() : way.back();
     std::unordered_set<std::uint64_t> shown;
     for (const TreemapTile& t : m_tiles)
-        if (t.node) shown.insert(t.node->id);
-    if (!shown.count(tile->id)) return;
+        if (t.node && t.parent == level) shown.insert(t.node->id);
     auto folded = std::make_shared<FileNode>(*tile);
     folded->children.clear();
-    for (const FileNodePtr& c : cur->children)
+    for (const FileNodePtr& c : folder->children)
         if (!shown.count(c->id)) folded->children.push_back(c);
     if (folded->children.empty()) return;
     folded->seal();
+    for (const FileNodePtr& f : way) m_path.push_back(f);
     m_path.push_back(std::move(folded));
     reset_view();
 }
@@ -128,7 +138,7 @@ void App::start_next_group() {
         debug_log::line("group listing %s", next.folder_path.c_str());
         // The thread holds the folder and the group (immutable) until it ends, and lets go of
         // them there, off the main thread.
-        m_group_thread = std::thread([this, f, g, dedupe, root]() {
+        m_group_thread = start_thread([this, f, g, dedupe, root]() {
             group_listing::Listing listing = group_listing::open(*f, *g, dedupe, root);
             {
                 std::lock_guard<std::mutex> lock(m_result_mutex);

@@ -8,6 +8,7 @@
 
 #include "app.h"
 #include "commands.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "format.h"
 #include "i18n.h"
@@ -79,7 +80,7 @@ void App::start_history_job(bool store, bool compare, const std::string& compare
     m_history_pending = true;
     auto* message = new HistoryIdle{this, generation};
     std::string dir = history::Store::default_dir();
-    m_history_thread = std::thread([this, request = std::move(request), dir = std::move(dir), message] {
+    m_history_thread = start_thread([this, request = std::move(request), dir = std::move(dir), message] {
         history::Outcome outcome = history::refresh(history::Store(dir), request);
         history::Outcome replaced;   // a result nobody took (its tree was dropped); freed outside the lock
         {

@@ -505,11 +505,13 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_Up:
     case GDK_KEY_KP_Up:
         if (alt) go_up();
+        else if (ctrl) walk_level(false);
         else move_selection(Step::Up);
         break;
     case GDK_KEY_Down:
     case GDK_KEY_KP_Down:
         if (alt) zoom_into_largest();
+        else if (ctrl) walk_level(true);
         else move_selection(Step::Down);
         break;
     case GDK_KEY_Left:

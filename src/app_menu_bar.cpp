@@ -37,9 +37,22 @@ gboolean on_can_activate_accel(GtkWidget*, guint, gpointer self) {
 }
 
 GtkWidget* add_item(App* app, GtkWidget* menu, GtkAccelGroup* group, const MenuRow& row) {
-    GtkWidget* item = gtk_menu_item_new_with_mnemonic(mnemonic(commands::label_of(*app, row)).c_str());
+    const std::string label = mnemonic(commands::label_of(*app, row));
+    GtkWidget* item = nullptr;
+    if (row.chosen) {
+        item = gtk_check_menu_item_new_with_mnemonic(label.c_str());
+        gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(item), TRUE);
+    } else {
+        item = gtk_menu_item_new_with_mnemonic(label.c_str());
+    }
     g_object_set_data(G_OBJECT(item), "cmd", GINT_TO_POINTER(cmd(row.command)));
-    if (row.kind == MenuRow::Kind::Submenu) {
+    if (row.kind == MenuRow::Kind::Submenu && !row.rows.empty()) {
+        GtkWidget* submenu = gtk_menu_new();
+        gtk_menu_set_accel_group(GTK_MENU(submenu), group);
+        for (const MenuRow& sub : row.rows) add_item(app, submenu, group, sub);
+        g_signal_connect(submenu, "show", G_CALLBACK(on_submenu_show), app);
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), submenu);
+    } else if (row.kind == MenuRow::Kind::Submenu) {
         GtkWidget* submenu = gtk_menu_new();
         g_signal_connect(submenu, "show", G_CALLBACK(on_compare_menu_show), app);
         gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), submenu);
@@ -117,27 +130,45 @@ void App::build_menu_bar() {
     sync_menu_state();
 }
 
+namespace {
+
+// Sensitivities, labels that follow the state and the chosen radio rows of one menu and of its
+// fixed submenus. A radio row is set with its handler blocked: showing the state runs nothing.
+void sync_rows(App& app, GtkWidget* menu) {
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* i = items; i; i = i->next) {
+        GtkWidget* item = GTK_WIDGET(i->data);
+        const MenuRow* row = commands::row_of(static_cast<Command>(command_of(item)));
+        if (!row) continue;
+        const bool sensitive = !row->offer || row->offer(app, nullptr).enabled;
+        if (row->label_now) {
+            const std::string label = mnemonic(row->label_now(app));
+            const gchar* now = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+            if (!now || label != now) gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
+        }
+        if (row->chosen && GTK_IS_CHECK_MENU_ITEM(item)) {
+            GtkCheckMenuItem* check = GTK_CHECK_MENU_ITEM(item);
+            const bool on = row->chosen(app);
+            if (gtk_check_menu_item_get_active(check) != on) {
+                g_signal_handlers_block_by_func(check, (gpointer)on_item_activate, &app);
+                gtk_check_menu_item_set_active(check, on);
+                g_signal_handlers_unblock_by_func(check, (gpointer)on_item_activate, &app);
+            }
+        }
+        if (!row->rows.empty())
+            if (GtkWidget* sub = gtk_menu_item_get_submenu(GTK_MENU_ITEM(item))) sync_rows(app, sub);
+        if (gtk_widget_get_sensitive(item) != sensitive) gtk_widget_set_sensitive(item, sensitive);
+    }
+    g_list_free(items);
+}
+
+}  // namespace
+
 void App::sync_menu_state() {
     if (!m_menu_bar) return;
     GList* tops = gtk_container_get_children(GTK_CONTAINER(m_menu_bar));
-    for (GList* t = tops; t; t = t->next) {
-        GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(t->data));
-        if (!submenu) continue;
-        GList* items = gtk_container_get_children(GTK_CONTAINER(submenu));
-        for (GList* i = items; i; i = i->next) {
-            GtkWidget* item = GTK_WIDGET(i->data);
-            const MenuRow* row = commands::row_of(static_cast<Command>(command_of(item)));
-            if (!row) continue;
-            const bool sensitive = !row->offer || row->offer(*this, nullptr).enabled;
-            if (row->label_now) {
-                const std::string label = mnemonic(row->label_now(*this));
-                const gchar* now = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-                if (!now || label != now) gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
-            }
-            if (gtk_widget_get_sensitive(item) != sensitive) gtk_widget_set_sensitive(item, sensitive);
-        }
-        g_list_free(items);
-    }
+    for (GList* t = tops; t; t = t->next)
+        if (GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(t->data))) sync_rows(*this, submenu);
     g_list_free(tops);
 }
 

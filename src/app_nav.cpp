@@ -23,7 +23,8 @@ constexpr double TREE_ROW_H = 24;
 constexpr double TREE_HEADING_H = 26;
 constexpr float EDGE_SLACK = 0.5f;   // tiles touch; rounding must not put a neighbour behind
 
-// The tile next to tiles[from] in an arrow's direction: among the tiles lying wholly on that side,
+// The tile next to tiles[from] in an arrow's direction, among its siblings (the tiles of the same
+// folder in the nested map): among the tiles lying wholly on that side,
 // those that overlap it across the direction come first, then the nearest, then the one whose
 // centre is closest across. Without such a tile, `from` itself.
 std::size_t neighbour_tile(const std::vector<TreemapTile>& tiles, std::size_t from, App::Step step) {
@@ -33,7 +34,7 @@ std::size_t neighbour_tile(const std::vector<TreemapTile>& tiles, std::size_t fr
     bool best_overlaps = false;
     double best_distance = 0, best_offset = 0;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        if (i == from || !tiles[i].node) continue;
+        if (i == from || !tiles[i].node || tiles[i].parent != tiles[from].parent) continue;
         const RectF& t = tiles[i].rect;
         double gap = 0;
         switch (step) {
@@ -127,13 +128,13 @@ bool App::can_zoom_in() const {
 }
 
 void App::reset_view() {
+    a11y::notify(*this, a11y::Change::View);   // first: what follows is told with the next frame
     m_hovered.reset();
     select(nullptr);
     m_scroll = 0;
     m_tiles_node_id = 0;
     discard_treemap_cache();
     debug_log::line("zoom depth %zu", m_path.size());
-    a11y::notify(*this, a11y::Change::View);
     request_repaint();
 }
 
@@ -144,8 +145,36 @@ void App::zoom_into(const FileNodePtr& node) {
     if (!node || !node->can_enter()) return;
     // The shown folder can be selected (its crumb); entering it again would repeat it in the path.
     if (const FileNodePtr cur = current(); cur && cur->id == node->id) return;
+    // A tile of the nested map is entered through the folders that hold it, so that the path bar
+    // and Up go back through them.
+    if (m_view_mode == ViewMode::Map)
+        for (const FileNodePtr& folder : tile_way(tile_index(*node))) m_path.push_back(folder);
     m_path.push_back(node);
     reset_view();
+}
+
+void App::walk_level(bool into) {
+    if (m_view_mode != ViewMode::Map || m_scanning) return;
+    const FileNodePtr cur = current();
+    if (!cur) return;
+    if (m_tiles_node_id != cur->id) compute_layout();
+    const int at = m_selected ? tile_index(*m_selected) : -1;
+    if (at < 0) {
+        if (into && !m_tiles.empty() && m_tiles[0].node) select(m_tiles[0].node);
+        return;
+    }
+    if (!into) {
+        const std::int32_t up = m_tiles[(std::size_t)at].parent;
+        if (up >= 0 && m_tiles[(std::size_t)up].node) select(m_tiles[(std::size_t)up].node);
+        return;
+    }
+    // The folder's tiles are laid out by the slices still to come; lay them out now.
+    while (!nest_done() && m_tiles[(std::size_t)at].frame == false) nest_more();
+    for (std::size_t i = (std::size_t)at + 1; i < m_tiles.size(); ++i)
+        if (m_tiles[i].parent == at && m_tiles[i].node) {
+            select(m_tiles[i].node);
+            return;
+        }
 }
 
 void App::zoom_out() {
@@ -274,8 +303,17 @@ void App::move_selection(Step step) {
         for (std::size_t i = 0; m_selected && i < m_tiles.size(); ++i)
             if (m_tiles[i].node && m_tiles[i].node->id == m_selected->id) at = i;
         std::size_t next = 0;   // nothing selected among the tiles: the first (the largest)
-        if (step == Step::Last) next = m_tiles.size() - 1;
-        else if (step != Step::First && at < m_tiles.size()) next = neighbour_tile(m_tiles, at, step);
+        // Home and End go to the first and last of the selected tile's siblings.
+        const std::int32_t level = at < m_tiles.size() ? m_tiles[at].parent : -1;
+        if (step == Step::Last) {
+            for (std::size_t i = 0; i < m_tiles.size(); ++i)
+                if (m_tiles[i].parent == level) next = i;
+        } else if (step == Step::First) {
+            for (std::size_t i = m_tiles.size(); i-- > 0;)
+                if (m_tiles[i].parent == level) next = i;
+        } else if (at < m_tiles.size()) {
+            next = neighbour_tile(m_tiles, at, step);
+        }
         if (m_tiles[next].node) select(m_tiles[next].node);
         return;
     }

@@ -632,8 +632,11 @@ void App::compute_layout() {
         m_tiles_band = laid.band;
         m_tiles_rect = c;
         m_tiles_node_id = cur->id;
+        m_nesting = nested_map::Nesting(m_map_depth, fold_label);
+        m_nested_bands.clear();
         discard_treemap_cache();
     }
+    if (m_view_mode == ViewMode::Map && cur && !nest_done()) nest_more();
     if (m_view_mode == ViewMode::Map) m_content_height = m_r_content.h;
 }
 
@@ -818,6 +821,22 @@ void App::draw_path_bar() {
             draw_label("\u203A", Font::Caption, rect(x + cw + 4, y, 10, h), m_palette.secondary);
         }
         x += cw + CRUMB_GAP;
+    }
+
+    // In the nested map, the way from the shown folder to the hovered tile follows, faint: where
+    // in the levels the pointer is. Its start gives way where the bar is short.
+    if (m_view_mode == ViewMode::Map && m_map_depth > 1 && m_hovered) {
+        const int at = tile_index(*m_hovered);
+        if (at >= 0 && m_tiles[(std::size_t)at].depth > 0) {
+            std::string way;
+            for (const FileNodePtr& f : tile_way(at)) way += "› " + f->name + "  ";
+            way += "› " + m_hovered->name;
+            const double room = avail - x;
+            if (room > 40) {
+                const std::string shown_way = truncate_path_start(way, Font::Caption, room);
+                draw_label(shown_way, Font::Caption, rect(x, y, measure_text(shown_way, Font::Caption), h), m_palette.secondary);
+            }
+        }
     }
 
     RectF rr = rect(m_width - 12 - rw, y, rw, h);

@@ -73,6 +73,7 @@ void App::draw_map() {
         return;
     }
     if (!m_treemap_cache || m_treemap_dirty) draw_treemap_into_cache();
+    else if (m_tiles_painted < m_tiles.size()) paint_tiles_into_cache();
 
     const RectF& content = m_r_content;
     if (m_treemap_cache) {
@@ -84,14 +85,18 @@ void App::draw_map() {
         cairo_restore(m_cr);
     }
 
+    // Nested tiles follow the tiles of their folder, so the deepest tile under the pointer is the
+    // last target that holds it; a folder's header and frame stay its own. The index is the
+    // tile's place in m_tiles.
     m_targets.reserve(m_targets.size() + m_tiles.size());
     // A tile is a target where it can be seen: the bars over the map's bottom cover the rest.
-    for (const TreemapTile& tile : m_tiles) {
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        const TreemapTile& tile = m_tiles[i];
         if (tile.rect.max_y() > content.min_y() && tile.rect.min_y() < content.max_y()) {
             RectF seen = tile.rect;
             const float bottom = std::min(seen.max_y(), content.max_y());
             seen.h = bottom - seen.y;
-            add_target(seen, Act::Tile, 0, tile.node);
+            add_target(seen, Act::Tile, (int)i, tile.node);
         }
     }
 
@@ -189,18 +194,95 @@ void App::draw_treemap_into_cache() {
     cairo_t* frame_cr = m_cr;
     m_cr = cr;
     cairo_translate(cr, -area.x, -area.y);
-
-    std::int64_t max_size = 0;
-    for (const TreemapTile& tile : m_tiles) {
-        if (tile.node) max_size = std::max(max_size, tile.node->size);
-    }
     draw_strip_band(m_tiles_strip, m_tiles_band);
-    for (const TreemapTile& tile : m_tiles) draw_tile(tile, max_size);
-
     cairo_destroy(cr);
     m_cr = frame_cr;
     m_treemap_cache = surface;
     m_treemap_dirty = false;
+    m_tiles_painted = 0;
+    m_bands_in_picture = 0;
+    paint_tiles_into_cache();
+}
+
+// Tiles are painted in their order, so a nested folder's children cover its inner area; the
+// colours' prominence is a tile's size against the largest of its siblings (which lie side by
+// side in m_tiles).
+void App::paint_tiles_into_cache() {
+    if (!m_treemap_cache || !m_cr || m_tiles_painted >= m_tiles.size()) return;
+    cairo_t* cr = cairo_create(m_treemap_cache);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr);
+        return;
+    }
+    cairo_t* frame_cr = m_cr;
+    m_cr = cr;
+    cairo_translate(cr, -m_tiles_rect.x, -m_tiles_rect.y);
+    const std::size_t painted_before = m_tiles_painted;
+    std::size_t run_end = m_tiles_painted;
+    std::int64_t max_size = 0;
+    for (std::size_t i = m_tiles_painted; i < m_tiles.size(); ++i) {
+        if (i >= run_end) {
+            // A folder painted as a plain tile before its children were laid out is a frame now.
+            const std::int32_t up = m_tiles[i].parent;
+            if (up >= 0 && (std::size_t)up < painted_before && m_tiles[(std::size_t)up].frame)
+                draw_frame_tile(m_tiles[(std::size_t)up]);
+            // The siblings of tile i: back to the first of them, on to the last.
+            std::size_t a = i;
+            while (a > 0 && m_tiles[a - 1].parent == m_tiles[i].parent) --a;
+            run_end = i;
+            while (run_end < m_tiles.size() && m_tiles[run_end].parent == m_tiles[i].parent) ++run_end;
+            max_size = 0;
+            for (std::size_t k = a; k < run_end; ++k)
+                if (m_tiles[k].node) max_size = std::max(max_size, m_tiles[k].node->size);
+        }
+        while (m_bands_in_picture < m_nested_bands.size() && m_nested_bands[m_bands_in_picture].first <= i) {
+            const nested_map::NestedBand& b = m_nested_bands[m_bands_in_picture++];
+            draw_strip_band(b.strip, b.band);
+        }
+        const TreemapTile& tile = m_tiles[i];
+        if (tile.frame) draw_frame_tile(tile);
+        else draw_tile(tile, max_size);
+    }
+    m_tiles_painted = m_tiles.size();
+    cairo_destroy(cr);
+    m_cr = frame_cr;
+}
+
+// A folder of the nested map is a frame around its children with its name and size in the
+// header band. In Growth mode, where folders carry the colour, the frame takes the folder's
+// growth colour; otherwise a neutral shade a step darker per level, so the eye reads the levels
+// and the leaves keep the colour mode's colours.
+void App::draw_frame_tile(const TreemapTile& tile) {
+    if (!tile.node || tile.rect.w < 2 || tile.rect.h < 2) return;
+    const FileNode& node = *tile.node;
+    Rgb fill;
+    if (m_color_mode == ColorMode::Growth) {
+        fill = tile_fill(node, 1.0);
+    } else {
+        Rgb base, ink;
+        if (!hex_to_rgb(m_palette.control_edge, base) || !hex_to_rgb(m_palette.text, ink)) return;
+        fill = mix(ink, base, std::min(0.12 + 0.06 * tile.depth, 0.4));
+    }
+    const RectF body = tile.rect.inset(0.5f, 0.5f);
+    cairo_set_source_rgb(m_cr, fill.r, fill.g, fill.b);
+    round_rect_path(body, 3);
+    cairo_fill(m_cr);
+    if (tile.header <= 0) return;
+    const double luminance = 0.2126 * fill.r + 0.7152 * fill.g + 0.0722 * fill.b;
+    const Rgb& ink = luminance <= 0.55 ? LABEL_LIGHT : LABEL_DARK;
+    const double text_w = body.w - 8;
+    const double lh = font_height(Font::Caption);
+    const RectF line = rect(body.x + 4, body.y + (tile.header - lh) / 2, text_w, lh);
+    const std::string size = fmt::bytes(node.size);
+    const double size_w = measure_text(size, Font::Caption);
+    // The name first; the size after it where both fit, else the name alone.
+    if (node.is_junk && !node.is_readonly) stroke_round_rect(body, 3, JUNK_YELLOW, 2, 0.95);
+    if (measure_text(node.name, Font::CaptionBold) + 8 + size_w <= text_w) {
+        const double name_w = draw_label_rgb(node.name, Font::CaptionBold, line, ink, 1.0);
+        draw_label_rgb(size, Font::Caption, rect(line.x + name_w + 8, line.y, size_w, lh), ink, 0.8);
+    } else {
+        draw_label_rgb(truncate_to_width(node.name, Font::CaptionBold, text_w), Font::CaptionBold, line, ink, 1.0);
+    }
 }
 
 // The small-tile strip's tiles are shown larger than their shares, and the eye must not compare
@@ -351,17 +433,29 @@ std::string App::share_text(const FileNode& node, double name_max) const {
 // per cent above its share passes for what it is.
 bool App::tile_enlarged(const FileNode& node) const {
     if (m_view_mode != ViewMode::Map) return false;   // the tiles of the Tree view's folder are not shown
+    const int at = tile_index(node);
+    if (at < 0) return false;
+    // Against its siblings and their band (the shown folder's, or its nested folder's).
+    const std::int32_t level = m_tiles[(std::size_t)at].parent;
+    RectF band = m_tiles_band;
+    if (level >= 0) {
+        band = RectF{};
+        for (const nested_map::NestedBand& b : m_nested_bands)
+            if (b.parent == level) band = b.band;
+    }
     const TreemapTile* own = nullptr;
-    double weight_sum = 0, area_sum = (double)m_tiles_band.w * (double)m_tiles_band.h;
+    double weight_sum = 0, area_sum = (double)band.w * (double)band.h;
+    std::size_t siblings = 0;
     for (const TreemapTile& t : m_tiles) {
-        if (!t.node) continue;
+        if (!t.node || t.parent != level) continue;
         if (t.node->id == node.id) own = &t;
         weight_sum += (double)std::max<std::int64_t>(t.node->size, 0);
         area_sum += (double)t.rect.w * (double)t.rect.h;
+        ++siblings;
     }
     if (!own || !own->in_strip || area_sum <= 0) return false;
     const double share = weight_sum > 0 ? (double)std::max<std::int64_t>(node.size, 0) / weight_sum * area_sum
-                                        : area_sum / (double)m_tiles.size();
+                                        : area_sum / (double)siblings;
     return (double)own->rect.w * (double)own->rect.h > share * ENLARGED_FACTOR;
 }
 

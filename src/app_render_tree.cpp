@@ -67,12 +67,31 @@ public:
         m_rows.clear();
     }
     // Rows of the children of `folder` (an expanded folder), their expanded folders included.
+    // Counted children first, with a stack of its own: expanded folders nested to any depth.
     std::size_t below(const FileNodePtr& folder) {
-        auto it = m_rows.find(folder.get());
-        if (it != m_rows.end() && !it->second.node.expired() && it->second.node.lock() == folder) return it->second.rows;
-        const std::size_t rows = count(folder->children);
-        m_rows[folder.get()] = Entry{folder, rows};
-        return rows;
+        if (const std::size_t* rows = known(folder)) return *rows;
+        struct Step {
+            const FileNodePtr* node;
+            std::size_t next, rows;
+        };
+        std::vector<Step> stack{Step{&folder, 0, folder->children.size()}};
+        for (;;) {
+            Step& s = stack.back();
+            const std::vector<FileNodePtr>& kids = (*s.node)->children;
+            if (s.next < kids.size()) {
+                const FileNodePtr& c = kids[s.next++];
+                if (expandable(*c) && m_expanded.count(c->id) != 0) {
+                    if (const std::size_t* rows = known(c)) s.rows += *rows;
+                    else stack.push_back(Step{&c, 0, c->children.size()});   // `s` is not used after this
+                }
+                continue;
+            }
+            const Step done = s;
+            stack.pop_back();
+            m_rows[done.node->get()] = Entry{*done.node, done.rows};
+            if (stack.empty()) return done.rows;
+            stack.back().rows += done.rows;
+        }
     }
     // Rows that `nodes` occupy: one each, plus the rows of every expanded folder among them. The
     // order of the rows does not change their number, so nothing is sorted here.
@@ -90,6 +109,11 @@ private:
         std::weak_ptr<const FileNode> node;
         std::size_t rows;
     };
+    const std::size_t* known(const FileNodePtr& folder) const {
+        auto it = m_rows.find(folder.get());
+        if (it != m_rows.end() && !it->second.node.expired() && it->second.node.lock() == folder) return &it->second.rows;
+        return nullptr;
+    }
     std::set<std::uint64_t> m_expanded;
     std::unordered_map<const FileNode*, Entry> m_rows;
 };

@@ -5,6 +5,7 @@
 
 #include "accessible.h"
 #include "app.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "settings.h"
 #include "shell_ops.h"
@@ -80,7 +81,7 @@ void App::start_scan(const std::string& path_in) {
 
     auto* message = new ScanIdle{this, generation};
     ScanProgress* progress = m_progress.get();
-    m_scan_thread = std::thread([this, path, progress, options, message] {
+    m_scan_thread = start_thread([this, path, progress, options, message] {
         FileNodePtr result = scanner::scan(path, *progress, options);
         FileNodePtr replaced;
         {
@@ -154,6 +155,7 @@ void App::finish_scan() {
         for (std::int32_t& n : m_skipped_by) n = 0;
     }
     m_root = std::move(result);
+    a11y::notify(*this, a11y::Change::View);   // first: what follows is told with the next frame
     m_path.clear();
     debug_log::line("scan finished %s", m_root ? m_root->path().c_str() : "");
     if (const std::unique_ptr<KeptPlace> kept = std::move(m_kept_place); kept && m_root) restore_place(*kept);
@@ -162,7 +164,7 @@ void App::finish_scan() {
     m_tiles_node_id = 0;
     discard_treemap_cache();
     if (history_applies()) start_history_job(true, true, {});
-    a11y::notify(*this, a11y::Change::View);
+    a11y::announce(*this, status_texts().summary);   // "Scan complete: 1,204 files · 0.3 s"
     request_repaint();
 }
 

@@ -9,6 +9,7 @@
 #include "accessible.h"
 #include "app.h"
 #include "commands.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "format.h"
 #include "i18n.h"
@@ -82,7 +83,7 @@ void App::open_scan_file(const std::string& path_in) {
 
     auto* message = new OpenIdle{this, generation};
     ScanProgress* progress = m_progress.get();
-    m_scan_thread = std::thread([this, path, progress, options, message] {
+    m_scan_thread = start_thread([this, path, progress, options, message] {
         auto result = std::make_unique<scan_file::Opened>(scan_file::read_file(path, *progress, options));
         std::unique_ptr<scan_file::Opened> replaced;
         {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "accessible.h"
 #include "app.h"
 
 namespace {
@@ -231,6 +232,8 @@ void App::update_search() {
         g_source_remove(m_search_pulse_source);
         m_search_pulse_source = 0;
     }
+    // The count is said once typing pauses, not after every character.
+    if (!m_search_query.empty()) a11y::announce(*this, search_count_text(), SEARCH_COUNT_SAY_MS);
 
     discard_treemap_cache();
     request_repaint();

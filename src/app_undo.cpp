@@ -8,6 +8,7 @@
 
 #include "app.h"
 #include "commands.h"
+#include "crash_handler.h"
 #include "debug_log.h"
 #include "format.h"
 #include "i18n.h"
@@ -114,7 +115,7 @@ void App::undo_last_trash() {
     m_deleting = true;
     ++m_trash_generation;
     if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = std::thread([this, records = std::move(records), root = m_root_on_disk, volume_of = m_scan_root]() {
+    m_delete_thread = start_thread([this, records = std::move(records), root = m_root_on_disk, volume_of = m_scan_root]() {
         RestoreReport report;
         // One record at a time, so that each item that stays in the trash is named with its own
         // reason. Only these records are used: never a search of the trash by original path.
@@ -238,7 +239,7 @@ void App::empty_job_trash() {
     m_deleting = true;
     ++m_trash_generation;
     if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = std::thread([this, dirs, rereads, options, volume_of = m_scan_root]() {
+    m_delete_thread = start_thread([this, dirs, rereads, options, volume_of = m_scan_root]() {
         shell_ops::EmptyResult e = shell_ops::empty_trash(dirs);
         std::vector<FileNodePtr> fresh;
         for (const std::string& p : rereads) {
@@ -338,7 +339,7 @@ void App::measure_job_trash() {
     }
     if (m_trash_measure_thread.joinable()) m_trash_measure_thread.join();
     m_trash_measuring = true;
-    m_trash_measure_thread = std::thread([this, dirs = std::move(dirs), generation]() {
+    m_trash_measure_thread = start_thread([this, dirs = std::move(dirs), generation]() {
         const shell_ops::TrashUsage usage = shell_ops::trash_size(dirs);
         {
             std::lock_guard<std::mutex> lock(m_result_mutex);

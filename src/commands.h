@@ -79,6 +79,11 @@ enum class Command : std::int32_t {
     CompareWith = 722,             // the submenu below
     LargestFiles = 730,
     DetailsPanel = 740,
+    MapDepth = 745,                // the submenu of the four below
+    MapDepthOne = 746,
+    MapDepthTwo = 747,
+    MapDepthThree = 748,
+    MapDepthAll = 749,
 
     // View › Compare with: "Nothing", then earlier scan i (m_history_scans[i]).
     CompareNothing = 800,
@@ -134,6 +139,10 @@ struct MenuRow {
     std::string (*label_now)(const App&) = nullptr;
     // What it does (null: nothing; the menu of a range hands its rows to the dispatcher).
     void (*run)(App&, const FileNodePtr&) = nullptr;
+    // A submenu's own rows when they are fixed (empty: filled each time it opens, Compare with).
+    std::span<const MenuRow> rows = {};
+    // A radio row of a choice: whether it is the one chosen now (null: a plain row).
+    bool (*chosen)(const App&) = nullptr;
 };
 
 // A submenu of the menu bar: its title and its rows, in order.

@@ -3,6 +3,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -198,7 +199,46 @@ int create_report() {
     return -1;
 }
 
+// The alternate signal stack of one thread, with a guard page below it: mapped when the thread
+// asks, switched off and unmapped when the thread ends (switched off first, so that no signal
+// lands on memory given back). Large enough for backtrace() and the report's writing.
+constexpr std::size_t ALT_STACK_BYTES = 256 * 1024;
+
+struct AltStack {
+    void* map = nullptr;
+    std::size_t map_bytes = 0;
+    ~AltStack() {
+        if (!map) return;
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+        munmap(map, map_bytes);
+    }
+};
+thread_local AltStack t_alt_stack;
+
 }  // namespace
+
+void CrashHandler::prepare_thread() {
+    if (t_alt_stack.map) return;
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE) && current.ss_size >= 64 * 1024)
+        return;   // a sanitizer's, which it frees itself
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t bytes = ALT_STACK_BYTES + page;
+    void* map = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (map == MAP_FAILED) return;
+    mprotect(map, page, PROT_NONE);
+    stack_t ss{};
+    ss.ss_sp = static_cast<char*>(map) + page;
+    ss.ss_size = ALT_STACK_BYTES;
+    if (sigaltstack(&ss, nullptr) != 0) {
+        munmap(map, bytes);
+        return;
+    }
+    t_alt_stack.map = map;
+    t_alt_stack.map_bytes = bytes;
+}
 
 std::string CrashHandler::report_folder() { return choose_report_folder(); }
 
@@ -232,12 +272,13 @@ void CrashHandler::install() {
     struct tm tmv;
     g_utc_offset = localtime_r(&now, &tmv) ? tmv.tm_gmtoff : 0;
 
+    prepare_thread();
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGTRAP}) {
         struct sigaction sa;
         std::memset(&sa, 0, sizeof sa);
         sa.sa_handler = crashHandler;
         sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESETHAND;
+        sa.sa_flags = SA_RESETHAND | SA_ONSTACK;   // a thread without its alternate stack uses its own
         sigaction(sig, &sa, nullptr);
     }
 }

@@ -16,8 +16,10 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <new>
 
 #include "paths.h"
+#include "read_budget.h"
 #include "safe_fs.h"
 #include "strutil.h"
 
@@ -43,9 +45,6 @@ constexpr std::size_t MAX_HEADER_FILE_BYTES = PREFIX_BYTES + HEADER_FIXED + MAX_
 constexpr std::uint8_t OPT_DEDUPE = 1, OPT_ONE_FS = 2;
 constexpr std::int64_t MAX_FIGURE = std::int64_t(1) << 62;   // no size or count is larger
 constexpr std::size_t MIN_RECORD = 4;           // the root's record: four one-byte fields
-// A snapshot's records pack to at most a few times smaller; a file claiming far more unpacked
-// bytes than that is refused before anything is allocated for it.
-constexpr std::uint64_t MAX_PACK_RATIO = 256;
 constexpr int PACK_LEVEL = 3;                   // zstd's default: a few milliseconds per megabyte
 
 void put_u8(std::string& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
@@ -160,7 +159,7 @@ bool read_header(Reader& r, std::string_view whole, SnapshotInfo& out, std::uint
     if (out.folders == 0 || out.size < 0 || out.size > MAX_FIGURE || out.files < 0 || out.files > MAX_FIGURE)
         return false;
     if (unpacked > MAX_FOLDER_BYTES || out.folders > unpacked / MIN_RECORD) return false;
-    if (packed == 0 || static_cast<std::uint64_t>(unpacked) > MAX_PACK_RATIO * packed + 4096) return false;
+    if (packed == 0 || !read_budget::ratio_fits(unpacked, packed)) return false;
     out.options.dedupe_hard_links = (opts & OPT_DEDUPE) != 0;
     out.options.one_filesystem = (opts & OPT_ONE_FS) != 0;
     out.root.assign(root);
@@ -443,72 +442,80 @@ bool decode_info(std::string_view bytes, SnapshotInfo& out) {
 }
 
 bool decode(std::string_view bytes, Snapshot& out) {
-    Reader r(bytes);
-    std::uint32_t unpacked_len = 0, packed_len = 0;
-    SnapshotInfo info;
-    if (!read_header(r, bytes, info, unpacked_len, packed_len)) return false;
-    if (r.left() != packed_len) return false;
+    // A failed allocation is a refusal like any other: the reader promises not to throw.
+    try {
+        Reader r(bytes);
+        std::uint32_t unpacked_len = 0, packed_len = 0;
+        SnapshotInfo info;
+        if (!read_header(r, bytes, info, unpacked_len, packed_len)) return false;
+        if (r.left() != packed_len) return false;
 
-    const void* frame = r.p;
-    if (ZSTD_getFrameContentSize(frame, packed_len) != unpacked_len) return false;
-    std::string unpacked(unpacked_len, '\0');
-    // One frame exactly filling the file: ZSTD_decompress fails on trailing bytes, on a wrong
-    // checksum and on output that does not fit.
-    const std::size_t got = ZSTD_decompress(unpacked.data(), unpacked.size(), frame, packed_len);
-    if (ZSTD_isError(got) || got != unpacked_len) return false;
+        const void* frame = r.p;
+        if (ZSTD_getFrameContentSize(frame, packed_len) != unpacked_len) return false;
+        // What decoding holds at once: the unpacked records, the names taken from them, the folders.
+        const std::uint64_t needed = 2ull * unpacked_len + std::uint64_t(info.folders) * sizeof(Snapshot::Folder);
+        if (!read_budget::Budget().hold(needed)) return false;
+        std::string unpacked(unpacked_len, '\0');
+        // One frame exactly filling the file: ZSTD_decompress fails on trailing bytes, on a wrong
+        // checksum and on output that does not fit.
+        const std::size_t got = ZSTD_decompress(unpacked.data(), unpacked.size(), frame, packed_len);
+        if (ZSTD_isError(got) || got != unpacked_len) return false;
 
-    Reader rec(unpacked);
-    std::vector<Snapshot::Folder> folders;
-    folders.reserve(info.folders);
-    std::string names;
-    names.reserve(unpacked_len / 2);
-    std::uint64_t next_child = 1;   // where the subfolders of the next folder begin
-    for (std::uint32_t i = 0; i < info.folders; ++i) {
-        // Breadth first: every folder but the root was announced by an earlier one.
-        if (i > 0 && i >= next_child) return false;
-        const std::uint64_t name_len = rec.varint();
-        if (!rec.ok || name_len > MAX_NAME_BYTES) return false;
-        const std::string_view name = rec.bytes(static_cast<std::size_t>(name_len));
-        Snapshot::Folder f;
-        const std::uint64_t size = rec.varint();
-        const std::uint64_t files = rec.varint();
-        const std::uint64_t children = rec.varint();
-        if (!rec.ok) return false;
-        if (i == 0 ? !name.empty() : !sound_name(name)) return false;
-        if (size > static_cast<std::uint64_t>(MAX_FIGURE) || files > static_cast<std::uint64_t>(MAX_FIGURE)) return false;
-        if (children > info.folders - next_child) return false;
-        f.size = static_cast<std::int64_t>(size);
-        f.files = static_cast<std::int64_t>(files);
-        f.name_at = static_cast<std::uint32_t>(names.size());
-        f.name_len = static_cast<std::uint32_t>(name.size());
-        f.first_child = static_cast<std::uint32_t>(next_child);
-        f.child_count = static_cast<std::uint32_t>(children);
-        next_child += children;
-        names.append(name);
-        folders.push_back(f);
-    }
-    if (rec.left() != 0 || next_child != info.folders) return false;
-    if (folders[0].size != info.size || folders[0].files != info.files) return false;
-
-    // Subfolders strictly in name order (no name twice) and within their folder's figures.
-    for (const Snapshot::Folder& f : folders) {
-        std::int64_t size = 0, files = 0;
-        std::string_view previous;
-        for (std::uint32_t c = f.first_child; c < f.first_child + f.child_count; ++c) {
-            const Snapshot::Folder& child = folders[c];
-            const std::string_view name = std::string_view(names).substr(child.name_at, child.name_len);
-            if (c > f.first_child && !(previous < name)) return false;
-            previous = name;
-            size += child.size;   // each below 2^62, so a sum of two never overflows
-            files += child.files;
-            if (size > f.size || files > f.files) return false;
+        Reader rec(unpacked);
+        std::vector<Snapshot::Folder> folders;
+        folders.reserve(info.folders);
+        std::string names;
+        names.reserve(unpacked_len / 2);
+        std::uint64_t next_child = 1;   // where the subfolders of the next folder begin
+        for (std::uint32_t i = 0; i < info.folders; ++i) {
+            // Breadth first: every folder but the root was announced by an earlier one.
+            if (i > 0 && i >= next_child) return false;
+            const std::uint64_t name_len = rec.varint();
+            if (!rec.ok || name_len > MAX_NAME_BYTES) return false;
+            const std::string_view name = rec.bytes(static_cast<std::size_t>(name_len));
+            Snapshot::Folder f;
+            const std::uint64_t size = rec.varint();
+            const std::uint64_t files = rec.varint();
+            const std::uint64_t children = rec.varint();
+            if (!rec.ok) return false;
+            if (i == 0 ? !name.empty() : !sound_name(name)) return false;
+            if (size > static_cast<std::uint64_t>(MAX_FIGURE) || files > static_cast<std::uint64_t>(MAX_FIGURE)) return false;
+            if (children > info.folders - next_child) return false;
+            f.size = static_cast<std::int64_t>(size);
+            f.files = static_cast<std::int64_t>(files);
+            f.name_at = static_cast<std::uint32_t>(names.size());
+            f.name_len = static_cast<std::uint32_t>(name.size());
+            f.first_child = static_cast<std::uint32_t>(next_child);
+            f.child_count = static_cast<std::uint32_t>(children);
+            next_child += children;
+            names.append(name);
+            folders.push_back(f);
         }
-    }
+        if (rec.left() != 0 || next_child != info.folders) return false;
+        if (folders[0].size != info.size || folders[0].files != info.files) return false;
 
-    out.info = std::move(info);
-    out.m_folders = std::move(folders);
-    out.m_names = std::move(names);
-    return true;
+        // Subfolders strictly in name order (no name twice) and within their folder's figures.
+        for (const Snapshot::Folder& f : folders) {
+            std::int64_t size = 0, files = 0;
+            std::string_view previous;
+            for (std::uint32_t c = f.first_child; c < f.first_child + f.child_count; ++c) {
+                const Snapshot::Folder& child = folders[c];
+                const std::string_view name = std::string_view(names).substr(child.name_at, child.name_len);
+                if (c > f.first_child && !(previous < name)) return false;
+                previous = name;
+                size += child.size;   // each below 2^62, so a sum of two never overflows
+                files += child.files;
+                if (size > f.size || files > f.files) return false;
+            }
+        }
+
+        out.info = std::move(info);
+        out.m_folders = std::move(folders);
+        out.m_names = std::move(names);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 // ---- Comparison ----

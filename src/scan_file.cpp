@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <new>
 #include <unordered_set>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "build_config.h"
 #include "i18n.h"
 #include "junk_patterns.h"
+#include "read_budget.h"
 #include "safe_output.h"
 #include "strutil.h"
 
@@ -51,6 +54,9 @@ public:
     virtual ~ByteSource() = default;
     // Fills up to `cap` bytes; 0 at the end. On failure returns 0 and sets problem().
     virtual std::size_t read(char* out, std::size_t cap) = 0;
+    // Bytes taken from the file (or memory) so far, and whether read() unpacks them.
+    virtual std::uint64_t raw_bytes() const = 0;
+    virtual bool unpacks() const { return false; }
     Problem problem = Problem::None;
     std::string detail;
 
@@ -73,20 +79,26 @@ public:
             std::memcpy(out, m_data, n);
             m_data += n;
             m_left -= n;
+            m_taken += n;
             return n;
         }
         for (;;) {
             ssize_t n = ::read(m_fd, out, cap);
-            if (n >= 0) return static_cast<std::size_t>(n);
+            if (n >= 0) {
+                m_taken += static_cast<std::uint64_t>(n);
+                return static_cast<std::size_t>(n);
+            }
             if (errno == EINTR) continue;
             return fail(Problem::Unreadable, std::strerror(errno));
         }
     }
+    std::uint64_t raw_bytes() const override { return m_taken; }
 
 private:
     int m_fd;
     const char* m_data;
     std::size_t m_left;
+    std::uint64_t m_taken = 0;
 };
 
 // gzip (several members in a row are one stream, as gzip -d treats them).
@@ -130,6 +142,8 @@ public:
         }
         return cap - m_z.avail_out;
     }
+    std::uint64_t raw_bytes() const override { return m_in->raw_bytes(); }
+    bool unpacks() const override { return true; }
 
 private:
     std::unique_ptr<ByteSource> m_in;
@@ -170,6 +184,8 @@ public:
         }
         return output.pos;
     }
+    std::uint64_t raw_bytes() const override { return m_in->raw_bytes(); }
+    bool unpacks() const override { return true; }
 
 private:
     std::unique_ptr<ByteSource> m_in;
@@ -191,12 +207,15 @@ bool is_zstd(const unsigned char* b, std::size_t n) {
 // ---- The input stream RapidJSON reads ----
 
 // Buffered bytes of a source. Peek gives '\0' at the end, which RapidJSON takes as the end of the
-// input. A value may not run for more than MAX_VALUE_BYTES past the last handler event: the
-// stream then ends early and the reader reports TooLong.
+// input. The stream ends early, with the reason kept, when a value runs for more than
+// MAX_VALUE_BYTES past the last handler event (TooLong), when compressed data unpacks beyond
+// read_budget's ratio (Inflated) and when the progress is cancelled, which is looked at every
+// CHUNK bytes: whatever the parser is doing (one huge folder, a value being skipped), a Cancel
+// is seen within a bounded amount of work.
 class InputStream {
 public:
     using Ch = char;
-    explicit InputStream(ByteSource& src) : m_src(src), m_buf(CHUNK + 1) {
+    InputStream(ByteSource& src, const ScanProgress& progress) : m_src(src), m_progress(progress), m_buf(CHUNK + 1) {
         m_cur = m_end = m_buf.data();
         refill();
     }
@@ -218,6 +237,8 @@ public:
 
     void mark_event() { m_last_event = Tell(); }
     bool too_long() const { return m_too_long; }
+    bool inflated() const { return m_inflated; }
+    bool cancelled() const { return m_cancelled; }
     bool at_end() const { return m_eof; }
 
 private:
@@ -229,9 +250,17 @@ private:
             m_too_long = m_eof = true;
             return false;
         }
+        if (m_progress.is_cancelled()) {
+            m_cancelled = m_eof = true;
+            return false;
+        }
         std::size_t n = m_src.read(m_buf.data(), CHUNK);
         if (n == 0) {
             m_eof = true;
+            return false;
+        }
+        if (m_src.unpacks() && !read_budget::ratio_fits(m_before + n, m_src.raw_bytes())) {
+            m_inflated = m_eof = true;
             return false;
         }
         m_end = m_buf.data() + n;
@@ -239,6 +268,7 @@ private:
     }
 
     ByteSource& m_src;
+    const ScanProgress& m_progress;
     std::vector<char> m_buf;
     char* m_cur = nullptr;
     char* m_end = nullptr;
@@ -246,6 +276,8 @@ private:
     std::size_t m_last_event = 0;
     bool m_eof = false;
     bool m_too_long = false;
+    bool m_inflated = false;
+    bool m_cancelled = false;
 };
 
 // ---- The handler that builds the tree ----
@@ -318,12 +350,22 @@ struct Frame {
     scanner::SmallFiles small;
     bool has_pending = false;
     PendingSmall pending;
+    std::uint64_t level_bytes = 0;   // what the level counts in the read's budget while open
 };
+
+// What the tree keeps of one node (the node, its place, two copies of its name, its handle in
+// the folder) and what one open level holds (its frame with the vector's spare room, its place,
+// the parser's own stack), for the read's memory budget.
+constexpr std::uint64_t NODE_BYTES = sizeof(FileNode) + sizeof(NodePlace) + 2 * 16 + sizeof(FileNodePtr);
+constexpr std::uint64_t LEVEL_BYTES = 2 * sizeof(Frame) + sizeof(NodePlace) + 16 + 32;
+constexpr std::uint64_t SEEN_BYTES = 48;   // one hard link in the set of those counted
+constexpr std::int64_t CANCEL_EVERY = 4096;   // entries between two looks at the cancel flag
 
 class Builder {
 public:
-    Builder(InputStream& in, ScanProgress& progress, const scanner::Options& options)
-        : m_in(in), m_progress(progress), m_dedupe(options.dedupe_hard_links), m_small_name(tr("Small files")) {}
+    Builder(InputStream& in, ScanProgress& progress, const scanner::Options& options, read_budget::Budget budget)
+        : m_in(in), m_progress(progress), m_dedupe(options.dedupe_hard_links), m_small_name(tr("Small files")),
+          m_budget(budget) {}
 
     // ---- RapidJSON SAX handler ----
     bool Null() { return scalar(Scalar::Other); }
@@ -611,12 +653,24 @@ private:
         return true;
     }
 
+    // The memory budget: nodes kept for good, and the levels open now.
+    bool hold(std::size_t name_bytes) {
+        return m_budget.hold(NODE_BYTES + 2 * name_bytes) || fail(Problem::TooLarge);
+    }
+    bool levels_changed(std::int64_t by) {
+        m_level_bytes = static_cast<std::uint64_t>(static_cast<std::int64_t>(m_level_bytes) + by);
+        return m_budget.open_levels(m_level_bytes) || fail(Problem::TooLarge);
+    }
+
     bool open_folder() {
         const bool is_root = m_stack.empty();
         if (!check_name(is_root)) return false;
         if (m_progress.is_cancelled()) return fail(Problem::Cancelled);
+        const std::uint64_t level_bytes = LEVEL_BYTES + m_info.name.size();
+        if (!levels_changed(static_cast<std::int64_t>(level_bytes))) return false;
         ++entries;
         Frame fr;
+        fr.level_bytes = level_bytes;
         if (is_root) {
             std::string path = m_info.name;
             while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -686,6 +740,7 @@ private:
     bool add_file() {
         if (!check_name(false)) return false;
         ++entries;
+        if (entries % CANCEL_EVERY == 0 && m_progress.is_cancelled()) return fail(Problem::Cancelled);
         Frame& fr = m_stack.back();
         if (m_info.excluded != SkipReason::None) {
             // An entry not entered for its file system: a skipped folder, as the scanner shows one.
@@ -708,12 +763,14 @@ private:
         if (m_dedupe && m_info.has_ino && (m_info.hlnkc || m_info.nlink > 1)) {
             const std::uint64_t dev = m_info.has_dev ? m_info.dev : fr.dev;
             if (!m_seen.insert(scanner::FileId{dev, m_info.ino}).second) return true;   // counted already
+            if (!m_budget.hold(SEEN_BYTES)) return fail(Problem::TooLarge);
         }
         const bool valid = su::is_valid_utf8(m_info.name);
         const bool repaired = fr.repaired || !valid || m_info.repaired;
         std::string name = valid ? std::move(m_info.name) : su::sanitize_utf8(m_info.name);
         const std::uint32_t mode = m_info.has_mode ? m_info.mode : 0;
         if (m_info.dsize >= scanner::COLLAPSE_THRESHOLD) {
+            if (!hold(name.size())) return false;
             fr.children.push_back(make_leaf(fr, std::move(name), m_info.dsize, m_info.mtime, mode, repaired));
         } else {
             fr.small.by_category[(std::size_t)scanner::file_category(name, mode)] += m_info.dsize;
@@ -741,6 +798,8 @@ private:
     bool close_folder() {
         Frame fr = std::move(m_stack.back());
         m_stack.pop_back();
+        if (!levels_changed(-static_cast<std::int64_t>(fr.level_bytes))) return false;
+        if (!hold(fr.name.size()) || (fr.small.count > 0 && !hold(m_small_name.size()))) return false;
         if (fr.small.count == 1 && fr.has_pending) {
             fr.children.push_back(make_leaf(fr, std::move(fr.pending.name), fr.pending.size, fr.pending.mtime,
                                             fr.pending.mode, fr.pending.repaired));
@@ -797,6 +856,8 @@ private:
     Info m_info;
     std::vector<Frame> m_stack;
     std::unordered_set<scanner::FileId, scanner::FileIdHash> m_seen;
+    read_budget::Budget m_budget;
+    std::uint64_t m_level_bytes = 0;
     // The scalar being handed over.
     bool m_bool = false;
     std::uint64_t m_unsigned = 0;
@@ -806,9 +867,45 @@ private:
     std::size_t m_str_len = 0;
 };
 
+// The parser's own stack from an allocator that throws when memory runs out (RapidJSON's default
+// one would go on with a null pointer), so that read_source turns it into a refusal.
+class ThrowingAllocator {
+public:
+    static const bool kNeedFree = true;
+    void* Malloc(std::size_t size) {
+        if (size == 0) return nullptr;
+        void* p = std::malloc(size);
+        if (!p) throw std::bad_alloc();
+        return p;
+    }
+    void* Realloc(void* original, std::size_t, std::size_t size) {
+        if (size == 0) {
+            std::free(original);
+            return nullptr;
+        }
+        void* p = std::realloc(original, size);
+        if (!p) throw std::bad_alloc();
+        return p;
+    }
+    static void Free(void* p) { std::free(p); }
+};
+
+Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Options& options);
+
 Opened read_source(ByteSource& src, ScanProgress& progress, const scanner::Options& options) {
     Opened out;
-    InputStream in(src);
+    try {
+        return read_budgeted(src, progress, options);
+    } catch (const std::bad_alloc&) {
+        // Whatever was built is freed on the way out; what is left is the refusal.
+        out.problem = Problem::TooLarge;
+        return out;
+    }
+}
+
+Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Options& options) {
+    Opened out;
+    InputStream in(src, progress);
     if (src.problem != Problem::None) {
         out.problem = src.problem;
         out.detail = src.detail;
@@ -817,18 +914,22 @@ Opened read_source(ByteSource& src, ScanProgress& progress, const scanner::Optio
     // White space alone counts as empty too.
     while (in.Peek() == ' ' || in.Peek() == '\n' || in.Peek() == '\r' || in.Peek() == '\t') in.Take();
     if (in.Peek() == '\0' && in.at_end()) {
-        out.problem = src.problem != Problem::None ? src.problem : Problem::Empty;
+        out.problem = src.problem != Problem::None ? src.problem : in.cancelled() ? Problem::Cancelled : Problem::Empty;
         out.detail = src.detail;
         return out;
     }
-    Builder builder(in, progress, options);
-    rapidjson::Reader reader;
+    Builder builder(in, progress, options, read_budget::Budget());
+    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator> reader;
     reader.Parse<rapidjson::kParseIterativeFlag>(in, builder);
     out.offset = in.Tell();
     out.entries = builder.entries;
     if (src.problem != Problem::None) {
         out.problem = src.problem;
         out.detail = src.detail;
+    } else if (in.cancelled()) {
+        out.problem = Problem::Cancelled;
+    } else if (in.inflated()) {
+        out.problem = Problem::Inflated;
     } else if (in.too_long()) {
         out.problem = Problem::TooLong;
     } else if (builder.problem != Problem::None) {
@@ -932,6 +1033,10 @@ std::string problem_text(const Opened& opened) {
     case Problem::Empty: return tr("The file is empty.");
     case Problem::Cancelled: return "";   // asked for: nothing to tell
     case Problem::Compressed: return tr("The compressed data in the file is damaged.");
+    case Problem::TooLarge: return tr("The scan in the file needs more memory than this computer can give it, so it was not opened.");
+    case Problem::Inflated:
+        static_assert(read_budget::RATIO == 1000, "the text names the ratio");
+        return tr("The compressed data in the file unpacks to more than 1,000 times its size, which no saved scan does, so it was not opened.");
     case Problem::NcduBinary:
         return i18n.trf("It is ncdu's binary export, which only ncdu reads. ncdu converts it into the JSON export "
                         "format: %s",

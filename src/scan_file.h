@@ -28,6 +28,8 @@ enum class Problem : std::uint8_t {
     Compressed,   // damaged gzip or zstd data
     NcduBinary,   // ncdu's binary export (`ncdu -O`), which only ncdu reads: `detail` holds the path
     Cancelled,    // the progress record was cancelled
+    TooLarge,     // the tree would need more memory than the process can get (read_budget), or an allocation failed
+    Inflated,     // compressed data unpacking beyond read_budget::RATIO
 };
 
 // Longest single value (a name with its escapes, a number) accepted; longer ones are refused so
@@ -58,7 +60,10 @@ struct Opened {
 // Reads the export at `path`: a regular file, opened without blocking, plain JSON or gzip or zstd
 // recognised by their magic bytes. Hard links are counted once when options.dedupe_hard_links
 // (by `dev` and `ino`); progress.add counts bytes and files per folder, and a cancellation stops
-// the read. Never throws; on failure `root` is null and `problem` says why.
+// the read within a bounded number of bytes and entries. The read keeps a read_budget: a file
+// whose tree would not fit in the memory the process can get, or whose compressed data unpacks
+// beyond the ratio, is refused (TooLarge, Inflated), and so is one whose allocation fails all the
+// same. Never throws; on failure `root` is null and `problem` says why.
 Opened read_file(const std::string& path, ScanProgress& progress, const scanner::Options& options);
 // The same for bytes in memory (which may be compressed too).
 Opened read_buffer(const void* data, std::size_t size, ScanProgress& progress, const scanner::Options& options);

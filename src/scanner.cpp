@@ -24,6 +24,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "crash_handler.h"
 #include "file_category.h"
 #include "i18n.h"
 #include "junk_patterns.h"
@@ -1137,7 +1138,7 @@ void finish_ordered(const std::vector<ScanNode*>& ordered, int threads) {
         }
     };
     std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+    for (int i = 1; i < threads; ++i) pool.push_back(start_thread(work));
     work();
     for (auto& t : pool) t.join();
 }
@@ -1246,7 +1247,7 @@ void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, co
         const int extra = consume ? w : w - 1;
         std::vector<std::thread> threads;
         threads.reserve(static_cast<std::size_t>(std::max(0, extra)));
-        for (int i = 0; i < extra; ++i) threads.emplace_back([&pool] { pool.run(); });
+        for (int i = 0; i < extra; ++i) threads.push_back(start_thread([&pool] { pool.run(); }));
         if (consume) consume(pool);
         else pool.run();
         for (auto& t : threads) t.join();

@@ -87,6 +87,9 @@ void apply_settings_text(const std::string& text, Settings& s) {
     take_flag(s.one_filesystem, scan_value(text, "one_filesystem"));
     take_flag(s.keep_history, scan_value(text, "keep_history"));
     take_flag(s.details_panel, scan_value(text, "details_panel"));
+    // Any other value is one level, whatever the current one.
+    const std::string depth = scan_value(text, "map_depth");
+    s.map_depth = is_one_of(depth, {"1", "2", "3", "all"}) ? depth : "1";
 }
 
 void SettingsStore::save() {
@@ -102,7 +105,8 @@ void SettingsStore::save() {
     text += std::string("  \"dedupe_hard_links\": \"") + yes_no(s.dedupe_hard_links) + "\",\n";
     text += std::string("  \"one_filesystem\": \"") + yes_no(s.one_filesystem) + "\",\n";
     text += std::string("  \"keep_history\": \"") + yes_no(s.keep_history) + "\",\n";
-    text += std::string("  \"details_panel\": \"") + yes_no(s.details_panel) + "\"\n";
+    text += std::string("  \"details_panel\": \"") + yes_no(s.details_panel) + "\",\n";
+    text += "  \"map_depth\": \"" + s.map_depth + "\"\n";
     text += "}\n";
     replace_file_atomically(path(), text);
 }

@@ -11,8 +11,9 @@ struct Settings {
     bool sort_ascending = false;
     bool dedupe_hard_links = true;
     bool one_filesystem = false;
-    bool keep_history = true;
-    bool details_panel = false;   // View › Details panel   // snapshots of completed scans, for the Growth mode (history.h)
+    bool keep_history = true;   // snapshots of completed scans, for the Growth mode (history.h)
+    bool details_panel = false;   // View › Details panel
+    std::string map_depth = "1";  // View › Map depth: "1", "2", "3", "all"
 };
 
 // Takes the valid values found in the text of a settings file into `s`; every other field keeps

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include "build_config.h"
 #include "i18n.h"
 #include "mounts.h"
 #include "paths.h"
@@ -26,6 +27,40 @@ constexpr int FILE_MANAGER_TIMEOUT_MS = 2000;
 bool show_uri(const char* uri) {
     if (gdk_display_get_default()) return gtk_show_uri_on_window(nullptr, uri, GDK_CURRENT_TIME, nullptr);
     return g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+}
+
+// Opens `folder` with the desktop's program for folders, never with this program, whose desktop
+// file takes folders too (so that "Open with" lists it): when it is the default, the next program
+// that takes folders is used; false when there is none, or it could not be started.
+bool open_folder(const std::string& folder) {
+    gchar* uri = g_filename_to_uri(folder.c_str(), nullptr, nullptr);
+    if (!uri) return false;
+    const std::string own_id = std::string(KELVORA_APP_ID) + ".desktop";
+    const auto is_own = [&](GAppInfo* app) {
+        const char* id = g_app_info_get_id(app);
+        return id && own_id == id;
+    };
+    GAppInfo* chosen = g_app_info_get_default_for_type("inode/directory", FALSE);
+    if (chosen && is_own(chosen)) g_clear_object(&chosen);
+    if (!chosen) {
+        GList* all = g_app_info_get_all_for_type("inode/directory");
+        for (GList* it = all; it && !chosen; it = it->next)
+            if (!is_own(G_APP_INFO(it->data))) chosen = G_APP_INFO(g_object_ref(it->data));
+        g_list_free_full(all, g_object_unref);
+    }
+    bool started = false;
+    if (chosen) {
+        // On a display GDK's launch context carries the start-up notification; without one GIO
+        // starts the program directly.
+        GdkDisplay* display = gdk_display_get_default();
+        GAppLaunchContext* context = display ? G_APP_LAUNCH_CONTEXT(gdk_display_get_app_launch_context(display)) : nullptr;
+        GList uris{uri, nullptr, nullptr};
+        started = g_app_info_launch_uris(chosen, &uris, context, nullptr);
+        if (context) g_object_unref(context);
+        g_object_unref(chosen);
+    }
+    g_free(uri);
+    return started;
 }
 
 // Asks the FileManager1 service to run `method` on `uri`; true when it answered.
@@ -77,11 +112,7 @@ bool reveal_in_file_manager(const std::string& path) {
     }
     if (shown) return true;
     if (fallback.empty()) return false;
-    gchar* uri = g_filename_to_uri(fallback.c_str(), nullptr, nullptr);
-    if (!uri) return false;
-    shown = show_uri(uri);
-    g_free(uri);
-    return shown;
+    return open_folder(fallback);
 }
 
 void open_url(const std::string& url) { show_uri(url.c_str()); }   // a failure is ignored

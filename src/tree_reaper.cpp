@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "crash_handler.h"
+
 TreeReaper::~TreeReaper() { stop(); }
 
 void TreeReaper::drop(std::shared_ptr<const void> garbage) {
@@ -15,7 +17,7 @@ void TreeReaper::drop(std::shared_ptr<const void> garbage) {
         return;
     }
     m_queue.push_back(std::move(garbage));
-    if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    if (!m_thread.joinable()) m_thread = start_thread([this] { run(); });
     m_wake.notify_one();
 }
 

@@ -2,6 +2,7 @@
 // Squarified treemap of one folder level, with a strip for tiles too small to be seen and an
 // overflow tile for what does not fit even there. Pure: no state between calls.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ struct TreemapTile {
     // Laid out in the small-tile strip, where every tile gets a floor area: its area is not in
     // proportion to its size (it is larger than its share) the way the other tiles' areas are.
     bool in_strip = false;
+    // The nested map (nested_map.h): how many folders down from the shown folder the tile lies
+    // (0: one of its children), the index of the tile of the folder holding it (-1 at depth 0),
+    // and for a folder whose children are laid out inside it, the height of its header band
+    // (0 without one) and `frame` set.
+    std::int32_t depth = 0;
+    std::int32_t parent = -1;
+    float header = 0;
+    bool frame = false;
 };
 
 namespace treemap {

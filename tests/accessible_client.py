@@ -150,8 +150,10 @@ if not check(app is not None, "the application is on the accessibility bus"):
 WINDOW = subprocess.run(["xdotool", "search", "--sync", "--name", "(^| \u2014 )Kelvora$"], capture_output=True, text=True,
                         timeout=20).stdout.split()[0]
 frame = children(app)[0]
-canvas = find(frame, lambda o: o.getRoleName() == "panel" and states(o).contains(pyatspi.STATE_MANAGES_DESCENDANTS))
-check(canvas is not None, "the canvas is a panel that manages its descendants")
+canvas = find(frame, lambda o: o.getRoleName() == "panel" and by_role(o, "status bar"))
+check(canvas is not None, "the canvas is a panel whose status bar a screen reader finds")
+check(canvas is not None and not states(canvas).contains(pyatspi.STATE_MANAGES_DESCENDANTS),
+      "the canvas does not manage its descendants (a screen reader looks for the bars inside it)")
 canvas_box = extents(canvas)
 
 
@@ -165,6 +167,8 @@ def tiles():
 
 
 pump(20, lambda: len(tiles()) >= len(EXPECT["tiles"]))
+check(the_map() is not None and states(the_map()).contains(pyatspi.STATE_MANAGES_DESCENDANTS),
+      "the map manages its tiles: they are made when asked for, never all walked")
 
 # ---- the tiles: names and sizes as painted, extents inside the canvas ----
 shown = tiles()
@@ -262,6 +266,9 @@ if check(folder, "the folder %r has a tile" % EXPECT["zoom_folder"]):
     names = sorted(t.name.split(",")[0] for t in tiles())
     check(names == sorted(EXPECT["zoom_children"]), "the list now holds the folder's children: %r" % names)
     check(all(states(t).contains(pyatspi.STATE_DEFUNCT) for t in old), "the tiles of before report DEFUNCT")
+    # Until the frame that replaced them, the old tiles kept their texts (no share "of" the new folder).
+    renamed = [e for e in events_since(mark, "object:property-change:accessible-name") if e[3] == "list item"]
+    check(not renamed, "no tile was renamed on its way out: %r" % renamed[:3])
     # Signals are dispatched by the main loop, after the replies that were waited for.
     pump(3, lambda: events_since(mark, "object:children-changed:remove") and events_since(mark, "object:children-changed:add"))
     check(events_since(mark, "object:children-changed:remove"), "children-changed:remove was sent")

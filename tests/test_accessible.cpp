@@ -81,9 +81,10 @@ TEST_F(Described, TilesAreListItemsNamedWithTheFiguresTheMapShows) {
     const Model m = frame();
     const Element* list = named(m, Role::List, "Map");
     ASSERT_NE(list, nullptr);
-    // Not managing its descendants: the bridge drops the children-changed events of such
-    // containers, and the list's are how a zoom is told. The canvas above it manages them.
-    EXPECT_FALSE(list->manages_descendants);
+    // Managing its descendants: the tiles are made when a reader asks for one, never all walked
+    // by the bridge; a zoom is told by the focus and visible-data-changed. The canvas above it
+    // does not, so that a screen reader finds the bars (the status bar) inside it.
+    EXPECT_TRUE(list->manages_descendants);
     std::vector<std::string> names;
     for (int i : list->children) names.push_back(m.elements[(std::size_t)i].name);
     const std::int64_t total = app.m_root->size;
@@ -103,6 +104,26 @@ TEST_F(Described, TilesAreListItemsNamedWithTheFiguresTheMapShows) {
         EXPECT_TRUE(e.actions & a11y::ACTIVATE);
         EXPECT_EQ((e.actions & a11y::ZOOM) != 0, e.node->can_enter()) << e.name;
     }
+}
+
+TEST_F(Described, WithoutASelectionTheShownFoldersCrumbIsTheFocusAndTheStatusBarIsTopLevel) {
+    // After a zoom nothing is selected: "where am I" answers the folder now shown, with its size.
+    app.zoom_into(app.m_root->children[0]);
+    Model m = frame();
+    ASSERT_GE(m.focus, 0);
+    const Element& crumb = m.elements[(std::size_t)m.focus];
+    EXPECT_EQ(crumb.act, Act::CurrentFolder);
+    EXPECT_EQ(crumb.name.rfind("photos, ", 0), 0u) << crumb.name;
+    // A screen reader looks for the status bar among the window's descendants that do not
+    // manage theirs: it is a child of the canvas itself.
+    const Element* bar = named(m, Role::StatusBar, "Status bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parent, -1);
+    // With a selection, its tile is the focus.
+    app.select(app.m_root->children[0]->children[0]);
+    m = frame();
+    ASSERT_GE(m.focus, 0);
+    EXPECT_EQ(m.elements[(std::size_t)m.focus].role, Role::ListItem);
 }
 
 TEST_F(Described, StatesOfAnItemGoIntoItsDescription) {

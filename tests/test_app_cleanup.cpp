@@ -439,7 +439,8 @@ TEST_F(Workflow, TrashingTwoFilesRebuildsOnlyTheirAncestors) {
     EXPECT_EQ(child_named(root, "pics"), m_pics);   // the very same objects
     EXPECT_EQ(child_named(root, "music"), m_music);
     EXPECT_EQ(m_app.m_path, std::vector<FileNodePtr>{docs});
-    EXPECT_FALSE(m_app.m_selected);
+    // The selected a.txt went: the selection passes to what took its place in the view.
+    EXPECT_EQ(m_app.m_selected, m_c);
     EXPECT_FALSE(m_app.m_hovered);
     EXPECT_EQ(m_app.m_tiles_node_id, 0u);
     EXPECT_FALSE(m_app.m_delete_thread.joinable());

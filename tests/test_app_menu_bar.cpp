@@ -119,6 +119,7 @@ std::vector<std::vector<Expected>> expected_items() {
          {722, mnemonic(tr("Compare with"))},
          {0, ""},
          {740, mnemonic(tr("Details panel"))},
+         {745, mnemonic(tr("Map depth"))},
          {0, ""},
          {709, mnemonic(tr("Up one level"))},
          {710, mnemonic(tr("Into the largest subfolder"))}},

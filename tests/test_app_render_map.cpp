@@ -122,7 +122,7 @@ TEST_F(MapView, EveryTileHasATargetWithItsNode) {
         EXPECT_EQ(tiles[i]->node->id, app.m_tiles[i].node->id);
         EXPECT_FLOAT_EQ(tiles[i]->rect.x, app.m_tiles[i].rect.x);
         EXPECT_FLOAT_EQ(tiles[i]->rect.w, app.m_tiles[i].rect.w);
-        EXPECT_EQ(tiles[i]->index, 0);
+        EXPECT_EQ(tiles[i]->index, (int)i) << "its place in m_tiles";
     }
     // 300 children do not all fit: the smallest fold into one overflow tile named by count.
     std::size_t overflow = 0;

@@ -344,4 +344,41 @@ TEST(CrashHandler, EndsEvenWhenForkWouldHang) {
     EXPECT_NE(c.report().find("=== End Report ==="), std::string::npos);
 }
 
+// Recurses until the stack runs out (the addition after the call keeps it a real recursion).
+volatile int g_never = -1;
+int overflow(int depth) {
+    volatile char pad[512];
+    pad[0] = static_cast<char>(depth);
+    if (depth == g_never) return 0;
+    return overflow(depth + 1) + pad[0];
+}
+
+TEST(CrashHandler, DISABLED_StackOverflowChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    CrashHandler::install();
+    if (std::getenv("OVERFLOW_ON_THREAD")) {
+        std::thread t = start_thread([] { (void)overflow(0); });
+        t.join();
+    } else {
+        (void)overflow(0);
+    }
+    ADD_FAILURE() << "still alive after overflowing the stack";
+}
+
+// A stack overflow, on the main thread and on a thread the program started, still writes the
+// report: the handler runs on the thread's alternate signal stack.
+TEST(CrashHandler, StackOverflowStillWritesTheReport) {
+    for (const bool on_thread : {false, true}) {
+        SCOPED_TRACE(on_thread ? "on a started thread" : "on the main thread");
+        std::map<std::string, std::string> env;
+        if (on_thread) env["OVERFLOW_ON_THREAD"] = "1";
+        Crash c = crash(1, env, {}, "CrashHandler.DISABLED_StackOverflowChild");
+        EXPECT_EQ(c.result.status, 128 + SIGSEGV) << c.result.output;
+        ASSERT_TRUE(wait_for_file(c.log_dir + "/zenity.args")) << c.result.output;
+        const std::string report = c.report();
+        EXPECT_NE(report.find("Signal: SIGSEGV"), std::string::npos) << report;
+        EXPECT_NE(report.find("=== End Report ==="), std::string::npos) << report;
+    }
+}
+
 }  // namespace

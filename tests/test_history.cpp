@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <glib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -273,6 +276,45 @@ TEST(HistoryFormat, DeepChainCostsItsNamesAndNeverRecurses) {
     node.reset();
     bottom.reset();
     while (!chain.empty()) chain.pop_back();   // the root first, each node then the last holder of its child
+}
+
+// A chain of folders of one size packs a hundred times better than most trees; it is read all
+// the same, and the same snapshot is refused without a throw where the process may not get the
+// memory decoding it takes.
+FileNodePtr same_size_chain(int depth, std::vector<FileNodePtr>& chain) {
+    std::vector<NodePlacePtr> places{make_place(nullptr, "/same")};
+    for (int i = 1; i <= depth; ++i) places.push_back(make_place(places.back(), "d"));
+    FileNodePtr node = mem_folder(places.back(), {mem_file(places.back(), "f", 4096)}, 0);
+    chain.push_back(node);
+    for (int i = depth - 1; i >= 0; --i) {
+        node = mem_folder(places[(std::size_t)i], {node}, 0);
+        chain.push_back(node);
+    }
+    return node;
+}
+
+TEST(HistoryFormat, WellPackedSnapshotsAreReadWithinTheMemoryBudget) {
+    std::vector<FileNodePtr> chain;
+    const std::string bytes = history::encode(*same_size_chain(150'000, chain), "/same", {}, 1);
+    ASSERT_FALSE(bytes.empty());
+    auto snap = std::make_shared<Snapshot>();
+    ASSERT_TRUE(history::decode(bytes, *snap));
+    EXPECT_EQ(snap->count(), 150'001u);
+    while (!chain.empty()) chain.erase(chain.end() - 1);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    testenv::expect_child_passed(testenv::run_child_test("HistoryFormat.DISABLED_RefusedBeyondTheDataLimit"));
+#endif
+}
+
+TEST(HistoryFormat, DISABLED_RefusedBeyondTheDataLimit) {
+    std::vector<FileNodePtr> chain;
+    const std::string bytes = history::encode(*same_size_chain(150'000, chain), "/same", {}, 1);
+    std::vector<FileNodePtr>().swap(chain);
+    ASSERT_FALSE(bytes.empty());
+    // Room for a megabyte more than the process holds now: decoding needs several.
+    ASSERT_TRUE(testenv::limit_data_to(1u << 20));
+    Snapshot snap;
+    EXPECT_FALSE(history::decode(bytes, snap));
 }
 
 TEST(HistoryFormat, EveryTruncationAndFlippedBitIsRefusedOrHarmless) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <zstd.h>
+
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -17,6 +21,7 @@
 
 #include "group_listing.h"
 #include "i18n.h"
+#include "read_budget.h"
 #include "scanner.h"
 #include "strutil.h"
 #include "temp_tree.h"
@@ -757,6 +762,151 @@ TEST(ScanFileTree, CancellingStopsTheRead) {
     const scan_file::Opened o = scan_file::read_buffer(text.data(), text.size(), progress, scanner::Options{});
     EXPECT_EQ(o.problem, scan_file::Problem::Cancelled);
     EXPECT_FALSE(o.root);
+}
+
+// ---- The memory budget ----
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool UNDER_SANITIZER = true;   // their shadow memory makes a data limit meaningless
+#else
+constexpr bool UNDER_SANITIZER = false;
+#endif
+
+// Text made by `piece(i)` for i in 0..count, compressed with zstd as it is made, so that a file
+// unpacking to gigabytes never exists unpacked.
+std::string zstd_of(const std::string& head, std::uint64_t count, const std::function<void(std::string&, std::uint64_t)>& piece,
+                    const std::string& tail) {
+    ZSTD_CCtx* cctx = ZSTD_createCCtx();
+    std::string out, in;
+    std::vector<char> buf(ZSTD_CStreamOutSize());
+    auto feed = [&](ZSTD_EndDirective mode) {
+        ZSTD_inBuffer input{in.data(), in.size(), 0};
+        for (;;) {
+            ZSTD_outBuffer output{buf.data(), buf.size(), 0};
+            const std::size_t left = ZSTD_compressStream2(cctx, &output, &input, mode);
+            out.append(buf.data(), output.pos);
+            if (mode == ZSTD_e_end ? left == 0 : input.pos == input.size) break;
+        }
+        in.clear();
+    };
+    in = head;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        piece(in, i);
+        if (in.size() >= (1u << 20)) feed(ZSTD_e_continue);
+    }
+    in += tail;
+    feed(ZSTD_e_end);
+    ZSTD_freeCCtx(cctx);
+    return out;
+}
+
+// A cancellation is seen within a bounded number of bytes whatever the reader is in: a value it
+// skips (before the first folder opens), one huge folder of files, compressed or plain.
+TEST(ScanFileTree, CancellingStopsWithinABoundedPartOfTheFile) {
+    std::string skipped = HEAD + "[{\"name\":\"/r\",\"unknown\":[";
+    for (int i = 0; i < 4'000'000; ++i) skipped += "0,";
+    skipped += "0]}]]";
+    std::string flat = HEAD + "[{\"name\":\"/r\"}";
+    for (int i = 0; i < 300'000; ++i) flat += ",{\"name\":\"f" + std::to_string(i) + "\",\"dsize\":4096}";
+    flat += "]]";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a skipped value", skipped},
+        {"one huge folder", flat},
+        {"a skipped value, zstd", zstd_of(skipped, 0, {}, "")},
+    };
+    ASSERT_GT(skipped.size(), 4u << 20);
+    ASSERT_GT(flat.size(), 4u << 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanProgress progress;
+        progress.cancel();
+        const scan_file::Opened o = scan_file::read_buffer(c.bytes.data(), c.bytes.size(), progress, scanner::Options{});
+        EXPECT_EQ(o.problem, scan_file::Problem::Cancelled);
+        EXPECT_LE(o.offset, 1u << 20) << "bytes read after the cancellation";
+        EXPECT_LE(o.entries, 5000);
+    }
+}
+
+
+// Bombs under a 2 GiB data limit, each in its own child: 20 million nested folders in a few KB
+// of zstd, 10 million entries of one folder, and a plain file whose entries need more than
+// the limit. Each is refused with its reason and the child stays within the limit.
+TEST(ScanFileBudget, DISABLED_BombsAreRefusedWithinTheLimit) {
+    const std::string which = std::getenv("BOMB") ? std::getenv("BOMB") : "";
+    std::string bytes;
+    scan_file::Problem expected = scan_file::Problem::TooLarge;
+    if (which == "nested") {
+        bytes = zstd_of(HEAD + "[{\"name\":\"/r\"}", 20'000'000, [](std::string& s, std::uint64_t) { s += ",[{\"name\":\"d\"}"; },
+                        std::string(20'000'000, ']') + "]]");
+        EXPECT_LT(bytes.size(), 200'000u);
+    } else if (which == "entries") {
+        bytes = zstd_of(HEAD + "[{\"name\":\"/r\"}", 10'000'000,
+                        [](std::string& s, std::uint64_t) { s += ",{\"name\":\"f\",\"dsize\":300000}"; }, "]]");
+        EXPECT_LT(bytes.size(), 200'000u);
+        expected = scan_file::Problem::Inflated;
+    } else {
+        // 3 million kept entries of plain JSON, about 100 MB: nothing to unpack, only memory.
+        bytes = HEAD + "[{\"name\":\"/r\"}";
+        for (int i = 0; i < 3'000'000; ++i) bytes += ",{\"name\":\"f" + std::to_string(i) + "\",\"dsize\":300000}";
+        bytes += "]]";
+    }
+    ASSERT_TRUE(testenv::limit_data_to(which == "plain" ? 256ull << 20 : 2ull << 30));
+    const scan_file::Opened o = [&] {
+        ScanProgress progress;
+        return scan_file::read_buffer(bytes.data(), bytes.size(), progress, scanner::Options{});
+    }();
+    EXPECT_EQ(o.problem, expected) << which << ": " << scan_file::problem_text(o);
+    EXPECT_FALSE(o.root);
+    EXPECT_NE(scan_file::problem_text(o).find(expected == scan_file::Problem::Inflated ? "1,000 times" : "memory"),
+              std::string::npos);
+}
+
+TEST(ScanFileBudget, BombsAreRefusedWithinTheLimit) {
+    if (UNDER_SANITIZER) GTEST_SKIP() << "a data limit cannot be set under a sanitizer, whose shadow memory it counts";
+    for (const char* which : {"nested", "entries", "plain"}) {
+        SCOPED_TRACE(which);
+        testenv::expect_child_passed(testenv::run_child_test("ScanFileBudget.DISABLED_BombsAreRefusedWithinTheLimit",
+                                                             {{"BOMB", which}}));
+    }
+}
+
+// Compressed data far within the ratio reads, however well it packs: a file of the same entry
+// a hundred thousand times is small and unpacks to less than the bytes read before the ratio
+// applies.
+TEST(ScanFileBudget, WellPackedFilesWithinTheRatioRead) {
+    const std::string bytes = zstd_of(HEAD + "[{\"name\":\"/r\"}", 100'000,
+                                      [](std::string& s, std::uint64_t) { s += ",{\"name\":\"f\",\"dsize\":300000}"; }, "]]");
+    ScanProgress progress;
+    const scan_file::Opened o = scan_file::read_buffer(bytes.data(), bytes.size(), progress, scanner::Options{});
+    ASSERT_EQ(o.problem, scan_file::Problem::None) << scan_file::problem_text(o);
+    EXPECT_EQ(o.root->children.size(), 100'000u);
+    EXPECT_TRUE(read_budget::ratio_fits(read_budget::RATIO_FREE_BYTES, 1));
+    EXPECT_FALSE(read_budget::ratio_fits(read_budget::RATIO_FREE_BYTES + 1, 1));
+    EXPECT_TRUE(read_budget::ratio_fits(read_budget::RATIO * 100'000, 100'000));
+    EXPECT_FALSE(read_budget::ratio_fits(read_budget::RATIO * 100'000 + read_budget::RATIO, 100'000));
+}
+
+TEST(ScanFileBudget, DISABLED_AllowanceFollowsTheDataLimit) {
+    ASSERT_TRUE(testenv::limit_data_to(100ull << 20));
+    const read_budget::Limits l = read_budget::current_limits();
+    EXPECT_LE(l.data, 100ull << 20);
+    EXPECT_GT(l.data, 50ull << 20);
+    EXPECT_LE(read_budget::memory_allowance(), l.data);
+}
+
+TEST(ScanFileBudget, AllowanceIsTheLeastOfTheLimits) {
+    const read_budget::Limits l = read_budget::current_limits();
+    EXPECT_NE(l.available, UINT64_MAX);   // /proc/meminfo is always there
+    const std::uint64_t allowance = read_budget::memory_allowance();   // MemAvailable moves meanwhile
+    EXPECT_LE(allowance, l.cgroup);
+    EXPECT_LE(allowance, l.data);
+    EXPECT_LE(allowance, l.available + l.available / 8);
+    if (UNDER_SANITIZER) GTEST_SKIP() << "a data limit cannot be set under a sanitizer, whose shadow memory it counts";
+    testenv::expect_child_passed(testenv::run_child_test("ScanFileBudget.DISABLED_AllowanceFollowsTheDataLimit"));
 }
 
 // ---- The command line ----

@@ -33,7 +33,8 @@ const char* const DEFAULT_FILE =
     "  \"dedupe_hard_links\": \"yes\",\n"
     "  \"one_filesystem\": \"no\",\n"
     "  \"keep_history\": \"yes\",\n"
-    "  \"details_panel\": \"no\"\n"
+    "  \"details_panel\": \"no\",\n"
+    "  \"map_depth\": \"1\"\n"
     "}\n";
 
 std::string settings_file() { return config_dir() + "/settings.json"; }
@@ -56,7 +57,7 @@ std::string describe(const Settings& s) {
       << " view_mode=" << s.view_mode << " sort_field=" << s.sort_field
       << " sort_ascending=" << s.sort_ascending << " dedupe_hard_links=" << s.dedupe_hard_links
       << " one_filesystem=" << s.one_filesystem << " keep_history=" << s.keep_history
-      << " details_panel=" << s.details_panel;
+      << " details_panel=" << s.details_panel << " map_depth=" << s.map_depth;
     return o.str();
 }
 
@@ -93,6 +94,7 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
     s.one_filesystem = true;
     s.keep_history = false;
     s.details_panel = true;
+    s.map_depth = "all";
     store().save();
     EXPECT_EQ(read_file(settings_file()),
               "{\n"
@@ -105,7 +107,8 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
               "  \"dedupe_hard_links\": \"no\",\n"
               "  \"one_filesystem\": \"yes\",\n"
               "  \"keep_history\": \"no\",\n"
-              "  \"details_panel\": \"yes\"\n"
+              "  \"details_panel\": \"yes\",\n"
+              "  \"map_depth\": \"all\"\n"
               "}\n");
     const Settings saved = store().get();
     store().mutable_get() = Settings{};
@@ -173,6 +176,9 @@ TEST_F(SettingsTest, InvalidValuesAreIgnoredFieldByField) {
         {"unknown word keeps the history on", R"({"keep_history": "off"})", none, none},
         {"details panel shown", R"({"details_panel": "yes"})", none, [](Settings& s) { s.details_panel = true; }},
         {"unknown word keeps the details panel closed", R"({"details_panel": "1"})", none, none},
+        {"two levels", R"({"map_depth": "2"})", none, [](Settings& s) { s.map_depth = "2"; }},
+        {"all levels", R"({"map_depth": "all"})", none, [](Settings& s) { s.map_depth = "all"; }},
+        {"any other depth is one level", R"({"map_depth": "5"})", none, none},
         {"unknown view", R"({"view_mode": "grid"})", [](Settings& s) { s.view_mode = "tree"; }, none},
         {"sort field with a space", R"({"sort_field": "size "})", [](Settings& s) { s.sort_field = "name"; },
          none},

@@ -248,6 +248,60 @@ TEST(ShellOpsChild, DISABLED_FallbackThroughGtkOnDisplay) {
     EXPECT_EQ(wait_for_handler(record), tree.root() + "/deep/inside");
 }
 
+// ---- The fallback never hands a folder back to this program ----
+
+// This program's own desktop file takes folders too ("Open with Kelvora"); installed in the test's
+// data folder and made the default for folders, it records what it would have been given.
+std::string install_own_folder_handler(bool as_default) {
+    const std::string apps = std::string(std::getenv("XDG_DATA_HOME")) + "/applications";
+    std::filesystem::create_directories(apps);
+    const std::string record = testenv::make_temp_dir("own") + "/opened.txt";
+    const std::string script = apps + "/own-handler.sh";
+    write_file(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + record + "'\n");
+    ::chmod(script.c_str(), 0755);
+    write_file(apps + "/io.github.kelvora.Kelvora.desktop",
+               "[Desktop Entry]\nType=Application\nName=Kelvora\nExec=" + script + " %F\nMimeType=inode/directory;\n");
+    // The programs that take folders as a desktop lists them (update-desktop-database would).
+    write_file(std::string(std::getenv("XDG_CONFIG_HOME")) + "/mimeapps.list",
+               std::string(as_default ? "[Default Applications]\ninode/directory=io.github.kelvora.Kelvora.desktop\n" : "") +
+                   "[Added Associations]\ninode/directory=io.github.kelvora.Kelvora.desktop;" +
+                   (std::filesystem::exists(apps + "/kelvora-test-folder-handler.desktop") ? "kelvora-test-folder-handler.desktop;" : "") +
+                   "\n");
+    return record;
+}
+
+TEST(ShellOps, TheFallbackNeverOpensAFolderWithThisProgram) {
+    // Each child gets folders of its own: what one installs the other must not see.
+    const auto fresh = [] {
+        return std::map<std::string, std::string>{
+            {"XDG_DATA_DIRS", testenv::make_temp_dir("no-apps")},
+            {"XDG_DATA_HOME", testenv::make_temp_dir("data")},
+            {"XDG_CONFIG_HOME", testenv::make_temp_dir("config")},
+            {"XDG_CONFIG_DIRS", testenv::make_temp_dir("config-dirs")},
+        };
+    };
+    expect_child_passes("DISABLED_OwnDefaultIsPassedOver", fresh());
+    expect_child_passes("DISABLED_OnlyThisProgramTakesFolders", fresh());
+}
+
+TEST(ShellOpsChild, DISABLED_OwnDefaultIsPassedOver) {
+    testenv::TempTree tree;
+    const std::string folder = tree.dir("music");
+    const std::string other = install_folder_handler();   // a file manager, not the default
+    const std::string own = install_own_folder_handler(true);
+    EXPECT_TRUE(shell_ops::reveal_in_file_manager(folder));
+    EXPECT_EQ(wait_for_handler(other), folder);
+    EXPECT_FALSE(std::filesystem::exists(own)) << "this program was handed the folder";
+}
+
+TEST(ShellOpsChild, DISABLED_OnlyThisProgramTakesFolders) {
+    testenv::TempTree tree;
+    const std::string own = install_own_folder_handler(true);
+    EXPECT_FALSE(shell_ops::reveal_in_file_manager(tree.dir("music"))) << "nothing else shows folders";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::filesystem::exists(own)) << "this program was handed the folder";
+}
+
 // ---- Nothing shows the place ----
 
 // No file manager on the bus and no program for folders (the data folders GIO searches for

@@ -1,13 +1,19 @@
 // Draws the application icon: a squarified treemap of rounded, coloured tiles on a rounded dark
-// square, the picture the program itself shows. Run by hand when the design changes:
+// square, the picture the program itself shows.
 //
-//   g++ -std=c++20 -O2 tools/make_icon.cpp -o /tmp/make_icon $(pkg-config --cflags --libs cairo)
-//   /tmp/make_icon data/kelvora.png src/icon_data.cpp
-//
-// It writes the 128x128 PNG and the C++ source that embeds the same bytes (icon_data::PNG).
+//   make_icon OUT.png OUT.cpp     the 128x128 PNG and the C++ source that embeds the same bytes
+//                                 (icon_data::PNG); run by hand when the design changes:
+//     g++ -std=c++20 -O2 tools/make_icon.cpp -o /tmp/make_icon $(pkg-config --cflags --libs cairo)
+//     /tmp/make_icon data/kelvora.png src/icon_data.cpp
+//   make_icon --theme DIR ID      the icon theme's files below DIR (the build runs this): ID.png in
+//                                 hicolor's sizes, the scalable ID.svg and the one-colour
+//                                 ID-symbolic.svg, all drawn by the same code
+#include <cairo-svg.h>
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -165,6 +171,74 @@ void paint(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// The symbolic variant: the same tiles as one-colour shapes on a 16x16 grid, without the plate,
+// so that the icon theme can recolour it with the text colour.
+void paint_symbolic(cairo_t* cr) {
+    Rect field{1, 1, 14, 14};
+    double total = 0;
+    for (const Item& it : ITEMS) total += it.weight;
+    std::vector<double> areas;
+    for (const Item& it : ITEMS) areas.push_back(it.weight / total * field.w * field.h);
+    const std::vector<Rect> rects = squarify(areas, field);
+    cairo_set_source_rgb(cr, 0.18, 0.20, 0.21);   // #2e3436, the symbolic icons' foreground
+    const double gap = 0.5;
+    for (const Rect& q : rects) {
+        Rect r{q.x + gap, q.y + gap, q.w - 2 * gap, q.h - 2 * gap};
+        if (r.w <= 0.5 || r.h <= 0.5) continue;
+        rounded(cr, r, 1);
+        cairo_fill(cr);
+    }
+}
+
+bool write_png(const std::string& path, int size) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    cairo_scale(cr, size / double(SIZE), size / double(SIZE));
+    paint(cr);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+bool write_svg(const std::string& path, double size, void (*painter)(cairo_t*)) {
+    cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), size, size);
+    cairo_svg_surface_restrict_to_version(s, CAIRO_SVG_VERSION_1_1);
+    cairo_svg_surface_set_document_unit(s, CAIRO_SVG_UNIT_PX);
+    cairo_t* cr = cairo_create(s);
+    painter(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+bool make_dirs(const std::string& path) {
+    for (std::size_t at = 1; at <= path.size(); ++at)
+        if (at == path.size() || path[at] == '/')
+            if (::mkdir(path.substr(0, at).c_str(), 0755) != 0 && errno != EEXIST) return false;
+    return true;
+}
+
+int write_theme(const std::string& dir, const std::string& id) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string folder = dir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        if (!make_dirs(folder) || !write_png(folder + "/" + id + ".png", size)) {
+            std::fprintf(stderr, "cannot write %s/%s.png\n", folder.c_str(), id.c_str());
+            return 1;
+        }
+    }
+    const std::string scalable = dir + "/hicolor/scalable/apps", symbolic = dir + "/hicolor/symbolic/apps";
+    if (!make_dirs(scalable) || !write_svg(scalable + "/" + id + ".svg", SIZE, paint) || !make_dirs(symbolic) ||
+        !write_svg(symbolic + "/" + id + "-symbolic.svg", 16, paint_symbolic)) {
+        std::fprintf(stderr, "cannot write the scalable icons below %s\n", dir.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 bool write_source(const std::vector<unsigned char>& png, const std::string& path) {
     std::ofstream out(path);
     if (!out) return false;
@@ -187,8 +261,9 @@ bool write_source(const std::vector<unsigned char>& png, const std::string& path
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUT.png OUT.cpp\n", argv[0]);
+    if (argc == 4 && std::string(argv[1]) == "--theme") return write_theme(argv[2], argv[3]);
+    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
+        std::fprintf(stderr, "usage: %s OUT.png OUT.cpp\n       %s --theme DIR ID\n", argv[0], argv[0]);
         return 2;
     }
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE);

@@ -12,6 +12,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -458,6 +460,17 @@ int Process::wait(int timeout_ms) {
     waitpid(pid, nullptr, 0);
     pid = -1;
     return -1;
+}
+
+bool limit_data_to(std::uint64_t bytes) {
+    std::uint64_t vm_data = 0;
+    std::FILE* f = std::fopen("/proc/self/status", "re");
+    char line[256];
+    while (f && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmData: %" SCNu64, &vm_data) == 1) vm_data *= 1024;
+    if (f) std::fclose(f);
+    struct rlimit r{vm_data + bytes, RLIM_INFINITY};
+    return vm_data > 0 && ::setrlimit(RLIMIT_DATA, &r) == 0;
 }
 
 std::string read_file(const std::string& path) {

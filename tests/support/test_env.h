@@ -3,6 +3,7 @@
 // private D-Bus session buses and freshly executed child processes.
 #include <cstddef>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ std::string self_exe();
 
 // The whole content of a file, or "" when it cannot be read.
 std::string read_file(const std::string& path);
+
+// Sets RLIMIT_DATA so that this process may allocate `bytes` more than its data segment holds
+// now (VmData): a machine of that much memory, as far as a reader's budget can tell. For
+// children only; meaningless under a sanitizer, whose shadow memory it would count.
+bool limit_data_to(std::uint64_t bytes);
 
 // How often `needle` occurs in `text` (overlapping occurrences counted).
 std::size_t count_of(const std::string& text, const std::string& needle);
