@@ -28,8 +28,8 @@ const char* const ACTION_NAMES[ACTION_COUNT] = {"activate", "zoom", "menu", "mar
 bool overlay_act(Act act) {
     switch (act) {
     case Act::MenuItem: case Act::DialogButton: case Act::SettingsTheme: case Act::SettingsLang:
-    case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: case Act::LinkWebsite:
-    case Act::LargestRow: case Act::LargestMark:
+    case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: case Act::SettingsChoice:
+    case Act::SettingsFlag: case Act::LinkWebsite: case Act::LargestRow: case Act::LargestMark:
         return true;
     default:
         return false;
@@ -82,7 +82,7 @@ bool checked_state(const App& app, const App::HitTarget& t, bool& checkable) {
     case Act::ViewMap: return app.m_view_mode == ViewMode::Map;
     case Act::ViewTree: return app.m_view_mode == ViewMode::Tree;
     case Act::SettingsTheme: case Act::SettingsLang: case Act::SettingsDedupe: case Act::SettingsOneFs:
-    case Act::SettingsHistory:
+    case Act::SettingsHistory: case Act::SettingsChoice: case Act::SettingsFlag:
         return app.setting_chosen(t.act, t.index);
     case Act::LargestMark: return app.is_in_basket(t.node);
     default: checkable = false; return false;
@@ -99,8 +99,9 @@ Role role_of(const App::HitTarget& t) {
     switch (t.act) {
     case Act::ModeCategory: case Act::ModeHeat: case Act::ModeGrowth: case Act::ViewMap: case Act::ViewTree:
         return Role::ToggleButton;
-    case Act::SettingsTheme: case Act::SettingsLang: return Role::RadioButton;
-    case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: case Act::LargestMark:
+    case Act::SettingsTheme: case Act::SettingsLang: case Act::SettingsChoice: return Role::RadioButton;
+    case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: case Act::SettingsFlag:
+    case Act::LargestMark:
         return Role::CheckBox;
     case Act::LargestRow: return Role::ListItem;
     case Act::Breadcrumb: case Act::ScanAncestor: case Act::CrumbMore: case Act::RevealCurrent: case Act::StatusReveal:
@@ -465,28 +466,24 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
             label("about:version", about_version_text(), box, dialog);
             label("about:developer", std::string(tr("Developed by")) + " " + KELVORA_DEVELOPER, box, dialog);
         }
-        int theme = -1, language = -1, scan = -1;
+        // Each section of the panel is a group of its settings' controls, a switch described by its note.
+        std::vector<std::pair<settings::Section, int>> sections;
         for (const App::HitTarget* t : targets) {
             int parent = dialog;
-            if (t->act == Act::SettingsTheme) {
-                if (theme < 0) theme = group("settings:theme", Role::Panel, tr("Theme"), box, dialog);
-                parent = theme;
-            } else if (t->act == Act::SettingsLang) {
-                if (language < 0) language = group("settings:language", Role::Panel, tr("Language"), box, dialog);
-                parent = language;
-            } else if (t->act == Act::SettingsDedupe || t->act == Act::SettingsOneFs ||
-                       t->act == Act::SettingsHistory) {
-                if (scan < 0) scan = group("settings:scan", Role::Panel, tr("Scan"), box, dialog);
-                parent = scan;
+            const App::SettingHit hit = m_app.setting_hit(t->act, t->index);
+            if (hit.spec) {
+                const settings::Section section = hit.spec->section;
+                auto at = std::find_if(sections.begin(), sections.end(), [&](const auto& g) { return g.first == section; });
+                if (at == sections.end()) {
+                    sections.emplace_back(section, group(settings::section_key(section), Role::Panel,
+                                                         tr(settings::section_title(section)), box, dialog));
+                    at = sections.end() - 1;
+                }
+                parent = at->second;
             }
             const int i = control(*t, parent);
-            Element& e = m_model.elements[(std::size_t)i];
-            if (t->act == Act::SettingsDedupe)
-                e.description = tr("Files under several names count once — otherwise the total exceeds the space in use.");
-            if (t->act == Act::SettingsOneFs)
-                e.description = tr("Otherwise everything mounted below the chosen folder is included.");
-            if (t->act == Act::SettingsHistory)
-                e.description = tr("Folder sizes of every scan stay on this computer, to show what grew since.");
+            if (hit.spec && hit.spec->type == settings::Type::Flag && hit.spec->note)
+                m_model.elements[(std::size_t)i].description = tr(hit.spec->note);
         }
         return;
     }
@@ -694,20 +691,9 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::Rescan: return tr("Rescan");
     case Act::CancelScan: return tr("Cancel scan");
     case Act::AppMenu: return tr("Settings");
-    case Act::SettingsTheme: {
-        const char* labels[3] = {"Automatic", "Light", "Dark"};
-        const int i = index_in(t.index, Command::ThemeAuto, Command::ThemeDark);
-        return i >= 0 ? tr(labels[i]) : "";
-    }
-    case Act::SettingsLang: {
-        if (t.index == cmd(Command::LanguageAuto)) return tr("Automatic");
-        const std::vector<LanguageInfo> langs = I18n::instance().available();
-        const int i = index_in(t.index, Command::LanguageFirst, Command::LanguageLast);
-        return i >= 0 && (std::size_t)i < langs.size() ? langs[(std::size_t)i].native_name : "";
-    }
-    case Act::SettingsDedupe: return tr("Count hard links only once");
-    case Act::SettingsOneFs: return tr("Stay on one filesystem");
-    case Act::SettingsHistory: return tr("Keep scan history");
+    case Act::SettingsTheme: case Act::SettingsLang: case Act::SettingsDedupe: case Act::SettingsOneFs:
+    case Act::SettingsHistory: case Act::SettingsChoice: case Act::SettingsFlag:
+        return app.setting_label(t.act, t.index);
     case Act::Breadcrumb: {
         if (t.index >= 0 && (std::size_t)t.index < app.m_path.size() && app.m_path[(std::size_t)t.index])
             return app.m_path[(std::size_t)t.index]->name;

@@ -220,9 +220,11 @@ int App::run(int argc, char** argv) {
     // The window's class and the Wayland application id are the desktop file's name, so that
     // docks and task switchers match the window to its launcher and icon.
     g_set_prgname(KELVORA_APP_ID);
-    gdk_set_program_class(KELVORA_APP_ID);
     g_set_application_name("Kelvora");
     gtk_init(&argc, &argv);
+    // After gtk_init, which sets the class from the program name (capitalised) without freeing
+    // one set before it.
+    gdk_set_program_class(KELVORA_APP_ID);
     // GTK's initialisation takes the locale from the environment again; numbers stay "C".
     std::setlocale(LC_NUMERIC, "C");
     reload_theme();

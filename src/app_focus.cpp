@@ -20,8 +20,12 @@ using Region = App::FocusRegion;
 // Targets the view's own walk reaches (the arrows), not Tab.
 bool walked_by_view(Act act) { return act == Act::Tile || act == Act::TreeRow || act == Act::TreeDisclosure; }
 
-// A radio group's choices share one stop: Tab enters the group, the arrows move inside it.
-bool radio_act(Act act) { return act == Act::SettingsTheme || act == Act::SettingsLang; }
+// A radio group's choices share one stop: Tab enters the group, the arrows move inside it. The
+// group is a setting with choices (settings::table()); null for a stop on anything else.
+const settings::Spec* radio_setting(const App& app, Act act, int index) {
+    const App::SettingHit hit = app.setting_hit(act, index);
+    return hit.spec && hit.spec->type != settings::Type::Flag ? hit.spec : nullptr;
+}
 
 RectF centre(const RectF& r) { return RectF{r.x + r.w / 2, r.y + r.h / 2, 0, 0}; }
 
@@ -89,27 +93,6 @@ std::vector<App::FocusEntry> App::focus_chain() const {
     return out;
 }
 
-bool App::setting_chosen(Act act, int index) const {
-    const Settings& s = SettingsStore::instance().get();
-    switch (act) {
-    case Act::SettingsTheme: {
-        const char* values[3] = {"auto", "light", "dark"};
-        const int i = index_in(index, Command::ThemeAuto, Command::ThemeDark);
-        return i >= 0 && s.theme == values[i];
-    }
-    case Act::SettingsLang: {
-        if (index == cmd(Command::LanguageAuto)) return s.language == "auto";
-        const std::vector<LanguageInfo> langs = I18n::instance().available();
-        const int i = index_in(index, Command::LanguageFirst, Command::LanguageLast);
-        return i >= 0 && (std::size_t)i < langs.size() && s.language == langs[(std::size_t)i].code;
-    }
-    case Act::SettingsDedupe: return s.dedupe_hard_links;
-    case Act::SettingsOneFs: return s.one_filesystem;
-    case Act::SettingsHistory: return s.keep_history;
-    default: return false;
-    }
-}
-
 std::vector<App::FocusStop> App::overlay_focus_chain() const {
     std::vector<FocusStop> out;
     switch (m_overlay) {
@@ -128,13 +111,13 @@ std::vector<App::FocusStop> App::overlay_focus_chain() const {
         const HitTarget& t = m_targets[i];
         if (t.act == Act::LargestRow || t.act == Act::LargestMark || t.act == Act::None) continue;
         const FocusStop stop = stop_of(t);
-        if (radio_act(t.act)) {
+        if (const settings::Spec* radio = radio_setting(*this, t.act, t.index)) {
             // One stop per group: the focused choice while the focus is in it, else the chosen one.
-            auto same_group = [&](const FocusStop& s) { return s.act == t.act; };
+            auto same_group = [&](const FocusStop& s) { return radio_setting(*this, s.act, s.index) == radio; };
             const bool here = m_overlay_focus == stop;
             auto at = std::find_if(out.begin(), out.end(), same_group);
             if (at == out.end()) out.push_back(stop);
-            else if (here || (m_overlay_focus.act != t.act && setting_chosen(t.act, t.index))) *at = stop;
+            else if (here || (!same_group(m_overlay_focus) && setting_chosen(t.act, t.index))) *at = stop;
             continue;
         }
         if (std::find(out.begin(), out.end(), stop) == out.end()) out.push_back(stop);
@@ -218,10 +201,11 @@ bool App::move_focus_within(int step) {
     }
     if (m_overlay != Overlay::None) {
         // A radio group's choices, in the order they are painted.
-        if (!radio_act(now.act)) return false;
+        const settings::Spec* radio = radio_setting(*this, now.act, now.index);
+        if (!radio) return false;
         std::vector<FocusStop> group;
         for (std::size_t i = std::min(m_overlay_targets_begin, m_targets.size()); i < m_targets.size(); ++i)
-            if (m_targets[i].act == now.act) group.push_back(stop_of(m_targets[i]));
+            if (radio_setting(*this, m_targets[i].act, m_targets[i].index) == radio) group.push_back(stop_of(m_targets[i]));
         const auto at = std::find(group.begin(), group.end(), now);
         if (at == group.end()) return false;
         const std::ptrdiff_t i = (at - group.begin()) + step;

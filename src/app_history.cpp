@@ -172,19 +172,6 @@ void App::forget_history() {
     request_repaint();
 }
 
-void App::toggle_history() {
-    SettingsStore& store = SettingsStore::instance();
-    store.mutable_get().keep_history = !store.get().keep_history;
-    store.save();
-    if (!store.get().keep_history) {
-        drop_comparison();
-    } else if (history_applies() && !m_history_pending) {
-        start_history_job(true, true, {});
-    }
-    discard_treemap_cache();
-    request_repaint();
-}
-
 history::FolderChange App::folder_change(const FileNode& node) const {
     return m_comparison ? m_comparison->change(node) : history::FolderChange{};
 }

@@ -278,12 +278,11 @@ void App::on_click(double x, double y, bool right) {
         return;
     case Overlay::About:
     case Overlay::Settings:
+        if (const SettingHit setting = setting_hit(t.act, t.index); setting.spec) {
+            choose_setting(*setting.spec, setting.value);
+            return;
+        }
         switch (t.act) {
-        case Act::SettingsTheme: apply_theme_choice(t.index); break;
-        case Act::SettingsLang: apply_language_choice(t.index); break;
-        case Act::SettingsDedupe: toggle_hard_link_dedupe(); break;
-        case Act::SettingsOneFs: toggle_one_filesystem(); break;
-        case Act::SettingsHistory: toggle_history(); break;
         case Act::LinkWebsite: shell_ops::open_url(KELVORA_WEBSITE); break;
         case Act::DialogButton: close_overlay(); break;   // "Close"
         default: dismiss(); break;

@@ -202,34 +202,6 @@ void App::save_view_settings() {
     store.save();
 }
 
-void App::apply_theme_choice(int id) {
-    SettingsStore& store = SettingsStore::instance();
-    store.mutable_get().theme = id == cmd(Command::ThemeLight) ? "light" : id == cmd(Command::ThemeDark) ? "dark" : "auto";
-    store.save();
-    reload_theme();   // the settings overlay stays open
-}
-
-void App::apply_language_choice(int id) {
-    std::string language;
-    if (id == cmd(Command::LanguageAuto)) {
-        language = "auto";
-    } else {
-        const std::vector<LanguageInfo> languages = I18n::instance().available();
-        const int i = index_in(id, Command::LanguageFirst, Command::LanguageLast);
-        if (i < 0 || static_cast<std::size_t>(i) >= languages.size()) return;
-        language = languages[static_cast<std::size_t>(i)].code;
-    }
-    SettingsStore& store = SettingsStore::instance();
-    store.mutable_get().language = language;
-    store.save();
-    I18n::instance().set_language(language);
-    build_menu_bar();
-    discard_treemap_cache();   // tile labels are translated
-    m_details_wraps.clear();   // right-to-left lines carry marks
-    a11y::notify(*this, a11y::Change::Language);
-    request_repaint();         // the settings overlay stays open, now in the new language
-}
-
 void App::open_settings() {
     m_overlay = Overlay::Settings;
     overlay_opened();

@@ -262,21 +262,41 @@ void App::draw_dialog() {
 }
 
 void App::draw_settings() {
+    using settings::Section;
+    using settings::Spec;
+    using settings::Type;
     const Settings& s = SettingsStore::instance().get();
     const std::vector<LanguageInfo> langs = I18n::instance().available();
+    const std::span<const Spec> table = settings::table();
+    constexpr Section SECTIONS[] = {Section::Theme, Section::Language, Section::Scan};   // top to bottom
     const double pw = std::min(m_width - 60, 560.0);
     const double x0_off = 20;
     const double title_h = font_height(Font::Title);
     const double head_h = font_height(Font::CaptionBold);
     const double cap_h = font_height(Font::Caption);
     const int cells = (int)langs.size() + 1;
+    // The height of one setting's control: a row of buttons, the grid of languages (22 languages
+    // in 4 columns: 6 rows), a check box with its explanation below it.
+    auto control_height = [&](const Spec& spec, int columns, bool notes) {
+        switch (spec.type) {
+        case Type::Choice: return 44.0;
+        case Type::Language: return 26 * (std::floor((double)langs.size() / columns) + 1) + 16;
+        case Type::Flag: break;
+        }
+        return 24.0 + (notes && spec.note ? 18 : 0);
+    };
     auto sections_for = [&](int columns, bool notes) {
-        const double grid_rows = std::floor((double)langs.size() / columns) + 1;   // 22 languages, 4 columns: 6 rows
-        return title_h + 16 +                                // title
-               head_h + 6 + 44 +                             // theme
-               head_h + 6 + 26 * grid_rows + 16 +            // language
-               head_h + 6 + 3 * (24 + (notes ? 18 : 0)) +    // scan options and the history
-               cap_h + 8;                                    // note
+        double h = title_h + 16;   // title
+        for (Section section : SECTIONS) {
+            bool headed = false;
+            for (const Spec& spec : table) {
+                if (spec.section != section) continue;
+                if (!headed) h += head_h + 6;
+                headed = true;
+                h += control_height(spec, columns, notes);
+            }
+        }
+        return h + cap_h + 8;   // note
     };
     // The full panel needs about 550 pixels, more than a window at its minimum size offers; Close
     // would then lie below the window's edge. Such a window gets a compact panel instead: six
@@ -290,7 +310,6 @@ void App::draw_settings() {
         columns = 6;
         height = 20 + sections_for(columns, false) + 20;
     }
-    const double grid_rows = std::floor((double)langs.size() / columns) + 1;
     const double px = (m_width - pw) / 2;
     const double py = std::max(20.0, (m_height - height) / 2);
     const RectF panel = rect(px, py, pw, height);
@@ -303,18 +322,18 @@ void App::draw_settings() {
     draw_label(tr("Settings"), Font::Title, rect(x0, y, pw - 40, title_h), m_palette.text);
     y += title_h + 16;
 
-    // Theme
-    draw_label(tr("Theme"), Font::CaptionBold, rect(x0, y, 200, head_h), m_palette.secondary);
-    y += head_h + 6;
-    {
-        const char* labels[3] = {"Automatic", "Light", "Dark"};
-        const char* values[3] = {"auto", "light", "dark"};
+    auto add_setting_target = [&](const RectF& r, const Spec& spec, int value) {
+        const auto [act, index] = setting_target(spec, value);
+        add_target(r, act, index);
+    };
+    // A row of buttons, the chosen one filled.
+    auto draw_choice = [&](const Spec& spec) {
         double x = x0;
-        for (int i = 0; i < 3; ++i) {
-            const std::string label = tr(labels[i]);
+        for (std::size_t i = 0; i < spec.choices.size(); ++i) {
+            const std::string label = spec.choices[i].label ? tr(spec.choices[i].label) : spec.choices[i].word;
             const double bw = measure_text(label, Font::Body) + 24;
             const RectF b = rect(x, y, bw, 26);
-            const bool selected = s.theme == values[i];
+            const bool selected = s.*spec.text == spec.choices[i].word;
             if (selected) {
                 fill_round_rect(b, 5, m_palette.accent);
             } else {
@@ -322,72 +341,58 @@ void App::draw_settings() {
                 stroke_round_rect(b, 5, m_palette.control_edge, 1);
             }
             draw_label(label, Font::Body, rect(x + 12, y, bw - 12, 26), selected ? WHITE : m_palette.text);
-            add_target(b, Act::SettingsTheme, cmd(Command::ThemeAuto, (std::size_t)i));
+            add_setting_target(b, spec, (int)i);
             x += bw + 8;
         }
-    }
-    y += 44;
-
-    // Language
-    draw_label(tr("Language"), Font::CaptionBold, rect(x0, y, 200, head_h), m_palette.secondary);
-    y += head_h + 6;
-    const double cw = (pw - 40) / columns;
-    for (int c = 0; c < cells; ++c) {
-        const RectF cell = rect(x0 + (c % columns) * cw, y + (c / columns) * 26, cw - 4, 23);
-        std::string label;
-        bool selected;
-        int index;
-        if (c == 0) {
-            label = tr("Automatic");
-            selected = s.language == "auto";
-            index = cmd(Command::LanguageAuto);
-        } else {
-            label = langs[(std::size_t)c - 1].native_name;
-            selected = s.language == langs[(std::size_t)c - 1].code;
-            index = cmd(Command::LanguageFirst, (std::size_t)c - 1);
+    };
+    // "Automatic", then every language in its own name.
+    auto draw_languages = [&](const Spec& spec) {
+        const double cw = (pw - 40) / columns;
+        for (int c = 0; c < cells; ++c) {
+            const RectF cell = rect(x0 + (c % columns) * cw, y + (c / columns) * 26, cw - 4, 23);
+            const std::string label = c == 0 ? std::string(tr("Automatic")) : langs[(std::size_t)c - 1].native_name;
+            const bool selected = s.*spec.text == (c == 0 ? std::string("auto") : langs[(std::size_t)c - 1].code);
+            if (selected) fill_round_rect(cell, 4, m_palette.accent, 0.18);
+            draw_label(truncate_to_width(label, Font::Caption, cw - 16), Font::Caption,
+                       rect(cell.x + 8, cell.y, cw - 16, cell.h), selected ? m_palette.accent : m_palette.text);
+            add_setting_target(cell, spec, c - 1);
         }
-        if (selected) fill_round_rect(cell, 4, m_palette.accent, 0.18);
-        draw_label(truncate_to_width(label, Font::Caption, cw - 16), Font::Caption,
-                   rect(cell.x + 8, cell.y, cw - 16, cell.h), selected ? m_palette.accent : m_palette.text);
-        add_target(cell, Act::SettingsLang, index);
-    }
-    y += 26 * grid_rows + 16;
-
-    // Scan options
-    draw_label(tr("Scan"), Font::CaptionBold, rect(x0, y, 200, head_h), m_palette.secondary);
-    y += head_h + 6;
-    struct CheckRow {
-        const char* label;
-        const char* note;
-        bool on;
-        Act act;
     };
-    const CheckRow rows[3] = {
-        {"Count hard links only once",
-         "Files under several names count once — otherwise the total exceeds the space in use.", s.dedupe_hard_links,
-         Act::SettingsDedupe},
-        {"Stay on one filesystem", "Otherwise everything mounted below the chosen folder is included.", s.one_filesystem,
-         Act::SettingsOneFs},
-        {"Keep scan history", "Folder sizes of every scan stay on this computer, to show what grew since.",
-         s.keep_history, Act::SettingsHistory},
-    };
-    for (const auto& r : rows) {
+    // A check box, its label and, unless compact, the explanation below.
+    auto draw_flag = [&](const Spec& spec) {
         const RectF box = rect(x0, y + 4, 15, 15);
-        if (r.on) {
+        if (s.*spec.flag) {
             fill_round_rect(box, 3, m_palette.accent);
             draw_label("\u2713", Font::Caption, rect(box.x + 3, box.y, 12, 15), WHITE);
         } else {
             fill_round_rect(box, 3, m_palette.control);
             stroke_round_rect(box, 3, m_palette.control_edge, 1);
         }
-        draw_label(truncate_to_width(tr(r.label), Font::Body, pw - 64), Font::Body, rect(x0 + 24, y, pw - 64, 22),
+        draw_label(truncate_to_width(tr(spec.label), Font::Body, pw - 64), Font::Body, rect(x0 + 24, y, pw - 64, 22),
                    m_palette.text);
-        add_target(rect(x0, y, pw - 40, 22), r.act);
-        y += 24;
-        if (compact) continue;
-        draw_label(truncate_to_width(tr(r.note), Font::Caption, pw - 64), Font::Caption, rect(x0 + 24, y, pw - 64, cap_h),
-                   m_palette.secondary);
-        y += 18;
+        add_setting_target(rect(x0, y, pw - 40, 22), spec, 0);
+        if (compact || !spec.note) return;
+        draw_label(truncate_to_width(tr(spec.note), Font::Caption, pw - 64), Font::Caption,
+                   rect(x0 + 24, y + 24, pw - 64, cap_h), m_palette.secondary);
+    };
+
+    for (Section section : SECTIONS) {
+        bool headed = false;
+        for (const Spec& spec : table) {
+            if (spec.section != section) continue;
+            if (!headed) {
+                draw_label(tr(settings::section_title(section)), Font::CaptionBold, rect(x0, y, 200, head_h),
+                           m_palette.secondary);
+                y += head_h + 6;
+                headed = true;
+            }
+            switch (spec.type) {
+            case Type::Choice: draw_choice(spec); break;
+            case Type::Language: draw_languages(spec); break;
+            case Type::Flag: draw_flag(spec); break;
+            }
+            y += control_height(spec, columns, !compact);
+        }
     }
 
     draw_label(tr("Sizes show the space actually occupied on disk."), Font::Caption, rect(x0, y, pw - 40, cap_h),

@@ -40,7 +40,9 @@ void App::start_scan(const std::string& path_in) {
     const std::string path = path_in;
     cancel_scan();
 
-    m_progress = std::make_unique<ScanProgress>();
+    m_progress = std::make_shared<ScanProgress>();
+    m_scan_link = std::make_shared<ScanLink>();
+    m_scan_link->app = this;
     m_scanning = true;
     m_scanned_bytes = 0;
     m_scanned_files = 0;
@@ -80,17 +82,25 @@ void App::start_scan(const std::string& path_in) {
     debug_log::line("start_scan %s (generation %u)", path.c_str(), generation);
 
     auto* message = new ScanIdle{this, generation};
-    ScanProgress* progress = m_progress.get();
-    m_scan_thread = start_thread([this, path, progress, options, message] {
+    m_scan_thread = start_thread([link = m_scan_link, path, progress = m_progress, options, message] {
         FileNodePtr result = scanner::scan(path, *progress, options);
         FileNodePtr replaced;
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            replaced = std::move(m_scan_result);
-            m_scan_result = std::move(result);
+        std::unique_lock<std::mutex> hold(link->mutex);
+        App* app = link->app;
+        if (!app) {
+            // Cancelled: nobody waits for the tree, which is freed here.
+            hold.unlock();
+            free_scan_idle(message);
+            return;
         }
-        post_to_main(on_scan_idle, message, free_scan_idle);
-        // A stale tree of a cancelled scan is freed here, outside the lock.
+        {
+            std::lock_guard<std::mutex> lock(app->m_result_mutex);
+            replaced = std::move(app->m_scan_result);
+            app->m_scan_result = std::move(result);
+        }
+        app->post_to_main(on_scan_idle, message, free_scan_idle);
+        hold.unlock();
+        // A stale tree of a cancelled scan is freed here, outside the locks.
     });
 
     if (m_poll_source) g_source_remove(m_poll_source);
@@ -100,8 +110,14 @@ void App::start_scan(const std::string& path_in) {
 
 void App::cancel_scan() {
     if (m_progress) m_progress->cancel();
-    // Blocks the main loop until every worker has noticed the flag and the thread has posted.
-    if (m_scan_thread.joinable()) m_scan_thread.join();
+    // The thread stops within a bounded amount of work once it sees the flag; it is not waited
+    // for here. From now on it finds no App to give its result to, and the reaper joins it.
+    if (m_scan_link) {
+        std::lock_guard<std::mutex> lock(m_scan_link->mutex);
+        m_scan_link->app = nullptr;
+    }
+    m_scan_link.reset();
+    if (m_scan_thread.joinable()) m_reaper.adopt(std::move(m_scan_thread));
     if (m_poll_source) {
         g_source_remove(m_poll_source);
         m_poll_source = 0;
@@ -284,19 +300,3 @@ void App::restore_place(const KeptPlace& kept) {
     debug_log::line("zoom depth %zu", m_path.size());
 }
 
-void App::toggle_hard_link_dedupe() {
-    SettingsStore& store = SettingsStore::instance();
-    store.mutable_get().dedupe_hard_links = !store.get().dedupe_hard_links;
-    store.save();
-    if (m_opened_scan) open_scan_file(m_opened_file);   // the same file, counted the new way
-    else rescan();
-    request_repaint();
-}
-
-void App::toggle_one_filesystem() {
-    SettingsStore& store = SettingsStore::instance();
-    store.mutable_get().one_filesystem = !store.get().one_filesystem;
-    store.save();
-    if (!m_opened_scan) rescan();   // a file's tree does not change
-    request_repaint();
-}

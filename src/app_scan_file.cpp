@@ -66,7 +66,9 @@ bool is_folder_here(const std::string& path) {
 void App::open_scan_file(const std::string& path_in) {
     const std::string path = path_in;   // may alias m_opened_file
     cancel_scan();
-    m_progress = std::make_unique<ScanProgress>();
+    m_progress = std::make_shared<ScanProgress>();
+    m_scan_link = std::make_shared<ScanLink>();
+    m_scan_link->app = this;
     m_scanning = true;
     m_opening = true;
     m_opening_file = path;
@@ -82,16 +84,23 @@ void App::open_scan_file(const std::string& path_in) {
     debug_log::line("open_scan %s (generation %u)", path.c_str(), generation);
 
     auto* message = new OpenIdle{this, generation};
-    ScanProgress* progress = m_progress.get();
-    m_scan_thread = start_thread([this, path, progress, options, message] {
+    m_scan_thread = start_thread([link = m_scan_link, path, progress = m_progress, options, message] {
         auto result = std::make_unique<scan_file::Opened>(scan_file::read_file(path, *progress, options));
         std::unique_ptr<scan_file::Opened> replaced;
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            replaced = std::move(m_open_result);
-            m_open_result = std::move(result);
+        std::unique_lock<std::mutex> hold(link->mutex);
+        App* app = link->app;
+        if (!app) {
+            // Cancelled: nobody waits for what was read, which is freed here.
+            hold.unlock();
+            free_open_idle(message);
+            return;
         }
-        post_to_main(on_open_idle, message, free_open_idle);
+        {
+            std::lock_guard<std::mutex> lock(app->m_result_mutex);
+            replaced = std::move(app->m_open_result);
+            app->m_open_result = std::move(result);
+        }
+        app->post_to_main(on_open_idle, message, free_open_idle);
     });
     if (m_poll_source) g_source_remove(m_poll_source);
     m_poll_source = g_timeout_add(120, on_poll_cb, this);

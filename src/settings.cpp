@@ -1,7 +1,8 @@
 #include "settings.h"
 
 #include <cstdio>
-#include <initializer_list>
+#include <cstring>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -29,22 +30,7 @@ std::string scan_value(const std::string& text, const char* key) {
     return text.substr(open + 1, close - open - 1);
 }
 
-bool is_one_of(const std::string& value, std::initializer_list<const char*> accepted) {
-    for (const char* a : accepted)
-        if (value == a) return true;
-    return false;
-}
-
-void take_if_accepted(std::string& field, const std::string& value,
-                      std::initializer_list<const char*> accepted) {
-    if (is_one_of(value, accepted)) field = value;
-}
-
-// "yes" and "no" set the flag; anything else leaves it.
-void take_flag(bool& field, const std::string& value) {
-    if (value == "yes") field = true;
-    else if (value == "no") field = false;
-}
+const char* yes_no(bool b) { return b ? "yes" : "no"; }
 
 bool language_is_known(const std::string& code) {
     for (const LanguageInfo& l : I18n::instance().available())
@@ -52,8 +38,50 @@ bool language_is_known(const std::string& code) {
     return false;
 }
 
-const char* yes_no(bool b) { return b ? "yes" : "no"; }
+using settings::Change;
+using settings::Choice;
+using settings::Section;
+using settings::Spec;
+using settings::Type;
 
+constexpr Choice THEMES[] = {{"auto", "Automatic"}, {"light", "Light"}, {"dark", "Dark"}};
+constexpr Choice COLOR_MODES[] = {{"category", nullptr}, {"heat", nullptr}, {"growth", nullptr}};
+constexpr Choice VIEW_MODES[] = {{"map", nullptr}, {"tree", nullptr}};
+constexpr Choice MAP_DEPTHS[] = {{"1", nullptr}, {"2", nullptr}, {"3", nullptr}, {"all", nullptr}};
+constexpr Choice SORT_FIELDS[] = {
+    {"name", nullptr}, {"size", nullptr}, {"files", nullptr}, {"created", nullptr}, {"modified", nullptr}};
+
+// The file is written in this order; the panel shows its sections in the order of Section and,
+// within one, the settings in this order.
+const Spec TABLE[] = {
+    {.key = "language", .type = Type::Language, .text = &Settings::language, .initial = "auto",
+     .section = Section::Language, .change = Change::Language},
+    {.key = "theme", .type = Type::Choice, .choices = THEMES, .text = &Settings::theme, .initial = "auto",
+     .section = Section::Theme, .change = Change::Theme},
+    {.key = "color_mode", .type = Type::Choice, .choices = COLOR_MODES, .text = &Settings::color_mode,
+     .initial = "heat"},
+    {.key = "view_mode", .type = Type::Choice, .choices = VIEW_MODES, .text = &Settings::view_mode, .initial = "map"},
+    {.key = "sort_field", .type = Type::Choice, .choices = SORT_FIELDS, .text = &Settings::sort_field,
+     .initial = "size"},
+    // Unlike the other flags, a missing or unknown direction reads as descending rather than
+    // keeping the current value.
+    {.key = "sort_ascending", .type = Type::Flag, .flag = &Settings::sort_ascending, .initial = "no",
+     .missing_is_default = true},
+    {.key = "dedupe_hard_links", .type = Type::Flag, .flag = &Settings::dedupe_hard_links, .initial = "yes",
+     .section = Section::Scan, .label = "Count hard links only once",
+     .note = "Files under several names count once — otherwise the total exceeds the space in use.",
+     .change = Change::Recount},
+    {.key = "one_filesystem", .type = Type::Flag, .flag = &Settings::one_filesystem, .initial = "no",
+     .section = Section::Scan, .label = "Stay on one filesystem",
+     .note = "Otherwise everything mounted below the chosen folder is included.", .change = Change::Rescan},
+    {.key = "keep_history", .type = Type::Flag, .flag = &Settings::keep_history, .initial = "yes",
+     .section = Section::Scan, .label = "Keep scan history",
+     .note = "Folder sizes of every scan stay on this computer, to show what grew since.", .change = Change::History},
+    {.key = "details_panel", .type = Type::Flag, .flag = &Settings::details_panel, .initial = "no"},
+    // Any other value is one level, whatever the current one.
+    {.key = "map_depth", .type = Type::Choice, .choices = MAP_DEPTHS, .text = &Settings::map_depth, .initial = "1",
+     .missing_is_default = true},
+};
 
 }  // namespace
 
@@ -64,6 +92,70 @@ SettingsStore& SettingsStore::instance() {
 
 std::string SettingsStore::path() const { return config_dir() + "/settings.json"; }
 
+namespace settings {
+
+std::span<const Spec> table() { return TABLE; }
+
+const Spec* find(const char* key) {
+    for (const Spec& spec : TABLE)
+        if (std::strcmp(spec.key, key) == 0) return &spec;
+    return nullptr;
+}
+
+const char* section_title(Section section) {
+    switch (section) {
+    case Section::Theme: return "Theme";
+    case Section::Language: return "Language";
+    case Section::Scan: return "Scan";
+    case Section::None: break;
+    }
+    return "";
+}
+
+const char* section_key(Section section) {
+    switch (section) {
+    case Section::Theme: return "settings:theme";
+    case Section::Language: return "settings:language";
+    case Section::Scan: return "settings:scan";
+    case Section::None: break;
+    }
+    return "settings";
+}
+
+std::string word(const Settings& s, const Spec& spec) {
+    if (spec.type == Type::Flag) return yes_no(s.*spec.flag);
+    return s.*spec.text;
+}
+
+bool take(Settings& s, const Spec& spec, const std::string& value) {
+    switch (spec.type) {
+    case Type::Flag:
+        // "yes" and "no" set the flag; anything else leaves it.
+        if (value != "yes" && value != "no") return false;
+        s.*spec.flag = value == "yes";
+        return true;
+    case Type::Choice:
+        for (const Choice& c : spec.choices) {
+            if (value == c.word) {
+                s.*spec.text = value;
+                return true;
+            }
+        }
+        return false;
+    case Type::Language:
+        if (value != "auto" && (value.empty() || !language_is_known(value))) return false;
+        s.*spec.text = value;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace settings
+
+Settings::Settings() {
+    for (const Spec& spec : TABLE) settings::take(*this, spec, spec.initial);
+}
+
 void SettingsStore::load() {
     // Anything but a regular file of sane size (a FIFO, a link to a device, a huge file) reads as
     // a file without valid keys.
@@ -73,40 +165,18 @@ void SettingsStore::load() {
 }
 
 void apply_settings_text(const std::string& text, Settings& s) {
-    const std::string language = scan_value(text, "language");
-    if (language == "auto" || (!language.empty() && language_is_known(language))) s.language = language;
-    take_if_accepted(s.theme, scan_value(text, "theme"), {"auto", "light", "dark"});
-    take_if_accepted(s.color_mode, scan_value(text, "color_mode"), {"category", "heat", "growth"});
-    take_if_accepted(s.view_mode, scan_value(text, "view_mode"), {"map", "tree"});
-    take_if_accepted(s.sort_field, scan_value(text, "sort_field"),
-                     {"name", "size", "files", "created", "modified"});
-    // Unlike the other flags, a missing or unknown direction reads as descending rather than
-    // keeping the current value.
-    s.sort_ascending = scan_value(text, "sort_ascending") == "yes";
-    take_flag(s.dedupe_hard_links, scan_value(text, "dedupe_hard_links"));
-    take_flag(s.one_filesystem, scan_value(text, "one_filesystem"));
-    take_flag(s.keep_history, scan_value(text, "keep_history"));
-    take_flag(s.details_panel, scan_value(text, "details_panel"));
-    // Any other value is one level, whatever the current one.
-    const std::string depth = scan_value(text, "map_depth");
-    s.map_depth = is_one_of(depth, {"1", "2", "3", "all"}) ? depth : "1";
+    for (const Spec& spec : TABLE) {
+        if (!settings::take(s, spec, scan_value(text, spec.key)) && spec.missing_is_default)
+            settings::take(s, spec, spec.initial);
+    }
 }
 
 void SettingsStore::save() {
-    const Settings& s = m_settings;
-    std::string text;
-    text += "{\n";
-    text += "  \"language\": \"" + s.language + "\",\n";
-    text += "  \"theme\": \"" + s.theme + "\",\n";
-    text += "  \"color_mode\": \"" + s.color_mode + "\",\n";
-    text += "  \"view_mode\": \"" + s.view_mode + "\",\n";
-    text += "  \"sort_field\": \"" + s.sort_field + "\",\n";
-    text += std::string("  \"sort_ascending\": \"") + yes_no(s.sort_ascending) + "\",\n";
-    text += std::string("  \"dedupe_hard_links\": \"") + yes_no(s.dedupe_hard_links) + "\",\n";
-    text += std::string("  \"one_filesystem\": \"") + yes_no(s.one_filesystem) + "\",\n";
-    text += std::string("  \"keep_history\": \"") + yes_no(s.keep_history) + "\",\n";
-    text += std::string("  \"details_panel\": \"") + yes_no(s.details_panel) + "\",\n";
-    text += "  \"map_depth\": \"" + s.map_depth + "\"\n";
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < std::size(TABLE); ++i) {
+        text += std::string("  \"") + TABLE[i].key + "\": \"" + settings::word(m_settings, TABLE[i]) + "\"";
+        text += i + 1 < std::size(TABLE) ? ",\n" : "\n";
+    }
     text += "}\n";
     replace_file_atomically(path(), text);
 }

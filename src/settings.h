@@ -1,23 +1,89 @@
 #pragma once
-// The user's persistent choices, in settings.json of the configuration folder.
+// The user's persistent choices, in settings.json of the configuration folder, and the one table
+// that describes each of them (settings::table): its key in the file, its type and allowed values,
+// its default, its label and note in the settings panel, and what a change does. The store reads
+// and writes, the settings panel paints and lays itself out, its clicks are handled, the screen
+// reader names its controls and the tests go through the settings from that table alone.
+#include <cstdint>
+#include <span>
 #include <string>
 
 struct Settings {
-    std::string language = "auto";
-    std::string theme = "auto";
-    std::string color_mode = "heat";
-    std::string view_mode = "map";
-    std::string sort_field = "size";
-    bool sort_ascending = false;
-    bool dedupe_hard_links = true;
-    bool one_filesystem = false;
-    bool keep_history = true;   // snapshots of completed scans, for the Growth mode (history.h)
-    bool details_panel = false;   // View › Details panel
-    std::string map_depth = "1";  // View › Map depth: "1", "2", "3", "all"
+    // Every field starts at its table default (settings::table).
+    Settings();
+    std::string language;
+    std::string theme;
+    std::string color_mode;
+    std::string view_mode;
+    std::string sort_field;
+    bool sort_ascending;
+    bool dedupe_hard_links;
+    bool one_filesystem;
+    bool keep_history;    // snapshots of completed scans, for the Growth mode (history.h)
+    bool details_panel;   // View › Details panel
+    std::string map_depth;   // View › Map depth: "1", "2", "3", "all"
 };
 
-// Takes the valid values found in the text of a settings file into `s`; every other field keeps
-// its value (the sort direction reads as descending unless the text says otherwise).
+namespace settings {
+
+enum class Type : std::int32_t {
+    Choice = 0,     // one word of `choices`
+    Flag = 1,       // "yes" or "no"
+    Language = 2,   // "auto" or the code of a language the program has (I18n::available)
+};
+
+// Where the settings panel shows a setting, in this order; None: kept in the file only (the
+// menus and the views change it).
+enum class Section : std::int32_t { None = 0, Theme = 1, Language = 2, Scan = 3 };
+
+// What the window does after the setting changed (App::setting_changed).
+enum class Change : std::int32_t {
+    Stored = 0,     // nothing more: the setting is read where it is used
+    Theme = 1,      // the palette is chosen again
+    Language = 2,   // texts, the menu bar and the tile labels follow the new language
+    Recount = 3,    // the shown tree is made again: a rescan, or an opened scan read again
+    Rescan = 4,     // a scanned tree is scanned again; an opened scan's tree stays
+    History = 5,    // the comparison is dropped, or the history job runs for the shown tree
+};
+
+// One allowed word and its label key in the panel (null where the panel does not show it).
+struct Choice {
+    const char* word;
+    const char* label;
+};
+
+struct Spec {
+    const char* key;                             // the name in settings.json
+    Type type;
+    std::span<const Choice> choices;             // Choice only
+    std::string Settings::*text = nullptr;       // Choice and Language
+    bool Settings::*flag = nullptr;              // Flag
+    const char* initial;                         // the default, as it is written in the file
+    // A value missing from the file or not allowed reads as the default; otherwise (the rule for
+    // every other setting) the setting keeps the value it had.
+    bool missing_is_default = false;
+    Section section = Section::None;
+    const char* label = nullptr;                 // the panel's label key (Flag)
+    const char* note = nullptr;                  // the panel's explanation below the label (Flag)
+    Change change = Change::Stored;
+};
+
+// Every setting, in the order of the file.
+std::span<const Spec> table();
+// The setting written under `key`; null when there is none.
+const Spec* find(const char* key);
+// The section's heading key in the panel and the screen reader's key of its group.
+const char* section_title(Section section);
+const char* section_key(Section section);
+// The value as it is written in the file.
+std::string word(const Settings& s, const Spec& spec);
+// Takes `value` when it is allowed for the setting; false (nothing changed) when it is not.
+bool take(Settings& s, const Spec& spec, const std::string& value);
+
+}  // namespace settings
+
+// Takes the allowed values found in the text of a settings file into `s`; every other setting
+// keeps its value, or reads as its default where its rule says so (settings::Spec).
 void apply_settings_text(const std::string& text, Settings& s);
 
 // Main thread only.

@@ -21,6 +21,23 @@ void TreeReaper::drop(std::shared_ptr<const void> garbage) {
     m_wake.notify_one();
 }
 
+namespace {
+// A thread joined when the last handle to it goes: on the reaper's thread.
+struct Joined {
+    mutable std::thread thread;
+    ~Joined() {
+        if (thread.joinable()) thread.join();
+    }
+};
+}  // namespace
+
+void TreeReaper::adopt(std::thread thread) {
+    if (!thread.joinable()) return;
+    auto joined = std::make_shared<Joined>();
+    joined->thread = std::move(thread);
+    drop(std::shared_ptr<const void>(std::move(joined)));
+}
+
 void TreeReaper::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {

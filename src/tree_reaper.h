@@ -32,6 +32,10 @@ public:
         if (!handles.empty()) drop(std::make_shared<const std::vector<T>>(std::move(handles)));
     }
 
+    // Takes over a thread that was asked to stop and joins it on the reaper's thread, so that
+    // whoever asked never waits for it. The thread must not use what the caller frees meanwhile.
+    void adopt(std::thread thread);
+
     // Blocks until everything handed over before the call has been released (tests, benchmarks).
     void wait_idle();
     // Releases what is queued, then joins the thread. A drop made while this runs is released by

@@ -149,15 +149,19 @@ TEST_F(AppScan, SecondStartWhileTheFirstRunsInstallsOnlyTheSecondResult) {
     const std::uint32_t first = app.m_scan_generation;
     app.start_scan(m_b.root());
     EXPECT_GT(app.m_scan_generation, first + 1);   // the cancel and the start both advance it
-    // The first thread was joined by the second start, so its message is already pending.
-    EXPECT_GE(pending_messages(app), 1u);
+    // The first thread was handed to the reaper by the second start, not joined: the start did
+    // not wait for it. Once joined there, it has posted at most its stale message (when it had
+    // finished before the cancel); a thread cancelled while busy posts nothing.
+    app.m_reaper.wait_idle();
+    EXPECT_LE(pending_messages(app), 2u);
 
     ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
-    drain();
     ASSERT_TRUE(app.m_root);
     EXPECT_EQ(app.m_root->path(), m_b.root());
     EXPECT_TRUE(has_child(app.m_root, "other.bin"));
-    EXPECT_EQ(pending_messages(app), 0u);
+    // Every message is taken off the list when it runs, the history job's too (which may post
+    // after the scan's has run).
+    EXPECT_TRUE(iterate_until([&] { return pending_messages(app) == 0; }));
 }
 
 TEST_F(AppScan, CancelLeavesTheEmptyStateAndDropsTheLateResult) {

@@ -5,8 +5,10 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app.h"
@@ -326,4 +328,55 @@ TEST(AppScanFileWindow, FileArgumentShowsTheOpenedTreeWithItsBannerAndRefusesMar
     ASSERT_TRUE(testenv::screenshot(s.window, testenv::shot_path("window_opened_scan_refused.png")));
     ASSERT_TRUE(testenv::send_wm_delete(s.window));
     EXPECT_EQ(s.process.wait(20000), 0) << s.process.log();
+}
+
+// Cancel and Quit while a large saved scan is read: the main thread neither waits for the reading
+// thread (which is handed to the reaper) nor, through the reaper, for more than a bounded part of
+// the file, so both are answered at once however much of the file is left.
+TEST(AppScanFileCancel, CancelAndQuitAnswerAtOnceWhileALargeFileIsRead) {
+    const std::string file = testenv::make_temp_dir("large") + "/large.json";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[1,2,{\"progname\":\"t\"},\n[{\"name\":\"/large\"}";
+        std::string chunk;
+        for (int i = 0; i < 1'500'000; ++i) {
+            chunk += ",{\"name\":\"f" + std::to_string(i) + ".bin\",\"dsize\":300000}";
+            if (chunk.size() > (1u << 20)) {
+                out << chunk;
+                chunk.clear();
+            }
+        }
+        out << chunk << "]]\n";
+    }
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // Everything runs several times slower there; reading the whole file takes far longer still.
+    const double bound = 2.0;
+#else
+    const double bound = 0.2;
+#endif
+    using Clock = std::chrono::steady_clock;
+    auto seconds_since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "Quit" : "Cancel");
+        auto app = std::make_unique<App>();
+        app->open_scan_file(file);
+        // Inside the one huge folder: its place is the progress's current folder.
+        ASSERT_TRUE(iterate_until([&] { return app->m_progress->snapshot().current == "/large"; }, 10000));
+        const Clock::time_point asked = Clock::now();
+        if (quit) {
+            App::on_delete_cb(nullptr, nullptr, app.get());
+            app.reset();
+        } else {
+            app->cancel_scan();
+            EXPECT_FALSE(app->m_scanning);
+            EXPECT_FALSE(app->m_scan_thread.joinable());
+            app->m_reaper.wait_idle();   // the reading thread has seen the cancel and been joined
+        }
+        EXPECT_LT(seconds_since(asked), bound);
+        if (app) {
+            for (int i = 0; i < 100 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
+            EXPECT_FALSE(app->m_root);
+            EXPECT_FALSE(app->m_overlay == App::Overlay::Dialog) << "a cancel is no failure";
+        }
+    }
 }

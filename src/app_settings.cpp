@@ -1,0 +1,184 @@
+// The settings panel's controls as settings::table() describes them: which hit target stands for
+// which setting and value, what a click on one does, what the window does after a change, and
+// the labels and states the painter, the keyboard focus and the screen reader read. Adding a
+// setting is adding its row to the table in settings.cpp; nothing here names one.
+#include <cstring>
+
+#include "accessible.h"
+#include "app.h"
+#include "commands.h"
+#include "i18n.h"
+
+using settings::Spec;
+using settings::Type;
+
+namespace {
+
+// The switches that had actions of their own before the table: their hit targets keep them (the
+// frames' targets, the tests and the screen reader's keys name them). Every other switch is an
+// Act::SettingsFlag.
+struct OwnAct {
+    const char* key;
+    App::Act act;
+};
+constexpr OwnAct OWN_ACTS[] = {{"dedupe_hard_links", App::Act::SettingsDedupe},
+                               {"one_filesystem", App::Act::SettingsOneFs},
+                               {"keep_history", App::Act::SettingsHistory}};
+
+int place_of(const Spec& spec) { return static_cast<int>(&spec - settings::table().data()); }
+
+}  // namespace
+
+std::pair<App::Act, int> App::setting_target(const Spec& spec, int value) const {
+    switch (spec.type) {
+    case Type::Language:
+        return {Act::SettingsLang, value < 0 ? cmd(Command::LanguageAuto) : cmd(Command::LanguageFirst, (std::size_t)value)};
+    case Type::Choice:
+        if (std::strcmp(spec.key, "theme") == 0) return {Act::SettingsTheme, cmd(Command::ThemeAuto, (std::size_t)value)};
+        return {Act::SettingsChoice, place_of(spec) * 256 + value};
+    case Type::Flag:
+        for (const OwnAct& own : OWN_ACTS)
+            if (std::strcmp(own.key, spec.key) == 0) return {own.act, 0};
+        return {Act::SettingsFlag, place_of(spec)};
+    }
+    return {Act::None, 0};
+}
+
+App::SettingHit App::setting_hit(Act act, int index) const {
+    const std::span<const Spec> table = settings::table();
+    auto by_key = [&](const char* key, int value) {
+        const Spec* spec = settings::find(key);
+        return spec ? SettingHit{spec, value} : SettingHit{};
+    };
+    switch (act) {
+    case Act::SettingsTheme: {
+        const int i = index_in(index, Command::ThemeAuto, Command::ThemeDark);
+        return i >= 0 ? by_key("theme", i) : SettingHit{};
+    }
+    case Act::SettingsLang: {
+        if (index == cmd(Command::LanguageAuto)) return by_key("language", -1);
+        const int i = index_in(index, Command::LanguageFirst, Command::LanguageLast);
+        if (i < 0 || (std::size_t)i >= I18n::instance().available().size()) return {};
+        return by_key("language", i);
+    }
+    case Act::SettingsChoice: {
+        const std::size_t place = (std::size_t)(index / 256);
+        const int value = index % 256;
+        if (index < 0 || place >= table.size() || table[place].type != Type::Choice) return {};
+        if ((std::size_t)value >= table[place].choices.size()) return {};
+        return SettingHit{&table[place], value};
+    }
+    case Act::SettingsFlag:
+        if (index < 0 || (std::size_t)index >= table.size() || table[(std::size_t)index].type != Type::Flag) return {};
+        return SettingHit{&table[(std::size_t)index], 0};
+    default:
+        for (const OwnAct& own : OWN_ACTS)
+            if (own.act == act) return by_key(own.key, 0);
+        return {};
+    }
+}
+
+void App::choose_setting(const Spec& spec, int value) {
+    SettingsStore& store = SettingsStore::instance();
+    Settings& s = store.mutable_get();
+    switch (spec.type) {
+    case Type::Flag: s.*spec.flag = !(s.*spec.flag); break;
+    case Type::Choice:
+        if (value < 0 || (std::size_t)value >= spec.choices.size()) return;
+        s.*spec.text = spec.choices[(std::size_t)value].word;
+        break;
+    case Type::Language: {
+        const std::vector<LanguageInfo> languages = I18n::instance().available();
+        if (value >= 0 && (std::size_t)value >= languages.size()) return;
+        s.*spec.text = value < 0 ? std::string("auto") : languages[(std::size_t)value].code;
+        break;
+    }
+    }
+    store.save();
+    setting_changed(spec);
+}
+
+void App::setting_changed(const Spec& spec) {
+    const Settings& s = SettingsStore::instance().get();
+    switch (spec.change) {
+    case settings::Change::Stored: break;
+    case settings::Change::Theme:
+        reload_theme();   // the settings overlay stays open
+        return;
+    case settings::Change::Language:
+        I18n::instance().set_language(s.*spec.text);
+        build_menu_bar();
+        discard_treemap_cache();   // tile labels are translated
+        m_details_wraps.clear();   // right-to-left lines carry marks
+        a11y::notify(*this, a11y::Change::Language);
+        break;   // the settings overlay stays open, now in the new language
+    case settings::Change::Recount:
+        if (m_opened_scan) open_scan_file(m_opened_file);   // the same file, counted the new way
+        else rescan();
+        break;
+    case settings::Change::Rescan:
+        if (!m_opened_scan) rescan();   // a file's tree does not change
+        break;
+    case settings::Change::History:
+        if (!s.keep_history) {
+            drop_comparison();
+        } else if (history_applies() && !m_history_pending) {
+            start_history_job(true, true, {});
+        }
+        discard_treemap_cache();
+        break;
+    }
+    request_repaint();
+}
+
+bool App::setting_chosen(Act act, int index) const {
+    const SettingHit hit = setting_hit(act, index);
+    if (!hit.spec) return false;
+    const Settings& s = SettingsStore::instance().get();
+    const Spec& spec = *hit.spec;
+    switch (spec.type) {
+    case Type::Flag: return s.*spec.flag;
+    case Type::Choice: return s.*spec.text == spec.choices[(std::size_t)hit.value].word;
+    case Type::Language:
+        if (hit.value < 0) return s.*spec.text == "auto";
+        return s.*spec.text == I18n::instance().available()[(std::size_t)hit.value].code;
+    }
+    return false;
+}
+
+std::string App::setting_label(Act act, int index) const {
+    const SettingHit hit = setting_hit(act, index);
+    if (!hit.spec) return "";
+    const Spec& spec = *hit.spec;
+    switch (spec.type) {
+    case Type::Flag: return spec.label ? tr(spec.label) : "";
+    case Type::Choice: {
+        const char* label = spec.choices[(std::size_t)hit.value].label;
+        return label ? tr(label) : "";
+    }
+    case Type::Language:
+        if (hit.value < 0) return tr("Automatic");
+        return I18n::instance().available()[(std::size_t)hit.value].native_name;
+    }
+    return "";
+}
+
+void App::toggle_hard_link_dedupe() { choose_setting(*settings::find("dedupe_hard_links"), 0); }
+
+void App::toggle_one_filesystem() { choose_setting(*settings::find("one_filesystem"), 0); }
+
+void App::toggle_history() { choose_setting(*settings::find("keep_history"), 0); }
+
+void App::apply_theme_choice(int id) {
+    const int i = index_in(id, Command::ThemeAuto, Command::ThemeDark);
+    choose_setting(*settings::find("theme"), i < 0 ? 0 : i);
+}
+
+void App::apply_language_choice(int id) {
+    if (id == cmd(Command::LanguageAuto)) {
+        choose_setting(*settings::find("language"), -1);
+        return;
+    }
+    const int i = index_in(id, Command::LanguageFirst, Command::LanguageLast);
+    if (i >= 0) choose_setting(*settings::find("language"), i);
+}

@@ -1,0 +1,142 @@
+// The settings panel as the settings table describes it, enumerated from the table: every setting
+// of a panel section has a control for each of its values, a click on it changes that setting in
+// the store and the file and nothing else, the keyboard focus and the screen reader name it with
+// its label, and every stored setting's values survive the file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "accessible.h"
+#include "app.h"
+#include "app_fixture.h"
+#include "i18n.h"
+#include "paths.h"
+#include "settings.h"
+#include "test_env.h"
+
+namespace {
+
+using Act = App::Act;
+using settings::Spec;
+using settings::Type;
+
+constexpr double W = 1100;
+constexpr double H = 720;
+
+struct Point {
+    double x, y;
+};
+
+// The values a setting's control offers: its choices' places, the languages (-1: "auto"), or the
+// one switch.
+std::vector<int> values_of(const Spec& spec) {
+    std::vector<int> out;
+    if (spec.type == Type::Flag) return {0};
+    if (spec.type == Type::Choice) {
+        for (std::size_t i = 0; i < spec.choices.size(); ++i) out.push_back((int)i);
+        return out;
+    }
+    out.push_back(-1);
+    for (std::size_t i = 0; i < I18n::instance().available().size(); ++i) out.push_back((int)i);
+    return out;
+}
+
+std::string words(const Settings& s) {
+    std::string out;
+    for (const Spec& spec : settings::table()) out += std::string(spec.key) + "=" + settings::word(s, spec) + " ";
+    return out;
+}
+
+class AppSettings : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override {
+        reset();
+        I18n::instance().set_language("auto");
+    }
+    static void reset() {
+        SettingsStore::instance().mutable_get() = Settings{};
+        SettingsStore::instance().save();
+    }
+    App app;
+};
+
+TEST_F(AppSettings, EveryPanelSettingHasAControlPerValueThatChangesOnlyIt) {
+    int controls = 0;
+    for (const Spec& spec : settings::table()) {
+        if (spec.section == settings::Section::None) continue;
+        for (int value : values_of(spec)) {
+            reset();
+            I18n::instance().set_language("auto");
+            app.open_settings();
+            fixture::paint(app, W, H);
+            const auto [act, index] = app.setting_target(spec, value);
+            const App::HitTarget* t = fixture::target(app, act, index);
+            ASSERT_NE(t, nullptr) << spec.key << " " << value;
+            ++controls;
+            // The panel names it as the table does, and the screen reader and the painter agree.
+            const std::string label = app.setting_label(act, index);
+            EXPECT_FALSE(label.empty()) << spec.key << " " << value;
+            const a11y::Model model = a11y::describe(app);
+            bool named = false;
+            for (const a11y::Element& e : model.elements)
+                if (e.act == act && e.index == index) named = e.name == label && e.checkable;
+            EXPECT_TRUE(named) << spec.key << " " << value;
+
+            Settings expected = SettingsStore::instance().get();
+            if (spec.type == Type::Flag) {
+                expected.*spec.flag = !(expected.*spec.flag);
+            } else if (spec.type == Type::Choice) {
+                expected.*spec.text = spec.choices[(std::size_t)value].word;
+            } else {
+                expected.*spec.text = value < 0 ? std::string("auto") : I18n::instance().available()[(std::size_t)value].code;
+            }
+            const Point c{t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2};
+            app.on_click(c.x, c.y, false);
+            EXPECT_EQ(words(SettingsStore::instance().get()), words(expected)) << spec.key << " " << value;
+            const bool on = spec.type != Type::Flag || expected.*spec.flag;   // a switch may have turned off
+            EXPECT_EQ(app.setting_chosen(act, index), on) << spec.key << " " << value;
+            // What the store holds is what the file says.
+            SettingsStore::instance().mutable_get() = Settings{};
+            SettingsStore::instance().load();
+            EXPECT_EQ(words(SettingsStore::instance().get()), words(expected)) << spec.key << " " << value;
+            app.close_overlay();
+        }
+    }
+    EXPECT_GE(controls, 3 + 23 + 3);   // the theme's buttons, "Automatic" and 22 languages, the switches
+}
+
+TEST_F(AppSettings, EveryValueOfEverySettingSurvivesTheFileAndOthersAreRefused) {
+    for (const Spec& spec : settings::table()) {
+        std::vector<std::string> allowed;
+        if (spec.type == Type::Flag) allowed = {"yes", "no"};
+        for (const settings::Choice& c : spec.choices) allowed.push_back(c.word);
+        if (spec.type == Type::Language) {
+            allowed.push_back("auto");
+            for (const LanguageInfo& l : I18n::instance().available()) allowed.push_back(l.code);
+        }
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), std::string(spec.initial)), allowed.end()) << spec.key;
+        EXPECT_EQ(settings::word(Settings{}, spec), spec.initial) << spec.key;
+        for (const std::string& value : allowed) {
+            Settings s;
+            ASSERT_TRUE(settings::take(s, spec, value)) << spec.key << " " << value;
+            SettingsStore::instance().mutable_get() = s;
+            SettingsStore::instance().save();
+            SettingsStore::instance().mutable_get() = Settings{};
+            SettingsStore::instance().load();
+            EXPECT_EQ(settings::word(SettingsStore::instance().get(), spec), value) << spec.key;
+            EXPECT_EQ(words(SettingsStore::instance().get()), words(s)) << spec.key << " " << value;
+        }
+        Settings s;
+        for (const char* refused : {"", "maybe", "Yes", "auto ", "zz"}) {
+            if (std::find(allowed.begin(), allowed.end(), std::string(refused)) != allowed.end()) continue;
+            EXPECT_FALSE(settings::take(s, spec, refused)) << spec.key << " " << refused;
+        }
+        EXPECT_EQ(words(s), words(Settings{})) << spec.key;
+        EXPECT_EQ(settings::find(spec.key), &spec);
+    }
+}
+
+}  // namespace
