@@ -829,12 +829,7 @@ std::vector<std::string> unique_in_order(const std::vector<std::string>& in) {
 
 std::string trash_record_path(const std::string& text) {
     bool in_group = false, seen_group = false;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t nl = text.find('\n', at);
-        if (nl == std::string::npos) nl = text.size();
-        std::string line = text.substr(at, nl - at);
-        at = nl + 1;
+    for (std::string line : su::lines_of(text)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         if (line[0] == '[') {
