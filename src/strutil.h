@@ -2,6 +2,7 @@
 // Byte-string helpers for POSIX paths and UTF-8 text. Pure functions, safe on any thread.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace su {
@@ -26,7 +27,7 @@ std::string extension_of(const std::string& name);
 std::string truncate_utf8(const std::string& s, std::size_t max_bytes);
 // Well-formed UTF-8 by GLib's rules (g_utf8_validate): no overlong forms, no encoded surrogates,
 // nothing above U+10FFFF. A NUL byte counts as a character.
-bool is_valid_utf8(const std::string& s);
+bool is_valid_utf8(std::string_view s);
 // `s` when valid; otherwise each offending byte becomes U+FFFD and scanning resynchronises.
 std::string sanitize_utf8(const std::string& s);
 // `path` made absolute against the folder `cwd` (when relative), "." and empty components dropped
