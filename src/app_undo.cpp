@@ -217,19 +217,30 @@ void App::finish_restore() {
 
 // ---- Empty Trash ----
 
+std::string App::empty_trash_message() const {
+    std::string text = I18n::instance().trf("Delete everything in the Trash for good (%s), including what was put there "
+                                            "before? This cannot be undone.",
+                                            fmt::bytes(m_trash_bytes).c_str());
+    // Every trash folder the job used is emptied whole (the home one, those of volumes).
+    text += "\n\n";
+    text += tr("Trash folders it empties:");
+    for (const std::string& d : job_trash_dirs()) text += "\n" + shown_path(to_display_path(d));
+    // Items whose record is damaged cannot be put back by anyone: the user is told before they go.
+    if (m_trash_unknown > 0)
+        text += "\n\n" + I18n::instance().trn("Origin unknown (damaged trash record): %s item|Origin unknown (damaged trash "
+                                              "record): %s items",
+                                              m_trash_unknown, fmt::count(m_trash_unknown).c_str());
+    return text;
+}
+
 void App::confirm_empty_trash() {
     if (!empty_trash_offered()) return;
     DialogButton go{cmd(Command::DialogEmptyTrash), tr("Empty Trash"), true, false};
     go.irreversible = true;
-    std::string message = I18n::instance().trf("Delete everything in the Trash for good (%s), including what was put there "
-                                               "before? This cannot be undone.",
-                                               fmt::bytes(m_trash_bytes).c_str());
-    // Items whose record is damaged cannot be put back by anyone: the user is told before they go.
-    if (m_trash_unknown > 0)
-        message += "\n\n" + I18n::instance().trn("Origin unknown (damaged trash record): %s item|Origin unknown (damaged trash "
-                                                 "record): %s items",
-                                                 m_trash_unknown, fmt::count(m_trash_unknown).c_str());
-    show_dialog(tr("Empty Trash"), message, {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true}, go});
+    show_dialog(tr("Empty Trash"), empty_trash_message(), {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true}, go});
+    // What other programs put there since the job ended counts too: measured again now, and the
+    // dialog's figure follows (finish_trash_measure).
+    measure_job_trash(true);
 }
 
 std::string App::trash_in_tree(const std::string& trash_dir) const {
@@ -348,9 +359,9 @@ void App::replace_subtrees(const std::vector<FileNodePtr>& fresh) {
 
 // ---- Measuring the trash ----
 
-void App::measure_job_trash() {
+void App::measure_job_trash(bool keep_figure) {
     const std::uint32_t generation = ++m_trash_generation;
-    m_trash_measured = false;
+    if (!keep_figure) m_trash_measured = false;
     std::vector<std::string> dirs = job_trash_dirs();
     if (dirs.empty()) return;
     if (m_trash_measuring) {
@@ -386,11 +397,17 @@ void App::finish_trash_measure() {
         m_trash_unknown = usage.unknown_origin;
         m_trash_measured = true;
         debug_log::line("trash measured: %lld bytes", (long long)usage.bytes);
+        // The confirmation, when it is open, says the figure as it is now.
+        const int empty_id = cmd(Command::DialogEmptyTrash);
+        if (m_overlay == Overlay::Dialog &&
+            std::any_of(m_dialog_buttons.begin(), m_dialog_buttons.end(), [&](const DialogButton& b) { return b.id == empty_id; }))
+            m_dialog_message = empty_trash_message();
         request_repaint();
     }
     if (m_trash_measure_again) {
         m_trash_measure_again = false;
-        if (m_banner_news != BannerNews::Emptied) measure_job_trash();
+        // A figure still offered (asked for by the confirmation) stays until the new one comes.
+        if (m_banner_news != BannerNews::Emptied) measure_job_trash(m_trash_measured);
     }
 }
 
