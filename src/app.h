@@ -97,7 +97,7 @@ public:
         int index = 0;
     };
 
-    enum class Overlay : std::int32_t { None = 0, Menu = 1, Dialog = 2, About = 3, Settings = 4, Largest = 5, Sizes = 6 };
+    enum class Overlay : std::int32_t { None = 0, Menu = 1, Dialog = 2, About = 3, Settings = 4, Largest = 5, Sizes = 6, Shortcuts = 7 };
 
     struct MenuEntry {
         int id = 0;            // command for handle_menu_command; 0 for separators and headings
@@ -403,6 +403,17 @@ public:
     void apply_language_choice(int id);   // Command::LanguageAuto, LanguageFirst + i
     void open_settings();
     void open_about();
+    // Help › Keyboard shortcuts (F1, Ctrl+?): every key, in a panel of the canvas.
+    void open_shortcuts();
+    // The panel's rows as it lists them: a section title (keys empty), or a key and what it does,
+    // translated: the canvas's keys (shortcuts::canvas_keys) and then the menu bar's accelerators
+    // under their menus' titles.
+    struct ShortcutRow {
+        std::string keys;
+        std::string text;
+    };
+    std::vector<ShortcutRow> shortcut_rows() const;
+    void draw_shortcuts();
 
     // ---- Settings (app_settings.cpp): the panel's controls as settings::table() describes them ----
     // A setting's control in the panel: the action and index of its hit target for `value` (the
@@ -429,6 +440,7 @@ public:
     void update_search();
     bool matches_search(const FileNodePtr& node) const;
     void search_jump_next();
+    void read_groups_for_search(const std::vector<FileNodePtr>& groups);
     void close_search();
     double search_pulse() const;
     // The search field's editing model (a GTK entry's): the query with its caret and selection.
@@ -520,7 +532,9 @@ public:
     CleanupBanner cleanup_banner() const;
     // ---- "Small files" groups and the overflow tile (app_groups.cpp) ----
     // What follows once a group's files have been read.
-    enum class GroupThen : std::int32_t { Nothing = 0, Expand = 1, Zoom = 2 };
+    // Search: read for the search (its files can then be found): not waited for, no dialog when it
+    // cannot be read, nothing follows; a user's own wish for the same group wins over it.
+    enum class GroupThen : std::int32_t { Nothing = 0, Expand = 1, Zoom = 2, Search = 3 };
     // Opens the "Small files" group `group` of the tree: its folder is listed again
     // (group_listing) on a thread of its own, whose result is awaited for a moment (a local
     // folder opens at once) and otherwise arrives through post_to_main; the group then takes its
@@ -905,6 +919,11 @@ public:
     bool m_search_complete = true;           // false when the work bound or the hit cap ended the search
     std::size_t m_search_visited = 0;        // entries the last search looked at
     static constexpr std::size_t SEARCH_MAX_HITS = 500;   // the search ends soon after this many hits
+    // Closed "Small files" groups within the search's reach are read for it (GroupThen::Search),
+    // nearest first, at most this many asked for per update; each one read searches again.
+    static constexpr std::size_t SEARCH_GROUP_READS = 64;
+    std::size_t m_search_groups_pending = 0;   // groups within reach still being read (update_search)
+    std::unordered_set<std::uint64_t> m_search_unreadable;   // groups whose folder could not be read for it
     static constexpr unsigned SEARCH_COUNT_SAY_MS = 600;  // a screen reader says the count after this pause
     FileNodePtr m_search_origin;             // folder the hits were collected below (update_search)
     // Folder a hit step zoomed to (search_jump_next); edits there keep the origin. Cleared by
