@@ -122,7 +122,7 @@ def frames_line(log):
 def main():
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], os.path.join(WORK, "bus.txt"))
     time.sleep(0.5)
-    start(["/usr/bin/python3", EXPECT["launcher"], "--debug-file=" + ORCA_LOG, "--replace"],
+    start(["/usr/bin/python3", EXPECT["launcher"], "--debug-file=" + ORCA_LOG],
           os.path.join(WORK, "orca.txt"))
     if not check(wait_said(r"Screen reader on", 0, 30) is not None, "Orca runs and speaks"):
         return
