@@ -129,13 +129,18 @@ def main():
         return
 
     # ---- the folder: scan end, a file moved to the Trash by keyboard alone, Undo, a search ----
-    mark = len(spoken())
     log1 = os.path.join(WORK, "kelvora-folder.txt")
     p = program([EXPECT["folder"]], log1)
-    said = wait_said(re.escape(EXPECT["scan_complete"]), mark, 30)
-    check(said is not None, "the end of the scan is announced: %r" % said)
     check(focus_window() is not None, "the window is found and focused")
+    # The first scan of a small folder may end before Orca has found the window: F5 scans again
+    # once Orca reads it.
+    wait_said(re.escape(EXPECT["window"]), 0, 10)
     time.sleep(1)
+    mark = len(spoken())
+    key("F5")
+    said = wait_said(re.escape(EXPECT["scan_complete"]), mark, 30)
+    check(said is not None, "the end of the scan is announced: %r (%r)" % (said, said_since(mark)))
+    time.sleep(0.5)
 
     mark = len(spoken())
     key("Home")

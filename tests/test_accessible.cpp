@@ -686,7 +686,7 @@ TEST(OrcaWindow, KeyboardAloneCleansUpWithEveryStepSpokenAndTheTreeViewKeepsUp) 
             << ",\n\"launcher\": " << json_string(KELVORA_TEST_SOURCE_DIR "/orca_launcher.py")
             << ",\n\"work\": " << json_string(work) << ",\n\"folder\": " << json_string(tree.root())
             << ",\n\"scan_file\": " << json_string(big_scan_file(work, 5000))
-            << ",\n\"scan_complete\": "
+            << ",\n\"window\": " << json_string(root->name + " \u2014 Kelvora") << ",\n\"scan_complete\": "
             << json_string(i18n.trn("Scan complete: %s file|Scan complete: %s files", 3, fmt::count(3).c_str()))
             << ",\n\"first_tile\": " << json_string(alpha->name + ", " + tr("file") + ", " + fmt::bytes(alpha->size))
             << ",\n\"marked\": " << json_string(tr("Marked"))
