@@ -1076,6 +1076,8 @@ public:
     std::int32_t m_skipped_folders = 0;      // all skipped folders; the banner shows while positive
     std::int32_t m_skipped_by[SKIP_REASON_COUNT] = {};   // the same by SkipReason (finish_scan); the banner's texts
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
+    bool m_run_one_filesystem = false;       // -x on the command line (run): every scan of this run
+                                             // stays on one file system, whatever the setting
     // The place a rescan returns to: set by rescan just after its start_scan, taken by
     // finish_scan, dropped by cancel_scan (and so by every other start).
     std::unique_ptr<KeptPlace> m_kept_place;
@@ -1268,6 +1270,10 @@ inline RectF rect(double x, double y, double w, double h) { return RectF{(float)
 // A folder that the scan did not enter by rule (another file system, a remote or system mount, a
 // folder met twice), as opposed to one it could not read: drawn as skipped, not as denied.
 inline bool is_skipped(const FileNode& n) { return n.is_timeout || n.skip_reason != SkipReason::None; }
+
+// The name as the views show it: a "Small files" group's in the language in use (the scan named
+// it in the language of its time), every other node's own (app_groups.cpp).
+std::string shown_name(const FileNode& node);
 
 // `text` cut at `max_bytes` (at a character's start) with "…" after it; whole when it fits.
 std::string details_cut(const std::string& text, std::size_t max_bytes);
