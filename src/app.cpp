@@ -133,6 +133,9 @@ App::~App() {
     if (m_group_thread.joinable()) m_group_thread.join();
     // The details job reads one entry's facts (or counts the folders below one).
     if (m_details_thread.joinable()) m_details_thread.join();
+    // A folder being read again is of no use any more: its scan stops at the next entry.
+    if (m_refresh_progress) m_refresh_progress->cancel();
+    if (m_refresh_thread.joinable()) m_refresh_thread.join();
     if (m_stats_thread.joinable()) m_stats_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job

@@ -203,6 +203,18 @@ public:
     // Scans m_scan_root again and, once the new tree is in, shows the folder that was shown with
     // its selection and the Tree view's open rows, where they still exist (restore_place).
     void rescan();
+
+    // ---- Refreshing one folder (app_refresh.cpp) ----
+    // The folder a refresh reads: the selected folder, else the shown one.
+    FileNodePtr refresh_target() const;
+    // Why a refresh cannot run now (translated), or "" when it can.
+    std::string refresh_refusal() const;
+    // Reads `folder` (null: refresh_target()) again on m_refresh_thread with the scan's options
+    // and splices it into the tree (tree_update::replace_subtrees): the folders above follow, the
+    // zoom, selection, open rows, delete list and comparison stay where their paths still are. No
+    // snapshot is written. Refused with a dialog saying why (refresh_refusal).
+    void refresh_folder(const FileNodePtr& folder = nullptr);
+    void finish_refresh();   // the completion, on the main thread
     // Where the view stands in the shown tree, by display paths, so that a new tree of the same
     // root can be shown at the same place (found by tree_update::find: names from the root down).
     struct KeptPlace {
@@ -994,6 +1006,15 @@ public:
     };
     DetailsFacts m_details;                  // for the entry shown last (take_details)
     std::uint64_t m_details_running = 0;     // the entry the job reads; 0 when none runs (main thread)
+    // Refreshing one folder: the job's thread, its progress (cancelled by ~App and a new scan),
+    // what it reads, and what the tree was when it started; the result under m_result_mutex.
+    bool m_refreshing = false;               // main thread only
+    std::thread m_refresh_thread;            // joined by finish_refresh and ~App
+    std::shared_ptr<ScanProgress> m_refresh_progress;
+    std::string m_refresh_path;              // display path of the folder being read
+    FileNodePtr m_refresh_root;              // m_root when it started: a tree changed since reads again
+    std::uint32_t m_refresh_scan_generation = 0;   // m_scan_generation when it started
+    FileNodePtr m_refresh_result;            // under m_result_mutex
     std::thread m_details_thread;            // joined by take_details and ~App
     DetailsFacts m_details_result;           // guarded by m_result_mutex: written by the job thread,
     bool m_details_ready = false;            // taken by take_details

@@ -31,6 +31,11 @@ const MenuRow FILE_ROWS[] = {
     {.label = "Rescan", .command = Command::Rescan, .shortcut = {GDK_KEY_F5, NO_MODS}, .canvas_key = true,
      .offer = [](const App& a, const FileNode*) { return when(!a.m_scan_root.empty() && !a.m_scanning); },
      .run = [](App& a, const FileNodePtr&) { a.rescan(); }},   // start_scan cancels a running scan first
+    // The selected folder, else the shown one; refused with a dialog saying why (refresh_folder).
+    {.label = "Refresh this folder", .command = Command::RefreshFolder, .shortcut = {GDK_KEY_F5, GDK_SHIFT_MASK},
+     .canvas_key = true,
+     .offer = [](const App& a, const FileNode*) { return when(static_cast<bool>(a.m_root)); },
+     .run = [](App& a, const FileNodePtr&) { a.refresh_folder(); }},
     {.label = "Cancel scan", .command = Command::CancelScan,
      .offer = [](const App& a, const FileNode*) { return when(a.m_scanning); },
      .run = [](App& a, const FileNodePtr&) { a.cancel_scan(); }},
@@ -187,6 +192,12 @@ const MenuRow TILE_ROWS[] = {
          return enterable_folder(n) && !n.children.empty() && !(cur && cur->id == n.id);
      },
      .run = [](App& a, const FileNodePtr& n) { a.zoom_into(n); }},
+    {.label = "Refresh this folder", .command = Command::TileRefresh,
+     .shown = [](const App&, const FileNode& n) { return enterable_folder(n) && !n.is_aggregate; },
+     .offer = [](const App&, const FileNode* n) { return Offer{!n->path_repaired, repaired(*n)}; },
+     .run = [](App& a, const FileNodePtr& n) {
+         if (n) a.refresh_folder(n);
+     }},
     {.label = "📦 Compress folder (tar.gz)", .command = Command::TileCompress,
      .shown = [](const App&, const FileNode& n) { return enterable_folder(n); },
      .offer = [](const App& a, const FileNode* n) {
@@ -231,10 +242,15 @@ const MenuRow* row_of(Command command) {
 }
 
 const MenuRow* shortcut_row(guint keyval, GdkModifierType state) {
+    // Of the rows whose key matches, the one that asks for the most of the held modifiers: Shift+F5
+    // is its own row, not F5's.
+    const MenuRow* best = nullptr;
     for (const MenuTable& t : MENU_BAR)
         for (const MenuRow& r : t.rows)
-            if (r.shortcut.matches(keyval, state)) return &r;
-    return nullptr;
+            if (r.shortcut.matches(keyval, state) &&
+                (!best || __builtin_popcount(r.shortcut.mods) > __builtin_popcount(best->shortcut.mods)))
+                best = &r;
+    return best;
 }
 
 std::string label_of(const App& app, const MenuRow& row) {

@@ -568,7 +568,8 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_Page_Up: scroll_by(-page); break;
     case GDK_KEY_Page_Down: scroll_by(page); break;
     case GDK_KEY_F5:
-        if (!m_scanning) rescan();
+        if ((state & GDK_SHIFT_MASK) != 0) refresh_folder();
+        else if (!m_scanning) rescan();
         break;
     case GDK_KEY_F9: set_details_panel(!m_details_open); break;
     case GDK_KEY_F3: set_types_panel(!m_types_open); break;

@@ -73,6 +73,7 @@ void App::start_scan(const std::string& path_in) {
     m_root_on_disk = scan_root::resolve(path);
 
     const std::uint32_t generation = ++m_scan_generation;
+    if (m_refresh_progress) m_refresh_progress->cancel();   // its folder belongs to the old tree
     const Settings& settings = SettingsStore::instance().get();
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;

@@ -45,6 +45,7 @@ enum class Command : std::int32_t {
     TileUnmark = 503,
     TileCompress = 504,
     TileCopyPath = 505,
+    TileRefresh = 506,
 
     // Dialog buttons.
     DialogCancel = 600,            // drops the offer of permanent deletion, as OK does
@@ -75,6 +76,7 @@ enum class Command : std::int32_t {
     SaveScan = 713,
     Undo = 714,
     EmptyTrash = 715,
+    RefreshFolder = 716,
     ColorGrowth = 720,
     ForgetHistory = 721,
     CompareWith = 722,             // the submenu below

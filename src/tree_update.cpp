@@ -595,8 +595,16 @@ Replacement replace_subtrees(const FileNodePtr& root, const std::vector<FileNode
     for (const FileNodePtr& f : fresh) {
         if (!f) continue;
         const std::string p = f->path();
+        if (p == root_path) {
+            // The root read again: it is the whole new tree (given alone; with others, left out).
+            if (fresh.size() != 1 || !root->is_directory) continue;
+            out.put.push_back(keeping_identity(root, f, root->place));
+            out.root = out.put.back();
+            out.cut.push_back(root);
+            return out;
+        }
         const FileNodePtr parent = find(root, su::parent_of(p));
-        if (!parent || !parent->is_directory || p == root_path) continue;
+        if (!parent || !parent->is_directory) continue;
         const FileNodePtr old = find(root, p);
         out.put.push_back(keeping_identity(old, f, old ? old->place : make_place(parent->place, f->name)));
         if (old) replaced.push_back(p);

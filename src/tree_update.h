@@ -91,8 +91,9 @@ struct Replacement {
 // replaces keeps that node's id, name and place, so that whatever knows a node by its id (the zoom
 // path, open rows) or by its place (the scan history's comparison) finds it again; nodes that are
 // new get places chained below their parents'. The folders above are rebuilt as `without` and
-// `with` rebuild them. An entry whose parent path names no folder of the tree, or the root
-// itself, is left out. Work in proportion to the fresh entries' sizes and to the children of the
+// `with` rebuild them. An entry whose parent path names no folder of the tree is left out; the
+// root read again, given alone, becomes the new root (the old one is in `cut`, nothing rebuilt),
+// and given with others it is left out. Work in proportion to the fresh entries' sizes and to the children of the
 // folders on the way: how a re-read subtree (an emptied trash folder, a refreshed folder) comes
 // into the tree.
 Replacement replace_subtrees(const FileNodePtr& root, const std::vector<FileNodePtr>& fresh);

@@ -100,6 +100,7 @@ std::vector<std::vector<Expected>> expected_items() {
     return {
         {{700, mnemonic(std::string(tr("Choose folder")) + ell)},
          {701, mnemonic(tr("Rescan"))},
+         {716, mnemonic(tr("Refresh this folder"))},
          {702, mnemonic(tr("Cancel scan"))},
          {0, ""},
          {712, mnemonic(std::string(tr("Open scan")) + ell)},
@@ -217,7 +218,7 @@ TEST_F(AppMenuBar, BuiltWithTheWindowAboveTheCanvas) {
 }
 
 TEST_F(AppMenuBar, SensitivityFollowsTheState) {
-    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 714, 715, 722, 730, 731, 732};
+    const int off_before_scan[] = {701, 716, 702, 703, 709, 710, 713, 714, 715, 722, 730, 731, 732};
     {
         const Menus m = read_menus(app());
         for (const auto& menu : m.items) {

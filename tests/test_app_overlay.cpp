@@ -109,12 +109,12 @@ TEST_F(AppOverlay, TileMenuRowsDependOnTheNode) {
     const Case cases[] = {
         {"file", notes, {500, 505, 0, 502}, false, true, nullptr},
         {"folder without read access", locked, {500, 505, 0, 502}, false, true, nullptr},
-        {"empty readable folder", empty, {500, 505, 504, 0, 502}, true, true, nullptr},
-        {"folder with children", big, {500, 505, 501, 504, 0, 502}, true, true, nullptr},
-        {"protected system folder", system, {500, 505, 501, 504, 0, 502}, true, false, "Protected system location"},
+        {"empty readable folder", empty, {500, 505, 506, 504, 0, 502}, true, true, nullptr},
+        {"folder with children", big, {500, 505, 501, 506, 504, 0, 502}, true, true, nullptr},
+        {"protected system folder", system, {500, 505, 501, 506, 504, 0, 502}, true, false, "Protected system location"},
         {"read-only file", readonly, {500, 505, 0, 502}, false, false, "Read-only location"},
-        {"repaired name", repaired, {500, 505, 501, 504, 0, 502}, false, false, "Name is not valid UTF-8"},
-        {"the scanned folder", root, {500, 505, 504, 0, 502}, true, false, "The scanned folder itself"},
+        {"repaired name", repaired, {500, 505, 501, 506, 504, 0, 502}, false, false, "Name is not valid UTF-8"},
+        {"the scanned folder", root, {500, 505, 506, 504, 0, 502}, true, false, "The scanned folder itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +168,7 @@ TEST_F(AppOverlay, AListedNodeOffersUnmarkAndTheMenuCommandsAct) {
     EXPECT_EQ(app.m_basket[0]->id, big->id);
 
     app.open_tile_menu(big, 100, 100);
-    EXPECT_EQ(ids(app.m_menu), (std::vector<int>{500, 505, 501, 504, 0, 503}));
+    EXPECT_EQ(ids(app.m_menu), (std::vector<int>{500, 505, 501, 506, 504, 0, 503}));
     EXPECT_EQ(row(app, 503)->label, std::string(tr("Remove from delete list")));
     EXPECT_TRUE(row(app, 503)->enabled);
     choose(503);

@@ -151,8 +151,8 @@ TEST_F(Overlays, MenuPlacementKeepsItInsideTheWindow) {
     };
     fixture::install_root(app, root);
     frame();
-    app.open_tile_menu(big, 0, 0);   // six rows: five items and a separator
-    const double height = 8 + 5 * 26 + 9;
+    app.open_tile_menu(big, 0, 0);   // seven rows: six items and a separator
+    const double height = 8 + 6 * 26 + 9;
     double natural = 180;
     for (const App::MenuEntry& e : app.m_menu)
         natural = std::max(natural, app.measure_text(strip_emoji(e.label), Font::Body) + 34);

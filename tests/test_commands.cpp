@@ -62,8 +62,13 @@ TEST(Commands, ShortcutsAreUniqueAndFoundByTheirKeys) {
         if (r->shortcut.key == 0) continue;
         EXPECT_TRUE(keys.emplace(std::make_pair(r->shortcut.key, (int)r->shortcut.mods), r->label).second) << r->label;
         EXPECT_EQ(commands::shortcut_row(r->shortcut.key, r->shortcut.mods), r) << r->label;
-        // Other modifiers held as well still reach the row (Shift+F5 rescans as F5 does).
-        EXPECT_EQ(commands::shortcut_row(r->shortcut.key, (GdkModifierType)(r->shortcut.mods | GDK_SHIFT_MASK)), r);
+        // Other modifiers held as well still reach the row, unless another row is bound to them
+        // (Shift+F5 refreshes one folder, F5 rescans).
+        const auto with_shift = (GdkModifierType)(r->shortcut.mods | GDK_SHIFT_MASK);
+        const MenuRow* own = r;
+        for (const MenuRow* o : every_row())
+            if (o->shortcut.key == r->shortcut.key && o->shortcut.mods == with_shift) own = o;
+        EXPECT_EQ(commands::shortcut_row(r->shortcut.key, with_shift), own) << r->label;
     }
     EXPECT_EQ(commands::shortcut_row(GDK_KEY_Up, (GdkModifierType)0), nullptr);   // the walk's key, not Alt+Up
     ASSERT_NE(commands::shortcut_row(GDK_KEY_F5, (GdkModifierType)0), nullptr);
@@ -85,7 +90,7 @@ TEST(Commands, TileMenuRowsFollowTheNode) {
     };
     app.open_tile_menu(root->children[1], 10, 10);
     EXPECT_EQ(ids(), (std::vector<int>{cmd(Command::TileReveal), cmd(Command::TileCopyPath), cmd(Command::TileZoomIn),
-                                       cmd(Command::TileCompress), 0, cmd(Command::TileMark)}));
+                                       cmd(Command::TileRefresh), cmd(Command::TileCompress), 0, cmd(Command::TileMark)}));
     app.close_overlay();
     app.toggle_basket(root->children[0]);
     app.open_tile_menu(root->children[0], 10, 10);

@@ -1,0 +1,127 @@
+// Refreshing one folder: the folder is read again on its own thread with the options of the scan
+// that made the tree, and the new subtree takes the old one's place (tree_update::replace_subtrees
+// keeps the ids and places of entries that are still there), so the folders above follow and the
+// zoom, the open rows, the selection, the delete list and the comparison with an earlier scan stay
+// where their paths still are. Nothing is written to the scan history.
+#include <algorithm>
+
+#include "app.h"
+#include "crash_handler.h"
+#include "debug_log.h"
+#include "i18n.h"
+#include "strutil.h"
+#include "tree_update.h"
+
+namespace {
+
+gboolean on_refresh_done(gpointer self) {
+    static_cast<App*>(self)->finish_refresh();
+    return G_SOURCE_REMOVE;
+}
+
+// `p` is the folder `f` or lies inside it.
+bool at_or_inside(const std::string& p, const std::string& f) {
+    if (p == f) return true;
+    if (f.empty() || p.size() <= f.size() || !su::starts_with(p, f)) return false;
+    return f.back() == '/' || p[f.size()] == '/';
+}
+
+}  // namespace
+
+FileNodePtr App::refresh_target() const {
+    if (m_selected && m_selected->is_directory && !m_selected->is_aggregate) return m_selected;
+    return current();
+}
+
+std::string App::refresh_refusal() const {
+    if (!m_root) return {};
+    if (m_opened_scan) return opened_scan_reason();
+    if (m_scanning) return tr("Not available while a scan is running.");
+    if (m_deleting) return tr("Not available while files are being deleted.");
+    if (m_refreshing) return tr("A folder is being read again already.");
+    return {};
+}
+
+void App::refresh_folder(const FileNodePtr& folder) {
+    const FileNodePtr target = folder ? folder : refresh_target();
+    if (!m_root || !target) return;
+    if (const std::string why = refresh_refusal(); !why.empty()) {
+        show_dialog(tr("Refresh this folder"), why, {ok_button()});
+        return;
+    }
+    if (!target->is_directory || target->is_aggregate || target->path_repaired) return;
+    if (m_refresh_thread.joinable()) m_refresh_thread.join();   // ended: m_refreshing was false
+    m_refreshing = true;
+    m_refresh_path = target->path();
+    m_refresh_root = m_root;
+    m_refresh_scan_generation = m_scan_generation;
+    m_refresh_progress = std::make_shared<ScanProgress>();
+    debug_log::line("refresh %s", m_refresh_path.c_str());
+    m_refresh_thread = start_thread([this, path = m_refresh_path, progress = m_refresh_progress, options = m_scan_options]() {
+        FileNodePtr fresh = scanner::scan(path, *progress, options);
+        {
+            std::lock_guard<std::mutex> lock(m_result_mutex);
+            m_refresh_result = std::move(fresh);
+        }
+        post_to_main(on_refresh_done, this);
+    });
+    request_repaint();
+}
+
+void App::finish_refresh() {
+    unlist_posted();
+    if (m_refresh_thread.joinable()) m_refresh_thread.join();
+    m_refreshing = false;
+    FileNodePtr fresh;
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        fresh = std::move(m_refresh_result);
+        m_refresh_result.reset();
+    }
+    const std::string path = std::move(m_refresh_path);
+    const FileNodePtr started_on = std::move(m_refresh_root);
+    m_refresh_path.clear();
+    m_refresh_root.reset();
+    const bool cancelled = m_refresh_progress && m_refresh_progress->is_cancelled();
+    m_refresh_progress.reset();
+    // A tree read for nothing is freed on the reaper's thread, as every tree is.
+    auto drop = [this](FileNodePtr n) {
+        std::vector<FileNodePtr> gone;
+        gone.push_back(std::move(n));
+        m_reaper.drop_all(std::move(gone));
+    };
+    // A new scan (or an opened scan file) since the start: the result belongs to no tree shown.
+    if (cancelled || !fresh || !m_root || m_scan_generation != m_refresh_scan_generation || m_scanning || m_opened_scan) {
+        drop(std::move(fresh));
+        return;
+    }
+    // The tree changed while the folder was read (a deletion ended, a group was opened): what was
+    // read may predate that change, so the folder is read once more.
+    if (m_root != started_on) {
+        drop(std::move(fresh));
+        if (const FileNodePtr again = tree_update::find(m_root, path); again && !m_deleting) refresh_folder(again);
+        return;
+    }
+    tree_update::Replacement in = tree_update::replace_subtrees(m_root, {fresh});
+    if (in.put.empty()) {
+        drop(std::move(fresh));
+        return;
+    }
+    m_root = in.root;
+    // What lies inside the folder is found again by its path: the delete list keeps the entries
+    // that are still there (as they are now) and loses those that went; so does the selection.
+    auto again = [&](const FileNodePtr& n) -> FileNodePtr {
+        if (!n || !at_or_inside(n->path(), path)) return n;
+        return tree_update::find(m_root, n->path());
+    };
+    for (FileNodePtr& n : m_basket) n = again(n);
+    std::erase_if(m_basket, [](const FileNodePtr& n) { return !n; });
+    m_selected = again(m_selected);
+    m_hovered.reset();
+    std::vector<FileNodePtr> rebuilt = std::move(in.rebuilt);
+    rebuilt.insert(rebuilt.end(), in.put.begin(), in.put.end());
+    m_reaper.drop_all(std::move(in.cut));
+    drop(std::move(fresh));
+    after_tree_change(rebuilt, nullptr, true);
+    debug_log::line("refreshed %s", path.c_str());
+}
