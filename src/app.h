@@ -794,6 +794,9 @@ public:
     // read (the skip reason, or no access), the junk lines, read-only. The screen reader's
     // description says the same lines (a11y::node_description).
     std::vector<std::string> detail_lines(const FileNode& node) const;
+    // A date as the Tree view and the tooltip show it: with the time of day when it lies within
+    // the week before the scan (rows of one day then read in order), as file managers do.
+    std::string shown_date(std::int64_t t) const;
     RectF tooltip_rect(const std::vector<std::string>& lines, double x, double y) const;
 
     // ---- Tree view (app_render_tree.cpp) ----

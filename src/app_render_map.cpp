@@ -5,6 +5,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -482,9 +483,21 @@ std::vector<std::string> App::junk_lines(const FileNode& node) const {
     return lines;
 }
 
+std::string App::shown_date(std::int64_t t) const {
+    const std::int64_t now = m_scan_start_time > 0 ? m_scan_start_time : (std::int64_t)std::time(nullptr);
+    std::string out = fmt::date(t);
+    if (t > 0 && t <= now + 60 && now - t < 7 * 86400) {
+        const std::time_t tt = static_cast<std::time_t>(t);
+        std::tm local{};
+        char buf[16];
+        if (localtime_r(&tt, &local) && std::strftime(buf, sizeof buf, "%H:%M", &local) > 0) out += std::string(" ") + buf;
+    }
+    return out;
+}
+
 std::vector<std::string> App::detail_lines(const FileNode& node) const {
     std::vector<std::string> lines;
-    if (node.modified > 0) lines.push_back(std::string(tr("Modified")) + ": " + fmt::date(node.modified));
+    if (node.modified > 0) lines.push_back(std::string(tr("Modified")) + ": " + shown_date(node.modified));
     if (is_skipped(node)) {
         lines.push_back(tr(skip_reason_key(node.skip_reason)));
     } else if (node.is_denied) {

@@ -286,7 +286,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
                               col.xd,
                               COL_DATE);
             } else {
-                right_aligned(fmt::date(n.modified), col.xd, COL_DATE);
+                right_aligned(shown_date(n.modified), col.xd, COL_DATE);
             }
 
             fill_round_rect(rect(col.xs, y + 8, SHARE_BAR_W, 8), 4, m_palette.meter_track);

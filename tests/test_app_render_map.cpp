@@ -6,6 +6,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -916,4 +917,21 @@ TEST_F(MapView, TilesStayPutWhileTheDeleteListBarComesAndGoes) {
     fixture::paint(app, 1100, 720);
     EXPECT_EQ(rects(), before);
     EXPECT_FLOAT_EQ(app.m_r_content.h, content_before.h);
+}
+
+// Dates within the week before the scan carry the time of day (rows of one day read in order);
+// older ones the date alone.
+TEST_F(MapView, RecentDatesShowTheTimeOfDay) {
+    const std::int64_t scan = fixture::DEFAULT_MTIME + 86400;
+    const FileNodePtr recent = fixture::file("/data/d", "recent.txt", 10, [&](FileNode& n) { n.modified = scan - 3600; });
+    const FileNodePtr old = fixture::file("/data/d", "old.txt", 10, [&](FileNode& n) { n.modified = scan - 30 * 86400; });
+    fixture::install_root(app, fixture::folder("/data/d", {recent, old}), scan);
+    char hm[16];
+    const std::time_t t = static_cast<std::time_t>(recent->modified);
+    std::tm local{};
+    ASSERT_TRUE(localtime_r(&t, &local) && std::strftime(hm, sizeof hm, "%H:%M", &local) > 0);
+    EXPECT_EQ(app.shown_date(recent->modified), fmt::date(recent->modified) + " " + hm);
+    EXPECT_EQ(app.shown_date(old->modified), fmt::date(old->modified));
+    const std::vector<std::string> lines = app.tooltip_lines(*recent);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("Modified: ") + fmt::date(recent->modified) + " " + hm), lines.end());
 }
