@@ -619,6 +619,8 @@ public:
     double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected,
                          double pad = 12, double gap = 14);
     PangoLayout* layout_for(const std::string& text, Font font) const;
+    // Width in pixels of `text` set as one line. Beyond the first 8 KB, a width past 8,192 pixels
+    // is a lower bound: a text that long is not set whole just to be measured.
     double measure_text(const std::string& text, Font font) const;
     double font_height(Font font) const;
     std::string truncate_to_width(const std::string& text, Font font, double max_width) const;
@@ -784,6 +786,7 @@ public:
     std::int64_t m_unknown_glyphs = 0;
     mutable TextCache m_text_cache;          // shaped layouts and shortened texts between frames
     mutable std::uint64_t m_text_layouts_made = 0;   // layouts layout_for made: the texts Pango set
+    mutable std::uint64_t m_text_bytes_laid_out = 0; // bytes of those texts (layout_for)
                                                      // (observed by tests)
     PaintLog* m_paint_log = nullptr;         // set by paint_band while a painter runs dry: primitives
                                              // log their calls instead of painting

@@ -18,6 +18,7 @@
 #include "format.h"
 #include "i18n.h"
 #include "paths.h"
+#include "strutil.h"
 #include "text_fit.h"
 #include "theme.h"
 #include "tile_color.h"
@@ -147,6 +148,11 @@ void validate_text_cache(const App& app) {
                               i18n.ui_font_family(), i18n.mono_font_family(), i18n.is_rtl());
 }
 
+// A text longer than MEASURE_WINDOW_BYTES is measured by its start first; when that is wider than
+// MEASURE_BEYOND_PIXELS, its width is given as that of the start (a lower bound).
+constexpr std::size_t MEASURE_WINDOW_BYTES = 8192;
+constexpr int MEASURE_BEYOND_PIXELS = 8192;   // wider than any screen
+
 // Widths of at most this many pixels are keys of the shortened-text table.
 constexpr double MAX_KEYED_WIDTH = 1 << 20;
 
@@ -168,8 +174,10 @@ text_fit::Ruler text_ruler(const App& app, App::Font font) {
 
 // Shortened texts are kept by the width in whole pixels: a text fits when its pixel width is at
 // most max_width, which only its integer part decides.
-std::string shorten(const App& app, int kind, const std::string& text, App::Font font, double max_width) {
+std::string shorten(const App& app, int kind, const std::string& given, App::Font font, double max_width) {
     if (max_width <= 0) return {};
+    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string& text = converted.empty() ? given : converted;
     const bool keyed = text.size() <= TextCache::MAX_KEY_BYTES && max_width < MAX_KEYED_WIDTH;
     const int width = keyed ? (int)std::floor(max_width) : 0;
     if (keyed) {
@@ -194,6 +202,7 @@ using paint::rect;
 // Every text Pango sets is made here, so m_text_layouts_made counts what shaping costs.
 PangoLayout* App::layout_for(const std::string& text, Font font) const {
     ++m_text_layouts_made;
+    m_text_bytes_laid_out += text.size();
     PangoLayout* layout = pango_layout_new(m_pango ? m_pango : fallback_context());
     pango_layout_set_text(layout, text.c_str(), (int)text.size());
     FontSpec spec = font_spec(font);
@@ -216,8 +225,23 @@ const TextCache::Shaped* App::shaped_text(const std::string& text, Font font) co
 
 void App::clear_text_cache() { m_text_cache.clear(); }
 
-double App::measure_text(const std::string& text, Font font) const {
+// Labels are set as one line (su::one_line): whatever a name holds, it starts no new line or
+// paragraph, so the work per label follows the width it is given.
+double App::measure_text(const std::string& given, Font font) const {
+    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string& text = converted.empty() ? given : converted;
     if (const TextCache::Shaped* s = shaped_text(text, font)) return s->width;
+    if (text.size() > MEASURE_WINDOW_BYTES) {
+        // Its start alone is wider than any window: that is all a painter needs to know, and the
+        // rest of a text of any length is not set.
+        std::size_t at = MEASURE_WINDOW_BYTES;
+        while (at > 0 && ((unsigned char)text[at] & 0xC0) == 0x80) --at;
+        PangoLayout* head = layout_for(text.substr(0, at), font);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(head, &w, &h);
+        g_object_unref(head);
+        if (w > MEASURE_BEYOND_PIXELS) return w;
+    }
     PangoLayout* layout = layout_for(text, font);
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
@@ -376,8 +400,10 @@ double App::draw_label(const std::string& text, Font font, const RectF& r, const
     return draw_label_rgb(text, font, r, c, alpha);
 }
 
-double App::draw_label_rgb(const std::string& text, Font font, const RectF& r, const Rgb& rgb, double alpha) {
-    if (text.empty() || !m_cr) return 0;
+double App::draw_label_rgb(const std::string& given, Font font, const RectF& r, const Rgb& rgb, double alpha) {
+    if (given.empty() || !m_cr) return 0;
+    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string& text = converted.empty() ? given : converted;
     const TextCache::Shaped* s = shaped_text(text, font);
     PangoLayout* layout = s ? s->layout : layout_for(text, font);
     int tw = 0, th = 0;

@@ -15,6 +15,7 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "strutil.h"
 #include "test_env.h"
 
 using fixture::Canvas;
@@ -177,13 +178,15 @@ TEST_F(Primitives, ShorteningKeepsTheLongestCutThatFits) {
     };
     TryEveryCut ref{app, Font::Caption};
     for (const std::string& t : texts) {
-        const int full = ref.width(t);
+        // Texts are shortened as the one line they are shown as (line ends as "␤").
+        const std::string line = su::one_line(t);
+        const int full = ref.width(line);
         for (int step = 1; step <= 12; ++step) {
             const double w = full * step / 12.0 - (step % 3 == 0 ? 0.5 : 0);
             SCOPED_TRACE(t + " at " + std::to_string(w));
-            EXPECT_EQ(app.truncate_to_width(t, Font::Caption, w), ref.end(t, w));
-            EXPECT_EQ(app.truncate_path_middle(t, Font::Caption, w), ref.middle(t, w));
-            EXPECT_EQ(app.truncate_path_start(t, Font::Caption, w), ref.start(t, w));
+            EXPECT_EQ(app.truncate_to_width(t, Font::Caption, w), ref.end(line, w));
+            EXPECT_EQ(app.truncate_path_middle(t, Font::Caption, w), ref.middle(line, w));
+            EXPECT_EQ(app.truncate_path_start(t, Font::Caption, w), ref.start(line, w));
         }
     }
 }
@@ -1071,5 +1074,44 @@ TEST_F(Chrome, VeryLongTextsAreShortenedWithFewMeasurements) {
         const std::uint64_t second = a.m_text_layouts_made - before - first;
         EXPECT_LE(first, 80u);   // the bars' own texts are most of them
         EXPECT_LE(second, 8u);
+    }
+}
+
+// A name of 60 KB made of very short lines, as a saved scan or a disk can hold: every painter lays
+// it out as one line (a line feed shown as "␤", other control characters as their symbols), and
+// a frame of either view sets a bounded number of bytes with Pango, far fewer than the name holds
+// (a text of many lines would be set whole, as many paragraphs, at a cost that grows with the
+// square of its length).
+TEST_F(Chrome, NamesOfShortLinesAreSetAsOneLineWithBoundedWork) {
+    std::string lines;
+    while (lines.size() < 60'000) lines += "a\nb\r\tc\x01";
+    auto tree_with = [&lines](const std::string& root_path) {
+        std::vector<FileNodePtr> kids;
+        for (int i = 0; i < 40; ++i) kids.push_back(fixture::file(root_path, lines + std::to_string(i), 50'000'000 - i));
+        kids.push_back(fixture::file(root_path, "small.txt", 1'000'000));
+        return fixture::folder(root_path, std::move(kids));
+    };
+    for (ViewMode mode : {ViewMode::Map, ViewMode::Tree}) {
+        SCOPED_TRACE(mode == ViewMode::Map ? "Map" : "Tree");
+        App a;
+        fixture::install_root(a, tree_with("/data/" + lines));   // a crumb too
+        a.m_view_mode = mode;
+        a.m_selected = a.m_root->children[0];                  // the status bar names it
+        a.m_basket = {a.m_root->children[1]};                  // a chip of the delete list
+        a.m_hovered = a.m_root->children[2];                   // a tooltip
+        a.m_hover_x = 300;
+        a.m_hover_y = 300;
+        for (int frame = 0; frame < 2; ++frame) {
+            const std::uint64_t before = a.m_text_bytes_laid_out;
+            fixture::paint(a, 1100, 720);
+            // Windows of a few KB per label shown (forty tiles or rows, a tooltip, the bars), never
+            // the names whole: together they are 5 MB as one line.
+            EXPECT_LE(a.m_text_bytes_laid_out - before, 256'000u) << "frame " << frame;
+        }
+        const std::string shown = a.truncate_to_width(lines, App::Font::Body, 300);
+        EXPECT_EQ(shown.find('\n'), std::string::npos);
+        EXPECT_EQ(shown.find('\r'), std::string::npos);
+        EXPECT_EQ(shown.rfind("a\u2424b\u240d\u2409c\u2401", 0), 0u) << shown.substr(0, 40);
+        EXPECT_LE(a.measure_text(shown, App::Font::Body), 300);
     }
 }
