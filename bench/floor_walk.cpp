@@ -3,11 +3,19 @@
 // to the folder's descriptor, and nothing else (no names kept, no tree, no classification).
 //
 //   floor_walk PATH [THREADS] [--depth-first]
-//   -> entries=N bytes=N seconds=S threads=T
+//   -> entries=N bytes=N seconds=S threads=T errors=N
 //
 // --depth-first takes the queue from its back (newest folders first), the order the scanner
 // walks in; the default is breadth first.
+//
+// A sub-folder is opened right after its status was taken, while the descriptors opened ahead
+// stay within half of RLIMIT_NOFILE; past that it is queued as its name below its parent, whose
+// descriptor stays open until its last such sub-folder is opened. (A breadth-first walk of a wide
+// tree has tens of thousands of folders waiting: opening each ahead without a bound ran out of
+// descriptors and left those folders out of the count.) Every folder that cannot be opened or
+// read counts in `errors`, and the exit status is then 1.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,35 +45,59 @@ struct Dirent64 {
     char d_name[1];
 };
 
+// An open folder that sub-folders queued by name still need; closed with its last holder.
+struct OpenDir {
+    int fd;
+    explicit OpenDir(int f) : fd(f) {}
+    ~OpenDir() { ::close(fd); }
+};
+
+struct Item {
+    int fd = -1;                       // opened ahead, or -1: open `name` below `parent`
+    std::shared_ptr<OpenDir> parent;
+    std::string name;
+};
+
 std::mutex g_mutex;
 std::condition_variable g_cv;
-std::deque<int> g_queue;   // open folder descriptors waiting to be read
+std::deque<Item> g_queue;   // folders waiting to be read
 int g_active = 0;
 bool g_done = false;
-std::atomic<long long> g_entries{0}, g_bytes{0};
+std::atomic<long long> g_entries{0}, g_bytes{0}, g_errors{0};
+std::atomic<long> g_open_ahead{0};
+long g_budget = 0;
 bool g_depth_first = false;
+
+constexpr int OPEN_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 void worker() {
     std::vector<char> buf(1 << 16);
-    long long entries = 0, bytes = 0;
+    long long entries = 0, bytes = 0, errors = 0;
+    std::vector<Item> found;
     for (;;) {
-        int fd;
+        Item it;
         {
             std::unique_lock<std::mutex> lock(g_mutex);
             g_cv.wait(lock, [] { return !g_queue.empty() || g_done; });
             if (g_queue.empty()) break;
             if (g_depth_first) {
-                fd = g_queue.back();
+                it = std::move(g_queue.back());
                 g_queue.pop_back();
             } else {
-                fd = g_queue.front();
+                it = std::move(g_queue.front());
                 g_queue.pop_front();
             }
             ++g_active;
         }
-        std::vector<int> found;
-        for (;;) {
+        int fd = it.fd;
+        if (fd >= 0) g_open_ahead.fetch_sub(1, std::memory_order_relaxed);
+        else fd = openat(it.parent->fd, it.name.c_str(), OPEN_FLAGS);
+        it.parent.reset();
+        if (fd < 0) ++errors;
+        std::shared_ptr<OpenDir> self;   // made when a sub-folder is queued by name
+        for (; fd >= 0;) {
             long n = syscall(SYS_getdents64, fd, buf.data(), buf.size());
+            if (n < 0) ++errors;
             if (n <= 0) break;
             for (long at = 0; at < n;) {
                 auto* d = reinterpret_cast<Dirent64*>(buf.data() + at);
@@ -75,31 +108,44 @@ void worker() {
                 if (fstatat(fd, nm, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) continue;
                 ++entries;
                 bytes += static_cast<long long>(st.st_blocks) * 512;
-                if (S_ISDIR(st.st_mode)) {
-                    int c = openat(fd, nm, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                    if (c >= 0) found.push_back(c);
+                if (!S_ISDIR(st.st_mode)) continue;
+                Item sub;
+                if (g_open_ahead.load(std::memory_order_relaxed) < g_budget) {
+                    sub.fd = openat(fd, nm, OPEN_FLAGS);
+                    if (sub.fd >= 0) g_open_ahead.fetch_add(1, std::memory_order_relaxed);
                 }
+                if (sub.fd < 0) {
+                    if (!self) self = std::make_shared<OpenDir>(fd);
+                    sub.parent = self;
+                    sub.name = nm;
+                }
+                found.push_back(std::move(sub));
             }
         }
-        close(fd);
+        if (fd >= 0 && !self) close(fd);
+        self.reset();   // the queued sub-folders hold it now, if any
         {
             std::lock_guard<std::mutex> lock(g_mutex);
-            if (g_depth_first) g_queue.insert(g_queue.end(), found.rbegin(), found.rend());
-            else g_queue.insert(g_queue.end(), found.begin(), found.end());
+            if (g_depth_first)
+                for (auto i = found.rbegin(); i != found.rend(); ++i) g_queue.push_back(std::move(*i));
+            else
+                for (auto& i : found) g_queue.push_back(std::move(i));
             --g_active;
             if (g_queue.empty() && g_active == 0) g_done = true;
         }
+        found.clear();
         g_cv.notify_all();
     }
     g_entries += entries;
     g_bytes += bytes;
+    g_errors += errors;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: floor_walk PATH [THREADS]\n");
+        std::fprintf(stderr, "usage: floor_walk PATH [THREADS] [--depth-first]\n");
         return 2;
     }
     int threads = scanner::worker_count();
@@ -107,18 +153,23 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--depth-first") g_depth_first = true;
         else threads = std::atoi(argv[i]);
     }
+    struct rlimit rl;
+    long soft = 1024;
+    if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) soft = static_cast<long>(rl.rlim_cur);
+    g_budget = soft / 2;
     auto t0 = std::chrono::steady_clock::now();
     int root = open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0) {
         std::perror(argv[1]);
         return 1;
     }
-    g_queue.push_back(root);
+    g_queue.push_back(Item{root, nullptr, {}});
+    g_open_ahead = 1;
     std::vector<std::thread> pool;
     for (int i = 0; i < threads; ++i) pool.emplace_back(worker);
     for (auto& t : pool) t.join();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("entries=%lld bytes=%lld seconds=%.3f threads=%d\n", g_entries.load(), g_bytes.load(), seconds,
-                threads);
-    return 0;
+    std::printf("entries=%lld bytes=%lld seconds=%.3f threads=%d errors=%lld\n", g_entries.load(), g_bytes.load(),
+                seconds, threads, g_errors.load());
+    return g_errors.load() ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -83,5 +84,8 @@ int main(int argc, char** argv) {
     std::printf("files=%lld bytes=%lld nodes=%ld seconds=%.3f peak_rss_kib=%ld workers=%d denied=%d\n",
                 static_cast<long long>(root->file_count), static_cast<long long>(root->size),
                 count_nodes(root), seconds, peak_rss_kib(), scanner::worker_count(), progress.denied_count());
-    return 0;
+    // The program frees a tree it drops on the reaper's thread, where nobody waits for it; here
+    // the process ends without freeing it, so that its wall time is the scan's, as a peer's is.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

@@ -156,6 +156,7 @@ public:
     struct RestoreReport {
         std::vector<std::string> restored;                          // back at their paths, in record order
         std::vector<std::pair<std::string, std::string>> stayed;   // still in the trash, and why
+        std::vector<std::string> gone;   // no longer in the trash: restored or removed by another program
     };
 
     App();
@@ -804,6 +805,10 @@ public:
     mutable std::uint64_t m_lists_sorted = 0;   // calls of sorted(): what ordering the Tree view
                                                 // cost (observed by tests and benchmarks)
     std::set<std::uint64_t> m_expanded;      // ids of folders expanded in the Tree view
+    // The Tree view's column the keyboard focus stands on in the selected row (Ctrl+Left and
+    // Ctrl+Right; 0 Name): what a screen reader reads, and where the focus ring goes.
+    int m_tree_column = 0;
+    static constexpr int TREE_COLUMNS = 5;   // Name, Size, Files, Modified, Share
     FileNodePtr m_hovered;                   // set by on_motion; cleared by navigation and on_leave
     FileNodePtr m_selected;                  // set by select and search_jump_next
     double m_scroll = 0;                     // Tree view offset in pixels; scroll_by clamps it

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessible.h"
 #include "app.h"
 #include "commands.h"
 #include "commands.h"
@@ -514,9 +515,22 @@ void App::on_key(guint keyval, GdkModifierType state) {
         else move_selection(Step::Down);
         break;
     case GDK_KEY_Left:
-    case GDK_KEY_KP_Left: move_selection(Step::Left); break;
+    case GDK_KEY_KP_Left:
     case GDK_KEY_Right:
-    case GDK_KEY_KP_Right: move_selection(Step::Right); break;
+    case GDK_KEY_KP_Right:
+        // In the Tree view Ctrl moves between the selected row's cells; without it the arrows
+        // expand and collapse as they do in GTK's tree view.
+        if (ctrl && m_view_mode == ViewMode::Tree) {
+            const int column = std::clamp(m_tree_column + (is_right(keyval) ? 1 : -1), 0, TREE_COLUMNS - 1);
+            if (column != m_tree_column) {
+                m_tree_column = column;
+                a11y::notify(*this, a11y::Change::Focus);
+                request_repaint();
+            }
+        } else {
+            move_selection(is_right(keyval) ? Step::Right : Step::Left);
+        }
+        break;
     case GDK_KEY_Home:
     case GDK_KEY_KP_Home: move_selection(Step::First); break;
     case GDK_KEY_End:

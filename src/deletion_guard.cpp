@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -55,43 +54,93 @@ const std::vector<std::string>& protected_trees() {
     return trees;
 }
 
-// Folders named in the user's user-dirs.dirs file. Each counting line is KEY=VALUE with an
-// optionally quoted value that is "$HOME/..." or absolute; anything else is ignored.
-void add_user_dirs(const std::string& home, std::unordered_set<std::string>& out) {
-    std::ifstream in(home + "/.config/user-dirs.dirs");
-    if (!in) return;
-    std::string line;
-    while (std::getline(in, line)) {
+// The home folder as written and, when a link leads to it (a /home that is a link to /var/home),
+// where it really is: paths reached either way are judged alike.
+const std::vector<std::string>& home_forms() {
+    static const std::vector<std::string> forms = [] {
+        std::vector<std::string> f;
+        const std::string home = normalized_home();
+        if (home.empty()) return f;
+        f.push_back(home);
+        const std::string real = resolve(home);
+        if (real != home) f.push_back(real);
+        return f;
+    }();
+    return forms;
+}
+
+// The folder as named and where it really is (the same when no link leads there).
+void insert_both_forms(const std::string& path, std::unordered_set<std::string>& out) {
+    const std::string p = su::normalize_slashes(path);
+    out.insert(p);
+    out.insert(resolve(p));
+}
+
+}  // namespace
+
+std::vector<std::string> parse_user_dirs(const std::string& text, const std::string& home) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        std::string line = text.substr(at, nl - at);
+        at = nl + 1;
         if (line.empty() || line[0] == '#') continue;
         std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         std::string value = line.substr(eq + 1);
         if (value.size() > 1 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        // Both forms are normalised like every path compared against the set; otherwise a
-        // value written as "$HOME/Books/" would never match and would protect nothing.
-        if (su::starts_with(value, "$HOME/")) out.insert(su::normalize_slashes(home + value.substr(5)));
-        else if (su::starts_with(value, "/")) out.insert(su::normalize_slashes(value));
+        // Both forms are normalised like every path compared against them; otherwise a value
+        // written as "$HOME/Books/" would never match and would protect nothing.
+        if (su::starts_with(value, "$HOME/") && !home.empty()) out.push_back(su::normalize_slashes(home + value.substr(5)));
+        else if (su::starts_with(value, "/")) out.push_back(su::normalize_slashes(value));
     }
+    return out;
+}
+
+namespace {
+
+// A user-dirs.dirs file is a few lines; a larger one is not read.
+constexpr std::size_t USER_DIRS_READ_LIMIT = 64 * 1024;
+
+// Folders named in the user's user-dirs.dirs file, under every form of the home folder, each also
+// where it really is.
+void add_user_dirs(std::unordered_set<std::string>& out) {
+    const std::vector<std::string>& homes = home_forms();
+    if (homes.empty()) return;
+    std::string text;
+    if (!read_small_file(homes.front() + "/.config/user-dirs.dirs", USER_DIRS_READ_LIMIT, text)) return;
+    for (const std::string& home : homes)
+        for (const std::string& dir : parse_user_dirs(text, home)) insert_both_forms(dir, out);
 }
 
 const std::unordered_set<std::string>& protected_exact() {
     static const std::unordered_set<std::string> exact = [] {
         std::unordered_set<std::string> s = {"/",    "/home", "/root", "/var", "/opt",
                                              "/srv", "/tmp",  "/media", "/mnt"};
-        const std::string home = normalized_home();
-        if (!home.empty()) {
+        for (const std::string& home : home_forms()) {
             s.insert(home);
             for (const char* name :
                  {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos", "Templates",
                   "Public", ".config", ".local", ".local/share", ".cache", ".ssh", ".gnupg", ".var",
                   "snap"})
-                s.insert(su::normalize_slashes(home + "/" + name));
-            add_user_dirs(home, s);
+                insert_both_forms(home + "/" + name, s);
         }
+        add_user_dirs(s);
         return s;
     }();
     return exact;
+}
+
+// Where /home really is, when it is a link (image-based systems keep the homes in /var/home).
+const std::string& homes_folder() {
+    static const std::string real = [] {
+        const std::string r = resolve("/home");
+        return r == "/home" ? std::string() : r;
+    }();
+    return real;
 }
 
 bool in_protected_tree(const std::string& p) {
@@ -106,10 +155,11 @@ const char* judge(const std::string& p) {
     if (!is_writable_location(p)) return READ_ONLY;
     if (protected_exact().count(p) != 0) return PROTECTED_SYSTEM;
     if (in_protected_tree(p)) return PROTECTED_SYSTEM;
-    if (is_direct_child(p, "/home")) return OTHER_USERS_HOME;
-    // A proper ancestor of the home folder (for /data/users/ann: /data and /data/users).
-    const std::string home = normalized_home();
-    if (!home.empty() && p != home && su::is_within(home, p)) return PROTECTED_SYSTEM;
+    if (is_direct_child(p, "/home") || is_direct_child(p, homes_folder())) return OTHER_USERS_HOME;
+    // A proper ancestor of the home folder (for /data/users/ann: /data and /data/users), also of
+    // where it really is.
+    for (const std::string& home : home_forms())
+        if (p != home && su::is_within(home, p)) return PROTECTED_SYSTEM;
     return nullptr;
 }
 

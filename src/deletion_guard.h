@@ -2,6 +2,7 @@
 // The single authority on whether a path may be marked, trashed or deleted, and if not, why.
 // Safe on any thread (tables are built once).
 #include <string>
+#include <vector>
 
 namespace deletion_guard {
 
@@ -19,5 +20,9 @@ const char* classify(const std::string& path);
 // really is now (the kernel's path of the descriptor), and a mount point there is always
 // protected. File operations ask this after reaching the folder, just before they act.
 const char* classify_at(int parent_fd, const std::string& name);
+
+// The folders a user-dirs.dirs text names: each line KEY=VALUE with an optionally quoted value
+// that is "$HOME/..." (under `home`) or absolute, normalised; anything else is ignored.
+std::vector<std::string> parse_user_dirs(const std::string& text, const std::string& home);
 
 }  // namespace deletion_guard

@@ -146,8 +146,8 @@ FileCategory from_extension(const std::string& ext) {
     return it == t.end() ? FileCategory::Other : it->second;
 }
 
-FileCategory from_name_and_mode(const std::string& name, std::uint32_t mode) {
-    if (name.find(".so.") != std::string::npos) return FileCategory::App;   // libz.so.1.2.13
+FileCategory from_name_and_mode(std::string_view name, std::uint32_t mode) {
+    if (name.find(".so.") != std::string_view::npos) return FileCategory::App;   // libz.so.1.2.13
     if (name.size() >= 3 && name.compare(name.size() - 3, 3, ".so") == 0) return FileCategory::App;
     if (mode & 0111) return FileCategory::App;   // any execute bit
     return FileCategory::Other;

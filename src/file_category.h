@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class FileCategory : std::int32_t {
@@ -56,7 +57,7 @@ namespace category {
 // `ext` is lower-case without the dot (as su::extension_of returns it); unknown or "" -> Other.
 FileCategory from_extension(const std::string& ext);
 // App for shared libraries (".so", ".so.") and executables (any execute bit); else Other.
-FileCategory from_name_and_mode(const std::string& name, std::uint32_t mode);
+FileCategory from_name_and_mode(std::string_view name, std::uint32_t mode);
 // English legend label (a key for tr); "Other" for COUNT and beyond.
 const char* label_key(FileCategory c);
 double base_hue(FileCategory c);

@@ -1,6 +1,7 @@
 #include "junk_patterns.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -140,10 +141,72 @@ std::string_view window(const Trail& folder, std::string_view name) {
     return w;
 }
 
+// The first bytes of names() by length: most names are turned away here without hashing.
+struct NameFilter {
+    std::uint64_t first[kMaxName + 1][4] = {};
+    bool maybe(std::string_view name) const {
+        if (name.size() < kMinName || name.size() > kMaxName) return false;
+        const unsigned char c = static_cast<unsigned char>(name[0]);
+        return (first[name.size()][c >> 6] >> (c & 63)) & 1;
+    }
+};
+
+const NameFilter& name_filter() {
+    static const NameFilter filter = [] {
+        NameFilter f;
+        for (std::string_view n : names()) {
+            const unsigned char c = static_cast<unsigned char>(n[0]);
+            f.first[n.size()][c >> 6] |= std::uint64_t(1) << (c & 63);
+        }
+        return f;
+    }();
+    return filter;
+}
+
+// The entry names that can make a fragment (or a cache part) end within an entry's own text,
+// given that its folder's trail holds none that counts. An entry's name holds no slash, and its
+// text is the folder's tail (ending in a slash), the name and a slash: so a fragment ending in a
+// slash that ends past the tail is a suffix of that text, and its last component is the name
+// itself; a fragment without a slash at its end ("/.Trash-") has its only slash first and
+// starts at the tail's last byte, so the name starts with the rest of it. Cache parts behind a
+// sandbox fragment end in a slash too (one wholly inside the tail would have made the folder's
+// trail count already).
+struct Completions {
+    std::vector<std::string_view> whole;    // names that complete a fragment or a cache part
+    std::vector<std::string_view> starts;   // prefixes that do
+    bool exact = true;                      // false: some fragment fits neither rule; test all
+    bool maybe(std::string_view name) const {
+        if (!exact) return true;
+        for (std::string_view w : whole)
+            if (w == name) return true;
+        for (std::string_view p : starts)
+            if (name.substr(0, p.size()) == p) return true;
+        return false;
+    }
+};
+
+const Completions& completions() {
+    static const Completions c = [] {
+        Completions out;
+        auto add_whole = [&](std::string_view f) {   // f starts and ends with a slash
+            const std::size_t before = f.rfind('/', f.size() - 2);
+            out.whole.push_back(f.substr(before + 1, f.size() - before - 2));
+        };
+        for (std::string_view f : fragments()) {
+            if (f.size() >= 2 && f.front() == '/' && f.back() == '/') add_whole(f);
+            else if (f.front() == '/' && f.find('/', 1) == std::string_view::npos) out.starts.push_back(f.substr(1));
+            else out.exact = false;
+        }
+        for (std::string_view part : kCacheParts) add_whole(part);
+        return out;
+    }();
+    return c;
+}
+
 }  // namespace
 
 bool is_junk_name(std::string_view name) {
-    return name.size() >= kMinName && name.size() <= kMaxName && names().count(name) != 0;
+    return name_filter().maybe(name) && names().count(name) != 0;
 }
 
 Trail trail_of(const std::string& path) {
@@ -165,6 +228,7 @@ Trail trail_below(const Trail& folder, std::string_view name) {
 
 bool is_junk(const Trail& folder, std::string_view name) {
     if (is_junk_name(name) || folder.below) return true;
+    if (name.find('/') == std::string_view::npos && !completions().maybe(name)) return false;
     Trail t = folder;
     return advance(t, window(folder, name), folder.tail_len);
 }

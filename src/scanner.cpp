@@ -73,10 +73,13 @@ struct EntryStat {
     std::uint32_t uid = 0, gid = 0;
 };
 
+// What the walk reads of an entry's status (the device comes with every answer).
+constexpr unsigned STAT_MASK = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_SIZE | STATX_BLOCKS |
+                               STATX_MTIME | STATX_CTIME | STATX_MNT_ID;
+
 bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
     struct statx sx;
-    if (::statx(dirfd, name, flags | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_MNT_ID, &sx) != 0)
-        return false;
+    if (::statx(dirfd, name, flags | AT_STATX_SYNC_AS_STAT, STAT_MASK, &sx) != 0) return false;
     out.apparent = static_cast<std::int64_t>(sx.stx_size);
     out.disk = static_cast<std::int64_t>(sx.stx_blocks) * 512;
     out.mtime = sx.stx_mtime.tv_sec;
@@ -185,9 +188,45 @@ struct RawWalk {
     std::string root_name;
 };
 
+// Keeps the storage of the ScanNodes a thread frees for the next ones it makes. A folder's record
+// is made by the worker that lists its parent and freed by the one that completes it, nearly always
+// another: through the allocator, every worker freed into the others' arenas, and on all cores
+// those arenas' locks made up most of the time the workers slept. Every worker makes about as many
+// records as it frees, so a short list per thread serves nearly all of them.
+class NodeStore {
+public:
+    static constexpr std::size_t KEEP = 256;
+    ~NodeStore() {
+        for (void* p : m_free) ::operator delete(p);
+    }
+    void* take(std::size_t n) {
+        if (m_free.empty()) return ::operator new(n);
+        void* p = m_free.back();
+        m_free.pop_back();
+        return p;
+    }
+    void give(void* p) {
+        if (m_free.size() < KEEP) m_free.push_back(p);
+        else ::operator delete(p);
+    }
+    static NodeStore& mine() {
+        thread_local NodeStore store;
+        return store;
+    }
+
+private:
+    std::vector<void*> m_free;
+};
+
 // A folder during the walk. Written by the worker that creates it (identity, descriptor) before it
 // is queued, and then only by the worker that takes it from the queue (contents, flags).
 struct ScanNode {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers see every record's own allocation, and so every use after it was freed.
+#else
+    static void* operator new(std::size_t n) { return NodeStore::mine().take(n); }
+    static void operator delete(void* p) { NodeStore::mine().give(p); }
+#endif
     std::string name;         // display name (valid UTF-8)
     std::string disk_name;    // the name as read when it differs from `name` (not valid UTF-8)
     NodePlacePtr place;       // its display path; the nodes built from this folder share it
@@ -220,7 +259,8 @@ struct ScanNode {
     std::int64_t files_count = 0;
     std::int64_t files_newest = 0;
     std::unique_ptr<RawFolder> raw;   // walk_entries only
-    bool walked = false;      // read (or given up); set under the pool's lock (walk_entries)
+    // Read (or given up); set under the pool's lock, and read without it once set (walk_entries).
+    std::atomic<bool> walked{false};
     // Completion (scan only): the folder itself while it is read, plus each queued sub-folder
     // that is not complete yet. The worker that brings it to 0 finishes the folder.
     std::atomic<int> pending{1};
@@ -394,11 +434,12 @@ public:
     // walk_entries: blocks until `node` has been read (or given up). Past the backlog the
     // workers read only this folder, so the wait always ends.
     void wait_walked(const ScanNode& node) {
+        if (node.walked.load(std::memory_order_acquire)) return;
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (node.walked) return;
+        if (node.walked.load(std::memory_order_relaxed)) return;
         m_needed = &node;
         m_cv.notify_all();
-        m_walked_cv.wait(lock, [&] { return node.walked; });
+        m_walked_cv.wait(lock, [&] { return node.walked.load(std::memory_order_relaxed); });
         m_needed = nullptr;
     }
     // walk_entries: a folder holding `held` bytes was reported and freed.
@@ -416,6 +457,11 @@ private:
         std::string raw;           // the entry's name as read
         std::string shown;         // the entry's name made valid UTF-8
         std::vector<ScanNode*> found;   // new folders not yet queued
+        // Scan: the worker's own folders still to read, taken from the back (newest first). They
+        // go to the shared queue only when another worker waits for work (Pool::share).
+        std::vector<ScanNode*> own;
+        // walk_entries: folders of a chain read one after another, not yet marked walked.
+        std::vector<ScanNode*> chain;
         std::vector<const Leaf*> small;
         std::int64_t bytes = 0, files = 0;   // counted, not yet handed to the progress record
         RawEntry entry;            // walk_formatted: the entry being formatted
@@ -434,7 +480,7 @@ private:
     SkipReason skip_reason(std::uint64_t dev, const mounts::Mount* mount) const;
     // The mount holding a sub-folder of `folder` with status `st`, and whether it is repeated.
     MountEntry mount_of(const ScanNode& folder, const EntryStat& st, const NodePlacePtr& place) const;
-    void add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repaired);
+    void add_file(ScanNode& folder, const EntryStat& st, std::string_view shown, bool repaired);
     void add_raw(ScanNode& folder, Worker& w, const EntryStat& st);
     // walk_entries: counts what the folder holds until it is reported; walk_formatted first turns
     // its records into its text.
@@ -464,6 +510,8 @@ private:
     // workers read only the folder the calling thread waits for (m_needed, guarded by m_mutex),
     // so that memory stays bounded however far ahead of the report the walk could run.
     static constexpr long RAW_BACKLOG = 32L << 20;
+    // walk_entries: the most folders of a chain that one worker reads before the report gets them.
+    static constexpr std::size_t CHAIN_BATCH = 64;
     std::atomic<long> m_backlog{0};
     const ScanNode* m_needed = nullptr;
     std::mutex m_ordered_mutex;            // guards *m_ordered
@@ -489,7 +537,10 @@ private:
     ScanNode* take_ordered_locked(std::size_t at);
     std::vector<Queued> m_by_order;
     std::uint64_t m_seq = 0;
-    int m_active = 0;
+    int m_active = 0;   // workers holding folders to read (one in hand, or their own)
+    // Workers waiting for the queue; changed under m_mutex, read without it to decide to share.
+    std::atomic<int> m_waiting{0};
+    void share(Worker& w);
     bool m_done = false;
 };
 
@@ -515,30 +566,88 @@ void Pool::index_mounts(const ScanNode& root, const std::string& root_scan_path)
         m_mounts[static_cast<std::uint64_t>(id)].repeated = true;
 }
 
+// Each worker of a scan keeps the sub-folders it finds for itself and reads them newest first,
+// without a lock: a subtree is read by one worker while its entries are warm, and the shared queue
+// is visited only when a worker runs out of folders or another waits for work (then the waiting
+// ones get half of a worker's folders, the oldest, which hold the most below them). With one
+// shared stack, every folder went twice through its lock, and on all cores the workers queued
+// for it. walk_entries's folders all go through the queue, ordered by the report.
 void Pool::run() {
     Worker w;
+    ScanNode* node = nullptr;
     for (;;) {
-        ScanNode* node = nullptr;
-        {
+        if (!node && !w.own.empty()) {
+            node = w.own.back();
+            w.own.pop_back();
+        }
+        if (!node) {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_cv.wait(lock, [&] { return (node = take_locked()) != nullptr || (queue_empty_locked() && m_done); });
+            node = take_locked();
+            if (!node) {
+                m_waiting.fetch_add(1, std::memory_order_relaxed);
+                m_cv.wait(lock, [&] { return (node = take_locked()) != nullptr || (queue_empty_locked() && m_done); });
+                m_waiting.fetch_sub(1, std::memory_order_relaxed);
+            }
             if (!node) break;
             ++m_active;
         }
         process(*node, w);
         if (m_raw) finish_raw(*node, w);
         else complete(*node, w);   // `node` may be gone now
+        // walk_entries: a folder whose only sub-folder is new is followed by that sub-folder on
+        // the same worker, without the queue; the report gets the chain's folders together.
+        if (m_raw && w.found.size() == 1 && w.chain.size() < CHAIN_BATCH &&
+            m_backlog.load(std::memory_order_relaxed) < RAW_BACKLOG) {
+            w.chain.push_back(node);
+            node = w.found.front();
+            w.found.clear();
+            continue;
+        }
+        if (!m_raw) {
+            w.own.insert(w.own.end(), w.found.rbegin(), w.found.rend());
+            w.found.clear();
+            node = nullptr;
+            if (w.own.size() > 1 && m_waiting.load(std::memory_order_relaxed) > 0) share(w);
+            if (!w.own.empty()) continue;
+        }
+        // One trip through the lock ends the folder, queues its sub-folders (walk_entries) and
+        // takes the next folder.
+        const std::size_t queued = w.found.size();
         bool finished = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            --m_active;
-            if (m_raw) node->walked = true;
-            if (queue_empty_locked() && m_active == 0) m_done = finished = true;
+            if (m_raw) {
+                for (ScanNode* c : w.chain) c->walked.store(true, std::memory_order_release);
+                node->walked.store(true, std::memory_order_release);
+                for (auto it = w.found.rbegin(); it != w.found.rend(); ++it) push_ordered_locked(*it);
+            }
+            node = take_locked();
+            if (!node) {
+                --m_active;
+                if (queue_empty_locked() && m_active == 0) m_done = finished = true;
+            }
         }
+        w.found.clear();
+        w.chain.clear();
         if (m_raw) m_walked_cv.notify_all();
-        if (finished) m_cv.notify_all();
+        // Folders left in the queue beyond the one taken: wake as many workers.
+        const std::size_t left = node ? queued - std::min<std::size_t>(queued, 1) : queued;
+        if (finished || left > 1) m_cv.notify_all();
+        else if (left == 1) m_cv.notify_one();
     }
     if (w.files > 0 || w.bytes > 0) m_progress.add(w.bytes, w.files);
+}
+
+void Pool::share(Worker& w) {
+    const std::size_t give = w.own.size() / 2;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // The oldest first, so that the newest of them is taken first.
+        m_queue.insert(m_queue.end(), w.own.begin(), w.own.begin() + static_cast<std::ptrdiff_t>(give));
+    }
+    w.own.erase(w.own.begin(), w.own.begin() + static_cast<std::ptrdiff_t>(give));
+    if (give == 1) m_cv.notify_one();
+    else m_cv.notify_all();
 }
 
 // Takes the heap's element at `at` out of it.
@@ -704,16 +813,16 @@ struct Dirent64 {
     char d_name[1];
 };
 
-void Pool::add_file(ScanNode& folder, Worker& w, const EntryStat& st, bool repaired) {
+void Pool::add_file(ScanNode& folder, const EntryStat& st, std::string_view shown, bool repaired) {
     Leaf leaf;
     leaf.size = st.disk;
     leaf.modified = st.mtime;
     leaf.created = st.ctime;
     leaf.name_at = static_cast<std::uint32_t>(folder.names.size());
-    leaf.name_len = static_cast<std::uint16_t>(std::min<std::size_t>(w.shown.size(), 0xFFFF));
-    folder.names.append(w.shown, 0, leaf.name_len);
-    leaf.category = static_cast<std::uint8_t>(file_category(w.shown, st.mode));
-    leaf.is_junk = junk::is_junk(folder.trail, w.shown) ? 1 : 0;
+    leaf.name_len = static_cast<std::uint16_t>(std::min<std::size_t>(shown.size(), 0xFFFF));
+    folder.names.append(shown.substr(0, leaf.name_len));
+    leaf.category = static_cast<std::uint8_t>(file_category(shown, st.mode));
+    leaf.is_junk = junk::is_junk(folder.trail, shown) ? 1 : 0;
     leaf.linked = st.nlink > 1 ? 1 : 0;
     leaf.repaired = repaired ? 1 : 0;
     leaf.dropped = 0;
@@ -808,7 +917,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         // without the mount would count: its own blocks, as seen.
         if (why == SkipReason::Repeated) c.own_size = st.disk;
         if (m_raw) finish_raw(c, w);
-        c.walked = true;   // never queued
+        c.walked.store(true, std::memory_order_relaxed);   // never queued; published with its folder
         keep_child(folder, std::move(child));
         m_progress.add_skipped(why);
         return;
@@ -828,10 +937,10 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
     folder.pending.fetch_add(1, std::memory_order_relaxed);   // before any worker can see it
     keep_child(folder, std::move(child));
     w.found.push_back(&c);
-    // Queued in small batches: fewer trips through the queue's lock, and the first batch of a
-    // wide folder reaches idle workers early. walk_entries queues a folder's sub-folders
-    // together, so that they are taken in the order it reports them.
-    if (w.found.size() >= 16 && !m_raw) push_all(w.found);
+    // While another worker waits, a wide folder's sub-folders reach it in small batches, before
+    // the folder is read to its end. walk_entries queues a folder's sub-folders together, so that
+    // they are taken in the order it reports them.
+    if (!m_raw && w.found.size() >= 4 && m_waiting.load(std::memory_order_relaxed) > 0) push_all(w.found);
 }
 
 void Pool::process(ScanNode& folder, Worker& w) {
@@ -883,30 +992,37 @@ void Pool::process(ScanNode& folder, Worker& w) {
             if (unsearchable) break;
             continue;   // the entry vanished meanwhile
         }
-        w.raw.assign(nm);
         const bool is_dir = S_ISDIR(st.mode);
         if (m_raw && !is_dir) {
+            w.raw.assign(nm);
             add_raw(folder, w, st);
             bytes += st.disk;
             ++files;
             continue;
         }
         if (!is_dir && st.disk <= 0) continue;
-        bool valid = su::is_valid_utf8(w.raw);
-        if (valid) w.shown.assign(w.raw);
-        else w.shown = su::sanitize_utf8(w.raw);
+        const std::string_view name(nm);
+        const bool valid = su::is_valid_utf8(name);
         if (is_dir) {
+            w.raw.assign(name);
+            if (valid) w.shown.assign(name);
+            else w.shown = su::sanitize_utf8(w.raw);
             add_folder(folder, fd, w, st, valid);
             continue;
         }
         if (folder.leaves.empty()) folder.leaves.reserve(count);
-        add_file(folder, w, st, !valid);
+        if (valid) {
+            add_file(folder, st, name, false);
+        } else {
+            w.raw.assign(name);
+            w.shown = su::sanitize_utf8(w.raw);
+            add_file(folder, st, w.shown, true);
+        }
         bytes += st.disk;
         ++files;
     }
     close_fd(folder);
-    if (m_raw) share_order(*folder.raw, w.found);
-    push_all(w.found);
+    if (m_raw) share_order(*folder.raw, w.found);   // queued by run(), with the folder's end
     if (unsearchable) {
         folder.denied = true;
         m_progress.add_denied();
@@ -954,8 +1070,17 @@ FileCategory dominant_category(const std::vector<FileNodePtr>& children) {
     return static_cast<FileCategory>(best);
 }
 
-FileCategory file_category(const std::string& name, std::uint32_t mode) {
-    FileCategory c = category::from_extension(su::extension_of(name));
+FileCategory file_category(std::string_view name, std::uint32_t mode) {
+    // su::extension_of's rule on a view: the lower-cased text after the last dot, none for dot
+    // files and "file.". Runs for every file of a scan: short extensions need no allocation.
+    std::string ext;
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot != 0 && dot + 1 < name.size()) {
+        ext.assign(name, dot + 1);
+        for (char& ch : ext)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    FileCategory c = category::from_extension(ext);
     return c == FileCategory::Other ? category::from_name_and_mode(name, mode) : c;
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_node.h"
@@ -152,7 +153,7 @@ bool walk_formatted(const std::string& root_path, ScanProgress& progress, const 
 // scans), so that a tree looks the same whoever built it ----
 
 // A file's kind: by its extension, else by its name and mode bits (0 when the mode is unknown).
-FileCategory file_category(const std::string& name, std::uint32_t mode);
+FileCategory file_category(std::string_view name, std::uint32_t mode);
 // A folder's kind: the category with the most bytes among the children of positive size (a
 // group counts as Other); Folder when there is none.
 FileCategory dominant_category(const std::vector<FileNodePtr>& children);

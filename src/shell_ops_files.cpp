@@ -22,6 +22,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "deletion_guard.h"
 #include "i18n.h"
@@ -47,6 +48,7 @@ constexpr const char* MSG_IN_TRASH = "Items inside a trash cannot be moved to a 
 constexpr const char* MSG_LINKED = "A folder on the way to this item is a symbolic link";
 constexpr const char* MSG_MOUNT_INSIDE =
     "Not completely removed: another file system is mounted inside and was left as it is";
+constexpr const char* MSG_MOUNT_BELOW = "Not moved: another file system is mounted inside";
 constexpr const char* MSG_PLACE_TAKEN = "Another item now has its original name";
 constexpr const char* MSG_PARENT_GONE = "The folder it came from no longer exists";
 constexpr const char* MSG_RECORD_MISMATCH = "The trash no longer holds this item";
@@ -154,6 +156,27 @@ std::string home_trash_path() {
     return data.empty() ? std::string() : su::normalize_slashes(data + "/Trash");
 }
 
+// Where the home trash really is when a link leads to it (a linked home or data folder); "" when
+// that is where it is written to be. Kept for the last data folder asked about, since the
+// reclaimable walk asks for every candidate.
+std::string home_trash_resolved() {
+    static std::mutex mutex;
+    static std::string asked, answer;
+    const std::string written = home_trash_path();
+    if (written.empty()) return {};
+    std::lock_guard<std::mutex> lock(mutex);
+    if (written != asked) {
+        asked = written;
+        answer.clear();
+        std::unique_ptr<char, decltype(&std::free)> real(::realpath(su::parent_of(written).c_str(), nullptr), &std::free);
+        if (real) {
+            const std::string r = su::normalize_slashes(su::join_path(real.get(), "Trash"));
+            if (r != written) answer = r;
+        }
+    }
+    return answer;
+}
+
 const std::string& uid_text() {
     static const std::string uid = std::to_string(::getuid());
     return uid;
@@ -167,6 +190,8 @@ std::string trash_folder_of(const std::string& raw, bool own_only) {
     if (p.empty() || p[0] != '/') return {};
     const std::string home = home_trash_path();
     if (!home.empty() && su::is_within(p, home)) return home;
+    const std::string home_real = home_trash_resolved();
+    if (!home_real.empty() && su::is_within(p, home_real)) return home_real;
     const mounts::Mount* m = mounts::for_path(p);
     if (!m) return {};
     const std::string top = su::normalize_slashes(m->point);
@@ -373,6 +398,14 @@ std::string record_path(const std::string& text) {
     return {};
 }
 
+// Whether the kernel's mount table (read anew when it changed) has a mount at `real_path` (a
+// path with its links resolved) or anywhere below it.
+bool has_mount_at_or_below(const std::string& real_path) {
+    for (const mounts::Mount& m : mounts::all())
+        if (su::is_within(su::normalize_slashes(m.point), real_path)) return true;
+    return false;
+}
+
 // Where an item is: its folder opened without following links, and its name there.
 struct Place {
     Fd parent;
@@ -527,6 +560,14 @@ TrashOutcome trash_one(const std::string& path, TrashCache& cache, std::vector<T
     Identity item;
     if (!safe_fs::identify(pl.parent.get(), pl.name.c_str(), item)) return fail_errno(errno);
     if (const char* why = deletion_guard::classify_at(pl.parent.get(), pl.name)) return fail_with(why);
+    // The same test where the item really is: a trash reached through a linked folder.
+    const std::string real_parent = safe_fs::path_of(pl.parent.get());
+    const std::string real_item = su::join_path(real_parent, pl.name);
+    if (!real_parent.empty() && !trash_folder_of(real_item, false).empty())
+        return fail_with(MSG_IN_TRASH, TrashFail::NoTrash);
+    // A rename would carry a mount along into the trash, where emptying it later would reach
+    // into the mounted volume.
+    if (real_parent.empty() || has_mount_at_or_below(real_item)) return fail_with(MSG_MOUNT_BELOW);
     if (running_in_snap() || running_in_flatpak()) {
         PortalOutcome o = trash_via_portal(path);
         if (o == PortalOutcome::Moved) return {};
@@ -801,6 +842,7 @@ RestoreResult restore_from_trash(const std::vector<TrashRecord>& records) {
     for (const TrashRecord& rec : records) {
         auto keep = [&](const char* msg) {
             r.not_restored.push_back(rec.original);
+            if (msg == MSG_RECORD_MISMATCH) r.gone.push_back(rec.original);
             f.add(tr(msg));
         };
         const std::string tpath = su::normalize_slashes(rec.trash_dir);

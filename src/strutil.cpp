@@ -116,7 +116,7 @@ std::string truncate_utf8(const std::string& s, std::size_t max_bytes) {
     return s.substr(0, n);
 }
 
-bool is_valid_utf8(const std::string& s) {
+bool is_valid_utf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const std::size_t n = s.size();
     std::size_t i = 0;

@@ -26,7 +26,7 @@ std::string extension_of(const std::string& name);
 std::string truncate_utf8(const std::string& s, std::size_t max_bytes);
 // Well-formed UTF-8 by GLib's rules (g_utf8_validate): no overlong forms, no encoded surrogates,
 // nothing above U+10FFFF. A NUL byte counts as a character.
-bool is_valid_utf8(const std::string& s);
+bool is_valid_utf8(std::string_view s);
 // `s` when valid; otherwise each offending byte becomes U+FFFD and scanning resynchronises.
 std::string sanitize_utf8(const std::string& s);
 // `s` as one line for display: a line feed (and the other line ends Pango breaks at: U+0085,
