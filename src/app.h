@@ -1036,7 +1036,8 @@ public:
     // ---- Layout rectangles and hit targets (app_render.cpp, every frame) ----
     RectF m_r_toolbar, m_r_pathbar, m_r_denied, m_r_content, m_r_freed, m_r_basket, m_r_legend, m_r_status;
     std::vector<HitTarget> m_targets;        // emptied at the start of every frame
-    std::vector<Crumb> m_crumbs_hidden;      // path-bar crumbs that did not fit this frame
+    std::vector<Crumb> m_crumbs_hidden;      // path-bar crumbs that did not fit this frame (those the menu offers)
+    std::size_t m_crumbs_measured = 0;       // crumbs draw_path_bar measured in the last frame
     std::vector<TreemapTile> m_tiles;        // layout of the shown folder (compute_layout)
     RectF m_tiles_strip;                     // the small-tile strip and the band before it
     RectF m_tiles_band;                      // (compute_layout, with m_tiles); zero when none

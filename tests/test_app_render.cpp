@@ -1115,3 +1115,63 @@ TEST_F(Chrome, NamesOfShortLinesAreSetAsOneLineWithBoundedWork) {
         EXPECT_LE(a.measure_text(shown, App::Font::Body), 300);
     }
 }
+
+// A folder 100,000 levels down, shown and hovered in both views: the path bar measures the crumbs
+// it can show (from the shown folder back), every painter sets a bounded number of texts, and
+// the overflow menu offers a bounded number of the hidden ones, whatever the depth.
+TEST_F(Chrome, AHundredThousandLevelsDeepFolderIsHoveredWithBoundedWork) {
+    constexpr int LEVELS = 100'000;
+    std::vector<NodePlacePtr> places{make_place(nullptr, "/deep")};
+    for (int i = 0; i < LEVELS; ++i) places.push_back(make_place(places.back(), "level-" + std::to_string(i)));
+    auto bottom_folder = std::make_shared<FileNode>();
+    bottom_folder->name = "level-" + std::to_string(LEVELS - 1);
+    bottom_folder->place = places.back();
+    bottom_folder->is_directory = true;
+    for (int i = 0; i < 30; ++i) {
+        auto f = std::make_shared<FileNode>();
+        f->name = "file-" + std::to_string(i) + ".bin";
+        f->place = make_place(places.back(), f->name);
+        f->size = 1'000'000 - i;
+        f->file_count = 1;
+        f->seal();
+        bottom_folder->size += f->size;
+        bottom_folder->file_count += 1;
+        bottom_folder->children.push_back(std::move(f));
+    }
+    bottom_folder->seal();
+    FileNodePtr node = bottom_folder;
+    for (int i = LEVELS - 1; i >= 0; --i) {
+        auto d = std::make_shared<FileNode>();
+        d->name = i == 0 ? "deep" : "level-" + std::to_string(i - 1);
+        d->place = places[(std::size_t)i];
+        d->is_directory = true;
+        d->size = node->size;
+        d->file_count = node->file_count;
+        d->children.push_back(std::move(node));
+        d->seal();
+        node = std::move(d);
+    }
+    App a;
+    fixture::install_root(a, node);
+    // Entered one level at a time, as the keyboard or a click on each folder would.
+    for (FileNodePtr n = node->children[0]; n->is_directory; n = n->children[0]) a.m_path.push_back(n);
+    ASSERT_EQ(a.m_path.size(), (std::size_t)LEVELS);
+    for (ViewMode mode : {ViewMode::Map, ViewMode::Tree}) {
+        SCOPED_TRACE(mode == ViewMode::Map ? "Map" : "Tree");
+        a.m_view_mode = mode;
+        fixture::paint(a, 1100, 720);
+        for (int move = 0; move < 3; ++move) {
+            const std::uint64_t before = a.m_text_layouts_made;
+            a.on_motion(200 + 150 * move, 300);
+            fixture::paint(a, 1100, 720);
+            EXPECT_LE(a.m_crumbs_measured, 40u);
+            EXPECT_LE(a.m_crumbs_hidden.size(), 64u + 2u);
+            EXPECT_LE(a.m_text_layouts_made - before, 80u);
+        }
+    }
+    // The menu's last entry is the folder just before the first crumb shown.
+    ASSERT_FALSE(a.m_crumbs_hidden.empty());
+    EXPECT_EQ(a.m_crumbs_hidden.back().act, App::Act::Breadcrumb);
+    EXPECT_GT(a.m_crumbs_hidden.back().index, LEVELS - 40);
+    while (!a.m_path.empty()) a.m_path.pop_back();
+}
