@@ -52,10 +52,23 @@ gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpoin
                                !app->m_dialog_rect.contains(event->x, event->y);
     if (fresh_overlay) return TRUE;
     if (event->type == GDK_BUTTON_PRESS && (event->button == 1 || event->button == 3)) {
-        app->on_press(event->x, event->y, event->button);
+        app->on_press(event->x, event->y, event->button, (event->state & GDK_SHIFT_MASK) != 0);
+    } else if (event->type == GDK_BUTTON_PRESS && event->button == 2) {
+        // The middle button pastes the PRIMARY selection where it is pressed in the search field.
+        const HitTarget* hit = app->target_at(event->x, event->y);
+        if (hit && hit->act == Act::SearchField && app->m_overlay == Overlay::None) {
+            app->search_pointer_press(event->x, false, false);
+            app->m_search_dragging = false;
+            app->paste_into_search(true);
+        }
     } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1) {
         // The double click acts now; the release that ends it chooses nothing more.
         app->m_press = Press{};
+        const HitTarget* hit = app->target_at(event->x, event->y);
+        if (hit && hit->act == Act::SearchField && app->m_overlay == Overlay::None) {
+            app->search_pointer_press(event->x, false, true);   // a word
+            return TRUE;
+        }
         if (app->m_overlay != Overlay::None) return TRUE;
         // Nothing behind an overlay is activated. The hover is refreshed from the press first:
         // when the first press closed an overlay, no motion has updated it since it opened.
@@ -83,7 +96,7 @@ App::Press App::press_at(double x, double y, guint button) const {
     return p;
 }
 
-void App::on_press(double x, double y, guint button) {
+void App::on_press(double x, double y, guint button, bool shift) {
     // The right button opens the menu of what it is pressed on at once, as context menus do.
     if (button == 3) {
         m_press = Press{};
@@ -91,9 +104,13 @@ void App::on_press(double x, double y, guint button) {
         return;
     }
     m_press = press_at(x, y, button);
+    // In the search field the press places the caret (Shift: extends the selection) and a drag
+    // selects, as in a GTK entry; its release gives the field the focus.
+    if (m_press.act == Act::SearchField && m_overlay == Overlay::None) search_pointer_press(x, shift, false);
 }
 
 void App::on_release(double x, double y, guint button) {
+    if (button == 1) m_search_dragging = false;
     const Press pressed = m_press;
     m_press = Press{};
     if (pressed.button == 0 || pressed.button != button) return;
@@ -139,6 +156,12 @@ void App::on_motion(double x, double y) {
     m_hover_x = x;
     m_hover_y = y;
     m_pointer_inside = true;
+    if (m_search_dragging && m_search_open) {
+        text_edit::State s = search_edit_state();
+        text_edit::place(s, search_offset_at(x), true);
+        set_search_edit(std::move(s));
+        return;
+    }
     if (m_overlay == Overlay::Menu) {
         int hover = -1;
         for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
@@ -289,6 +312,10 @@ void App::on_click(double x, double y, bool right) {
         default: dismiss(); break;
         }
         return;
+    case Overlay::Sizes:
+        if (t.act == Act::DialogButton) close_overlay();
+        else dismiss();
+        return;
     case Overlay::Largest:
         switch (t.act) {
         case Act::LargestRow: show_largest_entry(t.index); break;
@@ -361,6 +388,8 @@ void App::on_click(double x, double y, bool right) {
         if (t.node) copy_text(t.node->name);
         break;
     case Act::DetailsCopyPath: copy_path(t.node); break;
+    case Act::TypesRow: pick_types_line(t.index); break;
+    case Act::TypesSort: sort_types(t.index); break;
     case Act::Tile:
     case Act::TreeRow:
         set_focus(FocusStop{});   // the keys walk the view again
@@ -374,11 +403,15 @@ void App::on_click(double x, double y, bool right) {
     case Act::ViewTree:
         if (m_view_mode != ViewMode::Tree) set_view_mode(ViewMode::Tree);
         break;
-    case Act::SortColumn:
-        m_sort.select(static_cast<SortField>(t.index));
+    case Act::SortColumn: {
+        // From the order shown: outside the Growth mode a kept "Change" shows as by size.
+        TreeSort sort = view_sort();
+        sort.select(static_cast<SortField>(t.index));
+        m_sort = sort;
         save_view_settings();
         request_repaint();
         break;
+    }
     case Act::TreeDisclosure:
         if (t.node) set_expanded(t.node, m_expanded.count(t.node->id) == 0);
         break;
@@ -441,26 +474,9 @@ void App::on_key(guint keyval, GdkModifierType state) {
             search_jump_next();
             return;
         }
-        if (keyval == GDK_KEY_BackSpace) {
-            if (!m_search_query.empty()) {
-                const char* begin = m_search_query.c_str();
-                const char* prev = g_utf8_find_prev_char(begin, begin + m_search_query.size());
-                m_search_query.resize(prev ? (std::size_t)(prev - begin) : 0);
-                update_search();
-            }
-            return;
-        }
-        // Characters typed with Ctrl or Alt held are shortcuts (Ctrl+Q, the menu mnemonics),
-        // not text for the query.
-        gunichar ch = gdk_keyval_to_unicode(keyval);
-        if (ch > 31 && ch != 127 && !ctrl && !alt) {
-            char buf[8];
-            int n = g_unichar_to_utf8(ch, buf);
-            m_search_query.append(buf, (std::size_t)n);
-            update_search();
-            return;
-        }
-        // Arrows, paging, F5, Delete … fall through to the normal keys.
+        // Text, its editing keys and the clipboard; with the focus in the field, the caret keys.
+        if (search_field_key(keyval, state, m_focus.act == Act::SearchField)) return;
+        // Up, Down, paging, F5, Delete at the end … fall through to the normal keys.
     }
 
     // 3. An open overlay takes its keys and swallows everything else. A menu moves its
@@ -488,7 +504,10 @@ void App::on_key(guint keyval, GdkModifierType state) {
         return;
     }
 
-    // 4. Normal keys.
+    // 4. The File types panel's keys while it shows (its rows, Return, Escape).
+    if (types_key(keyval)) return;
+
+    // 5. Normal keys.
     const double page = 0.9 * m_r_content.h;
     switch (keyval) {
     case GDK_KEY_Return:
@@ -545,6 +564,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
         if (!m_scanning) rescan();
         break;
     case GDK_KEY_F9: set_details_panel(!m_details_open); break;
+    case GDK_KEY_F3: set_types_panel(!m_types_open); break;
     case GDK_KEY_Delete: {
         FileNodePtr node = m_selected ? m_selected : m_hovered;
         if (node) toggle_basket(node);
