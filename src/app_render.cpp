@@ -793,7 +793,7 @@ void App::draw_path_bar() {
     auto crumb_at = [&](std::size_t i) {
         if (i < top.size()) return top[i];
         const std::size_t k = i - top.size();
-        return Crumb{m_path[k] ? m_path[k]->name : std::string(), Act::Breadcrumb, (int)k};
+        return Crumb{m_path[k] ? shown_name(*m_path[k]) : std::string(), Act::Breadcrumb, (int)k};
     };
 
     // Fitting: the leading crumbs fold into "…" until the rest fits; the shown folder stays.
