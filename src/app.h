@@ -709,6 +709,8 @@ public:
     double draw_segments(double x, const char* const* labels, const Act* acts, int count, int selected,
                          double pad = 12, double gap = 14);
     PangoLayout* layout_for(const std::string& text, Font font) const;
+    // Width in pixels of `text` set as one line. Beyond the first 8 KB, a width past 8,192 pixels
+    // is a lower bound: a text that long is not set whole just to be measured.
     double measure_text(const std::string& text, Font font) const;
     double font_height(Font font) const;
     std::string truncate_to_width(const std::string& text, Font font, double max_width) const;
@@ -877,6 +879,7 @@ public:
     std::int64_t m_unknown_glyphs = 0;
     mutable TextCache m_text_cache;          // shaped layouts and shortened texts between frames
     mutable std::uint64_t m_text_layouts_made = 0;   // layouts layout_for made: the texts Pango set
+    mutable std::uint64_t m_text_bytes_laid_out = 0; // bytes of those texts (layout_for)
                                                      // (observed by tests)
     PaintLog* m_paint_log = nullptr;         // set by paint_band while a painter runs dry: primitives
                                              // log their calls instead of painting
@@ -1194,7 +1197,8 @@ public:
     // ---- Layout rectangles and hit targets (app_render.cpp, every frame) ----
     RectF m_r_toolbar, m_r_pathbar, m_r_denied, m_r_content, m_r_freed, m_r_basket, m_r_legend, m_r_status;
     std::vector<HitTarget> m_targets;        // emptied at the start of every frame
-    std::vector<Crumb> m_crumbs_hidden;      // path-bar crumbs that did not fit this frame
+    std::vector<Crumb> m_crumbs_hidden;      // path-bar crumbs that did not fit this frame (those the menu offers)
+    std::size_t m_crumbs_measured = 0;       // crumbs draw_path_bar measured in the last frame
     std::vector<TreemapTile> m_tiles;        // layout of the shown folder (compute_layout)
     RectF m_tiles_strip;                     // the small-tile strip and the band before it
     RectF m_tiles_band;                      // (compute_layout, with m_tiles); zero when none

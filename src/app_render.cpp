@@ -18,6 +18,7 @@
 #include "format.h"
 #include "i18n.h"
 #include "paths.h"
+#include "strutil.h"
 #include "text_fit.h"
 #include "theme.h"
 #include "tile_color.h"
@@ -147,6 +148,11 @@ void validate_text_cache(const App& app) {
                               i18n.ui_font_family(), i18n.mono_font_family(), i18n.is_rtl());
 }
 
+// A text longer than MEASURE_WINDOW_BYTES is measured by its start first; when that is wider than
+// MEASURE_BEYOND_PIXELS, its width is given as that of the start (a lower bound).
+constexpr std::size_t MEASURE_WINDOW_BYTES = 8192;
+constexpr int MEASURE_BEYOND_PIXELS = 8192;   // wider than any screen
+
 // Widths of at most this many pixels are keys of the shortened-text table.
 constexpr double MAX_KEYED_WIDTH = 1 << 20;
 
@@ -168,8 +174,10 @@ text_fit::Ruler text_ruler(const App& app, App::Font font) {
 
 // Shortened texts are kept by the width in whole pixels: a text fits when its pixel width is at
 // most max_width, which only its integer part decides.
-std::string shorten(const App& app, int kind, const std::string& text, App::Font font, double max_width) {
+std::string shorten(const App& app, int kind, const std::string& given, App::Font font, double max_width) {
     if (max_width <= 0) return {};
+    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string& text = converted.empty() ? given : converted;
     const bool keyed = text.size() <= TextCache::MAX_KEY_BYTES && max_width < MAX_KEYED_WIDTH;
     const int width = keyed ? (int)std::floor(max_width) : 0;
     if (keyed) {
@@ -194,6 +202,7 @@ using paint::rect;
 // Every text Pango sets is made here, so m_text_layouts_made counts what shaping costs.
 PangoLayout* App::layout_for(const std::string& text, Font font) const {
     ++m_text_layouts_made;
+    m_text_bytes_laid_out += text.size();
     PangoLayout* layout = pango_layout_new(m_pango ? m_pango : fallback_context());
     pango_layout_set_text(layout, text.c_str(), (int)text.size());
     FontSpec spec = font_spec(font);
@@ -216,8 +225,23 @@ const TextCache::Shaped* App::shaped_text(const std::string& text, Font font) co
 
 void App::clear_text_cache() { m_text_cache.clear(); }
 
-double App::measure_text(const std::string& text, Font font) const {
+// Labels are set as one line (su::one_line): whatever a name holds, it starts no new line or
+// paragraph, so the work per label follows the width it is given.
+double App::measure_text(const std::string& given, Font font) const {
+    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string& text = converted.empty() ? given : converted;
     if (const TextCache::Shaped* s = shaped_text(text, font)) return s->width;
+    if (text.size() > MEASURE_WINDOW_BYTES) {
+        // Its start alone is wider than any window: that is all a painter needs to know, and the
+        // rest of a text of any length is not set.
+        std::size_t at = MEASURE_WINDOW_BYTES;
+        while (at > 0 && ((unsigned char)text[at] & 0xC0) == 0x80) --at;
+        PangoLayout* head = layout_for(text.substr(0, at), font);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(head, &w, &h);
+        g_object_unref(head);
+        if (w > MEASURE_BEYOND_PIXELS) return w;
+    }
     PangoLayout* layout = layout_for(text, font);
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
@@ -376,8 +400,10 @@ double App::draw_label(const std::string& text, Font font, const RectF& r, const
     return draw_label_rgb(text, font, r, c, alpha);
 }
 
-double App::draw_label_rgb(const std::string& text, Font font, const RectF& r, const Rgb& rgb, double alpha) {
-    if (text.empty() || !m_cr) return 0;
+double App::draw_label_rgb(const std::string& given, Font font, const RectF& r, const Rgb& rgb, double alpha) {
+    if (given.empty() || !m_cr) return 0;
+    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string& text = converted.empty() ? given : converted;
     const TextCache::Shaped* s = shaped_text(text, font);
     PangoLayout* layout = s ? s->layout : layout_for(text, font);
     int tw = 0, th = 0;
@@ -746,25 +772,29 @@ void App::draw_path_bar() {
     if (!m_root) return;
 
     // The crumbs: the scan root's ancestors (a click rescans there), the scan root, the entered
-    // folders below it.
-    std::vector<Crumb> crumbs;
+    // folders below it. The entered folders are looked at from the shown one back, and only as
+    // far as the bar holds them: a path of any depth costs what is shown.
+    std::vector<Crumb> top;
     std::string p = m_root->path();
     while (p.size() > 1 && p.back() == '/') p.pop_back();   // "/home/ann/" names /home/ann
     if (p == "/" || p.empty()) {
-        crumbs.push_back(Crumb{"/", Act::Breadcrumb, -1});
+        top.push_back(Crumb{"/", Act::Breadcrumb, -1});
     } else {
-        crumbs.push_back(Crumb{"/", Act::ScanAncestor, 1});
+        top.push_back(Crumb{"/", Act::ScanAncestor, 1});
         std::size_t prev = 0;
         for (std::size_t pos = p.find('/', 1); pos != std::string::npos; pos = p.find('/', pos + 1)) {
             std::string part = p.substr(prev + 1, pos - prev - 1);
-            if (!part.empty()) crumbs.push_back(Crumb{part, Act::ScanAncestor, (int)pos});
+            if (!part.empty()) top.push_back(Crumb{part, Act::ScanAncestor, (int)pos});
             prev = pos;
         }
-        crumbs.push_back(Crumb{p.substr(prev + 1), Act::Breadcrumb, -1});
+        top.push_back(Crumb{p.substr(prev + 1), Act::Breadcrumb, -1});
     }
-    for (std::size_t i = 0; i < m_path.size(); ++i) {
-        crumbs.push_back(Crumb{m_path[i] ? shown_name(*m_path[i]) : std::string(), Act::Breadcrumb, (int)i});
-    }
+    const std::size_t count = top.size() + m_path.size();
+    auto crumb_at = [&](std::size_t i) {
+        if (i < top.size()) return top[i];
+        const std::size_t k = i - top.size();
+        return Crumb{m_path[k] ? shown_name(*m_path[k]) : std::string(), Act::Breadcrumb, (int)k};
+    };
 
     // Fitting: the leading crumbs fold into "…" until the rest fits; the shown folder stays.
     // The right end is left to the "In file manager" link: 90 pixels, or the link's own width
@@ -772,28 +802,70 @@ void App::draw_path_bar() {
     const char* reveal = tr("In file manager");
     const double rw = measure_text(reveal, Font::Caption);
     const double avail = m_width - 24 - std::max(90.0, rw);
-    std::vector<std::string> labels;
-    std::vector<double> widths;
-    for (const Crumb& c : crumbs) {
-        labels.push_back(truncate_to_width(c.label, Font::Caption, CRUMB_MAX_W));
-        widths.push_back(measure_text(labels.back(), Font::Caption));
-    }
     const double more_w = measure_text(ELLIPSIS, Font::Caption);
     // The shown folder's own figures follow its crumb and count into its width when fitting, so
     // the leading crumbs fold first.
     const FileNodePtr shown = current();
     const std::string totals = shown ? folder_totals_text(*shown) : std::string();
     const double totals_w = totals.empty() ? 0 : measure_text(totals, Font::Caption);
-    if (!widths.empty() && totals_w > 0) widths.back() += CRUMB_TOTALS_GAP + totals_w;
-    std::size_t first = 0;
-    auto total_from = [&](std::size_t f) {
-        double t = 0;
-        for (std::size_t i = f; i < crumbs.size(); ++i) t += widths[i] + (i > f ? CRUMB_GAP : 0);
-        if (f > 0) t += more_w + CRUMB_GAP;
-        return t;
+    // Labels and widths of crumbs first .. count-1, gathered from the end (so reversed until done).
+    std::vector<std::string> labels;
+    std::vector<double> widths;
+    auto measure = [&](std::size_t i) {
+        labels.push_back(truncate_to_width(crumb_at(i).label, Font::Caption, CRUMB_MAX_W));
+        widths.push_back(measure_text(labels.back(), Font::Caption));
+        ++m_crumbs_measured;
     };
-    while (12 + total_from(first) > avail && crumbs.size() - first > 1) ++first;
-    m_crumbs_hidden.assign(crumbs.begin(), crumbs.begin() + (std::ptrdiff_t)first);
+    m_crumbs_measured = 0;
+    measure(count - 1);
+    if (totals_w > 0) widths.back() += CRUMB_TOTALS_GAP + totals_w;
+    // Crumbs first .. count-1 fit after "…" while 12 + their widths and gaps + "…" fit in avail;
+    // with every crumb shown there is no "…", which the first crumb may be narrower than.
+    std::size_t first = count - 1;
+    double rest = widths.back();
+    while (first > 0) {
+        measure(first - 1);
+        const double with = rest + widths.back() + CRUMB_GAP;
+        const bool fits = first - 1 == 0 ? 12 + with <= avail : 12 + with + more_w + CRUMB_GAP <= avail;
+        if (!fits) {
+            const double w1 = widths.back();
+            labels.pop_back();
+            widths.pop_back();
+            // Crumb 1 did not fit after "…"; all of them may still fit where crumb 0 is narrower.
+            if (first == 2) {
+                measure(0);
+                if (12 + rest + w1 + CRUMB_GAP + widths.back() + CRUMB_GAP <= avail) {
+                    const std::string l0 = labels.back();
+                    const double w0 = widths.back();
+                    labels.pop_back();
+                    widths.pop_back();
+                    labels.push_back(truncate_to_width(crumb_at(1).label, Font::Caption, CRUMB_MAX_W));
+                    widths.push_back(w1);
+                    labels.push_back(l0);
+                    widths.push_back(w0);
+                    first = 0;
+                } else {
+                    labels.pop_back();
+                    widths.pop_back();
+                }
+            }
+            break;
+        }
+        rest = with;
+        --first;
+    }
+    std::reverse(labels.begin(), labels.end());
+    std::reverse(widths.begin(), widths.end());
+    // The overflow menu: the scan root's ancestors and the scan root, then the entered folders
+    // nearest to the shown ones (a bounded number of them, whatever the depth).
+    constexpr std::size_t MENU_ENTERED_MAX = 64;
+    m_crumbs_hidden.clear();
+    for (std::size_t i = 0; i < std::min(first, top.size()); ++i) m_crumbs_hidden.push_back(top[i]);
+    if (first > top.size()) {
+        const std::size_t hidden = first - top.size();
+        for (std::size_t i = top.size() + hidden - std::min(hidden, MENU_ENTERED_MAX); i < first; ++i)
+            m_crumbs_hidden.push_back(crumb_at(i));
+    }
 
     const double y = bar.y, h = bar.h;
     double x = 12;
@@ -803,26 +875,28 @@ void App::draw_path_bar() {
         draw_label("\u203A", Font::Caption, rect(x + more_w + 4, y, 10, h), m_palette.secondary);
         x += more_w + CRUMB_GAP;
     }
-    for (std::size_t i = first; i < crumbs.size(); ++i) {
-        double cw = widths[i];
-        bool with_totals = i + 1 == crumbs.size() && totals_w > 0;
+    for (std::size_t i = first; i < count; ++i) {
+        const std::size_t at = i - first;
+        double cw = widths[at];
+        bool with_totals = i + 1 == count && totals_w > 0;
         if (with_totals && x + cw > avail) {   // too narrow for the figures: the name alone
             cw -= CRUMB_TOTALS_GAP + totals_w;
             with_totals = false;
         }
         if (x + cw > avail) break;
-        if (i + 1 == crumbs.size()) {
+        if (i + 1 == count) {
             // The shown folder: selectable like a tile (its crumb and figures), marked when selected.
-            const double lw = measure_text(labels[i], Font::Caption);
+            const double lw = measure_text(labels[at], Font::Caption);
             const RectF own = rect(x - 4, y + 3, cw + 8, h - 6);
             if (m_selected && shown && m_selected->id == shown->id) fill_round_rect(own, 4, m_palette.accent, 0.18);
-            draw_label(labels[i], Font::Caption, rect(x, y, lw, h), m_palette.text);
+            draw_label(labels[at], Font::Caption, rect(x, y, lw, h), m_palette.text);
             if (with_totals)
                 draw_label(totals, Font::Caption, rect(x + lw + CRUMB_TOTALS_GAP, y, totals_w, h), m_palette.secondary);
             if (shown) add_target(rect(x, y, cw, h), Act::CurrentFolder, 0, shown);
         } else {
-            draw_label(labels[i], Font::Caption, rect(x, y, cw, h), m_palette.accent);
-            add_target(rect(x, y, cw, h), crumbs[i].act, crumbs[i].index);
+            draw_label(labels[at], Font::Caption, rect(x, y, cw, h), m_palette.accent);
+            const Crumb c = crumb_at(i);
+            add_target(rect(x, y, cw, h), c.act, c.index);
             draw_label("\u203A", Font::Caption, rect(x + cw + 4, y, 10, h), m_palette.secondary);
         }
         x += cw + CRUMB_GAP;

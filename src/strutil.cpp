@@ -203,4 +203,57 @@ std::vector<std::string> lines_of(const std::string& text) {
     return out;
 }
 
+namespace {
+// Bytes of a line end or control character at `at` that one_line replaces (0 for none), and its
+// symbol's code point.
+std::size_t control_at(std::string_view s, std::size_t at, unsigned& symbol) {
+    const unsigned char c = (unsigned char)s[at];
+    if (c < 0x20) {
+        symbol = c == '\n' ? 0x2424 : 0x2400 + c;
+        return 1;
+    }
+    if (c == 0x7F) {
+        symbol = 0x2421;
+        return 1;
+    }
+    if (c == 0xC2 && at + 1 < s.size() && (unsigned char)s[at + 1] == 0x85) {
+        symbol = 0x2424;
+        return 2;
+    }
+    if (c == 0xE2 && at + 2 < s.size() && (unsigned char)s[at + 1] == 0x80 &&
+        ((unsigned char)s[at + 2] == 0xA8 || (unsigned char)s[at + 2] == 0xA9)) {
+        symbol = 0x2424;
+        return 3;
+    }
+    return 0;
+}
+}  // namespace
+
+bool is_one_line(std::string_view s) {
+    unsigned symbol = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (control_at(s, i, symbol)) return false;
+    return true;
+}
+
+std::string one_line(const std::string& s) {
+    if (is_one_line(s)) return s;
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    unsigned symbol = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = control_at(s, i, symbol);
+        if (n == 0) {
+            out.push_back(s[i++]);
+            continue;
+        }
+        // U+2400..U+2424: three bytes, E2 90 xx.
+        out.push_back((char)0xE2);
+        out.push_back((char)(0x80 | ((symbol >> 6) & 0x3F)));
+        out.push_back((char)(0x80 | (symbol & 0x3F)));
+        i += n;
+    }
+    return out;
+}
+
 }  // namespace su

@@ -30,6 +30,12 @@ std::string truncate_utf8(const std::string& s, std::size_t max_bytes);
 bool is_valid_utf8(std::string_view s);
 // `s` when valid; otherwise each offending byte becomes U+FFFD and scanning resynchronises.
 std::string sanitize_utf8(const std::string& s);
+// `s` as one line for display: a line feed (and the other line ends Pango breaks at: U+0085,
+// U+2028, U+2029) becomes U+2424 "␤", every other control character its U+24xx symbol (U+0009
+// "␉", U+000D "␍", U+007F "␡", ...). Names may hold any of them; set as text they would start
+// new lines or paragraphs. `s` itself when it holds none (the common case costs one scan).
+std::string one_line(const std::string& s);
+bool is_one_line(std::string_view s);
 // `path` made absolute against the folder `cwd` (when relative), "." and empty components dropped
 // and each ".." taken against the folder it follows ("/" stays "/"); links are not resolved.
 std::string absolute_path(const std::string& cwd, const std::string& path);

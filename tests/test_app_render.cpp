@@ -15,6 +15,7 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "strutil.h"
 #include "test_env.h"
 
 using fixture::Canvas;
@@ -177,13 +178,15 @@ TEST_F(Primitives, ShorteningKeepsTheLongestCutThatFits) {
     };
     TryEveryCut ref{app, Font::Caption};
     for (const std::string& t : texts) {
-        const int full = ref.width(t);
+        // Texts are shortened as the one line they are shown as (line ends as "␤").
+        const std::string line = su::one_line(t);
+        const int full = ref.width(line);
         for (int step = 1; step <= 12; ++step) {
             const double w = full * step / 12.0 - (step % 3 == 0 ? 0.5 : 0);
             SCOPED_TRACE(t + " at " + std::to_string(w));
-            EXPECT_EQ(app.truncate_to_width(t, Font::Caption, w), ref.end(t, w));
-            EXPECT_EQ(app.truncate_path_middle(t, Font::Caption, w), ref.middle(t, w));
-            EXPECT_EQ(app.truncate_path_start(t, Font::Caption, w), ref.start(t, w));
+            EXPECT_EQ(app.truncate_to_width(t, Font::Caption, w), ref.end(line, w));
+            EXPECT_EQ(app.truncate_path_middle(t, Font::Caption, w), ref.middle(line, w));
+            EXPECT_EQ(app.truncate_path_start(t, Font::Caption, w), ref.start(line, w));
         }
     }
 }
@@ -1072,4 +1075,103 @@ TEST_F(Chrome, VeryLongTextsAreShortenedWithFewMeasurements) {
         EXPECT_LE(first, 80u);   // the bars' own texts are most of them
         EXPECT_LE(second, 8u);
     }
+}
+
+// A name of 60 KB made of very short lines, as a saved scan or a disk can hold: every painter lays
+// it out as one line (a line feed shown as "␤", other control characters as their symbols), and
+// a frame of either view sets a bounded number of bytes with Pango, far fewer than the name holds
+// (a text of many lines would be set whole, as many paragraphs, at a cost that grows with the
+// square of its length).
+TEST_F(Chrome, NamesOfShortLinesAreSetAsOneLineWithBoundedWork) {
+    std::string lines;
+    while (lines.size() < 60'000) lines += "a\nb\r\tc\x01";
+    auto tree_with = [&lines](const std::string& root_path) {
+        std::vector<FileNodePtr> kids;
+        for (int i = 0; i < 40; ++i) kids.push_back(fixture::file(root_path, lines + std::to_string(i), 50'000'000 - i));
+        kids.push_back(fixture::file(root_path, "small.txt", 1'000'000));
+        return fixture::folder(root_path, std::move(kids));
+    };
+    for (ViewMode mode : {ViewMode::Map, ViewMode::Tree}) {
+        SCOPED_TRACE(mode == ViewMode::Map ? "Map" : "Tree");
+        App a;
+        fixture::install_root(a, tree_with("/data/" + lines));   // a crumb too
+        a.m_view_mode = mode;
+        a.m_selected = a.m_root->children[0];                  // the status bar names it
+        a.m_basket = {a.m_root->children[1]};                  // a chip of the delete list
+        a.m_hovered = a.m_root->children[2];                   // a tooltip
+        a.m_hover_x = 300;
+        a.m_hover_y = 300;
+        for (int frame = 0; frame < 2; ++frame) {
+            const std::uint64_t before = a.m_text_bytes_laid_out;
+            fixture::paint(a, 1100, 720);
+            // Windows of a few KB per label shown (forty tiles or rows, a tooltip, the bars), never
+            // the names whole: together they are 5 MB as one line.
+            EXPECT_LE(a.m_text_bytes_laid_out - before, 256'000u) << "frame " << frame;
+        }
+        const std::string shown = a.truncate_to_width(lines, App::Font::Body, 300);
+        EXPECT_EQ(shown.find('\n'), std::string::npos);
+        EXPECT_EQ(shown.find('\r'), std::string::npos);
+        EXPECT_EQ(shown.rfind("a\u2424b\u240d\u2409c\u2401", 0), 0u) << shown.substr(0, 40);
+        EXPECT_LE(a.measure_text(shown, App::Font::Body), 300);
+    }
+}
+
+// A folder 100,000 levels down, shown and hovered in both views: the path bar measures the crumbs
+// it can show (from the shown folder back), every painter sets a bounded number of texts, and
+// the overflow menu offers a bounded number of the hidden ones, whatever the depth.
+TEST_F(Chrome, AHundredThousandLevelsDeepFolderIsHoveredWithBoundedWork) {
+    constexpr int LEVELS = 100'000;
+    std::vector<NodePlacePtr> places{make_place(nullptr, "/deep")};
+    for (int i = 0; i < LEVELS; ++i) places.push_back(make_place(places.back(), "level-" + std::to_string(i)));
+    auto bottom_folder = std::make_shared<FileNode>();
+    bottom_folder->name = "level-" + std::to_string(LEVELS - 1);
+    bottom_folder->place = places.back();
+    bottom_folder->is_directory = true;
+    for (int i = 0; i < 30; ++i) {
+        auto f = std::make_shared<FileNode>();
+        f->name = "file-" + std::to_string(i) + ".bin";
+        f->place = make_place(places.back(), f->name);
+        f->size = 1'000'000 - i;
+        f->file_count = 1;
+        f->seal();
+        bottom_folder->size += f->size;
+        bottom_folder->file_count += 1;
+        bottom_folder->children.push_back(std::move(f));
+    }
+    bottom_folder->seal();
+    FileNodePtr node = bottom_folder;
+    for (int i = LEVELS - 1; i >= 0; --i) {
+        auto d = std::make_shared<FileNode>();
+        d->name = i == 0 ? "deep" : "level-" + std::to_string(i - 1);
+        d->place = places[(std::size_t)i];
+        d->is_directory = true;
+        d->size = node->size;
+        d->file_count = node->file_count;
+        d->children.push_back(std::move(node));
+        d->seal();
+        node = std::move(d);
+    }
+    App a;
+    fixture::install_root(a, node);
+    // Entered one level at a time, as the keyboard or a click on each folder would.
+    for (FileNodePtr n = node->children[0]; n->is_directory; n = n->children[0]) a.m_path.push_back(n);
+    ASSERT_EQ(a.m_path.size(), (std::size_t)LEVELS);
+    for (ViewMode mode : {ViewMode::Map, ViewMode::Tree}) {
+        SCOPED_TRACE(mode == ViewMode::Map ? "Map" : "Tree");
+        a.m_view_mode = mode;
+        fixture::paint(a, 1100, 720);
+        for (int move = 0; move < 3; ++move) {
+            const std::uint64_t before = a.m_text_layouts_made;
+            a.on_motion(200 + 150 * move, 300);
+            fixture::paint(a, 1100, 720);
+            EXPECT_LE(a.m_crumbs_measured, 40u);
+            EXPECT_LE(a.m_crumbs_hidden.size(), 64u + 2u);
+            EXPECT_LE(a.m_text_layouts_made - before, 80u);
+        }
+    }
+    // The menu's last entry is the folder just before the first crumb shown.
+    ASSERT_FALSE(a.m_crumbs_hidden.empty());
+    EXPECT_EQ(a.m_crumbs_hidden.back().act, App::Act::Breadcrumb);
+    EXPECT_GT(a.m_crumbs_hidden.back().index, LEVELS - 40);
+    while (!a.m_path.empty()) a.m_path.pop_back();
 }

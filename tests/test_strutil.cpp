@@ -293,3 +293,24 @@ TEST(StrutilTest, AbsolutePathJoinsAndResolvesDots) {
 }
 
 }  // namespace
+
+TEST(StrutilTest, OneLineShowsLineEndsAndControlsAsTheirSymbols) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"plain name.txt", "plain name.txt"},
+        {"", ""},
+        {"a\nb", "a\u2424b"},
+        {"cr\rtab\tnul", "cr\u240dtab\u2409nul"},
+        {std::string("x\0y", 3), "x\u2400y"},
+        {"\x01\x1f\x7f", "\u2401\u241f\u2421"},
+        {"nel\u0085ls\u2028ps\u2029end", "nel\u2424ls\u2424ps\u2424end"},
+        {"über ☃ 日本", "über ☃ 日本"},   // other characters stay, the symbols' own block too
+        {"\u2424 already", "\u2424 already"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(su::one_line(c.in), c.out);
+        EXPECT_EQ(su::is_one_line(c.in), c.in == c.out);
+    }
+}

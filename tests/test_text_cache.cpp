@@ -13,6 +13,7 @@
 #include "app_fixture.h"
 #include "i18n.h"
 #include "settings.h"
+#include "strutil.h"
 
 using fixture::Canvas;
 using fixture::describe_targets;
@@ -260,7 +261,7 @@ TEST_F(TextCacheTest, KeptGlyphsShowAsPangoShowsThem) {
                     fixture::ScopedTarget target(app, kept);
                     app.draw_label(t, font, box, "#203040");
                 }
-                PangoLayout* layout = app.layout_for(t, font);
+                PangoLayout* layout = app.layout_for(su::one_line(t), font);   // labels are set as one line
                 int w = 0, h = 0;
                 pango_layout_get_pixel_size(layout, &w, &h);
                 cairo_set_source_rgb(pango.cr(), 0x20 / 255.0, 0x30 / 255.0, 0x40 / 255.0);
@@ -269,7 +270,7 @@ TEST_F(TextCacheTest, KeptGlyphsShowAsPangoShowsThem) {
                 g_object_unref(layout);
                 EXPECT_EQ(differing_pixels(kept, pango), 0);
             }
-            const TextCache::Shaped* s = app.shaped_text(t, font);
+            const TextCache::Shaped* s = app.shaped_text(su::one_line(t), font);
             plain += s->runs && s->runs->plain();
         }
     }
