@@ -137,6 +137,9 @@ App::~App() {
     if (m_refresh_progress) m_refresh_progress->cancel();
     if (m_refresh_thread.joinable()) m_refresh_thread.join();
     if (m_stats_thread.joinable()) m_stats_thread.join();
+    // A save's walk stops at its next folder; its temporary file is removed.
+    if (m_save_progress) m_save_progress->cancel();
+    if (m_save_thread.joinable()) m_save_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data

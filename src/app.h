@@ -242,7 +242,11 @@ public:
     // completely, and stays too when it cannot be (a dialog says why).
     void open_scan_file(const std::string& path);
     void finish_open();   // called only from the reading thread's idle callback
-    bool save_scan_file(const std::string& path);   // the tree shown; a dialog on failure
+    // Saves the scan: read again from the disk as --export reads it when the scanned folder is
+    // still there (a background job; finish_save ends it), else the tree shown. False, with a
+    // dialog, when it cannot even start.
+    bool save_scan_file(const std::string& path);
+    void finish_save();
     void choose_and_open_scan();
     void choose_and_save_scan();
     // Everything that would touch the files themselves (marking, trashing, deleting, packing, the
@@ -1044,6 +1048,11 @@ public:
     Stats m_stats;                           // for the shown folder (take_stats); holds files: released with the tree
     std::uint64_t m_stats_running = 0;       // the folder the job counts; 0 when none runs (main thread)
     std::thread m_stats_thread;              // joined by take_stats and ~App
+    std::thread m_save_thread;               // Save scan's walk: joined by finish_save and ~App
+    bool m_saving = false;
+    std::unique_ptr<ScanProgress> m_save_progress;   // the save's walk; cancelled by ~App
+    std::string m_save_path, m_save_error;   // the save's target and, when it failed, why
+    bool m_save_ok = false;
     Stats m_stats_result;                    // guarded by m_result_mutex: written by the job thread,
     bool m_stats_ready = false;              // taken by take_stats
     std::condition_variable m_stats_done;    // notified (with m_result_mutex) when the result is stored

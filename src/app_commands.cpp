@@ -43,7 +43,7 @@ const MenuRow FILE_ROWS[] = {
     {.label = "Open scan", .command = Command::OpenScan, .ellipsis = true,
      .run = [](App& a, const FileNodePtr&) { a.choose_and_open_scan(); }},
     {.label = "Save scan", .command = Command::SaveScan, .shortcut = {GDK_KEY_s, GDK_CONTROL_MASK}, .ellipsis = true,
-     .offer = [](const App& a, const FileNode*) { return when(static_cast<bool>(a.m_root) && !a.m_scanning); },
+     .offer = [](const App& a, const FileNode*) { return when(static_cast<bool>(a.m_root) && !a.m_scanning && !a.m_saving); },
      .run = [](App& a, const FileNodePtr&) { a.choose_and_save_scan(); }},
     separator(),
     {.label = "Open in file manager", .command = Command::RevealCurrent,

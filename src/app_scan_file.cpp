@@ -2,6 +2,9 @@
 // responsive and the tree shown before stays until the file has been read completely), saving the
 // tree shown, and the rule that an opened scan's files are not touched on this machine.
 #include <sys/stat.h>
+#include <cstring>
+#include <cerrno>
+#include <unistd.h>
 
 #include <ctime>
 #include <utility>
@@ -14,6 +17,7 @@
 #include "format.h"
 #include "i18n.h"
 #include "scan_file.h"
+#include "scan_root.h"
 #include "settings.h"
 #include "strutil.h"
 
@@ -168,15 +172,75 @@ void App::finish_open() {
 }
 
 bool App::save_scan_file(const std::string& path) {
-    if (!m_root) return false;
-    std::string error;
-    if (scan_file::save_tree(m_root, path, error)) {
+    if (!m_root || m_saving) return false;
+    auto refuse = [&](const std::string& error) {
+        show_dialog(tr("Cannot save scan"),
+                    I18n::instance().trf("“%s” could not be written: %s", path.c_str(), error.c_str()), {ok_button()});
+        return false;
+    };
+    // A scan of a folder that is still the one scanned is saved as --export writes it: every
+    // entry read from the disk with what the tree does not keep (apparent sizes, every hard link
+    // with its inode, the files of "Small files" groups, entries that are not files, names as
+    // their bytes). Anything else (an opened scan, a folder gone) is saved from the tree.
+    const bool from_disk = !m_opened_scan && m_root->is_directory && !m_scan_root.empty() &&
+                           scan_root::still_scanned(m_root_on_disk);
+    if (!from_disk) {
+        std::string error;
+        if (!scan_file::save_tree(m_root, path, error)) return refuse(error);
         debug_log::line("scan saved %s", path.c_str());
         return true;
     }
-    show_dialog(tr("Cannot save scan"),
-                I18n::instance().trf("“%s” could not be written: %s", path.c_str(), error.c_str()), {ok_button()});
-    return false;
+    struct stat st;
+    const std::string folder_of_target = su::parent_of(path);
+    if (path != "-" && (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) &&
+        ::access(folder_of_target.empty() ? "." : folder_of_target.c_str(), W_OK) != 0)
+        return refuse(std::strerror(errno));
+    const Settings& settings = SettingsStore::instance().get();
+    scanner::Options options;
+    options.dedupe_hard_links = settings.dedupe_hard_links;
+    options.one_filesystem = settings.one_filesystem;
+    m_saving = true;
+    m_save_path = path;
+    m_save_progress = std::make_unique<ScanProgress>();
+    if (m_save_thread.joinable()) m_save_thread.join();
+    m_save_thread = start_thread([this, folder = disk_path(m_root->path()), path, options, progress = m_save_progress.get()] {
+        std::string error;
+        const bool ok = scan_file::export_folder(folder, path, *progress, options, error, {}, true);
+        {
+            std::lock_guard<std::mutex> lock(m_result_mutex);
+            m_save_ok = ok;
+            m_save_error = error;
+        }
+        post_to_main(
+            [](gpointer self) {
+                static_cast<App*>(self)->finish_save();
+                return G_SOURCE_REMOVE;
+            },
+            this);
+    });
+    debug_log::line("scan saving %s", path.c_str());
+    return true;
+}
+
+void App::finish_save() {
+    unlist_posted();
+    if (m_save_thread.joinable()) m_save_thread.join();
+    m_saving = false;
+    bool ok = false;
+    std::string error;
+    {
+        std::lock_guard<std::mutex> lock(m_result_mutex);
+        ok = m_save_ok;
+        error = m_save_error;
+    }
+    m_save_progress.reset();
+    if (ok) {
+        debug_log::line("scan saved %s", m_save_path.c_str());
+    } else {
+        show_dialog(tr("Cannot save scan"),
+                    I18n::instance().trf("“%s” could not be written: %s", m_save_path.c_str(), error.c_str()), {ok_button()});
+    }
+    request_repaint();
 }
 
 void App::choose_and_open_scan() {
@@ -185,7 +249,7 @@ void App::choose_and_open_scan() {
 }
 
 void App::choose_and_save_scan() {
-    if (!m_root || m_scanning) return;
+    if (!m_root || m_scanning || m_saving) return;
     std::string name = m_root->name == "/" ? std::string("root") : m_root->name;
     const std::string path = choose_file(m_window ? GTK_WINDOW(m_window) : nullptr, true, name + ".json");
     if (!path.empty()) save_scan_file(path);

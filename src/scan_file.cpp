@@ -177,11 +177,15 @@ void put_entry(std::string& out, const OutInfo& info) {
 }
 
 // The file's head; `timestamp` is when the scan was made (now, unless a converted file says).
-void put_begin(std::string& out, std::int64_t timestamp) {
+void put_begin(std::string& out, std::int64_t timestamp, bool read_at_save = false) {
     out.append("[1,2,{\"progname\":\"kelvora\",\"progver\":");
     put_string(out, KELVORA_VERSION);
     out.append(",\"timestamp\":");
     put_number(out, timestamp);
+    if (read_at_save) {
+        put_field(out, READ_AT_SAVE_KEY);
+        out.append("true");
+    }
     out.append("}");
 }
 
@@ -298,8 +302,8 @@ private:
 class Writer {
 public:
     explicit Writer(Sink& sink) : m_sink(sink) {}
-    void begin(std::int64_t timestamp = static_cast<std::int64_t>(std::time(nullptr))) {
-        put_begin(m_sink.text(), timestamp);
+    void begin(std::int64_t timestamp = static_cast<std::int64_t>(std::time(nullptr)), bool read_at_save = false) {
+        put_begin(m_sink.text(), timestamp, read_at_save);
         m_sink.written();
     }
     void open_folder(const OutInfo& info) {
@@ -1625,7 +1629,8 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
 }
 
 bool export_folder(const std::string& folder, const std::string& path, ScanProgress& progress,
-                   const scanner::Options& options, std::string& error, const std::function<void()>& tick) {
+                   const scanner::Options& options, std::string& error, const std::function<void()>& tick,
+                   bool read_at_save) {
     struct stat st;
     if (::stat(folder.c_str(), &st) != 0) {
         error = std::strerror(errno);
@@ -1639,7 +1644,7 @@ bool export_folder(const std::string& folder, const std::string& path, ScanProgr
     if (!target.open(path, error)) return false;
     Sink sink(target.fd(), target.synced(), compression_for(path));
     Writer writer(sink);
-    writer.begin();
+    writer.begin(static_cast<std::int64_t>(std::time(nullptr)), read_at_save);
     // Each folder's text is made on the worker that read it; this thread only writes the texts
     // in order and closes the folders.
     scanner::FolderFormat format;

@@ -96,6 +96,9 @@ Compression compression_for(const std::string& path);
 // keeps display names only, so such a name is written as shown and flagged.
 constexpr const char* GROUP_FILES_KEY = "kelvora_files";
 constexpr const char* REPAIRED_KEY = "kelvora_repaired";
+// The metadata key of a scan saved from the window whose entries were read from the disk at save
+// time (the scanned folder was still there), as `--export` reads them.
+constexpr const char* READ_AT_SAVE_KEY = "kelvora_read_at_save";
 
 // Writes the tree under `root` to `path` (replaced atomically when it is a regular file or does
 // not exist yet; compressed as compression_for(path) says). Folders' own sizes are their size less their children's; a group is written as
@@ -107,9 +110,11 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
 // file, empty ones included; every hard link with ino, nlink and hlnkc; no groups) to `path`, or
 // to standard output when `path` is "-". `tick` (may be empty) is called once per folder on the
 // walking thread. False with `error` set when the folder cannot be walked or the file written.
+// `read_at_save`: the file's metadata says (READ_AT_SAVE_KEY) that its entries were read from the
+// disk when a scan was saved, rather than by an export of its own.
 bool export_folder(const std::string& folder, const std::string& path, ScanProgress& progress,
                    const scanner::Options& options, std::string& error,
-                   const std::function<void()>& tick = {});
+                   const std::function<void()>& tick = {}, bool read_at_save = false);
 
 // Reads the export at `in` (as read_file takes it) and writes every entry to `out` as it is read,
 // as `ncdu -f in -o out` does: the fields the entry has in ncdu's order, unknown keys left out,

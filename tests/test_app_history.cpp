@@ -251,6 +251,7 @@ TEST_F(AppHistory, AnOpenedScanIsNeverStoredOrCompared) {
     ASSERT_EQ(snapshots().size(), 1u);
     const std::string saved = testenv::make_temp_dir("saved") + "/scan.json";
     ASSERT_TRUE(app.save_scan_file(saved));
+    ASSERT_TRUE(iterate_until([&] { return !app.m_saving; }));
     change_tree();
     scan_and_settle(app);
     ASSERT_EQ(snapshots().size(), 2u);

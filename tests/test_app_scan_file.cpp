@@ -235,8 +235,24 @@ TEST_F(AppScanFile, SavedTreeOpensAgainAsTheSameTree) {
     m_app.start_scan(m_tree.root());
     ASSERT_TRUE(iterate_until([&] { return !m_app.m_scanning; }));
     const FileNodePtr scanned = m_app.m_root;
-    const std::string saved = testenv::make_temp_dir("scans") + "/saved.json";
+    const std::string dir = testenv::make_temp_dir("scans");
+    const std::string saved = dir + "/saved.json";
     ASSERT_TRUE(m_app.save_scan_file(saved));
+    EXPECT_TRUE(m_app.m_saving) << "read from the disk on a thread of its own";
+    ASSERT_TRUE(iterate_until([&] { return !m_app.m_saving; }));
+    // Entry for entry what --export writes of the folder, and the file says it was read at save time.
+    {
+        const testenv::RunResult r = testenv::run({KELVORA_BINARY, "--export", dir + "/exported.json", m_tree.root()});
+        ASSERT_EQ(r.status, 0) << r.output;
+        auto body = [](const std::string& text) { return text.substr(text.find('\n')); };
+        const std::string mine = testenv::read_file(saved);
+        EXPECT_EQ(body(mine), body(testenv::read_file(dir + "/exported.json")));
+        EXPECT_NE(mine.substr(0, mine.find('\n')).find(std::string("\"") + scan_file::READ_AT_SAVE_KEY + "\":true"),
+                  std::string::npos)
+            << mine.substr(0, 200);
+        EXPECT_EQ(mine.find(scan_file::GROUP_FILES_KEY), std::string::npos) << "every file of the groups is listed";
+        EXPECT_NE(mine.find("\"name\":\"a.txt\",\"asize\":100,"), std::string::npos) << "apparent sizes kept";
+    }
     open(saved);
     ASSERT_TRUE(m_app.m_opened_scan);
     EXPECT_EQ(m_app.m_root->size, scanned->size);
@@ -246,6 +262,12 @@ TEST_F(AppScanFile, SavedTreeOpensAgainAsTheSameTree) {
     EXPECT_TRUE(group->is_aggregate);
     EXPECT_EQ(group->file_count, find(scanned, tr("Small files"))->file_count);
     // A folder that cannot be written to gives a dialog, and the tree stays.
+    EXPECT_FALSE(m_app.save_scan_file("/proc/no-such-dir/x.json"));
+    EXPECT_EQ(m_app.m_dialog_title, tr("Cannot save scan"));
+    m_app.close_overlay();
+    // From a scanned tree too: the target is looked at before the walk starts.
+    m_app.start_scan(m_tree.root());
+    ASSERT_TRUE(iterate_until([&] { return !m_app.m_scanning; }));
     EXPECT_FALSE(m_app.save_scan_file("/proc/no-such-dir/x.json"));
     EXPECT_EQ(m_app.m_dialog_title, tr("Cannot save scan"));
 }
