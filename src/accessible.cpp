@@ -119,6 +119,9 @@ struct CanvasState {
     // frame's targets no longer match the App, so the description stays as it was (old objects
     // keep their texts until the frame makes them defunct).
     bool awaiting_frame = false;
+    // App::m_repaint_requests when the last frame was painted: while it differs, a frame is on
+    // its way and the targets the description is made from may be behind the App.
+    std::uint64_t painted_requests = 0;
     std::unordered_map<std::string, AtkObject*> cache;   // one reference each
     std::string focus_key;    // the accessible focus last told
     guint idle = 0;
@@ -255,7 +258,10 @@ void refresh(KvCanvasAccessible* acc) {
     CanvasState* s = state_of(acc);
     App* app = app_of(acc);
     if (!s || !app) return;
-    if (s->awaiting_frame && s->built) return;
+    // While a frame is on its way the last frame's targets may be behind the App: what was
+    // built answers every question, and the frame, once painted, is described (once, however
+    // many keys came before it).
+    if (s->built && (s->awaiting_frame || app->m_repaint_requests != s->painted_requests)) return;
     Model next = a11y::describe(*app);
     if (s->announcement_serial > 0) {
         // The last announcement, first among the canvas's children (the hit tests look from the
@@ -369,7 +375,8 @@ void refresh(KvCanvasAccessible* acc) {
             AtkObject* container = parent < 0 ? canvas : cached(s, now.elements[(std::size_t)parent].key);
             if (container && container != canvas) {
                 g_signal_emit_by_name(container, "active-descendant-changed", obj);
-                g_signal_emit_by_name(container, "selection-changed");
+                // Only the containers that offer a selection (lists, menus, the table) have the signal.
+                if (ATK_IS_SELECTION(container)) g_signal_emit_by_name(container, "selection-changed");
             }
             g_signal_emit_by_name(canvas, "active-descendant-changed", obj);
             g_object_unref(obj);
@@ -458,7 +465,10 @@ gboolean kv_canvas_draw(GtkWidget* widget, cairo_t* cr) {
         canvas->frame_ms->push_back((double)(g_get_monotonic_time() - start) / 1000.0);
     if (canvas->accessible) {
         KvCanvasAccessible* acc = KV_CANVAS_ACCESSIBLE(canvas->accessible);
-        if (CanvasState* s = state_of(acc)) s->awaiting_frame = false;
+        if (CanvasState* s = state_of(acc)) {
+            s->awaiting_frame = false;
+            s->painted_requests = canvas->app->m_repaint_requests;
+        }
         mark_stale(acc);
     }
     return TRUE;

@@ -100,7 +100,8 @@ std::string target_name(const App& app, const App::HitTarget& target);
 std::string node_name(const FileNode& node, const FileNode* parent);
 // What the tooltip adds (App::detail_lines: modified date, skip reason or no access, junk,
 // read-only), after "on the delete list" and an enlarged strip tile.
-std::string node_description(const App& app, const FileNode& node);
+// `modified`: false where the date is said by a cell of its own (the Tree view's Modified).
+std::string node_description(const App& app, const FileNode& node, bool modified = true);
 // The text of one cell of the Tree view, as the column paints it.
 std::string cell_text(const FileNode& node, int column, const FileNode* parent);
 

@@ -18,6 +18,8 @@
 
 namespace a11y {
 
+static_assert(COLUMN_COUNT == App::TREE_COLUMNS, "the table's columns are the Tree view's");
+
 namespace {
 
 using Act = App::Act;
@@ -213,13 +215,16 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
 
     // The headings: the four that sort, then Share, which does not.
     static const char* const KEYS[COLUMN_COUNT] = {"Name", "Size", "Files", "Modified", "Share"};
-    static const SortField FIELDS[4] = {SortField::Name, SortField::Size, SortField::Files, SortField::Modified};
+    const bool growth = m_app.m_color_mode == ColorMode::Growth;
+    const SortField FIELDS[4] = {SortField::Name, SortField::Size, SortField::Files,
+                                 growth ? SortField::Change : SortField::Modified};
+    const TreeSort shown = m_app.view_sort();
     const RectF heading{c.x, c.y, c.w, 26};
     for (int col = 0; col < COLUMN_COUNT; ++col) {
         Element h;
         h.key = "head:" + std::to_string(col);
         h.role = Role::ColumnHeader;
-        h.name = tr(KEYS[col]);
+        h.name = tr(col == 3 && growth ? "Change" : KEYS[col]);
         h.rect = m_app.tree_cell_rect(heading, col);
         h.column = col;
         if (col < 4) {
@@ -228,22 +233,36 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
             h.actions = ACTIVATE;
             for (const App::HitTarget* ht : targets)
                 if (ht->act == Act::SortColumn && ht->index == h.index) h.rect = ht->rect;
-            if (m_app.m_sort.field == FIELDS[col])
-                h.description = tr(m_app.m_sort.ascending ? "Sorted ascending" : "Sorted descending");
+            if (shown.field == FIELDS[col]) h.description = tr(shown.ascending ? "Sorted ascending" : "Sorted descending");
         }
         add(std::move(h), table);
     }
 
     // The painted rows, top to bottom; a row's folder is found among the rows above it, or in the tree.
     std::unordered_map<std::uint64_t, int> name_cell_of;   // node id -> its Name cell
+    // The rows of the shown folder's own entries find their folder here, at one look-up each
+    // (parent_in_view looks through the folder's entries for opened groups, once per row): the
+    // files of its opened groups stand below their group's row.
+    const FileNodePtr cur = m_app.current();
+    std::unordered_map<std::uint64_t, const FileNode*> grouped;
+    if (cur)
+        for (const FileNodePtr& g : cur->children)
+            if (g->is_aggregate)
+                for (const FileNodePtr& f : g->children) grouped.emplace(f->id, g.get());
+    auto folder_of = [&](const FileNode& n) -> const FileNode* {
+        if (cur && !cur->is_aggregate && !n.is_aggregate && n.place && cur->place && n.place->up == cur->place) {
+            const auto it = grouped.find(n.id);
+            return it == grouped.end() ? cur.get() : it->second;
+        }
+        return m_app.parent_in_view(n);
+    };
     int row = 0;
     for (const App::HitTarget* ht : targets) {
         if (ht->act != Act::TreeRow || !ht->node) continue;
         const FileNode& n = *ht->node;
-        const FileNode* folder = m_app.parent_in_view(n);
+        const FileNode* folder = folder_of(n);
         const bool expandable = n.can_enter() || App::is_closed_group(n);
         const bool expanded = expandable && m_app.m_expanded.count(n.id) != 0;
-        const FileNodePtr cur = m_app.current();
         int row_parent = -1;
         if (folder && (!cur || folder != cur.get())) {
             auto it = name_cell_of.find(folder->id);
@@ -257,10 +276,11 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
         cells.act = Act::TreeRow;
         cells.node = ht->node;
         cells.row = row;
-        cells.expandable = expandable;
-        cells.expanded = expanded;
         cells.selected = same_node(ht->node, m_app.m_selected);
-        std::string description = std::move(cells.description);
+        // The Name cell alone says the row's state (as GTK's tree view has it on the expander
+        // column's cell): "collapsed" once per row, and the description without the date the
+        // Modified cell says.
+        std::string description = node_description(m_app, n, false);
         cells.description.clear();
         for (int col = 0; col < COLUMN_COUNT; ++col) {
             Element e = cells;
@@ -270,6 +290,8 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
             e.column = col;
             if (col == COL_NAME) {
                 e.description = std::move(description);
+                e.expandable = expandable;
+                e.expanded = expanded;
                 if (expandable) e.actions |= EXPAND;
                 e.row_parent = row_parent;
             }
@@ -501,14 +523,31 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
             label("largest:note",
                   tr("Files under 256 KiB in “Small files” groups are listed once their group is opened."), box, dialog);
         if (m_app.m_largest && m_app.m_largest->files.empty()) label("largest:none", tr("Nothing to show here."), box, dialog);
-        for (const App::HitTarget* t : targets) {
-            const int i = control(*t, dialog);
-            Element& e = m_model.elements[(std::size_t)i];
+        // The rows in a list of their own, each holding its mark box: a reader counts rows ("1 of
+        // 8"), and a row says whether it is marked (checked), so marking it is told on the row.
+        int list = -1;
+        std::unordered_map<int, int> row_of;   // row index -> element
+        for (const App::HitTarget* t : targets)
             if (t->act == Act::LargestRow) {
-                e.focusable = true;
+                if (list < 0) {
+                    list = group("largest:list", Role::List, tr("Largest files"), m_app.m_largest_rows, dialog);
+                    m_model.elements[(std::size_t)list].manages_descendants = true;
+                }
+                const int i = control(*t, list);
+                Element& e = m_model.elements[(std::size_t)i];
                 e.selectable = true;
                 e.selected = t->index == m_app.m_largest_at;
                 if (e.selected) m_model.focus = i;
+                row_of[t->index] = i;
+            }
+        for (const App::HitTarget* t : targets) {
+            if (t->act == Act::LargestRow) continue;
+            const auto row = t->act == Act::LargestMark ? row_of.find(t->index) : row_of.end();
+            const int i = control(*t, row != row_of.end() ? row->second : dialog);
+            if (row != row_of.end()) {
+                Element& r = m_model.elements[(std::size_t)row->second];
+                r.checkable = true;
+                r.checked = m_model.elements[(std::size_t)i].checked;
             }
         }
         return;
@@ -622,10 +661,12 @@ Model Builder::run() {
     } else if (a.m_focus.act != Act::None && find_stop(a.m_focus, 0) >= 0) {
         m_model.focus = find_stop(a.m_focus, 0);
     } else if (a.m_selected) {
+        // In the Tree view the focus is the selected row's cell of the column Ctrl+Left/Right chose.
+        const int column = std::clamp(a.m_tree_column, 0, COLUMN_COUNT - 1);
         for (std::size_t i = 0; i < m_model.elements.size(); ++i) {
             const Element& e = m_model.elements[i];
             if (e.selected && (e.role == Role::ListItem || e.act == Act::CurrentFolder ||
-                               (e.role == Role::TableCell && e.column == COL_NAME))) {
+                               (e.role == Role::TableCell && e.column == column))) {
                 m_model.focus = (int)i;
                 break;
             }
@@ -658,11 +699,14 @@ std::string node_name(const FileNode& node, const FileNode* parent) {
     return out;
 }
 
-std::string node_description(const App& app, const FileNode& node) {
+std::string node_description(const App& app, const FileNode& node, bool modified) {
     std::vector<std::string> parts;
     if (app.is_in_basket(node)) parts.push_back(tr("Marked"));
     if (app.tile_enlarged(node)) parts.push_back(tr("Tile enlarged: shown larger than its share"));
-    for (std::string& detail : app.detail_lines(node)) parts.push_back(std::move(detail));
+    std::vector<std::string> details = app.detail_lines(node);
+    // The date comes first when the node has one (detail_lines' order).
+    if (!modified && node.modified > 0 && !details.empty()) details.erase(details.begin());
+    for (std::string& detail : details) parts.push_back(std::move(detail));
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
     return out;
@@ -731,6 +775,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
         case SortField::Files: return tr("Files");
         case SortField::Created: return tr("Created");
         case SortField::Modified: return tr("Modified");
+        case SortField::Change: return tr("Change");
         }
         return "";
     }

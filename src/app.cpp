@@ -9,6 +9,7 @@
 #include <clocale>
 
 #include "accessible.h"
+#include "command_line.h"
 #include "debug_log.h"
 #include "desktop_theme.h"
 #include "i18n.h"
@@ -24,6 +25,7 @@ SortField sort_field_from(const std::string& word) {
     if (word == "files") return SortField::Files;
     if (word == "created") return SortField::Created;
     if (word == "modified") return SortField::Modified;
+    if (word == "change") return SortField::Change;
     return SortField::Size;
 }
 
@@ -233,13 +235,19 @@ int App::run(int argc, char** argv) {
     });
     m_watching_theme = true;
     build_window();
-    // The first operand: a folder to scan or a saved scan to open (main already refused arguments
-    // that are not understood). A relative path is taken against the current folder: the tree,
-    // the guard and every file operation work with absolute paths.
+    // What to show first: a saved scan named with -f, or standard input ("-"), or the first
+    // operand, which is opened as a scan when it is a saved one (or a pipe) and scanned
+    // otherwise (main already refused arguments that are not understood). A relative path is
+    // taken against the current folder: the tree, the guard and every file operation work with
+    // absolute paths.
     const command_line::Arguments args = command_line::parse(argc, argv);
-    if (!args.operands.empty() && !args.operands[0].empty() && args.operands[0] != "-") {
+    const std::string* saved = args.value("--file");
+    if (saved && !saved->empty()) {
+        open_scan_file(*saved == "-" ? *saved : command_line_path(*saved));
+    } else if (!args.operands.empty() && args.operands[0] == "-") {
+        open_scan_file(args.operands[0]);
+    } else if (!args.operands.empty() && !args.operands[0].empty()) {
         const std::string path = command_line_path(args.operands[0]);
-        // A saved scan is opened; anything else is scanned.
         if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
         else start_scan(path);
     }

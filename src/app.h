@@ -31,6 +31,7 @@
 #include "scanner.h"
 #include "shell_ops.h"
 #include "text_cache.h"
+#include "text_edit.h"
 #include "theme.h"
 #include "tile_color.h"
 #include "tree_figures.h"
@@ -38,7 +39,9 @@
 #include "treemap.h"
 
 enum class ViewMode : std::int32_t { Map = 0, Tree = 1 };
-enum class SortField : std::int32_t { Name = 0, Size = 1, Files = 2, Created = 3, Modified = 4 };
+// Change: by the change since the compared scan, which only the Growth mode shows; kept as the
+// chosen field in the other modes, which then sort by size (App::view_sort).
+enum class SortField : std::int32_t { Name = 0, Size = 1, Files = 2, Created = 3, Modified = 4, Change = 5 };
 
 struct TreeSort {
     SortField field = SortField::Size;
@@ -156,6 +159,7 @@ public:
     struct RestoreReport {
         std::vector<std::string> restored;                          // back at their paths, in record order
         std::vector<std::pair<std::string, std::string>> stayed;   // still in the trash, and why
+        std::vector<std::string> gone;   // no longer in the trash: restored or removed by another program
     };
 
     App();
@@ -297,7 +301,7 @@ public:
         std::uint64_t node_id = 0;
     };
     Press press_at(double x, double y, guint button) const;
-    void on_press(double x, double y, guint button);
+    void on_press(double x, double y, guint button, bool shift = false);
     void on_release(double x, double y, guint button);
     static gboolean on_motion_cb(GtkWidget* widget, GdkEventMotion* event, gpointer self);
     static gboolean on_leave_cb(GtkWidget* widget, GdkEventCrossing* event, gpointer self);
@@ -424,6 +428,21 @@ public:
     void search_jump_next();
     void close_search();
     double search_pulse() const;
+    // The search field's editing model (a GTK entry's): the query with its caret and selection.
+    // A query set from outside (m_search_query assigned) has its caret at the end.
+    text_edit::State search_edit_state() const;
+    // Installs `state` as the field's query, caret and selection: the search runs again when the
+    // text changed, and a selection becomes the PRIMARY selection as in any X text field.
+    void set_search_edit(text_edit::State state);
+    // A key for the open search field; true when the field took it. `focused`: the field has the
+    // keyboard focus (then it takes the caret keys too; otherwise they walk the view).
+    bool search_field_key(guint keyval, GdkModifierType state, bool focused);
+    // The byte offset of the query nearest to the canvas x, by the last painted field.
+    std::size_t search_offset_at(double x) const;
+    // Pastes the CLIPBOARD (Ctrl+V) or PRIMARY (the middle button) selection at the caret when
+    // its text arrives; nothing without a display.
+    void paste_into_search(bool primary);
+    void search_pointer_press(double x, bool extend, bool word);   // a press or double click in the field
 
     // ---- Delete list, deletion and packing jobs (app_cleanup.cpp) ----
     bool is_in_basket(const FileNodePtr& node) const;   // false for null
@@ -598,6 +617,9 @@ public:
     Rgb growth_fill(const FileNode& node) const;
     // The Tree view's date column sorts by change (Growth mode with a comparison).
     bool sorts_by_change() const;
+    // The order the Tree view shows and its headings mark: m_sort, but by size, largest first,
+    // while the chosen field is Change and the Growth mode is off (the choice itself is kept).
+    TreeSort view_sort() const;
     // What the date column's order depends on besides the sort heading: the comparison's
     // m_comparison_order_key when it sorts by change, else 0 (the modification dates).
     std::uint64_t date_order_key() const;
@@ -801,6 +823,10 @@ public:
     mutable std::uint64_t m_lists_sorted = 0;   // calls of sorted(): what ordering the Tree view
                                                 // cost (observed by tests and benchmarks)
     std::set<std::uint64_t> m_expanded;      // ids of folders expanded in the Tree view
+    // The Tree view's column the keyboard focus stands on in the selected row (Ctrl+Left and
+    // Ctrl+Right; 0 Name): what a screen reader reads, and where the focus ring goes.
+    int m_tree_column = 0;
+    static constexpr int TREE_COLUMNS = 5;   // Name, Size, Files, Modified, Share
     FileNodePtr m_hovered;                   // set by on_motion; cleared by navigation and on_leave
     FileNodePtr m_selected;                  // set by select and search_jump_next
     double m_scroll = 0;                     // Tree view offset in pixels; scroll_by clamps it
@@ -820,6 +846,17 @@ public:
     // ---- Search (app_search.cpp) ----
     bool m_search_open = false;
     std::string m_search_query;
+    // The field's caret and the other end of its selection, byte offsets into m_search_query at
+    // character boundaries; they belong to the query m_search_edited (search_edit_state puts the
+    // caret at the end of a query assigned from outside). Written by set_search_edit.
+    std::size_t m_search_caret = 0;
+    std::size_t m_search_anchor = 0;
+    std::string m_search_edited;
+    bool m_search_dragging = false;          // button 1 went down in the field and is held
+    RectF m_search_text_rect;                // where the query is painted (draw_search_bar)
+    double m_search_text_x = 0;              // canvas x of the query's first byte (scrolled)
+    // Lives as long as the App: a clipboard answer that comes after it is dropped.
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
     std::vector<FileNodePtr> m_search_hits;
     std::size_t m_search_index = 0;
     RectF m_r_search;                        // written by compute_layout

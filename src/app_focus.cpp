@@ -254,8 +254,18 @@ void App::overlay_opened() {
 
 void App::draw_focus_ring() {
     if (m_canvas && !gtk_widget_has_focus(m_canvas)) return;
-    const HitTarget* t = focused_target();
-    if (!t) return;
-    const RectF r = t->rect;
-    stroke_round_rect(RectF{r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5, m_palette.accent, 2);
+    RectF r;
+    if (const HitTarget* t = focused_target()) {
+        r = RectF{t->rect.x - 2, t->rect.y - 2, t->rect.w + 4, t->rect.h + 4};
+    } else if (m_overlay == Overlay::None && m_focus.act == Act::None && m_view_mode == ViewMode::Tree &&
+               m_tree_column > 0 && m_selected) {
+        // The selected row shows itself; a cell that Ctrl+Right moved to gets the ring.
+        for (const HitTarget& h : m_targets)
+            if (h.act == Act::TreeRow && h.node && h.node->id == m_selected->id) {
+                const RectF cell = tree_cell_rect(h.rect, m_tree_column);
+                r = RectF{cell.x + 1, cell.y + 1, cell.w - 2, cell.h - 2};
+                break;
+            }
+    }
+    if (r.w > 0 && r.h > 0) stroke_round_rect(r, 4, m_palette.accent, 2);
 }

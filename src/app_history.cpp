@@ -227,7 +227,12 @@ Rgb App::growth_fill(const FileNode& node) const {
 }
 
 bool App::sorts_by_change() const {
-    return m_color_mode == ColorMode::Growth && m_sort.field == SortField::Modified && m_comparison != nullptr;
+    return m_color_mode == ColorMode::Growth && m_sort.field == SortField::Change && m_comparison != nullptr;
+}
+
+TreeSort App::view_sort() const {
+    if (m_sort.field == SortField::Change && m_color_mode != ColorMode::Growth) return TreeSort{SortField::Size, false};
+    return m_sort;
 }
 
 std::uint64_t App::date_order_key() const { return sorts_by_change() ? m_comparison_order_key : 0; }

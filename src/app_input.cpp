@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessible.h"
 #include "app.h"
 #include "commands.h"
 #include "commands.h"
@@ -51,10 +52,23 @@ gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpoin
                                !app->m_dialog_rect.contains(event->x, event->y);
     if (fresh_overlay) return TRUE;
     if (event->type == GDK_BUTTON_PRESS && (event->button == 1 || event->button == 3)) {
-        app->on_press(event->x, event->y, event->button);
+        app->on_press(event->x, event->y, event->button, (event->state & GDK_SHIFT_MASK) != 0);
+    } else if (event->type == GDK_BUTTON_PRESS && event->button == 2) {
+        // The middle button pastes the PRIMARY selection where it is pressed in the search field.
+        const HitTarget* hit = app->target_at(event->x, event->y);
+        if (hit && hit->act == Act::SearchField && app->m_overlay == Overlay::None) {
+            app->search_pointer_press(event->x, false, false);
+            app->m_search_dragging = false;
+            app->paste_into_search(true);
+        }
     } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1) {
         // The double click acts now; the release that ends it chooses nothing more.
         app->m_press = Press{};
+        const HitTarget* hit = app->target_at(event->x, event->y);
+        if (hit && hit->act == Act::SearchField && app->m_overlay == Overlay::None) {
+            app->search_pointer_press(event->x, false, true);   // a word
+            return TRUE;
+        }
         if (app->m_overlay != Overlay::None) return TRUE;
         // Nothing behind an overlay is activated. The hover is refreshed from the press first:
         // when the first press closed an overlay, no motion has updated it since it opened.
@@ -82,7 +96,7 @@ App::Press App::press_at(double x, double y, guint button) const {
     return p;
 }
 
-void App::on_press(double x, double y, guint button) {
+void App::on_press(double x, double y, guint button, bool shift) {
     // The right button opens the menu of what it is pressed on at once, as context menus do.
     if (button == 3) {
         m_press = Press{};
@@ -90,9 +104,13 @@ void App::on_press(double x, double y, guint button) {
         return;
     }
     m_press = press_at(x, y, button);
+    // In the search field the press places the caret (Shift: extends the selection) and a drag
+    // selects, as in a GTK entry; its release gives the field the focus.
+    if (m_press.act == Act::SearchField && m_overlay == Overlay::None) search_pointer_press(x, shift, false);
 }
 
 void App::on_release(double x, double y, guint button) {
+    if (button == 1) m_search_dragging = false;
     const Press pressed = m_press;
     m_press = Press{};
     if (pressed.button == 0 || pressed.button != button) return;
@@ -138,6 +156,12 @@ void App::on_motion(double x, double y) {
     m_hover_x = x;
     m_hover_y = y;
     m_pointer_inside = true;
+    if (m_search_dragging && m_search_open) {
+        text_edit::State s = search_edit_state();
+        text_edit::place(s, search_offset_at(x), true);
+        set_search_edit(std::move(s));
+        return;
+    }
     if (m_overlay == Overlay::Menu) {
         int hover = -1;
         for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
@@ -373,11 +397,15 @@ void App::on_click(double x, double y, bool right) {
     case Act::ViewTree:
         if (m_view_mode != ViewMode::Tree) set_view_mode(ViewMode::Tree);
         break;
-    case Act::SortColumn:
-        m_sort.select(static_cast<SortField>(t.index));
+    case Act::SortColumn: {
+        // From the order shown: outside the Growth mode a kept "Change" shows as by size.
+        TreeSort sort = view_sort();
+        sort.select(static_cast<SortField>(t.index));
+        m_sort = sort;
         save_view_settings();
         request_repaint();
         break;
+    }
     case Act::TreeDisclosure:
         if (t.node) set_expanded(t.node, m_expanded.count(t.node->id) == 0);
         break;
@@ -440,26 +468,9 @@ void App::on_key(guint keyval, GdkModifierType state) {
             search_jump_next();
             return;
         }
-        if (keyval == GDK_KEY_BackSpace) {
-            if (!m_search_query.empty()) {
-                const char* begin = m_search_query.c_str();
-                const char* prev = g_utf8_find_prev_char(begin, begin + m_search_query.size());
-                m_search_query.resize(prev ? (std::size_t)(prev - begin) : 0);
-                update_search();
-            }
-            return;
-        }
-        // Characters typed with Ctrl or Alt held are shortcuts (Ctrl+Q, the menu mnemonics),
-        // not text for the query.
-        gunichar ch = gdk_keyval_to_unicode(keyval);
-        if (ch > 31 && ch != 127 && !ctrl && !alt) {
-            char buf[8];
-            int n = g_unichar_to_utf8(ch, buf);
-            m_search_query.append(buf, (std::size_t)n);
-            update_search();
-            return;
-        }
-        // Arrows, paging, F5, Delete … fall through to the normal keys.
+        // Text, its editing keys and the clipboard; with the focus in the field, the caret keys.
+        if (search_field_key(keyval, state, m_focus.act == Act::SearchField)) return;
+        // Up, Down, paging, F5, Delete at the end … fall through to the normal keys.
     }
 
     // 3. An open overlay takes its keys and swallows everything else. A menu moves its
@@ -514,9 +525,22 @@ void App::on_key(guint keyval, GdkModifierType state) {
         else move_selection(Step::Down);
         break;
     case GDK_KEY_Left:
-    case GDK_KEY_KP_Left: move_selection(Step::Left); break;
+    case GDK_KEY_KP_Left:
     case GDK_KEY_Right:
-    case GDK_KEY_KP_Right: move_selection(Step::Right); break;
+    case GDK_KEY_KP_Right:
+        // In the Tree view Ctrl moves between the selected row's cells; without it the arrows
+        // expand and collapse as they do in GTK's tree view.
+        if (ctrl && m_view_mode == ViewMode::Tree) {
+            const int column = std::clamp(m_tree_column + (is_right(keyval) ? 1 : -1), 0, TREE_COLUMNS - 1);
+            if (column != m_tree_column) {
+                m_tree_column = column;
+                a11y::notify(*this, a11y::Change::Focus);
+                request_repaint();
+            }
+        } else {
+            move_selection(is_right(keyval) ? Step::Right : Step::Left);
+        }
+        break;
     case GDK_KEY_Home:
     case GDK_KEY_KP_Home: move_selection(Step::First); break;
     case GDK_KEY_End:

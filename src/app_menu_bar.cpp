@@ -87,6 +87,7 @@ const char* sort_word(SortField field) {
     case SortField::Files: return "files";
     case SortField::Created: return "created";
     case SortField::Modified: return "modified";
+    case SortField::Change: return "change";
     case SortField::Size: break;
     }
     return "size";

@@ -373,7 +373,8 @@ void App::activate(const FileNodePtr& node) {
 std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) const {
     ++m_lists_sorted;
     std::vector<FileNodePtr> out = nodes;
-    const bool asc = m_sort.ascending;
+    const TreeSort sort = view_sort();
+    const bool asc = sort.ascending;
     // Descending is the ascending comparison with the operands exchanged; there is no secondary
     // key, so equal elements end in an unspecified order (std::sort is not stable).
     auto by = [asc](auto key) {
@@ -381,7 +382,7 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
             return asc ? key(*a) < key(*b) : key(*b) < key(*a);
         };
     };
-    switch (m_sort.field) {
+    switch (sort.field) {
     case SortField::Name: {
         // g_utf8_collate(a, b) orders exactly as strcmp of the two collation keys, so each name
         // is turned into its key once instead of at every comparison.
@@ -409,11 +410,12 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
         std::sort(out.begin(), out.end(), by([](const FileNode& n) { return n.created; }));
         break;
     case SortField::Modified:
-        if (sorts_by_change()) {
-            sort_by_change(out, asc);   // the column shows the change in Growth mode
-            break;
-        }
         std::sort(out.begin(), out.end(), by([](const FileNode& n) { return n.modified; }));
+        break;
+    case SortField::Change:
+        // The Growth mode's date column; without a comparison nothing has a change, and
+        // sort_by_change leaves everything largest first.
+        sort_by_change(out, asc);
         break;
     }
     return out;
@@ -439,10 +441,11 @@ public:
         if (children.size() < 2) return nullptr;
         const std::string& language = I18n::instance().effective_language();
         const std::uint64_t dates = app.date_order_key();
+        const TreeSort sort = app.view_sort();
         std::erase_if(m_slots, [](const Slot& s) { return s.folder.expired(); });
         for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
-            if (it->raw != folder.get() || it->sort.field != app.m_sort.field ||
-                it->sort.ascending != app.m_sort.ascending || it->language != language || it->dates != dates)
+            if (it->raw != folder.get() || it->sort.field != sort.field || it->sort.ascending != sort.ascending ||
+                it->language != language || it->dates != dates)
                 continue;
             std::rotate(it, it + 1, m_slots.end());   // most recently used last
             return m_slots.back().order;
@@ -462,7 +465,7 @@ public:
             for (const FileNodePtr& n : out) positions->push_back(position.at(n.get()));
         }
         if (m_slots.size() >= SLOTS) m_slots.erase(m_slots.begin());
-        m_slots.push_back(Slot{folder, folder.get(), app.m_sort, language, dates, std::move(positions)});
+        m_slots.push_back(Slot{folder, folder.get(), sort, language, dates, std::move(positions)});
         return m_slots.back().order;
     }
 

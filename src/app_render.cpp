@@ -993,16 +993,38 @@ void App::draw_search_bar() {
     add_target(close_box, Act::SearchClose);
 
     RectF text_box = rect(fx + 8, fy, fw - 16, fh);
+    m_search_text_rect = text_box;
+    m_search_text_x = text_box.x;
     if (m_search_query.empty()) {
         draw_label(truncate_to_width(tr("Type to search"), Font::Body, fw - 16), Font::Body, text_box,
                    m_palette.secondary);
         return;
     }
 
-    draw_label(truncate_to_width(m_search_query, Font::Body, fw - 16), Font::Body, text_box, m_palette.text);
-    double qw = measure_text(m_search_query, Font::Body);
-    double caret_x = std::min(fx + fw - 6, fx + 8 + qw + 2);
-    fill_rect(rect(caret_x, fy + 4, 1.5, fh - 8), m_palette.text, 0.7);
+    // The query as an entry shows it: scrolled just far enough for the caret to be seen, the
+    // selection behind the text, the caret a bar at its place.
+    const text_edit::State edit = search_edit_state();
+    PangoLayout* layout = layout_for(m_search_query, Font::Body);
+    auto x_of = [&](std::size_t offset) {
+        PangoRectangle pos;
+        pango_layout_index_to_pos(layout, (int)offset, &pos);
+        return (double)pos.x / PANGO_SCALE;
+    };
+    const double caret_at = x_of(edit.caret);
+    const double sel_from = x_of(edit.selection_start()), sel_to = x_of(edit.selection_end());
+    g_object_unref(layout);
+    const double room = text_box.w - 3;
+    const double scroll = std::max(0.0, caret_at - room);
+    m_search_text_x = text_box.x - scroll;
+    cairo_save(m_cr);
+    cairo_rectangle(m_cr, text_box.x - 2, text_box.y, text_box.w + 4, text_box.h);
+    cairo_clip(m_cr);
+    if (edit.has_selection())
+        fill_rect(rect(m_search_text_x + sel_from, fy + 3, sel_to - sel_from, fh - 6), m_palette.accent, 0.3);
+    draw_label(m_search_query, Font::Body, rect(m_search_text_x, fy, measure_text(m_search_query, Font::Body), fh),
+               m_palette.text);
+    fill_rect(rect(m_search_text_x + caret_at, fy + 4, 1.5, fh - 8), m_palette.text, 0.7);
+    cairo_restore(m_cr);
 
     double cx = fx + fw + 12;
     const std::string& color = m_search_hits.empty() ? m_palette.danger_fg : m_palette.secondary;

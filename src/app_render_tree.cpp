@@ -177,17 +177,19 @@ void App::draw_tree_header(const RectF& r) {
         double left, width;
         bool left_aligned;
     };
+    const bool growth = m_color_mode == ColorMode::Growth;
     const Heading headings[4] = {
         {"Name", SortField::Name, m_r_content.x + 12, col.xz - (m_r_content.x + 12), true},
         {"Size", SortField::Size, col.xz, COL_SIZE, false},
         {"Files", SortField::Files, col.xf, COL_FILES, false},
         // In Growth mode the date column shows, and sorts by, the change since the compared scan.
-        {m_color_mode == ColorMode::Growth ? "Change" : "Modified", SortField::Modified, col.xd, COL_DATE, false},
+        {growth ? "Change" : "Modified", growth ? SortField::Change : SortField::Modified, col.xd, COL_DATE, false},
     };
+    const TreeSort sort = view_sort();
     for (const auto& h : headings) {
         std::string text = tr(h.key);
-        const bool active = m_sort.field == h.field;
-        if (active) text += m_sort.ascending ? " \u25B2" : " \u25BC";
+        const bool active = sort.field == h.field;
+        if (active) text += sort.ascending ? " \u25B2" : " \u25BC";
         const std::string& hex = active ? m_palette.accent : m_palette.secondary;
         const double tw = measure_text(text, Font::CaptionBold);
         const double x = h.left_aligned ? h.left : h.left + h.width - 8 - tw;

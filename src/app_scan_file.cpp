@@ -206,7 +206,7 @@ std::string App::opened_banner_text() const {
     if (!m_opened_scan) return "";
     std::string program = m_opened_program;
     if (!program.empty() && !m_opened_version.empty()) program += " " + m_opened_version;
-    const std::string file = su::basename_of(m_opened_file);
+    const std::string file = m_opened_file == "-" ? std::string(tr("standard input")) : su::basename_of(m_opened_file);
     I18n& i18n = I18n::instance();
     std::string text = program.empty() ? i18n.trf("Opened from “%s”", file.c_str())
                                        : i18n.trf("Opened from “%s”, written by %s", file.c_str(), program.c_str());

@@ -1,7 +1,10 @@
 // Incremental search by name below the current folder: hits are marked by the views (a hit's
 // own tile or row, and the folders on the way to it), stepped through with Return or Next (which
 // brings each hit into view), and a single hit pulses so that it can be found on the map.
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstring>
 
@@ -291,6 +294,9 @@ void App::close_search() {
     if (m_focus.act == Act::SearchField || m_focus.act == Act::SearchNext || m_focus.act == Act::SearchClose)
         set_focus(FocusStop{});
     m_search_query.clear();
+    m_search_edited.clear();
+    m_search_caret = m_search_anchor = 0;
+    m_search_dragging = false;
     m_search_hits.clear();
     m_search_ways.clear();
     m_search_origin.reset();
@@ -311,4 +317,150 @@ double App::search_pulse() const {
     if (m_search_hits.size() != 1) return 0;
     double t = (double)(g_get_monotonic_time() - m_search_pulse_start) / 1e6;
     return 0.5 + 0.5 * std::sin(7.5 * t);
+}
+
+// ---- The field's editing model ----
+
+text_edit::State App::search_edit_state() const {
+    text_edit::State s{m_search_query, m_search_caret, m_search_anchor};
+    if (m_search_query != m_search_edited) s.caret = s.anchor = s.text.size();
+    text_edit::clamp(s);
+    return s;
+}
+
+void App::set_search_edit(text_edit::State state) {
+    text_edit::clamp(state);
+    const bool changed = state.text != m_search_query;
+    m_search_caret = state.caret;
+    m_search_anchor = state.anchor;
+    if (state.has_selection()) {
+        GdkDisplay* display = m_window ? gtk_widget_get_display(m_window) : gdk_display_get_default();
+        if (GtkClipboard* primary = display ? gtk_clipboard_get_for_display(display, GDK_SELECTION_PRIMARY) : nullptr) {
+            const std::string selected = state.selected();
+            gtk_clipboard_set_text(primary, selected.c_str(), (gint)selected.size());
+        }
+    }
+    m_search_query = std::move(state.text);
+    m_search_edited = m_search_query;
+    if (changed) update_search();
+    request_repaint();
+}
+
+bool App::search_field_key(guint keyval, GdkModifierType mods, bool focused) {
+    const bool ctrl = (mods & GDK_CONTROL_MASK) != 0;
+    const bool shift = (mods & GDK_SHIFT_MASK) != 0;
+    const bool alt = (mods & GDK_MOD1_MASK) != 0;
+    if (alt) return false;   // menu mnemonics
+    text_edit::State s = search_edit_state();
+    const text_edit::Unit by = ctrl ? text_edit::Unit::Word : text_edit::Unit::Character;
+    if (ctrl) {
+        switch (keyval) {
+        case GDK_KEY_a: case GDK_KEY_A:
+            text_edit::select_all(s);
+            set_search_edit(std::move(s));
+            return true;
+        case GDK_KEY_c: case GDK_KEY_C: case GDK_KEY_Insert:
+            if (s.has_selection()) copy_text(s.selected());
+            return true;
+        case GDK_KEY_x: case GDK_KEY_X:
+            if (s.has_selection()) {
+                copy_text(s.selected());
+                text_edit::erase(s, -1, by);
+                set_search_edit(std::move(s));
+            }
+            return true;
+        case GDK_KEY_v: case GDK_KEY_V:
+            paste_into_search(false);
+            return true;
+        default: break;
+        }
+    }
+    if (shift && !ctrl && keyval == GDK_KEY_Insert) {
+        paste_into_search(false);
+        return true;
+    }
+    switch (keyval) {
+    case GDK_KEY_BackSpace:
+        // Taken even when nothing is left to delete: it never goes up a level from the field.
+        if (text_edit::erase(s, -1, by)) set_search_edit(std::move(s));
+        return true;
+    case GDK_KEY_Delete: case GDK_KEY_KP_Delete:
+        // With nothing after the caret and nothing selected, Delete marks the selected item as
+        // it does outside the field.
+        if (!s.has_selection() && s.caret >= s.text.size()) return false;
+        text_edit::erase(s, 1, by);
+        set_search_edit(std::move(s));
+        return true;
+    case GDK_KEY_Left: case GDK_KEY_KP_Left: case GDK_KEY_Right: case GDK_KEY_KP_Right:
+        if (!focused) return false;
+        text_edit::move(s, keyval == GDK_KEY_Left || keyval == GDK_KEY_KP_Left ? -1 : 1, by, shift);
+        set_search_edit(std::move(s));
+        return true;
+    case GDK_KEY_Home: case GDK_KEY_KP_Home: case GDK_KEY_End: case GDK_KEY_KP_End:
+        if (!focused) return false;
+        text_edit::move(s, keyval == GDK_KEY_Home || keyval == GDK_KEY_KP_Home ? -1 : 1, text_edit::Unit::Whole, shift);
+        set_search_edit(std::move(s));
+        return true;
+    default: break;
+    }
+    // Characters typed with Ctrl held are shortcuts (Ctrl+Q), not text for the query.
+    const gunichar ch = gdk_keyval_to_unicode(keyval);
+    if (ch > 31 && ch != 127 && !ctrl) {
+        char buf[8];
+        const int n = g_unichar_to_utf8(ch, buf);
+        text_edit::insert(s, std::string_view(buf, (std::size_t)n));
+        set_search_edit(std::move(s));
+        return true;
+    }
+    return false;
+}
+
+std::size_t App::search_offset_at(double x) const {
+    if (m_search_query.empty()) return 0;
+    PangoLayout* layout = layout_for(m_search_query, Font::Body);
+    int index = 0, trailing = 0;
+    pango_layout_xy_to_index(layout, (int)((x - m_search_text_x) * PANGO_SCALE), 0, &index, &trailing);
+    std::size_t at = (std::size_t)std::max(0, index);
+    // A press on the right half of a character puts the caret after it.
+    for (; trailing > 0 && at < m_search_query.size(); --trailing)
+        at = (std::size_t)(g_utf8_next_char(m_search_query.c_str() + at) - m_search_query.c_str());
+    g_object_unref(layout);
+    return std::min(at, m_search_query.size());
+}
+
+void App::search_pointer_press(double x, bool extend, bool word) {
+    text_edit::State s = search_edit_state();
+    const std::size_t at = search_offset_at(x);
+    if (word) text_edit::select_word(s, at);
+    else text_edit::place(s, at, extend);
+    m_search_dragging = !word;
+    set_search_edit(std::move(s));
+}
+
+namespace {
+
+struct PasteRequest {
+    App* app;
+    std::weak_ptr<int> life;
+    bool primary;
+};
+
+void on_paste_text(GtkClipboard*, const gchar* text, gpointer data) {
+    std::unique_ptr<PasteRequest> request(static_cast<PasteRequest*>(data));
+    if (request->life.expired() || !text) return;
+    App& app = *request->app;
+    if (!app.m_search_open) return;
+    text_edit::State s = app.search_edit_state();
+    text_edit::insert(s, text);
+    app.set_search_edit(std::move(s));
+}
+
+}  // namespace
+
+void App::paste_into_search(bool primary) {
+    GdkDisplay* display = m_window ? gtk_widget_get_display(m_window) : gdk_display_get_default();
+    if (!display) return;
+    GtkClipboard* clipboard = gtk_clipboard_get_for_display(display, primary ? GDK_SELECTION_PRIMARY : GDK_SELECTION_CLIPBOARD);
+    if (!clipboard) return;
+    gtk_clipboard_request_text(clipboard, on_paste_text, new PasteRequest{this, m_life, primary});
 }

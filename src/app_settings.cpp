@@ -113,8 +113,10 @@ void App::setting_changed(const Spec& spec) {
         a11y::notify(*this, a11y::Change::Language);
         break;   // the settings overlay stays open, now in the new language
     case settings::Change::Recount:
-        if (m_opened_scan) open_scan_file(m_opened_file);   // the same file, counted the new way
-        else rescan();
+        // The same file, counted the new way; what came through a pipe cannot be read again and
+        // keeps its count until it is opened anew.
+        if (!m_opened_scan) rescan();
+        else if (!scan_file::reads_once(m_opened_file)) open_scan_file(m_opened_file);
         break;
     case settings::Change::Rescan:
         if (!m_opened_scan) rescan();   // a file's tree does not change

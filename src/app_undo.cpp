@@ -58,6 +58,18 @@ std::string stayed_count(std::size_t n) {
                                 fmt::count((std::int64_t)n).c_str());
 }
 
+// An item another program took out of the trash before Undo came to it: not a failure to
+// restore, and not "stayed".
+std::string gone_sentence(const std::string& path) {
+    return I18n::instance().trf("“%s” is no longer in the Trash: another program restored or removed it.",
+                                su::basename_of(path).c_str());
+}
+
+std::string gone_count(std::size_t n) {
+    return I18n::instance().trn("%s item is no longer in the Trash.|%s items are no longer in the Trash.", (std::int64_t)n,
+                                fmt::count((std::int64_t)n).c_str());
+}
+
 }  // namespace
 
 // ---- The disk's paths ----
@@ -123,6 +135,7 @@ void App::undo_last_trash() {
             const shell_ops::RestoreResult r = shell_ops::restore_from_trash({rec});
             std::string shown = scan_root::to_shown(root, rec.original);
             if (!r.restored.empty()) report.restored.push_back(std::move(shown));
+            else if (!r.gone.empty()) report.gone.push_back(std::move(shown));
             else report.stayed.emplace_back(std::move(shown), r.error);
         }
         const shell_ops::VolumeInfo volume = volume_of.empty() ? shell_ops::VolumeInfo{} : shell_ops::volume_info(volume_of);
@@ -176,16 +189,23 @@ void App::finish_restore() {
     m_last_freed = restored_bytes;
     m_last_items = report.restored.size() + report.stayed.size();
     m_banner_news = BannerNews::Restored;
-    debug_log::line("restore finished: %zu restored, %zu stayed", report.restored.size(), report.stayed.size());
+    m_last_items += report.gone.size();
+    debug_log::line("restore finished: %zu restored, %zu stayed, %zu gone", report.restored.size(), report.stayed.size(),
+                    report.gone.size());
 
-    if (!report.stayed.empty()) {
-        m_delete_error = report.stayed.size() == 1 ? stayed_sentence(report.stayed.front())
-                                                   : stayed_count(report.stayed.size()) + " " + stayed_sentence(report.stayed.front());
-        std::string message = stayed_count(report.stayed.size()) + "\n";
-        for (std::size_t i = 0; i < report.stayed.size() && i < NAMED_IN_DIALOG; ++i)
-            message += "\n" + stayed_sentence(report.stayed[i]);
-        if (report.stayed.size() > NAMED_IN_DIALOG) {
-            const std::int64_t more = (std::int64_t)(report.stayed.size() - NAMED_IN_DIALOG);
+    if (!report.stayed.empty() || !report.gone.empty()) {
+        // What stayed first, then what was gone already; each named with its own sentence.
+        std::vector<std::string> sentences;
+        for (const auto& s : report.stayed) sentences.push_back(stayed_sentence(s));
+        for (const auto& g : report.gone) sentences.push_back(gone_sentence(g));
+        std::string counts;
+        if (!report.stayed.empty()) counts = stayed_count(report.stayed.size());
+        if (!report.gone.empty()) counts += (counts.empty() ? "" : " ") + gone_count(report.gone.size());
+        m_delete_error = sentences.size() == 1 ? sentences.front() : counts + " " + sentences.front();
+        std::string message = counts + "\n";
+        for (std::size_t i = 0; i < sentences.size() && i < NAMED_IN_DIALOG; ++i) message += "\n" + sentences[i];
+        if (sentences.size() > NAMED_IN_DIALOG) {
+            const std::int64_t more = (std::int64_t)(sentences.size() - NAMED_IN_DIALOG);
             message += "\n" + I18n::instance().trn("%s more item|%s more items", more, fmt::count(more).c_str());
         }
         show_dialog(tr("Undo"), message, {ok_button()});

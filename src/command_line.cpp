@@ -26,6 +26,10 @@ constexpr Option OPTIONS[] = {
      "Write the scan to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output) instead of opening "
      "the window.",
      false},
+    {"--file", "-f", "FILE", ValueKind::File,
+     "Read the scan saved in FILE (\"-\" for standard input) instead of scanning a folder: in the window, or with "
+     "--export, to convert it entry for entry as ncdu -f FILE -o OUT does.",
+     false},
     {"--help", "-h", nullptr, ValueKind::None, "Show this help.", false},
     {"--version", nullptr, nullptr, ValueKind::None, "Show the version.", false},
     {"--display", nullptr, "DISPLAY", ValueKind::Display, "Use the X display DISPLAY.", true},
@@ -43,9 +47,14 @@ constexpr Option OPTIONS[] = {
 constexpr Form FORMS[] = {
     {"kelvora [OPTION…] [FOLDER]", "Scan FOLDER in the window."},
     {"kelvora [OPTION…] FILE", "Open a scan saved in FILE (plain, gzip or zstd) in the window."},
+    {"kelvora [OPTION…] -f FILE|-", "\"-\" reads it from standard input; a pipe (FIFO) is read as its writer sends it."},
     {"kelvora --export FILE [OPTION…] [FOLDER]",
      "Scan FOLDER (default: the current folder) and write it to FILE in the JSON export format of ncdu and gdu "
      "(\"-\" for standard output), without a window."},
+    {"kelvora --export FILE -f SCAN",
+     "Convert the scan saved in SCAN (\"-\" for standard input) into FILE, entry for entry, as ncdu -f SCAN -o FILE "
+     "does."},
+    {"kelvora --export FILE.gz|FILE.zst …", "A FILE whose name ends in .gz or .zst is written compressed with gzip or zstd."},
 };
 
 const Option* find_option(const std::string& word) {
@@ -94,12 +103,27 @@ int run_export(const Arguments& args) {
         complain(tr("--export needs a file name and at most one folder."));
         return 2;
     }
+    ScanProgress progress;
+    std::string error;
+    if (const std::string* saved = args.value("--file")) {
+        // A conversion: the saved scan is read and written again, without a tree.
+        if (!args.operands.empty()) {
+            complain(tr("A saved scan (-f) and a folder cannot be given together."));
+            return 2;
+        }
+        const std::string input = *saved == "-" ? *saved : absolute(*saved);
+        scan_file::Opened read;
+        if (!scan_file::convert_file(input, *file, progress, read, error)) {
+            complain(I18n::instance().trf("cannot convert “%s” to “%s”: %s", saved->c_str(), file->c_str(), error.c_str()));
+            return 1;
+        }
+        return 0;
+    }
     const std::string folder = absolute(args.operands.empty() ? "." : args.operands[0]);
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
     options.one_filesystem = settings.one_filesystem;
 
-    ScanProgress progress;
     const bool show = ::isatty(STDERR_FILENO) == 1;
     auto last = std::chrono::steady_clock::now();
     bool shown = false;
@@ -111,7 +135,6 @@ int run_export(const Arguments& args) {
         std::fprintf(stderr, "\r%s  %s\033[K", fmt::files(s.files).c_str(), fmt::bytes(s.bytes).c_str());
         shown = true;
     };
-    std::string error;
     const bool ok = scan_file::export_folder(folder, *file, progress, options, error, show ? tick : std::function<void()>());
     if (shown) std::fputs("\r\033[K", stderr);
     if (!ok) {
@@ -211,6 +234,11 @@ std::optional<int> run_without_window(int argc, char** argv) {
         return 0;
     }
     if (args.has("--export")) return run_export(args);
+    if (args.has("--file") && !args.operands.empty()) {
+        load_settings();
+        complain(tr("A saved scan (-f) and a folder cannot be given together."));
+        return 2;
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "scan_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -39,6 +40,363 @@
 // frame per level, whatever the file's size.
 
 namespace scan_file {
+
+// ---- Writing: the format's text, the sink it goes through, the target ----
+
+namespace {
+
+// JSON text appended to a string. Strings are raw bytes: quote and backslash escaped, control
+// characters and DEL (0x7F, which ncdu refuses raw) as \u00XX, every other byte (including bytes
+// that are not UTF-8) as it is.
+void put_number(std::string& out, std::uint64_t v) {
+    char tmp[24];
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+    out.append(tmp, static_cast<std::size_t>(r.ptr - tmp));
+}
+
+void put_number(std::string& out, std::int64_t v) {
+    char tmp[24];
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+    out.append(tmp, static_cast<std::size_t>(r.ptr - tmp));
+}
+
+void put_string(std::string& out, const std::string& s) {
+    static const char HEX[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != 0x7f && c != '"' && c != '\\') continue;
+        out.append(s, run, i - run);
+        run = i + 1;
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+        } else {
+            const char esc[6] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 15]};
+            out.append(esc, 6);
+        }
+    }
+    out.append(s, run, s.size() - run);
+    out.push_back('"');
+}
+
+// One entry's info object as written.
+struct OutInfo {
+    const std::string* name = nullptr;
+    std::int64_t asize = 0, dsize = 0;
+    bool has_dev = false;
+    std::uint64_t dev = 0;
+    // A hard-linked file has all three; a converted entry has what its file had.
+    bool has_ino = false, hlnkc = false, has_nlink = false;
+    std::uint64_t ino = 0, nlink = 1;
+    bool read_error = false;
+    const char* excluded = nullptr;
+    bool notreg = false;
+    // Owner, mode and time are written together, as `ncdu -e` writes them: ncdu takes an entry
+    // with any of them as extended and fills in the others with 0.
+    bool extended = false;
+    std::uint32_t uid = 0, gid = 0, mode = 0;
+    bool has_mtime = false;   // a time without the rest (a tree that keeps no modes)
+    std::int64_t mtime = 0;
+    std::int64_t group_files = 0;
+    bool repaired = false;
+};
+
+void put_field(std::string& out, const char* key) {
+    out.append(",\"");
+    out.append(key);
+    out.append("\":");
+}
+
+void put_object(std::string& out, const OutInfo& in) {
+    // The order of the keys is ncdu's.
+    out.append("{\"name\":");
+    put_string(out, *in.name);
+    if (in.asize > 0) {
+        put_field(out, "asize");
+        put_number(out, in.asize);
+    }
+    if (in.dsize > 0) {
+        put_field(out, "dsize");
+        put_number(out, in.dsize);
+    }
+    if (in.has_dev) {
+        put_field(out, "dev");
+        put_number(out, in.dev);
+    }
+    if (in.extended) {
+        put_field(out, "uid");
+        put_number(out, static_cast<std::uint64_t>(in.uid));
+        put_field(out, "gid");
+        put_number(out, static_cast<std::uint64_t>(in.gid));
+        put_field(out, "mode");
+        put_number(out, static_cast<std::uint64_t>(in.mode));
+    }
+    if (in.extended || in.has_mtime) {
+        put_field(out, "mtime");
+        put_number(out, in.mtime);
+    }
+    if (in.has_ino) {
+        put_field(out, "ino");
+        put_number(out, in.ino);
+    }
+    if (in.hlnkc) out.append(",\"hlnkc\":true");
+    if (in.has_nlink) {
+        put_field(out, "nlink");
+        put_number(out, in.nlink);
+    }
+    if (in.read_error) out.append(",\"read_error\":true");
+    if (in.excluded) {
+        put_field(out, "excluded");
+        put_string(out, in.excluded);
+    }
+    if (in.notreg) out.append(",\"notreg\":true");
+    if (in.group_files > 0) {
+        put_field(out, GROUP_FILES_KEY);
+        put_number(out, in.group_files);
+    }
+    if (in.repaired) {
+        put_field(out, REPAIRED_KEY);
+        out.append("true");
+    }
+    out.push_back('}');
+}
+
+// The pieces of the layout around the info objects: a folder opens an array that starts with its
+// info object, every other entry follows as an element of its folder's array.
+void put_folder_open(std::string& out, const OutInfo& info) {
+    out.append(",\n[");
+    put_object(out, info);
+}
+
+void put_entry(std::string& out, const OutInfo& info) {
+    out.append(",\n");
+    put_object(out, info);
+}
+
+// The file's head; `timestamp` is when the scan was made (now, unless a converted file says).
+void put_begin(std::string& out, std::int64_t timestamp) {
+    out.append("[1,2,{\"progname\":\"kelvora\",\"progver\":");
+    put_string(out, KELVORA_VERSION);
+    out.append(",\"timestamp\":");
+    put_number(out, timestamp);
+    out.append("}");
+}
+
+// A buffered descriptor: text is appended to text() and written out by written() in pieces of
+// about CAP bytes, compressed on the way when asked (gzip by zlib, zstd at ncdu's level). The
+// first failure is kept and later writes are dropped. With `writeback` (a file that is synced at
+// the end) the kernel is asked to start writing each piece to the disk at once, so that the final
+// sync waits for the last pieces only, not for the whole file.
+class Sink {
+public:
+    Sink(int fd, bool writeback, Compression compression = Compression::None)
+        : m_fd(fd), m_writeback(writeback), m_compression(compression) {
+        m_buf.reserve(CAP + 4096);
+        if (compression == Compression::Gzip) {
+            std::memset(&m_gz, 0, sizeof m_gz);
+            if (deflateInit2(&m_gz, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) m_error = ENOMEM;
+            else m_gz_open = true;
+        } else if (compression == Compression::Zstd) {
+            m_zs = ZSTD_createCCtx();
+            if (!m_zs || ZSTD_isError(ZSTD_CCtx_setParameter(m_zs, ZSTD_c_compressionLevel, ZSTD_LEVEL))) m_error = ENOMEM;
+        }
+    }
+    ~Sink() {
+        if (m_gz_open) deflateEnd(&m_gz);
+        ZSTD_freeCCtx(m_zs);
+    }
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+    std::string& text() { return m_buf; }
+    void written() {
+        if (m_buf.size() >= CAP) flush(false);
+    }
+    void put(const std::string& s) {
+        m_buf.append(s);
+        written();
+    }
+    // Writes what is buffered; `last` also ends the compressed stream. False after any failure.
+    bool flush(bool last) {
+        if (m_error == 0) {
+            switch (m_compression) {
+            case Compression::None: write_out(m_buf.data(), m_buf.size()); break;
+            case Compression::Gzip: deflate_out(last); break;
+            case Compression::Zstd: zstd_out(last); break;
+            }
+        }
+        m_buf.clear();
+        return m_error == 0;
+    }
+    int error() const { return m_error; }
+
+private:
+    static constexpr std::size_t CAP = 1 << 20;
+    static constexpr int ZSTD_LEVEL = 4;   // what `ncdu -c` uses
+
+    void write_out(const char* data, std::size_t size) {
+        std::size_t at = 0;
+        while (at < size && m_error == 0) {
+            ssize_t n = ::write(m_fd, data + at, size - at);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                m_error = errno;
+                break;
+            }
+            at += static_cast<std::size_t>(n);
+        }
+        // Only a hint: a failure here shows again, and is reported, when the file is synced.
+        if (m_writeback && at > 0) ::sync_file_range(m_fd, m_offset, static_cast<off_t>(at), SYNC_FILE_RANGE_WRITE);
+        m_offset += static_cast<off_t>(at);
+    }
+    void deflate_out(bool last) {
+        m_gz.next_in = reinterpret_cast<Bytef*>(m_buf.data());
+        m_gz.avail_in = static_cast<uInt>(m_buf.size());
+        m_packed.resize(CAP + 4096);
+        int rc = Z_OK;
+        do {
+            m_gz.next_out = reinterpret_cast<Bytef*>(m_packed.data());
+            m_gz.avail_out = static_cast<uInt>(m_packed.size());
+            rc = deflate(&m_gz, last ? Z_FINISH : Z_NO_FLUSH);
+            if (rc == Z_STREAM_ERROR) {
+                m_error = EIO;
+                return;
+            }
+            write_out(m_packed.data(), m_packed.size() - m_gz.avail_out);
+        } while (m_error == 0 && (m_gz.avail_out == 0 || (last && rc != Z_STREAM_END)));
+    }
+    void zstd_out(bool last) {
+        ZSTD_inBuffer in{m_buf.data(), m_buf.size(), 0};
+        m_packed.resize(ZSTD_CStreamOutSize());
+        for (;;) {
+            ZSTD_outBuffer out{m_packed.data(), m_packed.size(), 0};
+            const std::size_t left = ZSTD_compressStream2(m_zs, &out, &in, last ? ZSTD_e_end : ZSTD_e_continue);
+            if (ZSTD_isError(left)) {
+                m_error = EIO;
+                return;
+            }
+            write_out(m_packed.data(), out.pos);
+            if (m_error != 0) return;
+            if (last ? left == 0 : in.pos == in.size) return;
+        }
+    }
+
+    int m_fd;
+    bool m_writeback;
+    Compression m_compression;
+    off_t m_offset = 0;
+    std::string m_buf;
+    std::vector<char> m_packed;
+    z_stream m_gz;
+    bool m_gz_open = false;
+    ZSTD_CCtx* m_zs = nullptr;
+    int m_error = 0;
+};
+
+class Writer {
+public:
+    explicit Writer(Sink& sink) : m_sink(sink) {}
+    void begin(std::int64_t timestamp = static_cast<std::int64_t>(std::time(nullptr))) {
+        put_begin(m_sink.text(), timestamp);
+        m_sink.written();
+    }
+    void open_folder(const OutInfo& info) {
+        put_folder_open(m_sink.text(), info);
+        m_sink.written();
+    }
+    void entry(const OutInfo& info) {
+        put_entry(m_sink.text(), info);
+        m_sink.written();
+    }
+    void close_folder() {
+        m_sink.text().push_back(']');
+        m_sink.written();
+    }
+    void end() {
+        m_sink.text().append("]\n");
+        m_sink.written();
+    }
+
+private:
+    Sink& m_sink;
+};
+
+const char* excluded_word(SkipReason why) {
+    switch (why) {
+    case SkipReason::None: return nullptr;
+    case SkipReason::System: return "kernfs";
+    case SkipReason::Repeated: return "frmlnk";
+    case SkipReason::OtherFilesystem:
+    case SkipReason::Remote: break;
+    }
+    return "otherfs";
+}
+
+// Where a file is written: a regular file (or a new one) through a temporary file beside it that
+// is renamed over it at the end, anything else (a pipe, /dev/null, standard output) directly.
+class Target {
+public:
+    bool open(const std::string& path, std::string& error) {
+        m_path = path;
+        if (path == "-") {
+            m_fd = STDOUT_FILENO;
+            m_direct = true;
+            return true;
+        }
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+            m_direct = true;
+        } else {
+            m_tmp = path + ".XXXXXX";
+            m_fd = ::mkostemp(m_tmp.data(), O_CLOEXEC);
+            if (m_fd >= 0) ::fchmod(m_fd, 0644);
+        }
+        if (m_fd < 0) {
+            error = std::strerror(errno);
+            m_tmp.clear();
+            return false;
+        }
+        return true;
+    }
+    // Ends the file; false with `error` when anything failed (the temporary file is removed).
+    bool finish(Sink& sink, bool ok, std::string& error) {
+        if (!sink.flush(true) && ok) {
+            error = std::strerror(sink.error());
+            ok = false;
+        }
+        if (!m_direct) {
+            if (ok && ::fsync(m_fd) != 0) {
+                error = std::strerror(errno);
+                ok = false;
+            }
+            if (::close(m_fd) != 0 && ok) {
+                error = std::strerror(errno);
+                ok = false;
+            }
+            if (ok && ::rename(m_tmp.c_str(), m_path.c_str()) != 0) {
+                error = std::strerror(errno);
+                ok = false;
+            }
+            if (!ok) ::unlink(m_tmp.c_str());
+        } else if (m_fd != STDOUT_FILENO) {
+            ::close(m_fd);
+        }
+        m_fd = -1;
+        return ok;
+    }
+    int fd() const { return m_fd; }
+    bool synced() const { return !m_direct; }   // a temporary file, synced before it is renamed
+
+private:
+    std::string m_path, m_tmp;
+    int m_fd = -1;
+    bool m_direct = false;
+};
+
+}  // namespace
+
 namespace {
 
 constexpr std::size_t CHUNK = 256 * 1024;
@@ -68,11 +426,39 @@ protected:
     }
 };
 
-// Raw bytes from a descriptor or from memory.
+// Raw bytes from a descriptor or from memory. A pipe (`stream`) is waited on with poll, so that
+// a cancellation is seen within POLL_MS even while no writer has come yet; its first bytes can
+// be read ahead (read_head) to tell the format, and are then handed out first.
 class RawSource : public ByteSource {
 public:
-    RawSource(int fd, const char* data, std::size_t size) : m_fd(fd), m_data(data), m_left(size) {}
+    RawSource(int fd, const char* data, std::size_t size, bool stream = false, const ScanProgress* progress = nullptr)
+        : m_fd(fd), m_data(data), m_left(size), m_stream(stream), m_progress(progress) {}
     std::size_t read(char* out, std::size_t cap) override {
+        if (m_head_at < m_head.size()) {
+            const std::size_t n = std::min(cap, m_head.size() - m_head_at);
+            std::memcpy(out, m_head.data() + m_head_at, n);
+            m_head_at += n;
+            return n;
+        }
+        return read_more(out, cap);
+    }
+    // Reads up to `cap` bytes ahead (fewer only at the end) and copies them to `out`.
+    std::size_t read_head(unsigned char* out, std::size_t cap) {
+        m_head.resize(cap);
+        std::size_t got = 0;
+        while (got < cap) {
+            const std::size_t n = read_more(m_head.data() + got, cap - got);
+            if (n == 0) break;
+            got += n;
+        }
+        m_head.resize(got);
+        std::memcpy(out, m_head.data(), got);
+        return got;
+    }
+
+private:
+    static constexpr int POLL_MS = 100;
+    std::size_t read_more(char* out, std::size_t cap) {
         if (m_fd < 0) {
             std::size_t n = std::min(cap, m_left);
             std::memcpy(out, m_data, n);
@@ -82,21 +468,31 @@ public:
             return n;
         }
         for (;;) {
+            if (m_stream) {
+                if (m_progress && m_progress->is_cancelled()) return fail(Problem::Cancelled, "");
+                pollfd p{m_fd, POLLIN, 0};
+                const int ready = ::poll(&p, 1, POLL_MS);
+                if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+                if (ready < 0) return fail(Problem::Unreadable, std::strerror(errno));
+            }
             ssize_t n = ::read(m_fd, out, cap);
             if (n >= 0) {
                 m_taken += static_cast<std::uint64_t>(n);
                 return static_cast<std::size_t>(n);
             }
-            if (errno == EINTR) continue;
+            if (errno == EINTR || (m_stream && (errno == EAGAIN || errno == EWOULDBLOCK))) continue;
             return fail(Problem::Unreadable, std::strerror(errno));
         }
     }
     std::uint64_t raw_bytes() const override { return m_taken; }
 
-private:
     int m_fd;
     const char* m_data;
     std::size_t m_left;
+    bool m_stream;
+    const ScanProgress* m_progress;
+    std::string m_head;
+    std::size_t m_head_at = 0;
     std::uint64_t m_taken = 0;
 };
 
@@ -283,7 +679,7 @@ private:
 
 enum class Key : std::uint8_t {
     Unknown, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, Excluded, Notreg, Mode, Mtime, GroupFiles,
-    Repaired, Progname, Progver, Timestamp, Items,
+    Repaired, Progname, Progver, Timestamp, Items, Uid, Gid,
 };
 
 Key key_of(const char* s, std::size_t n) {
@@ -300,6 +696,8 @@ Key key_of(const char* s, std::size_t n) {
     case 'k': return is(GROUP_FILES_KEY) ? Key::GroupFiles : is(REPAIRED_KEY) ? Key::Repaired : Key::Unknown;
     case 'p': return is("progname") ? Key::Progname : is("progver") ? Key::Progver : Key::Unknown;
     case 't': return is("timestamp") ? Key::Timestamp : Key::Unknown;
+    case 'u': return is("uid") ? Key::Uid : Key::Unknown;
+    case 'g': return is("gid") ? Key::Gid : Key::Unknown;
     default: return Key::Unknown;
     }
 }
@@ -316,8 +714,14 @@ struct Info {
     bool has_ino = false;
     std::uint64_t ino = 0;
     std::uint64_t nlink = 1;
+    bool has_nlink = false;
     bool hlnkc = false;
     bool read_error = false;
+    bool notreg = false;
+    std::int64_t asize = 0;
+    bool has_uid = false, has_gid = false, has_mtime = false;
+    std::uint32_t uid = 0, gid = 0;
+    std::string excluded_word;     // the reason as written, for a conversion
     SkipReason excluded = SkipReason::None;
     bool excluded_other = false;   // excluded for a reason that is no skipped folder (a pattern)
     bool has_mode = false;
@@ -362,9 +766,11 @@ constexpr std::int64_t CANCEL_EVERY = 4096;   // entries between two looks at th
 
 class Builder {
 public:
-    Builder(InputStream& in, ScanProgress& progress, const scanner::Options& options, read_budget::Budget budget)
+    // With `pass`, nothing is built: every entry is written to `pass` as it is read (a conversion).
+    Builder(InputStream& in, ScanProgress& progress, const scanner::Options& options, read_budget::Budget budget,
+            Writer* pass = nullptr)
         : m_in(in), m_progress(progress), m_dedupe(options.dedupe_hard_links), m_small_name(tr("Small files")),
-          m_budget(budget) {}
+          m_budget(budget), m_pass(pass) {}
 
     // ---- RapidJSON SAX handler ----
     bool Null() { return scalar(Scalar::Other); }
@@ -403,6 +809,7 @@ public:
     std::array<std::int32_t, SKIP_REASON_COUNT> skipped_by{};
     std::int64_t entries = 0;
     bool finished() const { return m_state == State::Done; }
+    bool passed() const { return m_passed_root; }
 
 private:
     enum class State : std::uint8_t { Start, Top, Meta, Info, Folder, Done };
@@ -491,10 +898,19 @@ private:
             m_info.name.assign(m_str, m_str_len);
             m_info.has_name = true;
             return true;
-        case Key::Asize:   // not used: the tree counts space on disk
-            if (kind == Scalar::Double || kind == Scalar::Signed || kind == Scalar::Unsigned)
-                return take_unsigned(kind, INT64_MAX, u);
-            return fail(Problem::Layout);
+        case Key::Asize:   // not in the tree, which counts space on disk; kept by a conversion
+            if (kind != Scalar::Double && kind != Scalar::Signed && kind != Scalar::Unsigned) return fail(Problem::Layout);
+            if (!take_unsigned(kind, INT64_MAX, u)) return false;
+            m_info.asize = static_cast<std::int64_t>(u);
+            return true;
+        case Key::Uid:
+        case Key::Gid:
+            // Readers need them only for a conversion; a value of another kind is dropped there.
+            if (kind == Scalar::Unsigned && m_unsigned <= UINT32_MAX) {
+                (m_key == Key::Uid ? m_info.uid : m_info.gid) = static_cast<std::uint32_t>(m_unsigned);
+                (m_key == Key::Uid ? m_info.has_uid : m_info.has_gid) = true;
+            }
+            return true;
         case Key::Dsize:
             if (!take_unsigned(kind, INT64_MAX, u)) return false;
             m_info.dsize = static_cast<std::int64_t>(u);
@@ -510,6 +926,7 @@ private:
             m_info.has_ino = true;
             return take_unsigned(kind, UINT64_MAX, m_info.ino);
         case Key::Nlink:
+            m_info.has_nlink = true;
             return take_unsigned(kind, UINT64_MAX, m_info.nlink);
         case Key::Mode:
             if (!take_unsigned(kind, UINT32_MAX, u)) return false;
@@ -529,6 +946,7 @@ private:
                 m_info.mtime = static_cast<std::int64_t>(m_double);
             else if (kind == Scalar::Unsigned || kind == Scalar::Double) return fail(Problem::Number);
             else return fail(Problem::Layout);
+            m_info.has_mtime = true;
             return true;
         case Key::Hlnkc:
         case Key::ReadError:
@@ -538,6 +956,7 @@ private:
             if (m_key == Key::Hlnkc) m_info.hlnkc = m_bool;
             else if (m_key == Key::ReadError) m_info.read_error = m_bool;
             else if (m_key == Key::Repaired) m_info.repaired = m_bool;
+            else m_info.notreg = m_bool;
             return true;
         case Key::Excluded:
             // A string naming the reason; older files hold true.
@@ -545,6 +964,7 @@ private:
                 m_info.excluded_other = m_bool;
             } else if (kind == Scalar::String) {
                 const std::string why(m_str, m_str_len);
+                m_info.excluded_word = why;
                 if (why == "otherfs" || why == "othfs") m_info.excluded = SkipReason::OtherFilesystem;
                 else if (why == "kernfs") m_info.excluded = SkipReason::System;
                 else if (why == "frmlnk") m_info.excluded = SkipReason::Repeated;
@@ -662,9 +1082,17 @@ private:
     }
 
     bool open_folder() {
-        const bool is_root = m_stack.empty();
+        const bool is_root = m_pass ? m_pass_depth == 0 : m_stack.empty();
         if (!check_name(is_root)) return false;
         if (m_progress.is_cancelled()) return fail(Problem::Cancelled);
+        if (m_pass) {
+            // A conversion keeps nothing of the entries: no budget to keep.
+            ++entries;
+            if (is_root) m_pass->begin(source.timestamp > 0 ? source.timestamp : static_cast<std::int64_t>(std::time(nullptr)));
+            ++m_pass_depth;
+            m_pass->open_folder(converted(true));
+            return true;
+        }
         const std::uint64_t level_bytes = LEVEL_BYTES + m_info.name.size();
         if (!levels_changed(static_cast<std::int64_t>(level_bytes))) return false;
         ++entries;
@@ -720,6 +1148,39 @@ private:
         return m_info.dsize;
     }
 
+    // The entry being read as a conversion writes it: the fields it has, a folder with its own
+    // size (as own_size_of_folder takes it), unknown keys left out.
+    OutInfo converted(bool folder) const {
+        OutInfo o;
+        o.name = &m_info.name;
+        o.asize = m_info.asize;
+        o.dsize = m_info.dsize;
+        if (folder && m_info.excluded == SkipReason::None && !m_info.excluded_other) {
+            o.dsize = own_size_of_folder();
+            if (o.dsize != m_info.dsize) o.asize = o.dsize;   // gdu's folders: its own figures
+        }
+        o.has_dev = m_info.has_dev;
+        o.dev = m_info.dev;
+        o.extended = m_info.has_uid || m_info.has_gid || m_info.has_mode;
+        o.uid = m_info.uid;
+        o.gid = m_info.gid;
+        o.mode = m_info.mode;
+        o.has_mtime = m_info.has_mtime;
+        o.mtime = m_info.mtime;
+        o.has_ino = m_info.has_ino;
+        o.ino = m_info.ino;
+        o.hlnkc = m_info.hlnkc;
+        o.has_nlink = m_info.has_nlink;
+        o.nlink = m_info.nlink;
+        o.read_error = m_info.read_error;
+        if (!m_info.excluded_word.empty()) o.excluded = m_info.excluded_word.c_str();
+        else if (m_info.excluded_other) o.excluded = "pattern";
+        o.notreg = m_info.notreg;
+        o.group_files = m_info.group_files;
+        o.repaired = m_info.repaired;
+        return o;
+    }
+
     FileNodePtr make_leaf(const Frame& folder, std::string name, std::int64_t size, std::int64_t mtime,
                           std::uint32_t mode, bool repaired) {
         auto f = std::make_shared<FileNode>();
@@ -740,6 +1201,11 @@ private:
         if (!check_name(false)) return false;
         ++entries;
         if (entries % CANCEL_EVERY == 0 && m_progress.is_cancelled()) return fail(Problem::Cancelled);
+        if (m_pass) {
+            m_pass->entry(converted(false));
+            m_progress.add(m_info.dsize, 1);
+            return true;
+        }
         Frame& fr = m_stack.back();
         if (m_info.excluded != SkipReason::None) {
             // An entry not entered for its file system: a skipped folder, as the scanner shows one.
@@ -795,6 +1261,15 @@ private:
     }
 
     bool close_folder() {
+        if (m_pass) {
+            m_pass->close_folder();
+            if (--m_pass_depth == 0) {
+                m_passed_root = true;
+                m_state = State::Top;
+                ++m_top_index;
+            }
+            return true;
+        }
         Frame fr = std::move(m_stack.back());
         m_stack.pop_back();
         if (!levels_changed(-static_cast<std::int64_t>(fr.level_bytes))) return false;
@@ -857,6 +1332,9 @@ private:
     std::unordered_set<scanner::FileId, scanner::FileIdHash> m_seen;
     read_budget::Budget m_budget;
     std::uint64_t m_level_bytes = 0;
+    Writer* const m_pass;
+    std::size_t m_pass_depth = 0;   // folders open in a conversion
+    bool m_passed_root = false;
     // The scalar being handed over.
     bool m_bool = false;
     std::uint64_t m_unsigned = 0;
@@ -889,12 +1367,13 @@ public:
     static void Free(void* p) { std::free(p); }
 };
 
-Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Options& options);
+Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Options& options, Writer* pass);
 
-Opened read_source(ByteSource& src, ScanProgress& progress, const scanner::Options& options) {
+// With `pass`, a conversion: every entry is written to it as read, and no tree is built.
+Opened read_source(ByteSource& src, ScanProgress& progress, const scanner::Options& options, Writer* pass) {
     Opened out;
     try {
-        return read_budgeted(src, progress, options);
+        return read_budgeted(src, progress, options, pass);
     } catch (const std::bad_alloc&) {
         // Whatever was built is freed on the way out; what is left is the refusal.
         out.problem = Problem::TooLarge;
@@ -902,7 +1381,7 @@ Opened read_source(ByteSource& src, ScanProgress& progress, const scanner::Optio
     }
 }
 
-Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Options& options) {
+Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Options& options, Writer* pass) {
     Opened out;
     InputStream in(src, progress);
     if (src.problem != Problem::None) {
@@ -917,7 +1396,7 @@ Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Opt
         out.detail = src.detail;
         return out;
     }
-    Builder builder(in, progress, options, read_budget::Budget());
+    Builder builder(in, progress, options, read_budget::Budget(), pass);
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator> reader;
     reader.Parse<rapidjson::kParseIterativeFlag>(in, builder);
     out.offset = in.Tell();
@@ -939,7 +1418,7 @@ Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Opt
         out.problem = at_end && code != rapidjson::kParseErrorDocumentRootNotSingular ? Problem::Truncated
                                                                                           : Problem::NotJson;
         out.offset = reader.GetErrorOffset();
-    } else if (!builder.finished() || !builder.root) {
+    } else if (!builder.finished() || (!builder.root && !builder.passed())) {
         out.problem = Problem::Layout;
     }
     if (out.problem != Problem::None) return out;
@@ -952,7 +1431,7 @@ Opened read_budgeted(ByteSource& src, ScanProgress& progress, const scanner::Opt
 }
 
 Opened read_with_magic(std::unique_ptr<ByteSource> raw, const unsigned char* head, std::size_t head_len,
-                       ScanProgress& progress, const scanner::Options& options) {
+                       ScanProgress& progress, const scanner::Options& options, Writer* pass = nullptr) {
     std::unique_ptr<ByteSource> src;
     if (is_ncdu_binary(head, head_len)) {
         Opened out;
@@ -962,7 +1441,61 @@ Opened read_with_magic(std::unique_ptr<ByteSource> raw, const unsigned char* hea
     if (is_gzip(head, head_len)) src = std::make_unique<GzipSource>(std::move(raw));
     else if (is_zstd(head, head_len)) src = std::make_unique<ZstdSource>(std::move(raw));
     else src = std::move(raw);
-    return read_source(*src, progress, options);
+    return read_source(*src, progress, options, pass);
+}
+
+// Opens `path` ("-": standard input) and reads it through read_with_magic. A regular file is read
+// as it is; a pipe, a FIFO (and standard input of any kind but a folder) as a stream that is waited
+// on; anything else is refused.
+Opened read_path(const std::string& path, ScanProgress& progress, const scanner::Options& options,
+                 Writer* pass = nullptr) {
+    Opened out;
+    const bool standard_input = path == "-";
+    // O_NONBLOCK: a FIFO or device named here must not hang the open.
+    const int fd = standard_input ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        out.problem = Problem::Unreadable;
+        out.detail = std::strerror(errno);
+        return out;
+    }
+    auto done = [&] {
+        if (!standard_input) ::close(fd);
+    };
+    struct stat st;
+    const bool examined = ::fstat(fd, &st) == 0;
+    const bool regular = examined && S_ISREG(st.st_mode);
+    const bool stream = examined && !regular &&
+                        (S_ISFIFO(st.st_mode) || (standard_input && !S_ISDIR(st.st_mode) && !S_ISBLK(st.st_mode)));
+    if (!regular && !stream) {
+        done();
+        out.problem = Problem::NotRegular;
+        return out;
+    }
+    unsigned char head[sizeof NCDU_BINARY_SIGNATURE] = {};
+    std::size_t head_len = 0;
+    auto raw = std::make_unique<RawSource>(fd, nullptr, 0, stream, &progress);
+    if (regular) {
+        if (!standard_input) {
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        }
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        // Standard input may be a file read from its middle: its head is where it stands.
+        const ssize_t got = ::pread(fd, head, sizeof head, standard_input ? ::lseek(fd, 0, SEEK_CUR) : 0);
+        head_len = got > 0 ? static_cast<std::size_t>(got) : 0;
+    } else {
+        head_len = raw->read_head(head, sizeof head);
+        if (raw->problem != Problem::None) {
+            done();
+            out.problem = raw->problem;
+            out.detail = raw->detail;
+            return out;
+        }
+    }
+    out = read_with_magic(std::move(raw), head, head_len, progress, options, pass);
+    done();
+    if (out.problem == Problem::NcduBinary) out.detail = standard_input ? std::string() : path;
+    return out;
 }
 
 }  // namespace
@@ -974,30 +1507,12 @@ Opened read_buffer(const void* data, std::size_t size, ScanProgress& progress, c
 }
 
 Opened read_file(const std::string& path, ScanProgress& progress, const scanner::Options& options) {
-    Opened out;
-    // O_NONBLOCK: a FIFO or device named here must not hang the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        out.problem = Problem::Unreadable;
-        out.detail = std::strerror(errno);
-        return out;
-    }
+    return read_path(path, progress, options);
+}
+
+bool reads_once(const std::string& path) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        out.problem = Problem::NotRegular;
-        return out;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    unsigned char head[sizeof NCDU_BINARY_SIGNATURE] = {};
-    const ssize_t got = ::pread(fd, head, sizeof head, 0);
-    out = read_with_magic(std::make_unique<RawSource>(fd, nullptr, 0), head, got > 0 ? static_cast<std::size_t>(got) : 0,
-                          progress, options);
-    ::close(fd);
-    if (out.problem == Problem::NcduBinary) out.detail = path;
-    return out;
+    return path == "-" || (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
 }
 
 bool looks_like_scan_file(const std::string& path) {
@@ -1005,7 +1520,9 @@ bool looks_like_scan_file(const std::string& path) {
     if (fd < 0) return false;
     struct stat st;
     bool result = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+        result = true;   // a pipe cannot be scanned; what it brings is read as a scan
+    } else if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         unsigned char head[64];
         const ssize_t n = ::pread(fd, head, sizeof head, 0);
         if (n > 0) {
@@ -1056,290 +1573,11 @@ std::string problem_text(const Opened& opened) {
     return std::string(tr(what)) + " " + i18n.trf("(at byte %s)", std::to_string(opened.offset).c_str());
 }
 
-// ---- Writing ----
-
-namespace {
-
-// JSON text appended to a string. Strings are raw bytes: quote and backslash escaped, control
-// characters and DEL (0x7F, which ncdu refuses raw) as \u00XX, every other byte (including bytes
-// that are not UTF-8) as it is.
-void put_number(std::string& out, std::uint64_t v) {
-    char tmp[24];
-    auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-    out.append(tmp, static_cast<std::size_t>(r.ptr - tmp));
+Compression compression_for(const std::string& path) {
+    if (su::ends_with(path, ".gz")) return Compression::Gzip;
+    if (su::ends_with(path, ".zst")) return Compression::Zstd;
+    return Compression::None;
 }
-
-void put_number(std::string& out, std::int64_t v) {
-    char tmp[24];
-    auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-    out.append(tmp, static_cast<std::size_t>(r.ptr - tmp));
-}
-
-void put_string(std::string& out, const std::string& s) {
-    static const char HEX[] = "0123456789abcdef";
-    out.push_back('"');
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != 0x7f && c != '"' && c != '\\') continue;
-        out.append(s, run, i - run);
-        run = i + 1;
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(static_cast<char>(c));
-        } else {
-            const char esc[6] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 15]};
-            out.append(esc, 6);
-        }
-    }
-    out.append(s, run, s.size() - run);
-    out.push_back('"');
-}
-
-// One entry's info object as written.
-struct OutInfo {
-    const std::string* name = nullptr;
-    std::int64_t asize = 0, dsize = 0;
-    bool has_dev = false;
-    std::uint64_t dev = 0;
-    bool linked = false;      // several hard links: ino, hlnkc and nlink are written
-    std::uint64_t ino = 0, nlink = 1;
-    bool read_error = false;
-    const char* excluded = nullptr;
-    bool notreg = false;
-    // Owner, mode and time are written together, as `ncdu -e` writes them: ncdu takes an entry
-    // with any of them as extended and fills in the others with 0.
-    bool extended = false;
-    std::uint32_t uid = 0, gid = 0, mode = 0;
-    bool has_mtime = false;   // a time without the rest (a tree that keeps no modes)
-    std::int64_t mtime = 0;
-    std::int64_t group_files = 0;
-    bool repaired = false;
-};
-
-void put_field(std::string& out, const char* key) {
-    out.append(",\"");
-    out.append(key);
-    out.append("\":");
-}
-
-void put_object(std::string& out, const OutInfo& in) {
-    // The order of the keys is ncdu's.
-    out.append("{\"name\":");
-    put_string(out, *in.name);
-    if (in.asize > 0) {
-        put_field(out, "asize");
-        put_number(out, in.asize);
-    }
-    if (in.dsize > 0) {
-        put_field(out, "dsize");
-        put_number(out, in.dsize);
-    }
-    if (in.has_dev) {
-        put_field(out, "dev");
-        put_number(out, in.dev);
-    }
-    if (in.extended) {
-        put_field(out, "uid");
-        put_number(out, static_cast<std::uint64_t>(in.uid));
-        put_field(out, "gid");
-        put_number(out, static_cast<std::uint64_t>(in.gid));
-        put_field(out, "mode");
-        put_number(out, static_cast<std::uint64_t>(in.mode));
-    }
-    if (in.extended || in.has_mtime) {
-        put_field(out, "mtime");
-        put_number(out, in.mtime);
-    }
-    if (in.linked) {
-        put_field(out, "ino");
-        put_number(out, in.ino);
-        out.append(",\"hlnkc\":true");
-        put_field(out, "nlink");
-        put_number(out, in.nlink);
-    }
-    if (in.read_error) out.append(",\"read_error\":true");
-    if (in.excluded) {
-        put_field(out, "excluded");
-        put_string(out, in.excluded);
-    }
-    if (in.notreg) out.append(",\"notreg\":true");
-    if (in.group_files > 0) {
-        put_field(out, GROUP_FILES_KEY);
-        put_number(out, in.group_files);
-    }
-    if (in.repaired) {
-        put_field(out, REPAIRED_KEY);
-        out.append("true");
-    }
-    out.push_back('}');
-}
-
-// The pieces of the layout around the info objects: a folder opens an array that starts with its
-// info object, every other entry follows as an element of its folder's array.
-void put_folder_open(std::string& out, const OutInfo& info) {
-    out.append(",\n[");
-    put_object(out, info);
-}
-
-void put_entry(std::string& out, const OutInfo& info) {
-    out.append(",\n");
-    put_object(out, info);
-}
-
-void put_begin(std::string& out) {
-    out.append("[1,2,{\"progname\":\"kelvora\",\"progver\":");
-    put_string(out, KELVORA_VERSION);
-    out.append(",\"timestamp\":");
-    put_number(out, static_cast<std::int64_t>(std::time(nullptr)));
-    out.append("}");
-}
-
-// A buffered descriptor: text is appended to text() and written out by written() in pieces of
-// about CAP bytes. The first failure is kept and later writes are dropped. With `writeback` (a
-// file that is synced at the end) the kernel is asked to start writing each piece to the disk
-// at once, so that the final sync waits for the last pieces only, not for the whole file.
-class Sink {
-public:
-    Sink(int fd, bool writeback) : m_fd(fd), m_writeback(writeback) { m_buf.reserve(CAP + 4096); }
-    std::string& text() { return m_buf; }
-    void written() {
-        if (m_buf.size() >= CAP) flush();
-    }
-    void put(const std::string& s) {
-        m_buf.append(s);
-        written();
-    }
-    bool flush() {
-        std::size_t at = 0;
-        while (at < m_buf.size() && m_error == 0) {
-            ssize_t n = ::write(m_fd, m_buf.data() + at, m_buf.size() - at);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                m_error = errno;
-                break;
-            }
-            at += static_cast<std::size_t>(n);
-        }
-        // Only a hint: a failure here shows again, and is reported, when the file is synced.
-        if (m_writeback && at > 0) ::sync_file_range(m_fd, m_offset, static_cast<off_t>(at), SYNC_FILE_RANGE_WRITE);
-        m_offset += static_cast<off_t>(at);
-        m_buf.clear();
-        return m_error == 0;
-    }
-    int error() const { return m_error; }
-
-private:
-    static constexpr std::size_t CAP = 1 << 20;
-    int m_fd;
-    bool m_writeback;
-    off_t m_offset = 0;
-    std::string m_buf;
-    int m_error = 0;
-};
-
-class Writer {
-public:
-    explicit Writer(Sink& sink) : m_sink(sink) {}
-    void begin() {
-        put_begin(m_sink.text());
-        m_sink.written();
-    }
-    void open_folder(const OutInfo& info) {
-        put_folder_open(m_sink.text(), info);
-        m_sink.written();
-    }
-    void entry(const OutInfo& info) {
-        put_entry(m_sink.text(), info);
-        m_sink.written();
-    }
-    void close_folder() {
-        m_sink.text().push_back(']');
-        m_sink.written();
-    }
-    void end() {
-        m_sink.text().append("]\n");
-        m_sink.written();
-    }
-
-private:
-    Sink& m_sink;
-};
-
-const char* excluded_word(SkipReason why) {
-    switch (why) {
-    case SkipReason::None: return nullptr;
-    case SkipReason::System: return "kernfs";
-    case SkipReason::Repeated: return "frmlnk";
-    case SkipReason::OtherFilesystem:
-    case SkipReason::Remote: break;
-    }
-    return "otherfs";
-}
-
-// Where a file is written: a regular file (or a new one) through a temporary file beside it that
-// is renamed over it at the end, anything else (a pipe, /dev/null, standard output) directly.
-class Target {
-public:
-    bool open(const std::string& path, std::string& error) {
-        m_path = path;
-        if (path == "-") {
-            m_fd = STDOUT_FILENO;
-            m_direct = true;
-            return true;
-        }
-        struct stat st;
-        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-            m_direct = true;
-        } else {
-            m_tmp = path + ".XXXXXX";
-            m_fd = ::mkostemp(m_tmp.data(), O_CLOEXEC);
-            if (m_fd >= 0) ::fchmod(m_fd, 0644);
-        }
-        if (m_fd < 0) {
-            error = std::strerror(errno);
-            m_tmp.clear();
-            return false;
-        }
-        return true;
-    }
-    // Ends the file; false with `error` when anything failed (the temporary file is removed).
-    bool finish(Sink& sink, bool ok, std::string& error) {
-        if (!sink.flush() && ok) {
-            error = std::strerror(sink.error());
-            ok = false;
-        }
-        if (!m_direct) {
-            if (ok && ::fsync(m_fd) != 0) {
-                error = std::strerror(errno);
-                ok = false;
-            }
-            if (::close(m_fd) != 0 && ok) {
-                error = std::strerror(errno);
-                ok = false;
-            }
-            if (ok && ::rename(m_tmp.c_str(), m_path.c_str()) != 0) {
-                error = std::strerror(errno);
-                ok = false;
-            }
-            if (!ok) ::unlink(m_tmp.c_str());
-        } else if (m_fd != STDOUT_FILENO) {
-            ::close(m_fd);
-        }
-        m_fd = -1;
-        return ok;
-    }
-    int fd() const { return m_fd; }
-    bool synced() const { return !m_direct; }   // a temporary file, synced before it is renamed
-
-private:
-    std::string m_path, m_tmp;
-    int m_fd = -1;
-    bool m_direct = false;
-};
-
-}  // namespace
 
 bool save_tree(const FileNodePtr& root, const std::string& path, std::string& error) {
     if (!root) {
@@ -1348,7 +1586,7 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
     }
     Target target;
     if (!target.open(path, error)) return false;
-    Sink sink(target.fd(), target.synced());
+    Sink sink(target.fd(), target.synced(), compression_for(path));
     Writer writer(sink);
     writer.begin();
     struct Level {
@@ -1435,7 +1673,7 @@ bool export_folder(const std::string& folder, const std::string& path, ScanProgr
     }
     Target target;
     if (!target.open(path, error)) return false;
-    Sink sink(target.fd(), target.synced());
+    Sink sink(target.fd(), target.synced(), compression_for(path));
     Writer writer(sink);
     writer.begin();
     // Each folder's text is made on the worker that read it; this thread only writes the texts
@@ -1466,7 +1704,7 @@ bool export_folder(const std::string& folder, const std::string& path, ScanProgr
     format.entry = [&](const scanner::RawEntry& e, const scanner::RawEntry& in, std::string& out) {
         OutInfo o;
         fill(e, o, e.dev != in.dev);
-        o.linked = e.nlink > 1;
+        o.has_ino = o.hlnkc = o.has_nlink = e.nlink > 1;
         o.ino = e.ino;
         o.nlink = e.nlink;
         o.notreg = !S_ISREG(e.mode);
@@ -1485,6 +1723,22 @@ bool export_folder(const std::string& folder, const std::string& path, ScanProgr
     }
     writer.end();
     return target.finish(sink, ok, error);
+}
+
+bool convert_file(const std::string& in, const std::string& out, ScanProgress& progress, Opened& read,
+                  std::string& error) {
+    Target target;
+    if (!target.open(out, error)) return false;
+    Sink sink(target.fd(), target.synced(), compression_for(out));
+    Writer writer(sink);
+    read = read_path(in, progress, scanner::Options{}, &writer);
+    if (read.problem != Problem::None) {
+        error = read.problem == Problem::Cancelled ? std::strerror(ECANCELED) : problem_text(read);
+        target.finish(sink, false, error);
+        return false;
+    }
+    writer.end();
+    return target.finish(sink, true, error);
 }
 
 }  // namespace scan_file

@@ -57,8 +57,10 @@ struct Opened {
     std::int64_t entries = 0;   // entries read
 };
 
-// Reads the export at `path`: a regular file, opened without blocking, plain JSON or gzip or zstd
-// recognised by their magic bytes. Hard links are counted once when options.dedupe_hard_links
+// Reads the export at `path`: a regular file, a FIFO or "-" (standard input, whatever it is but a
+// folder), opened without blocking, plain JSON or gzip or zstd recognised by their magic bytes. A
+// pipe is read as its bytes come (waiting for a writer), and a cancellation is seen within 0.1 s
+// while it waits. Hard links are counted once when options.dedupe_hard_links
 // (by `dev` and `ino`); progress.add counts bytes and files per folder, and a cancellation stops
 // the read within a bounded number of bytes and entries. The read keeps a read_budget: a file
 // whose tree would not fit in the memory the process can get, or whose compressed data unpacks
@@ -67,6 +69,9 @@ struct Opened {
 Opened read_file(const std::string& path, ScanProgress& progress, const scanner::Options& options);
 // The same for bytes in memory (which may be compressed too).
 Opened read_buffer(const void* data, std::size_t size, ScanProgress& progress, const scanner::Options& options);
+
+// True when `path` can be read only once: standard input ("-") or a pipe.
+bool reads_once(const std::string& path);
 
 // One translated line saying why a file could not be opened (empty for None and Cancelled).
 std::string problem_text(const Opened& opened);
@@ -81,6 +86,11 @@ bool looks_like_scan_file(const std::string& path);
 
 // ---- Writing ----
 
+// How a written file is compressed: by its name's ending (".gz", ".zst"), as a reader tells them
+// by their first bytes.
+enum class Compression : std::uint8_t { None, Gzip, Zstd };
+Compression compression_for(const std::string& path);
+
 // The key under which a "Small files" group carries its file count (other readers ignore it and
 // show the group as one file), and the key that marks a name repaired for display: the tree
 // keeps display names only, so such a name is written as shown and flagged.
@@ -88,7 +98,7 @@ constexpr const char* GROUP_FILES_KEY = "kelvora_files";
 constexpr const char* REPAIRED_KEY = "kelvora_repaired";
 
 // Writes the tree under `root` to `path` (replaced atomically when it is a regular file or does
-// not exist yet). Folders' own sizes are their size less their children's; a group is written as
+// not exist yet; compressed as compression_for(path) says). Folders' own sizes are their size less their children's; a group is written as
 // one entry with GROUP_FILES_KEY. On failure returns false and sets `error` (the system's text).
 bool save_tree(const FileNodePtr& root, const std::string& path, std::string& error);
 
@@ -100,5 +110,14 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
 bool export_folder(const std::string& folder, const std::string& path, ScanProgress& progress,
                    const scanner::Options& options, std::string& error,
                    const std::function<void()>& tick = {});
+
+// Reads the export at `in` (as read_file takes it) and writes every entry to `out` as it is read,
+// as `ncdu -f in -o out` does: the fields the entry has in ncdu's order, unknown keys left out,
+// a gdu folder with the size gdu counts for it, hard links as they are. Memory stays the same
+// whatever the file's size. `read` tells the reading's outcome (no tree is built); false with
+// `error` set (the reason, translated) when the input cannot be read or `out` written; a regular
+// `out` is then left as it was.
+bool convert_file(const std::string& in, const std::string& out, ScanProgress& progress, Opened& read,
+                  std::string& error);
 
 }  // namespace scan_file

@@ -49,7 +49,8 @@ constexpr Choice COLOR_MODES[] = {{"category", nullptr}, {"heat", nullptr}, {"gr
 constexpr Choice VIEW_MODES[] = {{"map", nullptr}, {"tree", nullptr}};
 constexpr Choice MAP_DEPTHS[] = {{"1", nullptr}, {"2", nullptr}, {"3", nullptr}, {"all", nullptr}};
 constexpr Choice SORT_FIELDS[] = {
-    {"name", nullptr}, {"size", nullptr}, {"files", nullptr}, {"created", nullptr}, {"modified", nullptr}};
+    {"name", nullptr}, {"size", nullptr}, {"files", nullptr}, {"created", nullptr}, {"modified", nullptr},
+    {"change", nullptr}};
 
 // The file is written in this order; the panel shows its sections in the order of Section and,
 // within one, the settings in this order.

@@ -42,6 +42,8 @@ struct TrashResult {
 struct RestoreResult {
     std::vector<std::string> restored;       // original paths the items are back at, in input order
     std::vector<std::string> not_restored;   // original paths of items that stayed in the trash
+    std::vector<std::string> gone;           // of those, the ones the trash no longer holds (restored
+                                             // or removed by another program)
     std::string error;                       // first failure message, translated
     int failed_count = 0;
 };

@@ -842,6 +842,7 @@ RestoreResult restore_from_trash(const std::vector<TrashRecord>& records) {
     for (const TrashRecord& rec : records) {
         auto keep = [&](const char* msg) {
             r.not_restored.push_back(rec.original);
+            if (msg == MSG_RECORD_MISMATCH) r.gone.push_back(rec.original);
             f.add(tr(msg));
         };
         const std::string tpath = su::normalize_slashes(rec.trash_dir);

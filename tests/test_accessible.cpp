@@ -4,6 +4,8 @@
 // and a private session bus, in English and in Arabic (accessible_client.py).
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -421,6 +423,25 @@ TEST_F(Described, TheTreeViewIsATableOfThePaintedRowsWithTheColumnsFigures) {
     EXPECT_EQ(cell(1, 4).name, fmt::percent(1'500'000'000, 2'180'000'000));
     EXPECT_EQ(cell(1, 0).row_parent, table.children[(std::size_t)a11y::COLUMN_COUNT]);   // under photos
     EXPECT_EQ(cell(0, 0).row_parent, -1);
+    // The row's state is said once, on its Name cell; the description leaves the date to the
+    // Modified cell.
+    for (int c = 1; c < a11y::COLUMN_COUNT; ++c) EXPECT_FALSE(cell(0, c).expandable || cell(0, c).expanded) << c;
+    EXPECT_EQ(cell(0, 0).description.find(fmt::date(fixture::DEFAULT_MTIME)), std::string::npos) << cell(0, 0).description;
+    // The focus is the selected row's cell of the column Ctrl+Left and Ctrl+Right choose.
+    app.select(app.m_root->children[0]);
+    app.on_key(GDK_KEY_Right, GDK_CONTROL_MASK);
+    app.on_key(GDK_KEY_Right, GDK_CONTROL_MASK);
+    EXPECT_EQ(app.m_tree_column, 2);
+    EXPECT_TRUE(app.m_expanded.count(app.m_root->children[0]->id)) << "Ctrl+Right does not fold";
+    {
+        const Model f = frame();
+        ASSERT_GE(f.focus, 0);
+        EXPECT_EQ(f.elements[(std::size_t)f.focus].column, 2);
+        EXPECT_EQ(f.elements[(std::size_t)f.focus].name, "2");
+    }
+    for (int i = 0; i < 9; ++i) app.on_key(GDK_KEY_Left, GDK_CONTROL_MASK);
+    EXPECT_EQ(app.m_tree_column, 0);
+    app.select(nullptr);
     // Cells lie in their columns of their rows.
     const App::HitTarget* row = fixture::target_for(app, Act::TreeRow, app.m_root->children[0]);
     ASSERT_NE(row, nullptr);
@@ -579,3 +600,106 @@ TEST(AccessibleWindow, AScreenReaderReadsTheMapTheTableMenusAndDialogsInEnglish)
 TEST(AccessibleWindow, AScreenReaderReadsTheMapTheTableMenusAndDialogsInArabic) { run_client("ar"); }
 
 }  // namespace
+
+// ---- The real program under the real Orca ----
+
+namespace {
+
+// A saved scan in ncdu's export format: one folder of `count` files of 256 KiB and more (not
+// grouped into "Small files"), for the Tree view's burst of keys.
+std::string big_scan_file(const std::string& dir, int count) {
+    const std::string path = dir + "/big.json";
+    std::ofstream out(path);
+    out << "[1,2,{\"progname\":\"ncdu\",\"progver\":\"1.18\",\"timestamp\":1700000000},\n"
+        << "[{\"name\":\"/srv/big\",\"asize\":4096,\"dsize\":4096}";
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "file-%04d.bin", i);
+        const long long size = 262144 + 4096LL * i;
+        out << ",\n{\"name\":\"" << name << "\",\"asize\":" << size << ",\"dsize\":" << size << ",\"mtime\":1700000000}";
+    }
+    out << "]]\n";
+    return path;
+}
+
+}  // namespace
+
+// What Orca says of the window, from its own debug file. Speech goes to speech-dispatcher's dummy
+// module, configured in this test's own XDG_CONFIG_HOME.
+TEST(OrcaWindow, KeyboardAloneCleansUpWithEveryStepSpokenAndTheTreeViewKeepsUp) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the burst's settling time is measured in the normal build: the sanitizers slow every key";
+#endif
+    if (!std::ifstream(KELVORA_BINARY).good()) GTEST_SKIP() << "build the kelvora target first: " << KELVORA_BINARY;
+    for (const char* tool : {"dbus-run-session", "xdotool", "Xvfb", "/usr/bin/orca", "/usr/libexec/at-spi-bus-launcher"})
+        if (!have(tool)) GTEST_SKIP() << tool << " is not installed (tools/deps.sh lists orca among the test packages)";
+    if (!std::ifstream("/usr/lib/speech-dispatcher-modules/sd_dummy").good())
+        GTEST_SKIP() << "speech-dispatcher's dummy module is not installed (tools/deps.sh lists speech-dispatcher)";
+    if (testenv::run({"/usr/bin/python3", "-c", "import pyatspi"}).status != 0)
+        GTEST_SKIP() << "python3-pyatspi is not installed (tools/deps.sh lists it among the test packages)";
+
+    testenv::TempTree tree;
+    tree.file("alpha.iso", 3 << 20);
+    tree.file("beta.iso", 2 << 20);
+    tree.file("gamma.bin", 1 << 20);
+    LanguageScope scope("en");
+    ScanProgress progress;
+    const FileNodePtr root = scanner::scan(tree.root(), progress, scanner::Options{});
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->children.size(), 3u);
+    const FileNodePtr alpha = root->children[0];
+    ASSERT_EQ(alpha->name, "alpha.iso");
+    I18n& i18n = I18n::instance();
+
+    const std::string work = testenv::make_temp_dir("orca");
+    const std::string config = work + "/config";
+    testenv::run({"mkdir", "-p", config + "/Kelvora", config + "/speech-dispatcher"});
+    std::ofstream(config + "/speech-dispatcher/speechd.conf") << "AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n";
+    std::ofstream(config + "/Kelvora/settings.json") << "{\n  \"language\": \"en\",\n  \"view_mode\": \"map\"\n}\n";
+    const std::string runtime = testenv::make_temp_dir("run");
+    testenv::run({"chmod", "700", runtime});
+    const std::string expect_path = work + "/expect.json";
+    {
+        std::ofstream out(expect_path);
+        out << "{\n\"binary\": " << json_string(KELVORA_BINARY)
+            << ",\n\"launcher\": " << json_string(KELVORA_TEST_SOURCE_DIR "/orca_launcher.py")
+            << ",\n\"work\": " << json_string(work) << ",\n\"folder\": " << json_string(tree.root())
+            << ",\n\"scan_file\": " << json_string(big_scan_file(work, 5000))
+            << ",\n\"scan_complete\": "
+            << json_string(i18n.trn("Scan complete: %s file|Scan complete: %s files", 3, fmt::count(3).c_str()))
+            << ",\n\"first_tile\": " << json_string(alpha->name + ", " + tr("file") + ", " + fmt::bytes(alpha->size))
+            << ",\n\"marked\": " << json_string(tr("Marked"))
+            << ",\n\"delete_list\": " << json_string(i18n.trf("Delete list: %s · %s", fmt::count(1).c_str(), fmt::bytes(alpha->size).c_str()))
+            << ",\n\"move_to_trash\": " << json_string(tr("Move to Trash"))
+            << ",\n\"confirm_message\": "
+            << json_string(i18n.trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?", 1, fmt::count(1).c_str(),
+                                    fmt::bytes(alpha->size).c_str()))
+            << ",\n\"moved_banner\": " << json_string(i18n.trf("Moved %s to Trash.", fmt::bytes(alpha->size).c_str()))
+            << ",\n\"restored_banner\": " << json_string(i18n.trf("Restored %s from Trash.", fmt::bytes(alpha->size).c_str()))
+            << ",\n\"victim\": " << json_string(alpha->path()) << ",\n\"query\": \"beta\",\n\"query_count\": "
+            << json_string(i18n.trn("%s match|%s matches", 1, fmt::count(1).c_str()))
+            << ",\n\"tree_view\": " << json_string(tr("Tree")) << ",\n\"first_row\": " << json_string(alpha->name)
+            << ",\n\"size_header\": " << json_string(tr("Size")) << ",\n\"first_size\": " << json_string(fmt::bytes(alpha->size))
+            // Generous bounds (the machine may be loaded): measured, the burst settles 0.1 s after
+            // the last key with 0.7 s of CPU; the fault they catch took 2 to 10 s and 2.5 to 6 s.
+            << ",\n\"burst\": 200,\n\"settle_bound\": 3.0,\n\"cpu_bound\": 1.6\n}\n";
+    }
+    testenv::VirtualDisplay display(1200, 800);
+    ASSERT_TRUE(display.ok());
+    const testenv::RunResult r = testenv::run(
+        {"timeout", "300", "dbus-run-session", "--", "/usr/bin/python3", KELVORA_TEST_SOURCE_DIR "/orca_session.py", expect_path},
+        {{"DISPLAY", display.display()},
+         {"NO_AT_BRIDGE", ""},
+         {"GTK_A11Y", ""},
+         {"DBUS_SESSION_BUS_ADDRESS", ""},
+         {"GIO_USE_VFS", "local"},
+         {"XDG_CONFIG_HOME", config},
+         {"XDG_RUNTIME_DIR", runtime},
+         {"LANGUAGE", ""}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("all checks passed"), std::string::npos) << r.output;
+    if (std::getenv("KELVORA_SHOW_ORCA")) std::printf("%s\n", r.output.c_str());
+    // The burst's figures, for the record.
+    const std::size_t at = r.output.find("burst: ");
+    if (at != std::string::npos) std::printf("%s\n", r.output.substr(at, r.output.find('\n', at) - at).c_str());
+}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app.h"
+#include "accessible.h"
 #include "app_fixture.h"
 #include "format.h"
 #include "history.h"
@@ -85,10 +86,11 @@ TEST_F(AppGrowth, GrowthFramesColourAndOrderByChange) {
     app.set_view_mode(ViewMode::Tree);
     app.m_sort = TreeSort{SortField::Size, false};
     fixture::paint(app, 1000, 700);
-    const App::HitTarget* heading = fixture::target(app, Act::SortColumn, (int)SortField::Modified);
+    EXPECT_EQ(fixture::target(app, Act::SortColumn, (int)SortField::Modified), nullptr);
+    const App::HitTarget* heading = fixture::target(app, Act::SortColumn, (int)SortField::Change);
     ASSERT_NE(heading, nullptr);
     app.on_click(heading->rect.x + 10, heading->rect.y + 10, false);
-    EXPECT_EQ(app.m_sort.field, SortField::Modified);
+    EXPECT_EQ(app.m_sort.field, SortField::Change);
     EXPECT_FALSE(app.m_sort.ascending);
     EXPECT_TRUE(app.sorts_by_change());
     std::vector<std::string> order;
@@ -107,9 +109,40 @@ TEST_F(AppGrowth, GrowthFramesColourAndOrderByChange) {
     EXPECT_EQ(rows[0]->node->name, "shrinks");
     EXPECT_LT(warmth(canvas->pixel(12 + 16 + 5, (int)rows[0]->rect.y + 12)), -40) << "a cool swatch";
     EXPECT_GT(warmth(canvas->pixel(12 + 16 + 5, (int)rows[2]->rect.y + 12)), 40) << "a warm swatch";
-    // Outside Growth mode the column is the modification date again.
+    // Outside Growth mode the column is the modification date again, and the rows go by size
+    // (the Size heading says so) while Change stays the field chosen and stored.
     app.set_color_mode(ColorMode::Heat);
     EXPECT_FALSE(app.sorts_by_change());
+    EXPECT_EQ(app.m_sort.field, SortField::Change);
+    EXPECT_EQ(SettingsStore::instance().get().sort_field, "change");
+    order.clear();
+    for (const FileNodePtr& n : app.sorted(app.m_root->children)) order.push_back(n->name);
+    std::vector<std::string> by_size = order;
+    std::vector<FileNodePtr> kids = app.m_root->children;
+    std::sort(kids.begin(), kids.end(), [](auto& a, auto& b) { return a->size > b->size; });
+    std::vector<std::string> want;
+    for (const FileNodePtr& n : kids) want.push_back(n->name);
+    EXPECT_EQ(by_size, want);
+    fixture::paint(app, 1000, 700);
+    EXPECT_NE(fixture::target(app, Act::SortColumn, (int)SortField::Modified), nullptr);
+    EXPECT_EQ(fixture::target(app, Act::SortColumn, (int)SortField::Change), nullptr);
+    const a11y::Model model = a11y::describe(app);
+    int marked = 0;
+    for (const a11y::Element& e : model.elements) {
+        if (e.act != Act::SortColumn || e.description.empty()) continue;
+        ++marked;
+        EXPECT_EQ(e.index, (int)SortField::Size) << e.name;
+        EXPECT_EQ(e.description, "Sorted descending");
+    }
+    EXPECT_EQ(marked, 1);
+    // A new App reads the stored field back; with the Growth mode the order by change returns.
+    App other;
+    EXPECT_EQ(other.m_sort.field, SortField::Change);
+    app.set_color_mode(ColorMode::Growth);
+    EXPECT_TRUE(app.sorts_by_change());
+    order.clear();
+    for (const FileNodePtr& n : app.sorted(app.m_root->children)) order.push_back(n->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"shrinks", "stays", "grows", "loose.iso"}));
 }
 
 // The rows sorted by change follow the comparison: when another earlier scan is chosen, or
@@ -128,7 +161,7 @@ TEST_F(AppGrowth, ChangeOrderFollowsTheComparison) {
     const int first = app.m_history_scans[0].size > app.m_history_scans[1].size ? 0 : 1;
     const int second = 1 - first;
     app.set_view_mode(ViewMode::Tree);
-    app.m_sort = TreeSort{SortField::Modified, false};
+    app.m_sort = TreeSort{SortField::Change, false};
     auto painted = [&] {
         fixture::paint(app, 1000, 700);
         std::vector<const App::HitTarget*> rows = fixture::targets(app, Act::TreeRow);
@@ -144,13 +177,13 @@ TEST_F(AppGrowth, ChangeOrderFollowsTheComparison) {
     };
     struct Case {
         int choice;   // choose_comparison's index, -1 for nothing
-        std::vector<std::string> rows;   // empty: by modification date
+        std::vector<std::string> rows;   // empty: without changes (the order sorted() gives)
         const char* why;
     };
     const Case cases[] = {
         {second, {"shrinks", "grows", "stays", "loose.iso"}, "second: shrinks +1.5 MB, the rest unchanged by size"},
         {first, {"grows", "stays", "shrinks", "loose.iso"}, "first: grows +2 MB, stays unchanged, shrinks -1.5 MB"},
-        {-1, {}, "nothing: the modification dates"},
+        {-1, {}, "nothing: no changes to sort by"},
         {second, {"shrinks", "grows", "stays", "loose.iso"}, "the second again"},
     };
     for (const Case& c : cases) {
@@ -325,7 +358,7 @@ TEST(GrowthWindow, SecondRunShowsWhatGrew) {
         EXPECT_GT(warmth(pic.pixel(33, rows[1] + 12)), 40);
     }
     const std::string settings = testenv::read_file(config + "/Kelvora/settings.json");
-    EXPECT_NE(settings.find("\"sort_field\": \"modified\""), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\"sort_field\": \"change\""), std::string::npos) << settings;
     EXPECT_NE(settings.find("\"color_mode\": \"growth\""), std::string::npos) << settings;
     ASSERT_TRUE(testenv::send_wm_delete(win));
     EXPECT_EQ(p.wait(20000), 0) << p.log();

@@ -177,6 +177,27 @@ TEST_F(LargestFiles, KeysWalkTheList) {
     const FileNode& second = *app.largest_list().files[1].node;
     EXPECT_EQ(focus.name, app.largest_path_text(second) + ", " + fmt::bytes(second.size) + ", " + fmt::date(second.modified));
     EXPECT_EQ(model.elements[(std::size_t)focus.parent].name, tr("Largest files"));
+    // The rows are a list of their own, each holding its mark box: a reader counts rows, not
+    // boxes, and a row says whether it is marked.
+    const a11y::Element& list = model.elements[(std::size_t)focus.parent];
+    EXPECT_EQ(list.role, a11y::Role::List);
+    EXPECT_EQ(list.children.size(), app.largest_list().files.size());
+    for (int row : list.children) {
+        const a11y::Element& r = model.elements[(std::size_t)row];
+        EXPECT_EQ(r.role, a11y::Role::ListItem);
+        ASSERT_EQ(r.children.size(), 1u);
+        EXPECT_EQ(model.elements[(std::size_t)r.children[0]].role, a11y::Role::CheckBox);
+        EXPECT_TRUE(r.checkable);
+        EXPECT_FALSE(r.checked);
+    }
+    app.on_key(GDK_KEY_space, NO_MODS);
+    paint();
+    {
+        const a11y::Model marked = a11y::describe(app);
+        ASSERT_GE(marked.focus, 0);
+        EXPECT_TRUE(marked.elements[(std::size_t)marked.focus].checked) << "marking is told on the row";
+    }
+    app.on_key(GDK_KEY_space, NO_MODS);
 
     const FileNodePtr target = app.largest_list().files[1].node;
     app.on_key(GDK_KEY_Return, NO_MODS);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -257,8 +258,10 @@ struct Session {
     std::string config_home = testenv::make_temp_dir("cfg");
     testenv::Process process;
     unsigned long window = 0;
+    // `args` follow the program; a list that starts with "sh" is run as it is.
     explicit Session(const std::vector<std::string>& args) {
-        std::vector<std::string> argv{KELVORA_BINARY};
+        std::vector<std::string> argv;
+        if (args.empty() || args[0] != "sh") argv.push_back(KELVORA_BINARY);
         argv.insert(argv.end(), args.begin(), args.end());
         process = testenv::spawn(argv, {{"XDG_CONFIG_HOME", config_home}, {"KELVORA_DEBUG_LOG", "1"}});
         window = testenv::find_window("Kelvora", 20000);
@@ -328,6 +331,56 @@ TEST(AppScanFileWindow, FileArgumentShowsTheOpenedTreeWithItsBannerAndRefusesMar
     ASSERT_TRUE(testenv::screenshot(s.window, testenv::shot_path("window_opened_scan_refused.png")));
     ASSERT_TRUE(testenv::send_wm_delete(s.window));
     EXPECT_EQ(s.process.wait(20000), 0) << s.process.log();
+}
+
+TEST(AppScanFileWindow, StandardInputAndAFifoAreReadOnceInTheBackground) {
+    if (!std::ifstream(KELVORA_BINARY).good()) GTEST_SKIP() << "build the kelvora target first";
+    if (!CAN_PAINT) GTEST_SKIP() << "under ThreadSanitizer the binary's first frame trips a race inside fontconfig";
+    testenv::VirtualDisplay display;
+    ASSERT_TRUE(display.ok()) << "Xvfb did not start";
+    testenv::TempTree tree;
+    for (int i = 0; i < 6; ++i) tree.file("dir" + std::to_string(i % 3) + "/f" + std::to_string(i) + ".bin", (i + 1) * (300 << 10));
+    const std::string dir = testenv::make_temp_dir("scans");
+    const std::string file = dir + "/server-scan.json.zst";
+    {
+        const testenv::RunResult r = testenv::run({KELVORA_BINARY, "--export", file, tree.root()});
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    {
+        // `… | kelvora -`, as after `ssh host ncdu -o- /`.
+        Session s({"sh", "-c", "cat '" + file + "' | exec '" KELVORA_BINARY "' -"});
+        ASSERT_NE(s.window, 0u) << s.process.log();
+        const std::string log = s.process.wait_for_log("scan opened");
+        EXPECT_NE(log.find("scan opened " + tree.root() + " (Opened from “" + tr("standard input") + "”, written by kelvora"),
+                  std::string::npos)
+            << log;
+        ASSERT_TRUE(testenv::screenshot(s.window, testenv::shot_path("window_standard_input.png")));
+        ASSERT_TRUE(testenv::send_wm_delete(s.window));
+        EXPECT_EQ(s.process.wait(20000), 0) << s.process.log();
+    }
+    {
+        // A FIFO named with -f: the window is there before anything is written into it.
+        const std::string fifo = dir + "/scan.fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        Session s({"-f", fifo});
+        ASSERT_NE(s.window, 0u) << s.process.log();
+        EXPECT_EQ(s.process.log().find("scan opened"), std::string::npos);
+        testenv::run({"sh", "-c", "cat '" + file + "' > '" + fifo + "'"});
+        const std::string log = s.process.wait_for_log("scan opened");
+        EXPECT_NE(log.find("scan opened " + tree.root() + " (Opened from “scan.fifo”"), std::string::npos) << log;
+        ASSERT_TRUE(testenv::send_wm_delete(s.window));
+        EXPECT_EQ(s.process.wait(20000), 0) << s.process.log();
+    }
+    {
+        // Quitting while the FIFO has no writer yet does not wait for one.
+        const std::string fifo = dir + "/never.fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        Session s({fifo});
+        ASSERT_NE(s.window, 0u) << s.process.log();
+        s.process.wait_for_log("open_scan " + fifo);
+        ASSERT_TRUE(testenv::send_wm_delete(s.window));
+        EXPECT_EQ(s.process.wait(5000), 0) << s.process.log();
+    }
 }
 
 // Cancel and Quit while a large saved scan is read: the main thread neither waits for the reading

@@ -201,6 +201,28 @@ TEST_F(UndoHomeTrash, EveryItemComesBackExactlyAndTheTreeFollows) {
     check_undo_round_trip(tree.root(), home_trash());
 }
 
+TEST_F(UndoHomeTrash, AnItemAnotherProgramRestoredIsSaidToBeNoLongerInTheTrash) {
+    ASSERT_TRUE(have_trash_cli()) << "trash-cli is one of the test dependencies";
+    testenv::TempTree tree;
+    const std::string a = tree.file("a.txt", 300000, 'a'), b = tree.file("b.txt", 400000, 'b');
+    App app;
+    ASSERT_TRUE(scan(app, tree.root()));
+    trash(app, {a, b});
+    ASSERT_FALSE(exists_l(a));
+    // trash-cli's own restore takes a.txt back first (it asks which item: the only one, 0).
+    const testenv::RunResult restored = testenv::run({"sh", "-c", "cd '" + tree.root() + "' && echo 0 | trash-restore '" + a + "'"});
+    ASSERT_TRUE(exists_l(a)) << restored.output;
+
+    app.on_key(GDK_KEY_z, GDK_CONTROL_MASK);
+    ASSERT_TRUE(finish_jobs(app));
+    EXPECT_EQ(testenv::read_file(b), std::string(400000, 'b'));
+    const std::string why = "\u201ca.txt\u201d is no longer in the Trash: another program restored or removed it.";
+    EXPECT_EQ(app.m_delete_error, why);
+    EXPECT_EQ(app.m_delete_error.find("stayed"), std::string::npos);
+    EXPECT_EQ(app.m_dialog_message, "1 item is no longer in the Trash.\n\n" + why);
+    app.handle_dialog_command(602);
+}
+
 TEST_F(UndoHomeTrash, ATakenNameStaysInTheTrashAndEmptyTrashTakesWhatIsLeft) {
     ASSERT_TRUE(have_trash_cli()) << "trash-cli is one of the test dependencies";
     testenv::TempTree tree;

@@ -9,6 +9,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <set>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "group_listing.h"
@@ -673,9 +675,9 @@ TEST(ScanFileBadInput, TenThousandLevelsOpenSaveAndOpenAgain) {
 TEST(ScanFileBadInput, FilesThatAreNoFilesAreRefused) {
     TempTree t;
     t.dir("folder");
-    t.fifo("pipe");
     EXPECT_EQ(open_file(t.path("folder")).problem, scan_file::Problem::NotRegular);
-    EXPECT_EQ(open_file(t.path("pipe")).problem, scan_file::Problem::NotRegular) << "and the open does not hang";
+    EXPECT_EQ(open_file("/dev/null").problem, scan_file::Problem::NotRegular);
+    EXPECT_FALSE(scan_file::looks_like_scan_file("/dev/null"));
     const scan_file::Opened missing = open_file(t.path("missing.json"));
     EXPECT_EQ(missing.problem, scan_file::Problem::Unreadable);
     EXPECT_NE(scan_file::problem_text(missing).find(missing.detail), std::string::npos);
@@ -699,6 +701,50 @@ TEST(ScanFileBadInput, NcduBinaryExportIsRefusedWithTheConversion) {
     EXPECT_NE(scan_file::problem_text(in_memory).find("ncdu -f FILE -o out.json"), std::string::npos);
     // Seven bytes of it are not the signature.
     EXPECT_EQ(open_text(bytes.substr(0, 7)).problem, scan_file::Problem::NotJson);
+}
+
+// ---- Pipes ----
+
+TEST(ScanFilePipe, AFifoIsReadAsItsWriterSendsItAndAWaitIsCancelled) {
+    TempTree t;
+    fill_interop_tree(t);
+    const std::string dir = testenv::make_temp_dir("out");
+    run_ok({"ncdu", "--ignore-config", "-0", "-o", dir + "/scan.json", t.root()});
+    run_ok({"zstd", "-q", dir + "/scan.json", "-o", dir + "/scan.json.zst"});
+    const scan_file::Opened plain = open_file(dir + "/scan.json");
+    ASSERT_EQ(plain.problem, scan_file::Problem::None);
+    int fifos = 0;
+    for (const char* source : {"/scan.json", "/scan.json.zst"}) {
+        const std::string fifo = t.fifo("fifo" + std::to_string(++fifos));
+        EXPECT_TRUE(scan_file::looks_like_scan_file(fifo));
+        EXPECT_TRUE(scan_file::reads_once(fifo));
+        // The writer comes after the reader has started waiting, and sends the file in pieces.
+        std::thread writer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            testenv::run({"sh", "-c", "exec 3>'" + fifo + "'; head -c 1000 '" + dir + source + "' >&3; sleep 0.2; tail -c +1001 '" +
+                                          dir + source + "' >&3"});
+        });
+        const scan_file::Opened o = open_file(fifo);
+        writer.join();
+        ASSERT_EQ(o.problem, scan_file::Problem::None) << source << ": " << scan_file::problem_text(o);
+        EXPECT_TRUE(same_tree(plain.root, o.root)) << source;
+    }
+    // No writer ever: the read waits, and ends when it is cancelled.
+    const std::string lonely = t.fifo("lonely");
+    ScanProgress progress;
+    scan_file::Opened waited;
+    std::thread reader([&] { waited = scan_file::read_file(lonely, progress, scanner::Options{}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto cancelled_at = std::chrono::steady_clock::now();
+    progress.cancel();
+    reader.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled_at, std::chrono::seconds(1));
+    EXPECT_EQ(waited.problem, scan_file::Problem::Cancelled);
+    // A writer that sends nothing: an empty file.
+    const std::string silent = t.fifo("silent");
+    std::thread closer([&] { testenv::run({"sh", "-c", "sleep 0.1; : > '" + silent + "'"}); });
+    EXPECT_EQ(open_file(silent).problem, scan_file::Problem::Empty);
+    closer.join();
 }
 
 // ---- The tree built from a file ----
@@ -945,4 +991,97 @@ TEST(ScanFileCommandLine, ExportHelpAndVersionNeedNoDisplayAndFailWithOneLine) {
     ASSERT_EQ(o.problem, scan_file::Problem::None) << to_stdout.output;
     EXPECT_EQ(o.root->path(), t.root());
     EXPECT_EQ(o.root->size, testenv::du_bytes(t.root()));
+}
+
+TEST(ScanFileCommandLine, ConvertingWritesWhatNcduWritesAndReadsStandardInput) {
+    const std::map<std::string, std::string> no_desktop = {
+        {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"DBUS_SESSION_BUS_ADDRESS", ""}};
+    TempTree t;
+    fill_interop_tree(t);
+    t.file("names/del\x7f", 5000);
+    t.file("names/bad\xff", 5000);
+    const std::string dir = testenv::make_temp_dir("out");
+    run_ok({"ncdu", "--ignore-config", "-0", "-e", "-o", dir + "/ncdu.json", t.root()});
+    // kelvora --export OUT -f IN writes the entries ncdu -f IN -o OUT writes, line for line after
+    // the program's own first line.
+    // (ncdu ends the file without a line break.)
+    auto without_first_line = [](std::string text) {
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text.substr(text.find('\n') + 1);
+    };
+    const testenv::RunResult r = testenv::run({KELVORA_BINARY, "--export", dir + "/k.json", "-f", dir + "/ncdu.json"}, no_desktop);
+    ASSERT_EQ(r.status, 0) << r.output;
+    run_ok({"ncdu", "--ignore-config", "-e", "-f", dir + "/ncdu.json", "-o", dir + "/again.json"});
+    EXPECT_EQ(without_first_line(testenv::read_file(dir + "/k.json")), without_first_line(testenv::read_file(dir + "/again.json")));
+    EXPECT_NE(testenv::read_file(dir + "/k.json").find("\"timestamp\":" + std::to_string(open_file(dir + "/ncdu.json").source.timestamp)),
+              std::string::npos)
+        << "the time of the scan is kept";
+    // From standard input, to standard output, compressed by the name; a gdu file takes gdu's
+    // figures for its folders.
+    run_ok({"gdu", "--no-color", "-n", "-o", dir + "/gdu.json", t.root()});
+    const testenv::RunResult piped = testenv::run(
+        {"sh", "-c", "cat '" + dir + "/gdu.json' | '" KELVORA_BINARY "' --export '" + dir + "/g.json.zst' -f - && '" KELVORA_BINARY
+                         "' --export - -f '" + dir + "/g.json.zst' > '" + dir + "/g.json'"},
+        no_desktop);
+    ASSERT_EQ(piped.status, 0) << piped.output;
+    run_ok({"zstd", "-t", dir + "/g.json.zst"});
+    EXPECT_EQ(open_file(dir + "/g.json").root->size, gdu_total(dir + "/gdu.json"));
+    EXPECT_EQ(open_file(dir + "/g.json").root->size, open_file(dir + "/gdu.json").root->size);
+    // What cannot be read gives one line and leaves the target as it was.
+    testenv::run({"sh", "-c", "echo old > '" + dir + "/kept.json'"});
+    std::ofstream(dir + "/bad.json") << "[1,0,{},[{\"name\":\"/x\"},{\"name\":\"a/b\"}]]";
+    const testenv::RunResult bad = testenv::run({KELVORA_BINARY, "--export", dir + "/kept.json", "-f", dir + "/bad.json"}, no_desktop);
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << bad.output;
+    EXPECT_NE(bad.output.find(tr("A name in the file is empty or holds “/”.")), std::string::npos) << bad.output;
+    EXPECT_EQ(testenv::read_file(dir + "/kept.json"), "old\n");
+    // Arguments that do not go together.
+    for (const std::vector<std::string>& argv : std::vector<std::vector<std::string>>{
+             {KELVORA_BINARY, "--export", dir + "/x.json", "-f", dir + "/ncdu.json", t.root()},
+             {KELVORA_BINARY, "--export", dir + "/x.json", "-f"},
+             {KELVORA_BINARY, "--export", dir + "/x.json", "--no-such-option", t.root()}}) {
+        const testenv::RunResult u = testenv::run(argv, no_desktop);
+        EXPECT_EQ(u.status, 2) << argv.back() << ": " << u.output;
+        EXPECT_EQ(u.output.rfind("kelvora: ", 0), 0u) << u.output;
+    }
+}
+
+TEST(ScanFileCommandLine, GzipAndZstdOutputsPassTheirToolsTestsAndOpenAsThePlainOne) {
+    TempTree t;
+    fill_interop_tree(t);
+    const std::string dir = testenv::make_temp_dir("out");
+    for (const char* name : {"/k.json", "/k.json.gz", "/k.json.zst"}) {
+        const testenv::RunResult r = testenv::run({KELVORA_BINARY, "--export", dir + name, t.root()});
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    run_ok({"gzip", "-t", dir + "/k.json.gz"});
+    run_ok({"zstd", "-t", dir + "/k.json.zst"});
+    EXPECT_EQ(scan_file::compression_for(dir + "/k.json.gz"), scan_file::Compression::Gzip);
+    const std::string plain = testenv::read_file(dir + "/k.json");
+    EXPECT_EQ(run_ok({"zstd", "-dc", dir + "/k.json.zst"}).substr(plain.find('\n')), plain.substr(plain.find('\n')));
+    EXPECT_EQ(run_ok({"gzip", "-dc", dir + "/k.json.gz"}).substr(plain.find('\n')), plain.substr(plain.find('\n')));
+    // Save scan compresses the same way, and what it writes opens as the tree it saved.
+    const scan_file::Opened base = open_file(dir + "/k.json");
+    ASSERT_EQ(base.problem, scan_file::Problem::None);
+    for (const char* name : {"/s.json.gz", "/s.json.zst"}) {
+        std::string error;
+        ASSERT_TRUE(scan_file::save_tree(base.root, dir + name, error)) << error;
+        const scan_file::Opened again = open_file(dir + name);
+        ASSERT_EQ(again.problem, scan_file::Problem::None) << name;
+        EXPECT_TRUE(same_tree(base.root, again.root)) << name;
+    }
+    run_ok({"gzip", "-t", dir + "/s.json.gz"});
+    run_ok({"zstd", "-t", dir + "/s.json.zst"});
+    // A large tree compresses in many pieces.
+    std::string error;
+    std::string big = HEAD + "[{\"name\":\"/big\"}";
+    for (int i = 0; i < 60000; ++i) big += ",{\"name\":\"file-" + std::to_string(i) + "\",\"dsize\":" + std::to_string(4096 * (i % 70)) + "}";
+    big += "]]";
+    const scan_file::Opened large = open_text(big);
+    ASSERT_EQ(large.problem, scan_file::Problem::None);
+    ASSERT_TRUE(scan_file::save_tree(large.root, dir + "/big.json.zst", error)) << error;
+    ASSERT_TRUE(scan_file::save_tree(large.root, dir + "/big.json.gz", error)) << error;
+    run_ok({"zstd", "-t", dir + "/big.json.zst"});
+    run_ok({"gzip", "-t", dir + "/big.json.gz"});
+    EXPECT_TRUE(same_tree(large.root, open_file(dir + "/big.json.gz").root));
 }

@@ -30,4 +30,5 @@ KELVORA_RUN_DEPS=(fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-co
 KELVORA_TEST_DEPS=(libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xauth x11-utils xdotool xclip imagemagick
                    dbus dbus-daemon at-spi2-core python3-pyatspi locales clang libclang-rt-14-dev util-linux
                    ncdu gdu gzip zstd trash-cli
-                   desktop-file-utils appstream groff-base man-db bash-completion file dpkg-dev)
+                   desktop-file-utils appstream groff-base man-db bash-completion file dpkg-dev
+                   orca speech-dispatcher)
