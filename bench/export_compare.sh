@@ -9,6 +9,8 @@
 # ratios the goals are stated in:
 #   open  = open_bench FILE            against  gdu -n -s -f FILE   (time),  scan_bench TREE (memory)
 #   write = kelvora --export FILE TREE against  scan_bench TREE, ncdu -o FILE TREE, gdu -o FILE TREE
+#   convert = kelvora --export OUT -f NCDU_FILE against ncdu -f NCDU_FILE -o OUT (gdu cannot convert:
+#             it refuses -f with -o)
 # BASELINE=/path/to/an/older/kelvora adds that binary's --export as the command "export_before"
 # (a before/after comparison in the same rounds).
 set -euo pipefail
@@ -29,8 +31,10 @@ trap 'rm -rf "$tmp"' EXIT
 FILE="$tmp/tree.json"
 "$KELVORA" --export "$FILE" "$TREE"
 echo "export: $(stat -c %s "$FILE") bytes"
+NCDU_FILE="$tmp/ncdu.json"
+ncdu --ignore-config -0 -o "$NCDU_FILE" "$TREE"
 
-NAMES=(open gdu_read scan export ncdu_write gdu_write)
+NAMES=(open gdu_read scan export ncdu_write gdu_write convert ncdu_convert)
 if [ -n "${BASELINE:-}" ]; then NAMES+=(export_before); fi
 cmd_for() {
     case $1 in
@@ -41,6 +45,8 @@ cmd_for() {
         export_before) echo "$BASELINE --export $tmp/out.json $TREE" ;;
         ncdu_write) echo "ncdu --ignore-config -0 -o $tmp/out.json $TREE" ;;
         gdu_write) echo "gdu -n -p -o $tmp/out.json $TREE" ;;
+        convert) echo "$KELVORA --export $tmp/out.json -f $NCDU_FILE" ;;
+        ncdu_convert) echo "ncdu --ignore-config -f $NCDU_FILE -o $tmp/out.json" ;;
     esac
 }
 median() { sort -g | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
@@ -70,6 +76,8 @@ echo "--export / scan_bench time: $(ratio "${W[export]}" "${W[scan]}")   (goal <
 echo "--export / ncdu -o time:    $(ratio "${W[export]}" "${W[ncdu_write]}")   (goal < 1)"
 echo "--export / gdu -o time:     $(ratio "${W[export]}" "${W[gdu_write]}")   (goal < 1)"
 echo "--export / scan peak memory: $(ratio "${R[export]}" "${R[scan]}")  (goal <= 1)"
+echo "convert / ncdu -f -o time:  $(ratio "${W[convert]}" "${W[ncdu_convert]}")   (goal < 1)"
+echo "convert / ncdu -f -o memory: $(ratio "${R[convert]}" "${R[ncdu_convert]}")"
 if [ -n "${BASELINE:-}" ]; then
     echo "before: --export / scan_bench time: $(ratio "${W[export_before]}" "${W[scan]}"),  peak memory: $(ratio "${R[export_before]}" "${R[scan]}")"
 fi

@@ -44,7 +44,8 @@ bool frame_act(Act act) {
     case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
     case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
-    case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath:
+    case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath: case Act::TypesRow:
+    case Act::TypesSort:
         return true;
     default:
         return false;
@@ -155,6 +156,7 @@ private:
     void table(const std::vector<const App::HitTarget*>& targets, int parent);
     void overlay(const std::vector<const App::HitTarget*>& targets);
     void status_texts(int parent);
+    void types(const std::vector<const App::HitTarget*>& targets);
     // The element that stands for a focus stop, from element `from` on; -1 when none does.
     int find_stop(const App::FocusStop& stop, std::size_t from) const {
         for (std::size_t i = from; i < m_model.elements.size(); ++i) {
@@ -365,6 +367,60 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     if (m_app.m_tiles.empty()) label("label:nothing", tr("Nothing to show here."), c, l);
 }
 
+// Tools › File types as a table: the column headings (a click sorts), then per painted row its
+// cells; a category's heading row is a label of its own.
+void Builder::types(const std::vector<const App::HitTarget*>& targets) {
+    const int g = group("group:types", Role::Panel, tr("File types"), m_app.m_r_details);
+    Element t;
+    t.key = "types";
+    t.role = Role::TreeTable;
+    t.name = tr("File types");
+    t.rect = m_app.m_types_rows;
+    t.manages_descendants = true;
+    const int table = add(std::move(t), g);
+    const char* heads[App::TYPES_COLUMNS] = {"Extension", "Files", "Size", "Share", "Largest file"};
+    const std::vector<App::TypesLine> lines = m_app.types_lines();
+    for (const App::HitTarget* h : targets) {
+        if (h->act == Act::TypesSort && h->index >= 0 && h->index < App::TYPES_COLUMNS) {
+            Element e;
+            e.key = "types:head:" + std::to_string(h->index);
+            e.role = Role::ColumnHeader;
+            e.name = tr(heads[h->index]);
+            e.rect = h->rect;
+            e.act = h->act;
+            e.index = h->index;
+            e.actions = ACTIVATE;
+            e.column = h->index;
+            add(std::move(e), table);
+            continue;
+        }
+        if (h->act != Act::TypesRow || h->index < 0 || (std::size_t)h->index >= lines.size() || !m_app.m_stats.types) {
+            control(*h, g);
+            continue;
+        }
+        const App::TypesLine& line = lines[(std::size_t)h->index];
+        const file_stats::TypeRow& row = m_app.m_stats.types->rows[(std::size_t)line.row];
+        for (int c = 0; c < App::TYPES_COLUMNS; ++c) {
+            Element e;
+            e.key = "types:" + std::to_string((int)row.category) + ":" + row.extension + (row.unopened ? ":u" : "") + ":" +
+                    std::to_string(c);
+            e.role = Role::TableCell;
+            e.name = m_app.types_cell(row, c);
+            if (c == 0) e.description = tr(category::label_key(row.category));
+            e.rect = h->rect;
+            e.act = Act::TypesRow;
+            e.index = h->index;
+            e.actions = ACTIVATE;
+            e.selectable = true;
+            e.focusable = c == 0;
+            e.selected = h->index == m_app.m_types_at;
+            e.row = h->index;
+            e.column = c;
+            add(std::move(e), table);
+        }
+    }
+}
+
 void Builder::status_texts(int parent) {
     const RectF& bar = m_app.m_r_status;
     const App::StatusTexts texts = m_app.status_texts();
@@ -509,6 +565,22 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         }
         return;
     }
+    case App::Overlay::Sizes: {
+        // The histograms as their figures, a line each.
+        Element d;
+        d.role = Role::Dialog;
+        d.key = "sizes";
+        d.name = tr("Size distribution");
+        if (const FileNodePtr cur = m_app.current()) d.description = cur->path();
+        d.rect = box;
+        d.modal = true;
+        const int dialog = add(std::move(d), -1);
+        m_model.focus = dialog;
+        int i = 0;
+        for (const std::string& line : m_app.size_distribution_lines()) label("sizes:" + std::to_string(i++), line, box, dialog);
+        for (const App::HitTarget* t : targets) control(*t, dialog);
+        return;
+    }
     case App::Overlay::Largest: {
         Element d;
         d.role = Role::Dialog;
@@ -616,7 +688,9 @@ Model Builder::run() {
         controls(DENIED, g);
     }
     content(by_region[CONTENT], -1);
-    if (a.m_r_details.h > 0) {
+    if (a.m_r_details.h > 0 && a.m_types_open) {
+        types(by_region[DETAILS]);
+    } else if (a.m_r_details.h > 0) {
         // Each row as one label, "Owner: ada", in the panel's order.
         const int g = group("group:details", Role::Panel, tr("Details"), a.m_r_details);
         int i = 0;
@@ -799,6 +873,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
                       : "";
     case Act::LargestMark:
         return t.node ? std::string(tr("Mark for deletion")) + ": " + app.largest_path_text(*t.node) : "";
+    case Act::TypesRow: case Act::TypesSort: return "";   // cells and headers of the table (Builder::types)
     case Act::DetailsCopyName: return tr("Copy name");
     case Act::DetailsCopyPath: return tr("Copy path");
     case Act::None: return "";

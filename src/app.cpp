@@ -130,6 +130,7 @@ App::~App() {
     if (m_group_thread.joinable()) m_group_thread.join();
     // The details job reads one entry's facts (or counts the folders below one).
     if (m_details_thread.joinable()) m_details_thread.join();
+    if (m_stats_thread.joinable()) m_stats_thread.join();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data

@@ -21,6 +21,7 @@
 
 #include "band_cache.h"
 #include "file_details.h"
+#include "file_stats.h"
 #include "nested_map.h"
 #include "file_node.h"
 #include "group_listing.h"
@@ -74,6 +75,8 @@ public:
         LargestRow,      // a row of the Largest files list (index: its place in m_largest->files)
         LargestMark,     // the mark box of such a row (index likewise)
         DetailsCopyName, DetailsCopyPath,   // the details panel's buttons (node: the entry described)
+        TypesRow,        // a row of the File types panel (index: its line in types_lines())
+        TypesSort,       // a column heading of it (index: the column)
         SearchField,     // the search bar's text field: a click gives it the keyboard focus
         // A setting's control in the settings panel, for the settings that have no action of their
         // own (App::setting_target): a choice (index: its place in settings::table() times 256
@@ -94,7 +97,7 @@ public:
         int index = 0;
     };
 
-    enum class Overlay : std::int32_t { None = 0, Menu = 1, Dialog = 2, About = 3, Settings = 4, Largest = 5 };
+    enum class Overlay : std::int32_t { None = 0, Menu = 1, Dialog = 2, About = 3, Settings = 4, Largest = 5, Sizes = 6 };
 
     struct MenuEntry {
         int id = 0;            // command for handle_menu_command; 0 for separators and headings
@@ -502,7 +505,10 @@ public:
     void finish_empty_trash();    // the completion, on the main thread
     // Measures the job's trash folders on a thread of their own (shell_ops::trash_size); a
     // result that arrives after the record, a job or a scan moved on is dropped.
-    void measure_job_trash();
+    // Measures the job's trash folders; `keep_figure`: the figure shown stays offered until the new
+    // one comes (the confirmation dialog measures again while it is open).
+    void measure_job_trash(bool keep_figure = false);
+    std::string empty_trash_message() const;   // the confirmation's text: the figure and the folders
     void finish_trash_measure();   // the completion, on the main thread
     // Where a trash folder the job used lies inside the shown tree: its shown path ("" when not).
     std::string trash_in_tree(const std::string& trash_dir) const;
@@ -584,6 +590,39 @@ public:
     void draw_details();
     std::vector<std::string> details_wrap(const std::string& text, double width) const;   // memoised wrap_text
     bool copy_text(const std::string& text);   // onto the CLIPBOARD selection; false without a display
+
+    // ---- Statistics: File types and Size distribution (app_statistics.cpp) ----
+    // Tools › File types (F3): the table by extension in the side panel's place (the details
+    // panel gives way while it shows), for the shown folder.
+    void set_types_panel(bool open);
+    void open_size_distribution();   // Tools › Size distribution: an overlay of two histograms
+    // Starts the figures' job for the shown folder when a statistic shows and lacks them (draw_all);
+    // waits m_details_wait for it like the details job, so a folder of a normal size is complete
+    // in the frame that asked.
+    void request_stats();
+    bool take_stats();
+    void finish_stats();
+    // The File types panel's lines in order: per category a heading (row -1), then its rows of
+    // m_stats.types by the chosen column, the unopened row last.
+    struct TypesLine {
+        FileCategory category = FileCategory::Other;
+        int row = -1;
+        std::int64_t bytes = 0;   // a heading's: the category's
+    };
+    std::vector<TypesLine> types_lines() const;
+    enum TypesColumn : int { TYPES_EXTENSION = 0, TYPES_FILES, TYPES_SIZE, TYPES_SHARE, TYPES_LARGEST, TYPES_COLUMNS };
+    std::string types_cell(const file_stats::TypeRow& row, int column) const;   // as painted
+    void sort_types(int column);          // a heading: that column, again reverses
+    void pick_types_line(int line);       // selects a row: its files are highlighted in the views
+    bool types_key(guint keyval);         // keys while the panel shows; true when taken
+    // In the views: the picked row's files, and the folders (and closed groups) that hold some.
+    bool type_picked() const { return m_types_open && m_types_pick.valid; }
+    bool type_highlighted(const FileNode& node) const;
+    void draw_types_panel();
+    void draw_size_distribution();
+    // The histograms' lines as the overlay paints them ("256 KiB – 512 KiB: 12 files, 4.1 MB"),
+    // for the screen reader.
+    std::vector<std::string> size_distribution_lines() const;
 
     // ---- Scan history and the Growth mode (app_history.cpp) ----
     // Whether the shown tree takes part in the history: history on, a scanned folder. A scan
@@ -905,6 +944,16 @@ public:
     std::shared_ptr<const tree_figures::Largest> m_largest;
     std::weak_ptr<const FileNode> m_largest_root;     // the tree and folder it was made for
     std::weak_ptr<const FileNode> m_largest_folder;
+    // Only one extension's files (File types' Return): set before open_largest_files, cleared by
+    // close_overlay; the list is made again when it differs from the one it was made with.
+    struct LargestFilter {
+        bool on = false;
+        FileCategory category = FileCategory::Other;
+        std::string extension;
+        bool operator==(const LargestFilter&) const = default;
+    };
+    LargestFilter m_largest_filter;
+    LargestFilter m_largest_made_with;
     double m_largest_scroll = 0;             // rows' offset in pixels (scroll_largest clamps it)
     // The highlighted row: moved by on_motion and largest_key, reset by open_largest_files,
     // clamped by largest_list to a new list; -1 none.
@@ -935,6 +984,34 @@ public:
     };
     static constexpr std::size_t DETAILS_WRAP_MEMO = 8;
     mutable std::vector<DetailsWrap> m_details_wraps;   // the latest wraps of details_wrap
+
+    // ---- Statistics (app_statistics.cpp) ----
+    bool m_types_open = false;               // Tools › File types; set_types_panel
+    struct Stats {
+        std::uint64_t folder_id = 0;         // the folder they were made for
+        std::shared_ptr<const file_stats::Types> types;
+        std::shared_ptr<const file_stats::Distribution> sizes;
+    };
+    Stats m_stats;                           // for the shown folder (take_stats); holds files: released with the tree
+    std::uint64_t m_stats_running = 0;       // the folder the job counts; 0 when none runs (main thread)
+    std::thread m_stats_thread;              // joined by take_stats and ~App
+    Stats m_stats_result;                    // guarded by m_result_mutex: written by the job thread,
+    bool m_stats_ready = false;              // taken by take_stats
+    std::condition_variable m_stats_done;    // notified (with m_result_mutex) when the result is stored
+    int m_types_sort = TYPES_SIZE;           // the column rows are ordered by within their category
+    bool m_types_ascending = false;
+    int m_types_at = -1;                     // the picked line of types_lines(); -1 none
+    struct TypesPick {
+        bool valid = false;
+        FileCategory category = FileCategory::Other;
+        std::string extension;
+        bool unopened = false;
+    };
+    TypesPick m_types_pick;                  // the picked row (pick_types_line)
+    std::unordered_set<std::uint64_t> m_types_holders;   // folders below the shown one holding its files
+    std::uint64_t m_types_holders_for = 0;   // the shown folder they were found in
+    RectF m_types_rows;                      // where the rows are painted
+    double m_types_scroll = 0;               // rows' offset in pixels
 
     // ---- Legend (app_render_bars.cpp) ----
     // Bytes per category below the folders shown last (at most LEGEND_MEMO, the latest last), by

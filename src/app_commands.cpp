@@ -119,6 +119,15 @@ const MenuRow TOOLS_ROWS[] = {
          if (a.m_overlay != App::Overlay::None) a.close_overlay();
          a.open_largest_files();
      }},
+    {.label = "File types", .command = Command::FileTypes, .shortcut = {GDK_KEY_F3, NO_MODS}, .canvas_key = true,
+     .offer = [](const App& a, const FileNode*) { return when(static_cast<bool>(a.current()) && !a.m_scanning); },
+     .run = [](App& a, const FileNodePtr&) { a.set_types_panel(!a.m_types_open); }},
+    {.label = "Size distribution", .command = Command::SizeDistribution, .keeps_overlay = true,
+     .offer = [](const App& a, const FileNode*) { return when(static_cast<bool>(a.current()) && !a.m_scanning); },
+     .run = [](App& a, const FileNodePtr&) {
+         if (a.m_overlay != App::Overlay::None) a.close_overlay();
+         a.open_size_distribution();
+     }},
     separator(),
     {.label = "Settings", .command = Command::Settings, .ellipsis = true, .keeps_overlay = true,
      .run = [](App& a, const FileNodePtr&) { a.open_settings(); }},

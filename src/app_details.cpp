@@ -60,9 +60,10 @@ void App::set_details_panel(bool open) {
 
 void App::place_details(RectF& content) {
     m_r_details = RectF{};
-    if (!m_details_open || !m_root || m_scanning || content.w <= 0 || content.h <= 0) return;
+    if (!(m_details_open || m_types_open) || !m_root || m_scanning || content.w <= 0 || content.h <= 0) return;
     if (m_width >= WIDE_MIN) {
-        const double w = std::clamp(m_width * 0.26, SIDE_W_MIN, SIDE_W_MAX);
+        // The File types table wants room for five columns.
+        const double w = m_types_open ? std::clamp(m_width * 0.34, 420.0, 520.0) : std::clamp(m_width * 0.26, SIDE_W_MIN, SIDE_W_MAX);
         m_r_details = rect(content.x + content.w - w, content.y, w, content.h);
         content.w = (float)std::max(0.0, (double)content.w - w);
     } else {

@@ -105,6 +105,7 @@ std::vector<App::FocusStop> App::overlay_focus_chain() const {
         if (m_largest && !m_largest->files.empty()) out.push_back(FocusStop{});   // the list: arrows walk its rows
         break;
     case Overlay::Settings:
+    case Overlay::Sizes:
     case Overlay::About: break;
     }
     for (std::size_t i = std::min(m_overlay_targets_begin, m_targets.size()); i < m_targets.size(); ++i) {

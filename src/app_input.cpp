@@ -312,6 +312,10 @@ void App::on_click(double x, double y, bool right) {
         default: dismiss(); break;
         }
         return;
+    case Overlay::Sizes:
+        if (t.act == Act::DialogButton) close_overlay();
+        else dismiss();
+        return;
     case Overlay::Largest:
         switch (t.act) {
         case Act::LargestRow: show_largest_entry(t.index); break;
@@ -384,6 +388,8 @@ void App::on_click(double x, double y, bool right) {
         if (t.node) copy_text(t.node->name);
         break;
     case Act::DetailsCopyPath: copy_path(t.node); break;
+    case Act::TypesRow: pick_types_line(t.index); break;
+    case Act::TypesSort: sort_types(t.index); break;
     case Act::Tile:
     case Act::TreeRow:
         set_focus(FocusStop{});   // the keys walk the view again
@@ -498,7 +504,10 @@ void App::on_key(guint keyval, GdkModifierType state) {
         return;
     }
 
-    // 4. Normal keys.
+    // 4. The File types panel's keys while it shows (its rows, Return, Escape).
+    if (types_key(keyval)) return;
+
+    // 5. Normal keys.
     const double page = 0.9 * m_r_content.h;
     switch (keyval) {
     case GDK_KEY_Return:
@@ -555,6 +564,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
         if (!m_scanning) rescan();
         break;
     case GDK_KEY_F9: set_details_panel(!m_details_open); break;
+    case GDK_KEY_F3: set_types_panel(!m_types_open); break;
     case GDK_KEY_Delete: {
         FileNodePtr node = m_selected ? m_selected : m_hovered;
         if (node) toggle_basket(node);

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "format.h"
 #include "i18n.h"
+#include "strutil.h"
 
 namespace {
 
@@ -38,10 +39,19 @@ void App::open_largest_files() {
 
 const tree_figures::Largest& App::largest_list() {
     const FileNodePtr folder = current();
-    if (!m_largest || m_largest_root.lock() != m_root || m_largest_folder.lock() != folder) {
+    if (!m_largest || m_largest_root.lock() != m_root || m_largest_folder.lock() != folder ||
+        !(m_largest_made_with == m_largest_filter)) {
         // A tree changed under the open panel (a deletion, an opened group) gives a fresh list.
         if (m_largest) m_reaper.drop(std::move(m_largest));
-        m_largest = std::make_shared<const tree_figures::Largest>(tree_figures::largest_files(folder));
+        const LargestFilter filter = m_largest_filter;
+        std::function<bool(const FileNode&)> keep;
+        if (filter.on)
+            keep = [filter](const FileNode& f) {
+                return f.category == filter.category && su::extension_of(f.name) == filter.extension;
+            };
+        m_largest = std::make_shared<const tree_figures::Largest>(
+            tree_figures::largest_files(folder, tree_figures::LARGEST_COUNT, keep));
+        m_largest_made_with = filter;
         m_largest_root = m_root;
         m_largest_folder = folder;
         m_largest_at = std::min(m_largest_at, (int)m_largest->files.size() - 1);
@@ -142,8 +152,10 @@ void App::draw_largest_files() {
     double y = py + 20;
     const double close_w = measure_text(tr("Close"), Font::Body) + 22;   // as draw_button makes it
     const double title_w = std::max(0.0, inner - close_w - 12);
-    draw_label(truncate_to_width(tr("Largest files"), Font::Title, title_w), Font::Title, rect(x0, y, title_w, title_h),
-               m_palette.text);
+    std::string title = tr("Largest files");
+    if (m_largest_filter.on)
+        title += " · " + (m_largest_filter.extension.empty() ? std::string(tr("(no extension)")) : "." + m_largest_filter.extension);
+    draw_label(truncate_to_width(title, Font::Title, title_w), Font::Title, rect(x0, y, title_w, title_h), m_palette.text);
     y += title_h + 6;
     const std::string where = folder ? folder->path() : std::string();
     draw_label(truncate_path_middle(where, Font::Caption, title_w), Font::Caption, rect(x0, y, title_w, cap_h),

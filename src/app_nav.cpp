@@ -494,6 +494,12 @@ void App::scroll_by(double delta) {
         scroll_largest(delta);
         return;
     }
+    // Over the File types panel, its rows (draw_types_panel clamps the offset).
+    if (m_overlay == Overlay::None && m_types_open && m_r_details.contains(m_hover_x, m_hover_y)) {
+        if (std::isfinite(delta)) m_types_scroll = std::max(0.0, m_types_scroll + delta);
+        request_repaint();
+        return;
+    }
     if (m_view_mode != ViewMode::Tree) return;
     if (!std::isfinite(delta)) return;
     // The rows scroll below the 26-pixel heading of the Tree view, so that is the height they are

@@ -129,6 +129,7 @@ void App::open_quick_pick_menu(const RectF& rect) {
 
 void App::close_overlay() {
     if (m_overlay == Overlay::Largest) m_reaper.drop(std::move(m_largest));   // it holds files and folders
+    m_largest_filter = LargestFilter{};
     m_overlay = Overlay::None;
     m_menu.clear();
     m_menu_node.reset();

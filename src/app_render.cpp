@@ -505,7 +505,9 @@ void App::draw_all(cairo_t* cr) {
     m_crumbs_hidden.clear();
     m_unknown_glyphs = 0;
     compute_layout();
-    request_details();
+    if (m_types_open) request_stats();
+    else request_details();
+    if (m_overlay == Overlay::Sizes) request_stats();
 
     clear_canvas();
     paint_band(Band::Toolbar, m_r_toolbar, [this] { draw_toolbar(); });
@@ -522,7 +524,10 @@ void App::draw_all(cairo_t* cr) {
     } else {
         draw_map();
     }
-    if (m_r_details.h > 0 && !m_scanning) draw_details();
+    if (m_r_details.h > 0 && !m_scanning) {
+        if (m_types_open) draw_types_panel();
+        else draw_details();
+    }
 
     if (m_r_basket.h > 0) paint_band(Band::BasketBar, m_r_basket, [this] { draw_basket_bar(); });
     if (m_r_legend.h > 0) paint_band(Band::Legend, m_r_legend, [this] { draw_legend(); });

@@ -120,6 +120,13 @@ void App::draw_map() {
         draw_search_way_marks(hits, width, alpha);
     }
 
+    // File types' picked row: every tile that is none of its files and holds none is dimmed.
+    if (type_picked()) {
+        for (const TreemapTile& tile : m_tiles)
+            if (tile.node && !tile.frame && !type_highlighted(*tile.node))
+                fill_rect(tile.rect, m_palette.window, m_palette.dark ? 0.72 : 0.66);
+    }
+
     // One rule per tile, the first that applies: selection, then hover, then delete-list mark.
     std::unordered_set<std::uint64_t> marked = ids_of(m_basket);
     const std::uint64_t selected = m_selected ? m_selected->id : 0;

@@ -133,6 +133,7 @@ void App::draw_overlay() {
     case Overlay::Menu: draw_menu(); break;
     case Overlay::Dialog: draw_dialog(); break;
     case Overlay::Largest: draw_largest_files(); break;
+    case Overlay::Sizes: draw_size_distribution(); break;
     case Overlay::None: break;
     }
 }

@@ -248,6 +248,11 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
             } else if (m_hovered && m_hovered->id == n.id) {
                 fill_rect(row, m_palette.text, 0.05);
             }
+            // File types' picked row: its files and the folders holding them, with a bar at the left.
+            if (type_picked() && type_highlighted(n)) {
+                fill_rect(row, m_palette.accent, 0.10);
+                fill_rect(rect(c.x, y + 2, 3, ROW_H - 4), m_palette.accent);
+            }
 
             const double xi = c.x + depth * INDENT + 12;
             if (can_expand) {

@@ -209,6 +209,8 @@ void App::release_tree() {
     m_targets.clear();
     m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_finished_job)));
     m_reaper.drop(std::move(m_largest));   // the Largest files list holds files and their folders
+    m_reaper.drop(std::move(m_stats.types));   // the File types rows hold their largest files
+    m_stats = Stats{};
     // Search hits belong to the tree that goes: none may be stepped to, selected or marked once it
     // is gone. The query stays; the next tree is searched for it when it comes.
     m_reaper.drop_all(std::move(m_search_hits));

@@ -78,6 +78,8 @@ enum class Command : std::int32_t {
     ForgetHistory = 721,
     CompareWith = 722,             // the submenu below
     LargestFiles = 730,
+    FileTypes = 731,
+    SizeDistribution = 732,
     DetailsPanel = 740,
     MapDepth = 745,                // the submenu of the four below
     MapDepthOne = 746,

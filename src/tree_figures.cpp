@@ -27,7 +27,7 @@ bool holds_files(const FileNode& n) { return (n.is_directory || n.is_aggregate) 
 
 }  // namespace
 
-Largest largest_files(const FileNodePtr& top, std::size_t count) {
+Largest largest_files(const FileNodePtr& top, std::size_t count, const std::function<bool(const FileNode&)>& keep) {
     Largest out;
     if (!top || count == 0 || !holds_files(*top)) return out;
     std::vector<Entered> entered{Entered{&top, -1}};
@@ -58,6 +58,7 @@ Largest largest_files(const FileNodePtr& top, std::size_t count) {
             }
             continue;
         }
+        if (keep && !keep(*child)) continue;
         if (kept.size() == count) kept.pop();
         kept.push(Kept{child->size, &child, at});
     }

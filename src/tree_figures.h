@@ -3,6 +3,7 @@
 // and the bytes of each file category. Pure functions of immutable nodes; safe on any thread.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "file_category.h"
@@ -32,7 +33,9 @@ struct Largest {
 // themselves never), with their way down. A subtree smaller than the smallest file kept so far
 // is not entered, and children are stored largest first, so the walk stops early in each folder:
 // the work follows the files that could enter the list, not the size of the tree.
-Largest largest_files(const FileNodePtr& top, std::size_t count = LARGEST_COUNT);
+// With `keep`, only the files it keeps are listed (Tools › File types: one extension's files).
+Largest largest_files(const FileNodePtr& top, std::size_t count = LARGEST_COUNT,
+                      const std::function<bool(const FileNode&)>& keep = nullptr);
 
 // Bytes per category below and including `top`, summing to its size: files under their own
 // category, a folder's own blocks under Folder, a group that was not opened by the bytes per

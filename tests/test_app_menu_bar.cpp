@@ -124,6 +124,8 @@ std::vector<std::vector<Expected>> expected_items() {
          {709, mnemonic(tr("Up one level"))},
          {710, mnemonic(tr("Into the largest subfolder"))}},
         {{730, mnemonic(tr("Largest files"))},
+         {731, mnemonic(tr("File types"))},
+         {732, mnemonic(tr("Size distribution"))},
          {0, ""},
          {711, mnemonic(std::string(tr("Settings")) + ell)},
          {721, mnemonic(std::string(tr("Forget scan history")) + ell)}},
@@ -214,7 +216,7 @@ TEST_F(AppMenuBar, BuiltWithTheWindowAboveTheCanvas) {
 }
 
 TEST_F(AppMenuBar, SensitivityFollowsTheState) {
-    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 714, 715, 722, 730};
+    const int off_before_scan[] = {701, 702, 703, 709, 710, 713, 714, 715, 722, 730, 731, 732};
     {
         const Menus m = read_menus(app());
         for (const auto& menu : m.items) {

@@ -255,14 +255,23 @@ TEST_F(UndoHomeTrash, ATakenNameStaysInTheTrashAndEmptyTrashTakesWhatIsLeft) {
     EXPECT_FALSE(app.m_deleting) << "Undo is offered once";
 
     // Empty Trash measured what is left; its confirmation is not pressed by Return.
+    const shell_ops::TrashUsage measured = shell_ops::trash_size({home_trash()});
+    ASSERT_GT(measured.bytes, 0);
+    EXPECT_EQ(app.cleanup_banner().empty_trash, "Empty Trash (" + fmt::bytes(measured.bytes) + ")\u2026");
+    // Another program puts more into the trash after the job: the dialog measures again and
+    // names the folder it empties.
+    const std::string more = tree.file("more.bin", 900000, 'm');
+    ASSERT_EQ(testenv::run({"trash-put", more}).status, 0);
     const shell_ops::TrashUsage left = shell_ops::trash_size({home_trash()});
-    ASSERT_GT(left.bytes, 0);
-    EXPECT_EQ(app.cleanup_banner().empty_trash, "Empty Trash (" + fmt::bytes(left.bytes) + ")\u2026");
+    ASSERT_GT(left.bytes, measured.bytes);
     press(app, Act::BannerEmptyTrash);
     ASSERT_EQ(app.m_overlay, App::Overlay::Dialog);
     EXPECT_EQ(app.m_dialog_title, "Empty Trash");
+    ASSERT_TRUE(finish_jobs(app));
     EXPECT_EQ(app.m_dialog_message, "Delete everything in the Trash for good (" + fmt::bytes(left.bytes) +
-                                        "), including what was put there before? This cannot be undone.");
+                                        "), including what was put there before? This cannot be undone.\n\n"
+                                        "Trash folders it empties:\n" + home_trash());
+    EXPECT_EQ(app.cleanup_banner().empty_trash, "Empty Trash (" + fmt::bytes(left.bytes) + ")\u2026");
     ASSERT_EQ(app.m_dialog_buttons.size(), 2u);
     EXPECT_TRUE(app.m_dialog_buttons[0].cancel);
     EXPECT_TRUE(app.m_dialog_buttons[1].destructive);

@@ -66,6 +66,7 @@ constexpr KeptEnglish KEPT_ENGLISH[] = {
     {"de", "Details", "the German word is spelled the same"},
     {"nl", "Details", "the Dutch word is spelled the same"},
     {"fr", "Permissions", "the French word is spelled the same"},
+    {"fr", "Extension", "the French word is spelled the same"},
 
     {"de", "Audio", "the German word is spelled the same"},
     {"fr", "Audio", "the French word is spelled the same"},
