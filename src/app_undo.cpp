@@ -324,31 +324,10 @@ void App::finish_empty_trash() {
 
 void App::replace_subtrees(const std::vector<FileNodePtr>& fresh) {
     if (!m_root || fresh.empty()) return;
-    std::vector<std::string> replaced;
-    std::vector<FileNodePtr> nodes;
-    for (const FileNodePtr& f : fresh) {
-        if (!f) continue;
-        const std::string p = f->path();
-        const FileNodePtr parent = tree_update::find(m_root, su::parent_of(p));
-        if (!parent || !parent->is_directory || p == m_root->path()) continue;
-        auto n = std::make_shared<FileNode>(*f);
-        if (const FileNodePtr old = tree_update::find(m_root, p)) {
-            // The same entry read again: it keeps its identity (expanded rows, the zoom path).
-            n->id = old->id;
-            n->name = old->name;
-            n->place = old->place;
-            replaced.push_back(p);
-        } else {
-            n->place = make_place(parent->place, n->name);
-        }
-        nodes.push_back(std::move(n));
-    }
-    if (nodes.empty()) return;
-    tree_update::Result cut = tree_update::without(m_root, replaced);
-    if (!cut.root) return;
-    tree_update::Insertion in = tree_update::with(cut.root, nodes);
+    tree_update::Replacement in = tree_update::replace_subtrees(m_root, fresh);
+    if (in.put.empty()) return;
     m_root = in.root;
-    m_reaper.drop_all(std::move(cut.cut));
+    m_reaper.drop_all(std::move(in.cut));
     after_tree_change(in.rebuilt);
 }
 

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "strutil.h"
+
 namespace tree_update {
 
 namespace {
@@ -519,6 +521,97 @@ Result replaced(const FileNodePtr& root, const std::string& folder_path, std::ui
     std::reverse(result.rebuilt.begin(), result.rebuilt.end());
     result.root = below;
     return result;
+}
+
+}  // namespace tree_update
+
+namespace tree_update {
+
+namespace {
+
+// `fresh` (a folder or file read again) as a copy in which every node that stands at the same
+// path in `old` (null: none) keeps that node's id, name and place, and every other node gets a
+// place chained below its new parent's; the top takes `top` as its place. Walked with a stack of
+// its own, children before their folder, so that any depth is copied within a small stack.
+FileNodePtr keeping_identity(const FileNodePtr& old, const FileNodePtr& fresh, NodePlacePtr top) {
+    struct Level {
+        const FileNode* fresh;
+        const FileNode* old;
+        std::shared_ptr<FileNode> copy;
+        std::unordered_map<std::string_view, const FileNode*> old_children;   // by name; groups apart
+        const FileNode* old_group = nullptr;
+        std::size_t next = 0;
+    };
+    auto open = [](const FileNode* f, const FileNode* o, NodePlacePtr place) {
+        Level level{f, o, std::make_shared<FileNode>(*f), {}, nullptr, 0};
+        level.copy->children.clear();
+        level.copy->children.reserve(f->children.size());
+        level.copy->place = std::move(place);
+        if (o) {
+            level.copy->id = o->id;
+            level.copy->name = o->name;
+            for (const FileNodePtr& c : o->children) {
+                if (c->is_aggregate) level.old_group = c.get();
+                else level.old_children.emplace(c->name, c.get());
+            }
+        }
+        return level;
+    };
+    std::vector<Level> stack;
+    stack.push_back(open(fresh.get(), old.get(), std::move(top)));
+    for (;;) {
+        Level& at = stack.back();
+        if (at.next < at.fresh->children.size()) {
+            const FileNode* child = at.fresh->children[at.next++].get();
+            const FileNode* was = nullptr;
+            if (at.old) {
+                if (child->is_aggregate) {
+                    was = at.old_group;
+                } else if (const auto it = at.old_children.find(child->name); it != at.old_children.end()) {
+                    was = it->second;
+                }
+            }
+            // A group stands at its folder's path.
+            NodePlacePtr place = was ? was->place : child->is_aggregate ? at.copy->place : make_place(at.copy->place, child->name);
+            stack.push_back(open(child, was, std::move(place)));
+            continue;
+        }
+        at.copy->seal();
+        FileNodePtr done = std::move(at.copy);
+        stack.pop_back();
+        if (stack.empty()) return done;
+        stack.back().copy->children.push_back(std::move(done));
+    }
+}
+
+}  // namespace
+
+Replacement replace_subtrees(const FileNodePtr& root, const std::vector<FileNodePtr>& fresh) {
+    Replacement out;
+    out.root = root;
+    if (!root) return out;
+    const std::string root_path = root->path();
+    std::vector<std::string> replaced;
+    for (const FileNodePtr& f : fresh) {
+        if (!f) continue;
+        const std::string p = f->path();
+        const FileNodePtr parent = find(root, su::parent_of(p));
+        if (!parent || !parent->is_directory || p == root_path) continue;
+        const FileNodePtr old = find(root, p);
+        out.put.push_back(keeping_identity(old, f, old ? old->place : make_place(parent->place, f->name)));
+        if (old) replaced.push_back(p);
+    }
+    if (out.put.empty()) return out;
+    Result cut = without(root, replaced);
+    if (!cut.root) {
+        out.put.clear();
+        return out;
+    }
+    Insertion in = with(cut.root, out.put);
+    out.root = in.root;
+    out.cut = std::move(cut.cut);
+    out.rebuilt = std::move(in.rebuilt);
+    return out;
 }
 
 }  // namespace tree_update

@@ -76,4 +76,25 @@ FileNodePtr child_named(const FileNode& folder, std::string_view name);
 // the folder's depth and to the children of the folders on the way.
 Result replaced(const FileNodePtr& root, const std::string& folder_path, std::uint64_t id, const FileNodePtr& fresh);
 
+// What replace_subtrees did.
+struct Replacement {
+    // The new root: `root` itself when nothing was put in.
+    FileNodePtr root;
+    std::vector<FileNodePtr> cut;       // the entries replaced, as they were in the tree
+    std::vector<FileNodePtr> rebuilt;   // the folders above, as in Result
+    std::vector<FileNodePtr> put;       // the copies of the fresh nodes that went in, in order
+};
+
+// `root` with each of `fresh` (an entry read again from the disk, with its display path) put at
+// its path: in place of the entry there, or as a new entry of the folder at its parent's path. In
+// the copy that goes in, every node that stands at the same path as a node of the entry it
+// replaces keeps that node's id, name and place, so that whatever knows a node by its id (the zoom
+// path, open rows) or by its place (the scan history's comparison) finds it again; nodes that are
+// new get places chained below their parents'. The folders above are rebuilt as `without` and
+// `with` rebuild them. An entry whose parent path names no folder of the tree, or the root
+// itself, is left out. Work in proportion to the fresh entries' sizes and to the children of the
+// folders on the way: how a re-read subtree (an emptied trash folder, a refreshed folder) comes
+// into the tree.
+Replacement replace_subtrees(const FileNodePtr& root, const std::vector<FileNodePtr>& fresh);
+
 }  // namespace tree_update

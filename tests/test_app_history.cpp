@@ -15,6 +15,7 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "history.h"
+#include "scanner.h"
 #include "i18n.h"
 #include "settings.h"
 #include "temp_tree.h"
@@ -111,6 +112,67 @@ TEST_F(AppHistory, SecondScanIsComparedWithTheFirst) {
     ASSERT_LT(app.m_root->size, size_before);
     EXPECT_EQ(app.folder_change(*app.m_root).delta, root_before + (app.m_root->size - size_before));
     EXPECT_EQ(app.gone_text(app.m_root), "2 folders gone \u00B7 \u2212" + fmt::bytes(goes + shrinks_before));
+}
+
+// A folder inside the scan read again (as Empty Trash reads the trash folders it emptied) comes
+// into the tree with the places and ids of the folders that stay: the Growth mode's figures of
+// the folders below it and the zoom into it are what they were, only what changed changes.
+TEST_F(AppHistory, AFolderReadAgainKeepsItsComparisonAndTheZoom) {
+    tree.file("bin/files/old/deep/x.bin", 1 << 20);
+    tree.file("bin/files/old/y.bin", 512 << 10);
+    App app;
+    app.m_color_mode = ColorMode::Growth;
+    scan_and_settle(app);
+    tree.file("bin/files/old/deep/more.bin", 256 << 10);
+    scan_and_settle(app);
+    ASSERT_TRUE(app.m_comparison);
+    for (const char* name : {"bin", "files", "old"}) {
+        const FileNodePtr cur = app.current();
+        FileNodePtr next;
+        for (const FileNodePtr& c : cur->children)
+            if (c->name == name) next = c;
+        ASSERT_TRUE(next) << name;
+        app.zoom_into(next);
+    }
+    ASSERT_EQ(app.current()->name, "old");
+    auto figures = [&] {
+        std::vector<std::string> out;
+        for (const FileNodePtr& n : app.m_path) {
+            const history::FolderChange c = app.folder_change(*n);
+            out.push_back(n->path() + " " + std::to_string((int)c.kind) + " " + std::to_string(c.delta));
+        }
+        for (const FileNodePtr& c : app.current()->children) {
+            const history::FolderChange ch = app.folder_change(*c);
+            out.push_back(c->path() + " " + std::to_string((int)ch.kind) + " " + std::to_string(ch.delta));
+        }
+        return out;
+    };
+    std::vector<std::uint64_t> ids;
+    for (const FileNodePtr& n : app.m_path) ids.push_back(n->id);
+    const std::vector<std::string> before = figures();
+    const std::int64_t y = 512 << 10;
+
+    // "y.bin" goes, as an emptied trash's files go, and "bin" is read again.
+    std::filesystem::remove(tree.path("bin/files/old/y.bin"));
+    ScanProgress progress;
+    const FileNodePtr fresh = scanner::scan(tree.path("bin"), progress, app.m_scan_options);
+    ASSERT_TRUE(fresh);
+    const std::int64_t root_before = app.m_root->size;
+    app.replace_subtrees({fresh});
+    EXPECT_EQ(app.m_root->size, root_before - y);
+
+    std::vector<std::uint64_t> ids_after;
+    for (const FileNodePtr& n : app.m_path) ids_after.push_back(n->id);
+    EXPECT_EQ(ids_after, ids) << "the zoom stays inside the folder read again";
+    ASSERT_EQ(app.current()->name, "old");
+    const std::vector<std::string> after = figures();
+    ASSERT_EQ(after.size(), before.size() - 1) << "y.bin is no longer shown";
+    for (std::size_t i = 0; i < app.m_path.size(); ++i) {
+        // Every folder on the way lost y.bin's size; none reads as new.
+        EXPECT_EQ(app.folder_change(*app.m_path[i]).kind, history::FolderChange::Kind::Changed) << after[i];
+    }
+    // "deep" is as it was.
+    EXPECT_EQ(after.back(), before[app.m_path.size()]) << "deep keeps its figures";
 }
 
 TEST_F(AppHistory, AnUnwritableHistoryLeavesScansWorkingAndQuiet) {

@@ -489,3 +489,106 @@ TEST(TreeUpdate, FilesOfAnOpenedGroupLeaveItWhenRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry read again comes in with the ids and places of the nodes that stay; what is new gets
+// places below its parents', so every path is right; the folders above shrink or grow by the
+// difference. Entries whose parent is no folder of the tree, and the root, stay out.
+TEST(TreeUpdate, ASubtreeReadAgainKeepsThePlacesOfWhatStays) {
+    using fixture::file;
+    using fixture::folder;
+    const FileNodePtr k1 = file("/r/a/t/keep", "k1", 4096);
+    const FileNodePtr keep = folder("/r/a/t/keep", {k1, file("/r/a/t/keep", "gone", 8192)});
+    const FileNodePtr t = folder("/r/a/t", {keep});
+    const FileNodePtr a = folder("/r/a", {t, file("/r/a", "other", 512)});
+    const FileNodePtr root = folder("/r", {a});
+
+    const FileNodePtr fresh_t = folder("/r/a/t", {folder("/r/a/t/keep", {file("/r/a/t/keep", "k1", 4096),
+                                                                         file("/r/a/t/keep", "added", 1024)}),
+                                                  folder("/r/a/t/newdir", {file("/r/a/t/newdir", "z", 512)})});
+    const FileNodePtr fresh_new = folder("/r/a/new", {file("/r/a/new", "n", 512)});
+    const FileNodePtr nowhere = file("/r/nowhere/at/all", "x", 512);
+    const tree_update::Replacement r =
+        tree_update::replace_subtrees(root, {fresh_t, fresh_new, nowhere, folder("/r", {})});
+    ASSERT_EQ(r.put.size(), 2u);
+    ASSERT_EQ(r.cut, std::vector<FileNodePtr>{t});
+    ASSERT_FALSE(r.rebuilt.empty());
+    EXPECT_EQ(r.rebuilt.front(), r.root);
+    EXPECT_EQ(r.root->id, root->id);
+    EXPECT_EQ(r.root->size, root->size - 8192 + 1024 + 512 + 512);
+    expect_adds_up(*r.root);
+
+    for (const FileNodePtr& was : {t, keep, k1}) {
+        const FileNodePtr now = tree_update::find(r.root, was->path());
+        ASSERT_TRUE(now) << was->path();
+        EXPECT_EQ(now->id, was->id) << was->path();
+        EXPECT_EQ(now->place, was->place) << was->path() << ": the same place object";
+    }
+    EXPECT_FALSE(tree_update::find(r.root, "/r/a/t/keep/gone"));
+    const FileNodePtr now_keep = tree_update::find(r.root, "/r/a/t/keep");
+    const FileNodePtr added = tree_update::find(r.root, "/r/a/t/keep/added");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->place->up, now_keep->place) << "a new entry's place hangs below its folder's";
+    for (const char* p : {"/r/a/t/keep/added", "/r/a/t/newdir", "/r/a/t/newdir/z", "/r/a/new", "/r/a/new/n"}) {
+        const FileNodePtr n = tree_update::find(r.root, p);
+        ASSERT_TRUE(n) << p;
+        EXPECT_EQ(n->path(), p);
+    }
+    EXPECT_EQ(tree_update::find(r.root, "/r/a/new")->place->up, tree_update::find(r.root, "/r/a")->place);
+    EXPECT_EQ(tree_update::replace_subtrees(root, {nowhere}).root, root) << "nothing put in";
+}
+
+// A chain of folders far deeper than a call stack allows, read again, is copied in a loop.
+TEST(TreeUpdate, ADeepSubtreeReadAgainNeedsNoDeepStack) {
+    constexpr int DEPTH = 100000;
+    // Places chained as the scanner makes them: "/r", then one "d" per level.
+    const NodePlacePtr top = make_place(nullptr, "/r");
+    auto chain = [&](std::int64_t leaf) {
+        std::vector<NodePlacePtr> places{top};
+        for (int i = 0; i <= DEPTH; ++i) places.push_back(make_place(places.back(), i == DEPTH ? "f" : "d"));
+        auto n = std::make_shared<FileNode>();
+        n->name = "f";
+        n->place = places.back();
+        n->size = leaf;
+        n->file_count = 1;
+        n->seal();
+        FileNodePtr below = n;
+        for (int i = DEPTH; i >= 1; --i) {
+            auto d = std::make_shared<FileNode>();
+            d->name = "d";
+            d->place = places[(std::size_t)i];
+            d->is_directory = true;
+            d->size = below->size;
+            d->file_count = 1;
+            d->children.push_back(below);
+            d->seal();
+            below = d;
+        }
+        return below;
+    };
+    const FileNodePtr old = chain(512);
+    auto r_root = std::make_shared<FileNode>();
+    r_root->name = "r";
+    r_root->place = top;
+    r_root->is_directory = true;
+    r_root->size = old->size;
+    r_root->file_count = 1;
+    r_root->children.push_back(old);
+    r_root->seal();
+    const FileNodePtr root = r_root;
+    const tree_update::Replacement r = tree_update::replace_subtrees(root, {chain(1024)});
+    ASSERT_EQ(r.put.size(), 1u);
+    EXPECT_EQ(r.root->size, 1024);
+    EXPECT_EQ(r.put[0]->id, old->id);
+    const FileNode* a = r.put[0].get();
+    const FileNode* b = old.get();
+    for (int i = 0; i < DEPTH; ++i) {
+        ASSERT_EQ(a->id, b->id) << i;
+        ASSERT_EQ(a->place, b->place) << i;
+        a = a->children[0].get();
+        b = b->children[0].get();
+    }
+}
+
+}  // namespace
