@@ -429,6 +429,7 @@ public:
     void update_search();
     bool matches_search(const FileNodePtr& node) const;
     void search_jump_next();
+    void read_groups_for_search(const std::vector<FileNodePtr>& groups);
     void close_search();
     double search_pulse() const;
     // The search field's editing model (a GTK entry's): the query with its caret and selection.
@@ -520,7 +521,9 @@ public:
     CleanupBanner cleanup_banner() const;
     // ---- "Small files" groups and the overflow tile (app_groups.cpp) ----
     // What follows once a group's files have been read.
-    enum class GroupThen : std::int32_t { Nothing = 0, Expand = 1, Zoom = 2 };
+    // Search: read for the search (its files can then be found): not waited for, no dialog when it
+    // cannot be read, nothing follows; a user's own wish for the same group wins over it.
+    enum class GroupThen : std::int32_t { Nothing = 0, Expand = 1, Zoom = 2, Search = 3 };
     // Opens the "Small files" group `group` of the tree: its folder is listed again
     // (group_listing) on a thread of its own, whose result is awaited for a moment (a local
     // folder opens at once) and otherwise arrives through post_to_main; the group then takes its
@@ -905,6 +908,11 @@ public:
     bool m_search_complete = true;           // false when the work bound or the hit cap ended the search
     std::size_t m_search_visited = 0;        // entries the last search looked at
     static constexpr std::size_t SEARCH_MAX_HITS = 500;   // the search ends soon after this many hits
+    // Closed "Small files" groups within the search's reach are read for it (GroupThen::Search),
+    // nearest first, at most this many asked for per update; each one read searches again.
+    static constexpr std::size_t SEARCH_GROUP_READS = 64;
+    std::size_t m_search_groups_pending = 0;   // groups within reach still being read (update_search)
+    std::unordered_set<std::uint64_t> m_search_unreadable;   // groups whose folder could not be read for it
     static constexpr unsigned SEARCH_COUNT_SAY_MS = 600;  // a screen reader says the count after this pause
     FileNodePtr m_search_origin;             // folder the hits were collected below (update_search)
     // Folder a hit step zoomed to (search_jump_next); edits there keep the origin. Cleared by

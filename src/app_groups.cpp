@@ -93,20 +93,21 @@ void App::open_group(const FileNodePtr& group, GroupThen then) {
         return;
     }
     if (const char* why = group_refusal(*group)) {
-        show_dialog(tr("Small files"), tr(why), {ok_button()});
+        if (then != GroupThen::Search) show_dialog(tr("Small files"), tr(why), {ok_button()});
         return;
     }
     // The folder holding it: a group carries its folder's path.
     const std::string folder_path = group->path();
     const FileNodePtr folder = tree_update::find(m_root, folder_path);
     if (!folder || !holds(*folder, group->id)) return;
+    // The latest wish wins; the search's never replaces a user's.
     if (m_group_reading && m_group_running.group_id == group->id) {
-        m_group_running.then = then;   // the latest wish wins
+        if (then != GroupThen::Search) m_group_running.then = then;
         return;
     }
     for (GroupRequest& r : m_group_queue) {
         if (r.group_id != group->id) continue;
-        r.then = then;
+        if (then != GroupThen::Search) r.then = then;
         return;
     }
     m_group_queue.push_back(GroupRequest{group->id, folder_path, then, m_scan_generation});
@@ -149,7 +150,7 @@ void App::start_next_group() {
             post_to_main(on_group_listed, this);
         });
         bool ready = false;
-        if (m_group_wait.count() > 0) {
+        if (m_group_wait.count() > 0 && next.then != GroupThen::Search) {
             std::unique_lock<std::mutex> lock(m_result_mutex);
             // A folder on a local disk is read well within the wait, so it opens in the same
             // moment; a slow one (a network file system, a cold disk) arrives later through the
@@ -180,7 +181,9 @@ void App::finish_group_listing() {
     const FileNodePtr folder =
         req.generation == m_scan_generation && m_root && !m_scanning ? tree_update::find(m_root, req.folder_path) : nullptr;
     if (folder && holds(*folder, req.group_id)) {
-        if (!listing.listed) {
+        if (!listing.listed && req.then == GroupThen::Search) {
+            m_search_unreadable.insert(req.group_id);   // the search does not ask again
+        } else if (!listing.listed) {
             const std::string reason = listing.error ? std::strerror(listing.error) : "";
             show_dialog(tr("Small files"),
                         I18n::instance().trf("“%s” could not be read again: %s", folder->name.c_str(), reason.c_str()),

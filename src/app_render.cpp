@@ -960,6 +960,15 @@ void App::draw_opened_banner() {
 std::string App::search_count_text() const {
     if (m_search_query.empty()) return {};
     I18n& i18n = I18n::instance();
+    // Groups within reach are still being read: what is found so far, and that more may come.
+    if (m_search_groups_pending > 0) {
+        const auto n = (std::int64_t)m_search_groups_pending;
+        const std::string reading = i18n.trn("reading %s “Small files” group…|reading %s “Small files” groups…", n,
+                                             fmt::count(n).c_str());
+        const auto hits = (std::int64_t)m_search_hits.size();
+        return (hits == 0 ? std::string(tr("No matches yet")) : i18n.trn("%s match|%s matches", hits, fmt::count(hits).c_str())) +
+               " · " + reading;
+    }
     if (!m_search_complete) {
         // The work bound or the hit cap ended the search: what was found is a lower bound.
         if (m_search_hits.empty())

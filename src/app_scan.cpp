@@ -220,6 +220,8 @@ void App::release_tree() {
     m_reaper.drop(std::move(m_search_origin));
     m_search_origin.reset();
     m_search_jumped_to = 0;
+    m_search_unreadable.clear();
+    m_search_groups_pending = 0;
 }
 
 void App::scan_ancestor(int length) {

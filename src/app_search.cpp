@@ -59,6 +59,7 @@ private:
 
 struct Found {
     std::vector<FileNodePtr> hits;   // depth first, children in their stored order
+    std::vector<FileNodePtr> groups; // closed "Small files" groups met, nearest first
     std::unordered_map<std::uint64_t, std::uint32_t> ways;
     std::size_t visited = 0;
     bool complete = true;
@@ -89,6 +90,7 @@ Found collect_hits(const FileNodePtr& origin, const Matcher& matches) {
             }
             Entry e{&child, (std::int32_t)i};
             e.hit = !child->is_aggregate && matches(child->name);
+            if (child->is_aggregate && child->children.empty()) out.groups.push_back(child);
             hits += e.hit ? 1 : 0;
             seen.push_back(e);
         }
@@ -202,6 +204,29 @@ bool App::matches_search(const FileNodePtr& node) const {
     return Matcher(m_search_query)(node->name);
 }
 
+// The files of closed groups are not in the tree: their folders are read (one listing at a time,
+// on the group thread) and each group read takes its place in the tree, which searches again.
+// The ones already asked for, or that could not be read, are not asked for again.
+void App::read_groups_for_search(const std::vector<FileNodePtr>& groups) {
+    m_search_groups_pending = 0;
+    if (m_opened_scan || m_scanning) return;
+    std::size_t asked = 0;
+    for (const FileNodePtr& g : groups) {
+        if (m_search_unreadable.count(g->id) || group_refusal(*g)) continue;
+        if (group_pending(g->id)) {
+            ++m_search_groups_pending;
+            continue;
+        }
+        if (asked >= SEARCH_GROUP_READS) {
+            ++m_search_groups_pending;   // asked for by a later update, once these are read
+            continue;
+        }
+        open_group(g, GroupThen::Search);
+        ++asked;
+        if (group_pending(g->id)) ++m_search_groups_pending;
+    }
+}
+
 void App::update_search() {
     m_search_hits.clear();
     m_search_ways.clear();
@@ -225,6 +250,9 @@ void App::update_search() {
         m_search_ways = std::move(found.ways);
         m_search_complete = found.complete;
         m_search_visited = found.visited;
+        read_groups_for_search(found.groups);
+    } else {
+        m_search_groups_pending = 0;
     }
     sync_expansion(*this);
 

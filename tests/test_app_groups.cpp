@@ -242,22 +242,22 @@ TEST_F(AppGroups, ASlowListingArrivesThroughTheMainLoop) {
     EXPECT_EQ(group->file_count, 2);
 }
 
-// Search finds the files of groups that were opened, not of those that were not; the hit's way
-// runs through its group, and stepping to it enters the group in the Map view.
-TEST_F(AppGroups, SearchFindsFilesOfOpenedGroupsOnly) {
+// Search finds the files of closed groups too: the groups it meets are read for it (not found
+// until they are, which the count says), each read group searches again; the hit's way runs
+// through its group, and stepping to it enters the group in the Map view.
+TEST_F(AppGroups, SearchReadsClosedGroupsAndFindsTheirFiles) {
     app.m_view_mode = ViewMode::Map;
     app.m_search_open = true;
     app.m_search_query = "mem-";
     app.update_search();
-    EXPECT_TRUE(app.m_search_hits.empty()) << "nothing is found in closed groups";
-    app.open_group(group_of("docs"), App::GroupThen::Nothing);
+    EXPECT_TRUE(app.m_search_hits.empty()) << "nothing is found in closed groups before they are read";
+    EXPECT_EQ(app.m_search_groups_pending, 2u);
     ASSERT_TRUE(listed());
-    ASSERT_EQ(app.m_search_hits.size(), 1u) << "the opening searched again";
+    EXPECT_EQ(app.m_search_groups_pending, 0u);
+    ASSERT_EQ(app.m_search_hits.size(), 2u) << "each opening searched again";
     EXPECT_EQ(app.m_search_hits[0]->path(), t.path("docs/mem-1.txt"));
     EXPECT_EQ(app.m_search_ways.count(group_of("docs")->id), 1u);
-    app.open_group(group_of("other"), App::GroupThen::Nothing);
-    ASSERT_TRUE(listed());
-    EXPECT_EQ(app.m_search_hits.size(), 2u);
+    EXPECT_FALSE(App::is_closed_group(*group_of("other")));
     app.m_search_index = app.m_search_hits.size() - 1;   // the next step goes to the first hit
     app.search_jump_next();
     ASSERT_TRUE(app.m_selected);

@@ -11,6 +11,7 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "scanner.h"
 #include "format.h"
 #include "i18n.h"
 #include "temp_tree.h"
@@ -433,6 +434,46 @@ TEST_F(Search, ReturnInTheTreeViewOpensAndScrollsToTheHit) {
     EXPECT_EQ(m_app.m_selected->name, "target-a");
     fixture::paint(m_app, 1100, 720);
     EXPECT_NE(fixture::target_for(m_app, App::Act::TreeRow, m_app.m_selected), nullptr);
+}
+
+// A file inside a "Small files" group of a 5,000-file folder that nobody opened is found: the
+// group's folder is read for the search in the background (the count says so meanwhile), and
+// stepping to the hit opens the way to it as opening the group by hand does.
+TEST(SearchInGroups, AHitInsideAnUnopenedGroupOfAFiveThousandFileFolderIsFound) {
+    I18n::instance().set_language("en");
+    testenv::TempTree t;
+    for (int i = 0; i < 5000; ++i) t.file("mail/cur/msg-" + std::to_string(i) + ".eml", 2000 + i % 50);
+    t.file("mail/cur/needle-invoice.eml", 4000);
+    t.file("mail/big.mbox", 600'000);
+    App app;
+    ScanProgress progress;
+    fixture::install_root(app, scanner::scan(t.root(), progress, scanner::Options{}));
+    app.m_group_wait = std::chrono::milliseconds(0);   // the listing arrives through the main loop
+    const FileNodePtr cur = tree_update::find(app.m_root, t.path("mail/cur"));
+    ASSERT_TRUE(cur);
+    ASSERT_EQ(cur->children.size(), 1u) << "the folder's files are one closed group";
+    ASSERT_TRUE(App::is_closed_group(*cur->children[0]));
+
+    app.open_search();
+    for (char c : std::string("needle")) app.on_key(gdk_unicode_to_keyval((guint32)c), GdkModifierType(0));
+    EXPECT_TRUE(app.m_search_hits.empty()) << "not read yet";
+    EXPECT_EQ(app.m_search_groups_pending, 1u);
+    EXPECT_NE(app.search_count_text().find("reading 1"), std::string::npos) << app.search_count_text();
+    ASSERT_TRUE(iterate_until([&] { return !app.m_search_hits.empty(); }, 20000));
+    ASSERT_EQ(app.m_search_hits.size(), 1u);
+    EXPECT_EQ(app.m_search_hits[0]->name, "needle-invoice.eml");
+    EXPECT_EQ(app.m_search_groups_pending, 0u);
+    EXPECT_EQ(app.search_count_text(), "1 match");
+
+    // Return steps to it: the map shows the opened group holding it, with the hit selected.
+    app.m_view_mode = ViewMode::Map;
+    app.on_key(GDK_KEY_Return, GdkModifierType(0));
+    ASSERT_TRUE(app.m_selected);
+    EXPECT_EQ(app.m_selected->name, "needle-invoice.eml");
+    const FileNodePtr shown = app.current();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->is_aggregate) << "the group, entered as when opened by hand";
+    EXPECT_EQ(shown->children.size(), 5001u);
 }
 
 }  // namespace
