@@ -565,6 +565,24 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         }
         return;
     }
+    case App::Overlay::Shortcuts: {
+        Element d;
+        d.role = Role::Dialog;
+        d.key = "shortcuts";
+        d.name = tr("Keyboard shortcuts");
+        d.rect = box;
+        d.modal = true;
+        const int dialog = add(std::move(d), -1);
+        m_model.focus = dialog;
+        int section = dialog, n = 0;
+        for (const App::ShortcutRow& row : m_app.shortcut_rows()) {
+            const std::string key = "shortcuts:" + std::to_string(n++);
+            if (row.keys.empty()) section = group(key, Role::Panel, row.text, box, dialog);
+            else label(key, row.keys + ": " + row.text, box, section);
+        }
+        for (const App::HitTarget* t : targets) control(*t, dialog);
+        return;
+    }
     case App::Overlay::Sizes: {
         // The histograms as their figures, a line each.
         Element d;

@@ -97,7 +97,7 @@ public:
         int index = 0;
     };
 
-    enum class Overlay : std::int32_t { None = 0, Menu = 1, Dialog = 2, About = 3, Settings = 4, Largest = 5, Sizes = 6 };
+    enum class Overlay : std::int32_t { None = 0, Menu = 1, Dialog = 2, About = 3, Settings = 4, Largest = 5, Sizes = 6, Shortcuts = 7 };
 
     struct MenuEntry {
         int id = 0;            // command for handle_menu_command; 0 for separators and headings
@@ -403,6 +403,17 @@ public:
     void apply_language_choice(int id);   // Command::LanguageAuto, LanguageFirst + i
     void open_settings();
     void open_about();
+    // Help › Keyboard shortcuts (F1, Ctrl+?): every key, in a panel of the canvas.
+    void open_shortcuts();
+    // The panel's rows as it lists them: a section title (keys empty), or a key and what it does,
+    // translated: the canvas's keys (shortcuts::canvas_keys) and then the menu bar's accelerators
+    // under their menus' titles.
+    struct ShortcutRow {
+        std::string keys;
+        std::string text;
+    };
+    std::vector<ShortcutRow> shortcut_rows() const;
+    void draw_shortcuts();
 
     // ---- Settings (app_settings.cpp): the panel's controls as settings::table() describes them ----
     // A setting's control in the panel: the action and index of its hit target for `value` (the

@@ -83,16 +83,22 @@ const MenuRow DEPTH_ROWS[] = {
 };
 
 const MenuRow VIEW_ROWS[] = {
-    {.label = "Map", .command = Command::ViewMap, .run = [](App& a, const FileNodePtr&) { a.set_view_mode(ViewMode::Map); }},
+    // Two choices, each shown with the radio mark of the one in use.
+    {.label = "Map", .command = Command::ViewMap, .run = [](App& a, const FileNodePtr&) { a.set_view_mode(ViewMode::Map); },
+     .chosen = [](const App& a) { return a.m_view_mode == ViewMode::Map; }},
     {.label = "Tree", .command = Command::ViewTree,
-     .run = [](App& a, const FileNodePtr&) { a.set_view_mode(ViewMode::Tree); }},
+     .run = [](App& a, const FileNodePtr&) { a.set_view_mode(ViewMode::Tree); },
+     .chosen = [](const App& a) { return a.m_view_mode == ViewMode::Tree; }},
     separator(),
     {.label = "Type", .command = Command::ColorType,
-     .run = [](App& a, const FileNodePtr&) { a.set_color_mode(ColorMode::Category); }},
+     .run = [](App& a, const FileNodePtr&) { a.set_color_mode(ColorMode::Category); },
+     .chosen = [](const App& a) { return a.m_color_mode == ColorMode::Category; }},
     {.label = "Age", .command = Command::ColorAge,
-     .run = [](App& a, const FileNodePtr&) { a.set_color_mode(ColorMode::Heat); }},
+     .run = [](App& a, const FileNodePtr&) { a.set_color_mode(ColorMode::Heat); },
+     .chosen = [](const App& a) { return a.m_color_mode == ColorMode::Heat; }},
     {.label = "Growth", .command = Command::ColorGrowth,
-     .run = [](App& a, const FileNodePtr&) { a.set_color_mode(ColorMode::Growth); }},
+     .run = [](App& a, const FileNodePtr&) { a.set_color_mode(ColorMode::Growth); },
+     .chosen = [](const App& a) { return a.m_color_mode == ColorMode::Growth; }},
     // The earlier scans, filled each time the submenu opens (App::fill_compare_menu).
     {.kind = MenuRow::Kind::Submenu, .label = "Compare with", .command = Command::CompareWith,
      .offer = [](const App& a, const FileNode*) { return when(a.history_applies()); }},
@@ -136,6 +142,11 @@ const MenuRow TOOLS_ROWS[] = {
 };
 
 const MenuRow HELP_ROWS[] = {
+    {.label = "Keyboard shortcuts", .command = Command::KeyboardShortcuts, .shortcut = {GDK_KEY_F1, NO_MODS},
+     .canvas_key = true, .keeps_overlay = true, .run = [](App& a, const FileNodePtr&) {
+         if (a.m_overlay != App::Overlay::None) a.close_overlay();
+         a.open_shortcuts();
+     }},
     {.label = "About %s", .command = Command::About, .keeps_overlay = true,
      .label_now = [](const App&) { return I18n::instance().trf("About %s", PRODUCT_NAME); },
      .run = [](App& a, const FileNodePtr&) { a.open_about(); }},

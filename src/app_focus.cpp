@@ -106,7 +106,8 @@ std::vector<App::FocusStop> App::overlay_focus_chain() const {
         break;
     case Overlay::Settings:
     case Overlay::Sizes:
-    case Overlay::About: break;
+    case Overlay::About:
+    case Overlay::Shortcuts: break;
     }
     for (std::size_t i = std::min(m_overlay_targets_begin, m_targets.size()); i < m_targets.size(); ++i) {
         const HitTarget& t = m_targets[i];

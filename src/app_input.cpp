@@ -148,7 +148,7 @@ gboolean App::on_key_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
     app->on_key(keyval, state);
     if (is_walk_key(keyval, state) && !alt) return TRUE;
     // Tab and F6 walk the canvas's own controls: GTK must not move the focus off it.
-    if (is_tab(keyval) || keyval == GDK_KEY_F6) return TRUE;
+    if (is_tab(keyval) || keyval == GDK_KEY_F6 || keyval == GDK_KEY_F1) return TRUE;
     return (accel_key && !overlay_open) ? TRUE : FALSE;
 }
 
@@ -301,6 +301,7 @@ void App::on_click(double x, double y, bool right) {
         else dismiss();
         return;
     case Overlay::About:
+    case Overlay::Shortcuts:
     case Overlay::Settings:
         if (const SettingHit setting = setting_hit(t.act, t.index); setting.spec) {
             choose_setting(*setting.spec, setting.value);
@@ -437,6 +438,12 @@ void App::on_key(guint keyval, GdkModifierType state) {
     if (ctrl && (keyval == GDK_KEY_f || keyval == GDK_KEY_F)) {
         if (m_overlay != Overlay::None) close_overlay();
         open_search();
+        return;
+    }
+    // F1 and Ctrl+? list the keys over anything (F1 is the Help menu's accelerator as well).
+    if (keyval == GDK_KEY_F1 || (ctrl && (keyval == GDK_KEY_question || keyval == GDK_KEY_slash))) {
+        if (m_overlay != Overlay::None) close_overlay();
+        open_shortcuts();
         return;
     }
 

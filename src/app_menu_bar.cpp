@@ -210,6 +210,13 @@ void App::open_settings() {
     request_repaint();
 }
 
+void App::open_shortcuts() {
+    m_overlay = Overlay::Shortcuts;
+    overlay_opened();
+    a11y::notify(*this, a11y::Change::Overlay);
+    request_repaint();
+}
+
 void App::open_about() {
     m_overlay = Overlay::About;
     overlay_opened();

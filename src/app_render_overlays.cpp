@@ -2,6 +2,7 @@
 // (pop-up menu, dialog with the packing progress, settings panel, about box) over a dimmed canvas.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gdk/gdk.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "strutil.h"
 #include "paths.h"
 #include "settings.h"
+#include "shortcuts.h"
 
 namespace {
 
@@ -130,6 +132,7 @@ void App::draw_overlay() {
     switch (m_overlay) {
     case Overlay::Settings: draw_settings(); break;
     case Overlay::About: draw_about(); break;
+    case Overlay::Shortcuts: draw_shortcuts(); break;
     case Overlay::Menu: draw_menu(); break;
     case Overlay::Dialog: draw_dialog(); break;
     case Overlay::Largest: draw_largest_files(); break;
@@ -476,4 +479,109 @@ void App::draw_about() {
     fill_round_rect(b, 5, m_palette.accent);
     draw_label(close, Font::Body, rect(b.x + 14, b.y, bw - 14, 28), WHITE);
     add_target(b, Act::DialogButton, cmd(Command::DialogOk));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help › Keyboard shortcuts
+
+std::vector<App::ShortcutRow> App::shortcut_rows() const {
+    std::vector<ShortcutRow> rows;
+    for (int s = 0; s < shortcuts::SECTION_COUNT; ++s) {
+        const auto section = static_cast<shortcuts::Section>(s);
+        rows.push_back(ShortcutRow{"", tr(shortcuts::section_title(section))});
+        for (const shortcuts::Key& k : shortcuts::canvas_keys())
+            if (k.section == section) rows.push_back(ShortcutRow{shortcuts::label_of(k.accels), tr(k.action)});
+    }
+    // The menu bar's accelerators, under their menus' titles (without the mnemonic's marker).
+    for (const MenuTable& table : commands::menu_bar()) {
+        std::vector<ShortcutRow> keyed;
+        for (const MenuRow& row : table.rows) {
+            if (row.shortcut.key == 0) continue;
+            gchar* label = gtk_accelerator_get_label(row.shortcut.key, row.shortcut.mods);
+            keyed.push_back(ShortcutRow{label ? label : "", strip_emoji(commands::label_of(*this, row))});
+            g_free(label);
+        }
+        if (keyed.empty()) continue;
+        std::string title = tr(table.title);
+        std::erase(title, '&');
+        rows.push_back(ShortcutRow{"", title});
+        rows.insert(rows.end(), keyed.begin(), keyed.end());
+    }
+    return rows;
+}
+
+// Sections flow down the first column and on into the second; a section is not split.
+void App::draw_shortcuts() {
+    const std::vector<ShortcutRow> rows = shortcut_rows();
+    const double row_h = font_height(Font::Caption) + 7;
+    const double head_h = font_height(Font::CaptionBold) + 12;
+    double key_w = 0, text_w = 0;
+    for (const ShortcutRow& r : rows) {
+        if (r.keys.empty()) continue;
+        key_w = std::max(key_w, measure_text(r.keys, Font::CaptionBold));
+        text_w = std::max(text_w, measure_text(r.text, Font::Caption));
+    }
+    key_w = std::min(key_w, 230.0);
+    text_w = std::min(text_w, 260.0);
+    const double col_w = key_w + 16 + text_w;
+    // The sections as blocks of rows; two columns of about equal height.
+    std::vector<std::pair<std::size_t, std::size_t>> blocks;   // [first, end)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].keys.empty()) blocks.emplace_back(i, i + 1);
+        else if (!blocks.empty()) blocks.back().second = i + 1;
+    }
+    auto block_h = [&](const std::pair<std::size_t, std::size_t>& b) { return head_h + (double)(b.second - b.first - 1) * row_h; };
+    double total = 0;
+    for (const auto& b : blocks) total += block_h(b);
+    std::size_t split = blocks.size();
+    double first_h = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (first_h + block_h(blocks[i]) / 2 > total / 2 && i > 0) {
+            split = i;
+            break;
+        }
+        first_h += block_h(blocks[i]);
+    }
+    const double body_h = std::max(first_h, total - first_h);
+    const double title_h = font_height(Font::Title);
+    const double w = std::min(m_width - 40, 2 * col_w + 3 * 24);
+    const double h = std::min(m_height - 40, 20 + title_h + 12 + body_h + 20 + 28 + 20);
+    const RectF box = rect((m_width - w) / 2, std::max(20.0, (m_height - h) / 2), w, h);
+    m_dialog_rect = box;
+    fill_round_rect(box, 10, m_palette.bar);
+    stroke_round_rect(box, 10, m_palette.control_edge, 1);
+    draw_label(tr("Keyboard shortcuts"), Font::Title, rect(box.x + 24, box.y + 20, w - 48, title_h), m_palette.text);
+
+    const double top = box.y + 20 + title_h + 12;
+    const double bottom = box.max_y() - 20 - 28 - 12;
+    cairo_save(m_cr);
+    cairo_rectangle(m_cr, box.x, top, box.w, std::max(0.0, bottom - top));
+    cairo_clip(m_cr);
+    const double column_w = (w - 3 * 24) / 2;
+    const double kw = std::min(key_w, column_w * 0.45);
+    double y = top;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const bool second = b >= split;
+        const double x = box.x + 24 + (second ? column_w + 24 : 0);
+        if (b == 0 || b == split) y = top;
+        const auto [first, end] = blocks[b];
+        draw_label(truncate_to_width(rows[first].text, Font::CaptionBold, column_w), Font::CaptionBold,
+                   rect(x, y + 4, column_w, head_h - 6), m_palette.accent);
+        y += head_h;
+        for (std::size_t i = first + 1; i < end; ++i) {
+            draw_label(truncate_to_width(rows[i].keys, Font::CaptionBold, kw), Font::CaptionBold, rect(x, y, kw, row_h),
+                       m_palette.text);
+            draw_label(truncate_to_width(rows[i].text, Font::Caption, column_w - kw - 16), Font::Caption,
+                       rect(x + kw + 16, y, column_w - kw - 16, row_h), m_palette.secondary);
+            y += row_h;
+        }
+    }
+    cairo_restore(m_cr);
+
+    const std::string close = tr("Close");
+    const double bw = measure_text(close, Font::Body) + 28;
+    const RectF button = rect(box.max_x() - 24 - bw, box.max_y() - 20 - 28, bw, 28);
+    fill_round_rect(button, 5, m_palette.accent);
+    draw_label(close, Font::Body, rect(button.x + 14, button.y, bw - 14, 28), WHITE);
+    add_target(button, Act::DialogButton, cmd(Command::DialogOk));
 }

@@ -36,6 +36,7 @@ enum class Command : std::int32_t {
 
     // Help menu.
     About = 400,
+    KeyboardShortcuts = 401,
 
     // The tile menu (a tile's or a row's own menu).
     TileReveal = 500,

@@ -14,6 +14,7 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "commands.h"
 #include "format.h"
 #include "i18n.h"
 #include "mounts.h"
@@ -129,7 +130,7 @@ std::vector<std::vector<Expected>> expected_items() {
          {0, ""},
          {711, mnemonic(std::string(tr("Settings")) + ell)},
          {721, mnemonic(std::string(tr("Forget scan history")) + ell)}},
-        {{400, mnemonic(I18n::instance().trf("About %s", "Kelvora"))}},
+        {{401, mnemonic(tr("Keyboard shortcuts"))}, {400, mnemonic(I18n::instance().trf("About %s", "Kelvora"))}},
     };
 }
 
@@ -211,7 +212,7 @@ TEST_F(AppMenuBar, BuiltWithTheWindowAboveTheCanvas) {
     };
     const Accel accels[] = {{GDK_KEY_o, GDK_CONTROL_MASK}, {GDK_KEY_q, GDK_CONTROL_MASK}, {GDK_KEY_F5, GdkModifierType(0)},
                             {GDK_KEY_Up, GDK_MOD1_MASK},   {GDK_KEY_Down, GDK_MOD1_MASK}, {GDK_KEY_s, GDK_CONTROL_MASK},
-                            {GDK_KEY_z, GDK_CONTROL_MASK}, {GDK_KEY_l, GDK_CONTROL_MASK}};
+                            {GDK_KEY_z, GDK_CONTROL_MASK}, {GDK_KEY_l, GDK_CONTROL_MASK}, {GDK_KEY_F1, GdkModifierType(0)}};
     for (const Accel& a : accels) EXPECT_EQ(accel_count(app(), a.key, a.mods), 1u) << a.key;
 }
 
@@ -691,6 +692,48 @@ TEST_F(AppKeys, CtrlQSavesTheViewSettingsAndExits) {
     const std::string settings = read_file(p.config_home + "/Kelvora/settings.json");
     EXPECT_NE(settings.find("\"view_mode\": \"map\""), std::string::npos) << settings;
     EXPECT_NE(read_file(p.config_home + "/Kelvora/geometry.json").find("1100"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// View's Map/Tree and Type/Age/Growth rows are radio items whose mark follows the choice in use,
+// however it was made (the toolbar's segments, the menu itself).
+TEST_F(AppMenuBar, ViewChoicesAreRadioRowsMarkingTheOneInUse) {
+    struct Case {
+        ViewMode view;
+        ColorMode color;
+    } cases[] = {{ViewMode::Map, ColorMode::Heat}, {ViewMode::Tree, ColorMode::Category}, {ViewMode::Map, ColorMode::Growth}};
+    for (const Case& c : cases) {
+        app().set_view_mode(c.view);
+        app().set_color_mode(c.color);
+        app().sync_menu_state();
+        const Menus m = read_menus(app());
+        struct Row {
+            Command command;
+            bool on;
+        } rows[] = {{Command::ViewMap, c.view == ViewMode::Map},
+                    {Command::ViewTree, c.view == ViewMode::Tree},
+                    {Command::ColorType, c.color == ColorMode::Category},
+                    {Command::ColorAge, c.color == ColorMode::Heat},
+                    {Command::ColorGrowth, c.color == ColorMode::Growth}};
+        for (const Row& r : rows) {
+            const MenuItemInfo* item = m.by_cmd(cmd(r.command));
+            ASSERT_NE(item, nullptr) << cmd(r.command);
+            ASSERT_TRUE(GTK_IS_CHECK_MENU_ITEM(item->widget)) << cmd(r.command);
+            EXPECT_TRUE(gtk_check_menu_item_get_draw_as_radio(GTK_CHECK_MENU_ITEM(item->widget)));
+            EXPECT_EQ((bool)gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item->widget)), r.on) << cmd(r.command);
+        }
+    }
+    // Choosing from the menu marks the row chosen and runs nothing twice.
+    const Menus m = read_menus(app());
+    gtk_menu_item_activate(GTK_MENU_ITEM(m.by_cmd(cmd(Command::ColorType))->widget));
+    drain();
+    app().sync_menu_state();
+    EXPECT_EQ(app().m_color_mode, ColorMode::Category);
+    EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(read_menus(app()).by_cmd(cmd(Command::ColorType))->widget)));
+    EXPECT_FALSE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(read_menus(app()).by_cmd(cmd(Command::ColorGrowth))->widget)));
 }
 
 }  // namespace

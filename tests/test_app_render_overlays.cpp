@@ -20,6 +20,10 @@
 #include "mounts.h"
 #include "paths.h"
 #include "settings.h"
+#include "shortcuts.h"
+#include "accessible.h"
+#include "commands.h"
+#include <gdk/gdkkeysyms.h>
 #include "test_env.h"
 #include "theme.h"
 
@@ -600,6 +604,56 @@ TEST_F(Overlays, Screenshots) {
         shot("about");
         a.close_overlay();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Help › Keyboard shortcuts: F1 and Ctrl+? open a panel listing every key of the canvas's table
+// and every menu accelerator, in the language in use, inside the window; Escape closes it.
+TEST(ShortcutsPanel, ListsEveryKeyTranslatedInsideTheWindow) {
+    App app;
+    fixture::install_root(app, fixture::flat_folder("/data/k", 6));
+    for (const char* lang : {"en", "de", "ja"}) {
+        SCOPED_TRACE(lang);
+        I18n::instance().set_language(lang);
+        struct Open {
+            guint key;
+            GdkModifierType mods;
+        } opens[] = {{GDK_KEY_F1, GdkModifierType(0)}, {GDK_KEY_question, GdkModifierType(GDK_CONTROL_MASK | GDK_SHIFT_MASK)}};
+        for (const Open& o : opens) {
+            app.on_key(o.key, o.mods);
+            ASSERT_EQ(app.m_overlay, Overlay::Shortcuts);
+            const std::vector<App::ShortcutRow> rows = app.shortcut_rows();
+            auto has = [&](const std::string& text) {
+                return std::any_of(rows.begin(), rows.end(), [&](const App::ShortcutRow& r) { return r.text == text && !r.keys.empty(); });
+            };
+            for (const shortcuts::Key& k : shortcuts::canvas_keys()) EXPECT_TRUE(has(tr(k.action))) << k.action;
+            for (const MenuTable& t : commands::menu_bar())
+                for (const MenuRow& r : t.rows)
+                    if (r.shortcut.key != 0) {
+                        EXPECT_TRUE(has(strip_emoji(commands::label_of(app, r)))) << r.label;
+                    }
+            if (std::string(lang) != "en") {
+                EXPECT_NE(tr("Move the selection"), std::string("Move the selection"));
+            }
+            for (const App::ShortcutRow& r : rows) EXPECT_FALSE(r.text.empty());
+            // Painted inside the window, with its Close button; the screen reader reads the rows.
+            fixture::paint(app, 820, 560);
+            EXPECT_GE(app.m_dialog_rect.x, 0);
+            EXPECT_LE(app.m_dialog_rect.max_y(), 560);
+            EXPECT_LE(app.m_dialog_rect.max_x(), 820);
+            EXPECT_NE(fixture::target(app, Act::DialogButton, cmd(Command::DialogOk)), nullptr);
+            const a11y::Model model = a11y::describe(app);
+            const std::string first = shortcuts::label_of(shortcuts::canvas_keys()[0].accels) + ": " + tr(shortcuts::canvas_keys()[0].action);
+            EXPECT_TRUE(std::any_of(model.elements.begin(), model.elements.end(), [&](const a11y::Element& e) { return e.name == first; })) << first;
+            app.on_key(GDK_KEY_Escape, GdkModifierType(0));
+            EXPECT_EQ(app.m_overlay, Overlay::None);
+        }
+    }
+    I18n::instance().set_language("en");
+    EXPECT_EQ(shortcuts::label_of("<Control>f|F3"), "Ctrl+F / F3");
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ struct KeptEnglish {
 
 constexpr KeptEnglish KEPT_ENGLISH[] = {
     {"*", "Kelvora", "product name, never translated"},
+    {"da", "Navigation", "the Danish word is the same"},
+    {"de", "Navigation", "the German word is the same"},
+    {"fr", "Navigation", "the French word is the same"},
 
     {"cs", "s", "SI symbol for seconds, written so in Czech"},
     {"da", "s", "SI symbol for seconds, written so in Danish"},
