@@ -785,7 +785,7 @@ const char* action_name(int bit_index) {
 
 std::string node_name(const FileNode& node, const FileNode* parent) {
     const char* kind = node.is_aggregate ? "group" : node.is_directory ? "folder" : "file";
-    std::string out = node.name + ", " + tr(kind) + ", " + fmt::bytes(node.size);
+    std::string out = shown_name(node) + ", " + tr(kind) + ", " + fmt::bytes(node.size);
     if (node.is_directory || node.is_aggregate) out += ", " + fmt::files(node.file_count);
     if (parent && parent->size > 0) out += ", " + fmt::share_of(node.size, parent->size, parent->name);
     return out;
@@ -806,7 +806,7 @@ std::string node_description(const App& app, const FileNode& node, bool modified
 
 std::string cell_text(const FileNode& node, int column, const FileNode* parent) {
     switch (column) {
-    case COL_NAME: return node.name;
+    case COL_NAME: return shown_name(node);
     case COL_SIZE: return fmt::bytes(node.size);
     case COL_FILES: return fmt::count(node.file_count);
     case COL_MODIFIED: return fmt::date(node.modified);

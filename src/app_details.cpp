@@ -158,11 +158,11 @@ std::vector<App::DetailsRow> App::details_rows() const {
         if (!value.empty()) rows.push_back(DetailsRow{tr(key), std::move(value), wrap, mono});
     };
 
-    add("Name", details_cut(n.name, DETAILS_TEXT_MAX), true);
+    add("Name", details_cut(shown_name(n), DETAILS_TEXT_MAX), true);
     add("Path", details_cut(n.path(), DETAILS_TEXT_MAX), true);
 
     std::string kind;
-    if (n.is_aggregate) kind = tr(n.name == "Small files" || is_closed_group(n) ? "Small files" : "Folder");
+    if (n.is_aggregate) kind = tr(shown_name(n) == tr("Small files") || is_closed_group(n) ? "Small files" : "Folder");
     else if (n.is_directory) kind = tr("Folder");
     else if (disk && disk->read && S_ISLNK(disk->mode)) kind = tr("Symbolic link");
     else kind = std::string(tr("File")) + " \u00B7 " + tr(category::label_key(n.category));

@@ -12,6 +12,7 @@
 #include "crash_handler.h"
 #include "debug_log.h"
 #include "i18n.h"
+#include "i18n_data.h"
 #include "tree_update.h"
 
 namespace {
@@ -215,4 +216,21 @@ void App::adopt_tree(const FileNodePtr& root, const std::vector<FileNodePtr>& re
     m_root = root;
     after_tree_change(rebuilt, fresh, true);
     m_reaper.drop(std::move(old_root));
+}
+
+std::string shown_name(const FileNode& node) {
+    if (!node.is_aggregate) return node.name;
+    // "Small files" in each of the languages: a group named in any of them is one.
+    static const std::unordered_set<std::string> group_names = [] {
+        std::unordered_set<std::string> names;
+        const char* const key = "Small files";
+        const char* const* end = i18n_data::KEYS + i18n_data::KEY_COUNT;
+        const char* const* at = std::lower_bound(i18n_data::KEYS, end, key,
+                                                 [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+        if (at != end && std::strcmp(*at, key) == 0)
+            for (const i18n_data::LangEntry& l : i18n_data::LANGS) names.insert(l.values[at - i18n_data::KEYS]);
+        names.insert(key);
+        return names;
+    }();
+    return group_names.count(node.name) ? std::string(tr("Small files")) : node.name;
 }

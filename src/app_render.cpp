@@ -763,7 +763,7 @@ void App::draw_path_bar() {
         crumbs.push_back(Crumb{p.substr(prev + 1), Act::Breadcrumb, -1});
     }
     for (std::size_t i = 0; i < m_path.size(); ++i) {
-        crumbs.push_back(Crumb{m_path[i] ? m_path[i]->name : std::string(), Act::Breadcrumb, (int)i});
+        crumbs.push_back(Crumb{m_path[i] ? shown_name(*m_path[i]) : std::string(), Act::Breadcrumb, (int)i});
     }
 
     // Fitting: the leading crumbs fold into "…" until the rest fits; the shown folder stays.

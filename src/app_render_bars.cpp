@@ -197,7 +197,7 @@ App::StatusTexts App::status_texts() const {
     StatusTexts out;
     if (m_selected) {
         const FileNode& n = *m_selected;
-        out.name = n.name;
+        out.name = shown_name(n);
         out.figures = fmt::size_and_files(n.size, n.file_count);
         // A long folder name must not push the links off the bar.
         if (std::string share = share_text(n, SHARE_NAME_MAX); !share.empty()) out.figures += "  ·  " + share;

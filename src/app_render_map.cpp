@@ -284,11 +284,12 @@ void App::draw_frame_tile(const TreemapTile& tile) {
     const double size_w = measure_text(size, Font::Caption);
     // The name first; the size after it where both fit, else the name alone.
     if (node.is_junk && !node.is_readonly) stroke_round_rect(body, 3, JUNK_YELLOW, 2, 0.95);
-    if (measure_text(node.name, Font::CaptionBold) + 8 + size_w <= text_w) {
-        const double name_w = draw_label_rgb(node.name, Font::CaptionBold, line, ink, 1.0);
+    const std::string name = shown_name(node);
+    if (measure_text(name, Font::CaptionBold) + 8 + size_w <= text_w) {
+        const double name_w = draw_label_rgb(name, Font::CaptionBold, line, ink, 1.0);
         draw_label_rgb(size, Font::Caption, rect(line.x + name_w + 8, line.y, size_w, lh), ink, 0.8);
     } else {
-        draw_label_rgb(truncate_to_width(node.name, Font::CaptionBold, text_w), Font::CaptionBold, line, ink, 1.0);
+        draw_label_rgb(truncate_to_width(name, Font::CaptionBold, text_w), Font::CaptionBold, line, ink, 1.0);
     }
 }
 
@@ -404,7 +405,7 @@ void App::draw_tile_label(const FileNode& node, const RectF& body, double promin
 
     const double x = body.x + box.inset_x, lh = box.line_h, text_w = box.text_w;
     double y = body.y + box.inset_y;
-    std::string name = truncate_to_width(node.name, Font::Caption, text_w);
+    std::string name = truncate_to_width(shown_name(node), Font::Caption, text_w);
     draw_label_rgb(name, Font::Caption, rect(x, y, text_w, lh), ink, 1.0);
     if (!name.empty()) y += lh + 1;
 
@@ -496,7 +497,7 @@ std::vector<std::string> App::detail_lines(const FileNode& node) const {
 
 std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     std::vector<std::string> lines;
-    lines.push_back(node.name);
+    lines.push_back(shown_name(node));
     lines.push_back(fmt::size_and_files(node.size, node.file_count));
     if (std::string share = share_text(node); !share.empty()) lines.push_back(std::move(share));
     if (tile_enlarged(node)) lines.push_back(tr("Tile enlarged: shown larger than its share"));

@@ -263,7 +263,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
             const double prominence = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
             fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_fill(n, prominence));
             const double name_w = col.xz - (xi + 32) - 8;
-            const double shown_w = draw_label(truncate_to_width(n.name, Font::Caption, name_w), Font::Caption,
+            const double shown_w = draw_label(truncate_to_width(shown_name(n), Font::Caption, name_w), Font::Caption,
                                               rect(xi + 32, y, std::max(0.0, name_w), ROW_H),
                                               n.is_denied ? m_palette.secondary : m_palette.text);
             if (n.is_aggregate && group_pending(n.id)) {   // its files are being read

@@ -108,6 +108,7 @@ void App::setting_changed(const Spec& spec) {
     case settings::Change::Language:
         I18n::instance().set_language(s.*spec.text);
         build_menu_bar();
+        m_tiles_node_id = 0;       // overflow tiles are named again ("N more items"), nested ones too
         discard_treemap_cache();   // tile labels are translated
         m_details_wraps.clear();   // right-to-left lines carry marks
         a11y::notify(*this, a11y::Change::Language);

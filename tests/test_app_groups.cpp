@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "app.h"
+#include "settings.h"
+#include "commands.h"
+#include "accessible.h"
 #include "app_fixture.h"
 #include "i18n.h"
 #include "scanner.h"
@@ -263,6 +266,58 @@ TEST_F(AppGroups, SearchReadsClosedGroupsAndFindsTheirFiles) {
     ASSERT_TRUE(app.m_selected);
     EXPECT_EQ(app.m_selected->name, "mem-1.txt");
     EXPECT_EQ(app.current()->id, group_of("docs")->id) << "the Map view shows the hit's group";
+}
+
+// Group and overflow names follow a language switch at once, without a rescan: the tiles, the
+// tooltip, the Tree view's rows and the screen reader's names of a group scanned in English say
+// "Kleine Dateien" after a switch to German, and the overflow tile's count is named in German.
+TEST_F(AppGroups, GroupAndOverflowNamesFollowALanguageSwitch) {
+    const Settings saved = SettingsStore::instance().get();
+    I18n::instance().set_language("en");
+    for (int i = 0; i < 300; ++i) t.file("many/f" + std::to_string(i) + ".bin", 262144 + 4096 * (300 - i));
+    rescan();
+    app.zoom_into(node("docs"));
+    paint();
+    const FileNodePtr group = group_of("docs");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(shown_name(*group), "Small files");
+    const std::vector<LanguageInfo> languages = I18n::instance().available();
+    int de = -1;
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        if (languages[i].code == "de") de = (int)i;
+    ASSERT_GE(de, 0);
+    app.apply_language_choice(cmd(Command::LanguageFirst, (std::size_t)de));
+    paint();
+    EXPECT_EQ(shown_name(*group), "Kleine Dateien");
+    EXPECT_EQ(app.tooltip_lines(*group).front(), "Kleine Dateien");
+    const a11y::Model model = a11y::describe(app);
+    bool named = false;
+    for (const a11y::Element& e : model.elements)
+        if (e.node && e.node->id == group->id) named = e.name.rfind("Kleine Dateien", 0) == 0;
+    EXPECT_TRUE(named) << "the screen reader's tile";
+    app.m_view_mode = ViewMode::Tree;
+    paint();
+    EXPECT_EQ(a11y::cell_text(*group, a11y::COL_NAME, nullptr), "Kleine Dateien");
+
+    // The overflow tile of a folder of 300 files is laid out again in the new language.
+    app.m_view_mode = ViewMode::Map;
+    app.zoom_to(-1);
+    app.zoom_into(node("many"));
+    paint();
+    const auto overflow = std::find_if(app.m_tiles.begin(), app.m_tiles.end(),
+                                       [](const TreemapTile& tile) { return tile.node->is_aggregate; });
+    ASSERT_NE(overflow, app.m_tiles.end());
+    EXPECT_NE(overflow->node->name.find("weitere Elemente"), std::string::npos) << overflow->node->name;
+    app.apply_language_choice(cmd(Command::LanguageAuto));
+    I18n::instance().set_language("en");
+    paint();
+    const auto english = std::find_if(app.m_tiles.begin(), app.m_tiles.end(),
+                                      [](const TreemapTile& tile) { return tile.node->is_aggregate; });
+    ASSERT_NE(english, app.m_tiles.end());
+    EXPECT_NE(english->node->name.find("more items"), std::string::npos) << english->node->name;
+    SettingsStore::instance().mutable_get() = saved;
+    SettingsStore::instance().save();
+    I18n::instance().set_language("en");
 }
 
 // A folder that lost its small files since the scan: opening its group takes the group out and
