@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "debug_log.h"
 #include "desktop_theme.h"
+#include "format.h"
 #include "i18n.h"
 #include "icon_data.h"
 #include "settings.h"
@@ -93,6 +94,7 @@ App::App() {
     store.load();
     const Settings& s = store.get();
     I18n::instance().set_language(s.language);
+    fmt::set_units(s.size_units == "si" ? fmt::Units::Si : fmt::Units::Binary);
     m_color_mode = s.color_mode == "category" ? ColorMode::Category
                    : s.color_mode == "growth" ? ColorMode::Growth
                                               : ColorMode::Heat;
@@ -242,6 +244,9 @@ int App::run(int argc, char** argv) {
     // taken against the current folder: the tree, the guard and every file operation work with
     // absolute paths.
     const command_line::Arguments args = command_line::parse(argc, argv);
+    // Options for this run only: the stored settings stay as they are.
+    m_run_one_filesystem = args.has("--one-file-system");
+    if (args.has("--si")) fmt::set_units(fmt::Units::Si);
     const std::string* saved = args.value("--file");
     if (saved && !saved->empty()) {
         open_scan_file(*saved == "-" ? *saved : command_line_path(*saved));

@@ -1055,6 +1055,8 @@ public:
     std::int32_t m_skipped_folders = 0;      // all skipped folders; the banner shows while positive
     std::int32_t m_skipped_by[SKIP_REASON_COUNT] = {};   // the same by SkipReason (finish_scan); the banner's texts
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
+    bool m_run_one_filesystem = false;       // -x on the command line (run): every scan of this run
+                                             // stays on one file system, whatever the setting
     // The place a rescan returns to: set by rescan just after its start_scan, taken by
     // finish_scan, dropped by cancel_scan (and so by every other start).
     std::unique_ptr<KeptPlace> m_kept_place;

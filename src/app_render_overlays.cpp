@@ -272,7 +272,7 @@ void App::draw_settings() {
     const Settings& s = SettingsStore::instance().get();
     const std::vector<LanguageInfo> langs = I18n::instance().available();
     const std::span<const Spec> table = settings::table();
-    constexpr Section SECTIONS[] = {Section::Theme, Section::Language, Section::Scan};   // top to bottom
+    constexpr Section SECTIONS[] = {Section::Theme, Section::Language, Section::Sizes, Section::Scan};   // top to bottom
     const double pw = std::min(m_width - 60, 560.0);
     const double x0_off = 20;
     const double title_h = font_height(Font::Title);
@@ -283,15 +283,32 @@ void App::draw_settings() {
     // in 4 columns: 6 rows), a check box with its explanation below it.
     auto control_height = [&](const Spec& spec, int columns, bool notes) {
         switch (spec.type) {
-        case Type::Choice: return 44.0;
+        case Type::Choice: return 44.0 + (notes && spec.note ? 18 : 0);
         case Type::Language: return 26 * (std::floor((double)langs.size() / columns) + 1) + 16;
         case Type::Flag: break;
         }
         return 24.0 + (notes && spec.note ? 18 : 0);
     };
+    // In a compact panel, a section of one row of buttons (the theme, the units) is one line: its
+    // title at the left of its buttons.
+    constexpr double INLINE_TITLE_W = 120, INLINE_ROW_H = 32;
+    auto inline_section = [&](Section section, bool compact_panel) -> const Spec* {
+        if (!compact_panel) return nullptr;
+        const Spec* only = nullptr;
+        for (const Spec& spec : table) {
+            if (spec.section != section) continue;
+            if (only || spec.type != Type::Choice) return nullptr;
+            only = &spec;
+        }
+        return only;
+    };
     auto sections_for = [&](int columns, bool notes) {
         double h = title_h + 16;   // title
         for (Section section : SECTIONS) {
+            if (inline_section(section, !notes)) {
+                h += INLINE_ROW_H;
+                continue;
+            }
             bool headed = false;
             for (const Spec& spec : table) {
                 if (spec.section != section) continue;
@@ -331,8 +348,7 @@ void App::draw_settings() {
         add_target(r, act, index);
     };
     // A row of buttons, the chosen one filled.
-    auto draw_choice = [&](const Spec& spec) {
-        double x = x0;
+    auto draw_choice = [&](const Spec& spec, double x) {
         for (std::size_t i = 0; i < spec.choices.size(); ++i) {
             const std::string label = spec.choices[i].label ? tr(spec.choices[i].label) : spec.choices[i].word;
             const double bw = measure_text(label, Font::Body) + 24;
@@ -348,6 +364,9 @@ void App::draw_settings() {
             add_setting_target(b, spec, (int)i);
             x += bw + 8;
         }
+        if (compact || !spec.note) return;
+        draw_label(truncate_to_width(tr(spec.note), Font::Caption, pw - 40), Font::Caption,
+                   rect(x0, y + 30, pw - 40, cap_h), m_palette.secondary);
     };
     // "Automatic", then every language in its own name.
     auto draw_languages = [&](const Spec& spec) {
@@ -381,6 +400,13 @@ void App::draw_settings() {
     };
 
     for (Section section : SECTIONS) {
+        if (const Spec* only = inline_section(section, compact)) {
+            draw_label(truncate_to_width(tr(settings::section_title(section)), Font::CaptionBold, INLINE_TITLE_W - 8),
+                       Font::CaptionBold, rect(x0, y, INLINE_TITLE_W - 8, 26), m_palette.secondary);
+            draw_choice(*only, x0 + INLINE_TITLE_W);
+            y += INLINE_ROW_H;
+            continue;
+        }
         bool headed = false;
         for (const Spec& spec : table) {
             if (spec.section != section) continue;
@@ -391,7 +417,7 @@ void App::draw_settings() {
                 headed = true;
             }
             switch (spec.type) {
-            case Type::Choice: draw_choice(spec); break;
+            case Type::Choice: draw_choice(spec, x0); break;
             case Type::Language: draw_languages(spec); break;
             case Type::Flag: draw_flag(spec); break;
             }

@@ -76,7 +76,7 @@ void App::start_scan(const std::string& path_in) {
     const Settings& settings = SettingsStore::instance().get();
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
-    options.one_filesystem = settings.one_filesystem;
+    options.one_filesystem = settings.one_filesystem || m_run_one_filesystem;
     m_scan_options = options;
 
     debug_log::line("start_scan %s (generation %u)", path.c_str(), generation);

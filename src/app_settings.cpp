@@ -7,6 +7,7 @@
 #include "accessible.h"
 #include "app.h"
 #include "commands.h"
+#include "format.h"
 #include "i18n.h"
 
 using settings::Spec;
@@ -121,6 +122,12 @@ void App::setting_changed(const Spec& spec) {
         break;
     case settings::Change::Rescan:
         if (!m_opened_scan) rescan();   // a file's tree does not change
+        break;
+    case settings::Change::Units:
+        fmt::set_units(s.size_units == "si" ? fmt::Units::Si : fmt::Units::Binary);
+        discard_treemap_cache();   // tile labels carry sizes
+        m_details_wraps.clear();
+        a11y::notify(*this, a11y::Change::Language);   // every name with a size is said again
         break;
     case settings::Change::History:
         if (!s.keep_history) {

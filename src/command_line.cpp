@@ -26,6 +26,9 @@ constexpr Option OPTIONS[] = {
      "Write the scan to FILE in the JSON export format of ncdu and gdu (\"-\" for standard output) instead of opening "
      "the window.",
      false},
+    {"--one-file-system", "-x", nullptr, ValueKind::None,
+     "Do not enter other file systems mounted below the folder, for this run.", false},
+    {"--si", nullptr, nullptr, ValueKind::None, "Show sizes in powers of 1000 (kB, MB, GB), for this run.", false},
     {"--file", "-f", "FILE", ValueKind::File,
      "Read the scan saved in FILE (\"-\" for standard input) instead of scanning a folder: in the window, or with "
      "--export, to convert it entry for entry as ncdu -f FILE -o OUT does.",
@@ -93,6 +96,7 @@ const Settings& load_settings() {
     SettingsStore& store = SettingsStore::instance();
     store.load();
     I18n::instance().set_language(store.get().language);
+    fmt::set_units(store.get().size_units == "si" ? fmt::Units::Si : fmt::Units::Binary);
     return store.get();
 }
 
@@ -122,7 +126,8 @@ int run_export(const Arguments& args) {
     const std::string folder = absolute(args.operands.empty() ? "." : args.operands[0]);
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
-    options.one_filesystem = settings.one_filesystem;
+    options.one_filesystem = settings.one_filesystem || args.has("--one-file-system");
+    if (args.has("--si")) fmt::set_units(fmt::Units::Si);   // the progress line's sizes
 
     const bool show = ::isatty(STDERR_FILENO) == 1;
     auto last = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #include "format.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -71,13 +72,19 @@ std::string localize_number(const std::string& plain) {
     return out;
 }
 
-// Sizes in binary multiples; the unit labels are the same in every language.
+std::atomic<int> g_units{static_cast<int>(Units::Binary)};
+
+// Sizes in binary or decimal multiples (units()); the unit labels are the same in every language.
 std::string bytes_with(std::int64_t n, int max_decimals) {
-    static const char* const UNITS[] = {"B", "KB", "MB", "GB", "TB", "PB"};
+    static const char* const BINARY[] = {"B", "KB", "MB", "GB", "TB", "PB"};
+    static const char* const SI[] = {"B", "kB", "MB", "GB", "TB", "PB"};
+    const bool si = units() == Units::Si;
+    const double base = si ? 1000.0 : 1024.0;
+    const char* const* const UNITS = si ? SI : BINARY;
     double v = n < 0 ? 0.0 : (double)n;
     int unit = 0;
-    while (v >= 1024.0 && unit < 5) {
-        v /= 1024.0;
+    while (v >= base && unit < 5) {
+        v /= base;
         ++unit;
     }
     // Bytes and kilobytes are shown whole: a fraction of a kilobyte tells the user nothing.
@@ -89,6 +96,9 @@ std::string bytes_with(std::int64_t n, int max_decimals) {
 }
 
 }  // namespace
+
+void set_units(Units u) { g_units.store(static_cast<int>(u), std::memory_order_relaxed); }
+Units units() { return static_cast<Units>(g_units.load(std::memory_order_relaxed)); }
 
 std::string bytes(std::int64_t n) { return bytes_with(n, 2); }
 

@@ -5,6 +5,13 @@
 
 namespace fmt {
 
+// What the size units stand for: powers of 1024 labelled KB, MB, GB (as du and the terminal tools
+// count) or powers of 1000 labelled kB, MB, GB (SI, as the desktop's file manager shows). Set from
+// the settings or the command line; read by every size below, on any thread.
+enum class Units : int { Binary = 0, Si = 1 };
+void set_units(Units units);
+Units units();
+
 std::string bytes(std::int64_t n);         // up to 2 decimals: "1.46 GB", "512 KB", "0 B"
 std::string bytes_short(std::int64_t n);   // up to 1 decimal: "1.5 GB"
 std::string count(std::int64_t n);         // "12,345"

@@ -48,6 +48,7 @@ constexpr Choice THEMES[] = {{"auto", "Automatic"}, {"light", "Light"}, {"dark",
 constexpr Choice COLOR_MODES[] = {{"category", nullptr}, {"heat", nullptr}, {"growth", nullptr}};
 constexpr Choice VIEW_MODES[] = {{"map", nullptr}, {"tree", nullptr}};
 constexpr Choice MAP_DEPTHS[] = {{"1", nullptr}, {"2", nullptr}, {"3", nullptr}, {"all", nullptr}};
+constexpr Choice SIZE_UNITS[] = {{"binary", "1 KB = 1024 bytes"}, {"si", "1 kB = 1000 bytes"}};
 constexpr Choice SORT_FIELDS[] = {
     {"name", nullptr}, {"size", nullptr}, {"files", nullptr}, {"created", nullptr}, {"modified", nullptr},
     {"change", nullptr}};
@@ -82,6 +83,10 @@ const Spec TABLE[] = {
     // Any other value is one level, whatever the current one.
     {.key = "map_depth", .type = Type::Choice, .choices = MAP_DEPTHS, .text = &Settings::map_depth, .initial = "1",
      .missing_is_default = true},
+    {.key = "size_units", .type = Type::Choice, .choices = SIZE_UNITS, .text = &Settings::size_units,
+     .initial = "binary", .missing_is_default = true, .section = Section::Sizes,
+     .note = "KB, MB and GB stand for powers of 1024 (as du counts) or of 1000 (SI, as the file manager shows).",
+     .change = Change::Units},
 };
 
 }  // namespace
@@ -107,6 +112,7 @@ const char* section_title(Section section) {
     switch (section) {
     case Section::Theme: return "Theme";
     case Section::Language: return "Language";
+    case Section::Sizes: return "Sizes";
     case Section::Scan: return "Scan";
     case Section::None: break;
     }
@@ -117,6 +123,7 @@ const char* section_key(Section section) {
     switch (section) {
     case Section::Theme: return "settings:theme";
     case Section::Language: return "settings:language";
+    case Section::Sizes: return "settings:sizes";
     case Section::Scan: return "settings:scan";
     case Section::None: break;
     }

@@ -22,6 +22,7 @@ struct Settings {
     bool keep_history;    // snapshots of completed scans, for the Growth mode (history.h)
     bool details_panel;   // View › Details panel
     std::string map_depth;   // View › Map depth: "1", "2", "3", "all"
+    std::string size_units;  // "binary" (powers of 1024) or "si" (powers of 1000): fmt::units
 };
 
 namespace settings {
@@ -34,7 +35,7 @@ enum class Type : std::int32_t {
 
 // Where the settings panel shows a setting, in this order; None: kept in the file only (the
 // menus and the views change it).
-enum class Section : std::int32_t { None = 0, Theme = 1, Language = 2, Scan = 3 };
+enum class Section : std::int32_t { None = 0, Theme = 1, Language = 2, Sizes = 4, Scan = 3 };
 
 // What the window does after the setting changed (App::setting_changed).
 enum class Change : std::int32_t {
@@ -44,6 +45,7 @@ enum class Change : std::int32_t {
     Recount = 3,    // the shown tree is made again: a rescan, or an opened scan read again
     Rescan = 4,     // a scanned tree is scanned again; an opened scan's tree stays
     History = 5,    // the comparison is dropped, or the history job runs for the shown tree
+    Units = 6,      // every size is written again in the chosen units
 };
 
 // One allowed word and its label key in the panel (null where the panel does not show it).
@@ -64,7 +66,7 @@ struct Spec {
     bool missing_is_default = false;
     Section section = Section::None;
     const char* label = nullptr;                 // the panel's label key (Flag)
-    const char* note = nullptr;                  // the panel's explanation below the label (Flag)
+    const char* note = nullptr;                  // the panel's explanation below the control
     Change change = Change::Stored;
 };
 

@@ -453,6 +453,30 @@ TEST_F(Overlays, ChoosingAThemeInTheSettingsTakesEffectAndIsStored) {
     EXPECT_NE(read_file(settings_file).find("\"light\""), std::string::npos);
 }
 
+// The units are chosen in the panel, stored, and every size painted next is written in them.
+TEST_F(Overlays, ChoosingSiUnitsInTheSettingsRewritesEverySize) {
+    const std::string settings_file = config_dir() + "/settings.json";
+    app.open_settings();
+    frame();
+    const auto [act, index] = app.setting_target(*settings::find("size_units"), 1);
+    const App::HitTarget* si = fixture::target(app, act, index);
+    ASSERT_NE(si, nullptr) << "the panel offers the SI units";
+    const Point p = centre(si->rect);
+    app.on_click(p.x, p.y, false);
+    EXPECT_EQ(app.m_overlay, Overlay::Settings) << "the panel stays open";
+    EXPECT_EQ(SettingsStore::instance().get().size_units, "si");
+    EXPECT_NE(read_file(settings_file).find("\"size_units\": \"si\""), std::string::npos) << read_file(settings_file);
+    EXPECT_EQ(fmt::units(), fmt::Units::Si);
+    EXPECT_EQ(fmt::bytes(1500000), "1.50 MB");
+
+    const auto [act1024, index1024] = app.setting_target(*settings::find("size_units"), 0);
+    const Point q = centre(fixture::target(app, act1024, index1024)->rect);
+    frame();
+    app.on_click(q.x, q.y, false);
+    EXPECT_EQ(fmt::units(), fmt::Units::Binary);
+    EXPECT_EQ(fmt::bytes(1500000), "1.43 MB");
+}
+
 TEST_F(Overlays, ChoosingALanguageInTheSettingsTranslatesTheNextFrame) {
     const std::string settings_file = config_dir() + "/settings.json";
     const std::vector<LanguageInfo> langs = I18n::instance().available();

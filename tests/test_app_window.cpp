@@ -370,9 +370,9 @@ TEST_F(AppWindow, UnknownOptionStartsNoWindowAndNoScan) {
     testenv::TempTree tree;
     tree.file("f", 4096);
     const testenv::RunResult r =
-        testenv::run({KELVORA_BINARY, "-x", tree.root()}, {{"KELVORA_DEBUG_LOG", "1"}, {"LANGUAGE", "en"}});
+        testenv::run({KELVORA_BINARY, "--bogus", tree.root()}, {{"KELVORA_DEBUG_LOG", "1"}, {"LANGUAGE", "en"}});
     EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_NE(r.output.find("kelvora: Unknown option “-x”"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("kelvora: Unknown option “--bogus”"), std::string::npos) << r.output;
     EXPECT_EQ(count_of(r.output, "start_scan"), 0u) << r.output;
     EXPECT_EQ(count_of(r.output, "main loop starts"), 0u) << r.output;
 }

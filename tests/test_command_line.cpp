@@ -50,6 +50,7 @@ TEST(CommandLineTest, ParsesOptionsAnywhereAndOperandsInOrder) {
         {{"--g-fatal-warnings", "photos"}, {"photos"}, "", ""},
         {{"--bogus", "photos"}, {"photos"}, "", "Unknown option “--bogus”"},
         {{"-z"}, {}, "", "Unknown option “-z”"},
+        {{"-x", "--si", "photos"}, {"photos"}, "", ""},
         {{"--export"}, {}, "", "The option “--export” needs a value."},
         {{"--help=yes"}, {}, "", "The option “--help” takes no value."},
     };

@@ -105,6 +105,39 @@ TEST_F(FormatTest, Bytes) {
     }
 }
 
+// SI units: powers of 1000 labelled kB, MB, GB, in every language's number conventions; the
+// unit names stay as they are. Set back to binary at the end, as every other test expects.
+TEST_F(FormatTest, BytesInSiUnits) {
+    struct Case {
+        const char* lang;
+        std::int64_t n;
+        std::string want, want_short;
+    };
+    const Case cases[] = {
+        {"en", 999, "999 B", "999 B"},
+        {"en", 1000, "1 kB", "1 kB"},
+        {"en", 999000, "999 kB", "999 kB"},
+        {"en", 999999, "1,000 kB", "1,000 kB"},   // rounds up without moving to MB, as binary sizes do
+        {"en", 1000000, "1.00 MB", "1.0 MB"},
+        {"en", 1500000000, "1.50 GB", "1.5 GB"},
+        {"en", 1000000000000, "1.00 TB", "1.0 TB"},
+        {"de", 999000, "999 kB", "999 kB"},
+        {"de", 1000000, "1,00 MB", "1,0 MB"},
+        {"de", 1234567890, "1,23 GB", "1,2 GB"},
+        {"fr", 999999, "1" + NNBSP + "000 kB", "1" + NNBSP + "000 kB"},
+        {"fr", 1000000, "1,00 MB", "1,0 MB"},
+    };
+    fmt::set_units(fmt::Units::Si);
+    for (const auto& c : cases) {
+        use(c.lang);
+        EXPECT_EQ(fmt::bytes(c.n), c.want) << c.lang << " " << c.n;
+        EXPECT_EQ(fmt::bytes_short(c.n), c.want_short) << c.lang << " " << c.n;
+    }
+    fmt::set_units(fmt::Units::Binary);
+    use("en");
+    EXPECT_EQ(fmt::bytes(1000000), "977 KB");
+}
+
 TEST_F(FormatTest, BytesShort) {
     struct Case {
         const char* lang;

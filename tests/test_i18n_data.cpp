@@ -66,6 +66,13 @@ constexpr KeptEnglish KEPT_ENGLISH[] = {
     {"sv", "Video", "the Swedish word is spelled the same"},
     {"tr", "Video", "the Turkish word is spelled the same"},
 
+    {"es", "1 KB = 1024 bytes", "a figure with the Spanish word for bytes"},
+    {"es", "1 kB = 1000 bytes", "a figure with the Spanish word for bytes"},
+    {"nl", "1 KB = 1024 bytes", "a figure with the Dutch word for bytes"},
+    {"nl", "1 kB = 1000 bytes", "a figure with the Dutch word for bytes"},
+    {"pt", "1 KB = 1024 bytes", "a figure with the Portuguese word for bytes"},
+    {"pt", "1 kB = 1000 bytes", "a figure with the Portuguese word for bytes"},
+
     {"de", "Details", "the German word is spelled the same"},
     {"nl", "Details", "the Dutch word is spelled the same"},
     {"fr", "Permissions", "the French word is spelled the same"},

@@ -34,7 +34,8 @@ const char* const DEFAULT_FILE =
     "  \"one_filesystem\": \"no\",\n"
     "  \"keep_history\": \"yes\",\n"
     "  \"details_panel\": \"no\",\n"
-    "  \"map_depth\": \"1\"\n"
+    "  \"map_depth\": \"1\",\n"
+    "  \"size_units\": \"binary\"\n"
     "}\n";
 
 std::string settings_file() { return config_dir() + "/settings.json"; }
@@ -57,7 +58,7 @@ std::string describe(const Settings& s) {
       << " view_mode=" << s.view_mode << " sort_field=" << s.sort_field
       << " sort_ascending=" << s.sort_ascending << " dedupe_hard_links=" << s.dedupe_hard_links
       << " one_filesystem=" << s.one_filesystem << " keep_history=" << s.keep_history
-      << " details_panel=" << s.details_panel << " map_depth=" << s.map_depth;
+      << " details_panel=" << s.details_panel << " map_depth=" << s.map_depth << " size_units=" << s.size_units;
     return o.str();
 }
 
@@ -95,6 +96,7 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
     s.keep_history = false;
     s.details_panel = true;
     s.map_depth = "all";
+    s.size_units = "si";
     store().save();
     EXPECT_EQ(read_file(settings_file()),
               "{\n"
@@ -108,7 +110,8 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
               "  \"one_filesystem\": \"yes\",\n"
               "  \"keep_history\": \"no\",\n"
               "  \"details_panel\": \"yes\",\n"
-              "  \"map_depth\": \"all\"\n"
+              "  \"map_depth\": \"all\",\n"
+              "  \"size_units\": \"si\"\n"
               "}\n");
     const Settings saved = store().get();
     store().mutable_get() = Settings{};
@@ -179,6 +182,9 @@ TEST_F(SettingsTest, InvalidValuesAreIgnoredFieldByField) {
         {"two levels", R"({"map_depth": "2"})", none, [](Settings& s) { s.map_depth = "2"; }},
         {"all levels", R"({"map_depth": "all"})", none, [](Settings& s) { s.map_depth = "all"; }},
         {"any other depth is one level", R"({"map_depth": "5"})", none, none},
+        {"SI units", R"({"size_units": "si"})", none, [](Settings& s) { s.size_units = "si"; }},
+        {"any other units read as binary", R"({"size_units": "metric"})", [](Settings& s) { s.size_units = "si"; },
+         [](Settings& s) { s.size_units = "binary"; }},
         {"unknown view", R"({"view_mode": "grid"})", [](Settings& s) { s.view_mode = "tree"; }, none},
         {"sort field with a space", R"({"sort_field": "size "})", [](Settings& s) { s.sort_field = "name"; },
          none},
