@@ -202,7 +202,9 @@ std::string App::gone_text(const FileNodePtr& folder) const {
     return I18n::instance().trf("%s folders gone · %s", fmt::count(gone.count).c_str(), bytes.c_str());
 }
 
-std::string App::compared_date() const { return m_comparison ? fmt::date(m_comparison->since().taken) : std::string(); }
+// With the time of day, as View › Compare with lists the scans: a folder is often scanned several
+// times a day.
+std::string App::compared_date() const { return m_comparison ? scan_label(m_comparison->since().taken) : std::string(); }
 
 std::string App::growth_legend_text() const {
     if (!SettingsStore::instance().get().keep_history) return tr("Scan history is off");
@@ -221,9 +223,8 @@ Rgb App::growth_fill(const FileNode& node) const {
     if (!m_comparison) return neutral;
     const history::FolderChange change = m_comparison->change(node);
     if (change.kind == history::FolderChange::Kind::None) return neutral;
-    const std::int64_t reference = m_comparison->largest_change_below(current());
-    if (reference <= 0) return neutral;
-    return tile_color::growth(static_cast<double>(change.delta) / static_cast<double>(reference), neutral);
+    // One scale for every view and comparison: the same change, the same colour.
+    return tile_color::growth_bytes(change.delta, neutral);
 }
 
 bool App::sorts_by_change() const {

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* MINUS_SIGN = "\u2212";
+
 using paint::JUNK_YELLOW;
 constexpr const char* JUNK_TEXT_LIGHT = "#8A6A00";    // pill text on the light palette
 using paint::WHITE;
@@ -153,12 +155,25 @@ void App::draw_legend() {
         const double x0 = 12 + shrunk_w + 8;
         Rgb neutral{0.79, 0.79, 0.80};
         hex_to_rgb(m_palette.tile_neutral, neutral);
-        for (int i = 0; i < 5; ++i)
-            fill_rgb(RectF{(float)(x0 + 38 * i), stop_y, 38, 10}, tile_color::growth_stop(i, neutral));
+        // The fixed scale's ticks, labelled in bytes: a loss or gain of 1 TB, 1 GB and 1 MB, and
+        // none (under 4 KB).
+        const std::int64_t ticks[] = {-(std::int64_t{1} << 40), -(std::int64_t{1} << 30), -(std::int64_t{1} << 20), 0,
+                                      std::int64_t{1} << 20, std::int64_t{1} << 30, std::int64_t{1} << 40};
+        const char* const tick_units[] = {"TB", "GB", "MB", "", "MB", "GB", "TB"};
+        const double seg = 42, swatch_y = bar.y + 4, label_h = bar.h - 14;
+        for (int i = 0; i < 7; ++i) {
+            const double sx = x0 + seg * i;
+            fill_rgb(RectF{(float)sx, (float)swatch_y, (float)seg, 7}, tile_color::growth_bytes(ticks[i], neutral));
+            const std::string label = ticks[i] == 0 ? std::string("0")
+                                                    : std::string(ticks[i] < 0 ? MINUS_SIGN : "+") + "1 " + tick_units[i];
+            const double lw = measure_text(label, Font::Caption);
+            draw_label(label, Font::Caption, RectF{(float)(sx + (seg - lw) / 2), (float)(bar.y + 12), (float)lw, (float)label_h},
+                       m_palette.secondary);
+        }
         const double grown_w =
-            draw_label(tr("grown"), Font::Caption, RectF{(float)(x0 + 198), bar.y, 200, bar.h}, m_palette.secondary);
+            draw_label(tr("grown"), Font::Caption, RectF{(float)(x0 + 7 * seg + 8), bar.y, 200, bar.h}, m_palette.secondary);
         const std::string text = growth_legend_text();
-        const double tx = x0 + 198 + grown_w + 18;
+        const double tx = x0 + 7 * seg + 8 + grown_w + 18;
         if (!text.empty() && legend_end - tx > 12)
             draw_label(truncate_to_width(text, Font::Caption, legend_end - tx), Font::Caption,
                        RectF{(float)tx, bar.y, (float)(legend_end - tx), bar.h}, m_palette.text);

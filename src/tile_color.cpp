@@ -78,6 +78,17 @@ Rgb growth(double t, const Rgb& neutral) {
     return mix(t > 0 ? WARM : COOL, neutral, k);
 }
 
+Rgb growth_bytes(std::int64_t delta, const Rgb& neutral) {
+    static const Rgb WARM = hsb(0.02, 0.85, 0.90);
+    static const Rgb COOL = hsb(0.60, 0.75, 0.85);
+    const double size = std::fabs((double)delta);
+    if (size < (double)GROWTH_SCALE_MIN) return neutral;
+    const double span = std::log2((double)GROWTH_SCALE_MAX) - std::log2((double)GROWTH_SCALE_MIN);
+    const double t = std::clamp((std::log2(size) - std::log2((double)GROWTH_SCALE_MIN)) / span, 0.0, 1.0);
+    // The faintest tint still tells a change from none.
+    return mix(delta > 0 ? WARM : COOL, neutral, 0.18 + 0.82 * t);
+}
+
 Rgb growth_stop(int index, const Rgb& neutral) {
     static constexpr double STOPS[5] = {-1.0, -0.25, 0.0, 0.25, 1.0};
     return growth(STOPS[std::clamp(index, 0, 4)], neutral);

@@ -26,5 +26,11 @@ const char* mode_label_key(ColorMode mode);   // "Type", "Age" or "Growth"
 Rgb growth(double t, const Rgb& neutral);
 // The legend's five stops of that scale: 0 shrunk most, 2 unchanged, 4 grown most (clamped).
 Rgb growth_stop(int index, const Rgb& neutral);
+// The Growth mode's colour of a change of `delta` bytes, on one fixed scale for every view and
+// comparison: logarithmic in the size of the change from 4 KiB (the faintest tint; less is
+// neutral) to 1 TiB (the deepest), warm for gains, cool for losses alike.
+Rgb growth_bytes(std::int64_t delta, const Rgb& neutral);
+constexpr std::int64_t GROWTH_SCALE_MIN = std::int64_t{4} << 10;
+constexpr std::int64_t GROWTH_SCALE_MAX = std::int64_t{1} << 40;
 
 }  // namespace tile_color

@@ -191,6 +191,16 @@ TEST_F(AppGrowth, ChangeOrderFollowsTheComparison) {
         app.choose_comparison(c.choice);
         ASSERT_TRUE(testenv::iterate_until([&] { return !app.m_history_pending; }));
         EXPECT_EQ(app.sorts_by_change(), !c.rows.empty());
+        // Each folder's colour is that of its own change on the fixed scale, whatever the other
+        // folders of this comparison did: equal changes in two comparisons look the same.
+        Rgb neutral{};
+        hex_to_rgb(app.m_palette.tile_neutral, neutral);
+        for (const FileNodePtr& n : app.m_root->children) {
+            const history::FolderChange change = app.folder_change(*n);
+            const Rgb want = change.kind == history::FolderChange::Kind::None ? neutral : tile_color::growth_bytes(change.delta, neutral);
+            const Rgb got = app.growth_fill(*n);
+            EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << n->name;
+        }
         const std::vector<std::string> expected = c.rows.empty() ? by_modification() : c.rows;
         EXPECT_EQ(painted(), expected);
         const std::uint64_t sorted_before = app.m_lists_sorted;

@@ -5,6 +5,8 @@
 // mode is in test_app_growth.cpp.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 
 #include <filesystem>
 #include <fstream>
@@ -76,7 +78,12 @@ TEST_F(AppHistory, SecondScanIsComparedWithTheFirst) {
     ASSERT_TRUE(app.m_comparison);
     ASSERT_EQ(app.m_history_scans.size(), 1u) << "the earlier scan, not this one";
     EXPECT_EQ(app.m_history_scans[0].taken, first_taken);
-    const std::string since = fmt::date(first_taken);
+    // The date and the time of day: the same day may hold several scans.
+    char hm[16] = "";
+    const std::time_t t = static_cast<std::time_t>(first_taken);
+    std::tm local{};
+    ASSERT_TRUE(localtime_r(&t, &local) && std::strftime(hm, sizeof hm, "%H:%M", &local) > 0);
+    const std::string since = fmt::date(first_taken) + "  " + hm;
     EXPECT_EQ(app.compared_date(), since);
     EXPECT_NE(app.growth_legend_text().find("since " + since), std::string::npos) << app.growth_legend_text();
     EXPECT_NE(app.growth_legend_text().find("This folder: "), std::string::npos);

@@ -179,3 +179,31 @@ TEST(TileColor, ModeLabelKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Growth colours sit on one fixed scale of absolute change: a change has its colour whatever
+// else changed in the view, warmer and deeper the larger it is, from 4 KiB to 1 TiB.
+TEST(TileColor, GrowthByBytesIsOneFixedLogarithmicScale) {
+    const Rgb neutral{0.79, 0.79, 0.80};
+    auto same = [](const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    auto distance = [&](const Rgb& c) { return std::fabs(c.r - neutral.r) + std::fabs(c.g - neutral.g) + std::fabs(c.b - neutral.b); };
+    EXPECT_TRUE(same(tile_color::growth_bytes(0, neutral), neutral));
+    EXPECT_TRUE(same(tile_color::growth_bytes(4095, neutral), neutral)) << "under 4 KiB is no change";
+    EXPECT_FALSE(same(tile_color::growth_bytes(4096, neutral), neutral));
+    // Deeper with every step of size, gains and losses alike; saturated from 1 TiB.
+    const std::int64_t steps[] = {4096, 1 << 20, 300 << 20, std::int64_t{1} << 30, std::int64_t{1} << 40};
+    for (std::size_t i = 1; i < std::size(steps); ++i) {
+        EXPECT_GT(distance(tile_color::growth_bytes(steps[i], neutral)), distance(tile_color::growth_bytes(steps[i - 1], neutral)));
+        EXPECT_GT(distance(tile_color::growth_bytes(-steps[i], neutral)), distance(tile_color::growth_bytes(-steps[i - 1], neutral)));
+    }
+    EXPECT_TRUE(same(tile_color::growth_bytes(std::int64_t{1} << 41, neutral), tile_color::growth_bytes(std::int64_t{1} << 40, neutral)));
+    // Warm for gains, cool for losses.
+    const Rgb gain = tile_color::growth_bytes(1 << 30, neutral), loss = tile_color::growth_bytes(-(1 << 30), neutral);
+    EXPECT_GT(gain.r, gain.b);
+    EXPECT_GT(loss.b, loss.r);
+    // A 4 KB gain is far fainter than a 300 MB one (the scale followed the largest change in view).
+    EXPECT_LT(distance(tile_color::growth_bytes(4096, neutral)) * 2, distance(tile_color::growth_bytes(300 << 20, neutral)));
+}
+
+}  // namespace
