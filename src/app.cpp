@@ -1,5 +1,6 @@
 // Construction, the main window, the colour theme and the orderly shutdown of the one App.
 #include <algorithm>
+#include <cstdlib>
 
 #include "app.h"
 
@@ -323,8 +324,18 @@ bool App::resolve_dark() const {
     const std::string& theme = SettingsStore::instance().get().theme;
     if (theme == "dark") return true;
     if (theme == "light") return false;
-    restore_desktop_prefer_dark(gtk_settings_get_default());
-    return desktop_theme::prefers_dark();
+    GtkSettings* settings = gtk_settings_get_default();
+    restore_desktop_prefer_dark(settings);
+    // The GTK theme's own dark variant (GTK_THEME=Adwaita:dark, "Adwaita-dark") paints the menu
+    // bar dark whatever the preference says: the canvas follows it, as it follows the portal.
+    std::string theme_name;
+    if (settings) {
+        gchar* name = nullptr;
+        g_object_get(settings, "gtk-theme-name", &name, nullptr);
+        if (name) theme_name = name;
+        g_free(name);
+    }
+    return desktop_theme::prefers_dark() || desktop_theme::gtk_theme_is_dark(std::getenv("GTK_THEME"), theme_name);
 }
 
 void App::reload_theme() {

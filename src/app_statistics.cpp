@@ -375,7 +375,19 @@ std::vector<std::string> App::size_distribution_lines() const {
 }
 
 void App::draw_size_distribution() {
-    const double pw = std::min(m_width - 40, 760.0), ph = std::min(m_height - 40, 600.0);
+    // As tall as its rows: the title, the size buckets holding files, the four ages, the note.
+    int buckets = 0;
+    if (m_stats.sizes) {
+        int lo = file_stats::SIZE_BUCKETS, hi = -1;
+        for (int b = 0; b < file_stats::SIZE_BUCKETS; ++b) {
+            if (m_stats.sizes->sizes[(std::size_t)b].files == 0) continue;
+            lo = std::min(lo, b);
+            hi = std::max(hi, b);
+        }
+        buckets = hi < 0 ? 0 : hi - lo + 1;
+    }
+    const double wanted = 20 + 110 + 24.0 * std::max(buckets, 1) + 14 + 40 + 4 * 26 + 40;
+    const double pw = std::min(m_width - 40, 760.0), ph = std::min(m_height - 40, wanted);
     const double px = std::floor((m_width - pw) / 2), py = std::floor((m_height - ph) / 2);
     const RectF panel = rect(px, py, pw, ph);
     m_dialog_rect = panel;
@@ -418,7 +430,7 @@ void App::draw_size_distribution() {
     fill_rect(rect(legend_x + 100, y + 5, 10, 10), m_palette.secondary, 0.7);
     draw_label(tr("Size"), Font::Caption, rect(legend_x + 114, y, 90, cap_h + 4), m_palette.secondary);
     y += cap_h + 8;
-    const int buckets = hi < 0 ? 0 : hi - lo + 1;
+    buckets = hi < 0 ? 0 : hi - lo + 1;
     const double ages_h = 4 * 26 + cap_h + 30;
     const double row_h = buckets > 0 ? std::clamp((py + ph - 20 - ages_h - y) / buckets, 10.0, 24.0) : 24;
     const double label_w = 150, figures_w = 170;

@@ -1,5 +1,7 @@
 #include "desktop_theme.h"
 
+#include <cctype>
+
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 
@@ -107,6 +109,22 @@ void watch(std::function<void()> callback) {
                                        nullptr, G_DBUS_SIGNAL_FLAGS_NONE, on_setting_changed, nullptr,
                                        nullptr);
     subscribed = true;
+}
+
+}  // namespace desktop_theme
+
+namespace desktop_theme {
+
+bool gtk_theme_is_dark(const char* gtk_theme_env, const std::string& theme_name) {
+    auto dark_name = [](std::string name) {
+        for (char& c : name) c = (char)std::tolower((unsigned char)c);
+        const std::size_t colon = name.rfind(':');
+        if (colon != std::string::npos) return name.substr(colon + 1) == "dark";
+        return name.size() >= 5 && name.compare(name.size() - 5, 5, "-dark") == 0;
+    };
+    // GTK_THEME overrides the theme setting, so when it is set, it alone decides.
+    if (gtk_theme_env && *gtk_theme_env) return dark_name(gtk_theme_env);
+    return !theme_name.empty() && dark_name(theme_name);
 }
 
 }  // namespace desktop_theme

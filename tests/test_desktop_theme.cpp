@@ -9,7 +9,10 @@
 #include <map>
 #include <string>
 
+#include "app.h"
 #include "desktop_theme.h"
+#include "settings.h"
+#include "theme.h"
 #include "fake_desktop.h"
 #include "test_env.h"
 
@@ -206,6 +209,46 @@ TEST(DesktopTheme, WatchWithoutBusDoesNothing) {
     while (g_main_context_iteration(nullptr, FALSE)) {
     }
     EXPECT_FALSE(called);
+}
+
+}  // namespace
+
+namespace {
+
+// The GTK theme's own dark variant counts as a dark desktop: GTK_THEME=Adwaita:dark paints the
+// menu bar dark, so the canvas's palette is the dark one too (theme "auto").
+TEST(DesktopTheme, TheGtkThemesDarkVariantIsDark) {
+    struct Case {
+        const char* env;
+        const char* name;
+        bool dark;
+    } cases[] = {
+        {"Adwaita:dark", "", true},      {"Adwaita:Dark", "Adwaita", true}, {"Adwaita-dark", "", true},
+        {"Adwaita", "Adwaita-dark", false},   // GTK_THEME wins over the setting
+        {"Adwaita:light", "", false},     {nullptr, "Adwaita-dark", true},   {"", "Yaru-dark", true},
+        {nullptr, "Adwaita", false},      {nullptr, "", false},              {nullptr, "darkness", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktop_theme::gtk_theme_is_dark(c.env, c.name), c.dark) << (c.env ? c.env : "(unset)") << " / " << c.name;
+
+    const char* before = std::getenv("GTK_THEME");
+    const std::string saved = before ? before : "";
+    setenv("GTK_THEME", "Adwaita:dark", 1);
+    {
+        App app;
+        ASSERT_EQ(SettingsStore::instance().get().theme, "auto");
+        app.reload_theme();
+        EXPECT_TRUE(app.m_dark);
+        EXPECT_EQ(app.m_palette.window, Palette::dark_().window);
+    }
+    setenv("GTK_THEME", "Adwaita", 1);
+    {
+        App app;
+        app.reload_theme();
+        EXPECT_FALSE(app.m_dark);
+    }
+    if (before) setenv("GTK_THEME", saved.c_str(), 1);
+    else unsetenv("GTK_THEME");
 }
 
 }  // namespace
