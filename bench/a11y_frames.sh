@@ -94,7 +94,7 @@ run_one() {   # workload mode
         if [ "$mode" = orca ]; then
             /usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
             sleep 0.5
-            /usr/bin/python3 "$helpers/orca_launcher.py" --debug-file="$work/orca-$workload-$mode.txt" --replace >/dev/null 2>&1 &
+            /usr/bin/python3 "$helpers/orca_launcher.py" --debug-file="$work/orca-$workload-$mode.txt" >/dev/null 2>&1 &
             pids+=($!)
             sleep 3
         fi

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -100,6 +101,7 @@ GType kv_item_get_type();
 GType kv_group_get_type();
 GType kv_table_get_type();
 GType kv_cell_get_type();
+GType kv_entry_get_type();
 
 #define KV_CANVAS(o) (G_TYPE_CHECK_INSTANCE_CAST((o), kv_canvas_get_type(), KvCanvas))
 #define KV_IS_CANVAS(o) (G_TYPE_CHECK_INSTANCE_TYPE((o), kv_canvas_get_type()))
@@ -164,6 +166,7 @@ GType item_type_for(Role r) {
     case Role::List: case Role::Menu: return kv_group_get_type();
     case Role::TreeTable: return kv_table_get_type();
     case Role::TableCell: case Role::ColumnHeader: return kv_cell_get_type();
+    case Role::Entry: return kv_entry_get_type();
     default: return kv_item_get_type();
     }
 }
@@ -246,6 +249,35 @@ void tell_states(AtkObject* obj, const Element& before, const Element& after) {
     if (shown_before != shown_after) atk_object_notify_state_change(obj, ATK_STATE_SHOWING, shown_after);
 }
 
+// An editable text's changes as a GTK entry tells them: what was removed and inserted (between
+// the common start and end of the old and new text, in characters), the caret, the selection.
+void tell_text(AtkObject* obj, const Element& before, const Element& after) {
+    if (before.text != after.text) {
+        const std::string& x = before.text;
+        const std::string& y = after.text;
+        auto continuation = [](const std::string& t, std::size_t i) {
+            return i < t.size() && ((unsigned char)t[i] & 0xC0) == 0x80;
+        };
+        std::size_t head = 0;   // bytes alike at the start, ending at a character boundary
+        while (head < x.size() && head < y.size() && x[head] == y[head]) ++head;
+        while (head > 0 && (continuation(x, head) || continuation(y, head))) --head;
+        std::size_t tail = 0;   // bytes alike at the end, not reaching into the head
+        while (tail < x.size() - head && tail < y.size() - head && x[x.size() - 1 - tail] == y[y.size() - 1 - tail])
+            ++tail;
+        while (tail > 0 && continuation(x, x.size() - tail)) --tail;
+        const std::string removed = x.substr(head, x.size() - head - tail);
+        const std::string inserted = y.substr(head, y.size() - head - tail);
+        const gint at = (gint)g_utf8_pointer_to_offset(x.c_str(), x.c_str() + head);
+        if (!removed.empty())
+            g_signal_emit_by_name(obj, "text-remove", at, (gint)g_utf8_strlen(removed.c_str(), -1), removed.c_str());
+        if (!inserted.empty())
+            g_signal_emit_by_name(obj, "text-insert", at, (gint)g_utf8_strlen(inserted.c_str(), -1), inserted.c_str());
+    }
+    if (before.caret != after.caret) g_signal_emit_by_name(obj, "text-caret-moved", (gint)after.caret);
+    if (before.selection_start != after.selection_start || before.selection_end != after.selection_end)
+        g_signal_emit_by_name(obj, "text-selection-changed");
+}
+
 void make_defunct(AtkObject* obj) {
     KvItem* item = KV_ITEM(obj);
     if (item->defunct) return;
@@ -324,6 +356,7 @@ void refresh(KvCanvasAccessible* acc) {
         if (a->name != b->name) g_object_notify(G_OBJECT(obj), "accessible-name");
         if (a->description != b->description) g_object_notify(G_OBJECT(obj), "accessible-description");
         tell_states(obj, *a, *b);
+        if (b->role == Role::Entry) tell_text(obj, *a, *b);
         const bool managed = b->parent >= 0 && now.elements[(std::size_t)b->parent].manages_descendants;
         const bool moved =
             a->rect.x != b->rect.x || a->rect.y != b->rect.y || a->rect.w != b->rect.w || a->rect.h != b->rect.h;
@@ -1129,6 +1162,194 @@ void kv_cell_table_cell_init(AtkTableCellIface* iface) {
     iface->get_table = kv_cell_get_table;
     iface->get_column_header_cells = kv_cell_get_column_header_cells;
     iface->get_row_header_cells = kv_cell_get_row_header_cells;
+}
+
+// The search field: an editable text over the App's query, its caret and selection.
+void kv_entry_text_init(AtkTextIface* iface);
+void kv_entry_editable_init(AtkEditableTextIface* iface);
+
+struct KvEntry {
+    KvItem parent;
+};
+struct KvEntryClass {
+    KvItemClass parent_class;
+};
+G_DEFINE_TYPE_WITH_CODE(KvEntry, kv_entry, kv_item_get_type(),
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_TEXT, kv_entry_text_init)
+                            G_IMPLEMENT_INTERFACE(ATK_TYPE_EDITABLE_TEXT, kv_entry_editable_init))
+void kv_entry_init(KvEntry*) {}
+void kv_entry_class_init(KvEntryClass*) {}
+
+const Element* entry_of(gpointer obj) { return element_of(KV_ITEM(obj)); }
+
+gint char_count(const Element& e) { return (gint)g_utf8_strlen(e.text.c_str(), -1); }
+
+// Byte offset of character `offset`, clamped to the text.
+std::size_t byte_at(const std::string& text, gint offset) {
+    const gint n = (gint)g_utf8_strlen(text.c_str(), -1);
+    if (offset <= 0) return 0;
+    if (offset >= n) return text.size();
+    return (std::size_t)(g_utf8_offset_to_pointer(text.c_str(), offset) - text.c_str());
+}
+
+gchar* substring(const Element& e, gint start, gint end) {
+    const gint n = char_count(e);
+    if (end < 0 || end > n) end = n;
+    start = std::clamp(start, 0, end);
+    const std::size_t a = byte_at(e.text, start), b = byte_at(e.text, end);
+    return g_strndup(e.text.c_str() + a, b - a);
+}
+
+// The span of `granularity` around character `offset`: one character, a word (letters and
+// digits, or a run of other characters), or the whole line (the field has one).
+void span_at(const Element& e, gint offset, AtkTextGranularity granularity, gint& start, gint& end) {
+    const gint n = char_count(e);
+    offset = std::clamp(offset, 0, n);
+    if (granularity == ATK_TEXT_GRANULARITY_CHAR) {
+        start = offset;
+        end = std::min(offset + 1, n);
+        return;
+    }
+    if (granularity != ATK_TEXT_GRANULARITY_WORD) {
+        start = 0;
+        end = n;
+        return;
+    }
+    std::vector<gunichar> chars;
+    for (const char* p = e.text.c_str(); *p; p = g_utf8_next_char(p)) chars.push_back(g_utf8_get_char(p));
+    auto word = [&](gint i) { return i >= 0 && i < n && g_unichar_isalnum(chars[(std::size_t)i]); };
+    start = end = offset;
+    if (offset == n && offset > 0) start = end = offset - 1;
+    const bool kind = word(start);
+    while (start > 0 && word(start - 1) == kind) --start;
+    while (end < n && word(end) == kind) ++end;
+}
+
+gchar* kv_entry_get_text(AtkText* text, gint start, gint end) {
+    const Element* e = entry_of(text);
+    return e ? substring(*e, start, end) : g_strdup("");
+}
+
+gint kv_entry_get_character_count(AtkText* text) {
+    const Element* e = entry_of(text);
+    return e ? char_count(*e) : 0;
+}
+
+gint kv_entry_get_caret_offset(AtkText* text) {
+    const Element* e = entry_of(text);
+    return e ? e->caret : 0;
+}
+
+gunichar kv_entry_get_character_at_offset(AtkText* text, gint offset) {
+    const Element* e = entry_of(text);
+    if (!e || offset < 0 || offset >= char_count(*e)) return 0;
+    return g_utf8_get_char(e->text.c_str() + byte_at(e->text, offset));
+}
+
+gchar* kv_entry_get_string_at_offset(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start, gint* end) {
+    const Element* e = entry_of(text);
+    gint a = 0, b = 0;
+    if (e) span_at(*e, offset, granularity, a, b);
+    if (start) *start = a;
+    if (end) *end = b;
+    return e ? substring(*e, a, b) : g_strdup("");
+}
+
+gchar* kv_entry_get_text_at_offset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end) {
+    AtkTextGranularity g = ATK_TEXT_GRANULARITY_LINE;
+    if (boundary == ATK_TEXT_BOUNDARY_CHAR) g = ATK_TEXT_GRANULARITY_CHAR;
+    else if (boundary == ATK_TEXT_BOUNDARY_WORD_START || boundary == ATK_TEXT_BOUNDARY_WORD_END) g = ATK_TEXT_GRANULARITY_WORD;
+    return kv_entry_get_string_at_offset(text, offset, g, start, end);
+}
+
+gint kv_entry_get_n_selections(AtkText* text) {
+    const Element* e = entry_of(text);
+    return e && e->selection_start != e->selection_end ? 1 : 0;
+}
+
+gchar* kv_entry_get_selection(AtkText* text, gint n, gint* start, gint* end) {
+    const Element* e = entry_of(text);
+    const bool any = e && n == 0 && e->selection_start != e->selection_end;
+    if (start) *start = any ? e->selection_start : 0;
+    if (end) *end = any ? e->selection_end : 0;
+    return any ? substring(*e, e->selection_start, e->selection_end) : nullptr;
+}
+
+// Applies a reader's request to the App's field: the new text (or the old), caret and anchor
+// in characters.
+gboolean edit_entry(gpointer obj, const std::function<void(const Element&, text_edit::State&)>& change) {
+    const Element* e = entry_of(obj);
+    App* app = e ? app_of(KV_ITEM(obj)->owner) : nullptr;
+    if (!app || !app->m_search_open || app->m_overlay != App::Overlay::None) return FALSE;
+    text_edit::State state = app->search_edit_state();
+    change(*e, state);
+    app->set_search_edit(std::move(state));
+    return TRUE;
+}
+
+gboolean kv_entry_set_caret_offset(AtkText* text, gint offset) {
+    return edit_entry(text, [&](const Element& e, text_edit::State& s) { s.caret = s.anchor = byte_at(e.text, offset); });
+}
+
+gboolean kv_entry_set_selection(AtkText* text, gint n, gint start, gint end) {
+    if (n != 0) return FALSE;
+    return edit_entry(text, [&](const Element& e, text_edit::State& s) {
+        s.anchor = byte_at(e.text, start);
+        s.caret = byte_at(e.text, end);
+    });
+}
+
+gboolean kv_entry_add_selection(AtkText* text, gint start, gint end) { return kv_entry_set_selection(text, 0, start, end); }
+
+gboolean kv_entry_remove_selection(AtkText* text, gint n) {
+    if (n != 0) return FALSE;
+    return edit_entry(text, [](const Element&, text_edit::State& s) { s.anchor = s.caret; });
+}
+
+void kv_entry_text_init(AtkTextIface* iface) {
+    iface->get_text = kv_entry_get_text;
+    iface->get_character_count = kv_entry_get_character_count;
+    iface->get_caret_offset = kv_entry_get_caret_offset;
+    iface->set_caret_offset = kv_entry_set_caret_offset;
+    iface->get_character_at_offset = kv_entry_get_character_at_offset;
+    iface->get_string_at_offset = kv_entry_get_string_at_offset;
+    iface->get_text_at_offset = kv_entry_get_text_at_offset;
+    iface->get_n_selections = kv_entry_get_n_selections;
+    iface->get_selection = kv_entry_get_selection;
+    iface->set_selection = kv_entry_set_selection;
+    iface->add_selection = kv_entry_add_selection;
+    iface->remove_selection = kv_entry_remove_selection;
+}
+
+void kv_entry_set_text_contents(AtkEditableText* text, const gchar* string) {
+    edit_entry(text, [&](const Element&, text_edit::State& s) {
+        s.text = string ? string : "";
+        s.caret = s.anchor = s.text.size();
+    });
+}
+
+void kv_entry_insert_text(AtkEditableText* text, const gchar* string, gint length, gint* position) {
+    if (!string || !position) return;
+    const std::string inserted = length < 0 ? std::string(string) : std::string(string, (std::size_t)length);
+    edit_entry(text, [&](const Element& e, text_edit::State& s) {
+        s.caret = s.anchor = byte_at(e.text, *position);
+        text_edit::insert(s, inserted);
+    });
+    *position += (gint)g_utf8_strlen(inserted.c_str(), -1);
+}
+
+void kv_entry_delete_text(AtkEditableText* text, gint start, gint end) {
+    edit_entry(text, [&](const Element& e, text_edit::State& s) {
+        s.anchor = byte_at(e.text, start);
+        s.caret = byte_at(e.text, end < 0 ? char_count(e) : end);
+        if (s.has_selection()) text_edit::erase(s, -1, text_edit::Unit::Character);
+    });
+}
+
+void kv_entry_editable_init(AtkEditableTextIface* iface) {
+    iface->set_text_contents = kv_entry_set_text_contents;
+    iface->insert_text = kv_entry_insert_text;
+    iface->delete_text = kv_entry_delete_text;
 }
 
 }  // namespace

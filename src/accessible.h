@@ -73,6 +73,10 @@ struct Element {
     int row = -1;
     int column = -1;
     int row_parent = -1;        // cells of the Name column: index of the parent row's name cell
+    // The search field (an editable text): its text, and the caret and selection in characters.
+    std::string text;
+    int caret = 0;
+    int selection_start = 0, selection_end = 0;
 };
 
 struct Model {

@@ -686,7 +686,15 @@ Model Builder::run() {
         entry.key = "search:entry";
         entry.role = Role::Entry;
         entry.name = tr("Search");
-        entry.description = a.m_search_query.empty() ? std::string(tr("Type to search")) : a.m_search_query;
+        // An editable text: readers say what is typed and deleted, and where the caret goes,
+        // from its text's changes; the hint stands in the description while it is empty.
+        if (a.m_search_query.empty()) entry.description = tr("Type to search");
+        const text_edit::State edit = a.search_edit_state();
+        const char* q = edit.text.c_str();
+        entry.text = edit.text;
+        entry.caret = (int)g_utf8_pointer_to_offset(q, q + edit.caret);
+        entry.selection_start = (int)g_utf8_pointer_to_offset(q, q + edit.selection_start());
+        entry.selection_end = (int)g_utf8_pointer_to_offset(q, q + edit.selection_end());
         entry.rect = a.m_r_search;
         entry.act = Act::SearchField;
         entry.focusable = true;

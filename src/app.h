@@ -659,6 +659,9 @@ public:
     // The figures of the comparison as the painters show them.
     history::FolderChange folder_change(const FileNode& node) const;
     std::string change_text(const history::FolderChange& change) const;   // "+1.20 GB", "new", ...
+    // A file (or group) whose folder was in the compared scan: snapshots hold folders only, so it
+    // has no change of its own, and the Change cell and tooltip say why.
+    bool compared_through_folder(const FileNode& node) const;
     std::string change_since_text(const history::FolderChange& change) const;   // with "since <date>"
     std::string gone_text(const FileNodePtr& folder) const;   // "3 folders gone · −4.10 GB" or ""
     std::string compared_date() const;   // date of the snapshot compared with; "" without one

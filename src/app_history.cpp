@@ -188,6 +188,12 @@ std::string App::change_text(const history::FolderChange& change) const {
            fmt::bytes(change.delta > 0 ? change.delta : -change.delta);
 }
 
+bool App::compared_through_folder(const FileNode& node) const {
+    if (!m_comparison || node.is_directory) return false;
+    const FileNode* folder = parent_in_view(node);
+    return folder && folder_change(*folder).kind == history::FolderChange::Kind::Changed;
+}
+
 std::string App::change_since_text(const history::FolderChange& change) const {
     if (change.kind != history::FolderChange::Kind::Changed || change.delta == 0) return change_text(change);
     return I18n::instance().trf("%s since %s", change_text(change).c_str(), compared_date().c_str());

@@ -502,6 +502,8 @@ std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     if (std::string share = share_text(node); !share.empty()) lines.push_back(std::move(share));
     if (tile_enlarged(node)) lines.push_back(tr("Tile enlarged: shown larger than its share"));
     if (std::string change = change_since_text(folder_change(node)); !change.empty()) lines.push_back(std::move(change));
+    else if (m_color_mode == ColorMode::Growth && compared_through_folder(node))
+        lines.push_back(tr("Not compared: files are compared through their folders"));
     for (std::string& detail : detail_lines(node)) lines.push_back(std::move(detail));
     // A closed group or the overflow tile opens on a double click (a saved scan's groups say why not).
     if (is_closed_group(node) && !m_opened_scan)

@@ -280,7 +280,10 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
             right_aligned(fmt::bytes(n.size), col.xz, COL_SIZE);
             right_aligned(fmt::count(n.file_count), col.xf, COL_FILES);
             if (m_color_mode == ColorMode::Growth) {
-                right_aligned(truncate_to_width(change_text(folder_change(n)), Font::Caption, COL_DATE - 16), col.xd,
+                right_aligned(truncate_to_width(compared_through_folder(n) ? std::string(tr("not compared"))
+                                                                          : change_text(folder_change(n)),
+                                                Font::Caption, COL_DATE - 16),
+                              col.xd,
                               COL_DATE);
             } else {
                 right_aligned(fmt::date(n.modified), col.xd, COL_DATE);

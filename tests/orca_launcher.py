@@ -2,7 +2,12 @@
 """Runs Debian's /usr/bin/orca with its debug file written line by line, so that a test can read
 what Orca says while it runs (Orca buffers the file otherwise). Arguments are Orca's own; the one
 given as --debug-file=FILE is the file opened line-buffered. Not named orca.py: that would shadow
-Orca's own package."""
+Orca's own package.
+
+Orca keeps one instance per user by process name, machine-wide: it refuses to start while any
+other process of the user is named "orca", and --replace kills them all. A test's Orca lives on
+its own session bus and display, so that check is left out here (and the process keeps this
+script's name): tests running side by side, and a user's own Orca, are left alone."""
 import builtins
 import sys
 
@@ -24,4 +29,8 @@ builtins.open = _line_buffered_open
 sys.argv[0] = "/usr/bin/orca"
 with _open("/usr/bin/orca", encoding="utf-8") as source:
     code = compile(source.read(), "/usr/bin/orca", "exec")
-exec(code, {"__name__": "__main__", "__file__": "/usr/bin/orca"})
+script = {"__name__": "orca_script", "__file__": "/usr/bin/orca"}
+exec(code, script)   # defines Orca's main without running it
+script["otherOrcas"] = lambda: []
+script["setProcessName"] = lambda name: None
+sys.exit(script["main"]())

@@ -8,7 +8,8 @@ configuration folders (speech-dispatcher's dummy module in XDG_CONFIG_HOME). Sta
 accessibility bus, Orca (through orca_launcher.py, so that its debug file can be read while it
 runs) and the program, sends keys with xdotool, and checks what Orca says (the debug file's
 "SPEECH OUTPUT" lines): the end of the scan; a file marked and moved to the Trash by keyboard
-alone, with the dialog and the banner; Undo; a search's count; the Tree view's cells with their
+alone, with the dialog and the banner; Undo; a search's count, and its field as an editable text
+(a deleted character, the caret's); the Tree view's cells with their
 headers; then, on a saved scan of 5,000 files in the Tree view, a burst of 200 Down presses,
 after which the program must settle (no more CPU used) within the bounds given, of wall-clock
 time after the last key and of CPU time for the whole burst. Prints one line
@@ -42,7 +43,7 @@ def spoken():
             text = f.read()
     except OSError:
         return []
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'(?:\{|\s*$)", text, re.M)
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{|$)", text, re.M)
 
 
 def said_since(mark):
@@ -122,19 +123,24 @@ def frames_line(log):
 def main():
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], os.path.join(WORK, "bus.txt"))
     time.sleep(0.5)
-    start(["/usr/bin/python3", EXPECT["launcher"], "--debug-file=" + ORCA_LOG, "--replace"],
+    start(["/usr/bin/python3", EXPECT["launcher"], "--debug-file=" + ORCA_LOG],
           os.path.join(WORK, "orca.txt"))
     if not check(wait_said(r"Screen reader on", 0, 30) is not None, "Orca runs and speaks"):
         return
 
     # ---- the folder: scan end, a file moved to the Trash by keyboard alone, Undo, a search ----
-    mark = len(spoken())
     log1 = os.path.join(WORK, "kelvora-folder.txt")
     p = program([EXPECT["folder"]], log1)
-    said = wait_said(re.escape(EXPECT["scan_complete"]), mark, 30)
-    check(said is not None, "the end of the scan is announced: %r" % said)
     check(focus_window() is not None, "the window is found and focused")
+    # The first scan of a small folder may end before Orca has found the window: F5 scans again
+    # once Orca reads it.
+    wait_said(re.escape(EXPECT["window"]), 0, 10)
     time.sleep(1)
+    mark = len(spoken())
+    key("F5")
+    said = wait_said(re.escape(EXPECT["scan_complete"]), mark, 30)
+    check(said is not None, "the end of the scan is announced: %r (%r)" % (said, said_since(mark)))
+    time.sleep(0.5)
 
     mark = len(spoken())
     key("Home")
@@ -183,6 +189,15 @@ def main():
         time.sleep(0.1)
     said = wait_said(re.escape(EXPECT["query_count"]), mark)
     check(said is not None, "the search's count is spoken: %r (%r)" % (said, said_since(mark)))
+    # The field is an editable text: the character deleted and the one the caret moves over are said.
+    mark = len(spoken())
+    key("BackSpace")
+    check(wait_said("^" + re.escape(EXPECT["query"][-1]) + "$", mark) is not None,
+          "BackSpace says the character it deleted (%r)" % said_since(mark))
+    mark = len(spoken())
+    key("Left")
+    check(wait_said("^" + re.escape(EXPECT["query"][-2]) + "$", mark) is not None,
+          "Left says the character the caret moved over (%r)" % said_since(mark))
     key("Escape")
     time.sleep(0.3)
 
@@ -254,6 +269,8 @@ try:
     main()
 finally:
     stop_all()
+    if os.environ.get("KELVORA_ORCA_LOG"):   # to read at leisure: Orca's whole debug file
+        subprocess.run(["cp", ORCA_LOG, os.environ["KELVORA_ORCA_LOG"]], check=False)
 if FAILURES:
     print("%d checks failed" % len(FAILURES), flush=True)
     with open(ORCA_LOG, encoding="utf-8", errors="replace") as f:

@@ -128,6 +128,27 @@ TEST_F(Described, WithoutASelectionTheShownFoldersCrumbIsTheFocusAndTheStatusBar
     EXPECT_EQ(m.elements[(std::size_t)m.focus].role, Role::ListItem);
 }
 
+TEST_F(Described, TheSearchFieldIsAnEditableTextWithItsCaretAndSelection) {
+    app.open_search();
+    Model m = frame();
+    const Element* entry = named(m, Role::Entry, "Search");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text, "");
+    EXPECT_EQ(entry->description, "Type to search");
+    ASSERT_GE(m.focus, 0);
+    EXPECT_EQ(m.elements[(std::size_t)m.focus].key, entry->key) << "the field has the focus while it is typed into";
+    // "fötö", the caret after "fö" and "tö" selected: offsets in characters, not bytes.
+    app.set_search_edit(text_edit::State{"f\u00f6t\u00f6", 6, 3});
+    m = frame();
+    entry = named(m, Role::Entry, "Search");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text, "f\u00f6t\u00f6");
+    EXPECT_EQ(entry->caret, 4);
+    EXPECT_EQ(entry->selection_start, 2);
+    EXPECT_EQ(entry->selection_end, 4);
+    EXPECT_EQ(entry->description, "");
+}
+
 TEST_F(Described, StatesOfAnItemGoIntoItsDescription) {
     app.toggle_basket(app.m_root->children[1]);   // the second largest: report.pdf
     const FileNodePtr marked = app.m_basket.front();
@@ -665,7 +686,7 @@ TEST(OrcaWindow, KeyboardAloneCleansUpWithEveryStepSpokenAndTheTreeViewKeepsUp) 
             << ",\n\"launcher\": " << json_string(KELVORA_TEST_SOURCE_DIR "/orca_launcher.py")
             << ",\n\"work\": " << json_string(work) << ",\n\"folder\": " << json_string(tree.root())
             << ",\n\"scan_file\": " << json_string(big_scan_file(work, 5000))
-            << ",\n\"scan_complete\": "
+            << ",\n\"window\": " << json_string(root->name + " \u2014 Kelvora") << ",\n\"scan_complete\": "
             << json_string(i18n.trn("Scan complete: %s file|Scan complete: %s files", 3, fmt::count(3).c_str()))
             << ",\n\"first_tile\": " << json_string(alpha->name + ", " + tr("file") + ", " + fmt::bytes(alpha->size))
             << ",\n\"marked\": " << json_string(tr("Marked"))
@@ -695,7 +716,8 @@ TEST(OrcaWindow, KeyboardAloneCleansUpWithEveryStepSpokenAndTheTreeViewKeepsUp) 
          {"GIO_USE_VFS", "local"},
          {"XDG_CONFIG_HOME", config},
          {"XDG_RUNTIME_DIR", runtime},
-         {"LANGUAGE", ""}});
+         {"LANGUAGE", ""},
+         {"KELVORA_ORCA_LOG", std::getenv("KELVORA_ORCA_LOG") ? std::getenv("KELVORA_ORCA_LOG") : ""}});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("all checks passed"), std::string::npos) << r.output;
     if (std::getenv("KELVORA_SHOW_ORCA")) std::printf("%s\n", r.output.c_str());

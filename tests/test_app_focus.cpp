@@ -276,6 +276,36 @@ TEST_F(Focus, TheSettingsAndLargestFilesAreOperatedByKeyboard) {
     EXPECT_EQ(app.m_overlay, Overlay::None);
 }
 
+TEST_F(Focus, EveryOtherOverlayIsWalkedByTabAndClosedByItsFocusedButton) {
+    struct Case {
+        const char* what;
+        void (App::*open)();
+        Overlay overlay;
+    };
+    const Case cases[] = {
+        {"About", &App::open_about, Overlay::About},
+        {"Size distribution", &App::open_size_distribution, Overlay::Sizes},
+        {"Keyboard shortcuts", &App::open_shortcuts, Overlay::Shortcuts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (app.*c.open)();
+        frame();
+        ASSERT_EQ(app.m_overlay, c.overlay);
+        const std::vector<Stop> stops = app.overlay_focus_chain();
+        ASSERT_FALSE(stops.empty()) << "its controls are stops";
+        // Tab visits each of them, in turn, and the ring and the accessible focus follow.
+        for (const Stop& want : stops) {
+            tab();
+            EXPECT_EQ(app.active_focus(), want);
+            EXPECT_NE(app.focused_target(), nullptr);
+        }
+        ASSERT_TRUE(tab_to(Act::DialogButton)) << "a Close button";
+        key(GDK_KEY_Return);
+        EXPECT_EQ(app.m_overlay, Overlay::None);
+    }
+}
+
 TEST_F(Focus, AClickOutsideAnOverlayThatJustOpenedDoesNotDismissIt) {
     app.open_delete_confirmation();
     frame();

@@ -60,6 +60,14 @@ TEST_F(AppGrowth, GrowthFramesColourAndOrderByChange) {
     ASSERT_TRUE(app.m_comparison);
     app.m_view_mode = ViewMode::Map;
     app.set_color_mode(ColorMode::Growth);
+    // A file of a folder that was compared has no change of its own: its tooltip says why, and
+    // a folder says its change.
+    EXPECT_TRUE(app.compared_through_folder(*child(app, "loose.iso")));
+    EXPECT_FALSE(app.compared_through_folder(*child(app, "grows")));
+    {
+        const std::vector<std::string> lines = app.tooltip_lines(*child(app, "loose.iso"));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Not compared: files are compared through their folders"), lines.end());
+    }
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         app.m_palette = dark ? Palette::dark_() : Palette::light();
