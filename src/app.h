@@ -1105,6 +1105,7 @@ public:
     bool m_trash_measure_again = false;      // another was asked for while it ran: started by its completion
     bool m_trash_measured = false;           // m_trash_bytes belongs to the finished record as it is now
     std::int64_t m_trash_bytes = 0;
+    std::int64_t m_trash_unknown = 0;        // items in it whose record is missing or damaged
     // Bumped by every measurement start and whenever the record or its trash changes (a job
     // start, release_tree); a measurement of an older one is dropped. Main thread only.
     std::uint32_t m_trash_generation = 0;
@@ -1145,6 +1146,9 @@ public:
     std::string m_trash_error_path;          // the item m_trash_error is about
     std::int32_t m_trash_failed = 0;
     std::vector<shell_ops::TrashRecord> m_trash_records;   // the trash job's records
+    std::vector<std::pair<std::string, std::string>> m_job_failures;   // every failed item, with its reason
+    std::vector<std::string> m_job_gone_before;   // items a permanent deletion found gone already
+    std::vector<FileNodePtr> m_partly_removed;    // folders a permanent deletion left in part, read again
     // The volume figures of the scanned folder taken on a job's thread after the job (free space
     // moves with a permanent deletion or an emptied trash); a total of 0 when none were taken
     // (set_volume_figures then keeps the shown ones).

@@ -16,6 +16,8 @@
 #include "format.h"
 #include "i18n.h"
 #include "paths.h"
+#include "scanner.h"
+#include "settings.h"
 #include "shell_ops.h"
 #include "strutil.h"
 #include "tree_update.h"
@@ -102,6 +104,36 @@ std::string failure_summary(App::DeletionJob::Kind kind, int failed, const std::
     // One failure is told by the sentence about its item alone.
     if (failed == 1 && !error_path.empty()) return detail;
     return count + " " + detail;
+}
+
+// Below the summary of a job that failed in part: each failed item with its own reason and the
+// items that were gone already, a bounded number of lines; "" when the summary says it all.
+std::string per_item_report(App::DeletionJob::Kind kind, const std::vector<std::pair<std::string, std::string>>& failures,
+                            const std::vector<std::string>& gone_before) {
+    constexpr std::size_t NAMED = 12;
+    if (failures.size() <= 1 && gone_before.empty()) return {};
+    I18n& i18n = I18n::instance();
+    const bool trash = kind == App::DeletionJob::Kind::Trash;
+    std::string out = "\n";
+    std::size_t named = 0;
+    for (const auto& [path, why] : failures) {
+        if (named++ == NAMED) break;
+        std::string line = why.empty() ? su::basename_of(path)
+                                       : i18n.trf(trash ? "“%s” could not be moved to Trash: %s" : "“%s” could not be deleted: %s",
+                                                  su::basename_of(path).c_str(), why.c_str());
+        if (!su::ends_with(line, ".")) line += ".";
+        out += "\n" + line;
+    }
+    for (const std::string& path : gone_before) {
+        if (named++ == NAMED) break;
+        out += "\n" + i18n.trf("“%s” was already gone.", su::basename_of(path).c_str());
+    }
+    const std::size_t total = failures.size() + gone_before.size();
+    if (total > NAMED) {
+        const std::int64_t more = static_cast<std::int64_t>(total - NAMED);
+        out += "\n" + i18n.trn("%s more item|%s more items", more, fmt::count(more).c_str());
+    }
+    return out;
 }
 
 gboolean on_deletion_done(gpointer self) {
@@ -303,19 +335,33 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
     paths.reserve(job->items.size());
     for (const auto& item : job->items) paths.push_back(disk_path(item.path));
     const bool trash = job->kind == DeletionJob::Kind::Trash;
+    const Settings& settings = SettingsStore::instance().get();
+    scanner::Options options;
+    options.dedupe_hard_links = settings.dedupe_hard_links;
+    options.one_filesystem = settings.one_filesystem;
     m_job = std::move(job);
     m_delete_error.clear();
     m_deleting = true;
     ++m_trash_generation;   // a measurement of the record this job replaces is of no use any more
     if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = start_thread([this, trash, paths = std::move(paths), root = m_root_on_disk, volume_of = m_scan_root]() {
+    m_delete_thread = start_thread([this, trash, options, paths = std::move(paths), root = m_root_on_disk,
+                                    volume_of = m_scan_root]() {
         shell_ops::TrashResult r = trash ? shell_ops::move_to_trash(paths) : shell_ops::delete_permanently(paths);
         auto shown = [&](std::vector<std::string>& list) {
             for (std::string& p : list) p = scan_root::to_shown(root, p);
         };
         shown(r.trashed);
         shown(r.no_trash_available);
+        shown(r.partly_removed);
+        shown(r.already_gone);
+        for (auto& f : r.failures) f.first = scan_root::to_shown(root, f.first);
         r.error_path = scan_root::to_shown(root, r.error_path);
+        // A folder that went only in part is read again, so that the tree shows what is left.
+        std::vector<FileNodePtr> partly;
+        for (const std::string& p : r.partly_removed) {
+            ScanProgress progress;
+            if (FileNodePtr n = scanner::scan(p, progress, options)) partly.push_back(std::move(n));
+        }
         const shell_ops::VolumeInfo volume = volume_of.empty() ? shell_ops::VolumeInfo{} : shell_ops::volume_info(volume_of);
         {
             std::lock_guard<std::mutex> lock(m_result_mutex);
@@ -324,6 +370,9 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
             m_trash_error_path = std::move(r.error_path);
             m_trash_failed = r.failed_count;
             m_trash_records = std::move(r.records);
+            m_job_failures = std::move(r.failures);
+            m_job_gone_before = std::move(r.already_gone);
+            m_partly_removed = std::move(partly);
             if (trash) m_no_trash = std::move(r.no_trash_available);
             else m_no_trash.clear();
             m_job_volume = volume;
@@ -343,8 +392,17 @@ void App::finish_deletion_job() {
     int failed = 0;
     std::size_t offered = 0;
     shell_ops::VolumeInfo volume;
+    std::vector<std::pair<std::string, std::string>> failures;
+    std::vector<std::string> gone_before;
+    std::vector<FileNodePtr> partly;
     {
         std::lock_guard<std::mutex> lock(m_result_mutex);
+        failures = std::move(m_job_failures);
+        m_job_failures.clear();
+        gone_before = std::move(m_job_gone_before);
+        m_job_gone_before.clear();
+        partly = std::move(m_partly_removed);
+        m_partly_removed.clear();
         trashed = std::move(m_trashed);
         m_trashed.clear();
         records = std::move(m_trash_records);
@@ -368,6 +426,12 @@ void App::finish_deletion_job() {
         job->freed += item.size;
     }
     job->cut = apply_deletion(trashed);
+    // What went of a folder removed in part counts as freed; the folder stays with what is left.
+    for (const FileNodePtr& fresh : partly) {
+        for (const auto& item : job->items)
+            if (item.path == fresh->path()) job->freed += std::max<std::int64_t>(0, item.size - fresh->size);
+    }
+    replace_subtrees(partly);
     m_last_freed = job->freed;
     m_last_items = job->removed.size();
     // Whatever lay at or below a path that went has left the disk with it.
@@ -383,6 +447,10 @@ void App::finish_deletion_job() {
 
     if (failed > 0) {
         m_delete_error = failure_summary(kind, failed, error, error_path);
+        // A permanent deletion tells what happened to each item (the trash's failures share their
+        // reason, which the summary gives).
+        const std::string details =
+            kind == DeletionJob::Kind::Trash ? std::string() : per_item_report(kind, failures, gone_before);
         if (kind == DeletionJob::Kind::Trash && offered > 0) {
             std::string msg = m_delete_error + "\n\n" +
                               I18n::instance().trn("Delete %s item permanently instead? This cannot be undone.|"
@@ -392,7 +460,8 @@ void App::finish_deletion_job() {
             erase.irreversible = true;
             show_dialog(tr("Delete error"), msg, {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true}, erase});
         } else {
-            show_dialog(tr("Delete error"), m_delete_error, {ok_button()});
+            show_dialog(tr("Delete error"), details.empty() ? m_delete_error : failure_summary(kind, failed, {}, {}) + details,
+                        {ok_button()});
         }
     }
     request_repaint();

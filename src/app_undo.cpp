@@ -225,6 +225,11 @@ std::string App::empty_trash_message() const {
     text += "\n\n";
     text += tr("Trash folders it empties:");
     for (const std::string& d : job_trash_dirs()) text += "\n" + shown_path(to_display_path(d));
+    // Items whose record is damaged cannot be put back by anyone: the user is told before they go.
+    if (m_trash_unknown > 0)
+        text += "\n\n" + I18n::instance().trn("Origin unknown (damaged trash record): %s item|Origin unknown (damaged trash "
+                                              "record): %s items",
+                                              m_trash_unknown, fmt::count(m_trash_unknown).c_str());
     return text;
 }
 
@@ -368,6 +373,7 @@ void App::finish_trash_measure() {
     }
     if (generation == m_trash_generation) {
         m_trash_bytes = usage.bytes;
+        m_trash_unknown = usage.unknown_origin;
         m_trash_measured = true;
         debug_log::line("trash measured: %lld bytes", (long long)usage.bytes);
         // The confirmation, when it is open, says the figure as it is now.

@@ -168,6 +168,7 @@ std::string choose_report_folder() {
     // Missing levels are made owner-only; a level that exists keeps its mode.
     for (std::size_t at = 1; at <= dir.size(); ++at)
         if (at == dir.size() || dir[at] == '/') ::mkdir(dir.substr(0, at).c_str(), 0700);
+    make_owner_only(dir);
     return private_folder(dir) ? dir : std::string();
 }
 

@@ -80,12 +80,7 @@ void insert_both_forms(const std::string& path, std::unordered_set<std::string>&
 
 std::vector<std::string> parse_user_dirs(const std::string& text, const std::string& home) {
     std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t nl = text.find('\n', at);
-        if (nl == std::string::npos) nl = text.size();
-        std::string line = text.substr(at, nl - at);
-        at = nl + 1;
+    for (const std::string& line : su::lines_of(text)) {
         if (line.empty() || line[0] == '#') continue;
         std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;

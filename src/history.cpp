@@ -21,6 +21,7 @@
 #include "paths.h"
 #include "read_budget.h"
 #include "safe_fs.h"
+#include "strutil.h"
 
 namespace history {
 namespace {
@@ -256,7 +257,11 @@ void make_folders(const std::string& path) {
 // user owns it. A folder of ours that others may read is closed to them.
 int open_folder(const std::string& dir, bool create) {
     if (dir.empty() || dir[0] != '/') return -1;
-    if (create) make_folders(dir);
+    if (create) {
+        make_folders(dir);
+        // The application's own state folder above it is closed to others too.
+        if (const std::string state = state_dir(); !state.empty() && su::is_within(dir, state)) make_owner_only(state);
+    }
     Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.ok()) return -1;
     struct stat st {};

@@ -65,23 +65,56 @@ std::string real_home() {
     return passwd_home();
 }
 
+bool belongs_to_another_user(const std::string& path) {
+    if (::geteuid() != 0 || path.empty()) return false;
+    std::string p = path;
+    for (;;) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) == 0) return st.st_uid != 0;
+        const std::string up = su::parent_of(p);
+        if (up.empty() || up == p) return false;
+        p = up;
+    }
+}
+
+std::string home_for_writing() {
+    const char* home = env_or_null("HOME");
+    if (home && !belongs_to_another_user(home)) return home;
+    // Root with another user's HOME (sudo -E): root's own home from the password database.
+    if (home) return passwd_home();
+    return {};
+}
+
+std::string user_folder(const char* xdg_var, const char* below_home, bool relative_allowed) {
+    if (const char* xdg = env_or_null(xdg_var); xdg && (xdg[0] == '/' || relative_allowed) && !belongs_to_another_user(xdg))
+        return xdg;
+    const std::string home = home_for_writing();
+    return home.empty() ? std::string() : home + "/" + below_home;
+}
+
+void make_owner_only(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);
+    ::close(fd);
+}
+
 std::string config_dir() {
-    std::string base;
-    if (const char* xdg = env_or_null("XDG_CONFIG_HOME")) base = xdg;
-    else if (const char* home = env_or_null("HOME")) base = std::string(home) + "/.config";
-    else return ".";
+    const std::string base = user_folder("XDG_CONFIG_HOME", ".config", true);
+    if (base.empty()) return ".";
     const std::string dir = base + "/Kelvora";
     // Errors (already there, unwritable parent) are left to the callers' file operations, which
     // then fail quietly.
     ::mkdir(base.c_str(), 0700);
     ::mkdir(dir.c_str(), 0700);
+    make_owner_only(dir);
     return dir;
 }
 
 std::string state_dir() {
-    if (const char* xdg = env_or_null("XDG_STATE_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/Kelvora";
-    if (const char* home = env_or_null("HOME")) return std::string(home) + "/.local/state/Kelvora";
-    return {};
+    const std::string base = user_folder("XDG_STATE_HOME", ".local/state", false);
+    return base.empty() ? std::string() : base + "/Kelvora";
 }
 
 bool running_in_snap() {

@@ -5,11 +5,24 @@
 #include <string>
 
 std::string real_home();
-// The configuration folder, created (0700) if missing; "." when no HOME is known.
+// For a process running as root: whether `path`, or the nearest folder above it that exists,
+// belongs to another user. Such a place (the user's home reached with `sudo -E`) is never
+// written to. False for every other process.
+bool belongs_to_another_user(const std::string& path);
+// The home folder this process may create its own files in: HOME, or root's own home (from the
+// password database) for root with another user's HOME; "" when none is known.
+std::string home_for_writing();
+// An XDG base folder for this process's own files: $`xdg_var` (absolute only unless
+// `relative_allowed`), else home_for_writing()/`below_home`; never one in another user's home.
+std::string user_folder(const char* xdg_var, const char* below_home, bool relative_allowed);
+// Closes the folder `dir` (when it is this process's user's) to everyone else.
+void make_owner_only(const std::string& dir);
+// The configuration folder, created (0700) if missing and made owner-only; "." when no home is
+// known.
 std::string config_dir();
 // The application's state folder, $XDG_STATE_HOME/Kelvora (an absolute XDG_STATE_HOME only, as
-// the XDG rules ask), else $HOME/.local/state/Kelvora; "" when no HOME is known. Not created here:
-// its one writer (the scan history) creates what it needs, owner only.
+// the XDG rules ask), else <home>/.local/state/Kelvora; "" when no home is known. Not created
+// here: its writers (the scan history, crash reports) create what they need, owner only.
 std::string state_dir();
 bool running_in_snap();      // cached once per process
 bool running_in_flatpak();   // cached once per process

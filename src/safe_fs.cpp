@@ -127,7 +127,7 @@ class Walk {
 public:
     Walk(int parent_fd, int max_open, bool remove) : m_parent(parent_fd), m_max(std::max(2, max_open)), m_remove(remove) {}
 
-    RemoveOutcome run(const std::string& name, Usage* usage) {
+    RemoveOutcome run(const std::string& name, UsageMeter* usage) {
         m_usage = usage;
         Identity root;
         if (!identify(m_parent, name.c_str(), root)) {
@@ -156,10 +156,7 @@ private:
     }
 
     void count(const Identity& id) {
-        if (!m_usage) return;
-        ++m_usage->entries;
-        if (!S_ISDIR(id.mode) && id.nlink > 1 && !m_seen.insert({id.dev, id.ino}).second) return;
-        m_usage->bytes += id.allocated;
+        if (m_usage) m_usage->count(id.dev, id.ino, id.mode, id.nlink, id.allocated);
     }
 
     // A folder below the walked entry that belongs to another mount or file system.
@@ -169,7 +166,11 @@ private:
     }
 
     bool unlink_file(int dir_fd, const char* name) {
-        if (::unlinkat(dir_fd, name, 0) == 0 || errno == ENOENT) return true;
+        if (::unlinkat(dir_fd, name, 0) == 0) {
+            ++m_out.removed_entries;
+            return true;
+        }
+        if (errno == ENOENT) return true;
         note_error(errno);
         return false;
     }
@@ -281,7 +282,8 @@ private:
         bool ok = !done.failed;
         if (ok && m_remove) {
             if (parent < 0) ok = false;
-            else if (::unlinkat(parent, done.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+            else if (::unlinkat(parent, done.name.c_str(), AT_REMOVEDIR) == 0) ++m_out.removed_entries;
+            else if (errno != ENOENT) {
                 note_error(errno);
                 ok = false;
             }
@@ -294,7 +296,10 @@ private:
         const bool maybe_dir = e.type == DT_DIR || e.type == DT_UNKNOWN;
         // Files are removed straight away; anything unexpected (a folder now, a mounted file)
         // gets a closer look.
-        if (!maybe_dir && m_remove && ::unlinkat(fd, e.name.c_str(), 0) == 0) return;
+        if (!maybe_dir && m_remove && ::unlinkat(fd, e.name.c_str(), 0) == 0) {
+            ++m_out.removed_entries;
+            return;
+        }
         Identity id;
         if (!identify(fd, e.name.c_str(), id)) {
             if (errno == ENOENT) return;
@@ -318,18 +323,12 @@ private:
     int m_parent;
     int m_max;
     bool m_remove;
-    Usage* m_usage = nullptr;
+    UsageMeter* m_usage = nullptr;
     Identity m_root;
     std::vector<Level> m_levels;
     int m_open = 0;                 // levels whose descriptor is open
     std::size_t m_shallowest = 0;   // no level above this one has an open descriptor
     RemoveOutcome m_out;
-    struct PairHash {
-        std::size_t operator()(const std::pair<dev_t, ino_t>& p) const {
-            return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(p.first) * 1000003u ^ p.second);
-        }
-    };
-    std::unordered_set<std::pair<dev_t, ino_t>, PairHash> m_seen;
 };
 
 }  // namespace
@@ -339,9 +338,40 @@ RemoveOutcome remove_tree(int parent_fd, const std::string& name, int max_open) 
 }
 
 Usage tree_usage(int parent_fd, const std::string& name, int max_open) {
+    UsageMeter meter;
+    meter.add(parent_fd, name, max_open);
+    return meter.total();
+}
+
+void UsageMeter::add(int parent_fd, const std::string& name, int max_open) {
+    Walk(parent_fd, max_open, false).run(name, this);
+}
+
+void UsageMeter::count(dev_t dev, ino_t ino, mode_t mode, std::uint64_t nlink, std::int64_t allocated) {
+    ++m_entries;
+    if (S_ISDIR(mode) || nlink <= 1) {
+        m_single_bytes += allocated;
+        return;
+    }
+    Linked& l = m_linked[{static_cast<std::uint64_t>(dev), static_cast<std::uint64_t>(ino)}];
+    ++l.seen;
+    l.nlink = nlink;
+    l.allocated = allocated;
+}
+
+Usage UsageMeter::total() const {
     Usage u;
-    Walk(parent_fd, max_open, false).run(name, &u);
+    u.entries = m_entries;
+    u.bytes = m_single_bytes;
+    for (const auto& [key, l] : m_linked) u.bytes += l.allocated;
     return u;
+}
+
+std::int64_t UsageMeter::freeable_bytes() const {
+    std::int64_t bytes = m_single_bytes;
+    for (const auto& [key, l] : m_linked)
+        if (l.seen >= l.nlink) bytes += l.allocated;
+    return bytes;
 }
 
 }  // namespace safe_fs

@@ -7,7 +7,10 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace safe_fs {
@@ -79,6 +82,7 @@ struct RemoveOutcome {
     bool removed = false;       // the entry is gone (also when it was gone already)
     bool mount_inside = false;  // a mount point or another file system below was left as it was
     int error = 0;              // first errno of a step that failed (0 when none)
+    std::int64_t removed_entries = 0;   // files, links and folders this removal took away
 };
 
 // Default bound on the descriptors a tree walk keeps open at once.
@@ -97,5 +101,34 @@ struct Usage {
 // The space the entry `name` of `parent_fd` occupies, measured with the same rules as the
 // removal (no links followed, nothing beyond its own mount).
 Usage tree_usage(int parent_fd, const std::string& name, int max_open = WALK_OPEN_LIMIT);
+
+// One measurement over several trees with one count of hard links (as tree_usage measures each):
+// a file with several links is counted once however many of its links the trees hold.
+class UsageMeter {
+public:
+    void add(int parent_fd, const std::string& name, int max_open = WALK_OPEN_LIMIT);
+    // Everything measured, each file once.
+    Usage total() const;
+    // The space removing every measured tree would give back: a file that a link outside them
+    // keeps (fewer of its links were seen than it has) frees nothing.
+    std::int64_t freeable_bytes() const;
+    // Called by the walk for each entry it reaches.
+    void count(dev_t dev, ino_t ino, mode_t mode, std::uint64_t nlink, std::int64_t allocated);
+
+private:
+    struct Linked {
+        std::uint64_t nlink = 0;
+        std::uint64_t seen = 0;
+        std::int64_t allocated = 0;
+    };
+    struct KeyHash {
+        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
+            return std::hash<std::uint64_t>()(k.first * 1000003u ^ k.second);
+        }
+    };
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Linked, KeyHash> m_linked;
+    std::int64_t m_single_bytes = 0;   // folders and files with one link
+    std::int64_t m_entries = 0;
+};
 
 }  // namespace safe_fs

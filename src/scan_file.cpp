@@ -27,6 +27,7 @@
 #include "i18n.h"
 #include "junk_patterns.h"
 #include "read_budget.h"
+#include "safe_output.h"
 #include "strutil.h"
 
 // Reading: the bytes come through a Source (plain, gzip, zstd) into a buffered input stream of
@@ -333,66 +334,29 @@ const char* excluded_word(SkipReason why) {
     return "otherfs";
 }
 
-// Where a file is written: a regular file (or a new one) through a temporary file beside it that
-// is renamed over it at the end, anything else (a pipe, /dev/null, standard output) directly.
+// Where a file is written: by the rules of safe_output (a new file renamed over the name, or a
+// pipe or device of the user's written in place), ended by finish().
 class Target {
 public:
-    bool open(const std::string& path, std::string& error) {
-        m_path = path;
-        if (path == "-") {
-            m_fd = STDOUT_FILENO;
-            m_direct = true;
-            return true;
-        }
-        struct stat st;
-        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-            m_direct = true;
-        } else {
-            m_tmp = path + ".XXXXXX";
-            m_fd = ::mkostemp(m_tmp.data(), O_CLOEXEC);
-            if (m_fd >= 0) ::fchmod(m_fd, 0644);
-        }
-        if (m_fd < 0) {
-            error = std::strerror(errno);
-            m_tmp.clear();
-            return false;
-        }
-        return true;
-    }
-    // Ends the file; false with `error` when anything failed (the temporary file is removed).
+    bool open(const std::string& path, std::string& error) { return m_out.open(path, error); }
+    // Ends the file; false with `error` when anything failed (a new file is removed and the name
+    // keeps what it held).
     bool finish(Sink& sink, bool ok, std::string& error) {
         if (!sink.flush(true) && ok) {
             error = std::strerror(sink.error());
             ok = false;
         }
-        if (!m_direct) {
-            if (ok && ::fsync(m_fd) != 0) {
-                error = std::strerror(errno);
-                ok = false;
-            }
-            if (::close(m_fd) != 0 && ok) {
-                error = std::strerror(errno);
-                ok = false;
-            }
-            if (ok && ::rename(m_tmp.c_str(), m_path.c_str()) != 0) {
-                error = std::strerror(errno);
-                ok = false;
-            }
-            if (!ok) ::unlink(m_tmp.c_str());
-        } else if (m_fd != STDOUT_FILENO) {
-            ::close(m_fd);
+        if (!ok) {
+            m_out.abandon();
+            return false;
         }
-        m_fd = -1;
-        return ok;
+        return m_out.commit(error);
     }
-    int fd() const { return m_fd; }
-    bool synced() const { return !m_direct; }   // a temporary file, synced before it is renamed
+    int fd() const { return m_out.fd(); }
+    bool synced() const { return !m_out.direct(); }   // a new file, synced before it is renamed
 
 private:
-    std::string m_path, m_tmp;
-    int m_fd = -1;
-    bool m_direct = false;
+    safe_output::Output m_out;
 };
 
 }  // namespace

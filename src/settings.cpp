@@ -169,9 +169,13 @@ void SettingsStore::load() {
     // a file without valid keys.
     std::string text;
     if (!read_small_file(path(), SETTINGS_MAX_BYTES, text)) return;
+    apply_settings_text(text, m_settings);
+}
+
+void apply_settings_text(const std::string& text, Settings& s) {
     for (const Spec& spec : TABLE) {
-        if (!settings::take(m_settings, spec, scan_value(text, spec.key)) && spec.missing_is_default)
-            settings::take(m_settings, spec, spec.initial);
+        if (!settings::take(s, spec, scan_value(text, spec.key)) && spec.missing_is_default)
+            settings::take(s, spec, spec.initial);
     }
 }
 

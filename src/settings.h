@@ -84,6 +84,10 @@ bool take(Settings& s, const Spec& spec, const std::string& value);
 
 }  // namespace settings
 
+// Takes the allowed values found in the text of a settings file into `s`; every other setting
+// keeps its value, or reads as its default where its rule says so (settings::Spec).
+void apply_settings_text(const std::string& text, Settings& s);
+
 // Main thread only.
 class SettingsStore {
 public:

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shell_ops {
@@ -24,6 +25,10 @@ struct TrashRecord {
     std::string trash_dir;   // the trash folder T (holding files/ and info/), as this process reaches it
     std::string name;        // its name in T/files (report.2.pdf when report.pdf was taken); its
                              // record is T/info/<name>.trashinfo
+    // The item moved (device, inode, file type): only that item is ever put back. 0 when unknown.
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
+    std::uint32_t kind = 0;
 };
 
 struct TrashResult {
@@ -37,6 +42,14 @@ struct TrashResult {
     // move_to_trash: one record per item moved into a trash folder, in input order (items the
     // desktop portal took inside a sandbox have none). Empty for delete_permanently.
     std::vector<TrashRecord> records;
+    // Every failed item with its own message, in input order.
+    std::vector<std::pair<std::string, std::string>> failures;
+    // delete_permanently: items of which only a part went; each is also a failure (its message
+    // says what is left and why).
+    std::vector<std::string> partly_removed;
+    // delete_permanently: items that were gone already (they, or a folder above them); they count
+    // as removed.
+    std::vector<std::string> already_gone;
 };
 
 struct RestoreResult {
@@ -51,6 +64,8 @@ struct RestoreResult {
 struct TrashUsage {
     std::int64_t bytes = 0;   // disk space of everything in files/ and info/
     std::int64_t items = 0;   // entries in files/
+    // Entries of files/ whose record is missing or damaged: where they came from is unknown.
+    std::int64_t unknown_origin = 0;
 };
 
 struct EmptyResult {
@@ -86,6 +101,9 @@ TrashResult delete_permanently(const std::vector<std::string>& paths);
 // Whether `path` is a trash folder (the home trash, a volume's .Trash, .Trash/UID or .Trash-UID)
 // or lies inside one. Such items cannot be moved to a trash.
 bool lies_in_trash(const std::string& path);
+// The decoded Path= of a .trashinfo record's text (its "[Trash Info]" group), "" when the record
+// is damaged: empty, cut short, without that group or that key, or naming no usable path.
+std::string trash_record_path(const std::string& text);
 // Puts each recorded item back from files/ at the path its record names, then removes the record.
 // Never replaces anything: an item whose original name is taken, whose folder is gone or lies on
 // another file system, or whose record no longer matches, stays in the trash (not_restored).

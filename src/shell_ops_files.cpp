@@ -25,6 +25,7 @@
 #include <mutex>
 
 #include "deletion_guard.h"
+#include "format.h"
 #include "i18n.h"
 #include "mounts.h"
 #include "paths.h"
@@ -52,6 +53,7 @@ constexpr const char* MSG_MOUNT_BELOW = "Not moved: another file system is mount
 constexpr const char* MSG_PLACE_TAKEN = "Another item now has its original name";
 constexpr const char* MSG_PARENT_GONE = "The folder it came from no longer exists";
 constexpr const char* MSG_RECORD_MISMATCH = "The trash no longer holds this item";
+constexpr const char* MSG_RECORD_DAMAGED = "Its trash record is damaged: where it came from is unknown";
 constexpr const char* MSG_OTHER_FS = "The original place is on another file system";
 constexpr const char* MSG_NOT_REMOVED = "The item could not be removed";
 constexpr const char* MSG_NOT_A_TRASH = "This is not a trash folder of yours";
@@ -111,11 +113,6 @@ std::string iso_now() {
     return buf;
 }
 
-bool exists_l(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
 bool is_dir(const std::string& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -145,8 +142,10 @@ std::string xdg_data_home() {
     const char* x = std::getenv("XDG_DATA_HOME");
     // A relative value is not a place (the XDG rules say to ignore it): it would name a folder
     // below whatever the current folder happens to be.
-    if (x && *x == '/' && !running_in_snap() && !running_in_flatpak()) return x;
+    if (x && *x == '/' && !running_in_snap() && !running_in_flatpak() && !belongs_to_another_user(x)) return x;
     std::string home = real_home();
+    // Root never makes a trash in another user's home (reached with sudo -E).
+    if (belongs_to_another_user(home)) home = home_for_writing();
     if (home.empty()) return {};
     return home + "/.local/share";
 }
@@ -385,18 +384,7 @@ std::string read_record(int info_fd, const std::string& record_name) {
     return text;
 }
 
-// The decoded Path= value of a record, "" when there is none.
-std::string record_path(const std::string& text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t nl = text.find('\n', at);
-        if (nl == std::string::npos) nl = text.size();
-        const std::string line = text.substr(at, nl - at);
-        at = nl + 1;
-        if (su::starts_with(line, "Path=")) return url_decode(line.substr(5));
-    }
-    return {};
-}
+std::string record_path(const std::string& text) { return trash_record_path(text); }
 
 // Whether the kernel's mount table (read anew when it changed) has a mount at `real_path` (a
 // path with its links resolved) or anywhere below it.
@@ -434,28 +422,23 @@ const char* place_message(int error) {
 
 enum class PortalOutcome { NotHandled, Moved, StillPresent };
 
-PortalOutcome trash_via_portal(const std::string& path) {
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    if (!bus) return PortalOutcome::NotHandled;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) {
-        g_object_unref(bus);
-        return PortalOutcome::NotHandled;
-    }
+// Hands the entry `name` of the checked folder `parent_fd` to the portal, opened relative to that
+// folder (never by its full path again) and only when it is still the entry judged (`item`).
+PortalOutcome trash_via_portal(int parent_fd, const std::string& name, const Identity& item) {
     // Only files and folders are handed over: opening a fifo would wait for a writer and opening a
     // device node can act on the device. Everything else (symbolic links included) goes the local
     // route, so a link is never resolved for the portal.
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        g_object_unref(bus);
+    if (!S_ISREG(item.mode) && !S_ISDIR(item.mode)) return PortalOutcome::NotHandled;
+    int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    if (S_ISDIR(item.mode)) flags |= O_DIRECTORY;
+    Fd opened(::openat(parent_fd, name.c_str(), flags));
+    Identity got;
+    if (!opened.ok() || !safe_fs::identify(opened.get(), "", got) || !got.same_object(item) ||
+        (got.mode & S_IFMT) != (item.mode & S_IFMT))
         return PortalOutcome::NotHandled;
-    }
-    int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    if (S_ISDIR(st.st_mode)) flags |= O_DIRECTORY;
-    int fd = ::open(path.c_str(), flags);
-    if (fd < 0) {
-        g_object_unref(bus);
-        return PortalOutcome::NotHandled;
-    }
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!bus) return PortalOutcome::NotHandled;
+    const int fd = opened.release();
     GUnixFDList* fds = g_unix_fd_list_new();
     int index = g_unix_fd_list_append(fds, fd, nullptr);
     ::close(fd);
@@ -479,7 +462,8 @@ PortalOutcome trash_via_portal(const std::string& path) {
     g_variant_get(reply, "(u)", &result);
     g_variant_unref(reply);
     if (result != 1) return PortalOutcome::NotHandled;
-    return exists_l(path) ? PortalOutcome::StillPresent : PortalOutcome::Moved;
+    Identity still;
+    return safe_fs::identify(parent_fd, name.c_str(), still) ? PortalOutcome::StillPresent : PortalOutcome::Moved;
 }
 
 // The trash folders one call has opened, by the mount they serve: a batch of thousands of items
@@ -548,17 +532,64 @@ struct TrashOutcome {
 TrashOutcome fail_with(const char* key, TrashFail kind = TrashFail::Other) { return {tr(key), kind}; }
 TrashOutcome fail_errno(int e) { return {std::strerror(e), TrashFail::Other}; }
 
-TrashOutcome trash_one(const std::string& path, TrashCache& cache, std::vector<TrashRecord>& records) {
+// One item on its way into a trash: checked, its record written (and held locked, so that
+// another Kelvora tidying this trash leaves it be) under the name it is to take in files/.
+struct PendingMove {
+    std::string path;
+    Place pl;
+    Identity item;
+    TrashDir* t = nullptr;
+    std::string record_text;
+    int number = 0;   // of the name tried last (numbered_name)
+    std::string cand;
+    Fd rec;
+};
+
+// Takes back the record of a move that did not happen.
+void drop_reserved(PendingMove& m) {
+    ::unlinkat(m.t->info.get(), (m.cand + ".trashinfo").c_str(), 0);
+    m.rec.reset();
+}
+
+// Writes the record of `m` under the first free name from m.number + 1 on. The record comes first
+// and reserves the name: no item is ever in files/ without one.
+TrashOutcome reserve_record(PendingMove& m) {
+    TrashDir& t = *m.t;
+    while (++m.number <= 99999) {
+        m.cand = numbered_name(m.pl.name, m.number);
+        const std::string rec_name = m.cand + ".trashinfo";
+        Identity taken;
+        if (safe_fs::identify(t.files.get(), m.cand.c_str(), taken) || errno != ENOENT) continue;
+        m.rec = Fd(::openat(t.info.get(), rec_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!m.rec.ok()) {
+            if (errno == EEXIST) continue;
+            return fail_with(MSG_RECORD, TrashFail::NoTrash);
+        }
+        ::flock(m.rec.get(), LOCK_EX);
+        if (!write_all(m.rec.get(), m.record_text)) {
+            drop_reserved(m);
+            return fail_with(MSG_RECORD, TrashFail::NoTrash);
+        }
+        return {};
+    }
+    return fail_with(MSG_TOO_MANY, TrashFail::NoTrash);
+}
+
+// Everything up to the rename: the checks, the trash chosen and the record written. An empty
+// message with `m.t` set means the item waits for its move; with `m.t` null it is done (the
+// desktop portal took it).
+TrashOutcome prepare_move(const std::string& path, TrashCache& cache, PendingMove& m) {
     if (const char* why = deletion_guard::reason_key(path)) return fail_with(why);
     // A trash holds its items under names of its own, with a record each: moving anything of it
     // to a trash would rename it inside the trash and orphan its record. Such items can only be
     // deleted for good.
     if (!trash_folder_of(to_scan_path(path), false).empty()) return fail_with(MSG_IN_TRASH, TrashFail::NoTrash);
-    Place pl = open_place(path);
+    m.path = path;
+    m.pl = open_place(path);
+    Place& pl = m.pl;
     if (!pl.parent.ok()) return pl.error == ENOENT ? fail_errno(ENOENT) : fail_with(place_message(pl.error));
     // An item that is gone has nothing to move (and no trash is made for it).
-    Identity item;
-    if (!safe_fs::identify(pl.parent.get(), pl.name.c_str(), item)) return fail_errno(errno);
+    if (!safe_fs::identify(pl.parent.get(), pl.name.c_str(), m.item)) return fail_errno(errno);
     if (const char* why = deletion_guard::classify_at(pl.parent.get(), pl.name)) return fail_with(why);
     // The same test where the item really is: a trash reached through a linked folder.
     const std::string real_parent = safe_fs::path_of(pl.parent.get());
@@ -569,7 +600,7 @@ TrashOutcome trash_one(const std::string& path, TrashCache& cache, std::vector<T
     // into the mounted volume.
     if (real_parent.empty() || has_mount_at_or_below(real_item)) return fail_with(MSG_MOUNT_BELOW);
     if (running_in_snap() || running_in_flatpak()) {
-        PortalOutcome o = trash_via_portal(path);
+        PortalOutcome o = trash_via_portal(pl.parent.get(), pl.name, m.item);
         if (o == PortalOutcome::Moved) return {};
         if (o == PortalOutcome::StillPresent) return fail_with(MSG_NOT_MOVED);
     }
@@ -578,41 +609,54 @@ TrashOutcome trash_one(const std::string& path, TrashCache& cache, std::vector<T
     TrashDir* t = cache.for_item(path, where);
     if (!t) return fail_with(MSG_NO_TRASH, TrashFail::NoTrash);
     tidy_orphan_records(*t);
-    const std::string record_text = "[Trash Info]\nPath=" + url_encode(path) + "\nDeletionDate=" + iso_now() + "\n";
-    for (int n = 1; n <= 99999; ++n) {
-        const std::string cand = numbered_name(pl.name, n);
-        const std::string rec_name = cand + ".trashinfo";
-        Identity taken;
-        if (safe_fs::identify(t->files.get(), cand.c_str(), taken) || errno != ENOENT) continue;
-        // The record comes first and reserves the name: no item is ever in files/ without one.
-        Fd rec(::openat(t->info.get(), rec_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!rec.ok()) {
-            if (errno == EEXIST) continue;
-            return fail_with(MSG_RECORD, TrashFail::NoTrash);
-        }
-        // Held until the move is done, so that another Kelvora tidying this trash leaves it be.
-        ::flock(rec.get(), LOCK_EX);
-        if (!write_all(rec.get(), record_text)) {
-            ::unlinkat(t->info.get(), rec_name.c_str(), 0);
-            return fail_with(MSG_RECORD, TrashFail::NoTrash);
-        }
-        if (rename_noreplace(pl.parent.get(), pl.name.c_str(), t->files.get(), cand.c_str()) == 0) {
-            records.push_back(TrashRecord{path, t->path, cand});
+    m.t = t;
+    m.record_text = "[Trash Info]\nPath=" + url_encode(path) + "\nDeletionDate=" + iso_now() + "\n";
+    TrashOutcome o = reserve_record(m);
+    if (!o.message.empty()) m.t = nullptr;
+    return o;
+}
+
+// Makes the records of `moves` (all in the trash `t`) durable before any of their items moves:
+// after a power cut each item in files/ still says where it came from. A few records are synced
+// one by one with their folder; a larger batch with one sync of the trash's file system.
+bool make_durable(TrashDir& t, const std::vector<PendingMove*>& moves) {
+    constexpr std::size_t SYNC_ONE_BY_ONE = 4;
+    if (moves.size() > SYNC_ONE_BY_ONE) return ::syncfs(t.info.get()) == 0;
+    for (PendingMove* m : moves)
+        if (::fsync(m->rec.get()) != 0) return false;
+    return ::fsync(t.info.get()) == 0;
+}
+
+// The rename of a prepared item, its record already durable. A name taken in files/ meanwhile
+// gets the next name, whose record is made durable the same way first.
+TrashOutcome finish_move(PendingMove& m, std::vector<TrashRecord>& records) {
+    for (;;) {
+        if (rename_noreplace(m.pl.parent.get(), m.pl.name.c_str(), m.t->files.get(), m.cand.c_str()) == 0) {
+            m.rec.reset();
+            TrashRecord r{m.path, m.t->path, m.cand};
+            r.dev = m.item.dev;
+            r.ino = m.item.ino;
+            r.kind = m.item.mode & S_IFMT;
+            records.push_back(std::move(r));
             return {};
         }
         const int e = errno;
-        ::unlinkat(t->info.get(), rec_name.c_str(), 0);
+        drop_reserved(m);
         switch (e) {
         case EEXIST:
-        case ENOTEMPTY: continue;   // taken in files/ meanwhile: the next name
+        case ENOTEMPTY: break;   // taken in files/ meanwhile: the next name
         case EXDEV: return fail_with(MSG_NO_TRASH, TrashFail::NoTrash);
         case EACCES:
         case EPERM: return fail_with(MSG_PERMISSION);
         case EROFS: return fail_with(MSG_READ_ONLY);
         default: return fail_errno(e);
         }
+        if (TrashOutcome o = reserve_record(m); !o.message.empty()) return o;
+        if (!make_durable(*m.t, {&m})) {
+            drop_reserved(m);
+            return fail_with(MSG_RECORD, TrashFail::NoTrash);
+        }
     }
-    return fail_with(MSG_TOO_MANY, TrashFail::NoTrash);
 }
 
 // After an item under a trash's files/ went for good, its record goes too.
@@ -749,17 +793,26 @@ std::vector<std::string> names_in(int dir_fd) {
     return out;
 }
 
-TrashUsage usage_of(TrashDir& t) {
-    TrashUsage u;
-    for (int part : {t.files.get(), t.info.get()}) {
-        for (const std::string& n : names_in(part)) {
-            const safe_fs::Usage got = safe_fs::tree_usage(part, n);
-            u.bytes += got.bytes;
-            if (part == t.files.get()) ++u.items;
-        }
+// Adds the trash `t` to one measurement of several trashes: its size counts what emptying them
+// would give back (a file with several links once, and not at all while a link outside keeps it),
+// and its items whose record is missing or damaged are counted as of unknown origin.
+void measure_into(TrashDir& t, safe_fs::UsageMeter& meter, TrashUsage& u) {
+    for (const std::string& n : names_in(t.files.get())) {
+        meter.add(t.files.get(), n);
+        ++u.items;
+        if (trash_record_path(read_record(t.info.get(), n + ".trashinfo")).empty()) ++u.unknown_origin;
     }
+    for (const std::string& n : names_in(t.info.get())) meter.add(t.info.get(), n);
     Identity sizes;   // the cache of folder sizes some trash implementations keep
-    if (safe_fs::identify(t.dir.get(), "directorysizes", sizes) && S_ISREG(sizes.mode)) u.bytes += sizes.allocated;
+    if (safe_fs::identify(t.dir.get(), "directorysizes", sizes) && S_ISREG(sizes.mode))
+        meter.count(sizes.dev, sizes.ino, sizes.mode, sizes.nlink, sizes.allocated);
+}
+
+TrashUsage usage_of(const std::vector<std::unique_ptr<TrashDir>>& trashes) {
+    TrashUsage u;
+    safe_fs::UsageMeter meter;
+    for (const auto& t : trashes) measure_into(*t, meter, u);
+    u.bytes = meter.freeable_bytes();
     return u;
 }
 
@@ -774,18 +827,67 @@ std::vector<std::string> unique_in_order(const std::vector<std::string>& in) {
 
 }  // namespace
 
+std::string trash_record_path(const std::string& text) {
+    bool in_group = false, seen_group = false;
+    for (std::string line : su::lines_of(text)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '[') {
+            // Only the first group's keys count, and only when it is the record's own group.
+            if (seen_group) break;
+            seen_group = true;
+            in_group = line == "[Trash Info]";
+            if (!in_group) break;
+            continue;
+        }
+        if (!in_group || !su::starts_with(line, "Path=")) continue;
+        std::string path = url_decode(line.substr(5));
+        if (path.empty() || path.find('\0') != std::string::npos) return {};
+        return path;
+    }
+    return {};
+}
+
 bool lies_in_trash(const std::string& path) { return !trash_folder_of(to_scan_path(path), false).empty(); }
 
 TrashResult move_to_trash(const std::vector<std::string>& paths) {
+    // Items go in chunks: every record of a chunk is written and made durable, then the chunk's
+    // items move. A chunk bounds the descriptors held at once (two per item).
+    constexpr std::size_t CHUNK = 256;
     TrashResult r;
     TrashCache cache;
-    for (const auto& p : paths) {
-        TrashOutcome o = trash_one(p, cache, r.records);
+    std::vector<TrashOutcome> outcomes(paths.size());
+    std::vector<std::vector<TrashRecord>> recorded(paths.size());
+    for (std::size_t from = 0; from < paths.size(); from += CHUNK) {
+        const std::size_t to = std::min(paths.size(), from + CHUNK);
+        std::vector<PendingMove> moves(to - from);
+        std::map<TrashDir*, std::vector<PendingMove*>> by_trash;
+        for (std::size_t i = from; i < to; ++i) {
+            PendingMove& m = moves[i - from];
+            outcomes[i] = prepare_move(paths[i], cache, m);
+            if (m.t) by_trash[m.t].push_back(&m);
+        }
+        for (auto& [t, group] : by_trash) {
+            if (make_durable(*t, group)) continue;
+            for (PendingMove* m : group) {
+                drop_reserved(*m);
+                m->t = nullptr;
+                outcomes[from + static_cast<std::size_t>(m - moves.data())] = fail_with(MSG_RECORD, TrashFail::NoTrash);
+            }
+        }
+        for (std::size_t i = from; i < to; ++i)
+            if (moves[i - from].t) outcomes[i] = finish_move(moves[i - from], recorded[i]);
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string& p = paths[i];
+        const TrashOutcome& o = outcomes[i];
+        for (TrashRecord& rec : recorded[i]) r.records.push_back(std::move(rec));
         if (o.message.empty()) {
             r.trashed.push_back(p);
             continue;
         }
         ++r.failed_count;
+        r.failures.emplace_back(p, o.message);
         if (o.kind == TrashFail::NoTrash) r.no_trash_available.push_back(p);
         if (r.error.empty()) {
             r.error = o.message;
@@ -797,40 +899,66 @@ TrashResult move_to_trash(const std::vector<std::string>& paths) {
 
 TrashResult delete_permanently(const std::vector<std::string>& paths) {
     TrashResult r;
-    auto fail = [&](const char* msg) {
+    auto fail = [&](const std::string& path, const std::string& message) {
         ++r.failed_count;
-        if (r.error.empty() && msg) {
-            r.error = tr(msg);
-            // Every path ends either trashed or failed, in input order: this failure is the next one.
-            r.error_path = paths[r.trashed.size() + (std::size_t)r.failed_count - 1];
+        r.failures.emplace_back(path, message);
+        if (r.error.empty() && !message.empty()) {
+            r.error = message;
+            r.error_path = path;
         }
+    };
+    auto gone = [&](const std::string& path) {
+        r.trashed.push_back(path);
+        r.already_gone.push_back(path);
     };
     for (const auto& p : paths) {
         if (const char* why = deletion_guard::reason_key(p)) {
-            fail(why);
+            fail(p, tr(why));
             continue;
         }
         if (!is_writable_location(p)) {
-            fail(MSG_READ_ONLY);
+            fail(p, tr(MSG_READ_ONLY));
             continue;
         }
         Place pl = open_place(p);
         if (!pl.parent.ok()) {
-            fail(pl.error == EINVAL ? nullptr : place_message(pl.error));
+            // A folder on the way that is no longer there took the item with it.
+            if (pl.error == ENOENT) gone(p);
+            else fail(p, pl.error == EINVAL ? std::string() : tr(place_message(pl.error)));
+            continue;
+        }
+        Identity item;
+        if (!safe_fs::identify(pl.parent.get(), pl.name.c_str(), item)) {
+            if (errno == ENOENT) gone(p);
+            else fail(p, std::strerror(errno));
             continue;
         }
         // Judged again where the item really is now, through the folder actually reached.
         if (const char* why = deletion_guard::classify_at(pl.parent.get(), pl.name)) {
-            fail(why);
+            fail(p, tr(why));
             continue;
         }
         const safe_fs::RemoveOutcome o = safe_fs::remove_tree(pl.parent.get(), pl.name);
         if (o.removed) {
             r.trashed.push_back(p);
             drop_record_of_removed(p, pl);
-        } else {
-            fail(o.mount_inside ? MSG_MOUNT_INSIDE : MSG_NOT_MOVED);
+            continue;
         }
+        const std::string why = o.mount_inside ? tr(MSG_MOUNT_INSIDE)
+                                : o.error != 0 ? std::string(std::strerror(o.error))
+                                               : tr(MSG_NOT_REMOVED);
+        if (o.removed_entries == 0 || o.mount_inside) {
+            fail(p, o.mount_inside ? why : tr(MSG_NOT_MOVED) + std::string(": ") + why);
+            if (o.removed_entries > 0) r.partly_removed.push_back(p);
+            continue;
+        }
+        // Part of it went: what is left below it is measured, so that the report can say what
+        // stays.
+        const safe_fs::Usage left = safe_fs::tree_usage(pl.parent.get(), pl.name);
+        const std::int64_t below = std::max<std::int64_t>(0, left.entries - 1);
+        r.partly_removed.push_back(p);
+        fail(p, I18n::instance().trn("Partly removed: %s item (%s) is left: %s|Partly removed: %s items (%s) are left: %s",
+                                     below, fmt::count(below).c_str(), fmt::bytes(left.bytes).c_str(), why.c_str()));
     }
     return r;
 }
@@ -851,8 +979,23 @@ RestoreResult restore_from_trash(const std::vector<TrashRecord>& records) {
         TrashDir* t = it->second.get();
         const std::string rec_name = rec.name + ".trashinfo";
         Identity item;
-        if (!t || !valid_entry_name(rec.name) || !safe_fs::identify(t->files.get(), rec.name.c_str(), item) ||
-            record_path(read_record(t->info.get(), rec_name)) != rec.original) {
+        if (!t || !valid_entry_name(rec.name) || !safe_fs::identify(t->files.get(), rec.name.c_str(), item)) {
+            keep(MSG_RECORD_MISMATCH);
+            continue;
+        }
+        // What lies in files/ under the name must be the very item the job moved: something put
+        // there since (a link planted in its place) is never "restored".
+        if (rec.ino != 0 && (item.dev != rec.dev || item.ino != rec.ino || (item.mode & S_IFMT) != rec.kind)) {
+            keep(MSG_RECORD_MISMATCH);
+            continue;
+        }
+        const std::string text = read_record(t->info.get(), rec_name);
+        const std::string recorded = record_path(text);
+        if (recorded.empty()) {
+            keep(MSG_RECORD_DAMAGED);
+            continue;
+        }
+        if (recorded != rec.original) {
             keep(MSG_RECORD_MISMATCH);
             continue;
         }
@@ -891,27 +1034,25 @@ RestoreResult restore_from_trash(const std::vector<TrashRecord>& records) {
 }
 
 TrashUsage trash_size(const std::vector<std::string>& trash_dirs) {
-    TrashUsage total;
-    for (const std::string& p : unique_in_order(trash_dirs)) {
-        std::unique_ptr<TrashDir> t = open_named_trash(p);
-        if (!t) continue;
-        const TrashUsage u = usage_of(*t);
-        total.bytes += u.bytes;
-        total.items += u.items;
-    }
-    return total;
+    std::vector<std::unique_ptr<TrashDir>> trashes;
+    for (const std::string& p : unique_in_order(trash_dirs))
+        if (std::unique_ptr<TrashDir> t = open_named_trash(p)) trashes.push_back(std::move(t));
+    return usage_of(trashes);
 }
 
 EmptyResult empty_trash(const std::vector<std::string>& trash_dirs) {
     EmptyResult r;
     Failures f;
+    std::vector<std::unique_ptr<TrashDir>> trashes;
     for (const std::string& p : unique_in_order(trash_dirs)) {
         std::unique_ptr<TrashDir> t = open_named_trash(p);
-        if (!t) {
-            f.add(tr(MSG_NOT_A_TRASH));
-            continue;
-        }
-        const std::int64_t before = usage_of(*t).bytes;
+        if (t) trashes.push_back(std::move(t));
+        else f.add(tr(MSG_NOT_A_TRASH));
+    }
+    // Measured before and after as one, so that "freed" is what the volumes gained: a file linked
+    // from several trashes is counted once, one kept by a link elsewhere not at all.
+    const std::int64_t before = usage_of(trashes).bytes;
+    for (const auto& t : trashes) {
         for (const std::string& n : names_in(t->files.get())) {
             const safe_fs::RemoveOutcome o = safe_fs::remove_tree(t->files.get(), n);
             if (!o.removed) {
@@ -931,8 +1072,8 @@ EmptyResult empty_trash(const std::vector<std::string>& trash_dirs) {
             if (!o.removed) f.add(tr(MSG_NOT_REMOVED));
         }
         ::unlinkat(t->dir.get(), "directorysizes", 0);
-        r.freed += before - usage_of(*t).bytes;
     }
+    r.freed = before - usage_of(trashes).bytes;
     r.failed_count = f.count;
     r.error = f.first;
     return r;
@@ -958,12 +1099,13 @@ std::string compress_folder(const std::string& folder, const std::function<void(
     if (!pl.parent.ok() || !safe_fs::identify(pl.parent.get(), pl.name.c_str(), item) || !S_ISDIR(item.mode))
         return {};
     // The archive is made here as a new file that is no link, and tar only ever writes to this
-    // descriptor: nothing planted at the name can receive the data.
+    // descriptor: nothing planted at the name can receive the data. It holds a copy of a folder
+    // that may be private: it is the owner's alone, whatever the umask.
     std::string archive_name = name + ".tar.gz";
     Fd archive;
     for (int counter = 2;; ++counter) {
         archive = Fd(::openat(pl.parent.get(), archive_name.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (archive.ok()) break;
         if (errno != EEXIST || counter >= 1000) return {};
         archive_name = name + " (" + std::to_string(counter) + ").tar.gz";

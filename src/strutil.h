@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace su {
 
@@ -35,5 +36,8 @@ std::string absolute_path(const std::string& cwd, const std::string& path);
 // `s` as one word for a POSIX shell: as it is when it holds only characters no shell treats
 // specially, otherwise in single quotes (a quote inside written '\'').
 std::string shell_quote(const std::string& s);
+// The lines of `text`, split at each line feed (which is dropped); a last line without one counts,
+// an empty text has none.
+std::vector<std::string> lines_of(const std::string& text);
 
 }  // namespace su

@@ -53,12 +53,17 @@ WindowGeometry WindowManager::load() const {
         if (::lstat(geometry_path().c_str(), &st) != 0) return g;
         text.clear();
     }
-    g.width = scan_int(text, "width", DEFAULT_WIDTH);
-    g.height = scan_int(text, "height", DEFAULT_HEIGHT);
+    return geometry_from_text(text);
+}
+
+WindowGeometry geometry_from_text(const std::string& text) {
+    WindowGeometry g;
+    g.width = scan_int(text, "width", WindowManager::DEFAULT_WIDTH);
+    g.height = scan_int(text, "height", WindowManager::DEFAULT_HEIGHT);
     // Only the exact form this program writes counts as maximised.
     g.maximized = text.find("\"maximized\": true") != std::string::npos;
-    if (g.width < MIN_WIDTH) g.width = DEFAULT_WIDTH;
-    if (g.height < MIN_HEIGHT) g.height = DEFAULT_HEIGHT;
+    if (g.width < WindowManager::MIN_WIDTH) g.width = WindowManager::DEFAULT_WIDTH;
+    if (g.height < WindowManager::MIN_HEIGHT) g.height = WindowManager::DEFAULT_HEIGHT;
     g.valid = true;
     return g;
 }

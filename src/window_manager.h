@@ -8,6 +8,11 @@ struct WindowGeometry {
     bool valid = false;   // a geometry file was found and read
 };
 
+#include <string>
+
+// The geometry a geometry file's text gives (sizes below the minimum read as the defaults).
+WindowGeometry geometry_from_text(const std::string& text);
+
 class WindowManager {
 public:
     static constexpr int MIN_WIDTH = 720;

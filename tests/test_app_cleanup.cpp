@@ -528,11 +528,44 @@ TEST_F(Workflow, PermanentDeletionOfAPathWhoseParentIsGone) {
     m_app.delete_no_trash_items();
     EXPECT_TRUE(m_app.m_deleting);
     ASSERT_TRUE(finish_job(m_app));
-    EXPECT_EQ(m_app.m_delete_error, "\u201cx.txt\u201d could not be deleted: Permission denied.");
-    EXPECT_EQ(m_app.m_dialog_title, "Delete error");
-    expect_buttons(m_app, {{602, "OK", false, true}});
+    // Its folder is gone, and so is the item: nothing failed.
+    EXPECT_EQ(m_app.m_delete_error, "");
+    EXPECT_EQ(m_app.m_dialog_title, "");
     std::lock_guard<std::mutex> lock(m_app.m_result_mutex);
     EXPECT_TRUE(m_app.m_no_trash.empty());
+}
+
+TEST_F(Workflow, APartlyDoneDeletionSaysWhatIsLeftAndTheTreeShowsIt) {
+    // A file that stays: immutable for root (chattr +i), in a read-only folder for anyone else.
+    const std::string stuck = m_tree.file("docs/stuck/s.txt", 10);
+    const bool root = testenv::is_root();
+    if (root && testenv::run({"chattr", "+i", stuck}).status != 0)
+        GTEST_SKIP() << "needs chattr +i on the test folder's file system to make a file root cannot remove";
+    if (!root) ::chmod(m_tree.path("docs/stuck").c_str(), 0555);
+    {
+        std::lock_guard<std::mutex> lock(m_app.m_result_mutex);
+        m_app.m_no_trash = {m_docs->path(), m_tree.path("gone/x.txt")};
+    }
+    m_app.delete_no_trash_items();
+    const bool finished = finish_job(m_app);
+    if (root) testenv::run({"chattr", "-i", stuck});
+    else ::chmod(m_tree.path("docs/stuck").c_str(), 0755);
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(exists_l(stuck));
+    EXPECT_FALSE(exists_l(m_tree.path("docs/a.txt")));
+    const std::string why = root ? "Operation not permitted" : "Permission denied";
+    EXPECT_EQ(m_app.m_delete_error.rfind("\u201cdocs\u201d could not be deleted: Partly removed: 2 items (", 0), 0u)
+        << m_app.m_delete_error;
+    EXPECT_NE(m_app.m_delete_error.find(") are left: " + why), std::string::npos) << m_app.m_delete_error;
+    EXPECT_EQ(m_app.m_dialog_title, "Delete error");
+    EXPECT_NE(m_app.m_dialog_message.find("\u201cx.txt\u201d was already gone."), std::string::npos) << m_app.m_dialog_message;
+    // The folder stays in the tree with what is really left in it.
+    const FileNodePtr docs = tree_update::find(m_app.m_root, m_docs->path());
+    ASSERT_NE(docs, nullptr);
+    ASSERT_EQ(docs->children.size(), 1u);
+    EXPECT_EQ(docs->children[0]->name, "stuck");
+    EXPECT_EQ(docs->file_count, 1);
+    EXPECT_EQ(docs->id, m_docs->id);
 }
 
 TEST_F(Workflow, ProtectedAndRepairedItemsAreDroppedBeforeTrashing) {

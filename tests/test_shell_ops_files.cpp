@@ -443,26 +443,37 @@ TEST(DeletePermanently, GoneParentsAndVanishedItems) {
         const char* error;
     };
     const Case cases[] = {
-        {tree.path("gone/x.txt"), false, "Permission denied"},   // the parent cannot be opened
-        {tree.path("vanished.txt"), true, ""},                   // already gone counts as removed
+        {tree.path("gone/x.txt"), true, ""},     // its folder is gone: so is the item
+        {tree.path("vanished.txt"), true, ""},   // already gone counts as removed
         {link, true, ""},
         {file, true, ""},
     };
     for (const Case& c : cases) {
+        const bool was_there = exists_l(c.path);
         shell_ops::TrashResult r = shell_ops::delete_permanently({c.path});
         EXPECT_EQ(r.trashed.size(), c.removed ? 1u : 0u) << c.path;
+        EXPECT_EQ(r.already_gone.size(), was_there ? 0u : 1u) << c.path;
         EXPECT_EQ(r.failed_count, c.removed ? 0 : 1) << c.path;
         EXPECT_EQ(r.error, c.error) << c.path;
         EXPECT_EQ(r.error_path, c.removed ? "" : c.path) << c.path;
         EXPECT_FALSE(exists_l(c.path));
     }
-    // In a batch the message and its item stay paired: the first failure after a success.
+    // In a batch the message and its item stay paired: the first failure after a success; items
+    // whose folder went are reported as gone, not as failures.
     const std::string kept = tree.file("kept.txt", 10);
-    shell_ops::TrashResult r =
-        shell_ops::delete_permanently({kept, tree.path("gone/a.txt"), tree.path("gone/b.txt")});
-    EXPECT_EQ(r.failed_count, 2);
-    EXPECT_EQ(r.error, "Permission denied");
-    EXPECT_EQ(r.error_path, tree.path("gone/a.txt"));
+    tree.file("locked/inner/f.txt", 1);
+    ::chmod(tree.path("locked/inner").c_str(), 0);
+    const bool can_enter_anyway = testenv::is_root();
+    shell_ops::TrashResult r = shell_ops::delete_permanently(
+        {kept, tree.path("gone/a.txt"), tree.path("locked/inner/f.txt"), tree.path("gone/b.txt")});
+    ::chmod(tree.path("locked/inner").c_str(), 0755);
+    EXPECT_EQ(r.already_gone, (std::vector<std::string>{tree.path("gone/a.txt"), tree.path("gone/b.txt")}));
+    if (!can_enter_anyway) {
+        EXPECT_EQ(r.failed_count, 1);
+        EXPECT_EQ(r.error, "Permission denied");
+        EXPECT_EQ(r.error_path, tree.path("locked/inner/f.txt"));
+        EXPECT_EQ(r.failures.size(), 1u);
+    }
 }
 
 TEST(DeletePermanently, AnUndeletableFileKeepsItsFolder) {
@@ -487,7 +498,10 @@ TEST(DeletePermanently, DISABLED_UndeletableChild) {
     shell_ops::TrashResult r = shell_ops::delete_permanently({d + "/box"});
     EXPECT_TRUE(r.trashed.empty());
     EXPECT_EQ(r.failed_count, 1);
-    EXPECT_EQ(r.error, "The item could not be moved");
+    // Most of it went: the report says so, and what is left (the read-only folder and its file).
+    EXPECT_EQ(r.partly_removed, std::vector<std::string>{d + "/box"});
+    EXPECT_EQ(r.error.rfind("Partly removed: 2 items (", 0), 0u) << r.error;
+    EXPECT_TRUE(r.error.ends_with(") are left: Permission denied")) << r.error;
     EXPECT_TRUE(exists_l(d + "/box/ro/stuck.txt"));
     for (const char* gone : {"/box/a.txt", "/box/b.txt", "/box/sub"}) EXPECT_FALSE(exists_l(d + gone)) << gone;
 }
@@ -1190,7 +1204,31 @@ protected:
         for (const auto& [name, path] : records_of(home_trash()))
             EXPECT_TRUE(exists_l(home_trash() + "/files/" + name)) << "record without its item: " << name;
     }
-    std::mt19937 m_rng{20260521};
+    // Every record in the trash says where its item came from: none was left empty or cut short.
+    void expect_no_damaged_record() {
+        if (!exists_l(home_trash() + "/info")) return;
+        for (const auto& name : entries_of(home_trash() + "/info")) {
+            const std::string text = read_file(home_trash() + "/info/" + name);
+            EXPECT_NE(shell_ops::trash_record_path(text), "") << name << ": \"" << text << "\"";
+        }
+    }
+    // The kill moments come from a seed that is logged, so that a failing run can be repeated
+    // with KELVORA_FAULT_SEED.
+    static std::uint32_t seed() {
+        static const std::uint32_t s = [] {
+            const char* given = std::getenv("KELVORA_FAULT_SEED");
+            const std::uint32_t v = given && *given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+                                                    : std::random_device{}();
+            std::printf("fault injection seed: %u (repeat with KELVORA_FAULT_SEED=%u)\n", v, v);
+            return v;
+        }();
+        return s;
+    }
+    void SetUp() override {
+        TrashTest::SetUp();
+        RecordProperty("seed", std::to_string(seed()));
+    }
+    std::mt19937 m_rng{seed()};
 };
 
 TEST_F(FaultInjection, TrashKilledAtRandomMomentsLosesNothing) {
@@ -1252,6 +1290,7 @@ TEST_F(FaultInjection, RestoreKilledAtRandomMomentsLosesNothing) {
         ASSERT_EQ(t.failed_count, 0) << t.error;
         killed += run_and_kill([&] { shell_ops::restore_from_trash(t.records); }, full, m_rng) ? 1 : 0;
         expect_each_file_accounted_for(files);
+        expect_no_damaged_record();
         expect_bystanders(n);
         // Undone again by the next run: everything that was still in the trash comes back.
         shell_ops::RestoreResult r = shell_ops::restore_from_trash(t.records);
@@ -1261,6 +1300,56 @@ TEST_F(FaultInjection, RestoreKilledAtRandomMomentsLosesNothing) {
     }
     EXPECT_GE(killed, FAULT_KILLS);
     expect_no_orphan_records_after_tidy();
+}
+
+TEST_F(FaultInjection, EmptyTrashKilledAtRandomMomentsLosesNothingElse) {
+    // Each round fills the trash with a thousand items and their records the way a trash job
+    // leaves them (files and folders), then empties it and is killed on the way.
+    constexpr int count = 1000;
+    const std::string files = home_trash() + "/files/", info = home_trash() + "/info/";
+    auto fill = [&] {
+        fs::create_directories(files);
+        fs::create_directories(info);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "f" + std::to_string(i);
+            if (i % 10 == 0) {
+                fs::create_directories(files + name + "/inner");
+                write_file(files + name + "/inner/x", content_of(i));
+            } else {
+                write_file(files + name, content_of(i));
+            }
+            write_file(info + name + ".trashinfo", "[Trash Info]\nPath=/home/ann/" + name + "\nDeletionDate=2026-01-01T00:00:00\n");
+        }
+    };
+    m_tree.file("bystander.txt", 100, 'b');
+    fill();
+    const std::int64_t full = time_us([&] { shell_ops::empty_trash({home_trash()}); });
+    int killed = 0;
+    for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
+        SCOPED_TRACE(n);
+        fill();
+        killed += run_and_kill([&] { shell_ops::empty_trash({home_trash()}); }, full, m_rng) ? 1 : 0;
+        // What is still in the trash is whole (a folder may have lost part of its contents) and
+        // still has its sound record.
+        const auto recs = records_of(home_trash());
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "f" + std::to_string(i);
+            if (!exists_l(files + name)) continue;
+            if (i % 10 != 0) {
+                EXPECT_EQ(read_file(files + name), content_of(i)) << name;
+            }
+            EXPECT_EQ(recs.count(name), 1u) << name;
+        }
+        expect_no_damaged_record();
+        EXPECT_EQ(read_file(m_tree.path("bystander.txt")), std::string(100, 'b'));
+        // The next run finishes the job.
+        const shell_ops::EmptyResult e = shell_ops::empty_trash({home_trash()});
+        EXPECT_EQ(e.failed_count, 0) << e.error;
+        EXPECT_EQ(entries_of(files), std::vector<std::string>{});
+        EXPECT_EQ(entries_of(info), std::vector<std::string>{});
+    }
+    EXPECT_GE(killed, FAULT_KILLS);
+    RecordProperty("kills", killed);
 }
 
 }  // namespace
