@@ -3,11 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +21,76 @@
 #include "strutil.h"
 
 namespace group_listing {
+namespace {
+
+struct Dirent64 {
+    std::uint64_t d_ino;
+    std::int64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[1];
+};
+
+// A wide folder's entries are examined by several threads, each a run of this many at least.
+constexpr std::size_t RUN = 4096;
+
+// What one thread found in its run of the folder's entries, in reading order.
+struct Part {
+    std::vector<FileNodePtr> files;
+    std::vector<std::pair<std::size_t, scanner::FileId>> linked;   // index in `files`, id (several links)
+    int error = 0;   // EACCES: listed but not searchable
+};
+
+// The shared inputs of every run.
+struct Reading {
+    int fd;
+    const FileNode& folder;
+    const FileNode& group;
+    const std::unordered_set<std::string_view>& own;
+    const junk::Trail& trail;
+};
+
+void examine(const Reading& in, const std::vector<const char*>& names, std::size_t from, std::size_t to, Part& out) {
+    for (std::size_t i = from; i < to; ++i) {
+        const char* nm = names[i];
+        struct statx sx;
+        if (::statx(in.fd, nm, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT,
+                    STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_BLOCKS | STATX_MTIME | STATX_CTIME,
+                    &sx) != 0) {
+            if (errno == EACCES) {   // listed but not searchable: its files' sizes are unknown
+                out.error = EACCES;
+                return;
+            }
+            continue;   // gone meanwhile
+        }
+        if (S_ISDIR(sx.stx_mode)) continue;
+        const std::int64_t size = static_cast<std::int64_t>(sx.stx_blocks) * 512;
+        if (size <= 0 || size >= scanner::COLLAPSE_THRESHOLD) continue;
+        const std::string_view raw(nm);
+        const bool valid = su::is_valid_utf8(raw);
+        std::string name = valid ? std::string(raw) : su::sanitize_utf8(std::string(raw));
+        if (in.own.count(name)) continue;
+
+        auto f = std::make_shared<FileNode>();
+        f->category = scanner::file_category(name, sx.stx_mode);
+        f->is_junk = junk::is_junk(in.trail, name);
+        f->place = make_place(in.folder.place, name);
+        f->name = std::move(name);
+        f->size = size;
+        f->file_count = 1;
+        f->modified = sx.stx_mtime.tv_sec;
+        f->created = sx.stx_ctime.tv_sec;
+        f->is_readonly = in.group.is_readonly;
+        f->path_repaired = in.folder.path_repaired || !valid;
+        f->seal();
+        if (sx.stx_nlink > 1)
+            out.linked.emplace_back(out.files.size(),
+                                    scanner::FileId{makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino});
+        out.files.push_back(std::move(f));
+    }
+}
+
+}  // namespace
 
 Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_links, bool follow_link) {
     Listing out;
@@ -29,11 +103,30 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
     }
     struct stat dir_st;
     const std::int64_t folder_mtime = ::fstat(fd, &dir_st) == 0 ? static_cast<std::int64_t>(dir_st.st_mtime) : 0;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        out.error = errno;
-        ::close(fd);
-        return out;
+
+    // The whole folder is read first (as the scanner reads one), then its entries are examined.
+    std::vector<char> dents;
+    std::size_t used = 0;
+    for (;;) {
+        if (dents.size() < used + 65536) dents.resize(std::max(dents.size() * 2, used + 65536));
+        const long n = ::syscall(SYS_getdents64, fd, dents.data() + used, dents.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.error = errno;
+            ::close(fd);
+            return out;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    std::vector<const char*> names;
+    for (std::size_t at = 0; at < used;) {
+        const auto* d = reinterpret_cast<const Dirent64*>(dents.data() + at);
+        at += d->d_reclen;
+        const char* nm = d->d_name;
+        if (nm[0] == '.' && (nm[1] == 0 || (nm[1] == '.' && nm[2] == 0))) continue;
+        if (d->d_type == DT_DIR) continue;
+        names.push_back(nm);
     }
 
     // Names that stand on their own in the folder: they are not the group's.
@@ -41,55 +134,50 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
     own.reserve(folder.children.size());
     for (const FileNodePtr& c : folder.children)
         if (!c->is_aggregate) own.insert(c->name);
-
-    std::unordered_set<scanner::FileId, scanner::FileIdHash> linked;
-    std::vector<FileNodePtr> files;
     const junk::Trail trail = junk::trail_of(path);
-    bool repaired_any = false;
-    errno = 0;
-    while (const dirent* d = ::readdir(dir)) {
-        const char* nm = d->d_name;
-        if (nm[0] == '.' && (nm[1] == 0 || (nm[1] == '.' && nm[2] == 0))) continue;
-        struct stat st;
-        if (::fstatat(::dirfd(dir), nm, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
-            if (errno == EACCES) {   // listed but not searchable: its files' sizes are unknown
-                out.error = EACCES;
-                ::closedir(dir);
-                return out;
-            }
-            errno = 0;
-            continue;   // gone meanwhile
-        }
-        if (S_ISDIR(st.st_mode)) continue;
-        const std::int64_t size = static_cast<std::int64_t>(st.st_blocks) * 512;
-        if (size <= 0 || size >= scanner::COLLAPSE_THRESHOLD) continue;
-        const std::string raw = nm;
-        const bool valid = su::is_valid_utf8(raw);
-        std::string name = valid ? raw : su::sanitize_utf8(raw);
-        if (own.count(name)) continue;
-        if (dedupe_hard_links && st.st_nlink > 1 && !linked.insert(scanner::FileId{st.st_dev, st.st_ino}).second) continue;
+    const Reading in{fd, folder, group, own, trail};
 
-        auto f = std::make_shared<FileNode>();
-        f->category = scanner::file_category(name, st.st_mode);
-        f->is_junk = junk::is_junk(trail, name);
-        f->place = make_place(folder.place, name);
-        f->name = std::move(name);
-        f->size = size;
-        f->file_count = 1;
-        f->modified = st.st_mtime;
-        f->created = st.st_ctime;
-        f->is_readonly = group.is_readonly;
-        f->path_repaired = folder.path_repaired || !valid;
-        repaired_any = repaired_any || f->path_repaired;
-        f->seal();
-        files.push_back(std::move(f));
-        errno = 0;
+    // A folder of a hundred thousand files took as long to list as to scan on one thread; its
+    // runs are examined by as many threads as the scan uses.
+    const std::size_t threads =
+        std::clamp<std::size_t>(names.size() / RUN, 1, static_cast<std::size_t>(scanner::worker_count()));
+    std::vector<Part> parts(threads);
+    {
+        std::vector<std::thread> pool;
+        const std::size_t per = (names.size() + threads - 1) / threads;
+        for (std::size_t t = 1; t < threads; ++t)
+            pool.emplace_back([&, t] {
+                examine(in, names, std::min(names.size(), t * per), std::min(names.size(), (t + 1) * per), parts[t]);
+            });
+        examine(in, names, 0, std::min(names.size(), per), parts[0]);
+        for (auto& th : pool) th.join();
     }
-    const int read_error = errno;
-    ::closedir(dir);
-    if (read_error != 0) {
-        out.error = read_error;
-        return out;
+    ::close(fd);
+
+    std::vector<FileNodePtr> files;
+    std::unordered_set<scanner::FileId, scanner::FileIdHash> linked;
+    bool repaired_any = false;
+    std::size_t total = 0;
+    for (const Part& p : parts) {
+        if (p.error != 0) {
+            out.error = p.error;
+            return out;
+        }
+        total += p.files.size();
+    }
+    files.reserve(total);
+    for (Part& p : parts) {
+        // With links counted once, a file met twice in the listing (two names for one inode)
+        // keeps the name read first.
+        std::size_t next_link = 0;
+        for (std::size_t i = 0; i < p.files.size(); ++i) {
+            if (next_link < p.linked.size() && p.linked[next_link].first == i) {
+                const scanner::FileId id = p.linked[next_link++].second;
+                if (dedupe_hard_links && !linked.insert(id).second) continue;
+            }
+            repaired_any = repaired_any || p.files[i]->path_repaired;
+            files.push_back(std::move(p.files[i]));
+        }
     }
     out.listed = true;
     if (files.empty()) return out;

@@ -464,6 +464,7 @@ private:
         std::vector<ScanNode*> chain;
         std::vector<const Leaf*> small;
         std::int64_t bytes = 0, files = 0;   // counted, not yet handed to the progress record
+        std::chrono::steady_clock::time_point told{};   // when they were last handed over
         RawEntry entry;            // walk_formatted: the entry being formatted
     };
 
@@ -948,8 +949,15 @@ void Pool::process(ScanNode& folder, Worker& w) {
         close_fd(folder);
         return;
     }
-    m_progress.advance(folder.place, w.bytes, w.files);
-    w.bytes = w.files = 0;
+    // The progress record hears from a worker at most once a millisecond (the window looks every
+    // 120 ms): through its lock once per folder, the workers of a wide tree's small folders
+    // waited for each other there.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - w.told >= std::chrono::milliseconds(1)) {
+        m_progress.advance(folder.place, w.bytes, w.files);
+        w.bytes = w.files = 0;
+        w.told = now;
+    }
     int fd = open_folder(folder);
     std::size_t used = 0;
     if (fd < 0 || !read_entries(fd, w, used)) {

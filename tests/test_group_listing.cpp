@@ -2,6 +2,7 @@
 // `find` reports there below 256 KiB (sizes on disk), by the scanner's rules, as the folder is now.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +140,53 @@ TEST(GroupListing, HardLinksInTheFolderCountAsTheScanCountsThem) {
         EXPECT_EQ(l.group->file_count, group->file_count);
         EXPECT_EQ(l.group->size, group->size);
         EXPECT_EQ(l.group->file_count, dedupe ? 2 : 3);
+        EXPECT_EQ(d->size, testenv::du_bytes(t.path("d"), !dedupe));
+    }
+}
+
+// A folder wide enough to be examined in runs on several threads is listed whole: every small
+// file find reports, with its size, and the links of one file met in different runs count once
+// (or each, when links are not counted once), as the scan of the folder counts them.
+TEST(GroupListing, AWideFolderIsListedWholeAcrossItsRuns) {
+    constexpr int FILES = 12000, LINKS = 24;
+    TempTree t;
+    t.dir("d");
+    const std::string data(4 * 4096, 'x');
+    for (int i = 0; i < FILES; ++i) {   // written without TempTree::file's fsync, which takes a minute here
+        const int fd = ::open(t.path("d/f" + std::to_string(i) + ".txt").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        const std::size_t n = 1 + static_cast<std::size_t>(i % 4) * 4096;
+        ASSERT_EQ(::write(fd, data.data(), n), static_cast<ssize_t>(n));
+        ::close(fd);
+    }
+    for (int k = 0; k < LINKS; ++k)
+        t.hardlink("d/f" + std::to_string(k * (FILES / LINKS)) + ".txt", "d/link" + std::to_string(k));
+    t.dir("d/sub");
+    const std::map<std::string, std::int64_t> found = find_files(t.path("d"));
+    for (const bool dedupe : {true, false}) {
+        SCOPED_TRACE(dedupe);
+        FileNodePtr root = scan(t.root(), dedupe);
+        FileNodePtr d = child(root, "d");
+        ASSERT_TRUE(d);
+        FileNodePtr group = group_of(d);
+        ASSERT_TRUE(group);
+        const group_listing::Listing l = group_listing::open(*d, *group, dedupe, false);
+        ASSERT_TRUE(l.listed) << l.error;
+        ASSERT_TRUE(l.group);
+        const std::map<std::string, std::int64_t> listed = members(*l.group);
+        EXPECT_EQ(l.group->file_count, group->file_count);
+        EXPECT_EQ(l.group->size, group->size);
+        EXPECT_EQ(static_cast<int>(listed.size()), dedupe ? FILES : FILES + LINKS);
+        for (const auto& [name, size] : listed) {
+            const auto it = found.find(name);
+            ASSERT_NE(it, found.end()) << name;
+            EXPECT_EQ(size, it->second) << name;
+        }
+        for (int k = 0; k < LINKS; ++k) {
+            const int names = static_cast<int>(listed.count("f" + std::to_string(k * (FILES / LINKS)) + ".txt") +
+                                               listed.count("link" + std::to_string(k)));
+            EXPECT_EQ(names, dedupe ? 1 : 2) << k;
+        }
         EXPECT_EQ(d->size, testenv::du_bytes(t.path("d"), !dedupe));
     }
 }
