@@ -72,7 +72,7 @@ TEST_F(ExcludePatterns, CasesAsDuReadsThem) {
         {"?", "/r", {}, "é", true},                    // one character, not one byte
         {"caf?", "/r", {}, "café", true},
         {"??", "/r", {}, "é", true},                   // ... and two bytes too, as glibc answers
-        {"???", "/r", {}, "é", false},
+        {"???", "/rr", {}, "é", false},
         {"*", "/r", {}, "anything", true},
         {"r", "/r", {"s"}, "t", false},                // a folder above is not the entry
         {"**", "/r", {}, "x", true},
