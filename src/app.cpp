@@ -253,6 +253,8 @@ int App::run(int argc, char** argv) {
     const command_line::Arguments args = command_line::parse(argc, argv);
     // Options for this run only: the stored settings stay as they are.
     m_run_one_filesystem = args.has("--one-file-system");
+    std::string excludes_error;   // refused before the window was made (command_line::run_without_window)
+    command_line::run_excludes(args, m_run_excludes, excludes_error);
     if (args.has("--si")) fmt::set_units(fmt::Units::Si);
     const std::string* saved = args.value("--file");
     if (saved && !saved->empty()) {
@@ -264,6 +266,9 @@ int App::run(int argc, char** argv) {
         if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
         else start_scan(path);
     }
+    // A file manager passes every folder dropped on the launcher (%F); one is shown.
+    if (!args.operands.empty() && !(saved && !saved->empty()))
+        m_unscanned_operands = static_cast<std::int32_t>(args.operands.size() - 1);
     debug_log::line("main loop starts");
     gtk_main();
     debug_log::line("main loop ended");

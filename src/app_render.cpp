@@ -607,7 +607,7 @@ void App::compute_layout() {
         top += BANNER_H;
     }
     m_r_denied = RectF{};
-    if (m_denied_folders > 0 || m_skipped_folders > 0) {
+    if (m_denied_folders > 0 || m_skipped_folders > 0 || m_excluded_entries > 0 || m_unscanned_operands > 0) {
         m_r_denied = rect(0, top, w, BANNER_H);
         top += BANNER_H;
     }
@@ -929,7 +929,8 @@ void App::draw_path_bar() {
 // Banners
 
 // One counted text per cause, joined by " · ": folders that could not be read, then the folders
-// skipped by rule, reason by reason.
+// skipped by rule, reason by reason, the entries the exclude patterns left out and the folders
+// given on the command line that were not scanned.
 std::string App::denied_banner_text() const {
     struct Cause {
         SkipReason reason;   // None: the unreadable folders
@@ -952,6 +953,13 @@ std::string App::denied_banner_text() const {
         if (!text.empty()) text += " \u00B7 ";
         text += i18n.trn(c.key, n, fmt::count(n).c_str());
     }
+    auto add = [&](const char* key, std::int64_t n) {
+        if (n <= 0) return;
+        if (!text.empty()) text += " \u00B7 ";
+        text += i18n.trn(key, n, fmt::count(n).c_str());
+    };
+    add("%s entry excluded by pattern|%s entries excluded by pattern", m_excluded_entries);
+    add("%s other folder given was not scanned|%s other folders given were not scanned", m_unscanned_operands);
     if (running_in_snap() && !hostfs_available()) {
         text += " \u2014 ";
         text += tr("System folders are not visible in this sandbox.");

@@ -29,11 +29,11 @@ struct Point {
     double x, y;
 };
 
-// The values a setting's control offers: its choices' places, the languages (-1: "auto"), or the
-// one switch.
+// The values a setting's control offers: its choices' places, the languages (-1: "auto"), the
+// one switch or the one Edit button of a list.
 std::vector<int> values_of(const Spec& spec) {
     std::vector<int> out;
-    if (spec.type == Type::Flag) return {0};
+    if (spec.type == Type::Flag || spec.type == Type::List) return {0};
     if (spec.type == Type::Choice) {
         for (std::size_t i = 0; i < spec.choices.size(); ++i) out.push_back((int)i);
         return out;
@@ -82,12 +82,14 @@ TEST_F(AppSettings, EveryPanelSettingHasAControlPerValueThatChangesOnlyIt) {
             const a11y::Model model = a11y::describe(app);
             bool named = false;
             for (const a11y::Element& e : model.elements)
-                if (e.act == act && e.index == index) named = e.name == label && e.checkable;
+                if (e.act == act && e.index == index) named = e.name == label && e.checkable == (spec.type != Type::List);
             EXPECT_TRUE(named) << spec.key << " " << value;
 
             Settings expected = SettingsStore::instance().get();
             if (spec.type == Type::Flag) {
                 expected.*spec.flag = !(expected.*spec.flag);
+            } else if (spec.type == Type::List) {
+                // Its button opens the GTK dialog (a window test edits in it); nothing changes yet.
             } else if (spec.type == Type::Choice) {
                 expected.*spec.text = spec.choices[(std::size_t)value].word;
             } else {
@@ -96,7 +98,8 @@ TEST_F(AppSettings, EveryPanelSettingHasAControlPerValueThatChangesOnlyIt) {
             const Point c{t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2};
             app.on_click(c.x, c.y, false);
             EXPECT_EQ(words(SettingsStore::instance().get()), words(expected)) << spec.key << " " << value;
-            const bool on = spec.type != Type::Flag || expected.*spec.flag;   // a switch may have turned off
+            // A switch may have turned off; a list's button is no state.
+            const bool on = spec.type == Type::List ? false : spec.type != Type::Flag || expected.*spec.flag;
             EXPECT_EQ(app.setting_chosen(act, index), on) << spec.key << " " << value;
             // What the store holds is what the file says.
             SettingsStore::instance().mutable_get() = Settings{};
@@ -112,6 +115,7 @@ TEST_F(AppSettings, EveryValueOfEverySettingSurvivesTheFileAndOthersAreRefused) 
     for (const Spec& spec : settings::table()) {
         std::vector<std::string> allowed;
         if (spec.type == Type::Flag) allowed = {"yes", "no"};
+        if (spec.type == Type::List) allowed = {"[]", R"(["*.o"])", R"(["a b","x\\y","\"q\"","é/*"])"};
         for (const settings::Choice& c : spec.choices) allowed.push_back(c.word);
         if (spec.type == Type::Language) {
             allowed.push_back("auto");
