@@ -209,7 +209,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
     t.key = "tree";
     t.role = Role::TreeTable;
     t.name = tr("Tree");
-    if (const FileNodePtr cur = m_app.current()) t.description = cur->name;
+    if (const FileNodePtr cur = m_app.current()) t.description = shown_name(*cur);
     t.rect = c;
     t.manages_descendants = true;   // its cells are asked for on demand, never all walked
     const int table = add(std::move(t), parent);
@@ -333,7 +333,7 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     list.key = "map";
     list.role = Role::List;
     list.name = tr("Map");
-    if (cur) list.description = cur->name;
+    if (cur) list.description = shown_name(*cur);
     list.rect = c;
     list.manages_descendants = true;
     const int l = add(std::move(list), parent);
@@ -840,7 +840,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
         return app.setting_label(t.act, t.index);
     case Act::Breadcrumb: {
         if (t.index >= 0 && (std::size_t)t.index < app.m_path.size() && app.m_path[(std::size_t)t.index])
-            return app.m_path[(std::size_t)t.index]->name;
+            return shown_name(*app.m_path[(std::size_t)t.index]);
         if (!app.m_root) return "";
         std::string p = app.m_root->path();
         while (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -893,7 +893,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::SearchClose: return tr("Close");
     case Act::SearchField: return tr("Search");
     case Act::SearchNext: return tr("Next");
-    case Act::CurrentFolder: return t.node ? t.node->name + ", " + app.folder_totals_text(*t.node) : "";
+    case Act::CurrentFolder: return t.node ? shown_name(*t.node) + ", " + app.folder_totals_text(*t.node) : "";
     case Act::LargestRow:
         return t.node ? app.largest_path_text(*t.node) + ", " + fmt::bytes(t.node->size) + ", " + fmt::date(t.node->modified)
                       : "";

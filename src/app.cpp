@@ -379,7 +379,7 @@ void App::request_repaint() {
 std::string App::window_title() const {
     const std::string product = tr("Kelvora");
     std::string shown;
-    if (const FileNodePtr folder = current()) shown = folder->name;
+    if (const FileNodePtr folder = current()) shown = shown_name(*folder);
     else if (m_scanning) shown = su::sanitize_utf8(su::basename_of(m_scan_root));   // the folder being scanned
     return shown.empty() ? product : shown + " \u2014 " + product;
 }

@@ -1294,8 +1294,9 @@ inline RectF rect(double x, double y, double w, double h) { return RectF{(float)
 // folder met twice), as opposed to one it could not read: drawn as skipped, not as denied.
 inline bool is_skipped(const FileNode& n) { return n.is_timeout || n.skip_reason != SkipReason::None; }
 
-// The name as the views show it: a "Small files" group's in the language in use (the scan named
-// it in the language of its time), every other node's own (app_groups.cpp).
+// The name as the views show it: a "Small files" group's and an entered overflow tile's ("N more
+// items") in the language in use (they were named in the language of their time), every other
+// node's own (app_groups.cpp).
 std::string shown_name(const FileNode& node);
 
 // `text` cut at `max_bytes` (at a character's start) with "…" after it; whole when it fits.
