@@ -43,7 +43,7 @@ bool frame_act(Act act) {
     switch (act) {
     case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
-    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
+    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::DismissNotice: case Act::BannerUndo:
     case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath: case Act::TypesRow:
     case Act::TypesSort:
         return true;
@@ -657,9 +657,10 @@ Model Builder::run() {
             --frame_end;
         }
     }
-    enum Region { TOOLBAR, PATH, SEARCH, DENIED, CONTENT, DETAILS, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
-    const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search, &a.m_r_denied, &a.m_r_content,
-                                 &a.m_r_details, &a.m_r_freed,   &a.m_r_basket, &a.m_r_legend, &a.m_r_status};
+    enum Region { TOOLBAR, PATH, SEARCH, DENIED, NOTICE, CONTENT, DETAILS, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
+    const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search,  &a.m_r_denied,
+                                 &a.m_r_notice,  &a.m_r_content, &a.m_r_details, &a.m_r_freed,
+                                 &a.m_r_basket,  &a.m_r_legend,  &a.m_r_status};
     std::vector<const App::HitTarget*> by_region[REGIONS];
     for (std::size_t i = 0; i < frame_end; ++i) {
         const App::HitTarget& t = a.m_targets[i];
@@ -712,6 +713,11 @@ Model Builder::run() {
         const int g = group("group:denied", Role::InfoBar, text, a.m_r_denied);
         label("label:denied", text, a.m_r_denied, g);
         controls(DENIED, g);
+    }
+    if (a.m_r_notice.h > 0) {
+        const int g = group("group:notice", Role::InfoBar, a.m_notice, a.m_r_notice);
+        label("label:notice", a.m_notice, a.m_r_notice, g);
+        controls(NOTICE, g);
     }
     content(by_region[CONTENT], -1);
     if (a.m_r_details.h > 0 && a.m_types_open) {
@@ -856,7 +862,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     }
     case Act::CrumbMore: return tr("Show all");
     case Act::RevealCurrent: case Act::StatusReveal: return tr("In file manager");
-    case Act::DismissDenied: case Act::DismissFreed: return tr("Dismiss notice");
+    case Act::DismissDenied: case Act::DismissFreed: case Act::DismissNotice: return tr("Dismiss notice");
     case Act::BannerUndo: return tr("Undo");
     case Act::BannerEmptyTrash: return app.cleanup_banner().empty_trash;
     case Act::BasketClear: return tr("Clear");

@@ -321,6 +321,7 @@ void App::build_window() {
     g_signal_connect(m_window, "window-state-event", G_CALLBACK(on_window_state_cb), this);
     g_signal_connect(m_window, "delete-event", G_CALLBACK(on_delete_cb), this);
     g_signal_connect(m_window, "destroy", G_CALLBACK(on_window_destroyed), this);
+    enable_drops();
 
     gtk_widget_show_all(m_window);
     gtk_widget_grab_focus(m_canvas);
