@@ -266,9 +266,14 @@ int App::run(int argc, char** argv) {
         if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
         else start_scan(path);
     }
-    // A file manager passes every folder dropped on the launcher (%F); one is shown.
-    if (!args.operands.empty() && !(saved && !saved->empty()))
-        m_unscanned_operands = static_cast<std::int32_t>(args.operands.size() - 1);
+    // A file manager passes every folder dropped on the launcher (%F); one is shown, and the
+    // notice says the others were not (as for a drop of several).
+    if (args.operands.size() > 1 && !(saved && !saved->empty())) {
+        const auto others = static_cast<std::int64_t>(args.operands.size() - 1);
+        show_notice(I18n::instance().trn("%s other folder given was not scanned|%s other folders given were not scanned",
+                                         others, fmt::count(others).c_str()),
+                    false);
+    }
     debug_log::line("main loop starts");
     gtk_main();
     debug_log::line("main loop ended");
@@ -326,6 +331,7 @@ void App::build_window() {
     g_signal_connect(m_window, "window-state-event", G_CALLBACK(on_window_state_cb), this);
     g_signal_connect(m_window, "delete-event", G_CALLBACK(on_delete_cb), this);
     g_signal_connect(m_window, "destroy", G_CALLBACK(on_window_destroyed), this);
+    enable_drops();
 
     gtk_widget_show_all(m_window);
     gtk_widget_grab_focus(m_canvas);
@@ -384,7 +390,7 @@ void App::request_repaint() {
 std::string App::window_title() const {
     const std::string product = tr("Kelvora");
     std::string shown;
-    if (const FileNodePtr folder = current()) shown = folder->name;
+    if (const FileNodePtr folder = current()) shown = shown_name(*folder);
     else if (m_scanning) shown = su::sanitize_utf8(su::basename_of(m_scan_root));   // the folder being scanned
     return shown.empty() ? product : shown + " \u2014 " + product;
 }

@@ -562,6 +562,7 @@ void App::draw_all(cairo_t* cr) {
     m_overlay_targets_begin = m_targets.size();
     if (m_overlay != Overlay::None) draw_overlay();
     draw_focus_ring();   // the canvas's focused control, or the overlay's while one is open
+    draw_drop_hint();
     m_cr = nullptr;
 }
 
@@ -569,7 +570,7 @@ void App::draw_all(cairo_t* cr) {
 // whole rectangle first (all of those that compute_layout places): filling those rows too would
 // only be painted over.
 void App::clear_canvas() {
-    const RectF* opaque[] = {&m_r_toolbar, &m_r_pathbar, &m_r_search, &m_r_denied,
+    const RectF* opaque[] = {&m_r_toolbar, &m_r_pathbar, &m_r_search, &m_r_denied, &m_r_notice,
                              &m_r_freed,   &m_r_basket,  &m_r_legend, &m_r_status};
     std::vector<std::pair<double, double>> covered;   // rows [y0, y1) of full-width bars
     for (const RectF* r : opaque) {
@@ -607,8 +608,13 @@ void App::compute_layout() {
         top += BANNER_H;
     }
     m_r_denied = RectF{};
-    if (m_denied_folders > 0 || m_skipped_folders > 0 || m_excluded_entries > 0 || m_unscanned_operands > 0) {
+    if (m_denied_folders > 0 || m_skipped_folders > 0 || m_excluded_entries > 0) {
         m_r_denied = rect(0, top, w, BANNER_H);
+        top += BANNER_H;
+    }
+    m_r_notice = RectF{};
+    if (!m_notice.empty()) {
+        m_r_notice = rect(0, top, w, BANNER_H);
         top += BANNER_H;
     }
 
@@ -929,8 +935,7 @@ void App::draw_path_bar() {
 // Banners
 
 // One counted text per cause, joined by " · ": folders that could not be read, then the folders
-// skipped by rule, reason by reason, the entries the exclude patterns left out and the folders
-// given on the command line that were not scanned.
+// skipped by rule, reason by reason, then the entries the exclude patterns left out.
 std::string App::denied_banner_text() const {
     struct Cause {
         SkipReason reason;   // None: the unreadable folders
@@ -953,13 +958,11 @@ std::string App::denied_banner_text() const {
         if (!text.empty()) text += " \u00B7 ";
         text += i18n.trn(c.key, n, fmt::count(n).c_str());
     }
-    auto add = [&](const char* key, std::int64_t n) {
-        if (n <= 0) return;
+    if (m_excluded_entries > 0) {
         if (!text.empty()) text += " \u00B7 ";
-        text += i18n.trn(key, n, fmt::count(n).c_str());
-    };
-    add("%s entry excluded by pattern|%s entries excluded by pattern", m_excluded_entries);
-    add("%s other folder given was not scanned|%s other folders given were not scanned", m_unscanned_operands);
+        text += i18n.trn("%s entry excluded by pattern|%s entries excluded by pattern", m_excluded_entries,
+                         fmt::count(m_excluded_entries).c_str());
+    }
     if (running_in_snap() && !hostfs_available()) {
         text += " \u2014 ";
         text += tr("System folders are not visible in this sandbox.");
@@ -993,6 +996,8 @@ void App::draw_banners() {
                    m_palette.warn_fg);
         close_mark(b, m_palette.warn_fg, Act::DismissDenied);
     }
+
+    draw_notice_banner();
 
     if (m_r_freed.h > 0) {
         const CleanupBanner banner = cleanup_banner();

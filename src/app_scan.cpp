@@ -51,6 +51,7 @@ void App::start_scan(const std::string& path_in) {
     m_scan_root = path;
     m_opening = false;
     m_opened_scan = false;   // a scan of this machine from here on
+    m_notice.clear();
 
     release_tree();
     m_last_freed = 0;
@@ -60,7 +61,6 @@ void App::start_scan(const std::string& path_in) {
     m_skipped_folders = 0;
     for (std::int32_t& n : m_skipped_by) n = 0;
     m_excluded_entries = 0;
-    m_unscanned_operands = 0;
     m_tiles_node_id = 0;
     drop_comparison();
 
