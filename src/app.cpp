@@ -270,6 +270,7 @@ int App::run(int argc, char** argv) {
     // notice says the others were not (as for a drop of several).
     if (args.operands.size() > 1 && !(saved && !saved->empty())) {
         const auto others = static_cast<std::int64_t>(args.operands.size() - 1);
+        debug_log::line("operands not scanned %lld", (long long)others);
         show_notice(I18n::instance().trn("%s other folder given was not scanned|%s other folders given were not scanned",
                                          others, fmt::count(others).c_str()),
                     false);

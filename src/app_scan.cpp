@@ -183,6 +183,7 @@ void App::finish_scan() {
     a11y::notify(*this, a11y::Change::View);   // first: what follows is told with the next frame
     m_view.path.clear();
     debug_log::line("scan finished %s", m_root ? m_root->path().c_str() : "");
+    if (m_excluded_entries > 0) debug_log::line("scan excluded %lld entries", (long long)m_excluded_entries);
     if (const std::unique_ptr<KeptPlace> kept = std::move(m_view.kept_place); kept && m_root) restore_place(*kept);
     recompute_reclaimable();
     if (!m_search_query.empty()) update_search();

@@ -16,6 +16,9 @@
 #include "settings.h"
 #include "test_env.h"
 
+#include <gtk/gtk.h>
+#include <memory>
+
 namespace {
 
 using Act = App::Act;
@@ -141,6 +144,92 @@ TEST_F(AppSettings, EveryValueOfEverySettingSurvivesTheFileAndOthersAreRefused) 
         EXPECT_EQ(words(s), words(Settings{})) << spec.key;
         EXPECT_EQ(settings::find(spec.key), &spec);
     }
+}
+
+// A list setting in the real window: its Edit button opens a GTK dialog of one item a line;
+// Save takes the lines (white space at their ends and empty lines dropped), Cancel nothing.
+class AppSettingsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testenv::gtk_ready()) GTEST_SKIP() << "no virtual display for GTK";
+        I18n::instance().set_language("en");
+        SettingsStore::instance().mutable_get() = Settings{};
+        SettingsStore::instance().mutable_get().exclude_patterns = {"*.o"};
+        SettingsStore::instance().save();
+        m_app = std::make_unique<App>();
+        m_app->build_window();
+        drain();
+    }
+    void TearDown() override {
+        m_app.reset();
+        drain();
+        SettingsStore::instance().mutable_get() = Settings{};
+        SettingsStore::instance().save();
+        I18n::instance().set_language("auto");
+    }
+    static void drain() {
+        for (int i = 0; i < 200 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
+    }
+    // Opens the dialog from the panel's Edit button; its text view, or null.
+    GtkTextView* open_dialog() {
+        m_app->open_settings();
+        fixture::paint(*m_app, W, H);
+        const Spec& spec = *settings::find("exclude_patterns");
+        const auto [act, index] = m_app->setting_target(spec, 0);
+        const App::HitTarget* t = fixture::target(*m_app, act, index);
+        if (!t) return nullptr;
+        EXPECT_EQ(m_app->setting_label(act, index), "Exclude patterns: " + m_app->setting_list_summary(spec));
+        m_app->on_click(t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2, false);
+        drain();
+        if (!m_app->m_list_dialog) return nullptr;
+        return GTK_TEXT_VIEW(g_object_get_data(G_OBJECT(m_app->m_list_dialog), "kelvora-text"));
+    }
+    static std::string text_of(GtkTextView* view) {
+        GtkTextBuffer* b = gtk_text_view_get_buffer(view);
+        GtkTextIter from, to;
+        gtk_text_buffer_get_bounds(b, &from, &to);
+        gchar* t = gtk_text_buffer_get_text(b, &from, &to, FALSE);
+        std::string out = t;
+        g_free(t);
+        return out;
+    }
+    std::unique_ptr<App> m_app;
+};
+
+TEST_F(AppSettingsWindow, AListIsEditedOneItemALine) {
+    EXPECT_EQ(m_app->setting_list_summary(*settings::find("exclude_patterns")), "*.o");
+    GtkTextView* view = open_dialog();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(gtk_window_get_modal(GTK_WINDOW(m_app->m_list_dialog)));
+    EXPECT_EQ(text_of(view), "*.o\n");
+    const std::string typed = "*.o\n\nnode_modules  \r\n a/b\nbuild";
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(view), typed.c_str(), -1);
+    gtk_dialog_response(GTK_DIALOG(m_app->m_list_dialog), GTK_RESPONSE_ACCEPT);
+    drain();
+    EXPECT_EQ(m_app->m_list_dialog, nullptr);
+    const std::vector<std::string> want{"*.o", "node_modules", " a/b", "build"};
+    EXPECT_EQ(SettingsStore::instance().get().exclude_patterns, want);
+    EXPECT_NE(testenv::read_file(config_dir() + "/settings.json").find(R"("exclude_patterns": ["*.o","node_modules"," a/b","build"])"),
+              std::string::npos);
+    EXPECT_EQ(m_app->setting_list_summary(*settings::find("exclude_patterns")), "*.o  node_modules   a/b  build");
+
+    // Cancel keeps the list as it was.
+    view = open_dialog();
+    ASSERT_TRUE(view);
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(view), "other", -1);
+    gtk_dialog_response(GTK_DIALOG(m_app->m_list_dialog), GTK_RESPONSE_CANCEL);
+    drain();
+    EXPECT_EQ(m_app->m_list_dialog, nullptr);
+    EXPECT_EQ(SettingsStore::instance().get().exclude_patterns, want);
+
+    // Emptied, the list is empty and the panel says so.
+    view = open_dialog();
+    ASSERT_TRUE(view);
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(view), "\n  \n", -1);
+    gtk_dialog_response(GTK_DIALOG(m_app->m_list_dialog), GTK_RESPONSE_ACCEPT);
+    drain();
+    EXPECT_TRUE(SettingsStore::instance().get().exclude_patterns.empty());
+    EXPECT_EQ(m_app->setting_list_summary(*settings::find("exclude_patterns")), "None");
 }
 
 }  // namespace
