@@ -487,8 +487,22 @@ TEST(ScanFileRoundTrip, LinksEmptyAndUnreadableFoldersAndInvalidNamesSurviveSave
     ASSERT_EQ(second.problem, scan_file::Problem::None) << scan_file::problem_text(second);
     EXPECT_TRUE(same_tree(first.root, second.root));
     EXPECT_EQ(second.denied, 1);
-    // What other readers see of the saved file: the same total.
+    // What other readers see of the saved file: the same total, and ncdu reads the names back as
+    // their bytes.
     EXPECT_EQ(gdu_total(out + "/saved.json"), first.root->size);
+    run_ok({"ncdu", "--ignore-config", "-0", "-f", out + "/saved.json", "-o", out + "/again.json"});
+    const std::string again = testenv::read_file(out + "/again.json");
+    EXPECT_NE(again.find("\"name\":\"bad\xff\xfename.txt\""), std::string::npos);
+    EXPECT_NE(again.find("\"name\":\"dir\xc3\""), std::string::npos);
+    EXPECT_EQ(again.find("kelvora_repaired"), std::string::npos);
+    // A scan's own tree, saved compressed, keeps the bytes too: each path names its entry.
+    const FileNodePtr scanned = scan(t.root());
+    ASSERT_TRUE(scan_file::save_tree(scanned, out + "/scanned.json.zst", error)) << error;
+    const scan_file::Opened third = open_file(out + "/scanned.json.zst");
+    ASSERT_EQ(third.problem, scan_file::Problem::None) << scan_file::problem_text(third);
+    EXPECT_TRUE(same_tree(scanned, third.root));
+    ASSERT_TRUE(at(third.root, "dir\xEF\xBF\xBD"));
+    EXPECT_EQ(at(third.root, "dir\xEF\xBF\xBD")->path(), t.path("dir\xc3"));
 }
 
 // A tree with an opened "Small files" group: its files are written one by one, as the entries
