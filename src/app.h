@@ -720,6 +720,9 @@ public:
     std::uint64_t date_order_key() const;
     void sort_by_change(std::vector<FileNodePtr>& nodes, bool ascending) const;
     void fill_compare_menu(GtkWidget* menu);   // the View › Compare with submenu, on each opening
+    // An earlier scan as the submenu lists it: its date and time, and "(other excludes)" when it
+    // was made with other exclude patterns than the shown tree.
+    std::string compare_entry_label(const history::SnapshotInfo& info) const;
 
     // ---- Frame, primitives and chrome (app_render.cpp) ----
     void draw_all(cairo_t* cr);

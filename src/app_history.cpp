@@ -284,6 +284,14 @@ void App::fill_compare_menu(GtkWidget* menu) {
     const std::size_t shown = std::min<std::size_t>(m_history_scans.size(), MAX_COMPARE_ENTRIES);
     for (std::size_t i = 0; i < shown; ++i) {
         const history::SnapshotInfo& info = m_history_scans[i];
-        add(scan_label(info.taken), cmd(Command::CompareFirst, i), info.file == compared);
+        add(compare_entry_label(info), cmd(Command::CompareFirst, i), info.file == compared);
     }
+}
+
+std::string App::compare_entry_label(const history::SnapshotInfo& info) const {
+    std::string label = scan_label(info.taken);
+    // What was left out differs: the folders' figures are not of the same things.
+    if (!history::same_excludes(info.excludes, history::excludes_of(m_scan_options)))
+        label += std::string(" ") + tr("(other excludes)");
+    return label;
 }

@@ -32,7 +32,8 @@ namespace {
 //   SHA-256 of everything before them, then the folder records as one zstd frame (with its
 //   content size and checksum) up to the end of the file.
 //   Header: i64 taken, u8 option bits, u8 reserved (0), u32 folders, i64 root size, i64 root
-//   files, u32 unpacked record bytes, u32 packed bytes, u16 root length, the root's bytes.
+//   files, u32 unpacked record bytes, u32 packed bytes, u16 root length, the root's bytes; from
+//   version 2 on, u16 pattern count and each exclude pattern as u16 length and bytes.
 //   Records, breadth first, each folder's subfolders in name order: varint name length, name,
 //   varint size, varint files, varint subfolder count. The root's name is empty.
 // Integers are little-endian; varints are LEB128 (7 bits a byte, low bits first).
@@ -41,7 +42,8 @@ constexpr char MAGIC[8] = {'K', 'E', 'L', 'V', 'S', 'N', 'A', 'P'};
 constexpr std::size_t PREFIX_BYTES = 12;        // magic, version, header length
 constexpr std::size_t HEADER_FIXED = 40;        // the header without the root's bytes
 constexpr std::size_t CRC_BYTES = 4;           // of the header's SHA-256
-constexpr std::size_t MAX_HEADER_FILE_BYTES = PREFIX_BYTES + HEADER_FIXED + MAX_ROOT_BYTES + CRC_BYTES;
+constexpr std::size_t MAX_HEADER_FILE_BYTES =
+    PREFIX_BYTES + HEADER_FIXED + MAX_ROOT_BYTES + 2 + MAX_EXCLUDES_BYTES + CRC_BYTES;
 constexpr std::uint8_t OPT_DEDUPE = 1, OPT_ONE_FS = 2;
 constexpr std::int64_t MAX_FIGURE = std::int64_t(1) << 62;   // no size or count is larger
 constexpr std::size_t MIN_RECORD = 4;           // the root's record: four one-byte fields
@@ -136,7 +138,8 @@ bool read_header(Reader& r, std::string_view whole, SnapshotInfo& out, std::uint
     const std::uint64_t version = r.le(2);
     if (!r.ok || version == 0 || version > FORMAT_VERSION) return false;   // newer: not ours to read
     const std::uint64_t header_len = r.le(2);
-    if (!r.ok || header_len < HEADER_FIXED || header_len > HEADER_FIXED + MAX_ROOT_BYTES) return false;
+    const std::size_t excludes_room = version >= 2 ? 2 + MAX_EXCLUDES_BYTES : 0;
+    if (!r.ok || header_len < HEADER_FIXED || header_len > HEADER_FIXED + MAX_ROOT_BYTES + excludes_room) return false;
     if (r.left() < header_len + CRC_BYTES) return false;
     const std::size_t crc_at = PREFIX_BYTES + header_len;
     Reader h(whole.substr(PREFIX_BYTES, header_len));
@@ -153,6 +156,15 @@ bool read_header(Reader& r, std::string_view whole, SnapshotInfo& out, std::uint
     packed = static_cast<std::uint32_t>(h.le(4));
     const std::uint64_t root_len = h.le(2);
     const std::string_view root = h.bytes(static_cast<std::size_t>(root_len));
+    out.excludes.clear();
+    if (version >= 2) {
+        const std::uint64_t count = h.le(2);
+        for (std::uint64_t i = 0; i < count && h.ok; ++i) {
+            const std::string_view p = h.bytes(static_cast<std::size_t>(h.le(2)));
+            if (p.empty() || p.find('\0') != std::string_view::npos) return false;
+            out.excludes.emplace_back(p);
+        }
+    }
     if (!h.ok || h.left() != 0) return false;
     if ((opts & ~std::uint64_t(OPT_DEDUPE | OPT_ONE_FS)) != 0 || reserved != 0) return false;
     if (root.empty() || root.find('\0') != std::string_view::npos) return false;
@@ -369,6 +381,18 @@ std::uint32_t Snapshot::find_child(std::uint32_t parent, std::string_view name) 
 
 // ---- Encoding ----
 
+std::vector<std::string> excludes_of(const scanner::Options& options) {
+    return options.excludes ? options.excludes->patterns() : std::vector<std::string>{};
+}
+
+bool same_excludes(std::vector<std::string> a, std::vector<std::string> b) {
+    std::sort(a.begin(), a.end());
+    a.erase(std::unique(a.begin(), a.end()), a.end());
+    std::sort(b.begin(), b.end());
+    b.erase(std::unique(b.begin(), b.end()), b.end());
+    return a == b;
+}
+
 std::string encode(const FileNode& root, const std::string& root_path, const scanner::Options& options,
                    std::int64_t taken) {
     std::string records;
@@ -412,11 +436,20 @@ std::string encode(const FileNode& root, const std::string& root_path, const sca
     packed.resize(packed_len);
 
     const std::string_view root_name = std::string_view(root_path).substr(0, MAX_ROOT_BYTES);
+    const std::vector<std::string> excludes = excludes_of(options);
+    std::string patterns;
+    put_le(patterns, excludes.size(), 2);
+    for (const std::string& p : excludes) {
+        if (p.size() > 0xFFFF) return {};
+        put_le(patterns, p.size(), 2);
+        patterns += p;
+    }
+    if (patterns.size() > 2 + MAX_EXCLUDES_BYTES) return {};
     std::string out;
     out.reserve(PREFIX_BYTES + HEADER_FIXED + root_name.size() + CRC_BYTES + packed.size());
     out.append(MAGIC, sizeof MAGIC);
     put_le(out, FORMAT_VERSION, 2);
-    put_le(out, HEADER_FIXED + root_name.size(), 2);
+    put_le(out, HEADER_FIXED + root_name.size() + patterns.size(), 2);
     put_le(out, static_cast<std::uint64_t>(taken), 8);
     put_u8(out, static_cast<std::uint8_t>((options.dedupe_hard_links ? OPT_DEDUPE : 0) |
                                           (options.one_filesystem ? OPT_ONE_FS : 0)));
@@ -428,6 +461,7 @@ std::string encode(const FileNode& root, const std::string& root_path, const sca
     put_le(out, packed.size(), 4);
     put_le(out, root_name.size(), 2);
     out.append(root_name);
+    out += patterns;
     put_le(out, crc_of(out), 4);
     out += packed;
     return out;
@@ -777,10 +811,12 @@ Outcome refresh(const Store& store, const Request& request) {
     if (!request.tree || !is_folder(*request.tree)) return out;
     out.earlier = store.list(request.root);
     if (request.compare) {
+        const std::vector<std::string> excludes = excludes_of(request.options);
         for (const SnapshotInfo& info : out.earlier) {
             if (request.compare_with.empty()) {
                 if (info.taken > request.taken || info.options.dedupe_hard_links != request.options.dedupe_hard_links ||
-                    info.options.one_filesystem != request.options.one_filesystem)
+                    info.options.one_filesystem != request.options.one_filesystem ||
+                    !same_excludes(info.excludes, excludes))
                     continue;
             } else if (info.file != request.compare_with) {
                 continue;
@@ -793,8 +829,8 @@ Outcome refresh(const Store& store, const Request& request) {
         }
     }
     if (request.store) {
-        out.stored = store.write(encode(*request.tree, request.root, request.options, request.taken), request.root,
-                                 request.taken);
+        const std::string bytes = encode(*request.tree, request.root, request.options, request.taken);
+        if (!bytes.empty()) out.stored = store.write(bytes, request.root, request.taken);
         if (!out.stored.empty()) store.prune(out.stored);
     }
     return out;

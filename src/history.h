@@ -17,7 +17,8 @@
 
 namespace history {
 
-constexpr std::uint16_t FORMAT_VERSION = 1;
+constexpr std::uint16_t FORMAT_VERSION = 2;     // 2: the exclude patterns; 1 is still read
+constexpr std::size_t MAX_EXCLUDES_BYTES = 32768;   // the patterns in a header, with their lengths
 constexpr int KEEP_PER_ROOT = 20;                               // newest snapshots kept per scan root
 constexpr std::int64_t KEEP_TOTAL_BYTES = 200LL * 1024 * 1024;  // all snapshots together
 constexpr std::size_t MAX_FILE_BYTES = 64u * 1024 * 1024;       // a larger file is not read
@@ -30,7 +31,8 @@ struct SnapshotInfo {
     std::string file;               // name in the history folder; empty for one not from a store
     std::string root;               // display path of the scan root
     std::int64_t taken = 0;         // start of the scan, seconds since the epoch
-    scanner::Options options;
+    scanner::Options options;       // its `excludes` stay null: the patterns are in `excludes` below
+    std::vector<std::string> excludes;   // the exclude patterns of the scan (none before version 2)
     std::uint32_t folders = 0;      // folder records, the root included
     std::int64_t size = 0;          // the root's size then
     std::int64_t files = 0;         // the root's file count then
@@ -65,8 +67,14 @@ private:
     std::string m_names;
 };
 
+// The exclude patterns a scan was made with, as a snapshot records them (empty without any).
+std::vector<std::string> excludes_of(const scanner::Options& options);
+// Whether two scans were made with the same patterns (in any order).
+bool same_excludes(std::vector<std::string> a, std::vector<std::string> b);
+
 // The bytes of a snapshot of the tree below `root` (a scanned tree: folders are the nodes with
-// is_directory and not is_aggregate). Walks the tree without building a single path. A name that
+// is_directory and not is_aggregate), recording the options and exclude patterns; empty when the
+// folders or the patterns are too many to keep. Walks the tree without building a single path. A name that
 // no snapshot may hold (empty, ".", "..", with "/" or NUL, longer than MAX_NAME_BYTES) leaves its
 // folder and everything below it out, and of several subfolders of one name only the first is
 // kept (names repaired for display can coincide).
@@ -171,7 +179,7 @@ struct Request {
     bool store = true;              // write a snapshot of it (and prune)
     bool compare = true;            // compare it with an earlier snapshot
     std::string compare_with;       // that snapshot's file; empty: the newest earlier one taken
-                                    // with the same options that can be read
+                                    // with the same options and exclude patterns that can be read
 };
 struct Outcome {
     std::unique_ptr<Comparison> comparison;   // null: nothing to compare with

@@ -121,6 +121,39 @@ TEST_F(AppHistory, SecondScanIsComparedWithTheFirst) {
     EXPECT_EQ(app.gone_text(app.m_root), "2 folders gone \u00B7 \u2212" + fmt::bytes(goes + shrinks_before));
 }
 
+// A scan with other exclude patterns is no default base: the Growth mode compares with the
+// earlier scan made with the same patterns, and View › Compare with marks the others.
+TEST_F(AppHistory, ScansWithOtherExcludesAreMarkedAndNotTheDefault) {
+    App app;
+    app.m_color_mode = ColorMode::Growth;
+    scan_and_settle(app);   // no patterns
+    const std::int64_t without = app.m_scan_start_time;
+    SettingsStore::instance().mutable_get().exclude_patterns = {"goes"};
+    SettingsStore::instance().save();
+    change_tree();
+    scan_and_settle(app);
+    EXPECT_FALSE(app.m_comparison) << "the only earlier scan left out other things";
+    ASSERT_EQ(app.m_history_scans.size(), 1u);
+    EXPECT_EQ(app.m_history_scans[0].taken, without);
+    EXPECT_TRUE(app.m_history_scans[0].excludes.empty());
+    const std::string label = app.compare_entry_label(app.m_history_scans[0]);
+    EXPECT_NE(label.find(" (other excludes)"), std::string::npos) << label;
+    // Chosen all the same, it is compared with.
+    app.choose_comparison(0);
+    ASSERT_TRUE(iterate_until([&] { return !app.m_history_pending; }));
+    ASSERT_TRUE(app.m_comparison);
+
+    // A third scan with the same patterns is compared with the second by default, unmarked.
+    scan_and_settle(app);
+    ASSERT_TRUE(app.m_comparison);
+    ASSERT_EQ(app.m_history_scans.size(), 2u);
+    EXPECT_EQ(app.m_comparison->since().excludes, std::vector<std::string>{"goes"});
+    EXPECT_EQ(app.compare_entry_label(app.m_history_scans[0]).find("(other excludes)"), std::string::npos);
+    EXPECT_NE(app.compare_entry_label(app.m_history_scans[1]).find("(other excludes)"), std::string::npos);
+    SettingsStore::instance().mutable_get().exclude_patterns.clear();
+    SettingsStore::instance().save();
+}
+
 // A folder inside the scan read again (as Empty Trash reads the trash folders it emptied) comes
 // into the tree with the places and ids of the folders that stay: the Growth mode's figures of
 // the folders below it and the zoom into it are what they were, only what changed changes.

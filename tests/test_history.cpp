@@ -125,6 +125,7 @@ struct Forged {
     std::string after_frame;          // bytes appended after the zstd frame
     bool bad_checksum = false;
     std::string magic = "KELVSNAP";
+    std::string patterns;             // version 2: the block after the root (count, then length and bytes)
 };
 
 std::string forge(const Forged& f, std::size_t record_count) {
@@ -133,7 +134,7 @@ std::string forge(const Forged& f, std::size_t record_count) {
     frame += f.after_frame;
     std::string out = f.magic;
     le(out, f.version, 2);
-    le(out, 40 + f.root.size(), 2);
+    le(out, 40 + f.root.size() + f.patterns.size(), 2);
     le(out, static_cast<std::uint64_t>(f.taken), 8);
     le(out, f.options, 1);
     le(out, f.reserved, 1);
@@ -144,6 +145,7 @@ std::string forge(const Forged& f, std::size_t record_count) {
     le(out, frame.size(), 4);
     le(out, f.root.size(), 2);
     out += f.root;
+    out += f.patterns;
     guint8 digest[32];
     gsize len = sizeof digest;
     GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
@@ -373,7 +375,28 @@ TEST(HistoryFormat, HostileAndNewerFilesAreRefused) {
         Forged file;
     };
     const Case cases[] = {
-        {"a newer version", with([](Forged& f) { f.version = 2; })},
+        {"a newer version", with([](Forged& f) { f.version = 3; })},
+        {"version 2 without its patterns", with([](Forged& f) { f.version = 2; })},
+        {"a pattern longer than the header", with([](Forged& f) {
+             f.version = 2;
+             f.patterns = std::string("\x01\x00\x09\x00*.o", 7);
+         })},
+        {"more patterns than the header holds", with([](Forged& f) {
+             f.version = 2;
+             f.patterns = std::string("\x02\x00\x03\x00*.o", 7);
+         })},
+        {"an empty pattern", with([](Forged& f) {
+             f.version = 2;
+             f.patterns = std::string("\x01\x00\x00\x00", 4);
+         })},
+        {"a pattern with NUL", with([](Forged& f) {
+             f.version = 2;
+             f.patterns = std::string("\x01\x00\x02\x00" "a\0", 6);
+         })},
+        {"bytes after the patterns", with([](Forged& f) {
+             f.version = 2;
+             f.patterns = std::string("\x00\x00x", 3);
+         })},
         {"version 0", with([](Forged& f) { f.version = 0; })},
         {"another magic", with([](Forged& f) { f.magic = "KELVSNAQ"; })},
         {"a changed header", with([](Forged& f) { f.bad_checksum = true; })},
@@ -411,6 +434,15 @@ TEST(HistoryFormat, HostileAndNewerFilesAreRefused) {
         Snapshot s;
         EXPECT_FALSE(history::decode(bytes, s));
     }
+    // The forger's version 2 is the real layout too.
+    {
+        Forged f = sound_forged();
+        f.version = 2;
+        f.patterns = std::string("\x02\x00\x03\x00*.o\x04\x00" "a/?b", 13);
+        Snapshot s;
+        ASSERT_TRUE(history::decode(forge(f, 4), s));
+        EXPECT_EQ(s.info.excludes, (std::vector<std::string>{"*.o", "a/?b"}));
+    }
     // A number that runs over 64 bits.
     {
         Forged f = sound_forged();
@@ -418,6 +450,95 @@ TEST(HistoryFormat, HostileAndNewerFilesAreRefused) {
         Snapshot s;
         EXPECT_FALSE(history::decode(forge(f, 1), s));
     }
+}
+
+// A snapshot as the previous format version wrote it (bytes written by its encoder): /data of 4
+// folders, taken at 1,700,000,000 with hard links counted once. It still reads, without patterns.
+constexpr char VERSION_1_BYTES[] =
+    "\x4b\x45\x4c\x56\x53\x4e\x41\x50\x01\x00\x2d\x00\x00\xf1\x53\x65\x00\x00\x00\x00\x01\x00\x04\x00"
+    "\x00\x00\x90\x9f\x01\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00\x00\x00\x1a\x00\x00\x00\x27\x00"
+    "\x00\x00\x05\x00\x2f\x64\x61\x74\x61\x6f\x12\x0a\xbc\x28\xb5\x2f\xfd\x24\x1a\xd1\x00\x00\x00\x90"
+    "\xbf\x06\x03\x02\x01\x61\xe0\x94\x04\x02\x01\x01\x62\xb0\x8a\x02\x01\x00\x01\x78\x90\x6e\x01\x00"
+    "\x18\x62\x4d\x63";
+const std::string VERSION_1_SNAPSHOT(VERSION_1_BYTES, sizeof VERSION_1_BYTES - 1);
+
+TEST(HistoryFormat, AVersionOneSnapshotStillReads) {
+    ASSERT_EQ(VERSION_1_SNAPSHOT.size(), 100u);
+    ASSERT_EQ(VERSION_1_SNAPSHOT[8], 1) << "version 1";
+    Snapshot s;
+    ASSERT_TRUE(history::decode(VERSION_1_SNAPSHOT, s));
+    EXPECT_EQ(s.info.root, "/data");
+    EXPECT_EQ(s.info.taken, 1700000000);
+    EXPECT_TRUE(s.info.options.dedupe_hard_links);
+    EXPECT_FALSE(s.info.options.one_filesystem);
+    EXPECT_TRUE(s.info.excludes.empty());
+    ASSERT_EQ(s.count(), 4u);
+    EXPECT_EQ(s.folder(0).size, 106384);
+    EXPECT_EQ(s.folder(0).files, 3);
+    const std::uint32_t a = s.find_child(0, "a");
+    ASSERT_NE(a, Snapshot::NONE);
+    EXPECT_EQ(s.folder(a).size, 68192);
+    EXPECT_EQ(s.folder(s.find_child(a, "x")).size, 14096);
+    EXPECT_EQ(s.folder(s.find_child(0, "b")).size, 34096);
+    history::SnapshotInfo info;
+    ASSERT_TRUE(history::decode_info(VERSION_1_SNAPSHOT, info));
+    EXPECT_TRUE(info.excludes.empty());
+
+    // In a store beside snapshots of today's version: listed, and the default base of a scan
+    // without patterns, not of one with patterns.
+    const Store store(testenv::make_temp_dir("state") + "/history");
+    const std::string old = store.write(VERSION_1_SNAPSHOT, "/data", 1700000000);
+    ASSERT_FALSE(old.empty());
+    ASSERT_EQ(store.list("/data").size(), 1u);
+    const auto p = make_place(nullptr, "/data");
+    auto root = std::make_shared<FileNode>();
+    root->name = "data";
+    root->place = p;
+    root->is_directory = true;
+    root->size = 4096;
+    root->seal();
+    history::Request r;
+    r.tree = root;
+    r.root = "/data";
+    r.taken = 1800000000;
+    r.store = false;
+    history::Outcome out = history::refresh(store, r);
+    ASSERT_TRUE(out.comparison);
+    EXPECT_EQ(out.comparison->since().file, old);
+    r.options.excludes = exclude::compile({"*.o"});
+    EXPECT_FALSE(history::refresh(store, r).comparison);
+}
+
+TEST(HistoryFormat, ThePatternsOfTheScanAreRecorded) {
+    const auto p = make_place(nullptr, "/data");
+    auto root = std::make_shared<FileNode>();
+    root->name = "data";
+    root->place = p;
+    root->is_directory = true;
+    root->size = 4096;
+    root->seal();
+    struct Case {
+        std::vector<std::string> patterns;
+    } cases[] = {{{}}, {{"*.o"}}, {{"node_modules", "a/b", "[!x]?*", "\xc3\xa9t\xc3\xa9 *"}}};
+    for (const Case& c : cases) {
+        scanner::Options o;
+        o.excludes = exclude::compile(c.patterns);
+        const std::string bytes = history::encode(*root, "/data", o, 5);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes[8], 2) << "the current version";
+        history::SnapshotInfo info;
+        ASSERT_TRUE(history::decode_info(bytes, info));
+        EXPECT_EQ(info.excludes, c.patterns);
+        Snapshot s;
+        ASSERT_TRUE(history::decode(bytes, s));
+        EXPECT_EQ(s.info.excludes, c.patterns);
+    }
+    // More patterns than a header keeps: no snapshot rather than a wrong record of them.
+    scanner::Options many;
+    many.excludes = exclude::compile(std::vector<std::string>(40, std::string(1000, 'p')));
+    EXPECT_TRUE(history::encode(*root, "/data", many, 5).empty());
+    EXPECT_TRUE(history::same_excludes({"b", "a", "a"}, {"a", "b"}));
+    EXPECT_FALSE(history::same_excludes({"a"}, {"a", "b"}));
 }
 
 // ---- The store ----
@@ -795,6 +916,45 @@ TEST(HistoryComparison, DefaultBaseHasTheSameOptions) {
     EXPECT_EQ(out.comparison->since().file, with_other);
     r.compare_with = "0000000000000000-1-0000000000000000.snap";
     EXPECT_FALSE(history::refresh(store, r).comparison) << "a file that is not there: nothing to compare with";
+}
+
+// By default only a scan made with the same exclude patterns (in any order) is the base; another
+// may still be chosen.
+TEST(HistoryComparison, DefaultBaseHasTheSameExcludePatterns) {
+    TempTree t;
+    t.file("a/x", 8192);
+    const FileNodePtr tree = scan(t.root());
+    const Store store(testenv::make_temp_dir("state") + "/history");
+    scanner::Options objects, both, none;
+    objects.excludes = exclude::compile({"*.o"});
+    both.excludes = exclude::compile({"*.o", "cache"});
+    const std::string with_none = store.write(history::encode(*tree, tree->path(), none, 60), tree->path(), 60);
+    const std::string with_objects = store.write(history::encode(*tree, tree->path(), objects, 40), tree->path(), 40);
+    const std::string with_both = store.write(history::encode(*tree, tree->path(), both, 50), tree->path(), 50);
+    history::Request r;
+    r.tree = tree;
+    r.root = tree->path();
+    r.taken = 100;
+    r.store = false;
+    r.options.excludes = exclude::compile({"cache", "*.o"});
+    history::Outcome out = history::refresh(store, r);
+    ASSERT_TRUE(out.comparison);
+    EXPECT_EQ(out.comparison->since().file, with_both);
+    r.options.excludes = exclude::compile({"*.o"});
+    out = history::refresh(store, r);
+    ASSERT_TRUE(out.comparison);
+    EXPECT_EQ(out.comparison->since().file, with_objects);
+    r.options.excludes = nullptr;
+    out = history::refresh(store, r);
+    ASSERT_TRUE(out.comparison);
+    EXPECT_EQ(out.comparison->since().file, with_none);
+    r.options.excludes = exclude::compile({"build"});
+    EXPECT_FALSE(history::refresh(store, r).comparison) << "no scan with these patterns";
+    r.compare_with = with_objects;
+    out = history::refresh(store, r);
+    ASSERT_TRUE(out.comparison) << "chosen, another one is compared with";
+    EXPECT_EQ(out.comparison->since().file, with_objects);
+    EXPECT_EQ(out.earlier.size(), 3u);
 }
 
 // After the tree is updated in place (a deletion rebuilds the ancestors as new node objects that
