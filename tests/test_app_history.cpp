@@ -148,8 +148,14 @@ TEST_F(AppHistory, ScansWithOtherExcludesAreMarkedAndNotTheDefault) {
     ASSERT_TRUE(app.m_comparison);
     ASSERT_EQ(app.m_history_scans.size(), 2u);
     EXPECT_EQ(app.m_comparison->since().excludes, std::vector<std::string>{"goes"});
-    EXPECT_EQ(app.compare_entry_label(app.m_history_scans[0]).find("(other excludes)"), std::string::npos);
-    EXPECT_NE(app.compare_entry_label(app.m_history_scans[1]).find("(other excludes)"), std::string::npos);
+    // (Both earlier scans may have been taken in the same second: in no defined order then.)
+    int marked = 0;
+    for (const history::SnapshotInfo& info : app.m_history_scans) {
+        const bool mark = app.compare_entry_label(info).find("(other excludes)") != std::string::npos;
+        EXPECT_EQ(mark, info.excludes.empty()) << app.compare_entry_label(info);
+        marked += mark ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 1);
     SettingsStore::instance().mutable_get().exclude_patterns.clear();
     SettingsStore::instance().save();
 }
