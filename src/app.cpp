@@ -126,9 +126,6 @@ App::~App() {
     if (m_delete_thread.joinable()) m_delete_thread.join();
     if (m_compress_thread.joinable()) m_compress_thread.join();
     if (m_trash_measure_thread.joinable()) m_trash_measure_thread.join();
-    // A history job is short (it reads one snapshot and writes one); a snapshot being written
-    // is finished rather than left as a temporary file.
-    if (m_history_thread.joinable()) m_history_thread.join();
     // A group's listing reads one folder.
     if (m_group_thread.joinable()) m_group_thread.join();
     // The details job reads one entry's facts (or counts the folders below one).
@@ -140,6 +137,12 @@ App::~App() {
     // A save's walk stops at its next folder; its temporary file is removed.
     if (m_save_progress) m_save_progress->cancel();
     if (m_save_thread.joinable()) m_save_thread.join();
+
+    // Every job slot lets go of its job: a completion waiting for the main loop never runs, a
+    // busy job goes on on the reaper's thread without the App (it uses nothing of it) and is joined
+    // when the reaper stops below. So a deletion or packing job is not interrupted, and a history
+    // snapshot being written is finished rather than left as a temporary file.
+    for (JobSlotBase* slot : job_slots()) slot->cut_off();
 
     // Result messages that the main loop has not dispatched yet hold this App's address. Every job
     // thread has been joined, so the list is complete; destroying the sources frees their data
@@ -160,14 +163,9 @@ App::~App() {
     // given and is joined, so no tree outlives the App.
     release_tree();
     m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_job)));
-    FileNodePtr unclaimed;   // a scan result nobody took; taken out first: locks are never nested
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        unclaimed = std::move(m_scan_result);
-        m_scan_result.reset();
-    }
-    m_reaper.drop(std::move(unclaimed));
     m_reaper.stop();
+    // A Forget that waited for the history job: that job has been joined now.
+    if (m_history_forget) history::Store(history::Store::default_dir()).forget_all();
 
     // 5. Resources created by this App.
     discard_treemap_cache();
@@ -204,6 +202,10 @@ void App::post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify) {
     // Attached under the lock so that everything the attach allocates is ordered before the main
     // thread's next look at the list (ThreadSanitizer does not see GLib's own locks).
     g_source_attach(source, nullptr);
+}
+
+std::vector<JobSlotBase*> App::job_slots() {
+    return {&m_scan_job, &m_open_job, &m_history_job};
 }
 
 void App::unlist_posted() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -27,6 +28,7 @@
 #include "group_listing.h"
 #include "scan_file.h"
 #include "history.h"
+#include "job_slot.h"
 #include "scan_root.h"
 #include "settings.h"
 #include "scanner.h"
@@ -188,6 +190,8 @@ public:
     void post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify = nullptr);
     // First step of every such callback: takes the running source off m_pending_idles.
     void unlist_posted();
+    // Every job slot the App has: ~App cuts them all off, tests look at them.
+    std::vector<JobSlotBase*> job_slots();
     static gboolean on_draw_cb(GtkWidget* widget, cairo_t* cr, gpointer self);
     static gboolean on_configure_cb(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean on_window_state_cb(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
@@ -198,7 +202,7 @@ public:
     void cancel_scan();
     static gboolean on_poll_cb(gpointer self);
     void on_poll();
-    void finish_scan();
+    void finish_scan(FileNodePtr tree);   // the scan job's completion, on the main thread
     void scan_ancestor(int length);
     // Scans m_scan_root again and, once the new tree is in, shows the folder that was shown with
     // its selection and the Tree view's open rows, where they still exist (restore_place).
@@ -241,7 +245,7 @@ public:
     // Reads a saved scan on the scan thread; the tree shown stays until the file has been read
     // completely, and stays too when it cannot be (a dialog says why).
     void open_scan_file(const std::string& path);
-    void finish_open();   // called only from the reading thread's idle callback
+    void finish_open(std::unique_ptr<scan_file::Opened> result);   // the reading job's completion
     // Saves the scan: read again from the disk as --export reads it when the scanned folder is
     // still there (a background job; finish_save ends it), else the tree shown. False, with a
     // dialog, when it cannot even start.
@@ -661,15 +665,22 @@ public:
     bool history_applies() const;
     // Starts the history job for the shown tree: compares it with `compare_with` (a snapshot
     // file; empty: the newest earlier one with the same options) when `compare`, and stores a
-    // snapshot of it when `store`. Joins a job still running first.
+    // snapshot of it when `store`. While a job runs, the request waits for its completion (the
+    // latest request wins), so that the running one's snapshot and list of earlier scans are
+    // taken first; the main thread never waits for it.
     void start_history_job(bool store, bool compare, const std::string& compare_with);
-    void finish_history_job();     // on the main loop, from the job's message
+    // The job's completion: `generation` is m_history_generation when it started (an older one's
+    // outcome belongs to a tree that went); then a Forget or a request that waited.
+    void finish_history_job(std::uint32_t generation, history::Outcome outcome);
+    void take_history_outcome(history::Outcome outcome);   // a current outcome into the view
     // The one way m_comparison is set or reset: each call gives m_comparison_order_key a value no
     // earlier comparison of any App had, so the Tree view's kept orders by change are remade.
     void set_comparison(std::unique_ptr<history::Comparison> comparison);
     void drop_comparison();        // a new tree is coming: forget the comparison and the job's result
     void choose_comparison(int index);   // View › Compare with: -1 "Nothing", else m_history_scans[index]
     void confirm_forget_history();
+    // Deletes every stored scan; while a history job runs, once it has ended (its snapshot would
+    // be left behind otherwise).
     void forget_history();
     void toggle_history();
     // The figures of the comparison as the painters show them.
@@ -859,6 +870,13 @@ public:
     std::string legend_entry_text(const LegendEntry& entry) const;   // "Images 2.31 GB"
 
     // ======================= State =======================
+
+    // ---- Lifecycle (app.cpp) ----
+    // Frees dropped trees on its own thread (release_tree, the deletion records) and joins the
+    // threads of jobs cut off (every JobSlot below hands them to it); stopped, after everything
+    // App holds was handed to it, at the end of ~App's body. Declared first, so that it outlives
+    // the slots.
+    TreeReaper m_reaper;
 
     // ---- Window and drawing (app.cpp, app_render*.cpp) ----
     GtkWidget* m_window = nullptr;           // set once by build_window
@@ -1112,8 +1130,6 @@ public:
     bool m_opening = false;                  // the running job reads a file (open_scan_file); cleared by
                                              // start_scan and finish_open; read only while m_scanning
     std::string m_opening_file;              // the file being read
-    std::unique_ptr<scan_file::Opened> m_open_result;   // written by the reading thread, taken by
-                                                        // finish_open; guarded by m_result_mutex
     RectF m_r_opened;                        // the opened-scan banner (compute_layout); zero when none
 
     // ---- Volume figures (app_scan.cpp, taken by start_scan) ----
@@ -1149,18 +1165,10 @@ public:
     // Progress of the current or last scan, shared with its thread (which may outlive a cancel);
     // the record synchronises itself.
     std::shared_ptr<ScanProgress> m_progress;
-    // What the scan or reading thread shares with the App: the App while it still wants the
-    // result. cancel_scan takes the App away under the lock, so a thread that ends after a cancel
-    // drops its result itself and never touches the App again.
-    struct ScanLink {
-        std::mutex mutex;
-        App* app = nullptr;
-    };
-    std::shared_ptr<ScanLink> m_scan_link;   // made by start_scan and open_scan_file, dropped by cancel_scan
-    // Joined by finish_scan and finish_open once it has posted its result; a thread still busy
-    // when the scan is cancelled (or the App goes) is handed to m_reaper, which joins it on its
-    // own thread: the main thread never waits for a busy job.
-    std::thread m_scan_thread;
+    // The scan and the reading of a saved scan: started by start_scan and open_scan_file, cut off
+    // by cancel_scan (a thread still busy then frees its own result and is joined by m_reaper).
+    JobSlot<FileNodePtr> m_scan_job{m_reaper};
+    JobSlot<std::unique_ptr<scan_file::Opened>> m_open_job{m_reaper};
     std::thread m_delete_thread;
     std::thread m_compress_thread;
     bool m_compressing = false;
@@ -1174,7 +1182,6 @@ public:
     guint m_compress_tick = 0;               // 100 ms repaint timer; 0 when none
 
     // ---- Results handed back by background threads (guarded by m_result_mutex) ----
-    FileNodePtr m_scan_result;               // written by the scan thread, taken by finish_scan
     std::mutex m_result_mutex;               // never held together with another lock
     std::vector<std::string> m_trashed;
     std::vector<std::string> m_no_trash;
@@ -1258,7 +1265,7 @@ public:
     scanner::Options m_scan_options;         // options of the running or last scan (start_scan)
     // The shown tree against an earlier snapshot; null when there is nothing to compare with.
     // Main thread only (its look-ups remember what they found); built by the history thread and
-    // handed over through m_history_result.
+    // handed over by its completion (m_history_job).
     std::unique_ptr<history::Comparison> m_comparison;   // written only by set_comparison
     std::uint64_t m_comparison_order_key = 0;   // bumped by set_comparison from a process-wide count
                                                 // (the sort memo is shared by every App); never 0
@@ -1268,15 +1275,21 @@ public:
     bool m_compare_nothing = false;          // the user chose "Nothing" for this tree
     bool m_history_pending = false;          // a job for this tree runs; its result is awaited
     std::uint32_t m_history_generation = 0;  // bumped by every job start and drop_comparison
-    std::thread m_history_thread;            // one job at a time; joined before reuse and by ~App
-    history::Outcome m_history_result;       // guarded by m_result_mutex: written by the history
-                                             // thread, taken by finish_history_job
+    JobSlot<history::Outcome> m_history_job{m_reaper};   // one job at a time, never cut off but by ~App
+    struct HistoryAsk {
+        bool store = false;
+        bool compare = false;
+        std::string compare_with;
+    };
+    // Asked for while a job ran: started by its completion; dropped by drop_comparison.
+    std::optional<HistoryAsk> m_history_next;
+    bool m_history_forget = false;           // Forget asked for while a job ran: done by its completion
+    // The job's work (history::refresh; tests put in one that takes its time). Runs on the job's
+    // thread.
+    std::function<history::Outcome(const history::Store&, const history::Request&)> m_history_work = history::refresh;
 
     // ---- Lifecycle (app.cpp) ----
     bool m_watching_theme = false;           // run registered a desktop_theme::watch callback
-    // Frees dropped trees on its own thread (release_tree, the deletion records); stopped, after
-    // everything App holds was handed to it, at the end of ~App's body.
-    TreeReaper m_reaper;
 
     // ---- Menu bar (app_menu_bar.cpp) ----
     GtkAccelGroup* m_accel_group = nullptr;  // created on the first build, attached to the window once
