@@ -164,44 +164,27 @@ bool App::save_scan_file(const std::string& path) {
     options.one_filesystem = settings.one_filesystem;
     m_saving = true;
     m_save_path = path;
-    m_save_progress = std::make_unique<ScanProgress>();
-    if (m_save_thread.joinable()) m_save_thread.join();
-    m_save_thread = start_thread([this, folder = disk_path(m_root->path()), path, options, progress = m_save_progress.get()] {
-        std::string error;
-        const bool ok = scan_file::export_folder(folder, path, *progress, options, error, {}, true);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_save_ok = ok;
-            m_save_error = error;
-        }
-        post_to_main(
-            [](gpointer self) {
-                static_cast<App*>(self)->finish_save();
-                return G_SOURCE_REMOVE;
-            },
-            this);
-    });
+    m_save_progress = std::make_shared<ScanProgress>();
+    m_save_job.start(
+        [folder = disk_path(m_root->path()), path, options, progress = m_save_progress] {
+            SaveResult result;
+            result.ok = scan_file::export_folder(folder, path, *progress, options, result.error, {}, true);
+            return result;
+        },
+        [this](SaveResult&& result) { finish_save(std::move(result)); });
     debug_log::line("scan saving %s", path.c_str());
     return true;
 }
 
-void App::finish_save() {
-    unlist_posted();
-    if (m_save_thread.joinable()) m_save_thread.join();
+void App::finish_save(SaveResult result) {
     m_saving = false;
-    bool ok = false;
-    std::string error;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        ok = m_save_ok;
-        error = m_save_error;
-    }
     m_save_progress.reset();
-    if (ok) {
+    if (result.ok) {
         debug_log::line("scan saved %s", m_save_path.c_str());
     } else {
         show_dialog(tr("Cannot save scan"),
-                    I18n::instance().trf("“%s” could not be written: %s", m_save_path.c_str(), error.c_str()), {ok_button()});
+                    I18n::instance().trf("“%s” could not be written: %s", m_save_path.c_str(), result.error.c_str()),
+                    {ok_button()});
     }
     request_repaint();
 }

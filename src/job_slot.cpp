@@ -2,83 +2,107 @@
 
 namespace {
 
-void destroy_message(GSource* source) {
-    g_source_destroy(source);
-    g_source_unref(source);   // the reference the link held
-}
+// A source that is ready once its slot's job has handed its result over (prepare and check look
+// under the link's lock, so what the job stored is seen by the completion).
+struct JobSource {
+    GSource source;
+    JobSlotBase* slot;
+};
 
 }  // namespace
+
+// Declared here rather than in the class: GLib's callbacks need plain functions.
+struct JobSlotSourceFuncs {
+    static gboolean prepare(GSource* source, gint* timeout) {
+        *timeout = -1;
+        return reinterpret_cast<JobSource*>(source)->slot->posted();
+    }
+    static gboolean check(GSource* source) { return reinterpret_cast<JobSource*>(source)->slot->posted(); }
+    static gboolean dispatch(GSource* source, GSourceFunc, gpointer) {
+        const auto* s = reinterpret_cast<JobSource*>(source);
+        s->slot->complete_running();
+        return G_SOURCE_REMOVE;
+    }
+};
+
+namespace {
+
+GSourceFuncs job_source_funcs = {JobSlotSourceFuncs::prepare, JobSlotSourceFuncs::check, JobSlotSourceFuncs::dispatch,
+                                 nullptr, nullptr, nullptr};
+
+}  // namespace
+
+JobSlotBase::~JobSlotBase() { drop_source(); }
 
 bool JobSlotBase::posted() const {
     if (!m_link) return false;
     std::lock_guard<std::mutex> lock(m_link->mutex);
-    return m_link->posted != nullptr;
+    return m_link->ready;
 }
 
-void JobSlotBase::hand_over(const std::shared_ptr<Link>& link) {
-    link->ready = true;
-    link->stored.notify_all();
-    GSource* source = g_idle_source_new();
+void JobSlotBase::watch() {
+    drop_source();
+    GSource* source = g_source_new(&job_source_funcs, sizeof(JobSource));
+    auto* s = reinterpret_cast<JobSource*>(source);
+    s->slot = this;
     // At the priority of input events, above redraws and layout (GDK_PRIORITY_REDRAW and
     // GTK_PRIORITY_RESIZE lie between it and the default idle priority): frames that keep coming
     // must never hold back a finished job, just as they never hold back a click on Cancel.
     g_source_set_priority(source, G_PRIORITY_DEFAULT);
-    g_source_set_callback(source, dispatch, new std::shared_ptr<Link>(link),
-                          [](gpointer data) { delete static_cast<std::shared_ptr<Link>*>(data); });
-    link->posted = source;   // keeps the creation reference
-    // Attached under the lock, so that everything the attach allocates is ordered before the main
-    // thread's next look at the link (ThreadSanitizer does not see GLib's own locks).
     g_source_attach(source, nullptr);
+    m_source = source;   // keeps the creation reference
 }
 
-gboolean JobSlotBase::dispatch(gpointer data) {
-    const std::shared_ptr<Link> link = *static_cast<std::shared_ptr<Link>*>(data);
-    // The slot is alive: a slot that lets go of a job destroys its message first.
-    link->slot->complete(link);
-    return G_SOURCE_REMOVE;
+void JobSlotBase::hand_over(Link& link) {
+    link.ready = true;
+    link.stored.notify_all();
 }
 
-void JobSlotBase::complete(const std::shared_ptr<Link>& link) {
-    if (link != m_link) return;
-    GSource* posted = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(link->mutex);
-        posted = link->posted;
-        link->posted = nullptr;
-    }
-    // Also when this runs from the message itself: GLib keeps the source and its data while it
-    // dispatches.
-    if (posted) destroy_message(posted);
-    // The thread stored its result and posted under the lock; all it does after that is end.
-    if (m_thread.joinable()) m_thread.join();
-    m_link.reset();
+void JobSlotBase::wake_main() { g_main_context_wakeup(nullptr); }
+
+void JobSlotBase::drop_source() {
+    if (!m_source) return;
+    // Also while it dispatches: GLib keeps the source until its dispatch has returned.
+    g_source_destroy(m_source);
+    g_source_unref(m_source);
+    m_source = nullptr;
+}
+
+void JobSlotBase::complete_running() {
+    const std::shared_ptr<Link> link = m_link;
+    if (!link) return;
+    finish(link);
     deliver(*link);
 }
 
-bool JobSlotBase::wait(std::chrono::milliseconds timeout) {
-    const std::shared_ptr<Link> link = m_link;
-    if (!link) return false;
+void JobSlotBase::finish(const std::shared_ptr<Link>&) {
+    drop_source();
+    // The thread has stored its result; all it does after that is let go of its lock and end.
+    if (m_thread.joinable()) m_thread.join();
+    m_link.reset();
+}
+
+std::shared_ptr<JobSlotBase::Link> JobSlotBase::take_within(std::chrono::milliseconds timeout) {
+    std::shared_ptr<Link> link = m_link;
+    if (!link) return nullptr;
     {
         std::unique_lock<std::mutex> lock(link->mutex);
-        if (!link->stored.wait_for(lock, timeout, [&] { return link->ready; })) return false;
+        if (!link->stored.wait_for(lock, timeout, [&] { return link->ready; })) return nullptr;
     }
-    complete(link);
-    return true;
+    finish(link);
+    return link;
 }
 
 std::shared_ptr<JobSlotBase::Link> JobSlotBase::detach() {
     ++m_generation;
+    drop_source();
     std::shared_ptr<Link> link = std::move(m_link);
     m_link.reset();
     if (!link) return nullptr;
-    GSource* posted = nullptr;
     {
         std::lock_guard<std::mutex> lock(link->mutex);
         link->wanted = false;
-        posted = link->posted;
-        link->posted = nullptr;
     }
-    if (posted) destroy_message(posted);
     m_reaper.adopt(std::move(m_thread));
     return link;
 }

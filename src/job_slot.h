@@ -6,8 +6,9 @@
 //
 // Threads: start, cut_off, wait, running, posted and the completion run on the main thread (the
 // thread that runs the default GLib main context). The job's work runs on its own thread and sees
-// nothing of the slot but its link; once the slot has cut it off, it never touches anything the
-// caller owns again, and its result is freed on its own thread.
+// nothing of the slot but its link (a small record shared by the two, made for each start); once
+// the slot has cut it off, it never touches anything the caller owns again, and its result is
+// freed on its own thread.
 //
 // Rule: the main thread never waits for a busy job. A job that is no longer wanted is cut off and
 // its thread handed to the reaper (TreeReaper::adopt), which joins it on its own thread; the only
@@ -35,12 +36,12 @@ public:
     explicit JobSlotBase(TreeReaper& reaper) : m_reaper(reaper) {}
     JobSlotBase(const JobSlotBase&) = delete;
     JobSlotBase& operator=(const JobSlotBase&) = delete;
-    virtual ~JobSlotBase() = default;
 
     // A job was started and its completion has not run yet (nor was it cut off).
     bool running() const { return m_link != nullptr; }
     // The running job has handed its result over; its completion waits for the main loop.
     bool posted() const;
+    virtual ~JobSlotBase();
     // Bumped by every start and every cut_off: the job of an older generation is never completed.
     std::uint32_t generation() const { return m_generation; }
 
@@ -49,10 +50,6 @@ public:
     // this returns at once whatever the job is doing. A job that can stop early is told to by
     // its own means (a cancel flag) before this. Nothing to do when no job runs.
     virtual void cut_off() = 0;
-    // Waits up to `timeout` for the running job's result; when it comes in time, runs the
-    // completion here and now (its message then never runs) and returns true. For short jobs
-    // whose result is best shown in the same frame (a folder on a local disk).
-    bool wait(std::chrono::milliseconds timeout);
 
 protected:
     // The one thing the job's thread and the main thread share, made anew for every start.
@@ -61,18 +58,25 @@ protected:
         std::condition_variable stored;       // notified when the result is stored
         bool wanted = true;                   // false once cut off: the thread keeps its result
         bool ready = false;                   // the result is stored
-        GSource* posted = nullptr;            // the message home, until the main thread takes it
-        JobSlotBase* slot = nullptr;          // set before the thread starts; read on the main thread
         virtual ~Link() = default;
     };
 
-    // On the job's thread, `link->mutex` held by `lock`, the result stored: marks it ready and
-    // posts the completion to the main loop. Under the lock, so that a cut_off either sees the
-    // message and destroys it or is seen by the thread, which then posts nothing.
-    static void hand_over(const std::shared_ptr<Link>& link);
+    // The message home: a GLib source made and attached on the main thread when the job starts,
+    // which the main loop finds ready once the link is (it looks under the link's lock), and
+    // which is destroyed there when the job is completed or cut off. The job's thread only stores
+    // under the lock and wakes the main loop, so nothing of GLib's crosses threads but the wakeup.
+    void watch();
+    // On the job's thread, with `link->mutex` held, the result stored: marks it ready.
+    static void hand_over(Link& link);
+    static void wake_main();   // on the job's thread, after the lock is let go
+    friend struct JobSlotSourceFuncs;
     // Takes the running job off the slot (its message destroyed, its thread joined: it has
     // handed its result over) and runs its completion.
-    void complete(const std::shared_ptr<Link>& link);
+    void complete_running();
+    // Waits up to `timeout` for the running job to hand its result over; then takes the job off
+    // the slot as complete_running does and returns its link, else null.
+    std::shared_ptr<Link> take_within(std::chrono::milliseconds timeout);
+    void finish(const std::shared_ptr<Link>& link);   // complete_running's steps before the completion
     // Runs the completion of `link`'s result; the slot is already free for a new start.
     virtual void deliver(Link& link) = 0;
     // cut_off's steps that do not depend on the result: the link marked unwanted and its message
@@ -81,11 +85,12 @@ protected:
 
     TreeReaper& m_reaper;
     std::shared_ptr<Link> m_link;             // the running job's; null when none runs
+    GSource* m_source = nullptr;              // its message home (watch); null when none runs
     std::thread m_thread;                     // the running job's thread
     std::uint32_t m_generation = 0;
 
 private:
-    static gboolean dispatch(gpointer data);
+    void drop_source();
 };
 
 // A slot whose jobs make a `Result` (movable). See JobSlotBase.
@@ -104,9 +109,9 @@ public:
     std::uint32_t start(Work&& work, Done&& done) {
         cut_off();
         auto link = std::make_shared<TypedLink>();
-        link->slot = this;
         m_done = std::forward<Done>(done);
         m_link = link;
+        watch();
         m_thread = start_thread([link, work = std::forward<Work>(work)]() mutable {
             std::optional<Result> result;
             {
@@ -119,7 +124,9 @@ public:
                 return;   // cut off: nobody waits for the result, which is freed here
             }
             link->result = std::move(result);
-            hand_over(link);
+            hand_over(*link);
+            lock.unlock();
+            wake_main();
         });
         return ++m_generation;
     }
@@ -128,12 +135,19 @@ public:
         const std::shared_ptr<Link> link = detach();
         m_done = nullptr;
         if (!link) return;
-        std::optional<Result> stale;
-        {
-            std::lock_guard<std::mutex> lock(link->mutex);
-            stale = std::move(static_cast<TypedLink&>(*link).result);
-        }
+        std::optional<Result> stale = take(*link);
         if (stale) m_reaper.drop(std::make_shared<const Result>(std::move(*stale)));
+    }
+
+    // Waits up to `timeout` for the running job's result. When it comes in time, the job is done
+    // here: the result is returned to the caller instead of going to the completion, which never
+    // runs (nor does its message). For short jobs whose result is best shown in the frame that
+    // asked (one folder on a local disk); a slower one arrives through the main loop.
+    std::optional<Result> wait(std::chrono::milliseconds timeout) {
+        const std::shared_ptr<Link> link = take_within(timeout);
+        if (!link) return std::nullopt;
+        m_done = nullptr;
+        return take(*link);
     }
 
     // Changes the result a job handed over and whose completion has not run (tests: a job's
@@ -153,12 +167,15 @@ private:
         std::optional<Result> result;         // under mutex: written by the job, taken by deliver
     };
 
+    static std::optional<Result> take(Link& link) {
+        std::lock_guard<std::mutex> lock(link.mutex);
+        std::optional<Result> result = std::move(static_cast<TypedLink&>(link).result);
+        static_cast<TypedLink&>(link).result.reset();
+        return result;
+    }
+
     void deliver(Link& link) override {
-        std::optional<Result> result;
-        {
-            std::lock_guard<std::mutex> lock(link.mutex);
-            result = std::move(static_cast<TypedLink&>(link).result);
-        }
+        std::optional<Result> result = take(link);
         std::function<void(Result&&)> done = std::move(m_done);
         m_done = nullptr;
         if (result && done) done(std::move(*result));

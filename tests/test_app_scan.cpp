@@ -44,8 +44,7 @@ void drain() {
 std::size_t pending_messages(App& app) {
     std::size_t posted = 0;
     for (const JobSlotBase* slot : app.job_slots()) posted += slot->posted() ? 1 : 0;
-    std::lock_guard<std::mutex> lock(app.m_result_mutex);
-    return posted + app.m_pending_idles.size();
+    return posted;
 }
 
 bool has_child(const FileNodePtr& node, const std::string& name) {
@@ -107,8 +106,7 @@ TEST_F(AppScan, ScanInstallsItsRootThroughTheMainLoop) {
     EXPECT_EQ(app.m_denied_folders, 0);
     {
         EXPECT_FALSE(app.m_scan_job.posted());
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
-        EXPECT_TRUE(app.m_pending_idles.empty());
+        EXPECT_EQ(pending_messages(app), 0u);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -236,19 +237,22 @@ TEST(JobSlot, ManyRestarts) {
     EXPECT_EQ(census.alive.load(), 0);
 }
 
-// wait: a result in time is completed at once and its message never runs; one too late comes
-// through the main loop. A completion may start the next job on the same slot.
+// wait: a result in time is the caller's at once, and neither the completion nor its message
+// runs; one too late comes through the main loop. A completion may start the next job on the
+// same slot.
 TEST(JobSlot, WaitCompletesInPlaceAndACompletionMayStartTheNext) {
     TreeReaper reaper;
     Census census;
     JobSlot<Result> slot(reaper);
     std::vector<int> got;
-    slot.start([&] { return Result(census, 1); }, [&](Result&& r) { got.push_back(r.value()); });
-    ASSERT_TRUE(slot.wait(60s));
-    EXPECT_EQ(got, std::vector<int>{1});
+    slot.start([&] { return Result(census, 1); }, [&](Result&& r) { got.push_back(-r.value()); });
+    std::optional<Result> in_time = slot.wait(60s);
+    ASSERT_TRUE(in_time);
+    got.push_back(in_time->value());
+    in_time.reset();
     EXPECT_FALSE(slot.running());
     drain();
-    EXPECT_EQ(got, std::vector<int>{1}) << "the message of a result taken by wait never runs";
+    EXPECT_EQ(got, std::vector<int>{1}) << "the completion of a result taken by wait never runs";
 
     Gate gate;
     slot.start(
