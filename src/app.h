@@ -40,6 +40,7 @@
 #include "tree_figures.h"
 #include "tree_reaper.h"
 #include "treemap.h"
+#include "view_state.h"
 
 enum class ViewMode : std::int32_t { Map = 0, Tree = 1 };
 // Change: by the change since the compared scan, which only the Growth mode shows; kept as the
@@ -252,16 +253,6 @@ public:
     // snapshot is written. Refused with a dialog saying why (refresh_refusal).
     void refresh_folder(const FileNodePtr& folder = nullptr);
     void finish_refresh(FileNodePtr fresh);   // the job's completion, on the main thread
-    // Where the view stands in the shown tree, by display paths, so that a new tree of the same
-    // root can be shown at the same place (found by tree_update::find: names from the root down).
-    struct KeptPlace {
-        std::string root_path;               // the tree's root, which the new one must have
-        std::vector<std::string> path;       // the entered folders (m_path), outermost first
-        bool has_selection = false;
-        std::string selection;               // the selected entry; for a group, its folder
-        std::string selection_group;         // the selected "Small files" group's name, else ""
-        std::vector<std::string> expanded;   // Tree view: open folders below the shown one
-    };
     std::unique_ptr<KeptPlace> keep_place() const;   // null without a tree
     // Shows `kept` in the tree just installed (after finish_scan cleared the path): each entered
     // folder found again; where one is gone or can no longer be entered, its nearest surviving
@@ -948,19 +939,18 @@ public:
     // Set by finish_scan and finish_open, replaced by every tree update (each then calls
     // after_tree_change); cleared by release_tree.
     FileNodePtr m_root;
-    std::vector<FileNodePtr> m_path;         // entered folders below the root, outermost first
+    // The entered folders, selection, hover, open rows, delete list and the place a rescan
+    // returns to (view_state.h).
+    ViewState m_view;
     ColorMode m_color_mode = ColorMode::Heat;     // from the settings; set_color_mode
     ViewMode m_view_mode = ViewMode::Map;         // from the settings; set_view_mode
     TreeSort m_sort;                         // from the settings; sort headings
     mutable std::uint64_t m_lists_sorted = 0;   // calls of sorted(): what ordering the Tree view
                                                 // cost (observed by tests and benchmarks)
-    std::set<std::uint64_t> m_expanded;      // ids of folders expanded in the Tree view
     // The Tree view's column the keyboard focus stands on in the selected row (Ctrl+Left and
     // Ctrl+Right; 0 Name): what a screen reader reads, and where the focus ring goes.
     int m_tree_column = 0;
     static constexpr int TREE_COLUMNS = 5;   // Name, Size, Files, Modified, Share
-    FileNodePtr m_hovered;                   // set by on_motion; cleared by navigation and on_leave
-    FileNodePtr m_selected;                  // set by select and search_jump_next
     double m_scroll = 0;                     // Tree view offset in pixels; scroll_by clamps it
     double m_content_height = 0;             // rows' total height (Tree) or content height (Map)
     double m_hover_x = 0;                    // last pointer position, for the tooltip
@@ -968,12 +958,6 @@ public:
     bool m_pointer_inside = false;           // set by on_motion, cleared by on_leave
     Press m_press;                           // the pending press: set by on_press, taken by on_release
                                              // and dropped by a double click
-
-    // ---- Delete list (app_cleanup.cpp) ----
-    // In the order items were added; compared by id; nothing in it lies inside another listed
-    // folder (every adder goes through add_to_basket's merge). Written by the marking operations,
-    // the job completion and start_scan.
-    std::vector<FileNodePtr> m_basket;
 
     // ---- Search (app_search.cpp) ----
     bool m_search_open = false;
@@ -1012,7 +996,7 @@ public:
     // each: the Map view marks the tiles that contain hits, the Tree view expands them. Made by
     // update_search, emptied by close_search.
     std::unordered_map<std::uint64_t, std::uint32_t> m_search_ways;
-    // Ids that only the search put into m_expanded (update_search, search_jump_next); a row the
+    // Ids that only the search put into m_view.expanded (update_search, search_jump_next); a row the
     // user opens or closes (set_expanded, show_largest_entry) leaves it.
     std::set<std::uint64_t> m_search_expanded;
 
@@ -1137,9 +1121,6 @@ public:
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
     bool m_run_one_filesystem = false;       // -x on the command line (run): every scan of this run
                                              // stays on one file system, whatever the setting
-    // The place a rescan returns to: set by rescan just after its start_scan, taken by
-    // finish_scan, dropped by cancel_scan (and so by every other start).
-    std::unique_ptr<KeptPlace> m_kept_place;
 
     // ---- Opened scans (app_scan_file.cpp) ----
     // The tree shown was read from a saved scan, not scanned on this machine (so nothing in it is

@@ -76,8 +76,8 @@ void App::open_overflow(const FileNodePtr& tile) {
         if (!shown.count(c->id)) folded->children.push_back(c);
     if (folded->children.empty()) return;
     folded->seal();
-    for (const FileNodePtr& f : way) m_path.push_back(f);
-    m_path.push_back(std::move(folded));
+    for (const FileNodePtr& f : way) m_view.path.push_back(f);
+    m_view.path.push_back(std::move(folded));
     reset_view();
 }
 

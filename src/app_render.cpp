@@ -623,7 +623,7 @@ void App::compute_layout() {
     // painted over its bottom, so that they come and go without moving a tile.
     const double map_bottom = bottom;
     m_r_basket = RectF{};
-    if (!m_basket.empty()) {
+    if (!m_view.basket.empty()) {
         m_r_basket = rect(0, bottom - BASKET_H, w, BASKET_H);
         bottom -= BASKET_H;
     }
@@ -708,7 +708,7 @@ void App::draw_toolbar() {
     r = draw_button(r.max_x() + 6, top, "", true, true, "\u25BE");
     add_target(r, Act::QuickPick);
 
-    bool up = !m_path.empty();
+    bool up = !m_view.path.empty();
     r = draw_button(r.max_x() + 14, top, "", up, up, "\u2191");
     if (up) add_target(r, Act::Up);
     bool down = can_zoom_in_memo(*this);
@@ -789,11 +789,11 @@ void App::draw_path_bar() {
         }
         top.push_back(Crumb{p.substr(prev + 1), Act::Breadcrumb, -1});
     }
-    const std::size_t count = top.size() + m_path.size();
+    const std::size_t count = top.size() + m_view.path.size();
     auto crumb_at = [&](std::size_t i) {
         if (i < top.size()) return top[i];
         const std::size_t k = i - top.size();
-        return Crumb{m_path[k] ? shown_name(*m_path[k]) : std::string(), Act::Breadcrumb, (int)k};
+        return Crumb{m_view.path[k] ? shown_name(*m_view.path[k]) : std::string(), Act::Breadcrumb, (int)k};
     };
 
     // Fitting: the leading crumbs fold into "…" until the rest fits; the shown folder stays.
@@ -888,7 +888,7 @@ void App::draw_path_bar() {
             // The shown folder: selectable like a tile (its crumb and figures), marked when selected.
             const double lw = measure_text(labels[at], Font::Caption);
             const RectF own = rect(x - 4, y + 3, cw + 8, h - 6);
-            if (m_selected && shown && m_selected->id == shown->id) fill_round_rect(own, 4, m_palette.accent, 0.18);
+            if (m_view.selected && shown && m_view.selected->id == shown->id) fill_round_rect(own, 4, m_palette.accent, 0.18);
             draw_label(labels[at], Font::Caption, rect(x, y, lw, h), m_palette.text);
             if (with_totals)
                 draw_label(totals, Font::Caption, rect(x + lw + CRUMB_TOTALS_GAP, y, totals_w, h), m_palette.secondary);
@@ -904,12 +904,12 @@ void App::draw_path_bar() {
 
     // In the nested map, the way from the shown folder to the hovered tile follows, faint: where
     // in the levels the pointer is. Its start gives way where the bar is short.
-    if (m_view_mode == ViewMode::Map && m_map_depth > 1 && m_hovered) {
-        const int at = tile_index(*m_hovered);
+    if (m_view_mode == ViewMode::Map && m_map_depth > 1 && m_view.hovered) {
+        const int at = tile_index(*m_view.hovered);
         if (at >= 0 && m_tiles[(std::size_t)at].depth > 0) {
             std::string way;
             for (const FileNodePtr& f : tile_way(at)) way += "› " + f->name + "  ";
-            way += "› " + m_hovered->name;
+            way += "› " + m_view.hovered->name;
             const double room = avail - x;
             if (room > 40) {
                 const std::string shown_way = truncate_path_start(way, Font::Caption, room);

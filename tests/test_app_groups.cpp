@@ -154,7 +154,7 @@ TEST_F(AppGroups, TreeDisclosureListsTheFilesAndOneIsTrashed) {
     ASSERT_TRUE(group);
     EXPECT_EQ(group->id, closed->id);
     EXPECT_TRUE(group->can_enter());
-    EXPECT_EQ(app.m_expanded.count(group->id), 1u);
+    EXPECT_EQ(app.m_view.expanded.count(group->id), 1u);
     EXPECT_EQ(names_of(group->children), small_files_of(t.path("docs"), *node("docs")));
     EXPECT_EQ(group->file_count, 8);
     EXPECT_EQ(app.m_root->size, testenv::du_bytes(t.root()));
@@ -167,9 +167,9 @@ TEST_F(AppGroups, TreeDisclosureListsTheFilesAndOneIsTrashed) {
     const FileNodePtr victim = tree_update::find(app.m_root, t.path("docs/note2.txt"));
     ASSERT_TRUE(victim);
     click(app, fixture::target_for(app, Act::TreeRow, victim)->rect);
-    ASSERT_EQ(app.m_selected, victim);
+    ASSERT_EQ(app.m_view.selected, victim);
     app.on_key(GDK_KEY_Delete, GdkModifierType(0));
-    ASSERT_EQ(app.m_basket.size(), 1u);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
     app.empty_basket_to_trash();
     ASSERT_TRUE(trashed());
     struct stat st;
@@ -210,7 +210,7 @@ TEST_F(AppGroups, MapDoubleClickShowsTheFilesAsTiles) {
     ASSERT_TRUE(victim);
     click(app, fixture::target_for(app, Act::Tile, victim)->rect);
     app.on_key(GDK_KEY_Delete, GdkModifierType(0));
-    ASSERT_EQ(app.m_basket.size(), 1u);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
     app.empty_basket_to_trash();
     ASSERT_TRUE(trashed());
     ASSERT_TRUE(app.current());
@@ -241,7 +241,7 @@ TEST_F(AppGroups, ASlowListingArrivesThroughTheMainLoop) {
     EXPECT_FALSE(app.group_pending(closed->id));
     const FileNodePtr group = group_of("other");
     ASSERT_TRUE(group && group->can_enter());
-    EXPECT_EQ(app.m_expanded.count(group->id), 1u);
+    EXPECT_EQ(app.m_view.expanded.count(group->id), 1u);
     EXPECT_EQ(group->file_count, 2);
 }
 
@@ -263,8 +263,8 @@ TEST_F(AppGroups, SearchReadsClosedGroupsAndFindsTheirFiles) {
     EXPECT_FALSE(App::is_closed_group(*group_of("other")));
     app.m_search_index = app.m_search_hits.size() - 1;   // the next step goes to the first hit
     app.search_jump_next();
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->name, "mem-1.txt");
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->name, "mem-1.txt");
     EXPECT_EQ(app.current()->id, group_of("docs")->id) << "the Map view shows the hit's group";
 }
 
