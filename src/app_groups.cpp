@@ -126,11 +126,13 @@ void App::start_next_group() {
         m_group_reading = true;
         m_group_running = next;
         const bool dedupe = m_scan_options.dedupe_hard_links;
+        exclude::MatcherPtr excludes = m_scan_options.excludes;
         const bool root = f->id == m_root->id;
         debug_log::line("group listing %s", next.folder_path.c_str());
         // The job holds the folder and the group (immutable) and lets go of them on its thread.
-        m_group_job.start([f, g, dedupe, root] { return group_listing::open(*f, *g, dedupe, root); },
-                          [this](group_listing::Listing&& listing) { finish_group_listing(std::move(listing)); });
+        m_group_job.start(
+            [f, g, dedupe, root, excludes] { return group_listing::open(*f, *g, dedupe, root, excludes.get()); },
+            [this](group_listing::Listing&& listing) { finish_group_listing(std::move(listing)); });
         // A folder on a local disk is read well within the wait, so it opens in the same moment;
         // a slow one (a network file system, a cold disk) arrives later through the main loop
         // without holding up the window.
