@@ -26,6 +26,7 @@
 
 #include "history.h"
 #include "scanner.h"
+#include "strutil.h"
 #include "temp_tree.h"
 #include "test_env.h"
 
@@ -462,6 +463,17 @@ constexpr char VERSION_1_BYTES[] =
     "\x18\x62\x4d\x63";
 const std::string VERSION_1_SNAPSHOT(VERSION_1_BYTES, sizeof VERSION_1_BYTES - 1);
 
+// A scanned folder holding nothing, at `path`.
+FileNodePtr bare_folder(const std::string& path) {
+    auto root = std::make_shared<FileNode>();
+    root->name = su::basename_of(path);
+    root->place = make_place(nullptr, path);
+    root->is_directory = true;
+    root->size = 4096;
+    root->seal();
+    return root;
+}
+
 TEST(HistoryFormat, AVersionOneSnapshotStillReads) {
     ASSERT_EQ(VERSION_1_SNAPSHOT.size(), 100u);
     ASSERT_EQ(VERSION_1_SNAPSHOT[8], 1) << "version 1";
@@ -490,13 +502,7 @@ TEST(HistoryFormat, AVersionOneSnapshotStillReads) {
     const std::string old = store.write(VERSION_1_SNAPSHOT, "/data", 1700000000);
     ASSERT_FALSE(old.empty());
     ASSERT_EQ(store.list("/data").size(), 1u);
-    const auto p = make_place(nullptr, "/data");
-    auto root = std::make_shared<FileNode>();
-    root->name = "data";
-    root->place = p;
-    root->is_directory = true;
-    root->size = 4096;
-    root->seal();
+    const FileNodePtr root = bare_folder("/data");
     history::Request r;
     r.tree = root;
     r.root = "/data";
@@ -510,13 +516,7 @@ TEST(HistoryFormat, AVersionOneSnapshotStillReads) {
 }
 
 TEST(HistoryFormat, ThePatternsOfTheScanAreRecorded) {
-    const auto p = make_place(nullptr, "/data");
-    auto root = std::make_shared<FileNode>();
-    root->name = "data";
-    root->place = p;
-    root->is_directory = true;
-    root->size = 4096;
-    root->seal();
+    const FileNodePtr root = bare_folder("/data");
     struct Case {
         std::vector<std::string> patterns;
     } cases[] = {{{}}, {{"*.o"}}, {{"node_modules", "a/b", "[!x]?*", "\xc3\xa9t\xc3\xa9 *"}}};
