@@ -104,6 +104,7 @@ App::App() {
     m_sort.ascending = s.sort_ascending;
     m_details_open = s.details_panel;
     m_map_depth = nested_map::depth_from_setting(s.map_depth);
+    m_size_kind = s.size_kind == "apparent" ? SizeKind::Apparent : SizeKind::Disk;
 }
 
 App::~App() {
@@ -254,6 +255,7 @@ int App::run(int argc, char** argv) {
     // Options for this run only: the stored settings stay as they are.
     m_run_one_filesystem = args.has("--one-file-system");
     if (args.has("--si")) fmt::set_units(fmt::Units::Si);
+    if (args.has("--apparent-size")) m_size_kind = SizeKind::Apparent;
     const std::string* saved = args.value("--file");
     if (saved && !saved->empty()) {
         open_scan_file(*saved == "-" ? *saved : command_line_path(*saved));

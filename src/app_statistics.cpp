@@ -59,7 +59,7 @@ void App::open_size_distribution() {
 void App::request_stats() {
     if (!(m_types_open || m_overlay == Overlay::Sizes) || m_stats_running != 0 || m_scanning) return;
     const FileNodePtr folder = current();
-    if (!folder || m_stats.folder_id == folder->id) return;
+    if (!folder || (m_stats.folder_id == folder->id && m_stats.kind == m_size_kind)) return;
     if (m_stats_thread.joinable()) m_stats_thread.join();
     m_stats_running = folder->id;
     {
@@ -68,12 +68,14 @@ void App::request_stats() {
         m_stats_ready = false;
     }
     const std::int64_t now = m_scan_start_time;
+    const SizeKind kind = m_size_kind;
     // The thread holds the folder (immutable) while it counts and lets go of it when it ends.
-    m_stats_thread = std::thread([this, folder, now]() {
+    m_stats_thread = std::thread([this, folder, now, kind]() {
         Stats made;
         made.folder_id = folder->id;
-        made.types = std::make_shared<const file_stats::Types>(file_stats::by_extension(folder));
-        made.sizes = std::make_shared<const file_stats::Distribution>(file_stats::distribution(*folder, now));
+        made.kind = kind;
+        made.types = std::make_shared<const file_stats::Types>(file_stats::by_extension(folder, kind));
+        made.sizes = std::make_shared<const file_stats::Distribution>(file_stats::distribution(*folder, now, kind));
         {
             std::lock_guard<std::mutex> lock(m_result_mutex);
             m_stats_result = std::move(made);
@@ -140,7 +142,7 @@ std::vector<App::TypesLine> App::types_lines() const {
             case TYPES_EXTENSION: less = x.extension < y.extension; more = y.extension < x.extension; break;
             case TYPES_FILES: less = x.files < y.files; more = y.files < x.files; break;
             case TYPES_LARGEST: {
-                const std::int64_t lx = x.largest ? x.largest->size : 0, ly = y.largest ? y.largest->size : 0;
+                const std::int64_t lx = x.largest ? size_of(*x.largest) : 0, ly = y.largest ? size_of(*y.largest) : 0;
                 less = lx < ly;
                 more = ly < lx;
                 break;
@@ -161,7 +163,7 @@ std::string App::types_cell(const file_stats::TypeRow& row, int column) const {
     case TYPES_FILES: return row.unopened ? DASH : fmt::count(row.files);
     case TYPES_SIZE: return fmt::bytes(row.bytes);
     case TYPES_SHARE: return m_stats.types ? fmt::percent(row.bytes, m_stats.types->total) : "";
-    case TYPES_LARGEST: return row.largest ? row.largest->name + " (" + fmt::bytes(row.largest->size) + ")" : DASH;
+    case TYPES_LARGEST: return row.largest ? row.largest->name + " (" + size_text(*row.largest) + ")" : DASH;
     default: return "";
     }
 }
@@ -288,7 +290,7 @@ void App::draw_types_panel() {
                    m_palette.secondary);
         y += cap_h + 6;
     }
-    if (!m_stats.types || !folder || m_stats.folder_id != folder->id) {
+    if (!m_stats.types || !folder || m_stats.folder_id != folder->id || m_stats.kind != m_size_kind) {
         draw_label(tr("Counting…"), Font::Body, rect(x0, y, inner, ROW_H), m_palette.secondary);
         cairo_restore(m_cr);
         return;
@@ -406,7 +408,7 @@ void App::draw_size_distribution() {
         draw_label(truncate_path_middle(folder->path(), Font::Caption, inner), Font::Caption, rect(x0, y, inner, cap_h),
                    m_palette.secondary);
     y += cap_h + 10;
-    if (!m_stats.sizes || !folder || m_stats.folder_id != folder->id) {
+    if (!m_stats.sizes || !folder || m_stats.folder_id != folder->id || m_stats.kind != m_size_kind) {
         draw_label(tr("Counting…"), Font::Body, rect(x0, y, inner, ROW_H), m_palette.secondary);
         return;
     }

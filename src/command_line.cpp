@@ -29,6 +29,9 @@ constexpr Option OPTIONS[] = {
     {"--one-file-system", "-x", nullptr, ValueKind::None,
      "Do not enter other file systems mounted below the folder, for this run.", false},
     {"--si", nullptr, nullptr, ValueKind::None, "Show sizes in powers of 1000 (kB, MB, GB), for this run.", false},
+    {"--apparent-size", nullptr, nullptr, ValueKind::None,
+     "Count the bytes in the files rather than the space they take on disk, for this run (the export holds both).",
+     false},
     {"--file", "-f", "FILE", ValueKind::File,
      "Read the scan saved in FILE (\"-\" for standard input) instead of scanning a folder: in the window, or with "
      "--export, to convert it entry for entry as ncdu -f FILE -o OUT does.",

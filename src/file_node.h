@@ -44,6 +44,16 @@ enum class SkipReason : std::uint8_t {
 };
 constexpr int SKIP_REASON_COUNT = 5;
 
+// Which of a node's two sizes a figure counts: the space its blocks take on disk, or the bytes in
+// its files (as `du --apparent-size` counts them; a sparse file's holes included).
+enum class SizeKind : std::uint8_t { Disk = 0, Apparent = 1 };
+
+// A file whose length is at least twice the space it takes on disk and 1 MiB more: mostly holes.
+constexpr std::int64_t SPARSE_MIN_EXCESS = 1 << 20;
+inline bool sparse_sizes(std::int64_t on_disk, std::int64_t apparent) {
+    return apparent >= SPARSE_MIN_EXCESS + on_disk && apparent / 2 >= on_disk;
+}
+
 struct FileNode {
     std::uint64_t id = next_id();    // unique within the process; never 0
     std::string name;                // valid UTF-8 (repaired when the disk name is not)
@@ -52,6 +62,9 @@ struct FileNode {
     // (see NodePlace); path() builds the string.
     NodePlacePtr place;
     std::int64_t size = 0;           // bytes on disk (allocated blocks * 512), children included
+    // Bytes in the files (st_size), children included; a folder counts its own entry's st_size
+    // too, as du does. Fits the allocation's slack: a node's block stays as large as before.
+    std::int64_t apparent = 0;
     bool is_directory = false;
     std::vector<FileNodePtr> children;   // sorted by size, largest first
     std::int64_t file_count = 0;
@@ -86,6 +99,9 @@ struct FileNode {
     ~FileNode();
 
     std::string path() const { return place ? place->path() : std::string(); }
+    std::int64_t bytes(SizeKind kind) const { return kind == SizeKind::Apparent ? apparent : size; }
+    // A file (not a folder or a group) whose sizes make it sparse (sparse_sizes).
+    bool is_sparse() const { return !is_directory && !is_aggregate && sparse_sizes(size, apparent); }
     const std::vector<FileNodePtr>& sorted_children() const { return children; }
     // A node that can be zoomed into and expanded: a folder that is not denied, or a group whose
     // files were read (an opened "Small files" group, an opened overflow tile), with at least

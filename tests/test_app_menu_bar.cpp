@@ -122,6 +122,7 @@ std::vector<std::vector<Expected>> expected_items() {
          {0, ""},
          {740, mnemonic(tr("Details panel"))},
          {745, mnemonic(tr("Map depth"))},
+         {750, mnemonic(tr("Sizes"))},
          {0, ""},
          {709, mnemonic(tr("Up one level"))},
          {710, mnemonic(tr("Into the largest subfolder"))}},

@@ -35,7 +35,8 @@ const char* const DEFAULT_FILE =
     "  \"keep_history\": \"yes\",\n"
     "  \"details_panel\": \"no\",\n"
     "  \"map_depth\": \"1\",\n"
-    "  \"size_units\": \"binary\"\n"
+    "  \"size_units\": \"binary\",\n"
+    "  \"size_kind\": \"disk\"\n"
     "}\n";
 
 std::string settings_file() { return config_dir() + "/settings.json"; }
@@ -58,7 +59,8 @@ std::string describe(const Settings& s) {
       << " view_mode=" << s.view_mode << " sort_field=" << s.sort_field
       << " sort_ascending=" << s.sort_ascending << " dedupe_hard_links=" << s.dedupe_hard_links
       << " one_filesystem=" << s.one_filesystem << " keep_history=" << s.keep_history
-      << " details_panel=" << s.details_panel << " map_depth=" << s.map_depth << " size_units=" << s.size_units;
+      << " details_panel=" << s.details_panel << " map_depth=" << s.map_depth << " size_units=" << s.size_units
+      << " size_kind=" << s.size_kind;
     return o.str();
 }
 
@@ -97,6 +99,7 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
     s.details_panel = true;
     s.map_depth = "all";
     s.size_units = "si";
+    s.size_kind = "apparent";
     store().save();
     EXPECT_EQ(read_file(settings_file()),
               "{\n"
@@ -111,7 +114,8 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
               "  \"keep_history\": \"no\",\n"
               "  \"details_panel\": \"yes\",\n"
               "  \"map_depth\": \"all\",\n"
-              "  \"size_units\": \"si\"\n"
+              "  \"size_units\": \"si\",\n"
+              "  \"size_kind\": \"apparent\"\n"
               "}\n");
     const Settings saved = store().get();
     store().mutable_get() = Settings{};
@@ -185,6 +189,14 @@ TEST_F(SettingsTest, InvalidValuesAreIgnoredFieldByField) {
         {"SI units", R"({"size_units": "si"})", none, [](Settings& s) { s.size_units = "si"; }},
         {"any other units read as binary", R"({"size_units": "metric"})", [](Settings& s) { s.size_units = "si"; },
          [](Settings& s) { s.size_units = "binary"; }},
+        {"apparent sizes", R"({"size_kind": "apparent"})", none, [](Settings& s) { s.size_kind = "apparent"; }},
+        {"any other size reads as on disk", R"({"size_kind": "Apparent"})", [](Settings& s) { s.size_kind = "apparent"; },
+         [](Settings& s) { s.size_kind = "disk"; }},
+        {"a missing size reads as on disk", R"({"theme": "dark"})", [](Settings& s) { s.size_kind = "apparent"; },
+         [](Settings& s) {
+             s.theme = "dark";
+             s.size_kind = "disk";
+         }},
         {"unknown view", R"({"view_mode": "grid"})", [](Settings& s) { s.view_mode = "tree"; }, none},
         {"sort field with a space", R"({"sort_field": "size "})", [](Settings& s) { s.sort_field = "name"; },
          none},
