@@ -256,6 +256,7 @@ int App::run(int argc, char** argv) {
     m_run_one_filesystem = args.has("--one-file-system");
     if (args.has("--si")) fmt::set_units(fmt::Units::Si);
     if (args.has("--apparent-size")) m_size_kind = SizeKind::Apparent;
+    debug_log::line("sizes counted: %s", m_size_kind == SizeKind::Apparent ? "apparent" : "on disk");
     const std::string* saved = args.value("--file");
     if (saved && !saved->empty()) {
         open_scan_file(*saved == "-" ? *saved : command_line_path(*saved));

@@ -771,10 +771,7 @@ public:
     static std::string sparse_mark(const FileNode& n);
     // "5.00 GB apparent · 1.00 MB on disk": a sparse file's two sizes.
     static std::string sparse_sizes_text(std::int64_t apparent, std::int64_t on_disk);
-    // `children` in the order of the chosen size, largest first (the tree keeps them in the size
-    // on disk); the given list itself when it is in that order already.
-    const std::vector<FileNodePtr>& by_size(const std::vector<FileNodePtr>& children,
-                                            std::vector<FileNodePtr>& storage) const;
+
     // Lays out more of the nested levels (compute_layout, every frame until done): at most
     // m_nest_slice of work per frame, after which the next frame goes on (nest_continue).
     void nest_more();

@@ -1,7 +1,5 @@
 // View › Sizes in the App: which of a node's two sizes every figure counts (the space on disk or
-// the bytes in the files), the sparse mark, and children in the chosen size's order.
-#include <algorithm>
-
+// the bytes in the files) and the sparse mark.
 #include "accessible.h"
 #include "app.h"
 #include "format.h"
@@ -31,16 +29,6 @@ std::string App::sparse_mark(const FileNode& n) {
 }
 
 std::string App::size_text(const FileNode& n) const { return fmt::bytes(size_of(n)) + sparse_mark(n); }
-
-const std::vector<FileNodePtr>& App::by_size(const std::vector<FileNodePtr>& children,
-                                             std::vector<FileNodePtr>& storage) const {
-    const SizeKind kind = m_size_kind;
-    auto larger = [kind](const FileNodePtr& a, const FileNodePtr& b) { return a->bytes(kind) > b->bytes(kind); };
-    if (kind == SizeKind::Disk || std::is_sorted(children.begin(), children.end(), larger)) return children;
-    storage = children;
-    std::stable_sort(storage.begin(), storage.end(), larger);
-    return storage;
-}
 
 std::string App::sparse_sizes_text(std::int64_t apparent, std::int64_t on_disk) {
     return I18n::instance().trf("%s apparent · %s on disk", fmt::bytes(apparent).c_str(), fmt::bytes(on_disk).c_str());
