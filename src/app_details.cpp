@@ -44,7 +44,7 @@ std::string details_cut(const std::string& text, std::size_t max_bytes) {
 }
 
 FileNodePtr App::details_node() const {
-    if (m_selected) return m_selected;
+    if (m_view.selected) return m_view.selected;
     return current();
 }
 
@@ -140,8 +140,8 @@ static const FileNode* share_parent(const App& app, const FileNode& node) {
     if (const FileNode* p = app.parent_in_view(node)) return p;
     const FileNodePtr cur = app.current();
     if (!cur || cur->id != node.id) return nullptr;
-    if (app.m_path.size() >= 2) return app.m_path[app.m_path.size() - 2].get();
-    if (!app.m_path.empty() && app.m_root) return app.m_root.get();
+    if (app.m_view.path.size() >= 2) return app.m_view.path[app.m_view.path.size() - 2].get();
+    if (!app.m_view.path.empty() && app.m_root) return app.m_root.get();
     return nullptr;
 }
 
@@ -159,7 +159,7 @@ std::vector<App::DetailsRow> App::details_rows() const {
     };
 
     add("Name", details_cut(shown_name(n), DETAILS_TEXT_MAX), true);
-    add("Path", details_cut(n.path(), DETAILS_TEXT_MAX), true);
+    add("Path", details_cut(n.readable_path(), DETAILS_TEXT_MAX), true);
 
     std::string kind;
     if (n.is_aggregate) kind = tr(shown_name(n) == tr("Small files") || is_closed_group(n) ? "Small files" : "Folder");

@@ -45,7 +45,7 @@ const char* App::mark_refusal(const FileNode& node) const {
     if (m_opened_scan) return OPENED_SCAN_REFUSAL;
     if (m_root && node.id == m_root->id) return "The scanned folder itself";
     if (node.is_aggregate) return "A group, not a single item";
-    // A name repaired from invalid UTF-8 does not name the entry on disk.
+    // A name repaired in a saved scan that lost its bytes does not name the entry on disk.
     if (node.path_repaired) return "Name is not valid UTF-8";
     if (node.is_readonly) return "Read-only location";
     return deletion_guard::reason_key(node.path());
@@ -68,20 +68,20 @@ void App::open_tile_menu(const FileNodePtr& node, double x, double y) {
 }
 
 void App::open_selection_menu() {
-    if (!m_selected || m_overlay != Overlay::None) return;
+    if (!m_view.selected || m_overlay != Overlay::None) return;
     // At the selection's tile or row of the last frame (the shown folder: its crumb); the centre
     // of the content area when it is not painted.
     RectF at{(float)(m_r_content.x + m_r_content.w / 2), (float)(m_r_content.y + m_r_content.h / 2), 0, 0};
     const FileNodePtr cur = current();
     for (const HitTarget& t : m_targets) {
-        const bool own = (t.act == Act::Tile || t.act == Act::TreeRow) && t.node && t.node->id == m_selected->id;
-        const bool crumb = t.act == Act::CurrentFolder && cur && cur->id == m_selected->id;
+        const bool own = (t.act == Act::Tile || t.act == Act::TreeRow) && t.node && t.node->id == m_view.selected->id;
+        const bool crumb = t.act == Act::CurrentFolder && cur && cur->id == m_view.selected->id;
         if (own || crumb) {
             at = RectF{t.rect.x + std::min(t.rect.w / 2, 48.0f), t.rect.y + std::min(t.rect.h, 24.0f), 0, 0};
             break;
         }
     }
-    open_tile_menu(m_selected, at.x, at.y);
+    open_tile_menu(m_view.selected, at.x, at.y);
     if (m_overlay != Overlay::Menu) return;
     // Opened from the keyboard: the first row is highlighted, so Return chooses it.
     for (const MenuEntry& e : m_menu) {
@@ -93,10 +93,12 @@ void App::open_selection_menu() {
 }
 
 // What a file manager hands out for a copied item as text: the full path as shown (the host's
-// path inside a sandbox), without a URI scheme, quoting or line feed.
+// path inside a sandbox), without a URI scheme, quoting or line feed. A path that is not valid
+// UTF-8 cannot be text as it is: it is handed out as the desktop's location entries take it back
+// (shell_ops::path_as_text).
 bool App::copy_path(const FileNodePtr& node) {
     if (!node || node->path_repaired) return false;
-    return copy_text(node->path());
+    return copy_text(shell_ops::path_as_text(node->path()));
 }
 
 void App::open_crumb_menu(const RectF& rect) {

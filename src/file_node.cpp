@@ -3,6 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "strutil.h"
+
 std::string NodePlace::path() const {
     std::vector<const NodePlace*> chain;
     std::size_t length = 0;
@@ -55,6 +57,8 @@ NodePlacePtr make_place(NodePlacePtr up, std::string name) {
     return p;
 }
 
+std::string FileNode::readable_path() const { return su::sanitize_utf8(path()); }
+
 FileNode::~FileNode() {
     // Folders held only here are taken apart one after another: each is emptied of its children
     // before it is released, so no destructor below runs into another folder's.
@@ -72,6 +76,9 @@ FileNode::~FileNode() {
         take(const_cast<FileNode&>(*n).children);
     }
 }
+
+// Both sizes in the room of one: the word `apparent` takes was padding after `is_directory`.
+static_assert(sizeof(void*) != 8 || sizeof(FileNode) <= 152, "keep the node compact");
 
 void FileNode::seal() {
     if (is_aggregate) {

@@ -188,9 +188,9 @@ TEST_F(Sizes, ListsAndStatisticsCountTheChosenSize) {
         EXPECT_EQ(sum, files + find("data/small")->children[0]->bytes(c.kind)) << "every file once, the group by its kinds";
         const file_stats::Distribution d = file_stats::distribution(*app.m_root, 0, c.kind);
         EXPECT_EQ(d.sizes[(std::size_t)file_stats::size_bucket(img->bytes(c.kind))].files >= 1, true);
-        app.m_basket = {img, blob};
+        app.m_view.basket = {img, blob};
         EXPECT_EQ(app.basket_total_bytes(), img->bytes(c.kind) + blob->bytes(c.kind));
-        app.m_basket.clear();
+        app.m_view.basket.clear();
     }
 }
 
