@@ -742,7 +742,8 @@ TEST_F(AppMenuBar, ViewChoicesAreRadioRowsMarkingTheOneInUse) {
 // View › Sizes holds "On disk" and "Apparent" as radio rows marking the size in use; choosing one
 // counts that size and stores it.
 TEST_F(AppMenuBar, SizesAreRadioRowsOfTheirSubmenu) {
-    const MenuItemInfo* sizes = read_menus(app()).by_cmd(cmd(Command::Sizes));
+    const Menus menus = read_menus(app());
+    const MenuItemInfo* sizes = menus.by_cmd(cmd(Command::Sizes));
     ASSERT_NE(sizes, nullptr);
     EXPECT_EQ(sizes->label, mnemonic(tr("Sizes")));
     GtkWidget* sub = gtk_menu_item_get_submenu(GTK_MENU_ITEM(sizes->widget));
