@@ -44,7 +44,7 @@ std::string details_cut(const std::string& text, std::size_t max_bytes) {
 }
 
 FileNodePtr App::details_node() const {
-    if (m_selected) return m_selected;
+    if (m_view.selected) return m_view.selected;
     return current();
 }
 
@@ -140,8 +140,8 @@ static const FileNode* share_parent(const App& app, const FileNode& node) {
     if (const FileNode* p = app.parent_in_view(node)) return p;
     const FileNodePtr cur = app.current();
     if (!cur || cur->id != node.id) return nullptr;
-    if (app.m_path.size() >= 2) return app.m_path[app.m_path.size() - 2].get();
-    if (!app.m_path.empty() && app.m_root) return app.m_root.get();
+    if (app.m_view.path.size() >= 2) return app.m_view.path[app.m_view.path.size() - 2].get();
+    if (!app.m_view.path.empty() && app.m_root) return app.m_root.get();
     return nullptr;
 }
 

@@ -73,7 +73,7 @@ gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpoin
         // Nothing behind an overlay is activated. The hover is refreshed from the press first:
         // when the first press closed an overlay, no motion has updated it since it opened.
         app->on_motion(event->x, event->y);
-        FileNodePtr node = app->m_hovered;   // a copy: activation may clear the hover
+        FileNodePtr node = app->m_view.hovered;   // a copy: activation may clear the hover
         app->activate(node);
     }
     return TRUE;
@@ -198,9 +198,9 @@ void App::on_motion(double x, double y) {
             break;
         }
     }
-    const bool same = (candidate && m_hovered && candidate->id == m_hovered->id) || (!candidate && !m_hovered);
+    const bool same = (candidate && m_view.hovered && candidate->id == m_view.hovered->id) || (!candidate && !m_view.hovered);
     if (!same) {
-        m_hovered = candidate;
+        m_view.hovered = candidate;
         request_repaint();
     } else if (candidate) {
         request_repaint();   // the tooltip follows the pointer
@@ -210,8 +210,8 @@ void App::on_motion(double x, double y) {
 void App::refresh_hover() {
     if (m_overlay != Overlay::None) return;
     if (!m_pointer_inside) {
-        if (m_hovered) {
-            m_hovered.reset();
+        if (m_view.hovered) {
+            m_view.hovered.reset();
             request_repaint();
         }
         return;
@@ -247,21 +247,21 @@ bool App::menu_key(guint keyval) {
 
 void App::on_leave() {
     m_pointer_inside = false;
-    if (m_hovered || m_menu_hover != -1) {
-        m_hovered.reset();
+    if (m_view.hovered || m_menu_hover != -1) {
+        m_view.hovered.reset();
         m_menu_hover = -1;
         request_repaint();
     }
 }
 
 void App::open_delete_confirmation() {
-    if (m_basket.empty()) {
+    if (m_view.basket.empty()) {
         show_dialog(tr("Delete list"), tr("The delete list is empty."), {ok_button()});
         return;
     }
     std::string message = I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?",
-                                                (std::int64_t)m_basket.size(),
-                                                fmt::count((std::int64_t)m_basket.size()).c_str(),
+                                                (std::int64_t)m_view.basket.size(),
+                                                fmt::count((std::int64_t)m_view.basket.size()).c_str(),
                                                 fmt::bytes(basket_total_bytes()).c_str());
     show_dialog(tr("Move to Trash"), message,
                 {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true},
@@ -359,6 +359,11 @@ void App::on_click(double x, double y, bool right) {
     case Act::RevealCurrent:
         if (FileNodePtr cur = current()) reveal(cur->path());
         break;
+    case Act::DismissNotice:
+        m_notice.clear();
+        a11y::notify(*this, a11y::Change::View);
+        request_repaint();
+        break;
     case Act::DismissDenied:
         m_denied_folders = 0;
         m_skipped_folders = 0;
@@ -371,7 +376,7 @@ void App::on_click(double x, double y, bool right) {
         request_repaint();
         break;
     case Act::BasketClear:
-        m_basket.clear();
+        m_view.basket.clear();
         request_repaint();
         break;
     case Act::BasketDelete: open_delete_confirmation(); break;
@@ -379,10 +384,10 @@ void App::on_click(double x, double y, bool right) {
     case Act::BannerEmptyTrash: confirm_empty_trash(); break;
     case Act::BasketRemove: remove_from_basket(t.node); break;
     case Act::StatusReveal:
-        if (m_selected) reveal(m_selected->path());
+        if (m_view.selected) reveal(m_view.selected->path());
         break;
     case Act::StatusToggleBasket:
-        if (m_selected) toggle_basket(m_selected);
+        if (m_view.selected) toggle_basket(m_view.selected);
         break;
     case Act::MarkReclaimable: add_reclaimable_to_basket(); break;
     case Act::DetailsCopyName:
@@ -414,7 +419,7 @@ void App::on_click(double x, double y, bool right) {
         break;
     }
     case Act::TreeDisclosure:
-        if (t.node) set_expanded(t.node, m_expanded.count(t.node->id) == 0);
+        if (t.node) set_expanded(t.node, m_view.expanded.count(t.node->id) == 0);
         break;
     case Act::CurrentFolder:
         if (FileNodePtr cur = current()) {
@@ -519,7 +524,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
     switch (keyval) {
     case GDK_KEY_Return:
     case GDK_KEY_KP_Enter: {
-        FileNodePtr node = m_selected ? m_selected : m_hovered;
+        FileNodePtr node = m_view.selected ? m_view.selected : m_view.hovered;
         activate(node);
         break;
     }
@@ -574,7 +579,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_F9: set_details_panel(!m_details_open); break;
     case GDK_KEY_F3: set_types_panel(!m_types_open); break;
     case GDK_KEY_Delete: {
-        FileNodePtr node = m_selected ? m_selected : m_hovered;
+        FileNodePtr node = m_view.selected ? m_view.selected : m_view.hovered;
         if (node) toggle_basket(node);
         break;
     }
