@@ -114,7 +114,8 @@ static_assert(sizeof(Leaf) == 40, "keep the per-file record compact");
 
 // An entry other than a folder as walk_entries reports it: 56 bytes plus its name as read in the
 // folder's arena. Its device is the folder's (a file bind-mounted from elsewhere is listed in
-// RawFolder::other_devs).
+// RawFolder::other_devs). An entry left out by the exclude patterns has its name only, and
+// `mode` and `nlink` 0 (no status was taken).
 struct RawRecord {
     std::int64_t apparent = 0;
     std::int64_t disk = 0;
@@ -180,6 +181,7 @@ void fill_entry(const RawFolder& r, std::size_t i, std::size_t& other, RawEntry&
     e.gid = x.gid;
     e.mtime = x.mtime;
     e.is_dir = false;
+    e.excluded = x.mode == 0 && x.nlink == 0;
 }
 
 // What kind of walk_entries walk a Pool runs: with `format`, every folder is formatted by the
@@ -233,10 +235,11 @@ struct ScanNode {
     NodePlacePtr place;       // its display path; the nodes built from this folder share it
     ScanNode* parent = nullptr;
     std::uint32_t index = 0;  // its place in the parent's `subdirs`
-    const mounts::Mount* mount = nullptr;   // the mount holding the folder, or null when unknown
+    const mounts::Mount* mount = nullptr;   // the mount holding the folder (in the scan's table), or null
     std::uint64_t mnt_id = 0;               // statx's mount id of the folder (0: not told)
     std::uint64_t dev = 0;
     junk::Trail trail;        // what the junk test needs of the folder's path for its entries
+    exclude::State excl;      // where the exclude patterns stand after its path (none: empty)
     int fd = -1;              // opened by the parent's worker, or -1
     int open_error = 0;       // errno of that open when it failed for good
     bool fd_counted = false;  // `fd` is charged to the scan's descriptor budget
@@ -395,9 +398,10 @@ class Pool {
 public:
     // `raw`: walk_entries's walk (every entry kept for the calling thread, queued in the report's
     // order); null for a scan.
-    Pool(ScanProgress& progress, const Options& options, const ScanNode& root, int root_fd,
+    Pool(ScanProgress& progress, const Options& options, const mounts::Table& table, const ScanNode& root, int root_fd,
          const std::string& root_scan_path, const RawWalk* raw, std::vector<ScanNode*>& ordered)
-        : m_progress(progress), m_options(options), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
+        : m_progress(progress), m_options(options), m_table(table), m_excludes(options.excludes.get()),
+          m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
           m_format(raw ? raw->format : nullptr), m_root_name(raw ? raw->root_name : std::string()),
           m_ordered(&ordered) {
         struct rlimit rl;
@@ -495,6 +499,7 @@ private:
     // otherwise empty.
     void add_file(ScanNode& folder, const EntryStat& st, std::string_view shown, std::string_view raw);
     void add_raw(ScanNode& folder, Worker& w, const EntryStat& st);
+    void add_raw_excluded(ScanNode& folder, std::string_view name);
     // walk_entries: counts what the folder holds until it is reported; walk_formatted first turns
     // its records into its text.
     void finish_raw(ScanNode& folder, Worker& w);
@@ -503,6 +508,10 @@ private:
 
     ScanProgress& m_progress;
     const Options m_options;
+    // The mount table as the scan started, held by the scan (every ScanNode's `mount` points into
+    // it); read-only during the walk.
+    const mounts::Table m_table;
+    const exclude::Matcher* const m_excludes;   // the options' patterns; null without any
     const std::uint64_t m_root_dev;
     const int m_root_fd;
     const bool m_raw;
@@ -510,9 +519,7 @@ private:
     const std::string m_root_name;
     int m_fd_budget = 0;
     std::atomic<int> m_fds_in_queue{0};   // descriptors opened ahead and not yet closed
-    // The mount table as the scan starts (the process-wide one, read again when the kernel
-    // reported a change; never freed), by mount id; read-only during the walk.
-    const std::vector<mounts::Mount>* m_table = nullptr;
+    // The table's mounts by mount id.
     std::unordered_map<std::uint64_t, MountEntry> m_mounts;
     const std::string m_small_name = tr("Small files");
 
@@ -561,7 +568,6 @@ void Pool::index_mounts(const ScanNode& root, const std::string& root_scan_path)
     // The table as it is now: a mount made since the program started is seen by this scan. Which
     // mounts repeat what the scan reaches elsewhere is decided here, from the table alone, so
     // that it does not depend on which worker gets where first.
-    m_table = &mounts::all();
     for (const mounts::Mount& m : *m_table) m_mounts[static_cast<std::uint64_t>(m.id)] = MountEntry{&m, false};
     if (root.mnt_id == 0) return;
     auto holder = m_mounts.find(root.mnt_id);
@@ -774,7 +780,7 @@ MountEntry Pool::mount_of(const ScanNode& folder, const EntryStat& st, const Nod
     // Limitation: kernels before 5.8 do not tell the mount id; a mount point is then seen only
     // by its change of device (a bind mount is not recognised), and looked up by its path.
     if (st.dev == folder.dev) return MountEntry{folder.mount, false};
-    return MountEntry{mounts::for_path(place->path()), false};
+    return MountEntry{mounts::for_path_in(*m_table, place->path()), false};
 }
 
 SkipReason Pool::skip_reason(std::uint64_t dev, const mounts::Mount* m) const {
@@ -864,6 +870,16 @@ void Pool::add_raw(ScanNode& folder, Worker& w, const EntryStat& st) {
     r.entries.push_back(e);
 }
 
+void Pool::add_raw_excluded(ScanNode& folder, std::string_view name) {
+    RawFolder& r = *folder.raw;
+    RawRecord e;
+    e.nlink = 0;
+    e.name_at = static_cast<std::uint32_t>(r.names.size());
+    e.name_len = static_cast<std::uint32_t>(name.size());
+    r.names.append(name);
+    r.entries.push_back(e);
+}
+
 void Pool::finish_raw(ScanNode& folder, Worker& w) {
     RawFolder& r = *folder.raw;
     if (m_format) {
@@ -921,6 +937,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         c.trail = junk::trail_below(folder.trail, c.name);
         c.is_junk = c.trail.below || junk::is_junk_name(c.name);
     }
+    if (m_excludes) c.excl = m_excludes->below(folder.excl, w.raw);
     const MountEntry mount = mount_of(folder, st, c.place);
     c.mount = mount.mount;
     SkipReason why = skip_reason(st.dev, c.mount);
@@ -1002,7 +1019,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
     } else {
         folder.names.reserve(count * 16);
     }
-    std::int64_t bytes = 0, files = 0;
+    std::int64_t bytes = 0, files = 0, excluded = 0;
     std::int64_t unlisted = 0;   // apparent bytes of entries with nothing on disk and no node
     bool unsearchable = false;
     for (std::size_t at = 0; at < used;) {
@@ -1011,6 +1028,12 @@ void Pool::process(ScanNode& folder, Worker& w) {
         at += d->d_reclen;
         const char* nm = d->d_name;
         if (nm[0] == '.' && (nm[1] == 0 || (nm[1] == '.' && nm[2] == 0))) continue;
+        // An excluded entry is decided on its name as read, before its status is taken.
+        if (m_excludes && m_excludes->excludes(folder.excl, nm)) {
+            ++excluded;
+            if (m_raw) add_raw_excluded(folder, nm);
+            continue;
+        }
         EntryStat st;
         if (!stat_at(fd, nm, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, st)) {
             // A folder that may be listed but not searched (read without execute permission)
@@ -1061,8 +1084,9 @@ void Pool::process(ScanNode& folder, Worker& w) {
         folder.leaves.clear();
         folder.link_ids.clear();
         if (m_raw) folder.raw->entries.clear();
-        bytes = files = unlisted = 0;
+        bytes = files = excluded = unlisted = 0;
     }
+    if (excluded > 0) m_progress.add_excluded(excluded);
     folder.own_apparent += unlisted;
     if (m_raw) {
         w.bytes += bytes;
@@ -1375,8 +1399,8 @@ std::string normalized_root(const std::string& root_path) {
 }
 
 // Fills the root's record from its status; false when it cannot be examined or is no folder.
-bool prepare_root(ScanNode& root, const std::string& display, const std::string& scan_path, EntryStat& st,
-                  bool& have_stat) {
+bool prepare_root(ScanNode& root, const std::string& display, const std::string& scan_path,
+                  const mounts::Table& table, EntryStat& st, bool& have_stat) {
     have_stat = stat_at(AT_FDCWD, scan_path.c_str(), 0, st);
     if (!have_stat || !S_ISDIR(st.mode)) return false;
     const std::string raw_name = root_display_name(display);
@@ -1391,7 +1415,7 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
     root.created = st.ctime;
     root.dev = st.dev;
     root.mnt_id = st.mnt_id;
-    root.mount = mounts::for_path(display);
+    root.mount = mounts::for_path_in(*table, display);
     root.read_only = !is_writable_location(display) || (root.mount && root.mount->read_only);
     return true;
 }
@@ -1399,14 +1423,15 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
 // Runs the walk over `root` with `threads` workers besides the calling thread's part: the
 // calling thread works as one of them when `consume` is empty, and otherwise runs `consume`
 // (with the pool) while they walk.
-void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const std::string& scan_path,
-              const RawWalk* raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
+void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const mounts::Table& table,
+              const std::string& scan_path, const RawWalk* raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
     int err = 0;
     const int root_fd = open_root(scan_path, progress, err);
     root.fd = root_fd;
+    if (options.excludes) root.excl = options.excludes->folder_state(root.place->path());
     if (root_fd < 0) root.open_error = err ? err : EACCES;
     {
-        Pool pool(progress, options, root, root_fd, scan_path, raw, ordered);
+        Pool pool(progress, options, table, root, root_fd, scan_path, raw, ordered);
         pool.push(&root);
         const int w = worker_count();
         const int extra = consume ? w : w - 1;
@@ -1425,10 +1450,13 @@ void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, co
 FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options) {
     const std::string display = normalized_root(root_path);
     const std::string scan_path = to_scan_path(display);
+    // The mount table as it is now (a mount made since the program started is seen), held until
+    // the tree is built: the scan's folders point into it.
+    const mounts::Table table = mounts::all();
     ScanNode root;
     EntryStat st;
     bool have_stat = false;
-    if (!prepare_root(root, display, scan_path, st, have_stat)) {
+    if (!prepare_root(root, display, scan_path, table, st, have_stat)) {
         const std::string raw_name = root_display_name(display);
         const std::string name = su::is_valid_utf8(raw_name) ? raw_name : su::sanitize_utf8(raw_name);
         auto leaf = std::make_shared<FileNode>();
@@ -1447,7 +1475,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
         return leaf;
     }
     std::vector<ScanNode*> ordered;
-    run_walk(root, progress, options, scan_path, nullptr, {}, ordered);
+    run_walk(root, progress, options, table, scan_path, nullptr, {}, ordered);
     if (!root.built) {
         drop_later_links(ordered);
         finish_ordered(ordered, worker_count());
@@ -1518,15 +1546,18 @@ bool walk_raw(const std::string& root_path, ScanProgress& progress, const Option
               const EntryVisitor* visitor, const FolderFormat* format) {
     const std::string display = normalized_root(root_path);
     const std::string scan_path = to_scan_path(display);
+    // The mount table as it is now (a mount made since the program started is seen), held until
+    // the tree is built: the scan's folders point into it.
+    const mounts::Table table = mounts::all();
     ScanNode root;
     EntryStat st;
     bool have_stat = false;
-    if (!prepare_root(root, display, scan_path, st, have_stat)) return false;
+    if (!prepare_root(root, display, scan_path, table, st, have_stat)) return false;
     root.raw = std::make_unique<RawFolder>();
     root.raw->self = st;
     RawWalk raw{format, display};
     std::vector<ScanNode*> unused;
-    run_walk(root, progress, options, scan_path, &raw,
+    run_walk(root, progress, options, table, scan_path, &raw,
              [&](Pool& pool) { report_depth_first(pool, root, display, visitor, format, progress); }, unused);
     return true;
 }

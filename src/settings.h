@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 struct Settings {
     // Every field starts at its table default (settings::table).
@@ -24,6 +25,7 @@ struct Settings {
     std::string map_depth;   // View › Map depth: "1", "2", "3", "all"
     std::string size_units;  // "binary" (powers of 1024) or "si" (powers of 1000): fmt::units
     std::string size_kind;   // View › Sizes: "disk" (space on disk) or "apparent" (bytes in the files)
+    std::vector<std::string> exclude_patterns;   // left out of every scan (exclude_patterns.h)
 };
 
 namespace settings {
@@ -32,6 +34,7 @@ enum class Type : std::int32_t {
     Choice = 0,     // one word of `choices`
     Flag = 1,       // "yes" or "no"
     Language = 2,   // "auto" or the code of a language the program has (I18n::available)
+    List = 3,       // a JSON array of strings (in the file an array, not a quoted word)
 };
 
 // Where the settings panel shows a setting, in this order; None: kept in the file only (the
@@ -61,6 +64,7 @@ struct Spec {
     std::span<const Choice> choices;             // Choice only
     std::string Settings::*text = nullptr;       // Choice and Language
     bool Settings::*flag = nullptr;              // Flag
+    std::vector<std::string> Settings::*list = nullptr;   // List
     const char* initial;                         // the default, as it is written in the file
     // A value missing from the file or not allowed reads as the default; otherwise (the rule for
     // every other setting) the setting keeps the value it had.
@@ -78,7 +82,7 @@ const Spec* find(const char* key);
 // The section's heading key in the panel and the screen reader's key of its group.
 const char* section_title(Section section);
 const char* section_key(Section section);
-// The value as it is written in the file.
+// The value as it is written in the file (a List: its JSON array, `["a", "b"]`).
 std::string word(const Settings& s, const Spec& spec);
 // Takes `value` when it is allowed for the setting; false (nothing changed) when it is not.
 bool take(Settings& s, const Spec& spec, const std::string& value);
