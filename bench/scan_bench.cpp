@@ -4,8 +4,6 @@
 //   -> files=N bytes=N nodes=N seconds=S peak_rss_kib=K workers=W
 //   scan_bench --entries PATH
 //   -> the same for scanner::walk_entries (every entry reported; nodes = folders reported)
-//   scan_bench --exclude PATTERN … [--entries] PATH
-//   -> the same with exclude patterns (as du --exclude); excluded=N entries left out
 //
 // peak_rss_kib is the process's high-water mark of resident memory (VmHWM), which includes the
 // finished tree as well as the walk's private tree.
@@ -18,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "program_args.h"
 #include "scanner.h"
 #include "settings.h"
 
@@ -48,18 +47,16 @@ long count_nodes(const FileNodePtr& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> patterns;
-    while (argc >= 3 && std::string(argv[1]) == "--exclude") {
-        patterns.push_back(argv[2]);
-        argv += 2;
-        argc -= 2;
-    }
-    const exclude::MatcherPtr excludes = exclude::compile(patterns);
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: scan_bench [--entries] PATH\n"
+                                            "Runs the scanner once over PATH with the settings' default options and reports files,\n"
+                                            "bytes, nodes, seconds and peak resident memory; --entries: the walk that reports every entry.\n",
+                                            {{"--entries"}});
+        rc >= 0)
+        return rc;
     const bool entries = argc == 3 && std::string(argv[1]) == "--entries";
-    if (argc != 2 && !entries) {
-        std::fprintf(stderr, "usage: scan_bench [--exclude PATTERN]... [--entries] PATH\n");
-        return 2;
-    }
+    if ((argc != 2 && !entries) || (argc == 2 && std::string(argv[1]) == "--entries"))
+        return program_args::refuse(argv[0], "expected [--entries] PATH");
     if (entries) {
         ScanProgress progress;
         long long files = 0, bytes = 0;
@@ -75,31 +72,24 @@ int main(int argc, char** argv) {
         };
         v.leave = [] {};
         auto t0 = std::chrono::steady_clock::now();
-        scanner::Options walk_options;
-        walk_options.excludes = excludes;
-        scanner::walk_entries(argv[2], progress, walk_options, v);
+        scanner::walk_entries(argv[2], progress, scanner::Options{}, v);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("files=%lld bytes=%lld nodes=%ld seconds=%.3f peak_rss_kib=%ld workers=%d denied=%d", files,
+        std::printf("files=%lld bytes=%lld nodes=%ld seconds=%.3f peak_rss_kib=%ld workers=%d denied=%d\n", files,
                     bytes, folders, seconds, peak_rss_kib(), scanner::worker_count(), progress.denied_count());
-        if (excludes) std::printf(" excluded=%lld", static_cast<long long>(progress.excluded_count()));
-        std::printf("\n");
         return 0;
     }
     const Settings defaults;
     scanner::Options options;
     options.dedupe_hard_links = defaults.dedupe_hard_links;
     options.one_filesystem = defaults.one_filesystem;
-    options.excludes = excludes;
     ScanProgress progress;
     auto t0 = std::chrono::steady_clock::now();
     FileNodePtr root = scanner::scan(argv[1], progress, options);
     auto t1 = std::chrono::steady_clock::now();
     double seconds = std::chrono::duration<double>(t1 - t0).count();
-    std::printf("files=%lld bytes=%lld nodes=%ld seconds=%.3f peak_rss_kib=%ld workers=%d denied=%d",
+    std::printf("files=%lld bytes=%lld nodes=%ld seconds=%.3f peak_rss_kib=%ld workers=%d denied=%d\n",
                 static_cast<long long>(root->file_count), static_cast<long long>(root->size),
                 count_nodes(root), seconds, peak_rss_kib(), scanner::worker_count(), progress.denied_count());
-    if (excludes) std::printf(" excluded=%lld", static_cast<long long>(progress.excluded_count()));
-    std::printf("\n");
     // The program frees a tree it drops on the reaper's thread, where nobody waits for it; here
     // the process ends without freeing it, so that its wall time is the scan's, as a peer's is.
     std::fflush(stdout);
