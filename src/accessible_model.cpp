@@ -198,7 +198,8 @@ int Builder::control(const App::HitTarget& t, int parent) {
         e.name = target_name(m_app, t);
         e.selected = same_node(t.node, m_app.m_selected);
     } else if (t.act == Act::BasketRemove) {
-        e.description = tr("Remove from delete list");
+        // The chip's tooltip: where the item is.
+        e.description = std::string(tr("Remove from delete list")) + (t.node ? "\n" + t.node->path() : std::string());
     }
     return add(std::move(e), parent);
 }
@@ -506,6 +507,13 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
             label("dlabel:path", m_app.m_dialog_path, box, dialog);
         }
         label("dlabel:message", m_app.m_dialog_message, box, dialog);
+        // The items the dialog names, as many as it painted, and the count of the rest.
+        for (std::size_t i = 0; i < m_app.m_dialog_items_shown && i < m_app.m_dialog_items.size(); ++i)
+            label("dlabel:item:" + std::to_string(i), m_app.m_dialog_items[i].name + ", " + m_app.m_dialog_items[i].size, box,
+                  dialog);
+        if (!m_app.m_dialog_items.empty())
+            if (std::string more = m_app.dialog_more_text(m_app.m_dialog_items_shown); !more.empty())
+                label("dlabel:more", more, box, dialog);
         if (m_app.m_compressing)
             label("dlabel:progress", compress_progress_text(m_app.m_compress_done.load(), m_app.m_compress_total), box,
                   dialog);
@@ -861,7 +869,11 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::BannerEmptyTrash: return app.cleanup_banner().empty_trash;
     case Act::BasketClear: return tr("Clear");
     case Act::BasketDelete: return tr("Move to Trash");
-    case Act::BasketRemove: return t.node ? t.node->name : "";
+    case Act::BasketRemove:
+        // As the chip says it: a name two items share comes with the folder that tells them apart.
+        if (t.node && t.index >= 0 && (std::size_t)t.index < app.m_basket.size() && app.m_basket[(std::size_t)t.index]->id == t.node->id)
+            return app.basket_label((std::size_t)t.index);
+        return t.node ? t.node->name : "";
     case Act::StatusToggleBasket:
         return tr(app.m_selected && app.is_in_basket(app.m_selected) ? "Remove from delete list" : "Mark for deletion");
     case Act::MarkReclaimable: return I18n::instance().trf("%s reclaimable", fmt::bytes(app.m_reclaimable).c_str());

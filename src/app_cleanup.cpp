@@ -219,6 +219,26 @@ std::int64_t App::basket_total_bytes() const {
     return total;
 }
 
+std::string App::basket_label(std::size_t i) const {
+    if (i >= m_basket.size()) return {};
+    bool same = m_basket_places_ids.size() == m_basket.size();
+    for (std::size_t k = 0; same && k < m_basket.size(); ++k) same = m_basket_places_ids[k] == m_basket[k]->id;
+    if (!same) {
+        std::vector<std::string> paths;
+        paths.reserve(m_basket.size());
+        m_basket_places_ids.clear();
+        for (const FileNodePtr& n : m_basket) {
+            paths.push_back(n->path());
+            m_basket_places_ids.push_back(n->id);
+        }
+        m_basket_places = su::telling_places(paths);
+    }
+    const std::string& name = m_basket[i]->name;
+    const std::string& place = m_basket_places[i];
+    if (place.empty()) return name;
+    return I18n::instance().trf("%s in %s", name.c_str(), place.c_str());
+}
+
 void App::toggle_basket(const FileNodePtr& node) {
     if (!node || !m_root || node->id == m_root->id || node->is_aggregate) return;
     if (refuse_for_opened_scan()) return;

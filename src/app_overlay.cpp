@@ -5,6 +5,7 @@
 #include "app.h"
 #include "commands.h"
 #include "deletion_guard.h"
+#include "format.h"
 #include "i18n.h"
 #include "shell_ops.h"
 #include "strutil.h"
@@ -150,6 +151,9 @@ void App::show_dialog(const std::string& title, const std::string& message, std:
     m_dialog_file_size.clear();
     m_dialog_path.clear();
     m_dialog_reveal.clear();
+    m_dialog_items.clear();
+    m_dialog_items_total = 0;
+    m_dialog_items_shown = 0;
     m_menu.clear();
     m_menu_node.reset();
     m_menu_hover = -1;
@@ -168,6 +172,12 @@ void App::show_result_dialog(const std::string& title, const std::string& file, 
     m_dialog_path = path;
     m_dialog_reveal = su::join_path(path, file);
     request_repaint();
+}
+
+std::string App::dialog_more_text(std::size_t shown) const {
+    const std::int64_t rest = m_dialog_items_total - (std::int64_t)shown;
+    if (rest <= 0) return {};
+    return I18n::instance().trn("and %s more|and %s more", rest, fmt::count(rest).c_str());
 }
 
 App::DialogButton App::ok_button() { return DialogButton{cmd(Command::DialogOk), "OK", false, true}; }

@@ -53,12 +53,13 @@ void App::draw_basket_bar() {
     const double limit = clear_r.x - 10;
     // A very long name is cut so that one item cannot take the whole bar. Name and ✕ are two
     // labels: in one text, a right-to-left name would carry the mark to its own end, the left.
-    auto chip_name = [&](const FileNodePtr& item) { return truncate_to_width(item->name, Font::Caption, CHIP_NAME_MAX); };
+    // Two items of one name say which folder each is in; the chip's tooltip gives the path.
+    auto chip_name = [&](std::size_t i) { return truncate_to_width(basket_label(i), Font::Caption, CHIP_NAME_MAX); };
     const double mark_w = measure_text(CHIP_MARK, Font::Caption);
     std::vector<double> chip_w;
     double x = chips_x0;
-    for (const FileNodePtr& item : m_basket) {
-        const double w = measure_text(chip_name(item), Font::Caption) + CHIP_MARK_GAP + mark_w + 16;
+    for (std::size_t i = 0; i < m_basket.size(); ++i) {
+        const double w = measure_text(chip_name(i), Font::Caption) + CHIP_MARK_GAP + mark_w + 16;
         if (x + w > limit) break;
         chip_w.push_back(w);
         x += w + 6;
@@ -83,11 +84,11 @@ void App::draw_basket_bar() {
         const FileNodePtr& item = m_basket[i];
         const RectF chip{(float)x, bar.y + (bar.h - 20) / 2, (float)chip_w[i], 20};
         fill_round_rect(chip, 10, m_palette.danger_fg, 0.16);
-        draw_label(chip_name(item), Font::Caption, RectF{chip.x + 8, chip.y, (float)(chip.w - 16 - CHIP_MARK_GAP - mark_w), chip.h},
+        draw_label(chip_name(i), Font::Caption, RectF{chip.x + 8, chip.y, (float)(chip.w - 16 - CHIP_MARK_GAP - mark_w), chip.h},
                    m_palette.danger_fg);
         draw_label(CHIP_MARK, Font::Caption, RectF{(float)(chip.x + chip.w - 8 - mark_w), chip.y, (float)mark_w, chip.h},
                    m_palette.danger_fg);
-        add_target(chip, Act::BasketRemove, 0, item);
+        add_target(chip, Act::BasketRemove, (int)i, item);
         x += chip_w[i] + 6;
     }
     if (!more.empty()) {
@@ -95,6 +96,16 @@ void App::draw_basket_bar() {
         const double room = std::max(0.0, limit - x);
         draw_label(truncate_to_width(more, Font::Caption, room), Font::Caption,
                    RectF{(float)x, bar.y, (float)room, bar.h}, m_palette.danger_fg, 0.8);
+    }
+}
+
+void App::draw_chip_tooltip() {
+    if (!m_hovered_chip || m_overlay != Overlay::None || !m_pointer_inside) return;
+    for (const HitTarget& t : m_targets) {
+        if (t.act != Act::BasketRemove || !t.node || t.node->id != m_hovered_chip->id) continue;
+        if (!t.rect.contains(m_hover_x, m_hover_y)) return;
+        draw_tooltip_lines({t.node->path(), fmt::size_and_files(t.node->size, t.node->file_count)}, m_hover_x, m_hover_y);
+        return;
     }
 }
 

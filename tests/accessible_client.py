@@ -238,6 +238,8 @@ if check(move is not None, "the delete list's %r button is exposed" % EXPECT["mo
         check(states(dialog).contains(pyatspi.STATE_MODAL), "the dialog is modal")
         check(dialog.name == EXPECT["move_to_trash"], "the dialog's title %r" % dialog.name)
         check(dialog.description == EXPECT["confirm_message"], "the dialog's message %r" % dialog.description)
+        labels = [l.name for l in by_role(dialog, "label")]
+        check(EXPECT["confirm_item"] in labels, "the dialog names the item it moves: %r" % labels)
         buttons = by_role(dialog, "push button")
         names = [b.name for b in buttons]
         check(names == [EXPECT["cancel"], EXPECT["move_to_trash"]], "the dialog's buttons %r" % names)

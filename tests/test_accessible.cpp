@@ -596,6 +596,7 @@ void run_client(const std::string& language) {
             << ",\n\"confirm_message\": "
             << json_string(I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?", 1,
                                                 fmt::count(1).c_str(), fmt::bytes(fotos->size).c_str()))
+            << ",\n\"confirm_item\": " << json_string(fotos->name + ", " + fmt::bytes(fotos->size))
             << ",\n\"tree_view\": " << json_string(tr("Tree")) << ",\n\"headers\": "
             << json_list({tr("Name"), tr("Size"), tr("Files"), tr("Modified"), tr("Share")}) << "\n}\n";
     }
