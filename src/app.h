@@ -1268,6 +1268,7 @@ public:
     FileNodePtr m_menu_node;                 // node the open tile menu acts on
     std::vector<std::string> m_quick_pick_paths;   // rows 110.. of the quick-pick menu, kept by
                                                    // open_quick_pick_menu until the next one opens
+    std::vector<std::string> m_quick_pick_recent;  // its "Recent" rows 900.., kept the same way
 
     // ---- Generation and polling (app_scan.cpp) ----
     std::uint32_t m_scan_generation = 0;     // bumped by every start and cancel; stale results dropped

@@ -1,5 +1,6 @@
 // In-canvas menus and dialogs: the overlay state that the painter shows and input operates.
 #include <algorithm>
+#include <cmath>
 
 #include "accessible.h"
 #include "app.h"
@@ -114,6 +115,24 @@ void App::open_quick_pick_menu(const RectF& rect) {
     m_menu.push_back(item(cmd(Command::QuickRoot), tr("Entire system (/)")));
     // A row scans the place it showed, even when a volume comes or goes while the menu is open.
     m_quick_pick_paths = shell_ops::quick_pick_roots();
+    m_quick_pick_recent = shell_ops::quick_pick_recent();
+    // The menu opens below the button and must fit the window (a low one offers fewer recent
+    // folders, the newest, but always a few): rows are 26 pixels, separators 9.
+    if (m_height > 0 && !m_quick_pick_recent.empty()) {
+        const std::size_t mounts = m_quick_pick_paths.size();
+        const double room = m_height - (rect.y + rect.h + 4) - 8 - 8 - 2 * 9;
+        const double fixed = 26.0 * (2 + 1 + (mounts > 0 ? 1 + (double)mounts : 0));
+        const auto fit = (std::size_t)std::max(3.0, std::floor((room - fixed) / 26));
+        if (m_quick_pick_recent.size() > fit) m_quick_pick_recent.resize(fit);
+    }
+    if (!m_quick_pick_recent.empty()) {
+        m_menu.push_back(separator());
+        m_menu.push_back(item(0, tr("Recent"), false));
+        for (std::size_t i = 0; i < m_quick_pick_recent.size(); ++i) {
+            if (cmd(Command::QuickRecentFirst, i) > cmd(Command::QuickRecentLast)) break;
+            m_menu.push_back(item(cmd(Command::QuickRecentFirst, i), m_quick_pick_recent[i]));
+        }
+    }
     const std::vector<std::string>& roots = m_quick_pick_paths;
     if (!roots.empty()) {
         m_menu.push_back(separator());

@@ -179,7 +179,11 @@ void App::draw_menu() {
         const bool choosable = e.enabled && e.id != 0;
         if (choosable && e.id == m_menu_hover) fill_round_rect(row, 5, m_palette.accent, 0.16);
         const double alpha = e.enabled ? 1.0 : 0.4;
-        const std::string label = strip_emoji(e.label);
+        std::string label = strip_emoji(e.label);
+        // A path too long for the window (a recent folder, a mount point) loses its middle.
+        if (measure_text(label, Font::Body) > width - 28)
+            label = label.starts_with('/') ? truncate_path_middle(label, Font::Body, width - 28)
+                                           : truncate_to_width(label, Font::Body, width - 28);
         const RectF text_box = rect(x + 14, row_y, width - 28, e.note.empty() ? 26 : 24);
         if (e.id == 0) draw_label(label, Font::CaptionBold, text_box, m_palette.secondary, alpha);
         else draw_label(label, Font::Body, text_box, m_palette.text, alpha);
