@@ -45,7 +45,7 @@ bool frame_act(Act act) {
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
     case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
     case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath: case Act::TypesRow:
-    case Act::TypesSort:
+    case Act::TypesSort: case Act::GoneFolders:
         return true;
     default:
         return false;
@@ -108,7 +108,7 @@ Role role_of(const App::HitTarget& t) {
         return Role::CheckBox;
     case Act::LargestRow: return Role::ListItem;
     case Act::Breadcrumb: case Act::ScanAncestor: case Act::CrumbMore: case Act::RevealCurrent: case Act::StatusReveal:
-    case Act::LinkWebsite: case Act::CurrentFolder:
+    case Act::LinkWebsite: case Act::CurrentFolder: case Act::GoneFolders:
         return Role::Link;
     case Act::Tile: return Role::ListItem;
     case Act::SearchField: return Role::Entry;
@@ -433,7 +433,7 @@ void Builder::status_texts(int parent) {
         else if (!texts.note.empty()) label("label:status:1", texts.mark + " " + texts.note, bar, parent);
     }
     label("label:status:2", texts.volume, bar, parent);
-    label("label:status:gone", texts.gone, bar, parent);
+    // The count of gone folders is a link (Act::GoneFolders), named with the same text.
     label("label:status:3", texts.summary, bar, parent);
 }
 
@@ -877,6 +877,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::StatusToggleBasket:
         return tr(app.m_selected && app.is_in_basket(app.m_selected) ? "Remove from delete list" : "Mark for deletion");
     case Act::MarkReclaimable: return I18n::instance().trf("%s reclaimable", fmt::bytes(app.m_reclaimable).c_str());
+    case Act::GoneFolders: return app.gone_text(app.current());
     case Act::Tile: case Act::TreeRow: return t.node ? node_name(*t.node, app.parent_in_view(*t.node)) : "";
     case Act::ViewMap: return tr("Map");
     case Act::ViewTree: return tr("Tree");

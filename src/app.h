@@ -82,6 +82,7 @@ public:
         // own (App::setting_target): a choice (index: its place in settings::table() times 256
         // plus the word's place) and a switch (index: its place in the table).
         SettingsChoice, SettingsFlag,
+        GoneFolders,     // a count of gone folders (the Growth legend's, the status bar's): shows their list
     };
 
     struct HitTarget {
@@ -629,6 +630,14 @@ public:
     // permissions and links (from the disk), the change since the compared scan, and its state.
     std::vector<DetailsRow> details_rows() const;
     static constexpr std::size_t DETAILS_TEXT_MAX = 4096;
+    // The "Gone" row of a folder with subfolders that the compared scan had and it has no more:
+    // each by name with its size then, and its path; DETAILS_GONE_MAX of them, then the count of
+    // the rest. Empty without a comparison or such folders.
+    DetailsRow gone_row(const FileNodePtr& folder) const;
+    static constexpr std::size_t DETAILS_GONE_MAX = 12;
+    // A click on a count of gone folders: the shown folder described in the panel (the selection
+    // given up), the panel opened, the list of gone folders right below the name and path.
+    void show_gone_folders();
     void draw_details();
     std::vector<std::string> details_wrap(const std::string& text, double width) const;   // memoised wrap_text
     bool copy_text(const std::string& text);   // onto the CLIPBOARD selection; false without a display
@@ -1027,6 +1036,7 @@ public:
 
     // ---- Details panel (app_details.cpp) ----
     bool m_details_open = false;             // from the settings; set_details_panel
+    std::uint64_t m_details_gone_for = 0;    // the folder whose gone folders show_gone_folders asked for
     RectF m_r_details;                       // the panel (place_details); zero when not shown
     // What the disk said about one entry, and the folders below it (-1: not counted).
     struct DetailsFacts {

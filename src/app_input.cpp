@@ -401,6 +401,7 @@ void App::on_click(double x, double y, bool right) {
         if (m_selected) toggle_basket(m_selected);
         break;
     case Act::MarkReclaimable: add_reclaimable_to_basket(); break;
+    case Act::GoneFolders: show_gone_folders(); break;
     case Act::DetailsCopyName:
         if (t.node) copy_text(t.node->name);
         break;

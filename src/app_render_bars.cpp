@@ -184,10 +184,18 @@ void App::draw_legend() {
         const double grown_w =
             draw_label(tr("grown"), Font::Caption, RectF{(float)(x0 + 7 * seg + 8), bar.y, 200, bar.h}, m_palette.secondary);
         const std::string text = growth_legend_text();
-        const double tx = x0 + 7 * seg + 8 + grown_w + 18;
-        if (!text.empty() && legend_end - tx > 12)
-            draw_label(truncate_to_width(text, Font::Caption, legend_end - tx), Font::Caption,
-                       RectF{(float)tx, bar.y, (float)(legend_end - tx), bar.h}, m_palette.text);
+        double tx = x0 + 7 * seg + 8 + grown_w + 18;
+        // The shown folder's gone subfolders, counted: a click lists them in the details panel.
+        const std::string gone = m_comparison ? gone_text(current()) : std::string();
+        const double gone_w = gone.empty() ? 0 : measure_text(gone, Font::Caption);
+        const double text_end = gone.empty() ? legend_end : legend_end - gone_w - 18;
+        if (!text.empty() && text_end - tx > 12)
+            tx += draw_label(truncate_to_width(text, Font::Caption, text_end - tx), Font::Caption,
+                             RectF{(float)tx, bar.y, (float)(text_end - tx), bar.h}, m_palette.text) + 18;
+        if (!gone.empty() && tx + gone_w <= legend_end) {
+            const double w = draw_label(gone, Font::Caption, RectF{(float)tx, bar.y, (float)gone_w, bar.h}, m_palette.accent);
+            add_target(RectF{(float)tx, bar.y, (float)w, bar.h}, Act::GoneFolders);
+        }
     } else {
         // Each kind with its bytes below the shown folder, the largest first (so that a narrow
         // window keeps the ones that matter); a folder without any shows the kinds alone.
@@ -300,7 +308,9 @@ void App::draw_status_bar() {
     }
     if (!texts.gone.empty()) {
         const double gx = left_end > 0 ? left_end + 16 : 12;
-        left_end = gx + draw_label(texts.gone, Font::Caption, RectF{(float)gx, bar.y, 300, bar.h}, m_palette.secondary);
+        const double gw = draw_label(texts.gone, Font::Caption, RectF{(float)gx, bar.y, 300, bar.h}, m_palette.accent);
+        add_target(RectF{(float)gx, bar.y, (float)gw, bar.h}, Act::GoneFolders);
+        left_end = gx + gw;
     }
 
     if (!texts.summary.empty()) {

@@ -181,10 +181,10 @@ void App::finish_scan() {
     if (!m_search_query.empty()) update_search();
     m_tiles_node_id = 0;
     discard_treemap_cache();
-    if (history_applies()) start_history_job(true, true, {});
     // The folder button's "Recent" offers it next time (a saved scan opened is no folder scanned).
     if (m_root && !m_opened_scan && !m_root->path_repaired)
         recent_folders::remember(recent_folders::default_file(), m_root->path());
+    if (history_applies()) start_history_job(true, true, {});
     a11y::announce(*this, status_texts().summary);   // "Scan complete: 1,204 files · 0.3 s"
     request_repaint();
 }
