@@ -164,7 +164,7 @@ void BM_ApplyDeletion(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         app.m_root = r;
-        app.m_path = path;
+        app.m_view.path = path;
         state.ResumeTiming();
         app.apply_deletion(gone);   // what it returns is released with the root below
         benchmark::DoNotOptimize(app.m_root);

@@ -23,7 +23,7 @@ void BM_FrameCopyingPicture(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const TreemapTile& t = app->m_tiles[i++ % tiles];
-        app->m_hovered = t.node;
+        app->m_view.hovered = t.node;
         app->m_hover_x = t.rect.mid_x();
         app->m_hover_y = t.rect.mid_y();
         app->draw_all(frame.cr);
@@ -110,8 +110,8 @@ void BM_TreeFrame(benchmark::State& state) {
     Frame frame;
     auto app = frame_bench::make_app(root, ViewMode::Tree);
     app->m_sort = by_name ? TreeSort{SortField::Name, true} : TreeSort{SortField::Size, false};
-    for (const FileNodePtr& f : root->children) app->m_expanded.insert(f->id);
-    app->m_selected = root->children[1]->children[2];
+    for (const FileNodePtr& f : root->children) app->m_view.expanded.insert(f->id);
+    app->m_view.selected = root->children[1]->children[2];
     app->draw_all(frame.cr);
     const std::size_t expected = (std::size_t)frame_bench::TREE_FOLDERS * (frame_bench::TREE_FILES_PER_FOLDER + 1);
     if ((std::size_t)(app->m_content_height / 24 + 0.5) != expected) {

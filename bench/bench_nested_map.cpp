@@ -90,7 +90,7 @@ void hovered_frames(benchmark::State& state, int depth) {
     std::size_t i = 0;
     for (auto _ : state) {
         const TreemapTile& t = app->m_tiles[(i++ * 7919) % tiles];
-        app->m_hovered = t.node;
+        app->m_view.hovered = t.node;
         app->m_hover_x = t.rect.mid_x();
         app->m_hover_y = t.rect.mid_y();
         app->draw_all(frame.cr);

@@ -30,8 +30,8 @@ std::unique_ptr<App> make_app(Frame& frame, TreeSort sort) {
     app->m_scan_start_time = MTIME + 86400;
     app->m_view_mode = ViewMode::Tree;
     app->m_sort = sort;
-    for (const FileNodePtr& f : root->children) app->m_expanded.insert(f->id);
-    app->m_selected = root->children[1]->children[2];
+    for (const FileNodePtr& f : root->children) app->m_view.expanded.insert(f->id);
+    app->m_view.selected = root->children[1]->children[2];
     app->m_width = WIDTH;
     app->m_height = HEIGHT;
     app->draw_all(frame.cr);
@@ -114,7 +114,7 @@ BENCHMARK(BM_TreeFrameMiddleByChange)->Unit(benchmark::kMicrosecond);
 void BM_TreeFrameCollapsed(benchmark::State& state) {
     Frame frame;
     auto app = make_app(frame, TreeSort{SortField::Size, false});
-    app->m_expanded.clear();
+    app->m_view.expanded.clear();
     for (auto _ : state) {
         app->draw_all(frame.cr);
         cairo_surface_flush(frame.surface);

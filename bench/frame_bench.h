@@ -46,7 +46,7 @@ constexpr std::size_t MAP_ENTRIES = 5000;
 inline std::unique_ptr<App> map_app(Frame& frame) {
     static FileNodePtr root = map_folder(MAP_ENTRIES);
     auto app = make_app(root, ViewMode::Map);
-    app->m_basket.push_back(root->children[3]);
+    app->m_view.basket.push_back(root->children[3]);
     app->draw_all(frame.cr);
     return app;
 }

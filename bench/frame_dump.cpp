@@ -151,7 +151,7 @@ std::vector<State> states() {
         app.compute_layout();
         if (app.m_tiles.empty()) return;
         const TreemapTile& t = app.m_tiles[std::min(i, app.m_tiles.size() - 1)];
-        app.m_hovered = t.node;
+        app.m_view.hovered = t.node;
         app.m_hover_x = t.rect.mid_x();
         app.m_hover_y = t.rect.mid_y();
     };
@@ -187,14 +187,14 @@ std::vector<State> states() {
                    }});
     out.push_back({"map_heat_hover", 1100, 720, "en", [&](App& app) {
                        show(app, map5000, ViewMode::Map);
-                       app.m_basket.push_back(map5000->children[3]);
+                       app.m_view.basket.push_back(map5000->children[3]);
                        hover_tile(app, 5);
                    }});
     out.push_back({"map_category_dark_selected", 1100, 720, "en", [&](App& app) {
                        dark(app);
                        show(app, map5000, ViewMode::Map);
                        app.m_color_mode = ColorMode::Category;
-                       app.m_selected = map5000->children[0];
+                       app.m_view.selected = map5000->children[0];
                        app.m_reclaimable = 123'456'789;
                        hover_tile(app, 60);
                    }});
@@ -214,9 +214,9 @@ std::vector<State> states() {
     }
     out.push_back({"map_mixed_narrow_deep", 720, 480, "en", [&](App& app) {
                        show(app, mixed, ViewMode::Map);
-                       app.m_path.push_back(find_child(mixed, 0));
+                       app.m_view.path.push_back(find_child(mixed, 0));
                        app.m_color_mode = ColorMode::Category;
-                       app.m_selected = find_child(find_child(mixed, 0), 1);
+                       app.m_view.selected = find_child(find_child(mixed, 0), 1);
                        hover_tile(app, 2);
                    }});
     out.push_back({"map_deep_crumbs", 900, 600, "en", [&](App& app) {
@@ -228,21 +228,21 @@ std::vector<State> states() {
                    }});
     out.push_back({"tree_nested_size_middle", 1100, 720, "en", [&](App& app) {
                        show(app, nested, ViewMode::Tree);
-                       for (const FileNodePtr& f : nested->children) app.m_expanded.insert(f->id);
-                       app.m_selected = nested->children[1]->children[2];
+                       for (const FileNodePtr& f : nested->children) app.m_view.expanded.insert(f->id);
+                       app.m_view.selected = nested->children[1]->children[2];
                        app.m_scroll = 24 * 5000 + 7;
                        app.m_search_hits = {nested->children[49]->children[3], nested->children[50]->children[1]};
                    }});
     out.push_back({"tree_nested_name_middle", 1100, 720, "en", [&](App& app) {
                        show(app, nested, ViewMode::Tree);
                        app.m_sort = TreeSort{SortField::Name, true};
-                       for (const FileNodePtr& f : nested->children) app.m_expanded.insert(f->id);
+                       for (const FileNodePtr& f : nested->children) app.m_view.expanded.insert(f->id);
                        app.m_scroll = 24 * 5000;
                    }});
     out.push_back({"tree_flat_size_middle", 1100, 720, "en", [&](App& app) {
                        show(app, flat, ViewMode::Tree);
                        app.m_scroll = 24 * 5000 + 13.5;
-                       app.m_hovered = flat->children[5003];
+                       app.m_view.hovered = flat->children[5003];
                    }});
     out.push_back({"tree_flat_name_top", 1100, 720, "en", [&](App& app) {
                        show(app, flat, ViewMode::Tree);
@@ -251,19 +251,19 @@ std::vector<State> states() {
     for (int w : {1100, 720}) {
         out.push_back({"tree_mixed_" + std::to_string(w), w, 720, "en", [&](App& app) {
                            show(app, mixed, ViewMode::Tree);
-                           for (const FileNodePtr& f : mixed->children) app.m_expanded.insert(f->id);
-                           app.m_selected = mixed->children[2];
+                           for (const FileNodePtr& f : mixed->children) app.m_view.expanded.insert(f->id);
+                           app.m_view.selected = mixed->children[2];
                            app.m_search_hits = {mixed->children[4], mixed->children[5]};
                        }});
     }
     out.push_back({"basket_many", 1100, 720, "en", [&](App& app) {
                        show(app, mixed, ViewMode::Map);
-                       for (const FileNodePtr& c : mixed->children) app.m_basket.push_back(c);
+                       for (const FileNodePtr& c : mixed->children) app.m_view.basket.push_back(c);
                    }});
     out.push_back({"basket_three_narrow", 720, 480, "en", [&](App& app) {
                        show(app, mixed, ViewMode::Tree);
-                       for (std::size_t i = 0; i < 3; ++i) app.m_basket.push_back(mixed->children[i]);
-                       app.m_selected = mixed->children[0];
+                       for (std::size_t i = 0; i < 3; ++i) app.m_view.basket.push_back(mixed->children[i]);
+                       app.m_view.selected = mixed->children[0];
                    }});
     out.push_back({"dialog_file", 1100, 720, "en", [&](App& app) {
                        show(app, mixed, ViewMode::Map);
@@ -303,20 +303,20 @@ std::vector<State> states() {
                    }});
     out.push_back({"status_long_selection", 1100, 720, "en", [&](App& app) {
                        show(app, mixed, ViewMode::Tree);
-                       app.m_selected = find_child(mixed, 6);
+                       app.m_view.selected = find_child(mixed, 6);
                    }});
     for (const char* lang : {"de", "ar", "ja", "he", "ru", "zh"}) {
         out.push_back({std::string("map_") + lang, 1100, 720, lang, [&](App& app) {
                            show(app, mixed, ViewMode::Map);
                            app.m_color_mode = ColorMode::Category;
-                           app.m_basket.push_back(mixed->children[1]);
+                           app.m_view.basket.push_back(mixed->children[1]);
                            app.m_denied_folders = 2;
                            hover_tile(app, 3);
                        }});
         out.push_back({std::string("tree_") + lang, 900, 600, lang, [&](App& app) {
                            show(app, mixed, ViewMode::Tree);
-                           app.m_selected = mixed->children[3];
-                           app.m_expanded.insert(mixed->children[0]->id);
+                           app.m_view.selected = mixed->children[3];
+                           app.m_view.expanded.insert(mixed->children[0]->id);
                        }});
     }
     return out;

@@ -43,7 +43,7 @@ bool frame_act(Act act) {
     switch (act) {
     case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
-    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
+    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::DismissNotice: case Act::BannerUndo:
     case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath: case Act::TypesRow:
     case Act::TypesSort: case Act::GoneFolders:
         return true;
@@ -196,7 +196,7 @@ int Builder::control(const App::HitTarget& t, int parent) {
     if (t.act == Act::CurrentFolder && t.node) {
         node_item(e, *t.node, nullptr);
         e.name = target_name(m_app, t);
-        e.selected = same_node(t.node, m_app.m_selected);
+        e.selected = same_node(t.node, m_app.m_view.selected);
     } else if (t.act == Act::BasketRemove) {
         // The chip's tooltip: where the item is.
         e.description = std::string(tr("Remove from delete list")) + (t.node ? "\n" + t.node->path() : std::string());
@@ -210,7 +210,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
     t.key = "tree";
     t.role = Role::TreeTable;
     t.name = tr("Tree");
-    if (const FileNodePtr cur = m_app.current()) t.description = cur->name;
+    if (const FileNodePtr cur = m_app.current()) t.description = shown_name(*cur);
     t.rect = c;
     t.manages_descendants = true;   // its cells are asked for on demand, never all walked
     const int table = add(std::move(t), parent);
@@ -265,7 +265,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
         const FileNode& n = *ht->node;
         const FileNode* folder = folder_of(n);
         const bool expandable = n.can_enter() || App::is_closed_group(n);
-        const bool expanded = expandable && m_app.m_expanded.count(n.id) != 0;
+        const bool expanded = expandable && m_app.m_view.expanded.count(n.id) != 0;
         int row_parent = -1;
         if (folder && (!cur || folder != cur.get())) {
             auto it = name_cell_of.find(folder->id);
@@ -279,7 +279,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
         cells.act = Act::TreeRow;
         cells.node = ht->node;
         cells.row = row;
-        cells.selected = same_node(ht->node, m_app.m_selected);
+        cells.selected = same_node(ht->node, m_app.m_view.selected);
         // The Name cell alone says the row's state (as GTK's tree view has it on the expander
         // column's cell): "collapsed" once per row, and the description without the date the
         // Modified cell says.
@@ -334,7 +334,7 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     list.key = "map";
     list.role = Role::List;
     list.name = tr("Map");
-    if (cur) list.description = cur->name;
+    if (cur) list.description = shown_name(*cur);
     list.rect = c;
     list.manages_descendants = true;
     const int l = add(std::move(list), parent);
@@ -362,7 +362,7 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
         e.rect = t->rect;
         e.act = Act::Tile;
         e.node = t->node;
-        e.selected = same_node(t->node, m_app.m_selected);
+        e.selected = same_node(t->node, m_app.m_view.selected);
         element_of_tile[t->index] = add(std::move(e), holder);
     }
     if (m_app.m_tiles.empty()) label("label:nothing", tr("Nothing to show here."), c, l);
@@ -427,7 +427,7 @@ void Builder::status_texts(int parent) {
     const App::StatusTexts texts = m_app.status_texts();
     // The links ("In file manager", an offered mark) are controls of their own; a refused mark is
     // painted faint before its reason, an opened scan's reason in place of both links.
-    if (m_app.m_selected) {
+    if (m_app.m_view.selected) {
         label("label:status:0", texts.name + "  " + texts.figures, bar, parent);
         if (m_app.m_opened_scan) label("label:status:1", texts.note, bar, parent);
         else if (!texts.note.empty()) label("label:status:1", texts.mark + " " + texts.note, bar, parent);
@@ -665,9 +665,10 @@ Model Builder::run() {
             --frame_end;
         }
     }
-    enum Region { TOOLBAR, PATH, SEARCH, DENIED, CONTENT, DETAILS, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
-    const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search, &a.m_r_denied, &a.m_r_content,
-                                 &a.m_r_details, &a.m_r_freed,   &a.m_r_basket, &a.m_r_legend, &a.m_r_status};
+    enum Region { TOOLBAR, PATH, SEARCH, DENIED, NOTICE, CONTENT, DETAILS, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
+    const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search,  &a.m_r_denied,
+                                 &a.m_r_notice,  &a.m_r_content, &a.m_r_details, &a.m_r_freed,
+                                 &a.m_r_basket,  &a.m_r_legend,  &a.m_r_status};
     std::vector<const App::HitTarget*> by_region[REGIONS];
     for (std::size_t i = 0; i < frame_end; ++i) {
         const App::HitTarget& t = a.m_targets[i];
@@ -721,6 +722,11 @@ Model Builder::run() {
         label("label:denied", text, a.m_r_denied, g);
         controls(DENIED, g);
     }
+    if (a.m_r_notice.h > 0) {
+        const int g = group("group:notice", Role::InfoBar, a.m_notice, a.m_r_notice);
+        label("label:notice", a.m_notice, a.m_r_notice, g);
+        controls(NOTICE, g);
+    }
     content(by_region[CONTENT], -1);
     if (a.m_r_details.h > 0 && a.m_types_open) {
         types(by_region[DETAILS]);
@@ -739,7 +745,7 @@ Model Builder::run() {
         controls(FREED, g);
     }
     if (a.m_r_basket.h > 0) {
-        const std::string title = i18n.trf("Delete list: %s · %s", fmt::count((std::int64_t)a.m_basket.size()).c_str(),
+        const std::string title = i18n.trf("Delete list: %s · %s", fmt::count((std::int64_t)a.m_view.basket.size()).c_str(),
                                            fmt::bytes(a.basket_total_bytes()).c_str());
         controls(BASKET, group("group:basket", Role::ToolBar, title, a.m_r_basket));
     }
@@ -768,7 +774,7 @@ Model Builder::run() {
             if (const int i = find_stop(a.m_overlay_focus, frame_elements); i >= 0) m_model.focus = i;
     } else if (a.m_focus.act != Act::None && find_stop(a.m_focus, 0) >= 0) {
         m_model.focus = find_stop(a.m_focus, 0);
-    } else if (a.m_selected) {
+    } else if (a.m_view.selected) {
         // In the Tree view the focus is the selected row's cell of the column Ctrl+Left/Right chose.
         const int column = std::clamp(a.m_tree_column, 0, COLUMN_COUNT - 1);
         for (std::size_t i = 0; i < m_model.elements.size(); ++i) {
@@ -847,8 +853,8 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::SettingsHistory: case Act::SettingsChoice: case Act::SettingsFlag:
         return app.setting_label(t.act, t.index);
     case Act::Breadcrumb: {
-        if (t.index >= 0 && (std::size_t)t.index < app.m_path.size() && app.m_path[(std::size_t)t.index])
-            return app.m_path[(std::size_t)t.index]->name;
+        if (t.index >= 0 && (std::size_t)t.index < app.m_view.path.size() && app.m_view.path[(std::size_t)t.index])
+            return shown_name(*app.m_view.path[(std::size_t)t.index]);
         if (!app.m_root) return "";
         std::string p = app.m_root->path();
         while (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -864,18 +870,18 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     }
     case Act::CrumbMore: return tr("Show all");
     case Act::RevealCurrent: case Act::StatusReveal: return tr("In file manager");
-    case Act::DismissDenied: case Act::DismissFreed: return tr("Dismiss notice");
+    case Act::DismissDenied: case Act::DismissFreed: case Act::DismissNotice: return tr("Dismiss notice");
     case Act::BannerUndo: return tr("Undo");
     case Act::BannerEmptyTrash: return app.cleanup_banner().empty_trash;
     case Act::BasketClear: return tr("Clear");
     case Act::BasketDelete: return tr("Move to Trash");
     case Act::BasketRemove:
         // As the chip says it: a name two items share comes with the folder that tells them apart.
-        if (t.node && t.index >= 0 && (std::size_t)t.index < app.m_basket.size() && app.m_basket[(std::size_t)t.index]->id == t.node->id)
+        if (t.node && t.index >= 0 && (std::size_t)t.index < app.m_view.basket.size() && app.m_view.basket[(std::size_t)t.index]->id == t.node->id)
             return app.basket_label((std::size_t)t.index);
         return t.node ? t.node->name : "";
     case Act::StatusToggleBasket:
-        return tr(app.m_selected && app.is_in_basket(app.m_selected) ? "Remove from delete list" : "Mark for deletion");
+        return tr(app.m_view.selected && app.is_in_basket(app.m_view.selected) ? "Remove from delete list" : "Mark for deletion");
     case Act::MarkReclaimable: return I18n::instance().trf("%s reclaimable", fmt::bytes(app.m_reclaimable).c_str());
     case Act::GoneFolders: return app.gone_text(app.current());
     case Act::Tile: case Act::TreeRow: return t.node ? node_name(*t.node, app.parent_in_view(*t.node)) : "";
@@ -906,7 +912,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::SearchClose: return tr("Close");
     case Act::SearchField: return tr("Search");
     case Act::SearchNext: return tr("Next");
-    case Act::CurrentFolder: return t.node ? t.node->name + ", " + app.folder_totals_text(*t.node) : "";
+    case Act::CurrentFolder: return t.node ? shown_name(*t.node) + ", " + app.folder_totals_text(*t.node) : "";
     case Act::LargestRow:
         return t.node ? app.largest_path_text(*t.node) + ", " + fmt::bytes(t.node->size) + ", " + fmt::date(t.node->modified)
                       : "";
@@ -941,7 +947,7 @@ bool perform(App& app, const Element& e, unsigned action) {
         return true;
     case EXPAND:
         if (!node || !(node->can_enter() || App::is_closed_group(*node)) || app.m_overlay != App::Overlay::None) return false;
-        app.set_expanded(node, app.m_expanded.count(node->id) == 0);
+        app.set_expanded(node, app.m_view.expanded.count(node->id) == 0);
         return true;
     case CLICK:
     case ACTIVATE: {

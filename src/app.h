@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,6 +39,7 @@
 #include "tree_figures.h"
 #include "tree_reaper.h"
 #include "treemap.h"
+#include "view_state.h"
 
 enum class ViewMode : std::int32_t { Map = 0, Tree = 1 };
 // Change: by the change since the compared scan, which only the Growth mode shows; kept as the
@@ -82,6 +84,7 @@ public:
         // own (App::setting_target): a choice (index: its place in settings::table() times 256
         // plus the word's place) and a switch (index: its place in the table).
         SettingsChoice, SettingsFlag,
+        DismissNotice,   // the close mark of the notice banner (m_notice)
         GoneFolders,     // a count of gone folders (the Growth legend's, the status bar's): shows their list
     };
 
@@ -223,16 +226,6 @@ public:
     // snapshot is written. Refused with a dialog saying why (refresh_refusal).
     void refresh_folder(const FileNodePtr& folder = nullptr);
     void finish_refresh();   // the completion, on the main thread
-    // Where the view stands in the shown tree, by display paths, so that a new tree of the same
-    // root can be shown at the same place (found by tree_update::find: names from the root down).
-    struct KeptPlace {
-        std::string root_path;               // the tree's root, which the new one must have
-        std::vector<std::string> path;       // the entered folders (m_path), outermost first
-        bool has_selection = false;
-        std::string selection;               // the selected entry; for a group, its folder
-        std::string selection_group;         // the selected "Small files" group's name, else ""
-        std::vector<std::string> expanded;   // Tree view: open folders below the shown one
-    };
     std::unique_ptr<KeptPlace> keep_place() const;   // null without a tree
     // Shows `kept` in the tree just installed (after finish_scan cleared the path): each entered
     // folder found again; where one is gone or can no longer be entered, its nearest surviving
@@ -516,6 +509,27 @@ public:
     void after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh = nullptr,
                            bool keep_selection = false);
     void compress_folder(const FileNodePtr& node);
+
+    // ---- Drops from the file manager and the notice banner (app_drop.cpp) ----
+    // Makes the window a drop target for text/uri-list (build_window).
+    void enable_drops();
+    // A dropped text/uri-list: its first folder is scanned or its first saved scan opened as the
+    // folder button and File › Open scan do (a running scan is cancelled first); the notice banner
+    // says what was left out or why nothing was done. False when the drop was refused.
+    bool drop_uri_list(std::string_view uri_list);
+    // The banner below the path bar with one line of news (`warn`: in the warning colours) until
+    // it is dismissed or the next scan or opened scan starts.
+    void show_notice(std::string text, bool warn);
+    void set_drop_hover(bool hover);
+    void draw_notice_banner();
+    void draw_drop_hint();   // over everything while a drop would be taken
+    static gboolean on_drag_motion_cb(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint time,
+                                      gpointer self);
+    static void on_drag_leave_cb(GtkWidget* widget, GdkDragContext* context, guint time, gpointer self);
+    static gboolean on_drag_drop_cb(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint time,
+                                    gpointer self);
+    static void on_drag_data_received_cb(GtkWidget* widget, GdkDragContext* context, gint x, gint y,
+                                         GtkSelectionData* data, guint info, guint time, gpointer self);
 
     // ---- Undo, Empty Trash, the cleanup banner, the disk's paths (app_undo.cpp) ----
     // The path a file operation must be given for the tree's `path` (the scan root's prefix
@@ -919,19 +933,18 @@ public:
     // Set by finish_scan and finish_open, replaced by every tree update (each then calls
     // after_tree_change); cleared by release_tree.
     FileNodePtr m_root;
-    std::vector<FileNodePtr> m_path;         // entered folders below the root, outermost first
+    // The entered folders, selection, hover, open rows, delete list and the place a rescan
+    // returns to (view_state.h).
+    ViewState m_view;
     ColorMode m_color_mode = ColorMode::Heat;     // from the settings; set_color_mode
     ViewMode m_view_mode = ViewMode::Map;         // from the settings; set_view_mode
     TreeSort m_sort;                         // from the settings; sort headings
     mutable std::uint64_t m_lists_sorted = 0;   // calls of sorted(): what ordering the Tree view
                                                 // cost (observed by tests and benchmarks)
-    std::set<std::uint64_t> m_expanded;      // ids of folders expanded in the Tree view
     // The Tree view's column the keyboard focus stands on in the selected row (Ctrl+Left and
     // Ctrl+Right; 0 Name): what a screen reader reads, and where the focus ring goes.
     int m_tree_column = 0;
     static constexpr int TREE_COLUMNS = 5;   // Name, Size, Files, Modified, Share
-    FileNodePtr m_hovered;                   // set by on_motion; cleared by navigation and on_leave
-    FileNodePtr m_selected;                  // set by select and search_jump_next
     double m_scroll = 0;                     // Tree view offset in pixels; scroll_by clamps it
     double m_content_height = 0;             // rows' total height (Tree) or content height (Map)
     double m_hover_x = 0;                    // last pointer position, for the tooltip
@@ -941,15 +954,11 @@ public:
                                              // and dropped by a double click
 
     // ---- Delete list (app_cleanup.cpp) ----
-    // In the order items were added; compared by id; nothing in it lies inside another listed
-    // folder (every adder goes through add_to_basket's merge). Written by the marking operations,
-    // the job completion and start_scan.
-    std::vector<FileNodePtr> m_basket;
     // The places basket_label shows (su::telling_places of the listed paths), kept for the list
     // they were found for (its ids in order), so a frame does not find them again.
     mutable std::vector<std::uint64_t> m_basket_places_ids;
     mutable std::vector<std::string> m_basket_places;
-    FileNodePtr m_hovered_chip;              // the delete-list chip under the pointer: its path is shown
+    std::uint64_t m_hovered_chip = 0;       // id of the delete-list chip under the pointer: its path is shown
 
     // ---- Search (app_search.cpp) ----
     bool m_search_open = false;
@@ -988,7 +997,7 @@ public:
     // each: the Map view marks the tiles that contain hits, the Tree view expands them. Made by
     // update_search, emptied by close_search.
     std::unordered_map<std::uint64_t, std::uint32_t> m_search_ways;
-    // Ids that only the search put into m_expanded (update_search, search_jump_next); a row the
+    // Ids that only the search put into m_view.expanded (update_search, search_jump_next); a row the
     // user opens or closes (set_expanded, show_largest_entry) leaves it.
     std::set<std::uint64_t> m_search_expanded;
 
@@ -1127,9 +1136,6 @@ public:
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
     bool m_run_one_filesystem = false;       // -x on the command line (run): every scan of this run
                                              // stays on one file system, whatever the setting
-    // The place a rescan returns to: set by rescan just after its start_scan, taken by
-    // finish_scan, dropped by cancel_scan (and so by every other start).
-    std::unique_ptr<KeptPlace> m_kept_place;
 
     // ---- Opened scans (app_scan_file.cpp) ----
     // The tree shown was read from a saved scan, not scanned on this machine (so nothing in it is
@@ -1234,7 +1240,13 @@ public:
     // not scanned here (then paths go to the disk layer as they are).
     scan_root::Root m_root_on_disk;
 
+    // ---- Drops and the notice banner (app_drop.cpp) ----
+    std::string m_notice;                    // the notice banner's text; none when empty
+    bool m_notice_warn = false;              // a refusal, in the warning colours
+    bool m_drop_hover = false;               // a drop that would be taken is over the window
+
     // ---- Layout rectangles and hit targets (app_render.cpp, every frame) ----
+    RectF m_r_notice;                        // the notice banner (compute_layout); zero when none
     RectF m_r_toolbar, m_r_pathbar, m_r_denied, m_r_content, m_r_freed, m_r_basket, m_r_legend, m_r_status;
     std::vector<HitTarget> m_targets;        // emptied at the start of every frame
     std::vector<Crumb> m_crumbs_hidden;      // path-bar crumbs that did not fit this frame (those the menu offers)
@@ -1329,8 +1341,9 @@ inline RectF rect(double x, double y, double w, double h) { return RectF{(float)
 // folder met twice), as opposed to one it could not read: drawn as skipped, not as denied.
 inline bool is_skipped(const FileNode& n) { return n.is_timeout || n.skip_reason != SkipReason::None; }
 
-// The name as the views show it: a "Small files" group's in the language in use (the scan named
-// it in the language of its time), every other node's own (app_groups.cpp).
+// The name as the views show it: a "Small files" group's and an entered overflow tile's ("N more
+// items") in the language in use (they were named in the language of their time), every other
+// node's own (app_groups.cpp).
 std::string shown_name(const FileNode& node);
 
 // `text` cut at `max_bytes` (at a character's start) with "…" after it; whole when it fits.

@@ -210,30 +210,30 @@ void collect_reclaimable(const FileNodePtr& node, std::vector<FileNodePtr>& out)
 bool App::is_in_basket(const FileNodePtr& node) const { return node && is_in_basket(*node); }
 
 bool App::is_in_basket(const FileNode& node) const {
-    return std::any_of(m_basket.begin(), m_basket.end(), [&](const FileNodePtr& n) { return n->id == node.id; });
+    return std::any_of(m_view.basket.begin(), m_view.basket.end(), [&](const FileNodePtr& n) { return n->id == node.id; });
 }
 
 std::int64_t App::basket_total_bytes() const {
     std::int64_t total = 0;
-    for (const auto& n : m_basket) total += n->size;
+    for (const auto& n : m_view.basket) total += n->size;
     return total;
 }
 
 std::string App::basket_label(std::size_t i) const {
-    if (i >= m_basket.size()) return {};
-    bool same = m_basket_places_ids.size() == m_basket.size();
-    for (std::size_t k = 0; same && k < m_basket.size(); ++k) same = m_basket_places_ids[k] == m_basket[k]->id;
+    if (i >= m_view.basket.size()) return {};
+    bool same = m_basket_places_ids.size() == m_view.basket.size();
+    for (std::size_t k = 0; same && k < m_view.basket.size(); ++k) same = m_basket_places_ids[k] == m_view.basket[k]->id;
     if (!same) {
         std::vector<std::string> paths;
-        paths.reserve(m_basket.size());
+        paths.reserve(m_view.basket.size());
         m_basket_places_ids.clear();
-        for (const FileNodePtr& n : m_basket) {
+        for (const FileNodePtr& n : m_view.basket) {
             paths.push_back(n->path());
             m_basket_places_ids.push_back(n->id);
         }
         m_basket_places = su::telling_places(paths);
     }
-    const std::string& name = m_basket[i]->name;
+    const std::string& name = m_view.basket[i]->name;
     const std::string& place = m_basket_places[i];
     if (place.empty()) return name;
     return I18n::instance().trf("%s in %s", name.c_str(), place.c_str());
@@ -242,15 +242,15 @@ std::string App::basket_label(std::size_t i) const {
 void App::toggle_basket(const FileNodePtr& node) {
     if (!node || !m_root || node->id == m_root->id || node->is_aggregate) return;
     if (refuse_for_opened_scan()) return;
-    auto same = std::find_if(m_basket.begin(), m_basket.end(), [&](const FileNodePtr& n) { return n->id == node->id; });
-    if (same != m_basket.end()) {
-        m_basket.erase(same);
+    auto same = std::find_if(m_view.basket.begin(), m_view.basket.end(), [&](const FileNodePtr& n) { return n->id == node->id; });
+    if (same != m_view.basket.end()) {
+        m_view.basket.erase(same);
         request_repaint();
         return;
     }
-    for (const auto& n : m_basket)
+    for (const auto& n : m_view.basket)
         if (!n->path().empty() && strictly_inside(node->path(), n->path())) return;   // covered by a listed folder
-    std::erase_if(m_basket, [&](const FileNodePtr& n) { return strictly_inside(n->path(), node->path()); });
+    std::erase_if(m_view.basket, [&](const FileNodePtr& n) { return strictly_inside(n->path(), node->path()); });
     // The rule the menus and the status bar show (mark_refusal); here the refusal is explained.
     if (!mark_refusal(*node)) {
         add_to_basket(node);
@@ -272,13 +272,13 @@ void App::toggle_basket(const FileNodePtr& node) {
 
 void App::add_to_basket(const FileNodePtr& node) {
     if (!node) return;
-    merge_into_list(m_basket, {node});
+    merge_into_list(m_view.basket, {node});
     request_repaint();
 }
 
 void App::remove_from_basket(const FileNodePtr& node) {
     if (!node) return;
-    std::erase_if(m_basket, [&](const FileNodePtr& n) { return n->id == node->id; });
+    std::erase_if(m_view.basket, [&](const FileNodePtr& n) { return n->id == node->id; });
     request_repaint();
 }
 
@@ -294,26 +294,26 @@ void App::add_reclaimable_to_basket() {
     if (!m_root || refuse_for_opened_scan()) return;
     std::vector<FileNodePtr> junk;
     collect_reclaimable(m_root, junk);
-    merge_into_list(m_basket, junk);
+    merge_into_list(m_view.basket, junk);
     request_repaint();
 }
 
 void App::empty_basket_to_trash() {
     if (m_deleting) return;
-    std::erase_if(m_basket, [](const FileNodePtr& n) { return refused_for_cleanup(*n); });
+    std::erase_if(m_view.basket, [](const FileNodePtr& n) { return refused_for_cleanup(*n); });
     // Whoever filled the list, an item inside a listed folder goes with that folder: handed to the
     // job on its own it would fail once its folder is gone, and its bytes would count twice.
-    std::vector<FileNodePtr> listed = std::move(m_basket);
-    m_basket.clear();
-    merge_into_list(m_basket, listed);
-    if (m_basket.empty()) {
+    std::vector<FileNodePtr> listed = std::move(m_view.basket);
+    m_view.basket.clear();
+    merge_into_list(m_view.basket, listed);
+    if (m_view.basket.empty()) {
         request_repaint();
         return;
     }
     auto job = std::make_unique<DeletionJob>();
     job->kind = DeletionJob::Kind::Trash;
-    job->items.reserve(m_basket.size());
-    for (const auto& n : m_basket) job->items.push_back(DeletionJob::Item{n, n->path(), n->size});
+    job->items.reserve(m_view.basket.size());
+    for (const auto& n : m_view.basket) job->items.push_back(DeletionJob::Item{n, n->path(), n->size});
     start_deletion_job(std::move(job));
 }
 
@@ -455,7 +455,7 @@ void App::finish_deletion_job() {
     m_last_freed = job->freed;
     m_last_items = job->removed.size();
     // Whatever lay at or below a path that went has left the disk with it.
-    std::erase_if(m_basket, [&](const FileNodePtr& n) { return within_any(n->path(), gone); });
+    std::erase_if(m_view.basket, [&](const FileNodePtr& n) { return within_any(n->path(), gone); });
 
     debug_log::line("deletion finished: %zu removed, %d failed", trashed.size(), failed);
     const DeletionJob::Kind kind = job->kind;
@@ -500,11 +500,11 @@ std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& rem
         return out;
     };
     std::size_t place = SIZE_MAX;   // where the selection stands in the view
-    const std::uint64_t selected_id = m_selected ? m_selected->id : 0;
-    if (m_selected) {
+    const std::uint64_t selected_id = m_view.selected ? m_view.selected->id : 0;
+    if (m_view.selected) {
         const std::vector<FileNodePtr> before = shown();
         for (std::size_t i = 0; i < before.size(); ++i)
-            if (before[i]->id == m_selected->id) place = i;
+            if (before[i]->id == m_view.selected->id) place = i;
     }
     tree_update::Result update = tree_update::without(m_root, removed);
     if (!update.root) return {};   // the root itself went: the tree stays as it was
@@ -512,7 +512,7 @@ std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& rem
     after_tree_change(update.rebuilt);
     // The selection stays where it is shown still; one that went passes to what took its
     // place, so that the keys (and a screen reader's focus) go on from there.
-    if (place != SIZE_MAX && !m_selected) {
+    if (place != SIZE_MAX && !m_view.selected) {
         const std::vector<FileNodePtr> after = shown();
         const auto same = std::find_if(after.begin(), after.end(), [&](const FileNodePtr& n) { return n->id == selected_id; });
         if (same != after.end()) select(*same);
@@ -531,7 +531,7 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileN
     // again from the new children it held. The chain ends at the first entry that is gone.
     std::vector<FileNodePtr> chain;
     FileNodePtr at = m_root;
-    for (const auto& old : m_path) {
+    for (const auto& old : m_view.path) {
         FileNodePtr found;
         for (const auto& c : at->children) {
             if (c->id == old->id) {
@@ -555,21 +555,21 @@ void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileN
         chain.push_back(found);
         at = found;
     }
-    std::vector<FileNodePtr> dropped = std::move(m_path);
-    m_path = std::move(chain);
+    std::vector<FileNodePtr> dropped = std::move(m_view.path);
+    m_view.path = std::move(chain);
     // Listed folders above what changed shrink or grow with it: the list shows their new copies.
     auto swap_in = [&](FileNodePtr& n) {
         if (!n) return;
         const auto it = now.find(n->id);
         if (it != now.end()) n = it->second;
     };
-    for (auto& n : m_basket) swap_in(n);
+    for (auto& n : m_view.basket) swap_in(n);
     if (keep_selection) {
-        swap_in(m_selected);
-        swap_in(m_hovered);
+        swap_in(m_view.selected);
+        swap_in(m_view.hovered);
     } else {
-        m_hovered.reset();
-        m_selected.reset();
+        m_view.hovered.reset();
+        m_view.selected.reset();
     }
     m_reaper.drop_all(std::move(dropped));
     m_reaper.drop_all(std::move(m_tiles));   // may hold what went; laid out again for the next frame

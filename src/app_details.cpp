@@ -46,7 +46,7 @@ std::string details_cut(const std::string& text, std::size_t max_bytes) {
 }
 
 FileNodePtr App::details_node() const {
-    if (m_selected) return m_selected;
+    if (m_view.selected) return m_view.selected;
     return current();
 }
 
@@ -142,8 +142,8 @@ static const FileNode* share_parent(const App& app, const FileNode& node) {
     if (const FileNode* p = app.parent_in_view(node)) return p;
     const FileNodePtr cur = app.current();
     if (!cur || cur->id != node.id) return nullptr;
-    if (app.m_path.size() >= 2) return app.m_path[app.m_path.size() - 2].get();
-    if (!app.m_path.empty() && app.m_root) return app.m_root.get();
+    if (app.m_view.path.size() >= 2) return app.m_view.path[app.m_view.path.size() - 2].get();
+    if (!app.m_view.path.empty() && app.m_root) return app.m_root.get();
     return nullptr;
 }
 
@@ -252,7 +252,7 @@ App::DetailsRow App::gone_row(const FileNodePtr& folder) const {
 void App::show_gone_folders() {
     const FileNodePtr folder = current();
     if (!folder) return;
-    if (m_selected) select(nullptr);
+    if (m_view.selected) select(nullptr);
     m_details_gone_for = folder->id;
     if (m_types_open) set_types_panel(false);
     set_details_panel(true);

@@ -48,6 +48,7 @@ std::vector<App::FocusEntry> App::focus_chain() const {
     };
     const Place places[] = {{&m_r_toolbar, Region::Toolbar}, {&m_r_pathbar, Region::PathBar},
                             {&m_r_search, Region::Search},   {&m_r_denied, Region::Banners},
+                            {&m_r_notice, Region::Banners},
                             {&m_r_opened, Region::Banners},  {&m_r_freed, Region::Banners},
                             {&m_r_basket, Region::DeleteList}, {&m_r_legend, Region::Legend},
                             {&m_r_status, Region::Status},   {&m_r_details, Region::Details},
@@ -260,10 +261,10 @@ void App::draw_focus_ring() {
     if (const HitTarget* t = focused_target()) {
         r = RectF{t->rect.x - 2, t->rect.y - 2, t->rect.w + 4, t->rect.h + 4};
     } else if (m_overlay == Overlay::None && m_focus.act == Act::None && m_view_mode == ViewMode::Tree &&
-               m_tree_column > 0 && m_selected) {
+               m_tree_column > 0 && m_view.selected) {
         // The selected row shows itself; a cell that Ctrl+Right moved to gets the ring.
         for (const HitTarget& h : m_targets)
-            if (h.act == Act::TreeRow && h.node && h.node->id == m_selected->id) {
+            if (h.act == Act::TreeRow && h.node && h.node->id == m_view.selected->id) {
                 const RectF cell = tree_cell_rect(h.rect, m_tree_column);
                 r = RectF{cell.x + 1, cell.y + 1, cell.w - 2, cell.h - 2};
                 break;

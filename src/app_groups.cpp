@@ -11,6 +11,7 @@
 #include "app.h"
 #include "crash_handler.h"
 #include "debug_log.h"
+#include "format.h"
 #include "i18n.h"
 #include "i18n_data.h"
 #include "tree_update.h"
@@ -81,8 +82,8 @@ void App::open_overflow(const FileNodePtr& tile) {
         if (!shown.count(c->id)) folded->children.push_back(c);
     if (folded->children.empty()) return;
     folded->seal();
-    for (const FileNodePtr& f : way) m_path.push_back(f);
-    m_path.push_back(std::move(folded));
+    for (const FileNodePtr& f : way) m_view.path.push_back(f);
+    m_view.path.push_back(std::move(folded));
     reset_view();
 }
 
@@ -232,5 +233,11 @@ std::string shown_name(const FileNode& node) {
         names.insert(key);
         return names;
     }();
-    return group_names.count(node.name) ? std::string(tr("Small files")) : node.name;
+    if (group_names.count(node.name)) return tr("Small files");
+    // An entered overflow tile (a copy of the layout's tile holding the items it folds) is named
+    // by their count; a tile of the map is laid out again, in the new language, when it changes.
+    if (!node.children.empty())
+        return I18n::instance().trn("%s more item|%s more items", (std::int64_t)node.children.size(),
+                                    fmt::count((std::int64_t)node.children.size()).c_str());
+    return node.name;
 }

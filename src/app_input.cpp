@@ -73,7 +73,7 @@ gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpoin
         // Nothing behind an overlay is activated. The hover is refreshed from the press first:
         // when the first press closed an overlay, no motion has updated it since it opened.
         app->on_motion(event->x, event->y);
-        FileNodePtr node = app->m_hovered;   // a copy: activation may clear the hover
+        FileNodePtr node = app->m_view.hovered;   // a copy: activation may clear the hover
         app->activate(node);
     }
     return TRUE;
@@ -191,10 +191,10 @@ void App::on_motion(double x, double y) {
         return;
     }
     if (m_overlay != Overlay::None) return;
-    FileNodePtr chip;
+    std::uint64_t chip = 0;
     for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
-        if (it->act == Act::BasketRemove && it->rect.contains(x, y)) {
-            chip = it->node;
+        if (it->act == Act::BasketRemove && it->node && it->rect.contains(x, y)) {
+            chip = it->node->id;
             break;
         }
     }
@@ -209,9 +209,9 @@ void App::on_motion(double x, double y) {
             break;
         }
     }
-    const bool same = (candidate && m_hovered && candidate->id == m_hovered->id) || (!candidate && !m_hovered);
+    const bool same = (candidate && m_view.hovered && candidate->id == m_view.hovered->id) || (!candidate && !m_view.hovered);
     if (!same) {
-        m_hovered = candidate;
+        m_view.hovered = candidate;
         request_repaint();
     } else if (candidate) {
         request_repaint();   // the tooltip follows the pointer
@@ -221,8 +221,8 @@ void App::on_motion(double x, double y) {
 void App::refresh_hover() {
     if (m_overlay != Overlay::None) return;
     if (!m_pointer_inside) {
-        if (m_hovered) {
-            m_hovered.reset();
+        if (m_view.hovered) {
+            m_view.hovered.reset();
             request_repaint();
         }
         return;
@@ -258,30 +258,30 @@ bool App::menu_key(guint keyval) {
 
 void App::on_leave() {
     m_pointer_inside = false;
-    if (m_hovered || m_hovered_chip || m_menu_hover != -1) {
-        m_hovered.reset();
-        m_hovered_chip.reset();
+    if (m_view.hovered || m_hovered_chip != 0 || m_menu_hover != -1) {
+        m_view.hovered.reset();
+        m_hovered_chip = 0;
         m_menu_hover = -1;
         request_repaint();
     }
 }
 
 void App::open_delete_confirmation() {
-    if (m_basket.empty()) {
+    if (m_view.basket.empty()) {
         show_dialog(tr("Delete list"), tr("The delete list is empty."), {ok_button()});
         return;
     }
     std::string message = I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?",
-                                                (std::int64_t)m_basket.size(),
-                                                fmt::count((std::int64_t)m_basket.size()).c_str(),
+                                                (std::int64_t)m_view.basket.size(),
+                                                fmt::count((std::int64_t)m_view.basket.size()).c_str(),
                                                 fmt::bytes(basket_total_bytes()).c_str());
     show_dialog(tr("Move to Trash"), message,
                 {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true},
                  DialogButton{cmd(Command::DialogMoveToTrash), tr("Move to Trash"), true, false}});
     // What will go, by name: two items of one name say which folder each is in.
-    for (std::size_t i = 0; i < m_basket.size() && i < DIALOG_ITEMS_MAX; ++i)
-        m_dialog_items.push_back(DialogItem{basket_label(i), fmt::bytes(m_basket[i]->size)});
-    m_dialog_items_total = (std::int64_t)m_basket.size();
+    for (std::size_t i = 0; i < m_view.basket.size() && i < DIALOG_ITEMS_MAX; ++i)
+        m_dialog_items.push_back(DialogItem{basket_label(i), fmt::bytes(m_view.basket[i]->size)});
+    m_dialog_items_total = (std::int64_t)m_view.basket.size();
 }
 
 void App::on_click(double x, double y, bool right) {
@@ -375,6 +375,11 @@ void App::on_click(double x, double y, bool right) {
     case Act::RevealCurrent:
         if (FileNodePtr cur = current()) reveal(cur->path());
         break;
+    case Act::DismissNotice:
+        m_notice.clear();
+        a11y::notify(*this, a11y::Change::View);
+        request_repaint();
+        break;
     case Act::DismissDenied:
         m_denied_folders = 0;
         m_skipped_folders = 0;
@@ -387,7 +392,7 @@ void App::on_click(double x, double y, bool right) {
         request_repaint();
         break;
     case Act::BasketClear:
-        m_basket.clear();
+        m_view.basket.clear();
         request_repaint();
         break;
     case Act::BasketDelete: open_delete_confirmation(); break;
@@ -395,10 +400,10 @@ void App::on_click(double x, double y, bool right) {
     case Act::BannerEmptyTrash: confirm_empty_trash(); break;
     case Act::BasketRemove: remove_from_basket(t.node); break;
     case Act::StatusReveal:
-        if (m_selected) reveal(m_selected->path());
+        if (m_view.selected) reveal(m_view.selected->path());
         break;
     case Act::StatusToggleBasket:
-        if (m_selected) toggle_basket(m_selected);
+        if (m_view.selected) toggle_basket(m_view.selected);
         break;
     case Act::MarkReclaimable: add_reclaimable_to_basket(); break;
     case Act::GoneFolders: show_gone_folders(); break;
@@ -431,7 +436,7 @@ void App::on_click(double x, double y, bool right) {
         break;
     }
     case Act::TreeDisclosure:
-        if (t.node) set_expanded(t.node, m_expanded.count(t.node->id) == 0);
+        if (t.node) set_expanded(t.node, m_view.expanded.count(t.node->id) == 0);
         break;
     case Act::CurrentFolder:
         if (FileNodePtr cur = current()) {
@@ -536,7 +541,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
     switch (keyval) {
     case GDK_KEY_Return:
     case GDK_KEY_KP_Enter: {
-        FileNodePtr node = m_selected ? m_selected : m_hovered;
+        FileNodePtr node = m_view.selected ? m_view.selected : m_view.hovered;
         activate(node);
         break;
     }
@@ -591,7 +596,7 @@ void App::on_key(guint keyval, GdkModifierType state) {
     case GDK_KEY_F9: set_details_panel(!m_details_open); break;
     case GDK_KEY_F3: set_types_panel(!m_types_open); break;
     case GDK_KEY_Delete: {
-        FileNodePtr node = m_selected ? m_selected : m_hovered;
+        FileNodePtr node = m_view.selected ? m_view.selected : m_view.hovered;
         if (node) toggle_basket(node);
         break;
     }

@@ -76,10 +76,10 @@ void App::show_largest_entry(int index) {
         // The rows above it open, as the user would open them.
         for (const FileNodePtr& step : entry.way) {
             m_search_expanded.erase(step->id);
-            m_expanded.insert(step->id);
+            m_view.expanded.insert(step->id);
         }
     } else if (!entry.way.empty()) {
-        m_path.insert(m_path.end(), entry.way.begin(), entry.way.end());
+        m_view.path.insert(m_view.path.end(), entry.way.begin(), entry.way.end());
         reset_view();
     }
     select(entry.node);

@@ -69,7 +69,7 @@ std::size_t neighbour_tile(const std::vector<TreemapTile>& tiles, std::size_t fr
 
 }  // namespace
 
-FileNodePtr App::current() const { return m_path.empty() ? m_root : m_path.back(); }
+FileNodePtr App::current() const { return m_view.path.empty() ? m_root : m_view.path.back(); }
 
 namespace {
 
@@ -118,7 +118,7 @@ const FileNode* App::parent_in_view(const FileNode& node) const {
     return nullptr;
 }
 
-bool App::can_zoom_out() const { return !m_path.empty(); }
+bool App::can_zoom_out() const { return !m_view.path.empty(); }
 
 bool App::can_zoom_in() const {
     const FileNodePtr folder = current();
@@ -129,12 +129,12 @@ bool App::can_zoom_in() const {
 
 void App::reset_view() {
     a11y::notify(*this, a11y::Change::View);   // first: what follows is told with the next frame
-    m_hovered.reset();
+    m_view.hovered.reset();
     select(nullptr);
     m_scroll = 0;
     m_tiles_node_id = 0;
     discard_treemap_cache();
-    debug_log::line("zoom depth %zu", m_path.size());
+    debug_log::line("zoom depth %zu", m_view.path.size());
     request_repaint();
 }
 
@@ -148,8 +148,8 @@ void App::zoom_into(const FileNodePtr& node) {
     // A tile of the nested map is entered through the folders that hold it, so that the path bar
     // and Up go back through them.
     if (m_view_mode == ViewMode::Map)
-        for (const FileNodePtr& folder : tile_way(tile_index(*node))) m_path.push_back(folder);
-    m_path.push_back(node);
+        for (const FileNodePtr& folder : tile_way(tile_index(*node))) m_view.path.push_back(folder);
+    m_view.path.push_back(node);
     reset_view();
 }
 
@@ -158,7 +158,7 @@ void App::walk_level(bool into) {
     const FileNodePtr cur = current();
     if (!cur) return;
     if (m_tiles_node_id != cur->id) compute_layout();
-    const int at = m_selected ? tile_index(*m_selected) : -1;
+    const int at = m_view.selected ? tile_index(*m_view.selected) : -1;
     if (at < 0) {
         if (into && !m_tiles.empty() && m_tiles[0].node) select(m_tiles[0].node);
         return;
@@ -178,16 +178,16 @@ void App::walk_level(bool into) {
 }
 
 void App::zoom_out() {
-    if (m_path.empty()) return;
-    m_path.pop_back();
+    if (m_view.path.empty()) return;
+    m_view.path.pop_back();
     reset_view();
 }
 
 void App::zoom_to(int index) {
     if (index < 0) {
-        m_path.clear();
-    } else if (static_cast<std::size_t>(index) < m_path.size()) {
-        m_path.resize(static_cast<std::size_t>(index) + 1);
+        m_view.path.clear();
+    } else if (static_cast<std::size_t>(index) < m_view.path.size()) {
+        m_view.path.resize(static_cast<std::size_t>(index) + 1);
     }
     // Choosing the folder already shown still clears the selection and the scroll.
     reset_view();
@@ -207,7 +207,7 @@ void App::zoom_into_largest() {
 
 // The one place where the selection changes.
 void App::select(const FileNodePtr& node) {
-    m_selected = node;
+    m_view.selected = node;
     if (debug_log::enabled()) {
         if (node) debug_log::line("select %s", node->path().c_str());
         else debug_log::line("selection cleared");
@@ -250,17 +250,17 @@ std::vector<App::VisibleRow> App::visible_rows() const {
         const int depth = level.depth;
         const int index = (int)rows.size();
         rows.push_back(VisibleRow{node, depth, level.parent});
-        if (node->can_enter() && m_expanded.count(node->id) != 0)
+        if (node->can_enter() && m_view.expanded.count(node->id) != 0)
             stack.push_back(Level{node, sorted_order(node), 0, index, depth + 1});
     }
     return rows;
 }
 
 void App::scroll_to_selection() {
-    if (m_view_mode != ViewMode::Tree || !m_selected) return;
+    if (m_view_mode != ViewMode::Tree || !m_view.selected) return;
     const std::vector<VisibleRow> rows = visible_rows();
     const auto it = std::find_if(rows.begin(), rows.end(),
-                                 [&](const VisibleRow& r) { return r.node->id == m_selected->id; });
+                                 [&](const VisibleRow& r) { return r.node->id == m_view.selected->id; });
     if (it == rows.end()) return;
     scroll_to_row((std::size_t)(it - rows.begin()), rows.size());
 }
@@ -287,8 +287,8 @@ void App::set_expanded(const FileNodePtr& node, bool expanded) {
         return;
     }
     m_search_expanded.erase(node->id);
-    if (expanded) m_expanded.insert(node->id);
-    else m_expanded.erase(node->id);
+    if (expanded) m_view.expanded.insert(node->id);
+    else m_view.expanded.erase(node->id);
     request_repaint();
 }
 
@@ -300,8 +300,8 @@ void App::move_selection(Step step) {
         if (m_tiles_node_id != cur->id) compute_layout();
         if (m_tiles.empty()) return;
         std::size_t at = m_tiles.size();
-        for (std::size_t i = 0; m_selected && i < m_tiles.size(); ++i)
-            if (m_tiles[i].node && m_tiles[i].node->id == m_selected->id) at = i;
+        for (std::size_t i = 0; m_view.selected && i < m_tiles.size(); ++i)
+            if (m_tiles[i].node && m_tiles[i].node->id == m_view.selected->id) at = i;
         std::size_t next = 0;   // nothing selected among the tiles: the first (the largest)
         // Home and End go to the first and last of the selected tile's siblings.
         const std::int32_t level = at < m_tiles.size() ? m_tiles[at].parent : -1;
@@ -321,8 +321,8 @@ void App::move_selection(Step step) {
     const std::vector<VisibleRow> rows = visible_rows();
     if (rows.empty()) return;
     int at = -1;
-    for (std::size_t i = 0; m_selected && i < rows.size(); ++i)
-        if (rows[i].node->id == m_selected->id) at = (int)i;
+    for (std::size_t i = 0; m_view.selected && i < rows.size(); ++i)
+        if (rows[i].node->id == m_view.selected->id) at = (int)i;
     const int last = (int)rows.size() - 1;
     int next = 0;
     if (step == Step::Last) {
@@ -331,7 +331,7 @@ void App::move_selection(Step step) {
         next = 0;
     } else {
         const FileNodePtr& node = rows[(std::size_t)at].node;
-        const bool open = node->can_enter() && m_expanded.count(node->id) != 0;
+        const bool open = node->can_enter() && m_view.expanded.count(node->id) != 0;
         switch (step) {
         case Step::Up: next = std::max(0, at - 1); break;
         case Step::Down: next = std::min(last, at + 1); break;

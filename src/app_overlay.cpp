@@ -70,20 +70,20 @@ void App::open_tile_menu(const FileNodePtr& node, double x, double y) {
 }
 
 void App::open_selection_menu() {
-    if (!m_selected || m_overlay != Overlay::None) return;
+    if (!m_view.selected || m_overlay != Overlay::None) return;
     // At the selection's tile or row of the last frame (the shown folder: its crumb); the centre
     // of the content area when it is not painted.
     RectF at{(float)(m_r_content.x + m_r_content.w / 2), (float)(m_r_content.y + m_r_content.h / 2), 0, 0};
     const FileNodePtr cur = current();
     for (const HitTarget& t : m_targets) {
-        const bool own = (t.act == Act::Tile || t.act == Act::TreeRow) && t.node && t.node->id == m_selected->id;
-        const bool crumb = t.act == Act::CurrentFolder && cur && cur->id == m_selected->id;
+        const bool own = (t.act == Act::Tile || t.act == Act::TreeRow) && t.node && t.node->id == m_view.selected->id;
+        const bool crumb = t.act == Act::CurrentFolder && cur && cur->id == m_view.selected->id;
         if (own || crumb) {
             at = RectF{t.rect.x + std::min(t.rect.w / 2, 48.0f), t.rect.y + std::min(t.rect.h, 24.0f), 0, 0};
             break;
         }
     }
-    open_tile_menu(m_selected, at.x, at.y);
+    open_tile_menu(m_view.selected, at.x, at.y);
     if (m_overlay != Overlay::Menu) return;
     // Opened from the keyboard: the first row is highlighted, so Return chooses it.
     for (const MenuEntry& e : m_menu) {

@@ -29,7 +29,7 @@ bool at_or_inside(const std::string& p, const std::string& f) {
 }  // namespace
 
 FileNodePtr App::refresh_target() const {
-    if (m_selected && m_selected->is_directory && !m_selected->is_aggregate) return m_selected;
+    if (m_view.selected && m_view.selected->is_directory && !m_view.selected->is_aggregate) return m_view.selected;
     return current();
 }
 
@@ -114,10 +114,10 @@ void App::finish_refresh() {
         if (!n || !at_or_inside(n->path(), path)) return n;
         return tree_update::find(m_root, n->path());
     };
-    for (FileNodePtr& n : m_basket) n = again(n);
-    std::erase_if(m_basket, [](const FileNodePtr& n) { return !n; });
-    m_selected = again(m_selected);
-    m_hovered.reset();
+    for (FileNodePtr& n : m_view.basket) n = again(n);
+    std::erase_if(m_view.basket, [](const FileNodePtr& n) { return !n; });
+    m_view.selected = again(m_view.selected);
+    m_view.hovered.reset();
     std::vector<FileNodePtr> rebuilt = std::move(in.rebuilt);
     rebuilt.insert(rebuilt.end(), in.put.begin(), in.put.end());
     m_reaper.drop_all(std::move(in.cut));

@@ -563,6 +563,7 @@ void App::draw_all(cairo_t* cr) {
     m_overlay_targets_begin = m_targets.size();
     if (m_overlay != Overlay::None) draw_overlay();
     draw_focus_ring();   // the canvas's focused control, or the overlay's while one is open
+    draw_drop_hint();
     m_cr = nullptr;
 }
 
@@ -570,7 +571,7 @@ void App::draw_all(cairo_t* cr) {
 // whole rectangle first (all of those that compute_layout places): filling those rows too would
 // only be painted over.
 void App::clear_canvas() {
-    const RectF* opaque[] = {&m_r_toolbar, &m_r_pathbar, &m_r_search, &m_r_denied,
+    const RectF* opaque[] = {&m_r_toolbar, &m_r_pathbar, &m_r_search, &m_r_denied, &m_r_notice,
                              &m_r_freed,   &m_r_basket,  &m_r_legend, &m_r_status};
     std::vector<std::pair<double, double>> covered;   // rows [y0, y1) of full-width bars
     for (const RectF* r : opaque) {
@@ -612,6 +613,11 @@ void App::compute_layout() {
         m_r_denied = rect(0, top, w, BANNER_H);
         top += BANNER_H;
     }
+    m_r_notice = RectF{};
+    if (!m_notice.empty()) {
+        m_r_notice = rect(0, top, w, BANNER_H);
+        top += BANNER_H;
+    }
 
     double bottom = m_height - STATUS_H;
     m_r_status = rect(0, bottom, w, STATUS_H);
@@ -624,7 +630,7 @@ void App::compute_layout() {
     // painted over its bottom, so that they come and go without moving a tile.
     const double map_bottom = bottom;
     m_r_basket = RectF{};
-    if (!m_basket.empty()) {
+    if (!m_view.basket.empty()) {
         m_r_basket = rect(0, bottom - BASKET_H, w, BASKET_H);
         bottom -= BASKET_H;
     }
@@ -709,7 +715,7 @@ void App::draw_toolbar() {
     r = draw_button(r.max_x() + 6, top, "", true, true, "\u25BE");
     add_target(r, Act::QuickPick);
 
-    bool up = !m_path.empty();
+    bool up = !m_view.path.empty();
     r = draw_button(r.max_x() + 14, top, "", up, up, "\u2191");
     if (up) add_target(r, Act::Up);
     bool down = can_zoom_in_memo(*this);
@@ -790,11 +796,11 @@ void App::draw_path_bar() {
         }
         top.push_back(Crumb{p.substr(prev + 1), Act::Breadcrumb, -1});
     }
-    const std::size_t count = top.size() + m_path.size();
+    const std::size_t count = top.size() + m_view.path.size();
     auto crumb_at = [&](std::size_t i) {
         if (i < top.size()) return top[i];
         const std::size_t k = i - top.size();
-        return Crumb{m_path[k] ? shown_name(*m_path[k]) : std::string(), Act::Breadcrumb, (int)k};
+        return Crumb{m_view.path[k] ? shown_name(*m_view.path[k]) : std::string(), Act::Breadcrumb, (int)k};
     };
 
     // Fitting: the leading crumbs fold into "…" until the rest fits; the shown folder stays.
@@ -889,7 +895,7 @@ void App::draw_path_bar() {
             // The shown folder: selectable like a tile (its crumb and figures), marked when selected.
             const double lw = measure_text(labels[at], Font::Caption);
             const RectF own = rect(x - 4, y + 3, cw + 8, h - 6);
-            if (m_selected && shown && m_selected->id == shown->id) fill_round_rect(own, 4, m_palette.accent, 0.18);
+            if (m_view.selected && shown && m_view.selected->id == shown->id) fill_round_rect(own, 4, m_palette.accent, 0.18);
             draw_label(labels[at], Font::Caption, rect(x, y, lw, h), m_palette.text);
             if (with_totals)
                 draw_label(totals, Font::Caption, rect(x + lw + CRUMB_TOTALS_GAP, y, totals_w, h), m_palette.secondary);
@@ -905,12 +911,12 @@ void App::draw_path_bar() {
 
     // In the nested map, the way from the shown folder to the hovered tile follows, faint: where
     // in the levels the pointer is. Its start gives way where the bar is short.
-    if (m_view_mode == ViewMode::Map && m_map_depth > 1 && m_hovered) {
-        const int at = tile_index(*m_hovered);
+    if (m_view_mode == ViewMode::Map && m_map_depth > 1 && m_view.hovered) {
+        const int at = tile_index(*m_view.hovered);
         if (at >= 0 && m_tiles[(std::size_t)at].depth > 0) {
             std::string way;
             for (const FileNodePtr& f : tile_way(at)) way += "› " + f->name + "  ";
-            way += "› " + m_hovered->name;
+            way += "› " + m_view.hovered->name;
             const double room = avail - x;
             if (room > 40) {
                 const std::string shown_way = truncate_path_start(way, Font::Caption, room);
@@ -986,6 +992,8 @@ void App::draw_banners() {
                    m_palette.warn_fg);
         close_mark(b, m_palette.warn_fg, Act::DismissDenied);
     }
+
+    draw_notice_banner();
 
     if (m_r_freed.h > 0) {
         const CleanupBanner banner = cleanup_banner();

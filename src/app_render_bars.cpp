@@ -27,7 +27,7 @@ void App::draw_basket_bar() {
     fill_rect(bar, m_palette.danger_bg);
     draw_hairline(bar.y, 0, m_width);
 
-    const std::string title = I18n::instance().trf("Delete list: %s · %s", fmt::count((std::int64_t)m_basket.size()).c_str(),
+    const std::string title = I18n::instance().trf("Delete list: %s · %s", fmt::count((std::int64_t)m_view.basket.size()).c_str(),
                                                    fmt::bytes(basket_total_bytes()).c_str());
     const double title_w = draw_label(title, Font::CaptionBold, RectF{12, bar.y, (float)(m_width - 24), bar.h},
                                       m_palette.danger_fg);
@@ -58,7 +58,7 @@ void App::draw_basket_bar() {
     const double mark_w = measure_text(CHIP_MARK, Font::Caption);
     std::vector<double> chip_w;
     double x = chips_x0;
-    for (std::size_t i = 0; i < m_basket.size(); ++i) {
+    for (std::size_t i = 0; i < m_view.basket.size(); ++i) {
         const double w = measure_text(chip_name(i), Font::Caption) + CHIP_MARK_GAP + mark_w + 16;
         if (x + w > limit) break;
         chip_w.push_back(w);
@@ -66,10 +66,10 @@ void App::draw_basket_bar() {
     }
     std::string more;
     auto more_text = [&](std::size_t shown) {
-        const auto rest = (std::int64_t)(m_basket.size() - shown);
+        const auto rest = (std::int64_t)(m_view.basket.size() - shown);
         return I18n::instance().trn("%s more item|%s more items", rest, fmt::count(rest).c_str());
     };
-    if (chip_w.size() < m_basket.size()) {
+    if (chip_w.size() < m_view.basket.size()) {
         more = more_text(chip_w.size());
         while (!chip_w.empty() && x + measure_text(more, Font::Caption) > limit) {
             chip_w.pop_back();
@@ -81,7 +81,7 @@ void App::draw_basket_bar() {
 
     x = chips_x0;
     for (std::size_t i = 0; i < chip_w.size(); ++i) {
-        const FileNodePtr& item = m_basket[i];
+        const FileNodePtr& item = m_view.basket[i];
         const RectF chip{(float)x, bar.y + (bar.h - 20) / 2, (float)chip_w[i], 20};
         fill_round_rect(chip, 10, m_palette.danger_fg, 0.16);
         draw_label(chip_name(i), Font::Caption, RectF{chip.x + 8, chip.y, (float)(chip.w - 16 - CHIP_MARK_GAP - mark_w), chip.h},
@@ -100,9 +100,9 @@ void App::draw_basket_bar() {
 }
 
 void App::draw_chip_tooltip() {
-    if (!m_hovered_chip || m_overlay != Overlay::None || !m_pointer_inside) return;
+    if (m_hovered_chip == 0 || m_overlay != Overlay::None || !m_pointer_inside) return;
     for (const HitTarget& t : m_targets) {
-        if (t.act != Act::BasketRemove || !t.node || t.node->id != m_hovered_chip->id) continue;
+        if (t.act != Act::BasketRemove || !t.node || t.node->id != m_hovered_chip) continue;
         if (!t.rect.contains(m_hover_x, m_hover_y)) return;
         draw_tooltip_lines({t.node->path(), fmt::size_and_files(t.node->size, t.node->file_count)}, m_hover_x, m_hover_y);
         return;
@@ -229,19 +229,19 @@ void App::draw_legend() {
 App::StatusTexts App::status_texts() const {
     I18n& i18n = I18n::instance();
     StatusTexts out;
-    if (m_selected) {
-        const FileNode& n = *m_selected;
+    if (m_view.selected) {
+        const FileNode& n = *m_view.selected;
         out.name = shown_name(n);
         out.figures = fmt::size_and_files(n.size, n.file_count);
         // A long folder name must not push the links off the bar.
         if (std::string share = share_text(n, SHARE_NAME_MAX); !share.empty()) out.figures += "  ·  " + share;
         // With a comparison: the folder's change and the subfolders it lost.
         if (std::string change = change_since_text(folder_change(n)); !change.empty()) out.figures += "  ·  " + change;
-        if (std::string gone = gone_text(m_selected); !gone.empty()) out.figures += "  ·  " + gone;
+        if (std::string gone = gone_text(m_view.selected); !gone.empty()) out.figures += "  ·  " + gone;
         if (m_opened_scan) {
             out.note = opened_scan_reason();
         } else {
-            out.mark = is_in_basket(m_selected) ? tr("Remove from delete list") : tr("Mark for deletion");
+            out.mark = is_in_basket(m_view.selected) ? tr("Remove from delete list") : tr("Mark for deletion");
             if (const char* refusal = mark_refusal(n)) out.note = std::string("(") + tr(refusal) + ")";
         }
     } else if (m_volume_total >= 1) {
@@ -253,7 +253,7 @@ App::StatusTexts App::status_texts() const {
     }
     // The shown folder's subfolders that are gone since the compared scan (without a selection
     // nothing else names them).
-    if (!m_selected && m_comparison) out.gone = gone_text(current());
+    if (!m_view.selected && m_comparison) out.gone = gone_text(current());
     if (m_root && !m_scanning)
         out.summary = i18n.bidi_sentence(i18n.trn("Scan complete: %s file|Scan complete: %s files", m_root->file_count,
                                                   fmt::count(m_root->file_count).c_str()) +
@@ -268,7 +268,7 @@ void App::draw_status_bar() {
 
     const StatusTexts texts = status_texts();
     double left_end = 0;   // right edge of what the left part painted
-    if (m_selected) {
+    if (m_view.selected) {
         double x = 12;
         const std::string name = truncate_to_width(texts.name, Font::CaptionBold, 0.3 * m_width);
         x += draw_label(name, Font::CaptionBold, RectF{(float)x, bar.y, (float)(0.3 * m_width), bar.h}, m_palette.text) + 10;

@@ -129,9 +129,9 @@ void App::draw_map() {
     }
 
     // One rule per tile, the first that applies: selection, then hover, then delete-list mark.
-    std::unordered_set<std::uint64_t> marked = ids_of(m_basket);
-    const std::uint64_t selected = m_selected ? m_selected->id : 0;
-    const std::uint64_t hovered = m_hovered ? m_hovered->id : 0;
+    std::unordered_set<std::uint64_t> marked = ids_of(m_view.basket);
+    const std::uint64_t selected = m_view.selected ? m_view.selected->id : 0;
+    const std::uint64_t hovered = m_view.hovered ? m_view.hovered->id : 0;
     for (const TreemapTile& tile : m_tiles) {
         if (!tile.node) continue;
         const std::uint64_t id = tile.node->id;
@@ -154,7 +154,7 @@ void App::draw_map() {
     }
     cairo_restore(m_cr);
 
-    if (m_hovered && m_overlay == Overlay::None) draw_tooltip(m_hovered, m_hover_x, m_hover_y);
+    if (m_view.hovered && m_overlay == Overlay::None) draw_tooltip(m_view.hovered, m_hover_x, m_hover_y);
 }
 
 // A folder tile that holds hits further down gets a dashed outline and, where it has room, a badge

@@ -138,7 +138,7 @@ void App::draw_tree() {
     cairo_save(m_cr);
     cairo_rectangle(m_cr, c.x, c.y + HEADER_H, c.w, std::max(0.0, (double)c.h - HEADER_H));
     cairo_clip(m_cr);
-    rows_memo().sync(m_expanded);
+    rows_memo().sync(m_view.expanded);
     const double y0 = c.y + HEADER_H - m_scroll;
     const double end = draw_tree_rows(cur->children, sorted_order(cur).get(), y0, 0, cur->size);
     m_content_height = end - y0;
@@ -229,14 +229,14 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
         const FileNode& n = *node;
         const bool visible = y + ROW_H >= top && y <= bottom;
         const bool can_expand = expandable(n);
-        const bool expanded = can_expand && m_expanded.count(n.id) != 0;
+        const bool expanded = can_expand && m_view.expanded.count(n.id) != 0;
         if (visible) {
             const RectF row = rect(c.x, y, c.w, ROW_H);
             // Limitation: a linear look-up per painted row; with tens of thousands of hits a set
             // of their ids built once per frame would be cheaper.
             const bool hit = std::any_of(m_search_hits.begin(), m_search_hits.end(),
                                          [&](const FileNodePtr& h) { return h->id == n.id; });
-            const bool selected = m_selected && m_selected->id == n.id;
+            const bool selected = m_view.selected && m_view.selected->id == n.id;
             if (hit) {
                 // A selected hit (the one stepped to) stays told apart from the other hits.
                 fill_rect(row, m_palette.accent, (one_hit ? 0.2 + 0.25 * pulse : 0.2) + (selected ? 0.2 : 0.0));
@@ -245,7 +245,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
                 fill_rect(row, m_palette.accent, 0.18);
             } else if (is_in_basket(node)) {
                 fill_rect(row, m_palette.danger_fg, 0.12);
-            } else if (m_hovered && m_hovered->id == n.id) {
+            } else if (m_view.hovered && m_view.hovered->id == n.id) {
                 fill_rect(row, m_palette.text, 0.05);
             }
             // File types' picked row: its files and the folders holding them, with a bar at the left.

@@ -156,11 +156,11 @@ bool find_way(const FileNodePtr& from, std::uint64_t id, const std::unordered_ma
     return false;
 }
 
-// Where the folder `id` is in the zoom path: -1 for the root, k for m_path[k], -2 when not there.
+// Where the folder `id` is in the zoom path: -1 for the root, k for m_view.path[k], -2 when not there.
 int chain_index(const App& app, std::uint64_t id) {
     if (app.m_root && app.m_root->id == id) return -1;
-    for (std::size_t k = 0; k < app.m_path.size(); ++k)
-        if (app.m_path[k] && app.m_path[k]->id == id) return (int)k;
+    for (std::size_t k = 0; k < app.m_view.path.size(); ++k)
+        if (app.m_view.path[k] && app.m_view.path[k]->id == id) return (int)k;
     return -2;
 }
 
@@ -170,14 +170,14 @@ int chain_index(const App& app, std::uint64_t id) {
 void sync_expansion(App& app) {
     for (auto it = app.m_search_expanded.begin(); it != app.m_search_expanded.end();) {
         if (app.m_search_ways.count(*it) == 0) {
-            app.m_expanded.erase(*it);
+            app.m_view.expanded.erase(*it);
             it = app.m_search_expanded.erase(it);
         } else {
             ++it;
         }
     }
     for (const auto& [id, count] : app.m_search_ways)
-        if (app.m_expanded.insert(id).second) app.m_search_expanded.insert(id);
+        if (app.m_view.expanded.insert(id).second) app.m_search_expanded.insert(id);
 }
 
 gboolean on_pulse_tick(gpointer self) {
@@ -240,7 +240,7 @@ void App::update_search() {
     if (cur && m_search_origin && m_search_jumped_to == cur->id) {
         const int k = chain_index(*this, m_search_origin->id);
         if (k == -1) origin = m_root;
-        else if (k >= 0) origin = m_path[(std::size_t)k];
+        else if (k >= 0) origin = m_view.path[(std::size_t)k];
     }
     m_search_jumped_to = 0;
     m_search_origin = m_search_query.empty() ? nullptr : origin;
@@ -282,7 +282,7 @@ void App::search_jump_next() {
     std::vector<FileNodePtr> way;
     FileNodePtr found;
     if (k >= -1) {
-        const FileNodePtr from = k == -1 ? m_root : m_path[(std::size_t)k];
+        const FileNodePtr from = k == -1 ? m_root : m_view.path[(std::size_t)k];
         if (find_way(from, hit->id, m_search_ways, way, found)) {
             hit = found;   // as the tree holds it now (a deletion rebuilds nodes under their ids)
             // The folders from the origin down to the hit's, and where the shown folder is among them.
@@ -297,15 +297,15 @@ void App::search_jump_next() {
                 if (chain[i]->id == cur->id) shown = i;
             if (m_view_mode == ViewMode::Tree && shown < chain.size()) {
                 for (std::size_t i = shown + 1; i < chain.size(); ++i)
-                    if (m_expanded.insert(chain[i]->id).second) m_search_expanded.insert(chain[i]->id);
+                    if (m_view.expanded.insert(chain[i]->id).second) m_search_expanded.insert(chain[i]->id);
             } else {
-                std::vector<FileNodePtr> path(m_path.begin(), m_path.begin() + (k + 1));
+                std::vector<FileNodePtr> path(m_view.path.begin(), m_view.path.begin() + (k + 1));
                 path.insert(path.end(), chain.begin() + 1, chain.end());
-                const bool same = path.size() == m_path.size() &&
-                                  std::equal(path.begin(), path.end(), m_path.begin(),
+                const bool same = path.size() == m_view.path.size() &&
+                                  std::equal(path.begin(), path.end(), m_view.path.begin(),
                                              [](const FileNodePtr& x, const FileNodePtr& y) { return x->id == y->id; });
                 if (!same) {
-                    m_path = std::move(path);
+                    m_view.path = std::move(path);
                     reset_view();
                 }
                 if (const FileNodePtr now = current()) m_search_jumped_to = now->id;

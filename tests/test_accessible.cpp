@@ -151,7 +151,7 @@ TEST_F(Described, TheSearchFieldIsAnEditableTextWithItsCaretAndSelection) {
 
 TEST_F(Described, StatesOfAnItemGoIntoItsDescription) {
     app.toggle_basket(app.m_root->children[1]);   // the second largest: report.pdf
-    const FileNodePtr marked = app.m_basket.front();
+    const FileNodePtr marked = app.m_view.basket.front();
     const Model m = frame();
     struct Case {
         std::string prefix;
@@ -453,7 +453,7 @@ TEST_F(Described, TheTreeViewIsATableOfThePaintedRowsWithTheColumnsFigures) {
     app.on_key(GDK_KEY_Right, GDK_CONTROL_MASK);
     app.on_key(GDK_KEY_Right, GDK_CONTROL_MASK);
     EXPECT_EQ(app.m_tree_column, 2);
-    EXPECT_TRUE(app.m_expanded.count(app.m_root->children[0]->id)) << "Ctrl+Right does not fold";
+    EXPECT_TRUE(app.m_view.expanded.count(app.m_root->children[0]->id)) << "Ctrl+Right does not fold";
     {
         const Model f = frame();
         ASSERT_GE(f.focus, 0);
@@ -470,8 +470,8 @@ TEST_F(Described, TheTreeViewIsATableOfThePaintedRowsWithTheColumnsFigures) {
     EXPECT_LT(cell(0, 0).rect.max_x(), cell(0, 1).rect.x + 1);
     // "activate" selects the row; "expand or contract" folds it.
     EXPECT_TRUE(a11y::perform(app, cell(2, 1), a11y::ACTIVATE));
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->name, cell(2, 0).name);
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->name, cell(2, 0).name);
     EXPECT_TRUE(a11y::perform(app, cell(0, 0), a11y::EXPAND));
     EXPECT_EQ(a11y::describe(app).table_rows, 6);   // still the last frame's rows until painted
     EXPECT_EQ(frame().table_rows, 4);
@@ -481,10 +481,10 @@ TEST_F(Described, ActionsDoWhatTheirClicksDo) {
     Model m = frame();
     const Element photos = *named(m, Role::ListItem, "photos,");
     EXPECT_TRUE(a11y::perform(app, photos, a11y::ACTIVATE));
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->name, "photos");
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->name, "photos");
     EXPECT_TRUE(a11y::perform(app, photos, a11y::MARK));
-    EXPECT_TRUE(app.is_in_basket(app.m_selected));
+    EXPECT_TRUE(app.is_in_basket(app.m_view.selected));
     EXPECT_TRUE(a11y::perform(app, photos, a11y::MENU));
     EXPECT_EQ(app.m_overlay, App::Overlay::Menu);
     app.close_overlay();

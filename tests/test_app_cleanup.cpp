@@ -116,7 +116,7 @@ protected:
         fixture::install_root(m_app, m_root);
         I18n::instance().set_language("en");
     }
-    std::vector<std::string> listed() const { return paths_of(m_app.m_basket); }
+    std::vector<std::string> listed() const { return paths_of(m_app.m_view.basket); }
     App m_app;
     FileNodePtr m_build, m_a, m_b, m_proj, m_projects, m_report, m_documents, m_small, m_repaired, m_root;
 };
@@ -142,7 +142,7 @@ TEST_F(Basket, ItemsAreComparedById) {
     EXPECT_FALSE(m_app.is_in_basket(m_b));
     EXPECT_FALSE(m_app.is_in_basket(nullptr));
     m_app.toggle_basket(again);
-    EXPECT_TRUE(m_app.m_basket.empty());
+    EXPECT_TRUE(m_app.m_view.basket.empty());
     m_app.toggle_basket(m_a);
     m_app.toggle_basket(m_b);
     m_app.remove_from_basket(again);
@@ -170,7 +170,7 @@ TEST_F(Basket, AProtectedFolderDropsListedDescendantsAndExplains) {
     m_app.toggle_basket(m_report);
     EXPECT_EQ(listed(), std::vector<std::string>{m_report->path()});
     m_app.toggle_basket(m_documents);   // the home folder's Documents is protected
-    EXPECT_TRUE(m_app.m_basket.empty());
+    EXPECT_TRUE(m_app.m_view.basket.empty());
     EXPECT_EQ(m_app.m_overlay, App::Overlay::Dialog);
     EXPECT_EQ(m_app.m_dialog_title, "Protected");
     EXPECT_EQ(m_app.m_dialog_message, "\u201cDocuments\u201d is protected and cannot be moved to Trash.");
@@ -191,9 +191,9 @@ TEST_F(Basket, ReadOnlyItemsAreRefusedWithTheirReason) {
     for (const FileNodePtr& n : {cdrom, loose}) {
         SCOPED_TRACE(n->name);
         ASSERT_NE(m_app.mark_refusal(*n), nullptr);
-        m_app.m_selected = n;
+        m_app.m_view.selected = n;
         m_app.on_key(GDK_KEY_Delete, GdkModifierType(0));
-        EXPECT_TRUE(m_app.m_basket.empty());
+        EXPECT_TRUE(m_app.m_view.basket.empty());
         EXPECT_EQ(m_app.m_overlay, App::Overlay::Dialog);
         EXPECT_EQ(m_app.m_dialog_title, "Read-only location");
         EXPECT_EQ(m_app.m_dialog_message,
@@ -210,21 +210,21 @@ TEST_F(Basket, RootAggregatesAndRepairedPathsNeverEnter) {
     m_app.toggle_basket(m_small);
     m_app.toggle_basket(m_repaired);
     m_app.toggle_basket(nullptr);
-    EXPECT_TRUE(m_app.m_basket.empty());
+    EXPECT_TRUE(m_app.m_view.basket.empty());
     EXPECT_EQ(m_app.m_overlay, App::Overlay::None);
     // The Delete key marks the selection, and does nothing on the root or an aggregate.
     for (const FileNodePtr& n : {m_root, m_small}) {
-        m_app.m_selected = n;
+        m_app.m_view.selected = n;
         m_app.on_key(GDK_KEY_Delete, GdkModifierType(0));
-        EXPECT_TRUE(m_app.m_basket.empty());
+        EXPECT_TRUE(m_app.m_view.basket.empty());
     }
-    m_app.m_selected = m_a;
+    m_app.m_view.selected = m_a;
     m_app.on_key(GDK_KEY_Delete, GdkModifierType(0));
     EXPECT_EQ(listed(), std::vector<std::string>{m_a->path()});
     // Without a tree nothing can be marked.
     App bare;
     bare.toggle_basket(m_a);
-    EXPECT_TRUE(bare.m_basket.empty());
+    EXPECT_TRUE(bare.m_view.basket.empty());
 }
 
 TEST_F(Basket, ConfirmationShowsCountAndTotal) {
@@ -266,10 +266,10 @@ TEST(BasketNames, TheConfirmationNamesItsItemsAndFitsTheWindow) {
     app.toggle_basket(web_nm);
     app.toggle_basket(api_nm);
     for (const FileNodePtr& f : child(app.m_root, "downloads")->children) app.toggle_basket(f);
-    ASSERT_EQ(app.m_basket.size(), 11u);
+    ASSERT_EQ(app.m_view.basket.size(), 11u);
     EXPECT_EQ(app.basket_label(0), "node_modules in web");
     EXPECT_EQ(app.basket_label(1), "node_modules in api");
-    EXPECT_EQ(app.basket_label(2), app.m_basket[2]->name);
+    EXPECT_EQ(app.basket_label(2), app.m_view.basket[2]->name);
 
     app.open_delete_confirmation();
     ASSERT_EQ(app.m_dialog_items.size(), App::DIALOG_ITEMS_MAX);
@@ -332,7 +332,7 @@ TEST(BasketNames, TheConfirmationNamesItsItemsAndFitsTheWindow) {
     EXPECT_TRUE(named_chip);
     auto before = fixture::paint(app, 1400, 720);
     app.on_motion(chip->rect.x + chip->rect.w / 2, chip->rect.y + chip->rect.h / 2);
-    EXPECT_EQ(app.m_hovered_chip, api_nm);
+    EXPECT_EQ(app.m_hovered_chip, api_nm->id);
     auto after = fixture::paint(app, 1400, 720);
     // The tooltip is painted above the chip, over the map.
     long changed = 0;
@@ -379,7 +379,7 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
     app.recompute_reclaimable();
     EXPECT_EQ(app.m_reclaimable, 0);
     app.add_reclaimable_to_basket();
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.basket.empty());
     fixture::install_root(app, root);
     app.recompute_reclaimable();
     EXPECT_EQ(app.m_reclaimable, 320);
@@ -388,7 +388,7 @@ TEST(Reclaimable, TopmostDeletableJunkCountsOnce) {
     app.toggle_basket(src);
     app.add_reclaimable_to_basket();
     app.add_reclaimable_to_basket();
-    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{src->path(), cache->path(), thumbs->path()}));
+    EXPECT_EQ(paths_of(app.m_view.basket), (std::vector<std::string>{src->path(), cache->path(), thumbs->path()}));
     EXPECT_EQ(app.basket_total_bytes(), src->size + cache->size + thumbs->size);
 }
 
@@ -414,16 +414,16 @@ TEST(Reclaimable, TheHomeCacheCountsItsEntriesNotItself) {
     app.recompute_reclaimable();
     EXPECT_EQ(app.m_reclaimable, a->size + b->size + modules->size);
     app.add_reclaimable_to_basket();
-    std::vector<std::string> listed = paths_of(app.m_basket);
+    std::vector<std::string> listed = paths_of(app.m_view.basket);
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<std::string>{a->path(), b->path(), modules->path()}));
     // The tooltip of ~/.cache says that what it holds goes and it stays; its entries are safe.
     EXPECT_EQ(app.junk_lines(*cache), std::vector<std::string>{"Its contents are reclaimable junk; the folder itself stays"});
     EXPECT_EQ(app.junk_lines(*a), std::vector<std::string>{"Detected junk \u2013 usually safe to remove"});
     // Marked by hand, ~/.cache itself is still refused.
-    app.m_basket.clear();
+    app.m_view.basket.clear();
     app.toggle_basket(cache);
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.basket.empty());
     EXPECT_EQ(app.m_overlay, App::Overlay::Dialog);
 }
 
@@ -498,9 +498,9 @@ protected:
 };
 
 TEST_F(Workflow, TrashingTwoFilesRebuildsOnlyTheirAncestors) {
-    m_app.m_path = {m_docs};
-    m_app.m_selected = m_a;
-    m_app.m_hovered = m_b;
+    m_app.m_view.path = {m_docs};
+    m_app.m_view.selected = m_a;
+    m_app.m_view.hovered = m_b;
     m_app.m_tiles_node_id = m_docs->id;
     m_app.toggle_basket(m_a);
     m_app.toggle_basket(m_b);
@@ -512,7 +512,7 @@ TEST_F(Workflow, TrashingTwoFilesRebuildsOnlyTheirAncestors) {
     EXPECT_TRUE(m_app.m_deleting);
     ASSERT_TRUE(finish_job(m_app));
 
-    EXPECT_TRUE(m_app.m_basket.empty());
+    EXPECT_TRUE(m_app.m_view.basket.empty());
     EXPECT_EQ(m_app.m_last_freed, 3000);
     EXPECT_TRUE(m_app.m_delete_error.empty());
     // A trash on the same disk frees nothing yet: the banner says what happened, not "space freed".
@@ -538,26 +538,26 @@ TEST_F(Workflow, TrashingTwoFilesRebuildsOnlyTheirAncestors) {
     EXPECT_EQ(docs->children, std::vector<FileNodePtr>{m_c});
     EXPECT_EQ(child_named(root, "pics"), m_pics);   // the very same objects
     EXPECT_EQ(child_named(root, "music"), m_music);
-    EXPECT_EQ(m_app.m_path, std::vector<FileNodePtr>{docs});
+    EXPECT_EQ(m_app.m_view.path, std::vector<FileNodePtr>{docs});
     // The selected a.txt went: the selection passes to what took its place in the view.
-    EXPECT_EQ(m_app.m_selected, m_c);
-    EXPECT_FALSE(m_app.m_hovered);
+    EXPECT_EQ(m_app.m_view.selected, m_c);
+    EXPECT_FALSE(m_app.m_view.hovered);
     EXPECT_EQ(m_app.m_tiles_node_id, 0u);
     EXPECT_FALSE(m_app.m_delete_thread.joinable());
 }
 
 TEST_F(Workflow, TheViewFollowsTheNearestSurvivingFolder) {
-    m_app.m_path = {m_docs};
+    m_app.m_view.path = {m_docs};
     m_app.toggle_basket(m_pics);   // beside the shown folder: the view stays
     m_app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(m_app));
-    ASSERT_EQ(m_app.m_path.size(), 1u);
-    EXPECT_EQ(m_app.m_path[0]->path(), m_docs->path());
+    ASSERT_EQ(m_app.m_view.path.size(), 1u);
+    EXPECT_EQ(m_app.m_view.path[0]->path(), m_docs->path());
 
-    m_app.toggle_basket(m_app.m_path[0]);   // the shown folder itself: the view moves up
+    m_app.toggle_basket(m_app.m_view.path[0]);   // the shown folder itself: the view moves up
     m_app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(m_app));
-    EXPECT_TRUE(m_app.m_path.empty());
+    EXPECT_TRUE(m_app.m_view.path.empty());
     EXPECT_EQ(paths_of(m_app.m_root->children), std::vector<std::string>{m_music->path()});
     EXPECT_EQ(m_app.m_last_freed, 6000);   // this job's alone
 }
@@ -569,7 +569,7 @@ TEST_F(Workflow, FailedItemsStayListedAndInTheTree) {
     m_app.toggle_basket(ghost);
     m_app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(m_app));
-    EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{ghost->path()});
+    EXPECT_EQ(paths_of(m_app.m_view.basket), std::vector<std::string>{ghost->path()});
     EXPECT_EQ(m_app.m_last_freed, 1000);
     // The sentence names the item; the system's own text follows it.
     const std::string expected = std::string("\u201cghost.txt\u201d could not be moved to Trash: ") + std::strerror(ENOENT) + ".";
@@ -600,7 +600,7 @@ TEST_F(Workflow, FailureSummaryEndsWithOneFullStop) {
         {"x", "", 1234, "1,234 items could not be moved to Trash. x."},
     };
     for (const Case& c : cases) {
-        m_app.m_basket = {m_c};
+        m_app.m_view.basket = {m_c};
         m_app.empty_basket_to_trash();
         // Once the job has posted, its result is replaced before the completion reads it.
         ASSERT_TRUE(wait_for_posted_completion(m_app));
@@ -671,17 +671,17 @@ TEST_F(Workflow, APartlyDoneDeletionSaysWhatIsLeftAndTheTreeShowsIt) {
 TEST_F(Workflow, ProtectedAndRepairedItemsAreDroppedBeforeTrashing) {
     FileNodePtr docs_home = folder(home() + "/Documents", {});
     FileNodePtr repaired = file(m_tree.root() + "/docs", "c.txt", 3000, [](FileNode& n) { n.path_repaired = true; });
-    m_app.m_basket = {docs_home, repaired};
+    m_app.m_view.basket = {docs_home, repaired};
     m_app.empty_basket_to_trash();
-    EXPECT_TRUE(m_app.m_basket.empty());
+    EXPECT_TRUE(m_app.m_view.basket.empty());
     EXPECT_FALSE(m_app.m_deleting);
     EXPECT_FALSE(m_app.m_delete_thread.joinable());
     EXPECT_TRUE(exists_l(m_tree.path("docs/c.txt")));
 
-    m_app.m_basket = {repaired, m_a};
+    m_app.m_view.basket = {repaired, m_a};
     m_app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(m_app));
-    EXPECT_TRUE(m_app.m_basket.empty());
+    EXPECT_TRUE(m_app.m_view.basket.empty());
     EXPECT_FALSE(exists_l(m_tree.path("docs/a.txt")));
     EXPECT_TRUE(exists_l(m_tree.path("docs/c.txt")));
 }
@@ -696,7 +696,7 @@ TEST_F(Workflow, MoveToTrashWhileAJobRunsDoesNothing) {
     ASSERT_TRUE(finish_job(m_app));
     EXPECT_FALSE(exists_l(m_tree.path("docs/a.txt")));
     EXPECT_TRUE(exists_l(m_tree.path("docs/b.txt")));
-    EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{m_b->path()});
+    EXPECT_EQ(paths_of(m_app.m_view.basket), std::vector<std::string>{m_b->path()});
     EXPECT_EQ(m_app.m_last_freed, 1000);
 }
 
@@ -705,12 +705,12 @@ TEST_F(Workflow, TrashingTheScanRootLeavesTheTree) {
     other.file("inside.txt", 10);
     FileNodePtr root = folder(other.root(), {file(other.root(), "inside.txt", 10)});
     fixture::install_root(m_app, root);
-    m_app.m_basket = {root};   // the root cannot be marked, but a list may still hold it
+    m_app.m_view.basket = {root};   // the root cannot be marked, but a list may still hold it
     m_app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(m_app));
     EXPECT_FALSE(exists_l(other.root()));
     EXPECT_EQ(m_app.m_root, root);
-    EXPECT_TRUE(m_app.m_basket.empty());
+    EXPECT_TRUE(m_app.m_view.basket.empty());
     m_app.apply_deletion({root->path()});
     EXPECT_EQ(m_app.m_root, root);
 }
@@ -748,7 +748,7 @@ TEST_F(Workflow, AJobFinishingAfterTheAppIsGoneRunsNothing) {
     {
         App gone;
         fixture::install_root(gone, m_root);
-        gone.m_basket = {m_a};
+        gone.m_view.basket = {m_a};
         gone.empty_basket_to_trash();
         ASSERT_TRUE(wait_for_posted_completion(gone));
     }
@@ -780,7 +780,7 @@ TEST_F(Workflow, TheFreedFigureFollowsTheJobNotTheList) {
         SCOPED_TRACE(c.name);
         for (const char* f : {"docs/a.txt", "docs/b.txt"}) m_tree.file(f, 10);
         fixture::install_root(m_app, m_root);
-        m_app.m_basket.clear();
+        m_app.m_view.basket.clear();
         m_app.toggle_basket(m_a);
         m_app.toggle_basket(m_b);
         m_app.empty_basket_to_trash();
@@ -791,7 +791,7 @@ TEST_F(Workflow, TheFreedFigureFollowsTheJobNotTheList) {
         EXPECT_EQ(m_app.m_last_freed, 3000);
         EXPECT_EQ(m_app.freed_banner_text(), "Moved " + fmt::bytes(3000) + " to Trash.");
         EXPECT_FALSE(exists_l(m_tree.path("docs/a.txt")));
-        EXPECT_TRUE(m_app.m_basket.empty());
+        EXPECT_TRUE(m_app.m_view.basket.empty());
         fixture::paint(m_app, 1000, 700);
         EXPECT_GT(m_app.m_r_freed.h, 0);
         EXPECT_EQ(child_named(m_app.m_root, "docs")->size, 3000);
@@ -811,7 +811,7 @@ TEST_F(Workflow, SearchHitsAreFoundAgainAfterADeletion) {
     for (const auto& hit : m_app.m_search_hits) EXPECT_EQ(tree_update::find(m_app.m_root, hit->path()), hit);
     for (int i = 0; i < 4; ++i) {
         m_app.search_jump_next();
-        EXPECT_NE(m_app.m_selected->id, m_a->id);
+        EXPECT_NE(m_app.m_view.selected->id, m_a->id);
     }
 }
 
@@ -880,7 +880,7 @@ protected:
     // each byte must count once.
     void expect_one_clean_job(bool confirm = true) {
         if (confirm) {
-            EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{m_proj->path()});
+            EXPECT_EQ(paths_of(m_app.m_view.basket), std::vector<std::string>{m_proj->path()});
             EXPECT_EQ(m_app.basket_total_bytes(), m_proj->size);
             m_app.open_delete_confirmation();
             EXPECT_EQ(m_app.m_dialog_message, "Move 1 item \u00b7 " + fmt::bytes(m_proj->size) + " to Trash?");
@@ -894,7 +894,7 @@ protected:
         EXPECT_EQ(m_app.m_delete_error, "");   // no "No such file" for the nested item
         EXPECT_EQ(m_app.m_overlay, App::Overlay::None);
         EXPECT_EQ(m_app.m_last_freed, m_proj->size);
-        EXPECT_TRUE(m_app.m_basket.empty());
+        EXPECT_TRUE(m_app.m_view.basket.empty());
         EXPECT_FALSE(exists_l(m_tree.path("proj")));
         EXPECT_EQ(m_app.m_root->size, testenv::du_bytes(m_tree.root()));
     }
@@ -911,7 +911,7 @@ TEST_F(NestedList, TheReclaimablePillLeavesOutJunkInsideAListedFolder) {
 
 TEST_F(NestedList, AFolderAddedAfterItsJunkTakesItsPlace) {
     m_app.add_reclaimable_to_basket();
-    EXPECT_EQ(paths_of(m_app.m_basket), std::vector<std::string>{m_modules->path()});
+    EXPECT_EQ(paths_of(m_app.m_view.basket), std::vector<std::string>{m_modules->path()});
     m_app.add_to_basket(m_proj);
     expect_one_clean_job();
 }
@@ -920,7 +920,7 @@ TEST_F(NestedList, AListFilledAroundTheRulesIsPutRightWhenTheJobStarts) {
     // Nested entries, and the same folder twice under different ids.
     auto twin = std::make_shared<FileNode>(*m_proj);
     twin->id = FileNode::next_id();
-    m_app.m_basket = {m_modules, m_proj, m_modules->children[0], twin};
+    m_app.m_view.basket = {m_modules, m_proj, m_modules->children[0], twin};
     expect_one_clean_job(false);
 }
 
@@ -988,7 +988,7 @@ TEST(DeletionOnDisk, EveryFolderStillEqualsDuAfterDeletions) {
         expected_freed += n->size;
         app.toggle_basket(n);
     }
-    app.m_path = {node("docs"), node("docs/a")};
+    app.m_view.path = {node("docs"), node("docs/a")};
     app.empty_basket_to_trash();
     ASSERT_TRUE(finish_job(app));
     EXPECT_TRUE(app.m_delete_error.empty()) << app.m_delete_error;
@@ -996,7 +996,7 @@ TEST(DeletionOnDisk, EveryFolderStillEqualsDuAfterDeletions) {
     FileNodePtr fresh = rescan();
     EXPECT_EQ(app.m_root->size, testenv::du_bytes(tree.root()));
     expect_folders_as_on_disk(app.m_root, fresh);
-    EXPECT_EQ(paths_of(app.m_path), (std::vector<std::string>{tree.path("docs"), tree.path("docs/a")}));
+    EXPECT_EQ(paths_of(app.m_view.path), (std::vector<std::string>{tree.path("docs"), tree.path("docs/a")}));
     {
         App other;
         fixture::install_root(other, fresh);
@@ -1077,7 +1077,7 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     EXPECT_FALSE(app.m_deleting);
     EXPECT_EQ(app.m_overlay, App::Overlay::Dialog);
     EXPECT_TRUE(exists_l(b->path()));
-    EXPECT_EQ(paths_of(app.m_basket), (std::vector<std::string>{b->path(), c->path()}));
+    EXPECT_EQ(paths_of(app.m_view.basket), (std::vector<std::string>{b->path(), c->path()}));
     {
         std::lock_guard<std::mutex> lock(app.m_result_mutex);
         EXPECT_EQ(app.m_no_trash, (std::vector<std::string>{b->path(), c->path()}));
@@ -1087,7 +1087,7 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     ASSERT_TRUE(finish_job(app));
     EXPECT_FALSE(exists_l(b->path()));
     EXPECT_FALSE(exists_l(c->path()));
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.basket.empty());
     EXPECT_EQ(app.m_last_freed, 6000);   // this step's space alone
     EXPECT_TRUE(app.m_delete_error.empty());
     EXPECT_EQ(app.freed_banner_text(), "Deleted " + fmt::bytes(6000) + " permanently \u2014 space freed.");
@@ -1106,7 +1106,7 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     }
     app.delete_no_trash_items();
     EXPECT_FALSE(app.m_deleting);
-    EXPECT_EQ(paths_of(app.m_basket), std::vector<std::string>{e->path()});
+    EXPECT_EQ(paths_of(app.m_view.basket), std::vector<std::string>{e->path()});
     EXPECT_TRUE(exists_l(e->path()));
     EXPECT_TRUE(child_named(child_named(app.m_root, "vol"), "e.txt"));
 }

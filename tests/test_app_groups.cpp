@@ -154,7 +154,7 @@ TEST_F(AppGroups, TreeDisclosureListsTheFilesAndOneIsTrashed) {
     ASSERT_TRUE(group);
     EXPECT_EQ(group->id, closed->id);
     EXPECT_TRUE(group->can_enter());
-    EXPECT_EQ(app.m_expanded.count(group->id), 1u);
+    EXPECT_EQ(app.m_view.expanded.count(group->id), 1u);
     EXPECT_EQ(names_of(group->children), small_files_of(t.path("docs"), *node("docs")));
     EXPECT_EQ(group->file_count, 8);
     EXPECT_EQ(app.m_root->size, testenv::du_bytes(t.root()));
@@ -167,9 +167,9 @@ TEST_F(AppGroups, TreeDisclosureListsTheFilesAndOneIsTrashed) {
     const FileNodePtr victim = tree_update::find(app.m_root, t.path("docs/note2.txt"));
     ASSERT_TRUE(victim);
     click(app, fixture::target_for(app, Act::TreeRow, victim)->rect);
-    ASSERT_EQ(app.m_selected, victim);
+    ASSERT_EQ(app.m_view.selected, victim);
     app.on_key(GDK_KEY_Delete, GdkModifierType(0));
-    ASSERT_EQ(app.m_basket.size(), 1u);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
     app.empty_basket_to_trash();
     ASSERT_TRUE(trashed());
     struct stat st;
@@ -210,7 +210,7 @@ TEST_F(AppGroups, MapDoubleClickShowsTheFilesAsTiles) {
     ASSERT_TRUE(victim);
     click(app, fixture::target_for(app, Act::Tile, victim)->rect);
     app.on_key(GDK_KEY_Delete, GdkModifierType(0));
-    ASSERT_EQ(app.m_basket.size(), 1u);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
     app.empty_basket_to_trash();
     ASSERT_TRUE(trashed());
     ASSERT_TRUE(app.current());
@@ -241,7 +241,7 @@ TEST_F(AppGroups, ASlowListingArrivesThroughTheMainLoop) {
     EXPECT_FALSE(app.group_pending(closed->id));
     const FileNodePtr group = group_of("other");
     ASSERT_TRUE(group && group->can_enter());
-    EXPECT_EQ(app.m_expanded.count(group->id), 1u);
+    EXPECT_EQ(app.m_view.expanded.count(group->id), 1u);
     EXPECT_EQ(group->file_count, 2);
 }
 
@@ -263,8 +263,8 @@ TEST_F(AppGroups, SearchReadsClosedGroupsAndFindsTheirFiles) {
     EXPECT_FALSE(App::is_closed_group(*group_of("other")));
     app.m_search_index = app.m_search_hits.size() - 1;   // the next step goes to the first hit
     app.search_jump_next();
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->name, "mem-1.txt");
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->name, "mem-1.txt");
     EXPECT_EQ(app.current()->id, group_of("docs")->id) << "the Map view shows the hit's group";
 }
 
@@ -315,6 +315,74 @@ TEST_F(AppGroups, GroupAndOverflowNamesFollowALanguageSwitch) {
                                       [](const TreemapTile& tile) { return tile.node->is_aggregate; });
     ASSERT_NE(english, app.m_tiles.end());
     EXPECT_NE(english->node->name.find("more items"), std::string::npos) << english->node->name;
+    SettingsStore::instance().mutable_get() = saved;
+    SettingsStore::instance().save();
+    I18n::instance().set_language("en");
+}
+
+// The path bar of an entered overflow tile and of an entered group follows a language switch at
+// once: the crumb of the tile entered on the way ("N weitere Elemente" after "N more items"),
+// the shown group's own crumb, the window title and the screen reader's names, and back again.
+TEST_F(AppGroups, EnteredOverflowAndGroupCrumbsFollowALanguageSwitch) {
+    const Settings saved = SettingsStore::instance().get();
+    I18n::instance().set_language("en");
+    for (int i = 0; i < 300; ++i) t.file("many/d" + std::to_string(i) + "/f.bin", 262144 + 4096 * (300 - i));
+    rescan();
+    const std::vector<LanguageInfo> languages = I18n::instance().available();
+    std::size_t de = languages.size();
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        if (languages[i].code == "de") de = i;
+    ASSERT_LT(de, languages.size());
+    // The names the path bar gives the entered levels, as painted (the crumbs' hit targets carry
+    // what the painter wrote, and the screen reader reads them).
+    auto crumb_names = [&] {
+        paint();
+        std::vector<std::string> names;
+        for (const a11y::Element& e : a11y::describe(app).elements)
+            if (e.act == Act::Breadcrumb || e.act == Act::CurrentFolder) names.push_back(e.name);
+        return names;
+    };
+    auto any_starts = [](const std::vector<std::string>& names, const std::string& prefix) {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
+    };
+
+    app.m_view_mode = ViewMode::Map;
+    app.zoom_into(node("many"));
+    paint();
+    const auto overflow = std::find_if(app.m_tiles.begin(), app.m_tiles.end(),
+                                       [](const TreemapTile& tile) { return tile.node->is_aggregate; });
+    ASSERT_NE(overflow, app.m_tiles.end());
+    double_click(app, overflow->rect);
+    const FileNodePtr entered = app.current();
+    ASSERT_TRUE(entered && entered->is_aggregate && !entered->children.empty());
+    const std::string count = std::to_string(entered->children.size());
+    EXPECT_EQ(shown_name(*entered), count + " more items");
+    app.zoom_into(entered->children.front());   // the entered tile is now a crumb on the way
+    ASSERT_EQ(app.m_view.path.size(), 3u);
+    EXPECT_TRUE(any_starts(crumb_names(), count + " more items"));
+    app.apply_language_choice(cmd(Command::LanguageFirst, de));
+    std::vector<std::string> names = crumb_names();
+    EXPECT_TRUE(any_starts(names, count + " weitere Elemente")) << ::testing::PrintToString(names);
+    EXPECT_FALSE(any_starts(names, count + " more items"));
+    app.apply_language_choice(cmd(Command::LanguageAuto));
+    I18n::instance().set_language("en");
+    EXPECT_TRUE(any_starts(crumb_names(), count + " more items"));
+
+    // An entered group, scanned and opened in English, shown in German.
+    app.zoom_to(-1);
+    app.zoom_into(node("docs"));
+    paint();
+    const FileNodePtr group = group_of("docs");
+    ASSERT_TRUE(group);
+    double_click(app, fixture::target_for(app, Act::Tile, group)->rect);
+    ASSERT_TRUE(listed());
+    ASSERT_TRUE(app.current() && app.current()->is_aggregate);
+    EXPECT_TRUE(any_starts(crumb_names(), "Small files"));
+    app.apply_language_choice(cmd(Command::LanguageFirst, de));
+    names = crumb_names();
+    EXPECT_TRUE(any_starts(names, "Kleine Dateien")) << ::testing::PrintToString(names);
+    EXPECT_EQ(app.window_title().rfind("Kleine Dateien", 0), 0u) << app.window_title();
+
     SettingsStore::instance().mutable_get() = saved;
     SettingsStore::instance().save();
     I18n::instance().set_language("en");

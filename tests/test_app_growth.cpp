@@ -190,7 +190,7 @@ TEST_F(AppGrowth, AGoneFolderIsNamedInTheDetailsPanel) {
 
         app.on_click(count->rect.x + count->rect.w / 2, count->rect.y + count->rect.h / 2, false);
         EXPECT_TRUE(app.m_details_open);
-        EXPECT_FALSE(app.m_selected) << "the panel describes the shown folder";
+        EXPECT_FALSE(app.m_view.selected) << "the panel describes the shown folder";
         const std::vector<App::DetailsRow> rows = app.details_rows();
         ASSERT_GE(rows.size(), 3u);
         EXPECT_EQ(rows[2].label, "Gone");

@@ -144,7 +144,7 @@ TEST_F(AppHistory, AFolderReadAgainKeepsItsComparisonAndTheZoom) {
     ASSERT_EQ(app.current()->name, "old");
     auto figures = [&] {
         std::vector<std::string> out;
-        for (const FileNodePtr& n : app.m_path) {
+        for (const FileNodePtr& n : app.m_view.path) {
             const history::FolderChange c = app.folder_change(*n);
             out.push_back(n->path() + " " + std::to_string((int)c.kind) + " " + std::to_string(c.delta));
         }
@@ -155,7 +155,7 @@ TEST_F(AppHistory, AFolderReadAgainKeepsItsComparisonAndTheZoom) {
         return out;
     };
     std::vector<std::uint64_t> ids;
-    for (const FileNodePtr& n : app.m_path) ids.push_back(n->id);
+    for (const FileNodePtr& n : app.m_view.path) ids.push_back(n->id);
     const std::vector<std::string> before = figures();
     const std::int64_t y = 512 << 10;
 
@@ -169,17 +169,17 @@ TEST_F(AppHistory, AFolderReadAgainKeepsItsComparisonAndTheZoom) {
     EXPECT_EQ(app.m_root->size, root_before - y);
 
     std::vector<std::uint64_t> ids_after;
-    for (const FileNodePtr& n : app.m_path) ids_after.push_back(n->id);
+    for (const FileNodePtr& n : app.m_view.path) ids_after.push_back(n->id);
     EXPECT_EQ(ids_after, ids) << "the zoom stays inside the folder read again";
     ASSERT_EQ(app.current()->name, "old");
     const std::vector<std::string> after = figures();
     ASSERT_EQ(after.size(), before.size() - 1) << "y.bin is no longer shown";
-    for (std::size_t i = 0; i < app.m_path.size(); ++i) {
+    for (std::size_t i = 0; i < app.m_view.path.size(); ++i) {
         // Every folder on the way lost y.bin's size; none reads as new.
-        EXPECT_EQ(app.folder_change(*app.m_path[i]).kind, history::FolderChange::Kind::Changed) << after[i];
+        EXPECT_EQ(app.folder_change(*app.m_view.path[i]).kind, history::FolderChange::Kind::Changed) << after[i];
     }
     // "deep" is as it was.
-    EXPECT_EQ(after.back(), before[app.m_path.size()]) << "deep keeps its figures";
+    EXPECT_EQ(after.back(), before[app.m_view.path.size()]) << "deep keeps its figures";
 }
 
 TEST_F(AppHistory, AnUnwritableHistoryLeavesScansWorkingAndQuiet) {

@@ -99,11 +99,11 @@ TEST_F(AppInput, ClickSelectsTheTileUnderThePoint) {
     for (const FileNodePtr& node : {t.big, t.huge, t.notes}) {
         Point p = tile_centre(node);
         app.on_click(p.x, p.y, false);
-        ASSERT_TRUE(app.m_selected);
-        EXPECT_EQ(app.m_selected->id, node->id);
+        ASSERT_TRUE(app.m_view.selected);
+        EXPECT_EQ(app.m_view.selected->id, node->id);
         EXPECT_EQ(app.m_overlay, Overlay::None);
     }
-    EXPECT_TRUE(app.m_path.empty()) << "a single click never enters a folder";
+    EXPECT_TRUE(app.m_view.path.empty()) << "a single click never enters a folder";
 }
 
 TEST_F(AppInput, DoubleClickFirstSelectsThenEntersTheFolder) {
@@ -114,21 +114,21 @@ TEST_F(AppInput, DoubleClickFirstSelectsThenEntersTheFolder) {
     GdkEventButton release = button_event(GDK_BUTTON_RELEASE, 1, p.x, p.y);
     App::on_button_press_cb(nullptr, &first, &app);
     App::on_button_release_cb(nullptr, &release, &app);
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->id, t.big->id);
-    EXPECT_TRUE(app.m_path.empty());
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->id, t.big->id);
+    EXPECT_TRUE(app.m_view.path.empty());
 
     GdkEventButton second = button_event(GDK_BUTTON_PRESS, 1, p.x, p.y);
     GdkEventButton dbl = button_event(GDK_2BUTTON_PRESS, 1, p.x, p.y);
     App::on_button_press_cb(nullptr, &second, &app);
     App::on_button_press_cb(nullptr, &dbl, &app);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path.back()->id, t.big->id);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path.back()->id, t.big->id);
     // The release that ends the double click chooses nothing in the folder entered.
     frame();
     App::on_button_release_cb(nullptr, &release, &app);
-    EXPECT_FALSE(app.m_selected);
-    ASSERT_EQ(app.m_path.size(), 1u);
+    EXPECT_FALSE(app.m_view.selected);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
 }
 
 // A click is a press and a release on the same target: what is painted under the pointer at the
@@ -152,11 +152,11 @@ TEST_F(AppInput, APressActsOnlyWhenReleasedOnTheSameTarget) {
         GdkEventButton press = button_event(GDK_BUTTON_PRESS, c.button, c.press.x, c.press.y);
         GdkEventButton release = button_event(GDK_BUTTON_RELEASE, c.button, c.release.x, c.release.y);
         App::on_button_press_cb(nullptr, &press, &app);
-        EXPECT_FALSE(app.m_selected) << "nothing happens at the press";
+        EXPECT_FALSE(app.m_view.selected) << "nothing happens at the press";
         App::on_button_release_cb(nullptr, &release, &app);
-        EXPECT_EQ((bool)app.m_selected, c.selects);
-        if (c.selects && app.m_selected) {
-            EXPECT_EQ(app.m_selected->id, t.big->id);
+        EXPECT_EQ((bool)app.m_view.selected, c.selects);
+        if (c.selects && app.m_view.selected) {
+            EXPECT_EQ(app.m_view.selected->id, t.big->id);
         }
     }
 }
@@ -164,11 +164,11 @@ TEST_F(AppInput, APressActsOnlyWhenReleasedOnTheSameTarget) {
 TEST_F(AppInput, DoubleClickActivatesTheTileUnderThePressEvenWithoutMotion) {
     frame();
     Point p = tile_centre(t.mid);
-    app.m_hovered = t.big;   // stale: no motion arrived since (e.g. while a dialog was open)
+    app.m_view.hovered = t.big;   // stale: no motion arrived since (e.g. while a dialog was open)
     GdkEventButton dbl = button_event(GDK_2BUTTON_PRESS, 1, p.x, p.y);
     App::on_button_press_cb(nullptr, &dbl, &app);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path.back()->id, t.mid->id);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path.back()->id, t.mid->id);
 }
 
 TEST_F(AppInput, DoubleClickBehindAnOverlayActivatesNothing) {
@@ -179,7 +179,7 @@ TEST_F(AppInput, DoubleClickBehindAnOverlayActivatesNothing) {
     frame();
     GdkEventButton dbl = button_event(GDK_2BUTTON_PRESS, 1, p.x, p.y);
     App::on_button_press_cb(nullptr, &dbl, &app);
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
     EXPECT_EQ(app.m_overlay, Overlay::Dialog);
 }
 
@@ -191,8 +191,8 @@ TEST_F(AppInput, MiddleButtonDoesNothing) {
         GdkEventButton ev = button_event(type, 2, p.x, p.y);
         EXPECT_TRUE(App::on_button_press_cb(nullptr, &ev, &app));
     }
-    EXPECT_FALSE(app.m_selected);
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_FALSE(app.m_view.selected);
+    EXPECT_TRUE(app.m_view.path.empty());
     EXPECT_EQ(app.m_overlay, Overlay::None);
 }
 
@@ -207,12 +207,12 @@ TEST_F(AppInput, RightClickOnATileOpensItsMenuAtThePointer) {
     EXPECT_FLOAT_EQ(app.m_menu_rect.x, (float)p.x);
     EXPECT_FLOAT_EQ(app.m_menu_rect.y, (float)p.y);
     EXPECT_EQ(app.m_menu_rect.w, 0);
-    EXPECT_FALSE(app.m_selected) << "the right button does not select";
+    EXPECT_FALSE(app.m_view.selected) << "the right button does not select";
 }
 
 TEST_F(AppInput, TheTargetDrawnLastWins) {
     // A delete-list item lying over a tile: the item's target was added later.
-    app.m_basket = {t.notes};
+    app.m_view.basket = {t.notes};
     app.m_targets.clear();
     app.add_target(RectF{0, 0, 400, 400}, Act::Tile, 0, t.big);
     app.add_target(RectF{100, 100, 50, 20}, Act::BasketRemove, 0, t.notes);
@@ -225,8 +225,8 @@ TEST_F(AppInput, TheTargetDrawnLastWins) {
     EXPECT_EQ(app.target_at(0, 0)->act, Act::Tile);
 
     app.on_click(120, 110, false);
-    EXPECT_TRUE(app.m_basket.empty());
-    EXPECT_FALSE(app.m_selected);
+    EXPECT_TRUE(app.m_view.basket.empty());
+    EXPECT_FALSE(app.m_view.selected);
 
     // In a painted frame: a menu row over the map runs the command, and the tile beneath is not
     // selected.
@@ -242,9 +242,9 @@ TEST_F(AppInput, TheTargetDrawnLastWins) {
     ASSERT_TRUE(over_tile);
     app.on_click(p.x, p.y, false);
     EXPECT_EQ(app.m_overlay, Overlay::None);
-    EXPECT_FALSE(app.m_selected);
-    ASSERT_EQ(app.m_basket.size(), 1u);
-    EXPECT_EQ(app.m_basket[0]->id, t.huge->id);
+    EXPECT_FALSE(app.m_view.selected);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
+    EXPECT_EQ(app.m_view.basket[0]->id, t.huge->id);
 }
 
 // ---- Keys for navigation ----
@@ -259,56 +259,56 @@ TEST_F(AppInput, EscapeBackSpaceAndAltUpGoUpOneLevel) {
         SCOPED_TRACE(gdk_keyval_name(c.key));
         app.zoom_into(t.big);
         app.zoom_into(t.inner);
-        ASSERT_EQ(app.m_path.size(), 2u);
+        ASSERT_EQ(app.m_view.path.size(), 2u);
         app.on_key(c.key, c.state);
-        ASSERT_EQ(app.m_path.size(), 1u);
-        EXPECT_EQ(app.m_path.back()->id, t.big->id);
+        ASSERT_EQ(app.m_view.path.size(), 1u);
+        EXPECT_EQ(app.m_view.path.back()->id, t.big->id);
         app.on_key(c.key, c.state);
-        EXPECT_TRUE(app.m_path.empty());
+        EXPECT_TRUE(app.m_view.path.empty());
         app.on_key(c.key, c.state);   // at the root: nothing
-        EXPECT_TRUE(app.m_path.empty());
+        EXPECT_TRUE(app.m_view.path.empty());
         EXPECT_EQ(app.m_root, t.root);
     }
 }
 
 TEST_F(AppInput, AltDownEntersTheLargestFolderAndReturnActivates) {
     app.on_key(GDK_KEY_Down, ALT);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path.back()->id, t.big->id);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path.back()->id, t.big->id);
     app.zoom_to(-1);
 
     // Return activates the selection, else the hovered node.
-    app.m_hovered = t.mid;
+    app.m_view.hovered = t.mid;
     app.on_key(GDK_KEY_Return, NO_MODS);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path.back()->id, t.mid->id);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path.back()->id, t.mid->id);
     app.zoom_to(-1);
-    app.m_hovered = t.mid;
-    app.m_selected = t.big;
+    app.m_view.hovered = t.mid;
+    app.m_view.selected = t.big;
     app.on_key(GDK_KEY_KP_Enter, NO_MODS);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path.back()->id, t.big->id);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path.back()->id, t.big->id);
     app.zoom_to(-1);
     app.on_key(GDK_KEY_Return, NO_MODS);   // nothing selected or hovered
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
 }
 
 TEST_F(AppInput, DeleteMarksTheSelectionElseTheHoveredNode) {
     app.on_key(GDK_KEY_Delete, NO_MODS);   // neither: nothing
-    EXPECT_TRUE(app.m_basket.empty());
-    app.m_hovered = t.huge;
+    EXPECT_TRUE(app.m_view.basket.empty());
+    app.m_view.hovered = t.huge;
     app.on_key(GDK_KEY_Delete, NO_MODS);
-    ASSERT_EQ(app.m_basket.size(), 1u);
-    EXPECT_EQ(app.m_basket[0]->id, t.huge->id);
-    app.m_selected = t.notes;
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
+    EXPECT_EQ(app.m_view.basket[0]->id, t.huge->id);
+    app.m_view.selected = t.notes;
     app.on_key(GDK_KEY_Delete, NO_MODS);
-    ASSERT_EQ(app.m_basket.size(), 2u);
-    EXPECT_EQ(app.m_basket[1]->id, t.notes->id);
+    ASSERT_EQ(app.m_view.basket.size(), 2u);
+    EXPECT_EQ(app.m_view.basket[1]->id, t.notes->id);
     app.on_key(GDK_KEY_Delete, NO_MODS);   // toggles back
-    EXPECT_EQ(app.m_basket.size(), 1u);
-    app.m_selected = t.root;               // the root is never listed
+    EXPECT_EQ(app.m_view.basket.size(), 1u);
+    app.m_view.selected = t.root;               // the root is never listed
     app.on_key(GDK_KEY_Delete, NO_MODS);
-    EXPECT_EQ(app.m_basket.size(), 1u);
+    EXPECT_EQ(app.m_view.basket.size(), 1u);
 }
 
 TEST_F(AppInput, PageKeysScrollTheTreeView) {
@@ -326,8 +326,8 @@ TEST_F(AppInput, PageKeysScrollTheTreeView) {
     EXPECT_DOUBLE_EQ(app.m_scroll, 0.9 * app.m_r_content.h);
     app.on_key(GDK_KEY_Page_Up, NO_MODS);
     EXPECT_DOUBLE_EQ(app.m_scroll, 0);
-    EXPECT_FALSE(app.m_selected);   // paging scrolls; it does not move the selection
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_FALSE(app.m_view.selected);   // paging scrolls; it does not move the selection
+    EXPECT_TRUE(app.m_view.path.empty());
 }
 
 TEST_F(AppInput, ScrollKeysDoNothingInTheMapView) {
@@ -396,7 +396,7 @@ TEST_F(AppInput, APressOnCancelReleasedOverTheNewMapDoesNothing) {
         found.push_back(under->act);
         const std::uint32_t generation = app.m_scan_generation;
         App::on_button_release_cb(nullptr, &release, &app);
-        EXPECT_FALSE(app.m_selected);
+        EXPECT_FALSE(app.m_view.selected);
         EXPECT_FALSE(app.m_scanning) << "no rescan";
         EXPECT_EQ(app.m_scan_generation, generation);
         EXPECT_EQ(app.m_overlay, Overlay::None);
@@ -439,7 +439,7 @@ TEST_F(AppInput, PathBarCrumbsZoomAndRescanAncestors) {
     EXPECT_EQ(fixture::target(app, Act::Breadcrumb, 0), nullptr) << "the shown folder is not a link";
     Point p = centre(home->rect);
     app.on_click(p.x, p.y, false);
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
     EXPECT_FALSE(app.m_scanning);
 
     // The crumb of the scan root's parent rescans there; its index is the parent's length.
@@ -464,7 +464,7 @@ TEST_F(AppInput, MotionOverEmptySpaceWithNothingHoveredDoesNotRepaint) {
     empty.on_motion(W / 2, H / 2 + 150);
     empty.on_motion(20, H - 60);
     EXPECT_EQ(empty.m_repaint_requests, before);
-    EXPECT_FALSE(empty.m_hovered);
+    EXPECT_FALSE(empty.m_view.hovered);
     EXPECT_EQ(empty.m_hover_x, 20);
     EXPECT_EQ(empty.m_hover_y, H - 60);
     empty.on_leave();   // nothing hovered: nothing to repaint
@@ -476,21 +476,21 @@ TEST_F(AppInput, MotionOverTilesHoversAndRepaintsForTheTooltip) {
     Point a = tile_centre(t.big);
     std::uint64_t count = app.m_repaint_requests;
     app.on_motion(a.x, a.y);
-    ASSERT_TRUE(app.m_hovered);
-    EXPECT_EQ(app.m_hovered->id, t.big->id);
+    ASSERT_TRUE(app.m_view.hovered);
+    EXPECT_EQ(app.m_view.hovered->id, t.big->id);
     EXPECT_EQ(app.m_repaint_requests, count + 1);
     app.on_motion(a.x + 1, a.y + 1);   // the same tile: repainted, the tooltip follows
-    EXPECT_EQ(app.m_hovered->id, t.big->id);
+    EXPECT_EQ(app.m_view.hovered->id, t.big->id);
     EXPECT_EQ(app.m_repaint_requests, count + 2);
     Point b = tile_centre(t.huge);
     app.on_motion(b.x, b.y);
-    EXPECT_EQ(app.m_hovered->id, t.huge->id);
+    EXPECT_EQ(app.m_view.hovered->id, t.huge->id);
     app.on_motion(5, 5);   // the toolbar: no tile
-    EXPECT_FALSE(app.m_hovered);
+    EXPECT_FALSE(app.m_view.hovered);
     app.on_motion(b.x, b.y);
     count = app.m_repaint_requests;
     app.on_leave();
-    EXPECT_FALSE(app.m_hovered);
+    EXPECT_FALSE(app.m_view.hovered);
     EXPECT_EQ(app.m_repaint_requests, count + 1);
 }
 
@@ -503,7 +503,7 @@ TEST_F(AppInput, MotionOverAMenuHighlightsRowsAndLeavingClearsIt) {
     Point p = centre(rows[1]->rect);
     app.on_motion(p.x, p.y);
     EXPECT_EQ(app.m_menu_hover, rows[1]->index);
-    EXPECT_FALSE(app.m_hovered) << "tiles beneath the menu are not hovered";
+    EXPECT_FALSE(app.m_view.hovered) << "tiles beneath the menu are not hovered";
     const std::uint64_t count = app.m_repaint_requests;
     app.on_motion(p.x + 1, p.y);   // the same row: no repaint
     EXPECT_EQ(app.m_repaint_requests, count);
@@ -542,7 +542,7 @@ TEST_F(AppInput, SettingsOpenAndAClickOnTheMapClosesItWithoutSelecting) {
     ASSERT_GE(outside.x, 0);
     app.on_click(outside.x, outside.y, false);
     EXPECT_EQ(app.m_overlay, Overlay::None);
-    EXPECT_FALSE(app.m_selected);
+    EXPECT_FALSE(app.m_view.selected);
 }
 
 TEST_F(AppInput, ReturnInTheEmptyDeleteListDialogDoesNothingEscapeCloses) {
@@ -561,7 +561,7 @@ TEST_F(AppInput, ReturnInTheEmptyDeleteListDialogDoesNothingEscapeCloses) {
     EXPECT_EQ(app.m_overlay, Overlay::Dialog);
     app.on_key(GDK_KEY_Escape, NO_MODS);
     EXPECT_EQ(app.m_overlay, Overlay::None);
-    EXPECT_TRUE(app.m_path.empty()) << "the Escape went to the dialog, not to navigation";
+    EXPECT_TRUE(app.m_view.path.empty()) << "the Escape went to the dialog, not to navigation";
 }
 
 TEST_F(AppInput, ClickOutsideADialogClosesItOnlyWhenItHasButtons) {
@@ -591,7 +591,7 @@ TEST_F(AppInput, ClickOutsideADialogClosesItOnlyWhenItHasButtons) {
             if (!box.contains(p.x, p.y)) app.on_click(p.x, p.y, false);
             EXPECT_EQ(app.m_overlay, Overlay::Dialog);
         }
-        EXPECT_FALSE(app.m_selected);
+        EXPECT_FALSE(app.m_view.selected);
         app.on_key(GDK_KEY_Escape, NO_MODS);   // Escape closes every dialog
         EXPECT_EQ(app.m_overlay, Overlay::None);
     }
@@ -608,7 +608,7 @@ TEST_F(AppInput, ClickOutsideAMenuClosesItAndOnItsHeadingKeepsIt) {
     EXPECT_EQ(app.m_overlay, Overlay::Menu);
     app.on_click(box.x + box.w + 40, box.y + box.h + 40, false);
     EXPECT_EQ(app.m_overlay, Overlay::None);
-    EXPECT_FALSE(app.m_selected);
+    EXPECT_FALSE(app.m_view.selected);
 }
 
 // ---- The search bar ----
@@ -635,12 +635,12 @@ TEST_F(AppInput, SearchBarTakesTextButArrowsAndDeleteStillAct) {
 
     frame();
     app.on_key(GDK_KEY_Down, NO_MODS);   // the walk: the first row (the largest file)
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->id, many[199]->id);
-    app.m_selected = many[3];
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->id, many[199]->id);
+    app.m_view.selected = many[3];
     app.on_key(GDK_KEY_Delete, NO_MODS);
-    ASSERT_EQ(app.m_basket.size(), 1u);
-    EXPECT_EQ(app.m_basket[0]->id, many[3]->id);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
+    EXPECT_EQ(app.m_view.basket[0]->id, many[3]->id);
     EXPECT_EQ(app.m_search_query, "a");
 
     app.on_key(GDK_KEY_BackSpace, NO_MODS);
@@ -741,15 +741,15 @@ TEST_F(AppInput, HoverIsReadAgainWhenAnOverlayCloses) {
         app.on_motion(huge.x, huge.y);
         app.on_click(huge.x, huge.y, true);
         ASSERT_EQ(app.m_overlay, Overlay::Menu);
-        ASSERT_EQ(app.m_hovered, t.huge);
+        ASSERT_EQ(app.m_view.hovered, t.huge);
         frame();   // the menu's frame: its targets lie over the tiles'
         c.dismiss(app, mid);
         EXPECT_EQ(app.m_overlay, Overlay::None);
         if (c.mid_hovered) {
-            ASSERT_TRUE(app.m_hovered);
-            EXPECT_EQ(app.m_hovered->id, t.mid->id);
+            ASSERT_TRUE(app.m_view.hovered);
+            EXPECT_EQ(app.m_view.hovered->id, t.mid->id);
         } else {
-            EXPECT_FALSE(app.m_hovered);
+            EXPECT_FALSE(app.m_view.hovered);
         }
         app.select(nullptr);
         app.on_leave();
@@ -786,7 +786,7 @@ TEST_F(AppInput, MenuKeyAndShiftF10OpenTheSelectionsMenuAndTheArrowsChooseARow) 
         EXPECT_EQ(app.m_menu_hover, 502);
         app.on_key(GDK_KEY_Escape, NO_MODS);
         EXPECT_EQ(app.m_overlay, Overlay::None);
-        EXPECT_TRUE(app.m_basket.empty());
+        EXPECT_TRUE(app.m_view.basket.empty());
     }
     // Return chooses the highlighted row: "Zoom in" is the third.
     app.on_key(GDK_KEY_Menu, NO_MODS);
@@ -795,6 +795,6 @@ TEST_F(AppInput, MenuKeyAndShiftF10OpenTheSelectionsMenuAndTheArrowsChooseARow) 
     ASSERT_EQ(app.m_menu_hover, 501);
     app.on_key(GDK_KEY_Return, NO_MODS);
     EXPECT_EQ(app.m_overlay, Overlay::None);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path.back()->id, t.mid->id);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path.back()->id, t.mid->id);
 }

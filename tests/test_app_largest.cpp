@@ -95,7 +95,7 @@ TEST_F(LargestFiles, AClickZoomsTheMapToTheFileAndSelectsIt) {
     EXPECT_EQ(app.m_overlay, App::Overlay::None);
     ASSERT_TRUE(app.current());
     EXPECT_EQ(app.current()->path(), parent_path(file->path()));
-    EXPECT_EQ(app.m_selected, file);
+    EXPECT_EQ(app.m_view.selected, file);
     paint();
     EXPECT_NE(fixture::target_for(app, Act::Tile, file), nullptr) << "its tile is on the map";
 
@@ -117,8 +117,8 @@ TEST_F(LargestFiles, TheTreeViewOpensTheRowsAboveIt) {
     click(app, rows()[1]->rect);
     EXPECT_EQ(app.m_overlay, App::Overlay::None);
     EXPECT_EQ(app.current(), app.m_root) << "the Tree view stays where it is";
-    for (const FileNodePtr& step : entry.way) EXPECT_EQ(app.m_expanded.count(step->id), 1u) << step->name;
-    EXPECT_EQ(app.m_selected, entry.node);
+    for (const FileNodePtr& step : entry.way) EXPECT_EQ(app.m_view.expanded.count(step->id), 1u) << step->name;
+    EXPECT_EQ(app.m_view.selected, entry.node);
     paint();
     EXPECT_NE(fixture::target_for(app, Act::TreeRow, entry.node), nullptr);
 }
@@ -133,8 +133,8 @@ TEST_F(LargestFiles, MarkedFromTheList) {
     const FileNodePtr first = marks[0]->node;
     click(app, marks[0]->rect);
     EXPECT_EQ(app.m_overlay, App::Overlay::Largest) << "marking keeps the list open";
-    ASSERT_EQ(app.m_basket.size(), 1u);
-    EXPECT_EQ(app.m_basket[0], first);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
+    EXPECT_EQ(app.m_view.basket[0], first);
     paint();
     // The screen reader's check box says so.
     const a11y::Model model = a11y::describe(app);
@@ -143,14 +143,14 @@ TEST_F(LargestFiles, MarkedFromTheList) {
         if (e.act == Act::LargestMark && e.checked) ++checked;
     EXPECT_EQ(checked, 1);
     click(app, fixture::targets(app, Act::LargestMark)[0]->rect);
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.basket.empty());
 
     app.on_key(GDK_KEY_Down, NO_MODS);
     app.on_key(GDK_KEY_Down, NO_MODS);
     EXPECT_EQ(app.m_largest_at, 1);
     app.on_key(GDK_KEY_space, NO_MODS);
-    ASSERT_EQ(app.m_basket.size(), 1u);
-    EXPECT_EQ(app.m_basket[0], app.largest_list().files[1].node);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
+    EXPECT_EQ(app.m_view.basket[0], app.largest_list().files[1].node);
 
     // An opened scan refuses marking: no boxes.
     app.m_opened_scan = true;
@@ -202,7 +202,7 @@ TEST_F(LargestFiles, KeysWalkTheList) {
     const FileNodePtr target = app.largest_list().files[1].node;
     app.on_key(GDK_KEY_Return, NO_MODS);
     EXPECT_EQ(app.m_overlay, App::Overlay::None);
-    EXPECT_EQ(app.m_selected, target);
+    EXPECT_EQ(app.m_view.selected, target);
     app.open_largest_files();
     app.on_key(GDK_KEY_Escape, NO_MODS);
     EXPECT_EQ(app.m_overlay, App::Overlay::None);
@@ -241,7 +241,7 @@ TEST_F(LargestFiles, GroupedFilesAppearOnceTheirGroupsAreOpened) {
     EXPECT_TRUE(small->way[1]->is_aggregate);
     click(app, rows()[(std::size_t)(small - app.largest_list().files.begin())]->rect);
     EXPECT_TRUE(app.current()->is_aggregate) << "the Map view shows the group's tiles";
-    EXPECT_EQ(app.m_selected->name, "small4.txt");
+    EXPECT_EQ(app.m_view.selected->name, "small4.txt");
 }
 
 // A hundred rows in a short window: the wheel scrolls them (and no further than the last), the
@@ -284,7 +284,7 @@ TEST_F(LargestFiles, ScreenshotsInBothPalettes) {
         app.m_color_mode = ColorMode::Category;
         app.set_view_mode(ViewMode::Map);
         app.zoom_to(-1);
-        app.m_basket.clear();
+        app.m_view.basket.clear();
         app.open_largest_files();
         paint();
         app.toggle_basket(app.largest_list().files[2].node);

@@ -500,28 +500,28 @@ TEST_F(AppMenuBar, CommandsDispatch) {
     EXPECT_EQ(app().m_overlay, App::Overlay::Settings);
     app().handle_menu_command(710);   // closes the overlay first
     EXPECT_EQ(app().m_overlay, App::Overlay::None);
-    ASSERT_EQ(app().m_path.size(), 1u);
+    ASSERT_EQ(app().m_view.path.size(), 1u);
     app().handle_menu_command(710);
-    EXPECT_EQ(app().m_path.size(), 2u);
+    EXPECT_EQ(app().m_view.path.size(), 2u);
     app().handle_menu_command(709);
-    EXPECT_EQ(app().m_path.size(), 1u);
+    EXPECT_EQ(app().m_view.path.size(), 1u);
 
     // Tile-menu commands act on the node the menu was opened for, after the menu has closed.
-    app().m_path.clear();
+    app().m_view.path.clear();
     app().m_overlay = App::Overlay::Menu;
     app().m_menu_node = a;
     app().handle_menu_command(501);
     EXPECT_EQ(app().m_overlay, App::Overlay::None);
-    ASSERT_EQ(app().m_path.size(), 1u);
-    EXPECT_EQ(app().m_path[0], a);
+    ASSERT_EQ(app().m_view.path.size(), 1u);
+    EXPECT_EQ(app().m_view.path[0], a);
 
     // Overflowed path-bar elements.
-    app().m_path = {a, inner};
+    app().m_view.path = {a, inner};
     app().m_crumbs_hidden = {App::Crumb{"r", App::Act::Breadcrumb, -1}, App::Crumb{"a", App::Act::Breadcrumb, 0}};
     app().handle_menu_command(1001);
-    EXPECT_EQ(app().m_path.size(), 1u);
+    EXPECT_EQ(app().m_view.path.size(), 1u);
     app().handle_menu_command(1000);
-    EXPECT_TRUE(app().m_path.empty());
+    EXPECT_TRUE(app().m_view.path.empty());
     app().m_overlay = App::Overlay::Menu;
     app().handle_menu_command(1005);   // no such element: the menu only closes
     EXPECT_EQ(app().m_overlay, App::Overlay::None);

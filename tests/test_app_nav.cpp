@@ -43,20 +43,20 @@ protected:
     void SetUp() override { fixture::install_root(app, t.root); }
     // Puts some view state in place that the zoom operations reset.
     void dirty_view() {
-        app.m_selected = t.huge;
-        app.m_hovered = t.huge;
+        app.m_view.selected = t.huge;
+        app.m_view.hovered = t.huge;
         app.m_scroll = 77;
         app.m_tiles_node_id = 5;
     }
     void expect_view_reset() {
-        EXPECT_FALSE(app.m_selected);
-        EXPECT_FALSE(app.m_hovered);
+        EXPECT_FALSE(app.m_view.selected);
+        EXPECT_FALSE(app.m_view.hovered);
         EXPECT_EQ(app.m_scroll, 0);
         EXPECT_EQ(app.m_tiles_node_id, 0u);
         EXPECT_TRUE(app.m_treemap_dirty);
     }
     void expect_view_kept() {
-        EXPECT_EQ(app.m_selected, t.huge);
+        EXPECT_EQ(app.m_view.selected, t.huge);
         EXPECT_EQ(app.m_scroll, 77);
         EXPECT_EQ(app.m_tiles_node_id, 5u);
     }
@@ -70,7 +70,7 @@ TEST_F(AppNav, CurrentFollowsThePath) {
     EXPECT_FALSE(fresh.can_zoom_in());
     EXPECT_FALSE(fresh.can_zoom_out());
     fresh.zoom_into_largest();
-    EXPECT_TRUE(fresh.m_path.empty());
+    EXPECT_TRUE(fresh.m_view.path.empty());
 
     EXPECT_EQ(app.current(), t.root);
     EXPECT_TRUE(app.can_zoom_in());
@@ -89,28 +89,28 @@ TEST_F(AppNav, ZoomIntoRefusesWhatCannotBeEntered) {
         SCOPED_TRACE(node ? node->name : "(none)");
         dirty_view();
         app.zoom_into(node);
-        EXPECT_TRUE(app.m_path.empty());
+        EXPECT_TRUE(app.m_view.path.empty());
         expect_view_kept();
     }
     dirty_view();
     app.zoom_into(t.big);
-    ASSERT_EQ(app.m_path.size(), 1u);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
     expect_view_reset();
     // A folder deeper than a direct child is pushed alone (entered from an expanded tree row).
     app.zoom_to(-1);
     app.zoom_into(t.inner);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path[0], t.inner);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path[0], t.inner);
 }
 
 TEST_F(AppNav, ZoomOutAndZoomTo) {
     dirty_view();
     app.zoom_out();   // at the root: nothing, not even a reset
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
     expect_view_kept();
 
     app.zoom_to(-1);   // at the root: the path stays, the view is reset
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
     expect_view_reset();
 
     struct Case {
@@ -120,38 +120,38 @@ TEST_F(AppNav, ZoomOutAndZoomTo) {
     const Case cases[] = {{0, 1}, {1, 2}, {2, 3}, {7, 3}, {3, 3}, {-1, 0}, {-9, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        app.m_path = {t.big, t.inner, t.mid};
+        app.m_view.path = {t.big, t.inner, t.mid};
         dirty_view();
         app.zoom_to(c.index);
-        EXPECT_EQ(app.m_path.size(), c.length);
+        EXPECT_EQ(app.m_view.path.size(), c.length);
         expect_view_reset();
     }
 
-    app.m_path = {t.big, t.inner};
+    app.m_view.path = {t.big, t.inner};
     dirty_view();
     app.zoom_out();
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path[0], t.big);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path[0], t.big);
     expect_view_reset();
 }
 
 TEST_F(AppNav, ZoomIntoLargestTakesTheFirstEnterableChild) {
     app.zoom_into_largest();   // huge.iso is larger but a file; big/ comes next
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path.back(), t.big);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path.back(), t.big);
     app.zoom_into_largest();
-    EXPECT_EQ(app.m_path.back(), t.inner);
+    EXPECT_EQ(app.m_view.path.back(), t.inner);
     app.zoom_into_largest();   // nothing enterable below
-    EXPECT_EQ(app.m_path.size(), 2u);
+    EXPECT_EQ(app.m_view.path.size(), 2u);
 }
 
 TEST_F(AppNav, SelectOnlySetsTheSelection) {
     app.m_scroll = 12;
     app.select(t.mid);
-    EXPECT_EQ(app.m_selected, t.mid);
+    EXPECT_EQ(app.m_view.selected, t.mid);
     EXPECT_EQ(app.m_scroll, 12);
     app.select(nullptr);
-    EXPECT_FALSE(app.m_selected);
+    EXPECT_FALSE(app.m_view.selected);
 }
 
 TEST_F(AppNav, ActivateEntersFoldersAndRevealsEverythingElse) {
@@ -162,13 +162,13 @@ TEST_F(AppNav, ActivateEntersFoldersAndRevealsEverythingElse) {
 
     app.activate(nullptr);
     app.activate(t.small);   // the aggregate: nothing
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
     EXPECT_TRUE(desktop.calls().empty());
 
     app.activate(t.huge);
     app.activate(t.locked);
     app.activate(t.empty);
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
     const auto calls = desktop.calls();
     ASSERT_EQ(calls.size(), 3u);
     const char* revealed[] = {"huge.iso", "locked", "empty"};
@@ -178,8 +178,8 @@ TEST_F(AppNav, ActivateEntersFoldersAndRevealsEverythingElse) {
     }
 
     app.activate(t.mid);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path[0], t.mid);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path[0], t.mid);
     EXPECT_EQ(desktop.calls().size(), 3u);
 }
 
@@ -365,8 +365,8 @@ TEST_F(MapWalk, ArrowsGoToTheNeighbouringTileInTheirDirection) {
     for (const Case& c : walk) {
         SCOPED_TRACE(std::string(gdk_keyval_name(c.key)) + " from " + (before.empty() ? "nothing" : before));
         app.on_key(c.key, GdkModifierType(0));
-        ASSERT_TRUE(app.m_selected);
-        EXPECT_EQ(app.m_selected->name, c.selected);
+        ASSERT_TRUE(app.m_view.selected);
+        EXPECT_EQ(app.m_view.selected->name, c.selected);
         // The table agrees with the geometry: a move lands on a tile wholly on that side.
         if (!before.empty() && before != c.selected) {
             const RectF& from = rect_of(before);
@@ -380,13 +380,13 @@ TEST_F(MapWalk, ArrowsGoToTheNeighbouringTileInTheirDirection) {
             default: break;
             }
         }
-        before = app.m_selected->name;
+        before = app.m_view.selected->name;
         fixture::paint(app, 1100, 720);
     }
     // The operation behind the keys, directly.
     app.select(nullptr);
     app.move_selection(Step::Last);
-    EXPECT_EQ(app.m_selected->name, "f");
+    EXPECT_EQ(app.m_view.selected->name, "f");
 }
 
 TEST_F(MapWalk, ReturnEntersTheSelectedFolderAndBackSpaceSelectsTheFolderLeft) {
@@ -395,28 +395,28 @@ TEST_F(MapWalk, ReturnEntersTheSelectedFolderAndBackSpaceSelectsTheFolderLeft) {
     fixture::install_root(app, folder("/m", {box, file("/m", "y.bin", 100)}));
     fixture::paint(app, 1100, 720);
     app.on_key(GDK_KEY_Home, GdkModifierType(0));
-    ASSERT_EQ(app.m_selected, box);
+    ASSERT_EQ(app.m_view.selected, box);
     app.on_key(GDK_KEY_Return, GdkModifierType(0));   // as a double click
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_FALSE(app.m_selected);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_FALSE(app.m_view.selected);
     // Straight after entering, before a frame: the walk lays the new folder out itself.
     app.on_key(GDK_KEY_Right, GdkModifierType(0));
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->name, "z.bin");
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->name, "z.bin");
     app.on_key(GDK_KEY_End, GdkModifierType(0));
-    ASSERT_EQ(app.m_selected, inner);
+    ASSERT_EQ(app.m_view.selected, inner);
     app.on_key(GDK_KEY_KP_Enter, GdkModifierType(0));
-    ASSERT_EQ(app.m_path.size(), 2u);
+    ASSERT_EQ(app.m_view.path.size(), 2u);
     app.on_key(GDK_KEY_BackSpace, GdkModifierType(0));
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_selected, inner);   // the walk goes on from the folder it came out of
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.selected, inner);   // the walk goes on from the folder it came out of
     app.on_key(GDK_KEY_Up, GDK_MOD1_MASK);
-    EXPECT_TRUE(app.m_path.empty());
-    EXPECT_EQ(app.m_selected, box);
+    EXPECT_TRUE(app.m_view.path.empty());
+    EXPECT_EQ(app.m_view.selected, box);
     // The shown folder selected (its crumb): Return does not enter it again.
     app.select(app.current());
     app.on_key(GDK_KEY_Return, GdkModifierType(0));
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
 }
 
 // /t
@@ -467,8 +467,8 @@ TEST_F(TreeWalk, ArrowsWalkTheRowsAndOpenAndCloseFolders) {
     for (const Case& c : walk) {
         SCOPED_TRACE(std::string(gdk_keyval_name(c.key)) + " to " + c.selected);
         key(c.key);
-        ASSERT_TRUE(app.m_selected);
-        EXPECT_EQ(app.m_selected->name, c.selected);
+        ASSERT_TRUE(app.m_view.selected);
+        EXPECT_EQ(app.m_view.selected->name, c.selected);
         std::vector<std::string> rows;
         for (const App::HitTarget* t : fixture::targets(app, App::Act::TreeRow)) rows.push_back(t->node->name);
         EXPECT_EQ(rows, c.rows);
@@ -511,15 +511,15 @@ TEST_F(TreeWalk, TheSelectedRowIsScrolledIntoView) {
                t->rect.y + t->rect.h <= app.m_r_content.y + app.m_r_content.h + 0.01;
     };
     key(GDK_KEY_End);
-    ASSERT_EQ(app.m_selected, many.back());
+    ASSERT_EQ(app.m_view.selected, many.back());
     EXPECT_TRUE(shown(many.back())) << "scroll " << app.m_scroll;
     EXPECT_DOUBLE_EQ(app.m_scroll, app.m_content_height - (app.m_r_content.h - 26));
     // Walking up past the top of the view scrolls just far enough: the row becomes the top one.
     const int whole_rows = (int)((app.m_r_content.h - 26) / 24);
     for (int i = 0; i < whole_rows; ++i) key(GDK_KEY_Up);
-    EXPECT_EQ(app.m_selected, many[(std::size_t)(299 - whole_rows)]);
+    EXPECT_EQ(app.m_view.selected, many[(std::size_t)(299 - whole_rows)]);
     EXPECT_DOUBLE_EQ(app.m_scroll, 24.0 * (299 - whole_rows));
-    EXPECT_TRUE(shown(app.m_selected));
+    EXPECT_TRUE(shown(app.m_view.selected));
     key(GDK_KEY_Home);
     EXPECT_EQ(app.m_scroll, 0);
     EXPECT_TRUE(shown(many.front()));

@@ -159,19 +159,19 @@ TEST_F(NestedMap, TheDeepestTileIsTheTargetAndAHeaderZoomsIn) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->node->name, "img2.jpg");
     app.on_motion(img->rect.mid_x(), img->rect.mid_y());
-    ASSERT_TRUE(app.m_hovered);
-    EXPECT_EQ(app.m_hovered->name, "img2.jpg");
-    EXPECT_EQ(app.share_text(*app.m_hovered).find("% of 2024") != std::string::npos, true);
+    ASSERT_TRUE(app.m_view.hovered);
+    EXPECT_EQ(app.m_view.hovered->name, "img2.jpg");
+    EXPECT_EQ(app.share_text(*app.m_view.hovered).find("% of 2024") != std::string::npos, true);
 
     const double hx = year->rect.x + year->rect.w / 2, hy = year->rect.y + nested_map::HEADER_H / 2;
     hit = app.target_at(hx, hy);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->node->name, "2024");
     double_click_at(app, hx, hy);
-    ASSERT_EQ(app.m_path.size(), 3u) << "media, photos, 2024";
-    EXPECT_EQ(app.m_path[0]->name, "media");
-    EXPECT_EQ(app.m_path[1]->name, "photos");
-    EXPECT_EQ(app.m_path[2]->name, "2024");
+    ASSERT_EQ(app.m_view.path.size(), 3u) << "media, photos, 2024";
+    EXPECT_EQ(app.m_view.path[0]->name, "media");
+    EXPECT_EQ(app.m_view.path[1]->name, "photos");
+    EXPECT_EQ(app.m_view.path[2]->name, "2024");
 }
 
 // Arrows walk the selected tile's siblings; Ctrl+Down goes into the selected folder's tiles and
@@ -183,21 +183,21 @@ TEST_F(NestedMap, KeyboardWalksALevelAndIntoAndOutOfAFolder) {
     ASSERT_TRUE(media && media->frame);
     app.select(media->node);
     app.on_key(GDK_KEY_Down, GDK_CONTROL_MASK);
-    ASSERT_TRUE(app.m_selected);
-    const int inner = app.tile_index(*app.m_selected);
+    ASSERT_TRUE(app.m_view.selected);
+    const int inner = app.tile_index(*app.m_view.selected);
     ASSERT_GE(inner, 0);
     EXPECT_EQ(app.m_tiles[(std::size_t)inner].parent, app.tile_index(*media->node));
-    const std::string first = app.m_selected->name;
+    const std::string first = app.m_view.selected->name;
     for (guint key : {GDK_KEY_Right, GDK_KEY_Left, GDK_KEY_Down, GDK_KEY_Up, GDK_KEY_End}) {
         app.on_key(key, NO_MODS);
-        const int at = app.tile_index(*app.m_selected);
+        const int at = app.tile_index(*app.m_view.selected);
         ASSERT_GE(at, 0);
         EXPECT_EQ(app.m_tiles[(std::size_t)at].parent, app.tile_index(*media->node)) << "stays among media's tiles";
     }
-    EXPECT_NE(app.m_selected->name, first) << "End went to the last of them";
+    EXPECT_NE(app.m_view.selected->name, first) << "End went to the last of them";
     app.on_key(GDK_KEY_Up, GDK_CONTROL_MASK);
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->name, "media");
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->name, "media");
 }
 
 // A screen reader finds a nested tile among the children of its folder's tile.

@@ -168,20 +168,20 @@ TEST_F(AppOverlay, AListedNodeOffersUnmarkAndTheMenuCommandsAct) {
     choose(502);
     EXPECT_EQ(app.m_overlay, Overlay::None);
     EXPECT_FALSE(app.m_menu_node);
-    ASSERT_EQ(app.m_basket.size(), 1u);
-    EXPECT_EQ(app.m_basket[0]->id, big->id);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
+    EXPECT_EQ(app.m_view.basket[0]->id, big->id);
 
     app.open_tile_menu(big, 100, 100);
     EXPECT_EQ(ids(app.m_menu), (std::vector<int>{500, 505, 501, 506, 504, 0, 503}));
     EXPECT_EQ(row(app, 503)->label, std::string(tr("Remove from delete list")));
     EXPECT_TRUE(row(app, 503)->enabled);
     choose(503);
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.basket.empty());
 
     app.open_tile_menu(big, 100, 100);
     choose(501);
-    ASSERT_EQ(app.m_path.size(), 1u);
-    EXPECT_EQ(app.m_path.back()->id, big->id);
+    ASSERT_EQ(app.m_view.path.size(), 1u);
+    EXPECT_EQ(app.m_view.path.back()->id, big->id);
 }
 
 TEST_F(AppOverlay, SmallFilesAndNoNodeOpenNoMenu) {
@@ -414,7 +414,7 @@ TEST_F(AppOverlay, HiddenCrumbsZoomOrRescanAnAncestor) {
     app.open_crumb_menu(more);
     app.handle_menu_command(zoom_row);
     EXPECT_FALSE(app.m_scanning);
-    EXPECT_EQ(app.m_path.size(), (std::size_t)(index + 1));
+    EXPECT_EQ(app.m_view.path.size(), (std::size_t)(index + 1));
 }
 
 // ---- Dialogs ----
@@ -492,7 +492,7 @@ TEST_F(AppOverlay, ReturnInSettingsOpenedOverAConfirmationPressesNothing) {
     app.on_key(GDK_KEY_Return, NO_MODS);
     EXPECT_EQ(app.m_overlay, Overlay::Settings);
     EXPECT_FALSE(app.m_deleting) << "the hidden confirmation's Move to Trash was not pressed";
-    EXPECT_EQ(app.m_basket.size(), 1u);
+    EXPECT_EQ(app.m_view.basket.size(), 1u);
     app.handle_menu_command(400);   // and the about box likewise
     app.on_key(GDK_KEY_KP_Enter, NO_MODS);
     EXPECT_EQ(app.m_overlay, Overlay::About);
@@ -504,7 +504,7 @@ TEST_F(AppOverlay, CancelInTheTrashConfirmationLeavesTheDeleteListAlone) {
     fixture::install_root(app, folder("/data/r", {notes, big, other}));
     app.toggle_basket(notes);
     app.toggle_basket(other);
-    ASSERT_EQ(app.m_basket.size(), 2u);
+    ASSERT_EQ(app.m_view.basket.size(), 2u);
     app.m_no_trash = {"/data/r/stale"};
     frame();
     const App::HitTarget* move = fixture::target(app, Act::BasketDelete);
@@ -522,9 +522,9 @@ TEST_F(AppOverlay, CancelInTheTrashConfirmationLeavesTheDeleteListAlone) {
 
     press_button(600);
     EXPECT_EQ(app.m_overlay, Overlay::None);
-    ASSERT_EQ(app.m_basket.size(), 2u);
-    EXPECT_EQ(app.m_basket[0]->id, notes->id);
-    EXPECT_EQ(app.m_basket[1]->id, other->id);
+    ASSERT_EQ(app.m_view.basket.size(), 2u);
+    EXPECT_EQ(app.m_view.basket[0]->id, notes->id);
+    EXPECT_EQ(app.m_view.basket[1]->id, other->id);
     EXPECT_TRUE(app.m_no_trash.empty());
     EXPECT_FALSE(app.m_deleting);
 }
@@ -549,7 +549,7 @@ TEST_F(AppOverlay, ReturnInTheTrashConfirmationMovesTheListToTheTrash) {
     ASSERT_FALSE(app.m_deleting);
     EXPECT_NE(access(doomed.c_str(), F_OK), 0) << "moved away";
     EXPECT_EQ(access(tree.path("keep.bin").c_str(), F_OK), 0);
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.basket.empty());
 }
 
 // ---- "In file manager" when nothing can show the place ----
@@ -612,7 +612,7 @@ TEST(RevealDialog, DISABLED_NothingAnswers) {
         {Act::StatusReveal, beach, "beach.jpg", photos},
     };
     for (const Case& c : cases) {
-        app.m_selected = c.selected;
+        app.m_view.selected = c.selected;
         fixture::paint(app, W, H);
         const App::HitTarget* link = fixture::target(app, c.act);
         ASSERT_NE(link, nullptr);
@@ -633,7 +633,7 @@ TEST(RevealDialog, DISABLED_NothingAnswers) {
     EXPECT_TRUE(desktop.calls().empty());
 
     // How it looks, in both palettes and in a right-to-left language.
-    app.m_selected.reset();
+    app.m_view.selected.reset();
     struct Look {
         const char* lang;
         bool dark;

@@ -63,9 +63,9 @@ TEST_F(AppRefresh, AFolderThreeLevelsDownReadAgainKeepsTheViewAndMatchesDu) {
     app.set_expanded(two, true);
     app.select(two);
     for (const char* rel : {"stays", "deep/one/two/listed.bin", "deep/one/two/goes.bin"}) app.toggle_basket(at(app, rel));
-    ASSERT_EQ(app.m_basket.size(), 3u);
+    ASSERT_EQ(app.m_view.basket.size(), 3u);
     std::vector<std::uint64_t> zoom;
-    for (const FileNodePtr& n : app.m_path) zoom.push_back(n->id);
+    for (const FileNodePtr& n : app.m_view.path) zoom.push_back(n->id);
     const std::uint64_t stays_id = at(app, "stays")->id, listed_id = at(app, "deep/one/two/listed.bin")->id;
     const std::uint64_t keep_id = at(app, "deep/one/two/keep.bin")->id;
     const FileNodePtr side = at(app, "deep/one/side.bin");
@@ -90,20 +90,20 @@ TEST_F(AppRefresh, AFolderThreeLevelsDownReadAgainKeepsTheViewAndMatchesDu) {
     EXPECT_EQ(at(app, "deep/one/side.bin"), side) << "outside the folder nothing is touched";
 
     std::vector<std::uint64_t> zoom_after;
-    for (const FileNodePtr& n : app.m_path) zoom_after.push_back(n->id);
+    for (const FileNodePtr& n : app.m_view.path) zoom_after.push_back(n->id);
     EXPECT_EQ(zoom_after, zoom);
     EXPECT_EQ(app.current(), at(app, "deep/one")) << "the zoom holds the new copies";
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected, at(app, "deep/one/two"));
-    EXPECT_EQ(app.m_selected->id, two->id);
-    EXPECT_TRUE(app.m_expanded.count(two->id)) << "the open row stays open";
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected, at(app, "deep/one/two"));
+    EXPECT_EQ(app.m_view.selected->id, two->id);
+    EXPECT_TRUE(app.m_view.expanded.count(two->id)) << "the open row stays open";
 
     // The delete list: the entry outside as it was, the one inside found again by its path (the
     // node now in the tree), the one that went gone from it.
-    ASSERT_EQ(app.m_basket.size(), 2u);
-    EXPECT_EQ(app.m_basket[0]->id, stays_id);
-    EXPECT_EQ(app.m_basket[1]->id, listed_id);
-    EXPECT_EQ(app.m_basket[1], at(app, "deep/one/two/listed.bin"));
+    ASSERT_EQ(app.m_view.basket.size(), 2u);
+    EXPECT_EQ(app.m_view.basket[0]->id, stays_id);
+    EXPECT_EQ(app.m_view.basket[1]->id, listed_id);
+    EXPECT_EQ(app.m_view.basket[1], at(app, "deep/one/two/listed.bin"));
     EXPECT_EQ(snapshot_count(), snapshots) << "a refresh writes no snapshot";
 }
 

@@ -467,7 +467,7 @@ TEST_F(Chrome, ToolbarGeometry) {
     EXPECT_FLOAT_EQ(rescan->rect.max_x(), 1100 - 48);
 
     // Inside a subfolder: Up appears; while scanning, Cancel replaces Rescan.
-    app.m_path.push_back(app.m_root->children[0]);
+    app.m_view.path.push_back(app.m_root->children[0]);
     app.m_scanning = true;
     fixture::paint(app, 1100, 720);
     EXPECT_NE(fixture::target(app, Act::Up), nullptr);
@@ -482,7 +482,7 @@ TEST_F(Chrome, FrameRectanglesStackFromTopAndBottom) {
     app.m_search_open = true;
     app.m_denied_folders = 2;
     app.m_last_freed = 1000;
-    app.m_basket.push_back(app.m_root->children[0]);
+    app.m_view.basket.push_back(app.m_root->children[0]);
     fixture::paint(app, 1000, 700);
     struct Row {
         const RectF& r;
@@ -520,7 +520,7 @@ TEST_F(Chrome, CrumbsOfTheFilesystemRoot) {
     EXPECT_TRUE(app.m_crumbs_hidden.empty());
     EXPECT_NE(fixture::target(app, Act::RevealCurrent), nullptr);
 
-    app.m_path.push_back(app.m_root->children[0]);
+    app.m_view.path.push_back(app.m_root->children[0]);
     fixture::paint(app, 1100, 720);
     std::vector<const App::HitTarget*> crumbs = fixture::targets(app, Act::Breadcrumb);
     ASSERT_EQ(crumbs.size(), 1u);
@@ -542,7 +542,7 @@ TEST_F(Chrome, CrumbsOfAHomeFolder) {
 
     FileNodePtr docs = app.m_root->children[1];
     ASSERT_TRUE(docs->is_directory);
-    app.m_path.push_back(docs);
+    app.m_view.path.push_back(docs);
     fixture::paint(app, 1100, 720);
     std::vector<const App::HitTarget*> crumbs = fixture::targets(app, Act::Breadcrumb);
     ASSERT_EQ(crumbs.size(), 1u);
@@ -582,9 +582,9 @@ TEST_F(Chrome, ShownFolderFiguresFollowItsCrumbAndSelectIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app.m_path = c.path;
+        app.m_view.path = c.path;
         app.m_view_mode = c.view;
-        app.m_selected = nullptr;
+        app.m_view.selected = nullptr;
         const FileNodePtr shown = app.current();
         const std::string totals = fmt::bytes(shown->size) + " \u00B7 " + fmt::files(shown->file_count);
         EXPECT_EQ(app.folder_totals_text(*shown), totals);
@@ -609,7 +609,7 @@ TEST_F(Chrome, ShownFolderFiguresFollowItsCrumbAndSelectIt) {
 
         const fixture::Rgba8 before = fixture::unpack(canvas->pixel((int)own->rect.x - 2, (int)own->rect.mid_y()));
         app.on_click(own->rect.mid_x(), own->rect.mid_y(), false);
-        ASSERT_EQ(app.m_selected, shown);
+        ASSERT_EQ(app.m_view.selected, shown);
         canvas = fixture::paint(app, 1100, 720);
         // Selected: the crumb is tinted and the status bar describes the folder.
         const fixture::Rgba8 after = fixture::unpack(canvas->pixel((int)own->rect.x - 2, (int)own->rect.mid_y()));
@@ -633,7 +633,7 @@ TEST_F(Chrome, DeepPathFoldsLeadingCrumbsInPathOrder) {
     for (std::size_t i = paths.size() - 1; i-- > 0;) chain.insert(chain.begin(), fixture::folder(paths[i], {chain.front()}));
     FileNodePtr root = fixture::folder(root_path, {chain.front()});
     fixture::install_root(app, root);
-    app.m_path = chain;
+    app.m_view.path = chain;
 
     fixture::paint(app, 1400, 720);
     EXPECT_TRUE(app.m_crumbs_hidden.empty());
@@ -721,12 +721,12 @@ TEST_F(Chrome, ShownFolderChangeRedoesTheLayoutAndNoFolderClearsIt) {
     EXPECT_EQ(app.m_tiles.size(), root->children.size());
 
     FileNodePtr docs = root->children[1];
-    app.m_path.push_back(docs);
+    app.m_view.path.push_back(docs);
     fixture::paint(app, 1100, 720);
     EXPECT_EQ(app.m_tiles_node_id, docs->id);
     EXPECT_EQ(app.m_tiles.size(), 2u);
 
-    app.m_path.clear();
+    app.m_view.path.clear();
     app.m_root.reset();
     fixture::paint(app, 1100, 720);
     EXPECT_TRUE(app.m_tiles.empty());
@@ -930,22 +930,22 @@ std::int64_t unknown_glyphs_with_the_name_in(LabelKind kind, const std::string& 
         "/data/other", {fixture::file("/data/other", "b.bin", 3'000'000), fixture::file("/data/other", "c.bin", 1'000'000)});
     fixture::install_root(app, fixture::folder("/data", {party, other}));
     app.m_view_mode = ViewMode::Map;
-    app.m_path = {other};   // the content shows other's children; the crumbs are /, data, other
+    app.m_view.path = {other};   // the content shows other's children; the crumbs are /, data, other
     switch (kind) {
     case LabelKind::None: break;
-    case LabelKind::Tile: app.m_path.clear(); break;
+    case LabelKind::Tile: app.m_view.path.clear(); break;
     case LabelKind::TreeRow:
-        app.m_path.clear();
+        app.m_view.path.clear();
         app.m_view_mode = ViewMode::Tree;
         break;
     case LabelKind::Tooltip:
-        app.m_hovered = party;
+        app.m_view.hovered = party;
         app.m_hover_x = 300;
         app.m_hover_y = 300;
         break;
-    case LabelKind::StatusBar: app.m_selected = party; break;
-    case LabelKind::Chip: app.m_basket = {party}; break;
-    case LabelKind::Crumb: app.m_path = {party}; break;
+    case LabelKind::StatusBar: app.m_view.selected = party; break;
+    case LabelKind::Chip: app.m_view.basket = {party}; break;
+    case LabelKind::Crumb: app.m_view.path = {party}; break;
     case LabelKind::Dialog:
         app.show_result_dialog(tr("Folder packed"), EMOJI_NAME + ".tar.gz", "4 MB", "/data", tr("Folder packed"), {});
         break;
@@ -1030,17 +1030,17 @@ TEST_F(Chrome, VeryLongTextsAreShortenedWithFewMeasurements) {
          }},
         {"delete-list chip", [&](App& a) {
              fixture::install_root(a, tree_with("/data"));
-             a.m_basket = {a.m_root->children[0], a.m_root->children[1]};
+             a.m_view.basket = {a.m_root->children[0], a.m_root->children[1]};
          }},
         {"tooltip", [&](App& a) {
              fixture::install_root(a, tree_with("/data"));
-             a.m_hovered = a.m_root->children[0];
+             a.m_view.hovered = a.m_root->children[0];
              a.m_hover_x = 300;
              a.m_hover_y = 300;
          }},
         {"status bar", [&](App& a) {
              fixture::install_root(a, tree_with("/data"));
-             a.m_selected = a.m_root->children[0];
+             a.m_view.selected = a.m_root->children[0];
          }},
         {"dialog", [&](App& a) {
              fixture::install_root(a, tree_with("/data"));
@@ -1096,9 +1096,9 @@ TEST_F(Chrome, NamesOfShortLinesAreSetAsOneLineWithBoundedWork) {
         App a;
         fixture::install_root(a, tree_with("/data/" + lines));   // a crumb too
         a.m_view_mode = mode;
-        a.m_selected = a.m_root->children[0];                  // the status bar names it
-        a.m_basket = {a.m_root->children[1]};                  // a chip of the delete list
-        a.m_hovered = a.m_root->children[2];                   // a tooltip
+        a.m_view.selected = a.m_root->children[0];                  // the status bar names it
+        a.m_view.basket = {a.m_root->children[1]};                  // a chip of the delete list
+        a.m_view.hovered = a.m_root->children[2];                   // a tooltip
         a.m_hover_x = 300;
         a.m_hover_y = 300;
         for (int frame = 0; frame < 2; ++frame) {
@@ -1154,8 +1154,8 @@ TEST_F(Chrome, AHundredThousandLevelsDeepFolderIsHoveredWithBoundedWork) {
     App a;
     fixture::install_root(a, node);
     // Entered one level at a time, as the keyboard or a click on each folder would.
-    for (FileNodePtr n = node->children[0]; n->is_directory; n = n->children[0]) a.m_path.push_back(n);
-    ASSERT_EQ(a.m_path.size(), (std::size_t)LEVELS);
+    for (FileNodePtr n = node->children[0]; n->is_directory; n = n->children[0]) a.m_view.path.push_back(n);
+    ASSERT_EQ(a.m_view.path.size(), (std::size_t)LEVELS);
     for (ViewMode mode : {ViewMode::Map, ViewMode::Tree}) {
         SCOPED_TRACE(mode == ViewMode::Map ? "Map" : "Tree");
         a.m_view_mode = mode;
@@ -1173,5 +1173,5 @@ TEST_F(Chrome, AHundredThousandLevelsDeepFolderIsHoveredWithBoundedWork) {
     ASSERT_FALSE(a.m_crumbs_hidden.empty());
     EXPECT_EQ(a.m_crumbs_hidden.back().act, App::Act::Breadcrumb);
     EXPECT_GT(a.m_crumbs_hidden.back().index, LEVELS - 40);
-    while (!a.m_path.empty()) a.m_path.pop_back();
+    while (!a.m_view.path.empty()) a.m_view.path.pop_back();
 }

@@ -69,7 +69,7 @@ TEST_F(BottomBars, ChipMarkStaysAtTheChipsEndWhateverTheNamesDirection) {
     for (const char* name : {"notes.txt", "ملفات المشروع", "תיקייה ישנה"}) {
         SCOPED_TRACE(name);
         const FileNodePtr item = fixture::file(base, name, 5 * MB);
-        app.m_basket = {item};
+        app.m_view.basket = {item};
         auto canvas = fixture::paint(app, 1000, 600);
         const App::HitTarget* chip = fixture::target(app, Act::BasketRemove);
         ASSERT_NE(chip, nullptr);
@@ -90,7 +90,7 @@ TEST_F(BottomBars, ChipMarkStaysAtTheChipsEndWhateverTheNamesDirection) {
 
 TEST_F(BottomBars, OneItemShowsItsChipAndBothButtonsAndDeletingDisablesOnlyMoveToTrash) {
     const FileNodePtr item = child(3);
-    app.m_basket = {item};
+    app.m_view.basket = {item};
     for (bool deleting : {false, true}) {
         SCOPED_TRACE(deleting ? "while deleting" : "idle");
         app.m_deleting = deleting;
@@ -127,7 +127,7 @@ TEST_F(BottomBars, OneItemShowsItsChipAndBothButtonsAndDeletingDisablesOnlyMoveT
 }
 
 TEST_F(BottomBars, ManyItemsInANarrowWindowShowChipsUntilTheLimitThenTheRemainingCount) {
-    for (int i = 0; i < 50; ++i) app.m_basket.push_back(child(i));
+    for (int i = 0; i < 50; ++i) app.m_view.basket.push_back(child(i));
     const double W = 720;
     auto canvas = fixture::paint(app, W, 480);
 
@@ -138,7 +138,7 @@ TEST_F(BottomBars, ManyItemsInANarrowWindowShowChipsUntilTheLimitThenTheRemainin
     ASSERT_NE(clear, nullptr);
     const double limit = clear->rect.x - 10;
     for (std::size_t i = 0; i < chips.size(); ++i) {
-        EXPECT_EQ(chips[i]->node->id, app.m_basket[i]->id) << "chips follow the list's order";
+        EXPECT_EQ(chips[i]->node->id, app.m_view.basket[i]->id) << "chips follow the list's order";
         EXPECT_LE(chips[i]->rect.x + chips[i]->rect.w, limit + 0.01);
         if (i > 0) {
             EXPECT_NEAR(chips[i]->rect.x, chips[i - 1]->rect.x + chips[i - 1]->rect.w + 6, 0.01);
@@ -150,11 +150,11 @@ TEST_F(BottomBars, ManyItemsInANarrowWindowShowChipsUntilTheLimitThenTheRemainin
     auto note_for = [](std::size_t n) { return I18n::instance().trf("%s more items", fmt::count((std::int64_t)(50 - n)).c_str()); };
     const std::string note = note_for(shown);
     const double next_x = chips.back()->rect.x + chips.back()->rect.w + 6;
-    const double next_w = app.measure_text(app.m_basket[shown]->name + "  ✕", Font::Caption) + 16;
+    const double next_w = app.measure_text(app.m_view.basket[shown]->name + "  ✕", Font::Caption) + 16;
     EXPECT_LE(next_x + app.measure_text(note, Font::Caption), limit);
     EXPECT_TRUE(next_x + next_w > limit || next_x + next_w + 6 + app.measure_text(note_for(shown + 1), Font::Caption) > limit);
-    for (std::size_t i = shown; i < app.m_basket.size(); ++i)
-        EXPECT_EQ(fixture::target_for(app, Act::BasketRemove, app.m_basket[i]), nullptr) << i;
+    for (std::size_t i = shown; i < app.m_view.basket.size(); ++i)
+        EXPECT_EQ(fixture::target_for(app, Act::BasketRemove, app.m_view.basket[i]), nullptr) << i;
 
     const RectF bar = app.m_r_basket;
     int right_ink = -1;
@@ -168,7 +168,7 @@ TEST_F(BottomBars, ManyItemsInANarrowWindowShowChipsUntilTheLimitThenTheRemainin
 
 TEST_F(BottomBars, LongNamesAreCutSoThatTheirChipStillFits) {
     const FileNodePtr item = fixture::file(base, std::string(300, 'n') + ".log", 5 * MB);
-    app.m_basket = {item};
+    app.m_view.basket = {item};
     fixture::paint(app, 720, 480);
     const App::HitTarget* chip = fixture::target_for(app, Act::BasketRemove, item);
     ASSERT_NE(chip, nullptr);
@@ -281,9 +281,9 @@ TEST_F(BottomBars, SelectionOffersMarkingOnlyWhereItIsAllowed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app.m_selected = c.node;
-        app.m_basket.clear();
-        if (c.listed) app.m_basket.push_back(c.node);
+        app.m_view.selected = c.node;
+        app.m_view.basket.clear();
+        if (c.listed) app.m_view.basket.push_back(c.node);
         auto canvas = fixture::paint(app, 1000, 600);
         const App::HitTarget* reveal = fixture::target(app, Act::StatusReveal);
         ASSERT_NE(reveal, nullptr);
@@ -311,7 +311,7 @@ TEST_F(BottomBars, SelectionOffersMarkingOnlyWhereItIsAllowed) {
             EXPECT_EQ(after, 0);
         }
     }
-    app.m_selected = nullptr;
+    app.m_view.selected = nullptr;
 }
 
 TEST_F(BottomBars, VolumeUsageBarIsMeasuredInPixelsAlongItsCentreLine) {
@@ -380,7 +380,7 @@ TEST_F(BottomBars, RightPartIsEmptyDuringAScan) {
 TEST_F(BottomBars, ScanSummaryGivesWayToALongSelectionInANarrowWindow) {
     const FileNodePtr report =
         fixture::file(base, "Quarterly financial report of the northern region final version (copy 2).mp4", 95 * MB);
-    app.m_selected = report;
+    app.m_view.selected = report;
     struct Case {
         double width;
         bool summary;
@@ -394,7 +394,7 @@ TEST_F(BottomBars, ScanSummaryGivesWayToALongSelectionInANarrowWindow) {
         const RectF rest{after, app.m_r_status.y + 1, (float)(c.width - after), app.m_r_status.h - 1};
         EXPECT_EQ(ink(*canvas, rest, app.m_palette.bar) > 0, c.summary);
     }
-    app.m_selected = nullptr;
+    app.m_view.selected = nullptr;
 }
 
 // The Type legend's figures on a real tree: each kind's bytes below the shown folder equal what

@@ -157,7 +157,7 @@ TEST_F(MapView, MarksAreDrawnOverThePictureWithoutRepaintingIt) {
     FileNodePtr root = fixture::flat_folder("/data", 30);
     fixture::install_root(app, root);
     // A listed item from the start, so that the delete-list bar does not change the layout.
-    app.m_basket.push_back(root->children.back());
+    app.m_view.basket.push_back(root->children.back());
     auto frame = fixture::paint(app, 1100, 720);
     cairo_surface_t* picture = app.m_treemap_cache;
     ASSERT_NE(picture, nullptr);
@@ -168,7 +168,7 @@ TEST_F(MapView, MarksAreDrawnOverThePictureWithoutRepaintingIt) {
     const std::uint32_t unmarked = frame->pixel(ex, ey);
 
     // Hover: a faint outline (black at 0.45 on the light palette).
-    app.m_hovered = first.node;
+    app.m_view.hovered = first.node;
     app.m_hover_x = first.rect.max_x() - 10;
     app.m_hover_y = first.rect.y + 10;
     frame = fixture::paint(app, 1100, 720);
@@ -179,25 +179,25 @@ TEST_F(MapView, MarksAreDrawnOverThePictureWithoutRepaintingIt) {
     EXPECT_FALSE(fixture::near_color(frame->pixel(ex, ey), app.m_palette.danger_fg, 10));
 
     // Marking the hovered tile for deletion turns the outline red at once.
-    app.m_basket.push_back(first.node);
+    app.m_view.basket.push_back(first.node);
     frame = fixture::paint(app, 1100, 720);
     EXPECT_EQ(app.m_treemap_cache, picture);
     EXPECT_TRUE(picture_kept(app, *frame));
     EXPECT_TRUE(fixture::near_color(frame->pixel(ex, ey), app.m_palette.danger_fg, 3));
 
     // Selection wins: accent for an unmarked tile, red for a marked one.
-    app.m_selected = second.node;
+    app.m_view.selected = second.node;
     frame = fixture::paint(app, 1100, 720);
     EXPECT_EQ(app.m_treemap_cache, picture);
     EXPECT_TRUE(fixture::near_color(frame->pixel((int)second.rect.x, (int)second.rect.mid_y()), app.m_palette.accent, 3));
-    app.m_basket.push_back(second.node);
+    app.m_view.basket.push_back(second.node);
     frame = fixture::paint(app, 1100, 720);
     EXPECT_TRUE(fixture::near_color(frame->pixel((int)second.rect.x, (int)second.rect.mid_y()), app.m_palette.danger_fg, 3));
 
     // Unmarking restores the plain picture under the mark.
-    app.m_basket.resize(1);
-    app.m_selected.reset();
-    app.m_hovered.reset();
+    app.m_view.basket.resize(1);
+    app.m_view.selected.reset();
+    app.m_view.hovered.reset();
     frame = fixture::paint(app, 1100, 720);
     EXPECT_EQ(app.m_treemap_cache, picture);
     EXPECT_FALSE(app.m_treemap_dirty);
@@ -570,7 +570,7 @@ TEST_F(MapView, SharesAreThoseOfTheTreeViewsBars) {
 
     // Tree view with the photos open: every row's share is of its own folder, as its bar.
     app.m_view_mode = ViewMode::Tree;
-    app.m_expanded.insert(photo_folder->id);
+    app.m_view.expanded.insert(photo_folder->id);
     auto frame = fixture::paint(app, 1100, 720);
     const std::vector<App::VisibleRow> rows = app.visible_rows();
     ASSERT_EQ(rows.size(), 3u + photos.size());
@@ -674,7 +674,7 @@ TEST_F(MapView, TooltipStaysInsideTheWindow) {
     EXPECT_FLOAT_EQ(held.y, 4);
 
     // Painted: the hovered tile's tooltip is drawn only without an overlay.
-    app.m_hovered = app.m_tiles[0].node;
+    app.m_view.hovered = app.m_tiles[0].node;
     app.m_hover_x = 1095;
     app.m_hover_y = 600;
     auto frame = fixture::paint(app, 1100, 720);
@@ -689,7 +689,7 @@ TEST_F(MapView, TooltipStaysInsideTheWindow) {
 TEST_F(MapView, EmptyFolderShowsTheMessageAndNoTiles) {
     FileNodePtr empty = fixture::folder("/data/empty", {});
     fixture::install_root(app, fixture::folder("/data", {empty, fixture::file("/data", "a", 100)}));
-    app.m_path.push_back(empty);
+    app.m_view.path.push_back(empty);
     auto frame = fixture::paint(app, 1100, 720);
     EXPECT_TRUE(app.m_tiles.empty());
     EXPECT_TRUE(fixture::targets(app, Act::Tile).empty());
@@ -719,7 +719,7 @@ TEST_F(MapView, DarkPaletteAndTypeColoursPaintTheSameTiles) {
     app.m_dark = true;
     app.m_color_mode = ColorMode::Category;
     app.discard_treemap_cache();
-    app.m_hovered = app.m_tiles[0].node;
+    app.m_view.hovered = app.m_tiles[0].node;
     app.m_hover_x = app.m_tiles[0].rect.mid_x();
     app.m_hover_y = app.m_tiles[0].rect.mid_y();
     auto frame = fixture::paint(app, 1100, 720);
@@ -770,7 +770,7 @@ TEST(MapViewSnap, DISABLED_Child) {
     app.m_denied_folders = 1;
     EXPECT_EQ(app.denied_banner_text(),
               "1 folder skipped (no access) \u2014 System folders are not visible in this sandbox.");
-    app.m_path.push_back(empty);
+    app.m_view.path.push_back(empty);
     auto frame = fixture::paint(app, 1100, 720);
     // Three lines: ink well above and well below the middle, where one line would not reach.
     EXPECT_GT(inked_rows(app, *frame, -40, -14), 0);
@@ -781,7 +781,7 @@ TEST_F(MapView, NothingFoundIsOneLineOutsideASnap) {
     if (running_in_snap()) GTEST_SKIP() << "the tests run inside a snap";
     FileNodePtr empty = fixture::folder("/data/empty", {});
     fixture::install_root(app, fixture::folder("/data", {empty}));
-    app.m_path.push_back(empty);
+    app.m_view.path.push_back(empty);
     auto frame = fixture::paint(app, 1100, 720);
     EXPECT_GT(inked_rows(app, *frame, -8, 8), 0);
     EXPECT_EQ(inked_rows(app, *frame, -40, -14), 0);
@@ -815,17 +815,17 @@ TEST_F(MapView, ScreenshotsInBothPalettesAndModes) {
         a.m_denied_folders = 1;
         fixture::paint(a, 1100, 720);
         if (a.m_search_open) a.m_search_hits = {root->children[0]->children[0], root->children[0]->children[1]};
-        a.m_basket.push_back(root->children[1]);
-        a.m_selected = a.m_tiles[2].node;
-        a.m_hovered = a.m_tiles[0].node;
+        a.m_view.basket.push_back(root->children[1]);
+        a.m_view.selected = a.m_tiles[2].node;
+        a.m_view.hovered = a.m_tiles[0].node;
         a.m_hover_x = a.m_tiles[0].rect.mid_x();
         a.m_hover_y = a.m_tiles[0].rect.mid_y();
         auto frame = fixture::paint(a, 1100, 720);
         EXPECT_TRUE(frame->write_png(dir + "/" + s.name + ".png")) << dir;
 
         // Inside a subfolder in the smallest window the application allows.
-        a.m_path = {root->children[1]};
-        a.m_hovered.reset();
+        a.m_view.path = {root->children[1]};
+        a.m_view.hovered.reset();
         frame = fixture::paint(a, 720, 480);
         EXPECT_TRUE(frame->write_png(dir + "/" + s.name + "-small.png")) << dir;
     }
@@ -898,7 +898,7 @@ TEST_F(MapView, TilesStayPutWhileTheDeleteListBarComesAndGoes) {
     const FileNodePtr low_node = low->node;
     const RectF low_rect = low->rect;
     app.toggle_basket(app.m_root->children[0]);
-    ASSERT_EQ(app.m_basket.size(), 1u);
+    ASSERT_EQ(app.m_view.basket.size(), 1u);
     fixture::paint(app, 1100, 720);
     ASSERT_GT(app.m_r_basket.h, 0);
     EXPECT_EQ(rects(), before);
@@ -913,7 +913,7 @@ TEST_F(MapView, TilesStayPutWhileTheDeleteListBarComesAndGoes) {
         ASSERT_NE(seen, nullptr);
         EXPECT_EQ(seen->act, App::Act::Tile);
     }
-    app.m_basket.clear();
+    app.m_view.basket.clear();
     fixture::paint(app, 1100, 720);
     EXPECT_EQ(rects(), before);
     EXPECT_FLOAT_EQ(app.m_r_content.h, content_before.h);

@@ -589,7 +589,7 @@ TEST_F(Overlays, Screenshots) {
         a.open_delete_confirmation();
         shot("confirm");
         a.close_overlay();
-        a.m_basket.clear();
+        a.m_view.basket.clear();
 
         a.m_compressing = true;
         a.m_compress_total = 900'000'000;

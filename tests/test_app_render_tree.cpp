@@ -118,7 +118,7 @@ void flatten(const App& app, const std::vector<FileNodePtr>& nodes, int depth,
              std::vector<std::pair<FileNodePtr, int>>& out) {
     for (const FileNodePtr& n : app.sorted(nodes)) {
         out.emplace_back(n, depth);
-        if (n->can_enter() && app.m_expanded.count(n->id)) flatten(app, n->children, depth + 1, out);
+        if (n->can_enter() && app.m_view.expanded.count(n->id)) flatten(app, n->children, depth + 1, out);
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(TreeView, RowsFollowTheSortOrderOneRowHighFromBelowTheHeading) {
 }
 
 TEST_F(TreeView, NestedRowsAreIndentedSixteenPixelsPerLevel) {
-    app.m_expanded = {home.projects->id, home.alpha->id, home.beta->id};
+    app.m_view.expanded = {home.projects->id, home.alpha->id, home.beta->id};
     paint();
     struct Case {
         FileNodePtr node;
@@ -292,10 +292,10 @@ TEST_F(TreeView, OnlyExpandableFoldersGetATriangle) {
         EXPECT_NE(row_of(c.node), nullptr) << c.node->name;
         EXPECT_EQ(fixture::target_for(app, Act::TreeDisclosure, c.node) != nullptr, c.triangle) << c.node->name;
     }
-    // A closed group (its files not read) shows none below it even in m_expanded; an opened one
+    // A closed group (its files not read) shows none below it even in m_view.expanded; an opened one
     // (its files its children) opens like a folder.
     fixture::install_root(app, home.root);
-    app.m_expanded = {home.small->id};
+    app.m_view.expanded = {home.small->id};
     paint();
     EXPECT_EQ(row_nodes(app).size(), home.root->children.size()) << "a closed group has no rows below it";
     FileNodePtr group = file("/g", "Small files", 30, [](FileNode& n) {
@@ -305,14 +305,14 @@ TEST_F(TreeView, OnlyExpandableFoldersGetATriangle) {
     });
     FileNodePtr root = folder("/g", {group, file("/g", "z", 5)});
     fixture::install_root(app, root);
-    app.m_expanded = {group->id};
+    app.m_view.expanded = {group->id};
     paint();
     EXPECT_NE(fixture::target_for(app, Act::TreeDisclosure, group), nullptr);
     EXPECT_EQ(row_nodes(app).size(), 4u) << "an opened group shows its files";
 
-    // Even in m_expanded, the denied folder does not show what lies below it.
+    // Even in m_view.expanded, the denied folder does not show what lies below it.
     fixture::install_root(app, home.root);
-    app.m_expanded = {home.denied->id};
+    app.m_view.expanded = {home.denied->id};
     paint();
     EXPECT_EQ(row_nodes(app).size(), home.root->children.size());
 }
@@ -483,10 +483,10 @@ TEST_F(TreeView, RowBackgroundsByPriority) {
     for (const Case& c : cases) {
         app.m_search_hits.clear();
         if (c.hit) app.m_search_hits = {home.thesis, n};
-        app.m_selected = c.selected ? n : nullptr;
-        app.m_basket.clear();
-        if (c.basket) app.m_basket.push_back(n);
-        app.m_hovered = c.hovered ? n : nullptr;
+        app.m_view.selected = c.selected ? n : nullptr;
+        app.m_view.basket.clear();
+        if (c.basket) app.m_view.basket.push_back(n);
+        app.m_view.hovered = c.hovered ? n : nullptr;
         paint();
         const App::HitTarget* row = row_of(n);
         ASSERT_NE(row, nullptr);
@@ -502,9 +502,9 @@ TEST_F(TreeView, RowBackgroundsByPriority) {
     }
     // A single hit throbs between 0.2 and 0.45.
     app.m_search_hits = {n};
-    app.m_selected = nullptr;
-    app.m_basket.clear();
-    app.m_hovered = nullptr;
+    app.m_view.selected = nullptr;
+    app.m_view.basket.clear();
+    app.m_view.hovered = nullptr;
     paint();
     const App::HitTarget* row = row_of(n);
     const fixture::Rgba8 p = fixture::unpack(canvas->pixel((int)xs() - 4, (int)row->rect.y + 12));
@@ -578,8 +578,8 @@ TEST_F(TreeView, TrianglesExpandAndCollapseRowsSelect) {
     EXPECT_LT(fullest(glyph.per_col) + box.x, (glyph.min_x + glyph.max_x) / 2.0);
 
     click(box.x + 7, box.y + 12);
-    EXPECT_EQ(app.m_expanded.count(home.music->id), 1u);
-    EXPECT_EQ(app.m_selected, nullptr) << "the triangle does not select";
+    EXPECT_EQ(app.m_view.expanded.count(home.music->id), 1u);
+    EXPECT_EQ(app.m_view.selected, nullptr) << "the triangle does not select";
     EXPECT_EQ(row_nodes(app).size(), top_rows + home.music->children.size());
     EXPECT_DOUBLE_EQ(app.m_content_height, ROW * (double)(top_rows + home.music->children.size()));
     for (const FileNodePtr& child : home.music->children) {
@@ -593,20 +593,20 @@ TEST_F(TreeView, TrianglesExpandAndCollapseRowsSelect) {
     EXPECT_LT(fullest(glyph.per_row) + box.y, (glyph.min_y + glyph.max_y) / 2.0);
 
     click(box.x + 7, box.y + 12);
-    EXPECT_EQ(app.m_expanded.count(home.music->id), 0u);
+    EXPECT_EQ(app.m_view.expanded.count(home.music->id), 0u);
     EXPECT_EQ(row_nodes(app).size(), top_rows);
 
     // Elsewhere on the row (its name, its figures, its bar) selects without expanding.
     for (double x : {(double)box.x + 40, xz() + 50, xs() + 10, right() - 4}) {
-        app.m_selected = nullptr;
+        app.m_view.selected = nullptr;
         click(x, box.y + 12);
-        ASSERT_NE(app.m_selected, nullptr) << x;
-        EXPECT_EQ(app.m_selected->id, home.music->id) << x;
-        EXPECT_TRUE(app.m_expanded.empty()) << x;
+        ASSERT_NE(app.m_view.selected, nullptr) << x;
+        EXPECT_EQ(app.m_view.selected->id, home.music->id) << x;
+        EXPECT_TRUE(app.m_view.expanded.empty()) << x;
     }
     // A file row selects too.
     click(xz() + 50, row_of(home.thesis)->rect.y + 3);
-    EXPECT_EQ(app.m_selected->id, home.thesis->id);
+    EXPECT_EQ(app.m_view.selected->id, home.thesis->id);
 }
 
 TEST_F(TreeView, RowsScrolledUnderTheHeadingDoNotTakeItsClicks) {
@@ -621,7 +621,7 @@ TEST_F(TreeView, RowsScrolledUnderTheHeadingDoNotTakeItsClicks) {
     const App::HitTarget* last = fixture::targets(app, Act::TreeRow).back();
     EXPECT_LE(last->rect.y + last->rect.h, content().y + content().h);
     click(xz() + 50, content().y + 20);   // on the Size heading, above the half-hidden row
-    EXPECT_EQ(app.m_selected, nullptr);
+    EXPECT_EQ(app.m_view.selected, nullptr);
     EXPECT_TRUE(app.m_sort.ascending) << "the click re-sorted by size";
 }
 
@@ -646,7 +646,7 @@ TEST_F(TreeView, ContentHeightCountsEveryLaidOutRow) {
         {{a->id, b->id, c->id}, 13},
     };
     for (const Case& k : cases) {
-        app.m_expanded = k.expanded;
+        app.m_view.expanded = k.expanded;
         for (double scroll : {0.0, 30.0}) {
             app.m_scroll = scroll;
             paint();
@@ -669,7 +669,7 @@ TEST_F(TreeView, LargeExpandedTreeShowsTheRightSliceAtEveryOffset) {
     }
     FileNodePtr root = folder("/big", folders);
     fixture::install_root(app, root);
-    for (const FileNodePtr& f : folders) app.m_expanded.insert(f->id);
+    for (const FileNodePtr& f : folders) app.m_view.expanded.insert(f->id);
     // Distinct sizes throughout, so the size order is strict and the expected table unique.
     for (const TreeSort sort : {TreeSort{SortField::Size, false}, TreeSort{SortField::Name, true}}) {
         app.m_sort = sort;

@@ -98,7 +98,7 @@ TEST_F(AppScan, ScanInstallsItsRootThroughTheMainLoop) {
     EXPECT_EQ(app.m_root->file_count, 3);
     EXPECT_GE(app.m_root->size, m_a.occupied("one.bin") + m_a.occupied("sub/two.bin") +
                                      m_a.occupied("sub/deeper/three.bin"));
-    EXPECT_TRUE(app.m_path.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
     EXPECT_EQ(app.m_poll_source, 0u);
     EXPECT_FALSE(app.m_scan_thread.joinable());
     EXPECT_GE(app.m_scan_duration, 0.0);
@@ -120,10 +120,10 @@ TEST_F(AppScan, StartingClearsTheViewAndTheDeleteListEvenForTheSameFolder) {
         if (c->name == "sub") sub = c;
     }
     ASSERT_TRUE(sub);
-    app.m_path.push_back(sub);
-    app.m_selected = sub;
-    app.m_hovered = sub;
-    app.m_basket.push_back(sub);
+    app.m_view.path.push_back(sub);
+    app.m_view.selected = sub;
+    app.m_view.hovered = sub;
+    app.m_view.basket.push_back(sub);
     app.m_last_freed = 123;
     app.m_denied_folders = 4;
     app.m_scroll = 42;
@@ -131,10 +131,10 @@ TEST_F(AppScan, StartingClearsTheViewAndTheDeleteListEvenForTheSameFolder) {
     app.start_scan(m_a.root());
     EXPECT_TRUE(app.m_scanning);
     EXPECT_FALSE(app.m_root);
-    EXPECT_TRUE(app.m_path.empty());
-    EXPECT_FALSE(app.m_selected);
-    EXPECT_FALSE(app.m_hovered);
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.path.empty());
+    EXPECT_FALSE(app.m_view.selected);
+    EXPECT_FALSE(app.m_view.hovered);
+    EXPECT_TRUE(app.m_view.basket.empty());
     EXPECT_EQ(app.m_last_freed, 0);
     EXPECT_EQ(app.m_denied_folders, 0);
     EXPECT_EQ(app.m_tiles_node_id, 0u);
@@ -341,7 +341,7 @@ TEST_F(AppScan, RescanShowsTheFolderThatWasShownWithItsSelection) {
         ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
         app.zoom_into(node_at(app, "sub"));
         app.select(node_at(app, "sub/deeper/three.bin"));
-        app.m_expanded.insert(node_at(app, "sub/deeper")->id);
+        app.m_view.expanded.insert(node_at(app, "sub/deeper")->id);
         const std::uint64_t old_sub = app.current()->id;
         m_a.file("sub/new.bin", 50 << 10);   // the rescan must see the disk as it is now
 
@@ -350,13 +350,13 @@ TEST_F(AppScan, RescanShowsTheFolderThatWasShownWithItsSelection) {
         ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
         ASSERT_TRUE(app.m_root);
         EXPECT_EQ(shown_path(app), m_a.path("sub"));
-        ASSERT_EQ(app.m_path.size(), 1u);
+        ASSERT_EQ(app.m_view.path.size(), 1u);
         EXPECT_NE(app.current()->id, old_sub);
         EXPECT_EQ(app.current(), node_at(app, "sub"));   // a node of the new tree
         EXPECT_TRUE(node_at(app, "sub/new.bin"));
-        ASSERT_TRUE(app.m_selected);
-        EXPECT_EQ(app.m_selected, node_at(app, "sub/deeper/three.bin"));
-        EXPECT_TRUE(app.m_expanded.count(node_at(app, "sub/deeper")->id));
+        ASSERT_TRUE(app.m_view.selected);
+        EXPECT_EQ(app.m_view.selected, node_at(app, "sub/deeper/three.bin"));
+        EXPECT_TRUE(app.m_view.expanded.count(node_at(app, "sub/deeper")->id));
         std::filesystem::remove(m_a.path("sub/new.bin"));
     }
 }
@@ -414,11 +414,11 @@ TEST_F(AppScan, RescanFallsBackToTheNearestSurvivingFolder) {
         ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
         ASSERT_TRUE(app.m_root);
         EXPECT_EQ(shown_path(app), *c.want_shown ? t.path(c.want_shown) : t.root());
-        for (const FileNodePtr& folder : app.m_path) EXPECT_TRUE(folder->can_enter());
+        for (const FileNodePtr& folder : app.m_view.path) EXPECT_TRUE(folder->can_enter());
         if (*c.want_selected) {
-            EXPECT_EQ(app.m_selected, node_at(app, c.want_selected));
+            EXPECT_EQ(app.m_view.selected, node_at(app, c.want_selected));
         } else {
-            EXPECT_FALSE(app.m_selected);
+            EXPECT_FALSE(app.m_view.selected);
         }
     }
 }
@@ -441,17 +441,17 @@ TEST_F(AppScan, RescanKeepsASelectedGroupWhileItIsThere) {
 
     app.rescan();
     ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_TRUE(app.m_selected->is_aggregate);
-    EXPECT_EQ(app.m_selected->name, group->name);
-    EXPECT_EQ(app.m_selected->path(), m_a.path("sub"));
-    EXPECT_NE(app.m_selected->id, group->id);
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_TRUE(app.m_view.selected->is_aggregate);
+    EXPECT_EQ(app.m_view.selected->name, group->name);
+    EXPECT_EQ(app.m_view.selected->path(), m_a.path("sub"));
+    EXPECT_NE(app.m_view.selected->id, group->id);
 
     std::filesystem::remove(m_a.path("sub/tiny-2"));   // one small file is no group
     app.rescan();
     ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
     EXPECT_EQ(shown_path(app), m_a.path("sub"));
-    EXPECT_FALSE(app.m_selected);
+    EXPECT_FALSE(app.m_view.selected);
 }
 
 // The place is that of the rescan only: another scan started meanwhile, or a cancelled rescan
@@ -465,7 +465,7 @@ TEST_F(AppScan, OnlyTheRescanReturnsToThePlace) {
         app.rescan();
         app.start_scan(m_a.root());   // a scan of its own, of the same folder
         ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
-        EXPECT_TRUE(app.m_path.empty());
+        EXPECT_TRUE(app.m_view.path.empty());
     }
     {
         App app;
@@ -476,7 +476,7 @@ TEST_F(AppScan, OnlyTheRescanReturnsToThePlace) {
         app.cancel_scan();
         app.rescan();   // nothing shown to return to any more
         ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
-        EXPECT_TRUE(app.m_path.empty());
+        EXPECT_TRUE(app.m_view.path.empty());
     }
     {
         App app;
@@ -538,14 +538,14 @@ FileNodePtr show_tree(App& app, const Watched& deep) {
     FileNodePtr big = folder("/data/big", {deeper, file("/data/big", "y.bin", 9000)});
     FileNodePtr other = folder("/data/other", {file("/data/other", "z.bin", 3000)});
     fixture::install_root(app, folder("/data", {big, other}));
-    app.m_path = {big};
-    app.m_selected = deeper;
-    app.m_hovered = deeper->children[1];
-    app.m_basket = {other};
+    app.m_view.path = {big};
+    app.m_view.selected = deeper;
+    app.m_view.hovered = deeper->children[1];
+    app.m_view.basket = {other};
     fixture::paint(app, 900, 600);
-    app.m_path.clear();
+    app.m_view.path.clear();
     fixture::paint(app, 900, 600);   // tiles and targets of the root's children
-    app.m_path = {big};
+    app.m_view.path = {big};
     return big;
 }
 

@@ -170,7 +170,7 @@ TEST_F(AppScanFile, ActionsOnTheFilesAreRefusedWithTheirReason) {
         a.act();
         EXPECT_EQ(m_app.m_overlay, App::Overlay::Dialog) << a.what;
         EXPECT_EQ(m_app.m_dialog_message, reason) << a.what;
-        EXPECT_TRUE(m_app.m_basket.empty()) << a.what;
+        EXPECT_TRUE(m_app.m_view.basket.empty()) << a.what;
         EXPECT_FALSE(m_app.m_compressing) << a.what;
         m_app.close_overlay();
     }

@@ -120,7 +120,7 @@ TEST_F(Search, HitsAtAnyDepthAreFound) {
     EXPECT_TRUE(m_app.m_search_complete);
     EXPECT_EQ(m_app.search_count_text(), "2 matches");
     // Hits are not recomputed by zooming, only by the next edit, which searches the shown folder.
-    m_app.m_path = {shallow};
+    m_app.m_view.path = {shallow};
     EXPECT_EQ(m_app.m_search_hits.size(), 2u);
     m_app.update_search();
     EXPECT_EQ(hit_names(m_app), std::vector<std::string>{"needle-5"});
@@ -157,21 +157,21 @@ TEST_F(Search, ReturnStepsThroughTheHits) {
     search(m_app, "hit");
     ASSERT_EQ(m_app.m_search_hits.size(), 3u);
     m_app.on_key(GDK_KEY_Return, GdkModifierType(0));
-    EXPECT_EQ(m_app.m_selected, m_app.m_search_hits[1]);
+    EXPECT_EQ(m_app.m_view.selected, m_app.m_search_hits[1]);
     m_app.search_jump_next();
-    EXPECT_EQ(m_app.m_selected, m_app.m_search_hits[2]);
+    EXPECT_EQ(m_app.m_view.selected, m_app.m_search_hits[2]);
     m_app.search_jump_next();
-    EXPECT_EQ(m_app.m_selected, m_app.m_search_hits[0]);
-    EXPECT_EQ(m_app.m_path.size(), 0u);   // hits in the shown folder: nothing to zoom to
+    EXPECT_EQ(m_app.m_view.selected, m_app.m_search_hits[0]);
+    EXPECT_EQ(m_app.m_view.path.size(), 0u);   // hits in the shown folder: nothing to zoom to
 
     // One hit: the first jump selects it.
     search(m_app, "hit-b");
     m_app.search_jump_next();
-    EXPECT_EQ(m_app.m_selected->name, "hit-b");
+    EXPECT_EQ(m_app.m_view.selected->name, "hit-b");
     // No hits: nothing changes.
     search(m_app, "zzz");
     m_app.search_jump_next();
-    EXPECT_EQ(m_app.m_selected->name, "hit-b");
+    EXPECT_EQ(m_app.m_view.selected->name, "hit-b");
 }
 
 TEST_F(Search, TypingEditsTheQueryCharacterByCharacter) {
@@ -244,32 +244,32 @@ TEST_F(Search, TreeViewExpandsTheWayToEveryHitUntilTheQueryIsCleared) {
     FileNodePtr root = folder("/e", {a, side, other});
     fixture::install_root(m_app, root);
     m_app.m_view_mode = ViewMode::Tree;
-    m_app.m_expanded = {other->id};   // the user's own
+    m_app.m_view.expanded = {other->id};   // the user's own
     search(m_app, "target");
     ASSERT_EQ(m_app.m_search_hits.size(), 3u);
     const std::set<std::uint64_t> all = {root->id, a->id, b->id, deep->id, side->id, other->id};
-    EXPECT_EQ(m_app.m_expanded, all);   // the hits' own ids are not added
+    EXPECT_EQ(m_app.m_view.expanded, all);   // the hits' own ids are not added
 
     // A narrower query closes what only the wider one opened.
     search(m_app, "target.");
-    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{root->id, a->id, b->id, deep->id, other->id}));
+    EXPECT_EQ(m_app.m_view.expanded, (std::set<std::uint64_t>{root->id, a->id, b->id, deep->id, other->id}));
     // The user collapses b and opens side while the query stands: both are the user's now.
     m_app.set_expanded(b, false);
     m_app.set_expanded(side, true);
     // Clearing the query closes the rest; the user's folders stay as the user left them.
     m_app.m_search_query.clear();
     m_app.update_search();
-    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{other->id, side->id}));
+    EXPECT_EQ(m_app.m_view.expanded, (std::set<std::uint64_t>{other->id, side->id}));
 
     // Typed in the Map view, the way is open as soon as the Tree view is shown; closing the
     // search closes it again.
     m_app.m_view_mode = ViewMode::Map;
-    m_app.m_expanded.clear();
+    m_app.m_view.expanded.clear();
     search(m_app, "target.txt");
     m_app.set_view_mode(ViewMode::Tree);
-    EXPECT_EQ(m_app.m_expanded, (std::set<std::uint64_t>{root->id, a->id, b->id, deep->id}));
+    EXPECT_EQ(m_app.m_view.expanded, (std::set<std::uint64_t>{root->id, a->id, b->id, deep->id}));
     m_app.close_search();
-    EXPECT_TRUE(m_app.m_expanded.empty());
+    EXPECT_TRUE(m_app.m_view.expanded.empty());
 }
 
 TEST_F(Search, NoTreeNoHits) {
@@ -305,8 +305,8 @@ TEST_F(Search, ANewScanSearchesTheNewTree) {
         EXPECT_EQ(tree_update::find(m_app.m_root, hit->path()), hit) << hit->path();
     for (int i = 0; i < 2; ++i) {
         m_app.search_jump_next();
-        ASSERT_TRUE(m_app.m_selected);
-        EXPECT_EQ(tree_update::find(m_app.m_root, m_app.m_selected->path()), m_app.m_selected);
+        ASSERT_TRUE(m_app.m_view.selected);
+        EXPECT_EQ(tree_update::find(m_app.m_root, m_app.m_view.selected->path()), m_app.m_view.selected);
     }
 }
 
@@ -361,7 +361,7 @@ TEST_F(Search, MapMarksTheTilesThatHoldHits) {
     EXPECT_GT(badge.b, badge.r + 80);
 
     // Zoomed into docs, the tile of 2023 is the one on the way.
-    m_app.m_path = {r.docs};
+    m_app.m_view.path = {r.docs};
     auto inside = fixture::paint(m_app, 1100, 720);
     EXPECT_GT(outline_ink(*inside, r.y2023), 20);
 }
@@ -387,13 +387,13 @@ TEST_F(Search, ReturnZoomsTheMapToEachHitsFolderAndSelectsIt) {
     for (const Step& st : steps) {
         SCOPED_TRACE(st.selected);
         m_app.on_key(GDK_KEY_Return, GdkModifierType(0));
-        ASSERT_TRUE(m_app.m_selected);
-        EXPECT_EQ(m_app.m_selected->name, st.selected);
-        ASSERT_EQ(m_app.m_path.size(), st.path.size());
-        for (std::size_t i = 0; i < st.path.size(); ++i) EXPECT_EQ(m_app.m_path[i]->id, st.path[i]->id);
+        ASSERT_TRUE(m_app.m_view.selected);
+        EXPECT_EQ(m_app.m_view.selected->name, st.selected);
+        ASSERT_EQ(m_app.m_view.path.size(), st.path.size());
+        for (std::size_t i = 0; i < st.path.size(); ++i) EXPECT_EQ(m_app.m_view.path[i]->id, st.path[i]->id);
         // The hit is a tile of the shown folder, outlined as the selection.
         fixture::paint(m_app, 1100, 720);
-        EXPECT_NE(fixture::target_for(m_app, App::Act::Tile, m_app.m_selected), nullptr);
+        EXPECT_NE(fixture::target_for(m_app, App::Act::Tile, m_app.m_view.selected), nullptr);
         EXPECT_EQ(m_app.m_search_hits.size(), 3u);
     }
     // A narrower query typed now still looks below /h, not only in docs.
@@ -421,19 +421,19 @@ TEST_F(Search, ReturnInTheTreeViewOpensAndScrollsToTheHit) {
     ASSERT_EQ(hit_names(m_app), (std::vector<std::string>{"target-a", "target-b"}));
     m_app.set_expanded(deep, false);   // the user closed part of the way
     m_app.on_key(GDK_KEY_Return, GdkModifierType(0));   // the second hit, inside the folder closed
-    ASSERT_TRUE(m_app.m_selected);
-    EXPECT_EQ(m_app.m_selected->name, "target-b");
-    EXPECT_TRUE(m_app.m_expanded.count(deep->id));
-    EXPECT_TRUE(m_app.m_path.empty());   // the Tree view stays at the shown folder
+    ASSERT_TRUE(m_app.m_view.selected);
+    EXPECT_EQ(m_app.m_view.selected->name, "target-b");
+    EXPECT_TRUE(m_app.m_view.expanded.count(deep->id));
+    EXPECT_TRUE(m_app.m_view.path.empty());   // the Tree view stays at the shown folder
     fixture::paint(m_app, 1100, 720);
-    const App::HitTarget* row = fixture::target_for(m_app, App::Act::TreeRow, m_app.m_selected);
+    const App::HitTarget* row = fixture::target_for(m_app, App::Act::TreeRow, m_app.m_view.selected);
     ASSERT_NE(row, nullptr) << "scroll " << m_app.m_scroll;
     EXPECT_GE(row->rect.y, m_app.m_r_content.y + 26 - 0.01);
     EXPECT_LE(row->rect.max_y(), m_app.m_r_content.max_y() + 0.01);
     m_app.on_key(GDK_KEY_Return, GdkModifierType(0));   // the first
-    EXPECT_EQ(m_app.m_selected->name, "target-a");
+    EXPECT_EQ(m_app.m_view.selected->name, "target-a");
     fixture::paint(m_app, 1100, 720);
-    EXPECT_NE(fixture::target_for(m_app, App::Act::TreeRow, m_app.m_selected), nullptr);
+    EXPECT_NE(fixture::target_for(m_app, App::Act::TreeRow, m_app.m_view.selected), nullptr);
 }
 
 // A file inside a "Small files" group of a 5,000-file folder that nobody opened is found: the
@@ -468,8 +468,8 @@ TEST(SearchInGroups, AHitInsideAnUnopenedGroupOfAFiveThousandFileFolderIsFound) 
     // Return steps to it: the map shows the opened group holding it, with the hit selected.
     app.m_view_mode = ViewMode::Map;
     app.on_key(GDK_KEY_Return, GdkModifierType(0));
-    ASSERT_TRUE(app.m_selected);
-    EXPECT_EQ(app.m_selected->name, "needle-invoice.eml");
+    ASSERT_TRUE(app.m_view.selected);
+    EXPECT_EQ(app.m_view.selected->name, "needle-invoice.eml");
     const FileNodePtr shown = app.current();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->is_aggregate) << "the group, entered as when opened by hand";

@@ -173,7 +173,7 @@ void check_undo_round_trip(const std::string& root, const std::string& trash_dir
     EXPECT_EQ(restored.text, "Restored " + fmt::bytes(moved) + " from Trash.");
     EXPECT_FALSE(restored.undo);
     EXPECT_EQ(restored.empty_trash, "") << "the trash holds nothing now";
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.basket.empty());
     // The very nodes that went are back, and every folder adds up as before and as on disk.
     for (const auto& p : items) EXPECT_EQ(tree_update::find(app.m_root, p), tree_update::find(root_before, p)) << p;
     EXPECT_EQ(app.m_root->id, root_before->id);
@@ -467,7 +467,7 @@ TEST_F(UndoHomeTrash, ATreeReachedThroughALinkedFolderCanBeCleaned) {
     EXPECT_EQ(testenv::read_file(decoy), std::string(300000, 'x'));
     EXPECT_TRUE(exists_l(tree.path("real/elsewhere/d.bin")));
     app.handle_dialog_command(602);
-    app.m_basket.clear();
+    app.m_view.basket.clear();
 
     // Another folder where the scanned one was: nothing is handed to the disk layer.
     ASSERT_EQ(std::rename(data.c_str(), tree.path("real/data-old").c_str()), 0);

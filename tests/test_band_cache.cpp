@@ -61,21 +61,21 @@ TEST_F(BandCacheTest, KeptBarsEqualPaintedBarsThroughChanges) {
     const std::vector<Step> steps = {
         {"a scan result", [](App& a) { fixture::install_root(a, root); }},
         {"nothing changed", [](App&) {}},
-        {"a selection", [](App& a) { a.m_selected = root->children[2]; }},
-        {"another selection", [](App& a) { a.m_selected = root->children[3]; }},
-        {"a marked item", [](App& a) { a.m_basket.push_back(root->children[4]); }},
-        {"a second one", [](App& a) { a.m_basket.push_back(root->children[5]); }},
+        {"a selection", [](App& a) { a.m_view.selected = root->children[2]; }},
+        {"another selection", [](App& a) { a.m_view.selected = root->children[3]; }},
+        {"a marked item", [](App& a) { a.m_view.basket.push_back(root->children[4]); }},
+        {"a second one", [](App& a) { a.m_view.basket.push_back(root->children[5]); }},
         {"colour by type", [](App& a) { a.m_color_mode = ColorMode::Category; }},
         {"reclaimable junk", [](App& a) { a.m_reclaimable = 3'000'000; }},
         {"volume figures", [](App& a) {
-             a.m_selected.reset();
+             a.m_view.selected.reset();
              a.m_volume_total = 100'000'000'000;
              a.m_volume_used = 95'000'000'000;
              a.m_volume_free = 5'000'000'000;
              a.m_volume_name = "Data";
          }},
-        {"a subfolder", [](App& a) { a.m_path = {root->children[0]}; }},
-        {"back up", [](App& a) { a.m_path.clear(); }},
+        {"a subfolder", [](App& a) { a.m_view.path = {root->children[0]}; }},
+        {"back up", [](App& a) { a.m_view.path.clear(); }},
         {"the search bar", [](App& a) {
              a.m_search_open = true;
              a.m_search_query = "rec";
@@ -96,7 +96,7 @@ TEST_F(BandCacheTest, KeptBarsEqualPaintedBarsThroughChanges) {
              a.m_current_path = "/home/ann/Projects/src";
          }},
         {"the scan done", [](App& a) { a.m_scanning = false; }},
-        {"the basket emptied", [](App& a) { a.m_basket.clear(); }},
+        {"the basket emptied", [](App& a) { a.m_view.basket.clear(); }},
     };
     I18n::instance().set_language("en");
     App app;
@@ -130,7 +130,7 @@ TEST_F(BandCacheTest, UnchangedBarsAreCopied) {
     EXPECT_GE(first, 4u);   // toolbar, path bar, legend, status bar
     fixture::paint(app, 1000, 700);
     EXPECT_EQ(app.m_bands_painted, first);
-    app.m_selected = app.m_root->children[2];   // the status bar shows it
+    app.m_view.selected = app.m_root->children[2];   // the status bar shows it
     fixture::paint(app, 1000, 700);
     EXPECT_EQ(app.m_bands_painted, first + 1);
 }

@@ -129,7 +129,7 @@ void walk_everything(const FileNodePtr& root, int levels, const std::string& scr
 
     // Both views at the top with every folder expanded, then zoomed to the bottom and hovered.
     for (FileNodePtr n = root; n && n->is_directory; n = n->children.empty() ? nullptr : n->children[0])
-        app.m_expanded.insert(n->id);
+        app.m_view.expanded.insert(n->id);
     app.m_view_mode = ViewMode::Tree;
     fixture::paint(app, 1000, 700);
     app.m_view_mode = ViewMode::Map;
@@ -142,7 +142,7 @@ void walk_everything(const FileNodePtr& root, int levels, const std::string& scr
         fixture::paint(app, 1000, 700);
     }
     app.add_reclaimable_to_basket();
-    EXPECT_EQ(app.m_basket.size(), markable ? 1u : 0u);
+    EXPECT_EQ(app.m_view.basket.size(), markable ? 1u : 0u);
 }
 
 // `levels` real folders named "d" below `top`, made and removed through descriptors (the paths

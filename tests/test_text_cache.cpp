@@ -63,8 +63,8 @@ protected:
         static FileNodePtr root = tree_with_long_names();
         fixture::install_root(app, root);
         app.m_view_mode = view;
-        app.m_selected = root->children[0];
-        app.m_basket = {root->children[2]};
+        app.m_view.selected = root->children[0];
+        app.m_view.basket = {root->children[2]};
     }
     Settings m_saved;
 };
@@ -212,8 +212,8 @@ TEST_F(TextCacheTest, StaysWithinItsBoundWhileThePointerCrossesThousandsOfTiles)
     app.m_view_mode = ViewMode::Map;
     std::size_t crossed = 0, most_layouts = 0, most_texts = 0;
     for (const FileNodePtr& folder : root->children) {
-        app.m_path = {folder};
-        app.m_hovered.reset();
+        app.m_view.path = {folder};
+        app.m_view.hovered.reset();
         fixture::paint(app, 1000, 700);
         const std::vector<TreemapTile> tiles = app.m_tiles;
         for (const TreemapTile& t : tiles) {
@@ -233,7 +233,7 @@ TEST_F(TextCacheTest, StaysWithinItsBoundWhileThePointerCrossesThousandsOfTiles)
     App fresh;
     fixture::install_root(fresh, root);
     fresh.m_view_mode = ViewMode::Map;
-    fresh.m_path = app.m_path;
+    fresh.m_view.path = app.m_view.path;
     fixture::paint(fresh, 1000, 700);
     fresh.on_motion(app.m_hover_x, app.m_hover_y);
     auto expected = fixture::paint(fresh, 1000, 700);

@@ -145,7 +145,7 @@ TEST_F(SearchField, KeysEditLikeAnEntry) {
     // Delete inside the text deletes forward; at its end with nothing selected it marks.
     app.on_key(GDK_KEY_Delete, NO_MODS);
     EXPECT_EQ(app.m_search_query, "Nld ");
-    EXPECT_TRUE(app.m_basket.empty());
+    EXPECT_TRUE(app.m_view.basket.empty());
 }
 
 // The pointer: a press places the caret, a drag selects, Shift+press extends, a double click

@@ -76,7 +76,7 @@ FileNodePtr flat_folder(const std::string& path, std::size_t count, std::int64_t
 
 void install_root(App& app, const FileNodePtr& root, std::int64_t scan_time) {
     app.m_root = root;
-    app.m_path.clear();
+    app.m_view.path.clear();
     app.m_scan_root = root ? root->path() : std::string();
     app.m_scan_start_time = scan_time;
     app.m_scanning = false;
