@@ -233,10 +233,11 @@ std::string App::basket_label(std::size_t i) const {
         }
         m_basket_places = su::telling_places(paths);
     }
-    const std::string& name = m_view.basket[i]->name;
+    // One line each: a name may hold line feeds.
+    const std::string name = su::one_line(m_view.basket[i]->name);
     const std::string& place = m_basket_places[i];
     if (place.empty()) return name;
-    return I18n::instance().trf("%s in %s", name.c_str(), place.c_str());
+    return I18n::instance().trf("%s in %s", name.c_str(), su::one_line(place).c_str());
 }
 
 void App::toggle_basket(const FileNodePtr& node) {
