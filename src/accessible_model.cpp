@@ -517,7 +517,7 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
             if (std::string more = m_app.dialog_more_text(m_app.m_dialog_items_shown); !more.empty())
                 label("dlabel:more", more, box, dialog);
         if (m_app.m_compressing)
-            label("dlabel:progress", compress_progress_text(m_app.m_compress_done.load(), m_app.m_compress_total), box,
+            label("dlabel:progress", compress_progress_text(m_app.m_compress_progress->done.load(), m_app.m_compress_total), box,
                   dialog);
         for (const App::DialogButton& b : m_app.m_dialog_buttons) {
             Element e;
