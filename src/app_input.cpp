@@ -280,7 +280,7 @@ void App::open_delete_confirmation() {
                  DialogButton{cmd(Command::DialogMoveToTrash), tr("Move to Trash"), true, false}});
     // What will go, by name: two items of one name say which folder each is in.
     for (std::size_t i = 0; i < m_view.basket.size() && i < DIALOG_ITEMS_MAX; ++i)
-        m_dialog_items.push_back(DialogItem{basket_label(i), fmt::bytes(m_view.basket[i]->size)});
+        m_dialog_items.push_back(DialogItem{basket_label(i), fmt::bytes(size_of(*m_view.basket[i]))});
     m_dialog_items_total = (std::int64_t)m_view.basket.size();
 }
 

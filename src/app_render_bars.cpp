@@ -104,7 +104,7 @@ void App::draw_chip_tooltip() {
     for (const HitTarget& t : m_targets) {
         if (t.act != Act::BasketRemove || !t.node || t.node->id != m_hovered_chip) continue;
         if (!t.rect.contains(m_hover_x, m_hover_y)) return;
-        draw_tooltip_lines({t.node->path(), fmt::size_and_files(t.node->size, t.node->file_count)}, m_hover_x, m_hover_y);
+        draw_tooltip_lines({t.node->path(), fmt::size_and_files(size_of(*t.node), t.node->file_count)}, m_hover_x, m_hover_y);
         return;
     }
 }
@@ -120,7 +120,7 @@ std::vector<App::LegendEntry> App::legend_entries() const {
                            [&](const LegendSums& m) { return m.folder.lock() == folder; });
     if (it == m_legend_memo.end()) {
         if (m_legend_memo.size() >= LEGEND_MEMO) m_legend_memo.erase(m_legend_memo.begin());
-        m_legend_memo.push_back(LegendSums{folder, tree_figures::category_totals(*folder)});
+        m_legend_memo.push_back(LegendSums{folder, tree_figures::category_totals(*folder, m_size_kind)});
         ++m_legend_counted;
     } else if (it + 1 != m_legend_memo.end()) {
         std::rotate(it, it + 1, m_legend_memo.end());   // the latest last
@@ -232,7 +232,7 @@ App::StatusTexts App::status_texts() const {
     if (m_view.selected) {
         const FileNode& n = *m_view.selected;
         out.name = shown_name(n);
-        out.figures = fmt::size_and_files(n.size, n.file_count);
+        out.figures = fmt::size_and_files(size_of(n), n.file_count) + sparse_mark(n);
         // A long folder name must not push the links off the bar.
         if (std::string share = share_text(n, SHARE_NAME_MAX); !share.empty()) out.figures += "  ·  " + share;
         // With a comparison: the folder's change and the subfolders it lost.
