@@ -434,7 +434,7 @@ std::string App::share_text(const FileNode& node, double name_max) const {
     const FileNode* parent = parent_in_view(node);
     if (!parent || parent->size <= 0) return {};
     return fmt::share_of(node.size, parent->size,
-                         name_max > 0 ? truncate_to_width(parent->name, Font::Caption, name_max) : parent->name);
+                         name_max > 0 ? truncate_to_width(shown_name(*parent), Font::Caption, name_max) : shown_name(*parent));
 }
 
 // A strip tile's area against its share of the laid-out area (the tiles and the band): the
