@@ -160,7 +160,7 @@ std::vector<App::DetailsRow> App::details_rows() const {
     };
 
     add("Name", details_cut(shown_name(n), DETAILS_TEXT_MAX), true);
-    add("Path", details_cut(n.path(), DETAILS_TEXT_MAX), true);
+    add("Path", details_cut(n.readable_path(), DETAILS_TEXT_MAX), true);
     if (!rows.empty() && rows.back().label == tr("Path")) rows.back().selectable = true;
 
     std::string kind;
@@ -356,7 +356,7 @@ text_edit::State App::details_path_state() const {
     const FileNodePtr node = details_node();
     text_edit::State s;
     if (!node) return s;
-    s.text = details_cut(node->path(), DETAILS_TEXT_MAX);
+    s.text = details_cut(node->readable_path(), DETAILS_TEXT_MAX);
     if (m_details_path_node == node->id && m_details_path_edit.text == s.text) {
         s.caret = m_details_path_edit.caret;
         s.anchor = m_details_path_edit.anchor;
