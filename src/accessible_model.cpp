@@ -43,7 +43,7 @@ bool frame_act(Act act) {
     switch (act) {
     case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
-    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::BannerUndo:
+    case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::DismissNotice: case Act::BannerUndo:
     case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath: case Act::TypesRow:
     case Act::TypesSort:
         return true;
@@ -209,7 +209,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
     t.key = "tree";
     t.role = Role::TreeTable;
     t.name = tr("Tree");
-    if (const FileNodePtr cur = m_app.current()) t.description = cur->name;
+    if (const FileNodePtr cur = m_app.current()) t.description = shown_name(*cur);
     t.rect = c;
     t.manages_descendants = true;   // its cells are asked for on demand, never all walked
     const int table = add(std::move(t), parent);
@@ -333,7 +333,7 @@ void Builder::content(const std::vector<const App::HitTarget*>& targets, int par
     list.key = "map";
     list.role = Role::List;
     list.name = tr("Map");
-    if (cur) list.description = cur->name;
+    if (cur) list.description = shown_name(*cur);
     list.rect = c;
     list.manages_descendants = true;
     const int l = add(std::move(list), parent);
@@ -657,9 +657,10 @@ Model Builder::run() {
             --frame_end;
         }
     }
-    enum Region { TOOLBAR, PATH, SEARCH, DENIED, CONTENT, DETAILS, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
-    const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search, &a.m_r_denied, &a.m_r_content,
-                                 &a.m_r_details, &a.m_r_freed,   &a.m_r_basket, &a.m_r_legend, &a.m_r_status};
+    enum Region { TOOLBAR, PATH, SEARCH, DENIED, NOTICE, CONTENT, DETAILS, FREED, BASKET, LEGEND, STATUS, OTHER, REGIONS };
+    const RectF* rects[OTHER] = {&a.m_r_toolbar, &a.m_r_pathbar, &a.m_r_search,  &a.m_r_denied,
+                                 &a.m_r_notice,  &a.m_r_content, &a.m_r_details, &a.m_r_freed,
+                                 &a.m_r_basket,  &a.m_r_legend,  &a.m_r_status};
     std::vector<const App::HitTarget*> by_region[REGIONS];
     for (std::size_t i = 0; i < frame_end; ++i) {
         const App::HitTarget& t = a.m_targets[i];
@@ -712,6 +713,11 @@ Model Builder::run() {
         const int g = group("group:denied", Role::InfoBar, text, a.m_r_denied);
         label("label:denied", text, a.m_r_denied, g);
         controls(DENIED, g);
+    }
+    if (a.m_r_notice.h > 0) {
+        const int g = group("group:notice", Role::InfoBar, a.m_notice, a.m_r_notice);
+        label("label:notice", a.m_notice, a.m_r_notice, g);
+        controls(NOTICE, g);
     }
     content(by_region[CONTENT], -1);
     if (a.m_r_details.h > 0 && a.m_types_open) {
@@ -840,7 +846,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
         return app.setting_label(t.act, t.index);
     case Act::Breadcrumb: {
         if (t.index >= 0 && (std::size_t)t.index < app.m_view.path.size() && app.m_view.path[(std::size_t)t.index])
-            return app.m_view.path[(std::size_t)t.index]->name;
+            return shown_name(*app.m_view.path[(std::size_t)t.index]);
         if (!app.m_root) return "";
         std::string p = app.m_root->path();
         while (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -856,7 +862,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     }
     case Act::CrumbMore: return tr("Show all");
     case Act::RevealCurrent: case Act::StatusReveal: return tr("In file manager");
-    case Act::DismissDenied: case Act::DismissFreed: return tr("Dismiss notice");
+    case Act::DismissDenied: case Act::DismissFreed: case Act::DismissNotice: return tr("Dismiss notice");
     case Act::BannerUndo: return tr("Undo");
     case Act::BannerEmptyTrash: return app.cleanup_banner().empty_trash;
     case Act::BasketClear: return tr("Clear");
@@ -893,7 +899,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::SearchClose: return tr("Close");
     case Act::SearchField: return tr("Search");
     case Act::SearchNext: return tr("Next");
-    case Act::CurrentFolder: return t.node ? t.node->name + ", " + app.folder_totals_text(*t.node) : "";
+    case Act::CurrentFolder: return t.node ? shown_name(*t.node) + ", " + app.folder_totals_text(*t.node) : "";
     case Act::LargestRow:
         return t.node ? app.largest_path_text(*t.node) + ", " + fmt::bytes(t.node->size) + ", " + fmt::date(t.node->modified)
                       : "";

@@ -321,6 +321,7 @@ void App::build_window() {
     g_signal_connect(m_window, "window-state-event", G_CALLBACK(on_window_state_cb), this);
     g_signal_connect(m_window, "delete-event", G_CALLBACK(on_delete_cb), this);
     g_signal_connect(m_window, "destroy", G_CALLBACK(on_window_destroyed), this);
+    enable_drops();
 
     gtk_widget_show_all(m_window);
     gtk_widget_grab_focus(m_canvas);
@@ -379,7 +380,7 @@ void App::request_repaint() {
 std::string App::window_title() const {
     const std::string product = tr("Kelvora");
     std::string shown;
-    if (const FileNodePtr folder = current()) shown = folder->name;
+    if (const FileNodePtr folder = current()) shown = shown_name(*folder);
     else if (m_scanning) shown = su::sanitize_utf8(su::basename_of(m_scan_root));   // the folder being scanned
     return shown.empty() ? product : shown + " \u2014 " + product;
 }

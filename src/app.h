@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -83,6 +84,7 @@ public:
         // own (App::setting_target): a choice (index: its place in settings::table() times 256
         // plus the word's place) and a switch (index: its place in the table).
         SettingsChoice, SettingsFlag,
+        DismissNotice,   // the close mark of the notice banner (m_notice)
     };
 
     struct HitTarget {
@@ -492,6 +494,27 @@ public:
     // layout with them.
     void after_tree_change(const TreeChange& change);
     void compress_folder(const FileNodePtr& node);
+
+    // ---- Drops from the file manager and the notice banner (app_drop.cpp) ----
+    // Makes the window a drop target for text/uri-list (build_window).
+    void enable_drops();
+    // A dropped text/uri-list: its first folder is scanned or its first saved scan opened as the
+    // folder button and File › Open scan do (a running scan is cancelled first); the notice banner
+    // says what was left out or why nothing was done. False when the drop was refused.
+    bool drop_uri_list(std::string_view uri_list);
+    // The banner below the path bar with one line of news (`warn`: in the warning colours) until
+    // it is dismissed or the next scan or opened scan starts.
+    void show_notice(std::string text, bool warn);
+    void set_drop_hover(bool hover);
+    void draw_notice_banner();
+    void draw_drop_hint();   // over everything while a drop would be taken
+    static gboolean on_drag_motion_cb(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint time,
+                                      gpointer self);
+    static void on_drag_leave_cb(GtkWidget* widget, GdkDragContext* context, guint time, gpointer self);
+    static gboolean on_drag_drop_cb(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint time,
+                                    gpointer self);
+    static void on_drag_data_received_cb(GtkWidget* widget, GdkDragContext* context, gint x, gint y,
+                                         GtkSelectionData* data, guint info, guint time, gpointer self);
 
     // ---- Undo, Empty Trash, the cleanup banner, the disk's paths (app_undo.cpp) ----
     // The path a file operation must be given for the tree's `path` (the scan root's prefix
@@ -1178,7 +1201,13 @@ public:
     // not scanned here (then paths go to the disk layer as they are).
     scan_root::Root m_root_on_disk;
 
+    // ---- Drops and the notice banner (app_drop.cpp) ----
+    std::string m_notice;                    // the notice banner's text; none when empty
+    bool m_notice_warn = false;              // a refusal, in the warning colours
+    bool m_drop_hover = false;               // a drop that would be taken is over the window
+
     // ---- Layout rectangles and hit targets (app_render.cpp, every frame) ----
+    RectF m_r_notice;                        // the notice banner (compute_layout); zero when none
     RectF m_r_toolbar, m_r_pathbar, m_r_denied, m_r_content, m_r_freed, m_r_basket, m_r_legend, m_r_status;
     std::vector<HitTarget> m_targets;        // emptied at the start of every frame
     std::vector<Crumb> m_crumbs_hidden;      // path-bar crumbs that did not fit this frame (those the menu offers)
@@ -1269,8 +1298,9 @@ inline RectF rect(double x, double y, double w, double h) { return RectF{(float)
 // folder met twice), as opposed to one it could not read: drawn as skipped, not as denied.
 inline bool is_skipped(const FileNode& n) { return n.is_timeout || n.skip_reason != SkipReason::None; }
 
-// The name as the views show it: a "Small files" group's in the language in use (the scan named
-// it in the language of its time), every other node's own (app_groups.cpp).
+// The name as the views show it: a "Small files" group's and an entered overflow tile's ("N more
+// items") in the language in use (they were named in the language of their time), every other
+// node's own (app_groups.cpp).
 std::string shown_name(const FileNode& node);
 
 // `text` cut at `max_bytes` (at a character's start) with "…" after it; whole when it fits.

@@ -48,6 +48,7 @@ std::vector<App::FocusEntry> App::focus_chain() const {
     };
     const Place places[] = {{&m_r_toolbar, Region::Toolbar}, {&m_r_pathbar, Region::PathBar},
                             {&m_r_search, Region::Search},   {&m_r_denied, Region::Banners},
+                            {&m_r_notice, Region::Banners},
                             {&m_r_opened, Region::Banners},  {&m_r_freed, Region::Banners},
                             {&m_r_basket, Region::DeleteList}, {&m_r_legend, Region::Legend},
                             {&m_r_status, Region::Status},   {&m_r_details, Region::Details},

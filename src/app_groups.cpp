@@ -11,6 +11,7 @@
 #include "app.h"
 #include "crash_handler.h"
 #include "debug_log.h"
+#include "format.h"
 #include "i18n.h"
 #include "i18n_data.h"
 #include "tree_update.h"
@@ -226,5 +227,11 @@ std::string shown_name(const FileNode& node) {
         names.insert(key);
         return names;
     }();
-    return group_names.count(node.name) ? std::string(tr("Small files")) : node.name;
+    if (group_names.count(node.name)) return tr("Small files");
+    // An entered overflow tile (a copy of the layout's tile holding the items it folds) is named
+    // by their count; a tile of the map is laid out again, in the new language, when it changes.
+    if (!node.children.empty())
+        return I18n::instance().trn("%s more item|%s more items", (std::int64_t)node.children.size(),
+                                    fmt::count((std::int64_t)node.children.size()).c_str());
+    return node.name;
 }

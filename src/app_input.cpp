@@ -359,6 +359,11 @@ void App::on_click(double x, double y, bool right) {
     case Act::RevealCurrent:
         if (FileNodePtr cur = current()) reveal(cur->path());
         break;
+    case Act::DismissNotice:
+        m_notice.clear();
+        a11y::notify(*this, a11y::Change::View);
+        request_repaint();
+        break;
     case Act::DismissDenied:
         m_denied_folders = 0;
         m_skipped_folders = 0;

@@ -562,6 +562,7 @@ void App::draw_all(cairo_t* cr) {
     m_overlay_targets_begin = m_targets.size();
     if (m_overlay != Overlay::None) draw_overlay();
     draw_focus_ring();   // the canvas's focused control, or the overlay's while one is open
+    draw_drop_hint();
     m_cr = nullptr;
 }
 
@@ -569,7 +570,7 @@ void App::draw_all(cairo_t* cr) {
 // whole rectangle first (all of those that compute_layout places): filling those rows too would
 // only be painted over.
 void App::clear_canvas() {
-    const RectF* opaque[] = {&m_r_toolbar, &m_r_pathbar, &m_r_search, &m_r_denied,
+    const RectF* opaque[] = {&m_r_toolbar, &m_r_pathbar, &m_r_search, &m_r_denied, &m_r_notice,
                              &m_r_freed,   &m_r_basket,  &m_r_legend, &m_r_status};
     std::vector<std::pair<double, double>> covered;   // rows [y0, y1) of full-width bars
     for (const RectF* r : opaque) {
@@ -609,6 +610,11 @@ void App::compute_layout() {
     m_r_denied = RectF{};
     if (m_denied_folders > 0 || m_skipped_folders > 0) {
         m_r_denied = rect(0, top, w, BANNER_H);
+        top += BANNER_H;
+    }
+    m_r_notice = RectF{};
+    if (!m_notice.empty()) {
+        m_r_notice = rect(0, top, w, BANNER_H);
         top += BANNER_H;
     }
 
@@ -985,6 +991,8 @@ void App::draw_banners() {
                    m_palette.warn_fg);
         close_mark(b, m_palette.warn_fg, Act::DismissDenied);
     }
+
+    draw_notice_banner();
 
     if (m_r_freed.h > 0) {
         const CleanupBanner banner = cleanup_banner();

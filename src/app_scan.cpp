@@ -49,6 +49,7 @@ void App::start_scan(const std::string& path_in) {
     m_scan_root = path;
     m_opening = false;
     m_opened_scan = false;   // a scan of this machine from here on
+    m_notice.clear();
 
     release_tree();
     m_last_freed = 0;

@@ -80,6 +80,7 @@ void App::open_scan_file(const std::string& path_in) {
     m_scanned_files = 0;
     m_current_path = path;
     m_scan_start_us = g_get_monotonic_time();
+    m_notice.clear();
 
     const std::uint32_t generation = ++m_scan_generation;
     const Settings& settings = SettingsStore::instance().get();

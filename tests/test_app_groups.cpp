@@ -320,6 +320,74 @@ TEST_F(AppGroups, GroupAndOverflowNamesFollowALanguageSwitch) {
     I18n::instance().set_language("en");
 }
 
+// The path bar of an entered overflow tile and of an entered group follows a language switch at
+// once: the crumb of the tile entered on the way ("N weitere Elemente" after "N more items"),
+// the shown group's own crumb, the window title and the screen reader's names, and back again.
+TEST_F(AppGroups, EnteredOverflowAndGroupCrumbsFollowALanguageSwitch) {
+    const Settings saved = SettingsStore::instance().get();
+    I18n::instance().set_language("en");
+    for (int i = 0; i < 300; ++i) t.file("many/d" + std::to_string(i) + "/f.bin", 262144 + 4096 * (300 - i));
+    rescan();
+    const std::vector<LanguageInfo> languages = I18n::instance().available();
+    std::size_t de = languages.size();
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        if (languages[i].code == "de") de = i;
+    ASSERT_LT(de, languages.size());
+    // The names the path bar gives the entered levels, as painted (the crumbs' hit targets carry
+    // what the painter wrote, and the screen reader reads them).
+    auto crumb_names = [&] {
+        paint();
+        std::vector<std::string> names;
+        for (const a11y::Element& e : a11y::describe(app).elements)
+            if (e.act == Act::Breadcrumb || e.act == Act::CurrentFolder) names.push_back(e.name);
+        return names;
+    };
+    auto any_starts = [](const std::vector<std::string>& names, const std::string& prefix) {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
+    };
+
+    app.m_view_mode = ViewMode::Map;
+    app.zoom_into(node("many"));
+    paint();
+    const auto overflow = std::find_if(app.m_tiles.begin(), app.m_tiles.end(),
+                                       [](const TreemapTile& tile) { return tile.node->is_aggregate; });
+    ASSERT_NE(overflow, app.m_tiles.end());
+    double_click(app, overflow->rect);
+    const FileNodePtr entered = app.current();
+    ASSERT_TRUE(entered && entered->is_aggregate && !entered->children.empty());
+    const std::string count = std::to_string(entered->children.size());
+    EXPECT_EQ(shown_name(*entered), count + " more items");
+    app.zoom_into(entered->children.front());   // the entered tile is now a crumb on the way
+    ASSERT_EQ(app.m_view.path.size(), 3u);
+    EXPECT_TRUE(any_starts(crumb_names(), count + " more items"));
+    app.apply_language_choice(cmd(Command::LanguageFirst, de));
+    std::vector<std::string> names = crumb_names();
+    EXPECT_TRUE(any_starts(names, count + " weitere Elemente")) << ::testing::PrintToString(names);
+    EXPECT_FALSE(any_starts(names, count + " more items"));
+    app.apply_language_choice(cmd(Command::LanguageAuto));
+    I18n::instance().set_language("en");
+    EXPECT_TRUE(any_starts(crumb_names(), count + " more items"));
+
+    // An entered group, scanned and opened in English, shown in German.
+    app.zoom_to(-1);
+    app.zoom_into(node("docs"));
+    paint();
+    const FileNodePtr group = group_of("docs");
+    ASSERT_TRUE(group);
+    double_click(app, fixture::target_for(app, Act::Tile, group)->rect);
+    ASSERT_TRUE(listed());
+    ASSERT_TRUE(app.current() && app.current()->is_aggregate);
+    EXPECT_TRUE(any_starts(crumb_names(), "Small files"));
+    app.apply_language_choice(cmd(Command::LanguageFirst, de));
+    names = crumb_names();
+    EXPECT_TRUE(any_starts(names, "Kleine Dateien")) << ::testing::PrintToString(names);
+    EXPECT_EQ(app.window_title().rfind("Kleine Dateien", 0), 0u) << app.window_title();
+
+    SettingsStore::instance().mutable_get() = saved;
+    SettingsStore::instance().save();
+    I18n::instance().set_language("en");
+}
+
 // A folder that lost its small files since the scan: opening its group takes the group out and
 // the sizes follow. A scan opened from a file keeps its groups closed and says why.
 TEST_F(AppGroups, EmptiedFolderAndOpenedScan) {

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app_fixture.h"
 #include "fake_desktop.h"
 #include "temp_tree.h"
 #include "test_env.h"
+#include "xdnd_source.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -62,6 +64,17 @@ int brightness_at(const std::string& png, int x, int y) {
     }
     cairo_surface_destroy(img);
     return out;
+}
+
+// Pixels that differ between two screenshots of the same size; -1 when they cannot be compared.
+long differing(const std::string& a_png, const std::string& b_png) {
+    fixture::Screenshot a(a_png), b(b_png);
+    if (!a.ok() || !b.ok() || a.width() != b.width() || a.height() != b.height()) return -1;
+    long n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
 }
 
 // One run of the binary with its own configuration folder and the diagnostic log switched on.
@@ -467,6 +480,65 @@ TEST_F(AppWindow, KeysWalkTheMapEnterAFolderAndCopyAPath) {
     press("BackSpace", "zoom depth 0", 1);
     press("End", "select " + tree.path("notes.txt") + "\n", 1);
     EXPECT_EQ(count_of(s.process.log(), select_folder), 3u) << s.process.log();
+    EXPECT_EQ(s.close(), 0) << s.process.log();
+}
+
+// Drops sent as a file manager sends them (XDND, text/uri-list) onto the real window: a folder
+// whose name is percent-encoded in its URI is scanned, with a second folder left out and said
+// so; a saved scan is opened; a web address is refused and the source told the drop failed.
+// While the drag hovers, the window shows what a drop will do.
+TEST_F(AppWindow, DroppedFolderIsScannedAndDroppedScanFileOpened) {
+    testenv::TempTree tree;
+    tree.file("Fotos 2024 \xC3\xA9t\xC3\xA9/a.jpg", 3 << 20);
+    tree.file("Fotos 2024 \xC3\xA9t\xC3\xA9/b.jpg", 1 << 20);
+    tree.file("other/c.bin", 1 << 20);
+    const std::string folder = tree.path("Fotos 2024 \xC3\xA9t\xC3\xA9");
+    const std::string scan = tree.path("archive.json");
+    std::ofstream(scan) << R"([1,2,{"progname":"ncdu","progver":"1.18","timestamp":1700000000},)"
+                        << R"([{"name":"/srv/archive"},{"name":"old.iso","asize":8192,"dsize":8192}]])";
+    auto uri = [](const std::string& path) {
+        gchar* u = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+        std::string out = u;
+        g_free(u);
+        return out;
+    };
+    ASSERT_NE(uri(folder).find("%20"), std::string::npos);
+    Session s({});
+    ASSERT_NE(s.window, 0u) << s.process.log();
+    s.process.wait_for_log("main loop starts");
+    testenv::run({"sleep", "0.3"});
+    const std::string before = shot_path("window_drop_before.png");
+    ASSERT_TRUE(testenv::screenshot(s.window, before));
+    const std::string hover = shot_path("window_drop_hover.png");
+    auto look = [&] {
+        testenv::run({"sleep", "0.4"});
+        testenv::screenshot(s.window, hover);
+    };
+    testenv::XdndOutcome outcome = testenv::xdnd_drop(s.window, 500, 360, uri(folder) + "\r\n" + uri(tree.path("other")) + "\r\n", look);
+    EXPECT_TRUE(outcome.aware);
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_TRUE(outcome.asked);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_TRUE(outcome.success);
+    EXPECT_GT(differing(before, hover), 20000) << "the drop hint over the window";
+    std::string log = s.process.wait_for_log("scan finished");
+    EXPECT_NE(log.find("drop scan " + folder + "\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("scan finished " + folder + "\n"), std::string::npos) << log;
+    testenv::run({"sleep", "0.4"});
+    testenv::screenshot(s.window, shot_path("window_drop_scanned.png"));
+
+    outcome = testenv::xdnd_drop(s.window, 500, 360, uri(scan) + "\r\n");
+    EXPECT_TRUE(outcome.finished && outcome.success);
+    log = s.process.wait_for_log("scan opened /srv/archive");
+    EXPECT_NE(log.find("scan opened /srv/archive"), std::string::npos) << log;
+
+    outcome = testenv::xdnd_drop(s.window, 500, 360, "https://example.org/scan.json\r\n");
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_FALSE(outcome.success) << "a refused drop is reported to the source as failed";
+    log = s.process.wait_for_log("drop refused");
+    EXPECT_NE(log.find("drop refused Only files and folders of this computer"), std::string::npos) << log;
+    testenv::run({"sleep", "0.4"});
+    testenv::screenshot(s.window, shot_path("window_drop_refused.png"));
     EXPECT_EQ(s.close(), 0) << s.process.log();
 }
 
