@@ -29,8 +29,9 @@ FileNodePtr find_at(const FileNodePtr& root, const std::string& path, const std:
 class Finder {
 public:
     explicit Finder(const TreeChange& change) : m_root(change.root) {
+        // An opened group whose files all went is rebuilt empty and left out of the tree: gone.
         for (const FileNodePtr& n : change.rebuilt)
-            if (n) m_rebuilt[n->id] = n;
+            if (n) m_rebuilt[n->id] = n->is_aggregate && n->children.empty() ? nullptr : n;
         for (const FileNodePtr& n : change.cut) {
             if (!n) continue;
             // A group carries its folder's path: the group alone was cut, not what the folder holds.

@@ -302,4 +302,33 @@ TEST_F(CarryRule, TheOverflowTileIsMadeAgainFromWhatItFoldedAndAGroupIsFoundByIt
     EXPECT_EQ(seen(anew, again).zoom, std::vector<std::string>{"wide"});
 }
 
+// An opened group whose files all went leaves the tree with them, and the view with it.
+TEST_F(CarryRule, AnOpenedGroupWhoseFilesAllWentIsLeft) {
+    const FileNodePtr wide = at("wide");
+    const FileNodePtr closed = group_in(wide);
+    ASSERT_TRUE(closed);
+    auto opened = std::make_shared<FileNode>(*closed);
+    for (const char* name : {"n1.txt", "n2.txt"}) {
+        auto f = std::make_shared<FileNode>();
+        f->name = name;
+        f->place = make_place(wide->place, name);
+        f->size = 4096;
+        f->file_count = 1;
+        f->seal();
+        opened->children.push_back(f);
+    }
+    opened->seal();
+    tree_update::Result open = tree_update::replaced(root, wide->path(), closed->id, opened);
+    ASSERT_TRUE(open.root);
+    ViewState view;
+    view.path = {tree_update::find(open.root, wide->path()), opened};
+    view.selected = opened->children[0];
+    view.basket = {opened->children[1]};
+    ASSERT_EQ(seen(view, open.root).zoom, (std::vector<std::string>{"wide", "wide/*" + closed->name}));
+
+    tree_update::Result update = tree_update::without(open.root, {t.path("wide/n1.txt"), t.path("wide/n2.txt")});
+    view.carry(TreeChange{.root = update.root, .rebuilt = update.rebuilt, .cut = update.cut});
+    EXPECT_EQ(seen(view, update.root), (Seen{{"wide"}, "", {}, {}, false}));
+}
+
 }  // namespace
