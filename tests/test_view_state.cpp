@@ -19,6 +19,16 @@
 #include "tree_update.h"
 #include "view_state.h"
 
+#if defined(__SANITIZE_THREAD__)
+// Why: GLib's mutexes are futexes that ThreadSanitizer does not see, so the main context's own
+// bookkeeping (a job thread attaching its idle source while the test spins the loop) looks like a
+// race inside libglib; fontconfig runs on a GLib thread that Pango starts with the first text
+// shaped. Accesses made by those libraries are left unchecked; the App's members are still checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libglib-2.0.so.0\ncalled_from_lib:libfontconfig.so.1\n";
+}
+#endif
+
 namespace {
 
 using testenv::iterate_until;
