@@ -14,6 +14,7 @@
 #include "commands.h"
 #include "format.h"
 #include "i18n.h"
+#include "strutil.h"
 #include "tile_color.h"
 
 namespace a11y {
@@ -589,7 +590,7 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         d.role = Role::Dialog;
         d.key = "sizes";
         d.name = tr("Size distribution");
-        if (const FileNodePtr cur = m_app.current()) d.description = cur->path();
+        if (const FileNodePtr cur = m_app.current()) d.description = cur->readable_path();
         d.rect = box;
         d.modal = true;
         const int dialog = add(std::move(d), -1);
@@ -604,7 +605,7 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         d.role = Role::Dialog;
         d.key = "largest";
         d.name = tr("Largest files");
-        if (const FileNodePtr cur = m_app.current()) d.description = cur->path();
+        if (const FileNodePtr cur = m_app.current()) d.description = cur->readable_path();
         d.rect = box;
         d.modal = true;
         const int dialog = add(std::move(d), -1);
@@ -851,14 +852,14 @@ std::string target_name(const App& app, const App::HitTarget& t) {
         std::string p = app.m_root->path();
         while (p.size() > 1 && p.back() == '/') p.pop_back();
         const std::size_t slash = p.rfind('/');
-        return p == "/" || slash == std::string::npos ? p : p.substr(slash + 1);
+        return su::sanitize_utf8(p == "/" || slash == std::string::npos ? p : p.substr(slash + 1));
     }
     case Act::ScanAncestor: {
         // The index is the length of the ancestor's path within the scan root's.
         if (!app.m_root || t.index <= 1) return "/";
         const std::string p = app.m_root->path().substr(0, (std::size_t)t.index);
         const std::size_t slash = p.rfind('/');
-        return slash == std::string::npos ? p : p.substr(slash + 1);
+        return su::sanitize_utf8(slash == std::string::npos ? p : p.substr(slash + 1));
     }
     case Act::CrumbMore: return tr("Show all");
     case Act::RevealCurrent: case Act::StatusReveal: return tr("In file manager");

@@ -66,8 +66,8 @@ void merge_into_list(std::vector<FileNodePtr>& list, const std::vector<FileNodeP
     }
 }
 
-// Nodes that no file operation may touch: their shown path was repaired from invalid UTF-8 and
-// does not name them on disk, or the guard protects it.
+// Nodes that no file operation may touch: their path was repaired in a saved scan that lost the
+// name's bytes and does not name them on disk, or the guard protects it.
 bool refused_for_cleanup(const FileNode& n) { return n.path_repaired || deletion_guard::is_protected(n.path()); }
 
 }  // namespace

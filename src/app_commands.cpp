@@ -167,8 +167,8 @@ const MenuTable MENU_BAR[] = {
 bool enterable_folder(const FileNode& n) { return n.is_directory && !n.is_denied; }
 
 // Why a tile menu row that writes to the disk or names the entry is refused: a scan opened from a
-// file (its files may not be on this computer), or a shown path repaired from invalid UTF-8 (it
-// does not name the entry on disk).
+// file (its files may not be on this computer), or a path repaired in a saved scan that lost the
+// name's bytes (it does not name the entry on disk).
 std::string elsewhere(const App& a) { return a.m_opened_scan ? a.opened_scan_reason() : std::string(); }
 std::string repaired(const FileNode& n) { return n.path_repaired ? tr("Name is not valid UTF-8") : ""; }
 

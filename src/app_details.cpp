@@ -159,7 +159,7 @@ std::vector<App::DetailsRow> App::details_rows() const {
     };
 
     add("Name", details_cut(shown_name(n), DETAILS_TEXT_MAX), true);
-    add("Path", details_cut(n.path(), DETAILS_TEXT_MAX), true);
+    add("Path", details_cut(n.readable_path(), DETAILS_TEXT_MAX), true);
 
     std::string kind;
     if (n.is_aggregate) kind = tr(shown_name(n) == tr("Small files") || is_closed_group(n) ? "Small files" : "Folder");

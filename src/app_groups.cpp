@@ -34,7 +34,7 @@ bool holds(const FileNode& node, std::uint64_t id) {
 
 const char* App::group_refusal(const FileNode& group) const {
     if (m_opened_scan) return NOT_KEPT;
-    // Its folder's name as shown does not name the folder on disk.
+    // Its folder's name was repaired in a saved scan that lost its bytes: it names no folder on disk.
     if (group.place && m_root) {
         const FileNodePtr folder = tree_update::find(m_root, group.path());
         if (folder && folder->path_repaired) return "Name is not valid UTF-8";

@@ -64,7 +64,7 @@ std::string App::largest_path_text(const FileNode& file) const {
     const FileNodePtr folder = current();
     std::string top = folder ? folder->path() : std::string();
     if (!top.empty() && top.back() != '/') top += '/';
-    return top.size() < path.size() && path.compare(0, top.size(), top) == 0 ? path.substr(top.size()) : path;
+    return su::sanitize_utf8(top.size() < path.size() && path.compare(0, top.size(), top) == 0 ? path.substr(top.size()) : path);
 }
 
 void App::show_largest_entry(int index) {
@@ -157,7 +157,7 @@ void App::draw_largest_files() {
         title += " · " + (m_largest_filter.extension.empty() ? std::string(tr("(no extension)")) : "." + m_largest_filter.extension);
     draw_label(truncate_to_width(title, Font::Title, title_w), Font::Title, rect(x0, y, title_w, title_h), m_palette.text);
     y += title_h + 6;
-    const std::string where = folder ? folder->path() : std::string();
+    const std::string where = folder ? folder->readable_path() : std::string();
     draw_label(truncate_path_middle(where, Font::Caption, title_w), Font::Caption, rect(x0, y, title_w, cap_h),
                m_palette.secondary);
     y += cap_h + 4;

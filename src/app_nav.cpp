@@ -107,7 +107,7 @@ const FileNode* App::parent_in_view(const FileNode& node) const {
         const std::string part = path.substr(from, end - from);
         const FileNode* next = nullptr;
         for (const FileNodePtr& child : at->children)
-            if (child && !child->is_aggregate && child->name == part) {
+            if (child && !child->is_aggregate && child->disk_name() == part) {
                 next = child.get();
                 break;
             }

@@ -45,7 +45,7 @@ const char* App::mark_refusal(const FileNode& node) const {
     if (m_opened_scan) return OPENED_SCAN_REFUSAL;
     if (m_root && node.id == m_root->id) return "The scanned folder itself";
     if (node.is_aggregate) return "A group, not a single item";
-    // A name repaired from invalid UTF-8 does not name the entry on disk.
+    // A name repaired in a saved scan that lost its bytes does not name the entry on disk.
     if (node.path_repaired) return "Name is not valid UTF-8";
     if (node.is_readonly) return "Read-only location";
     return deletion_guard::reason_key(node.path());
@@ -93,10 +93,12 @@ void App::open_selection_menu() {
 }
 
 // What a file manager hands out for a copied item as text: the full path as shown (the host's
-// path inside a sandbox), without a URI scheme, quoting or line feed.
+// path inside a sandbox), without a URI scheme, quoting or line feed. A path that is not valid
+// UTF-8 cannot be text as it is: it is handed out as the desktop's location entries take it back
+// (shell_ops::path_as_text).
 bool App::copy_path(const FileNodePtr& node) {
     if (!node || node->path_repaired) return false;
-    return copy_text(node->path());
+    return copy_text(shell_ops::path_as_text(node->path()));
 }
 
 void App::open_crumb_menu(const RectF& rect) {

@@ -172,11 +172,18 @@ text_fit::Ruler text_ruler(const App& app, App::Font font) {
     return r;
 }
 
+// A text as Pango may be given it: one line (su::one_line), and valid UTF-8 whatever it came from
+// (a path or a message naming a file whose name is not). Empty when `given` is so already.
+std::string label_form(const std::string& given) {
+    if (su::is_one_line(given) && su::is_valid_utf8(given)) return {};
+    return su::one_line(su::sanitize_utf8(given));
+}
+
 // Shortened texts are kept by the width in whole pixels: a text fits when its pixel width is at
 // most max_width, which only its integer part decides.
 std::string shorten(const App& app, int kind, const std::string& given, App::Font font, double max_width) {
     if (max_width <= 0) return {};
-    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string converted = label_form(given);
     const std::string& text = converted.empty() ? given : converted;
     const bool keyed = text.size() <= TextCache::MAX_KEY_BYTES && max_width < MAX_KEYED_WIDTH;
     const int width = keyed ? (int)std::floor(max_width) : 0;
@@ -228,7 +235,7 @@ void App::clear_text_cache() { m_text_cache.clear(); }
 // Labels are set as one line (su::one_line): whatever a name holds, it starts no new line or
 // paragraph, so the work per label follows the width it is given.
 double App::measure_text(const std::string& given, Font font) const {
-    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string converted = label_form(given);
     const std::string& text = converted.empty() ? given : converted;
     if (const TextCache::Shaped* s = shaped_text(text, font)) return s->width;
     if (text.size() > MEASURE_WINDOW_BYTES) {
@@ -402,7 +409,7 @@ double App::draw_label(const std::string& text, Font font, const RectF& r, const
 
 double App::draw_label_rgb(const std::string& given, Font font, const RectF& r, const Rgb& rgb, double alpha) {
     if (given.empty() || !m_cr) return 0;
-    const std::string converted = su::is_one_line(given) ? std::string() : su::one_line(given);
+    const std::string converted = label_form(given);
     const std::string& text = converted.empty() ? given : converted;
     const TextCache::Shaped* s = shaped_text(text, font);
     PangoLayout* layout = s ? s->layout : layout_for(text, font);
@@ -790,10 +797,10 @@ void App::draw_path_bar() {
         std::size_t prev = 0;
         for (std::size_t pos = p.find('/', 1); pos != std::string::npos; pos = p.find('/', pos + 1)) {
             std::string part = p.substr(prev + 1, pos - prev - 1);
-            if (!part.empty()) top.push_back(Crumb{part, Act::ScanAncestor, (int)pos});
+            if (!part.empty()) top.push_back(Crumb{su::sanitize_utf8(part), Act::ScanAncestor, (int)pos});
             prev = pos;
         }
-        top.push_back(Crumb{p.substr(prev + 1), Act::Breadcrumb, -1});
+        top.push_back(Crumb{su::sanitize_utf8(p.substr(prev + 1)), Act::Breadcrumb, -1});
     }
     const std::size_t count = top.size() + m_view.path.size();
     auto crumb_at = [&](std::size_t i) {

@@ -284,7 +284,7 @@ void App::draw_types_panel() {
     const FileNodePtr folder = current();
     const double cap_h = font_height(Font::Caption) + 2;
     if (folder) {
-        draw_label(truncate_path_middle(folder->path(), Font::Caption, inner), Font::Caption, rect(x0, y, inner, cap_h),
+        draw_label(truncate_path_middle(folder->readable_path(), Font::Caption, inner), Font::Caption, rect(x0, y, inner, cap_h),
                    m_palette.secondary);
         y += cap_h + 6;
     }
@@ -403,7 +403,7 @@ void App::draw_size_distribution() {
     y += title_h + 4;
     const FileNodePtr folder = current();
     if (folder)
-        draw_label(truncate_path_middle(folder->path(), Font::Caption, inner), Font::Caption, rect(x0, y, inner, cap_h),
+        draw_label(truncate_path_middle(folder->readable_path(), Font::Caption, inner), Font::Caption, rect(x0, y, inner, cap_h),
                    m_palette.secondary);
     y += cap_h + 10;
     if (!m_stats.sizes || !folder || m_stats.folder_id != folder->id) {

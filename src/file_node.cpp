@@ -3,6 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "strutil.h"
+
 std::string NodePlace::path() const {
     std::vector<const NodePlace*> chain;
     std::size_t length = 0;
@@ -54,6 +56,8 @@ NodePlacePtr make_place(NodePlacePtr up, std::string name) {
     p->name = std::move(name);
     return p;
 }
+
+std::string FileNode::readable_path() const { return su::sanitize_utf8(path()); }
 
 FileNode::~FileNode() {
     // Folders held only here are taken apart one after another: each is emptied of its children

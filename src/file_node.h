@@ -20,7 +20,9 @@ using NodePlacePtr = std::shared_ptr<const NodePlace>;
 
 struct NodePlace {
     NodePlacePtr up;      // the folder holding the entry; null at the top
-    std::string name;     // one path component; at the top, a whole path (the scan root's)
+    // One path component as the disk has it (its bytes need not be valid UTF-8); at the top, a
+    // whole path (the scan root's).
+    std::string name;
     // `up`'s path joined with `name` by su::join_path's rule. Iterative: any depth.
     std::string path() const;
     // Bytes of path(), without building it.
@@ -46,10 +48,12 @@ constexpr int SKIP_REASON_COUNT = 5;
 
 struct FileNode {
     std::uint64_t id = next_id();    // unique within the process; never 0
-    std::string name;                // valid UTF-8 (repaired when the disk name is not)
-    // Display path: the parent's path joined with `name`; for a "Small files" group its folder's
-    // path, for the map's overflow tile that of its first folded child. Kept as a shared place
-    // (see NodePlace); path() builds the string.
+    std::string name;                // valid UTF-8 (repaired when the disk name is not: raw_name)
+    // The path: the parent's path joined with the name on disk; for a "Small files" group its
+    // folder's path, for the map's overflow tile that of its first folded child. Kept as a shared
+    // place (see NodePlace); path() builds the string. It names the entry on disk (in host terms)
+    // byte for byte, so it is what every file operation, lookup and comparison uses; what is shown
+    // of it is readable_path().
     NodePlacePtr place;
     std::int64_t size = 0;           // bytes on disk (allocated blocks * 512), children included
     bool is_directory = false;
@@ -66,10 +70,13 @@ struct FileNode {
     bool is_timeout = false;         // skipped mount point (always with is_denied)
     SkipReason skip_reason = SkipReason::None;   // set exactly when is_timeout
     bool is_readonly = false;
-    // The name of this entry or of one of its folders was not valid UTF-8 and was repaired for
-    // display, so `path` does not name the entry on disk (it might even name a real sibling whose
-    // name holds U+FFFD). Cleanup refuses such nodes: they cannot be marked, trashed, deleted or
-    // packed.
+    // The name on disk is not valid UTF-8: `name` is its repaired form for display, and the
+    // place's name holds its bytes (disk_name()). Only such rare nodes keep a second form.
+    bool raw_name = false;
+    // The name of this entry or of one of its folders was repaired for display and its bytes are
+    // lost (a saved scan that kept only the shown form), so `path` does not name the entry on disk
+    // (it might even name a real sibling whose name holds U+FFFD). Cleanup refuses such nodes:
+    // they cannot be marked, trashed, deleted or packed.
     bool path_repaired = false;
     std::int64_t reclaimable = 0;    // junk bytes inside; set by seal()
     // A "Small files" group's bytes per category of the files it stands for (their sizes sum to
@@ -86,6 +93,10 @@ struct FileNode {
     ~FileNode();
 
     std::string path() const { return place ? place->path() : std::string(); }
+    // path() as it is shown: valid UTF-8, each byte that is not turned into U+FFFD as in `name`.
+    std::string readable_path() const;
+    // The entry's name as the disk has it (`name` unless raw_name).
+    const std::string& disk_name() const { return raw_name && place ? place->name : name; }
     const std::vector<FileNodePtr>& sorted_children() const { return children; }
     // A node that can be zoomed into and expanded: a folder that is not denied, or a group whose
     // files were read (an opened "Small files" group, an opened overflow tile), with at least

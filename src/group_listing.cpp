@@ -67,21 +67,22 @@ void examine(const Reading& in, const std::vector<const char*>& names, std::size
         const std::int64_t size = static_cast<std::int64_t>(sx.stx_blocks) * 512;
         if (size <= 0 || size >= scanner::COLLAPSE_THRESHOLD) continue;
         const std::string_view raw(nm);
+        if (in.own.count(raw)) continue;
         const bool valid = su::is_valid_utf8(raw);
         std::string name = valid ? std::string(raw) : su::sanitize_utf8(std::string(raw));
-        if (in.own.count(name)) continue;
 
         auto f = std::make_shared<FileNode>();
         f->category = scanner::file_category(name, sx.stx_mode);
         f->is_junk = junk::is_junk(in.trail, name);
-        f->place = make_place(in.folder.place, name);
+        f->place = make_place(in.folder.place, std::string(raw));
         f->name = std::move(name);
         f->size = size;
         f->file_count = 1;
         f->modified = sx.stx_mtime.tv_sec;
         f->created = sx.stx_ctime.tv_sec;
         f->is_readonly = in.group.is_readonly;
-        f->path_repaired = in.folder.path_repaired || !valid;
+        f->raw_name = !valid;
+        f->path_repaired = in.folder.path_repaired;
         f->seal();
         if (sx.stx_nlink > 1)
             out.linked.emplace_back(out.files.size(),
@@ -133,7 +134,7 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
     std::unordered_set<std::string_view> own;
     own.reserve(folder.children.size());
     for (const FileNodePtr& c : folder.children)
-        if (!c->is_aggregate) own.insert(c->name);
+        if (!c->is_aggregate) own.insert(c->disk_name());
     const junk::Trail trail = junk::trail_of(path);
     const Reading in{fd, folder, group, own, trail};
 

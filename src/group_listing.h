@@ -22,8 +22,8 @@ struct Listing {
 // Lists the folder `folder` (at its display path) for its child `group`. A member is every entry
 // that is not a folder, occupies at least one block and less than COLLAPSE_THRESHOLD, and whose
 // name is not that of another child of `folder` (those stand on their own already). As in a scan:
-// sizes are blocks × 512; names that are not valid UTF-8 are repaired and the node gets
-// `path_repaired`; kinds come from scanner::file_category, junk from junk::is_junk, and a file
+// sizes are blocks × 512; names that are not valid UTF-8 are repaired for display and their bytes
+// kept (`raw_name`); kinds come from scanner::file_category, junk from junk::is_junk, and a file
 // inherits the group's read-only flag. With `dedupe_hard_links`, a file met twice in the listing
 // (two names for one inode) counts once.
 // Limitation: whether a file with more links, all outside this folder, was counted at one of

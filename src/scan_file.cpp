@@ -703,6 +703,7 @@ struct Info {
 // A file below COLLAPSE_THRESHOLD kept until it is known whether its folder needs a group.
 struct PendingSmall {
     std::string name;   // display name
+    std::string raw;    // the name's bytes when they are not valid UTF-8, otherwise empty
     std::int64_t size = 0, mtime = 0;
     std::uint32_t mode = 0;
     bool repaired = false;
@@ -710,7 +711,8 @@ struct PendingSmall {
 
 struct Frame {
     std::string name;           // display name
-    NodePlacePtr place;
+    NodePlacePtr place;         // with the name's bytes
+    bool raw_name = false;      // those bytes are not valid UTF-8 (`name` is their repaired form)
     junk::Trail trail;          // what the junk test needs of the folder's path
     std::uint64_t dev = 0;
     std::int64_t own = 0, mtime = 0;
@@ -1069,20 +1071,22 @@ private:
         if (is_root) {
             std::string path = m_info.name;
             while (path.size() > 1 && path.back() == '/') path.pop_back();
-            fr.repaired = !su::is_valid_utf8(path) || m_info.repaired;
-            if (fr.repaired) path = su::sanitize_utf8(path);
-            fr.name = path == "/" ? path : su::basename_of(path);
-            if (fr.name.empty()) fr.name = path;
+            // The path keeps its bytes; only a name flagged as repaired by its writer has lost them.
+            fr.repaired = m_info.repaired;
+            const std::string shown = su::sanitize_utf8(path);
+            fr.name = shown == "/" ? shown : su::basename_of(shown);
+            if (fr.name.empty()) fr.name = shown;
             fr.place = make_place(nullptr, path);
-            fr.junk = junk::is_junk(fr.name, path);
-            fr.trail = junk::trail_of(path);
+            fr.junk = junk::is_junk(fr.name, shown);
+            fr.trail = junk::trail_of(shown);
             fr.dev = m_info.dev;
         } else {
             Frame& parent = m_stack.back();
             const bool valid = su::is_valid_utf8(m_info.name);
-            fr.name = valid ? std::move(m_info.name) : su::sanitize_utf8(m_info.name);
-            fr.repaired = parent.repaired || !valid || m_info.repaired;
-            fr.place = make_place(parent.place, fr.name);
+            fr.name = valid ? m_info.name : su::sanitize_utf8(m_info.name);
+            fr.raw_name = !valid;
+            fr.repaired = parent.repaired || m_info.repaired;
+            fr.place = make_place(parent.place, std::move(m_info.name));
             fr.trail = junk::trail_below(parent.trail, fr.name);
             fr.junk = fr.trail.below || junk::is_junk_name(fr.name);
             fr.dev = m_info.has_dev ? m_info.dev : parent.dev;
@@ -1149,11 +1153,13 @@ private:
         return o;
     }
 
-    FileNodePtr make_leaf(const Frame& folder, std::string name, std::int64_t size, std::int64_t mtime,
-                          std::uint32_t mode, bool repaired) {
+    // `raw`: the name's bytes when they are not valid UTF-8 (`name` is then their repaired form).
+    FileNodePtr make_leaf(const Frame& folder, std::string name, std::string raw, std::int64_t size,
+                          std::int64_t mtime, std::uint32_t mode, bool repaired) {
         auto f = std::make_shared<FileNode>();
         f->name = std::move(name);
-        f->place = make_place(folder.place, f->name);
+        f->raw_name = !raw.empty();
+        f->place = make_place(folder.place, f->raw_name ? std::move(raw) : f->name);
         f->size = size;
         f->file_count = 1;
         f->modified = mtime;
@@ -1199,17 +1205,19 @@ private:
             if (!m_budget.hold(SEEN_BYTES)) return fail(Problem::TooLarge);
         }
         const bool valid = su::is_valid_utf8(m_info.name);
-        const bool repaired = fr.repaired || !valid || m_info.repaired;
+        const bool repaired = fr.repaired || m_info.repaired;
         std::string name = valid ? std::move(m_info.name) : su::sanitize_utf8(m_info.name);
+        std::string raw = valid ? std::string() : std::move(m_info.name);
         const std::uint32_t mode = m_info.has_mode ? m_info.mode : 0;
         if (m_info.dsize >= scanner::COLLAPSE_THRESHOLD) {
-            if (!hold(name.size())) return false;
-            fr.children.push_back(make_leaf(fr, std::move(name), m_info.dsize, m_info.mtime, mode, repaired));
+            if (!hold(name.size() + raw.size())) return false;
+            fr.children.push_back(
+                make_leaf(fr, std::move(name), std::move(raw), m_info.dsize, m_info.mtime, mode, repaired));
         } else {
             fr.small.by_category[(std::size_t)scanner::file_category(name, mode)] += m_info.dsize;
             if (fr.small.count == 0) {
                 fr.has_pending = true;
-                fr.pending = PendingSmall{std::move(name), m_info.dsize, m_info.mtime, mode, repaired};
+                fr.pending = PendingSmall{std::move(name), std::move(raw), m_info.dsize, m_info.mtime, mode, repaired};
             } else {
                 fr.has_pending = false;
             }
@@ -1243,8 +1251,8 @@ private:
         if (!levels_changed(-static_cast<std::int64_t>(fr.level_bytes))) return false;
         if (!hold(fr.name.size()) || (fr.small.count > 0 && !hold(m_small_name.size()))) return false;
         if (fr.small.count == 1 && fr.has_pending) {
-            fr.children.push_back(make_leaf(fr, std::move(fr.pending.name), fr.pending.size, fr.pending.mtime,
-                                            fr.pending.mode, fr.pending.repaired));
+            fr.children.push_back(make_leaf(fr, std::move(fr.pending.name), std::move(fr.pending.raw),
+                                            fr.pending.size, fr.pending.mtime, fr.pending.mode, fr.pending.repaired));
         } else if (fr.small.count > 0) {
             fr.children.push_back(scanner::small_files_group(fr.place, m_small_name, fr.mtime, fr.mtime, false, fr.small));
         }
@@ -1273,6 +1281,7 @@ private:
         d->is_timeout = fr.skipped != SkipReason::None;
         d->skip_reason = fr.skipped;
         d->path_repaired = fr.repaired;
+        d->raw_name = fr.raw_name;
         d->seal();
         m_progress.add(fr.total - fr.own, fr.files);
         if (m_stack.empty()) {
@@ -1603,20 +1612,20 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
         }
         const FileNode& c = *top.node->children[top.next++];
         if (c.is_directory) {
-            open(c, c.name, top.repaired);
+            open(c, c.disk_name(), top.repaired);
             continue;
         }
         if (c.is_aggregate && !c.children.empty()) {
             // An opened group's files were read from the disk: they are written as the entries
             // of the folder they are (a reader groups them again).
             for (const FileNodePtr& f : c.children) {
-                OutInfo o = info_of(*f, f->name, top.repaired);
+                OutInfo o = info_of(*f, f->disk_name(), top.repaired);
                 o.dsize = o.asize = f->size;
                 writer.entry(o);
             }
             continue;
         }
-        OutInfo o = info_of(c, c.name, top.repaired);
+        OutInfo o = info_of(c, c.is_aggregate ? c.name : c.disk_name(), top.repaired);
         o.dsize = o.asize = c.size;
         if (c.is_aggregate) {
             o.group_files = std::max<std::int64_t>(c.file_count, 1);

@@ -92,8 +92,8 @@ enum class Compression : std::uint8_t { None, Gzip, Zstd };
 Compression compression_for(const std::string& path);
 
 // The key under which a "Small files" group carries its file count (other readers ignore it and
-// show the group as one file), and the key that marks a name repaired for display: the tree
-// keeps display names only, so such a name is written as shown and flagged.
+// show the group as one file), and the key that marks a name repaired for display whose bytes are
+// lost (read from such a file: names keep their bytes otherwise, and are written as them).
 constexpr const char* GROUP_FILES_KEY = "kelvora_files";
 constexpr const char* REPAIRED_KEY = "kelvora_repaired";
 // The metadata key of a scan saved from the window whose entries were read from the disk at save

@@ -101,12 +101,12 @@ struct Leaf {
     std::int64_t size = 0;
     std::int64_t modified = 0;
     std::int64_t created = 0;
-    std::uint32_t name_at = 0;    // offset of the display name in ScanNode::names
+    std::uint32_t name_at = 0;    // offset of the name in ScanNode::names: as shown, or as read when `repaired`
     std::uint16_t name_len = 0;
     std::uint8_t category = 0;    // FileCategory
     std::uint8_t is_junk : 1;
     std::uint8_t linked : 1;      // more than one hard link: its id is the next in ScanNode::link_ids
-    std::uint8_t repaired : 1;    // the name as read was not valid UTF-8
+    std::uint8_t repaired : 1;    // the name as read was not valid UTF-8 (the arena holds its bytes)
     std::uint8_t dropped : 1;     // a later link to a file counted at an earlier place
 };
 static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
@@ -247,9 +247,8 @@ struct ScanNode {
     bool denied = false;
     bool skipped = false;
     SkipReason skip_reason = SkipReason::None;
-    bool repaired = false;    // this name or one of the folders above was repaired for display
     std::vector<Leaf> leaves;
-    std::string names;        // arena of the leaves' display names
+    std::string names;        // arena of the leaves' names (shown, or as read when repaired)
     std::vector<FileId> link_ids;   // ids of the leaves with `linked`, in order
     std::vector<std::unique_ptr<ScanNode>> subdirs;
     // The files' part of the folder once `leaves` are turned into nodes (collect_files).
@@ -323,8 +322,15 @@ int open_no_links(int dirfd, const std::string& rel) {
 
 FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
     auto f = std::make_shared<FileNode>();
-    f->name.assign(node.names, leaf.name_at, leaf.name_len);
-    f->place = make_place(node.place, f->name);
+    if (leaf.repaired) {
+        std::string bytes(node.names, leaf.name_at, leaf.name_len);
+        f->name = su::sanitize_utf8(bytes);
+        f->place = make_place(node.place, std::move(bytes));
+        f->raw_name = true;
+    } else {
+        f->name.assign(node.names, leaf.name_at, leaf.name_len);
+        f->place = make_place(node.place, f->name);
+    }
     f->size = leaf.size;
     f->file_count = 1;
     f->modified = leaf.modified;
@@ -332,7 +338,6 @@ FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
     f->category = static_cast<FileCategory>(leaf.category);
     f->is_junk = leaf.is_junk;
     f->is_readonly = node.read_only;
-    f->path_repaired = node.repaired || leaf.repaired;
     f->seal();
     return f;
 }
@@ -356,13 +361,11 @@ void collect_files(ScanNode& node, const std::string& small_name, std::vector<co
         node.file_nodes.push_back(make_leaf(node, *small[0]));
     } else if (small.size() >= 2) {
         SmallFiles group;
-        group.repaired = node.repaired;
         for (const Leaf* l : small) {
             group.size += l->size;
             group.count += 1;
             group.newest = std::max(group.newest, l->modified);
             group.by_category[l->category % CATEGORY_COUNT] += l->size;
-            if (l->repaired) group.repaired = true;
         }
         node.file_nodes.push_back(small_files_group(node.place, small_name, node.modified, node.created,
                                                     node.read_only, group));
@@ -481,7 +484,9 @@ private:
     SkipReason skip_reason(std::uint64_t dev, const mounts::Mount* mount) const;
     // The mount holding a sub-folder of `folder` with status `st`, and whether it is repeated.
     MountEntry mount_of(const ScanNode& folder, const EntryStat& st, const NodePlacePtr& place) const;
-    void add_file(ScanNode& folder, const EntryStat& st, std::string_view shown, bool repaired);
+    // `raw`: the name as read when it is not valid UTF-8 (`shown` is then its repaired form),
+    // otherwise empty.
+    void add_file(ScanNode& folder, const EntryStat& st, std::string_view shown, std::string_view raw);
     void add_raw(ScanNode& folder, Worker& w, const EntryStat& st);
     // walk_entries: counts what the folder holds until it is reported; walk_formatted first turns
     // its records into its text.
@@ -814,14 +819,16 @@ struct Dirent64 {
     char d_name[1];
 };
 
-void Pool::add_file(ScanNode& folder, const EntryStat& st, std::string_view shown, bool repaired) {
+void Pool::add_file(ScanNode& folder, const EntryStat& st, std::string_view shown, std::string_view raw) {
+    const bool repaired = !raw.empty();
+    const std::string_view kept = repaired ? raw : shown;
     Leaf leaf;
     leaf.size = st.disk;
     leaf.modified = st.mtime;
     leaf.created = st.ctime;
     leaf.name_at = static_cast<std::uint32_t>(folder.names.size());
-    leaf.name_len = static_cast<std::uint16_t>(std::min<std::size_t>(shown.size(), 0xFFFF));
-    folder.names.append(shown.substr(0, leaf.name_len));
+    leaf.name_len = static_cast<std::uint16_t>(std::min<std::size_t>(kept.size(), 0xFFFF));
+    folder.names.append(kept.substr(0, leaf.name_len));
     leaf.category = static_cast<std::uint8_t>(file_category(shown, st.mode));
     leaf.is_junk = junk::is_junk(folder.trail, shown) ? 1 : 0;
     leaf.linked = st.nlink > 1 ? 1 : 0;
@@ -892,7 +899,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
     ScanNode& c = *child;
     c.name = w.shown;
     if (!valid) c.disk_name = w.raw;
-    c.place = make_place(folder.place, c.name);
+    c.place = make_place(folder.place, c.on_disk());
     c.parent = &folder;
     c.index = static_cast<std::uint32_t>(folder.subdirs.size());
     c.modified = st.mtime;
@@ -906,7 +913,6 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         c.trail = junk::trail_below(folder.trail, c.name);
         c.is_junk = c.trail.below || junk::is_junk_name(c.name);
     }
-    c.repaired = folder.repaired || !valid;
     const MountEntry mount = mount_of(folder, st, c.place);
     c.mount = mount.mount;
     SkipReason why = skip_reason(st.dev, c.mount);
@@ -1020,11 +1026,11 @@ void Pool::process(ScanNode& folder, Worker& w) {
         }
         if (folder.leaves.empty()) folder.leaves.reserve(count);
         if (valid) {
-            add_file(folder, st, name, false);
+            add_file(folder, st, name, {});
         } else {
             w.raw.assign(name);
             w.shown = su::sanitize_utf8(w.raw);
-            add_file(folder, st, w.shown, true);
+            add_file(folder, st, w.shown, w.raw);
         }
         bytes += st.disk;
         ++files;
@@ -1108,7 +1114,7 @@ FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::strin
     g->category = FileCategory::Other;
     g->is_aggregate = true;
     g->is_readonly = read_only;
-    g->path_repaired = files.repaired;
+    g->path_repaired = files.repaired;   // only a saved scan's group can have lost its bytes
     g->category_bytes = CategoryBytes(files.by_category);
     g->seal();
     return g;
@@ -1154,7 +1160,7 @@ FileNodePtr finish(Frame& fr) {
     d->is_denied = node.denied || node.skipped;
     d->is_timeout = node.skipped;
     d->skip_reason = node.skip_reason;
-    d->path_repaired = node.repaired;
+    d->raw_name = !node.disk_name.empty();
     d->seal();
     return d;
 }

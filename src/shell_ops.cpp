@@ -115,6 +115,16 @@ bool reveal_in_file_manager(const std::string& path) {
     return open_folder(fallback);
 }
 
+std::string path_as_text(const std::string& path) {
+    if (su::is_valid_utf8(path)) return path;
+    GFile* file = g_file_new_for_path(path.c_str());
+    gchar* name = g_file_get_parse_name(file);
+    std::string out = name ? name : su::sanitize_utf8(path);
+    g_free(name);
+    g_object_unref(file);
+    return out;
+}
+
 void open_url(const std::string& url) { show_uri(url.c_str()); }   // a failure is ignored
 
 VolumeInfo volume_info(const std::string& path) {

@@ -81,6 +81,10 @@ std::string pick_folder(GtkWindow* parent);        // "" when cancelled
 // desktop's default program for folders. False when neither could be done: no file manager
 // answered and no program was started (the caller tells the user).
 bool reveal_in_file_manager(const std::string& path);
+// `path` as text to copy: the path itself when it is valid UTF-8; otherwise the form the desktop's
+// location entries show and read back (GLib's parse name, a file: IRI with the other bytes
+// escaped as %XX), since the bytes themselves are no text.
+std::string path_as_text(const std::string& path);
 void open_url(const std::string& url);
 VolumeInfo volume_info(const std::string& path);
 std::string home_directory();

@@ -180,11 +180,11 @@ FileNodePtr rebuild(const Frame& f, const std::vector<Frame>& frames, const std:
 
 FileNodePtr child_named(const FileNode& folder, std::string_view name) {
     for (const FileNodePtr& child : folder.children)
-        if (!child->is_aggregate && child->name == name) return child;
+        if (!child->is_aggregate && child->disk_name() == name) return child;
     for (const FileNodePtr& group : folder.children) {
         if (!group->is_aggregate) continue;
         for (const FileNodePtr& file : group->children)
-            if (file->name == name) return file;
+            if (file->disk_name() == name) return file;
     }
     return nullptr;
 }
@@ -236,7 +236,7 @@ Result without(const FileNodePtr& root, const std::vector<std::string>& removed)
                 }
                 continue;
             }
-            const std::size_t next = steps.find(step, child->name);
+            const std::size_t next = steps.find(step, child->disk_name());
             if (next == NONE) continue;
             --wanted;
             const Step& below = steps.steps[next];
@@ -386,7 +386,7 @@ Insertion with(const FileNodePtr& root, const std::vector<FileNodePtr>& nodes) {
         for (std::size_t i = 0; i < node->children.size() && wanted > 0; ++i) {
             const FileNodePtr& child = node->children[i];
             if (child->is_aggregate) continue;
-            const std::size_t next = steps.find(step, child->name);
+            const std::size_t next = steps.find(step, child->disk_name());
             if (next == NONE || matched[next]) continue;
             matched[next] = 1;
             --wanted;
@@ -482,7 +482,7 @@ Result replaced(const FileNodePtr& root, const std::string& folder_path, std::ui
             const FileNode& at = *chain.back();
             std::size_t i = 0;
             while (i < at.children.size() && (at.children[i]->is_aggregate || !at.children[i]->is_directory ||
-                                               at.children[i]->name != name))
+                                               at.children[i]->disk_name() != name))
                 ++i;
             if (i == at.children.size()) return result;
             slots.push_back(i);
@@ -547,12 +547,19 @@ FileNodePtr keeping_identity(const FileNodePtr& old, const FileNodePtr& fresh, N
         level.copy->children.clear();
         level.copy->children.reserve(f->children.size());
         level.copy->place = std::move(place);
+        if (!o && !f->is_aggregate && level.copy->place) {
+            // A new entry takes its name's bytes from its place (a top read again on its own has
+            // the repaired name of a root).
+            const std::string& bytes = level.copy->place->name;
+            level.copy->raw_name = bytes != level.copy->name && !su::is_valid_utf8(bytes);
+        }
         if (o) {
             level.copy->id = o->id;
             level.copy->name = o->name;
+            level.copy->raw_name = o->raw_name;
             for (const FileNodePtr& c : o->children) {
                 if (c->is_aggregate) level.old_group = c.get();
-                else level.old_children.emplace(c->name, c.get());
+                else level.old_children.emplace(c->disk_name(), c.get());
             }
         }
         return level;
@@ -567,12 +574,12 @@ FileNodePtr keeping_identity(const FileNodePtr& old, const FileNodePtr& fresh, N
             if (at.old) {
                 if (child->is_aggregate) {
                     was = at.old_group;
-                } else if (const auto it = at.old_children.find(child->name); it != at.old_children.end()) {
+                } else if (const auto it = at.old_children.find(child->disk_name()); it != at.old_children.end()) {
                     was = it->second;
                 }
             }
             // A group stands at its folder's path.
-            NodePlacePtr place = was ? was->place : child->is_aggregate ? at.copy->place : make_place(at.copy->place, child->name);
+            NodePlacePtr place = was ? was->place : child->is_aggregate ? at.copy->place : make_place(at.copy->place, child->disk_name());
             stack.push_back(open(child, was, std::move(place)));
             continue;
         }
@@ -606,7 +613,7 @@ Replacement replace_subtrees(const FileNodePtr& root, const std::vector<FileNode
         const FileNodePtr parent = find(root, su::parent_of(p));
         if (!parent || !parent->is_directory) continue;
         const FileNodePtr old = find(root, p);
-        out.put.push_back(keeping_identity(old, f, old ? old->place : make_place(parent->place, f->name)));
+        out.put.push_back(keeping_identity(old, f, old ? old->place : make_place(parent->place, su::basename_of(p))));
         if (old) replaced.push_back(p);
     }
     if (out.put.empty()) return out;

@@ -206,107 +206,125 @@ long differing_pixels(const Screenshot& a, const Screenshot& b, int y0, int y1) 
 }
 
 // After Move to Trash, a click on the banner's Undo brings the file back and, once the banner is
-// dismissed, the map shows exactly the tiles it showed before.
+// dismissed, the map shows exactly the tiles it showed before: for a plain name, and for a name
+// that is not valid UTF-8 beside a smaller valid twin that is shown the same and stays.
 TEST_F(UndoWindow, TheBannersUndoBringsTheTilesBack) {
-    testenv::TempTree tree;
-    const std::string photo = tree.file("photo.bin", 3'000'000, 'p');
-    tree.file("keep.bin", 6'000'000, 'k');
-    const std::string config = testenv::make_temp_dir("cfg");
-    testenv::run({"mkdir", "-p", config + "/Kelvora"});
-    {
-        std::ofstream s(config + "/Kelvora/settings.json");
-        s << "{\n  \"language\": \"en\",\n  \"theme\": \"light\",\n  \"view_mode\": \"map\"\n}\n";
+    struct Case {
+        const char* name;
+        const char* twin;   // null: none
+        const char* tag;
+    };
+    const Case cases[] = {{"photo.bin", nullptr, "undo_window"},
+                          {"ph\xF6to \xFF.bin", "ph\xEF\xBF\xBDto \xEF\xBF\xBD.bin", "undo_window_raw"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        testenv::TempTree tree;
+        const std::string photo = tree.file(c.name, 3'000'000, 'p');
+        tree.file("keep.bin", 6'000'000, 'k');
+        const std::string twin = c.twin ? tree.file(c.twin, 1'000'000, 't') : std::string();
+        const std::string config = testenv::make_temp_dir("cfg");
+        testenv::run({"mkdir", "-p", config + "/Kelvora"});
+        {
+            std::ofstream s(config + "/Kelvora/settings.json");
+            s << "{\n  \"language\": \"en\",\n  \"theme\": \"light\",\n  \"view_mode\": \"map\"\n}\n";
+        }
+        // The sandbox's home trash lies on the tree's file system: the file goes there.
+        testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, {{"XDG_CONFIG_HOME", config}, {"KELVORA_DEBUG_LOG", "1"}});
+        testenv::KillOnExit reap{p};
+        const unsigned long window = testenv::find_window("Kelvora", 20000);
+        ASSERT_NE(window, 0u) << p.log();
+        const std::string win = std::to_string(window);
+        auto wait_for = [&](const std::string& needle, std::size_t times) {
+            return count_of(p.wait_for_log(needle, 20000, times), needle) >= times;
+        };
+        auto settle = [] { testenv::run({"sleep", "0.7"}); };
+        auto move = [&](int x, int y) {
+            ASSERT_EQ(testenv::run({"xdotool", "mousemove", "--window", win, std::to_string(x), std::to_string(y)}).status, 0);
+            settle();
+        };
+        auto click = [&](int x, int y) {
+            const auto r = testenv::run({"xdotool", "mousemove", "--window", win, std::to_string(x), std::to_string(y),
+                                         "click", "1"});
+            ASSERT_EQ(r.status, 0) << r.output;
+            settle();
+        };
+        auto key = [&](const char* k) {
+            ASSERT_EQ(testenv::run({"xdotool", "windowfocus", "--sync", win}).status, 0);
+            ASSERT_EQ(testenv::run({"xdotool", "key", "--clearmodifiers", k}).status, 0);
+            settle();
+        };
+        auto shot = [&](const char* name) {
+            const std::string path = shot_path(c.tag + std::string(name));
+            EXPECT_TRUE(testenv::screenshot(window, path));
+            return path;
+        };
+
+        ASSERT_TRUE(wait_for("scan finished", 1)) << p.log();
+        int w = 0, h = 0;
+        ASSERT_TRUE(testenv::window_size(window, w, h));
+        // The pointer rests where no tile is highlighted under it.
+        move(w / 2, 2);
+        const std::string before = shot("_before.png");
+
+        // The smaller file is the right-hand tile: select it, mark it, Move to Trash, Return.
+        click(w * 9 / 10, h / 2);
+        key("Delete");
+        const Palette light = Palette::light();
+        {
+            const std::string marked = shot("_marked.png");
+            Screenshot pic(marked);
+            ASSERT_TRUE(pic.ok());
+            const Box bar = find_colour(pic, light.danger_bg, h - 140, h, 2, 6);
+            ASSERT_TRUE(bar.found()) << "no delete-list bar in " << marked;
+            const Box go = find_colour(pic, light.danger_fg, bar.y0, bar.y1 + 1, w - 60, w - 14);
+            ASSERT_TRUE(go.found()) << "no Move to Trash button in " << marked;
+            click(go.cx(), go.cy());
+        }
+        key("Return");
+        ASSERT_TRUE(wait_for("deletion finished: 1 removed, 0 failed", 1)) << p.log();
+        ASSERT_TRUE(wait_for("trash measured", 1)) << p.log();
+        EXPECT_FALSE(exists_l(photo));
+        if (c.twin) {
+            EXPECT_TRUE(exists_l(twin));
+        }
+        move(w / 2, 2);
+
+        // The banner: its text, then Undo, Empty Trash and the close mark at the right end.
+        Box undo, close;
+        {
+            const std::string trashed = shot("_trashed.png");
+            Screenshot pic(trashed);
+            ASSERT_TRUE(pic.ok());
+            const Box banner = find_colour(pic, light.ok_bg, h - 160, h, 2, 6);
+            ASSERT_TRUE(banner.found()) << "no banner in " << trashed;
+            const std::vector<Box> runs = runs_in_row(pic, banner.cy(), w / 2, light.ok_bg);
+            ASSERT_GE(runs.size(), 3u) << "Undo, Empty Trash and the close mark in " << trashed;
+            undo = runs[runs.size() - 3];
+            close = runs.back();
+            undo.y0 = undo.y1 = close.y0 = close.y1 = banner.cy();
+            EXPECT_LT(undo.x1 - undo.x0, runs[runs.size() - 2].x1 - runs[runs.size() - 2].x0) << "Undo is the shorter button";
+            Screenshot first(before);
+            EXPECT_GT(differing_pixels(first, pic, h / 4, h / 2), 1000) << "the tile went";
+        }
+
+        click(undo.cx(), undo.cy());
+        ASSERT_TRUE(wait_for("restore finished: 1 restored, 0 stayed", 1)) << p.log();
+        EXPECT_EQ(testenv::read_file(photo), std::string(3'000'000, 'p'));
+        if (c.twin) {
+            EXPECT_EQ(testenv::read_file(twin), std::string(1'000'000, 't'));
+        }
+        click(close.cx(), close.cy());
+        move(w / 2, 2);
+        {
+            Screenshot first(before);
+            Screenshot again(shot("_after.png"));
+            ASSERT_TRUE(first.ok() && again.ok());
+            EXPECT_EQ(differing_pixels(first, again, h / 8, h * 3 / 4), 0) << "the map shows the tiles it showed before";
+        }
+
+        EXPECT_TRUE(testenv::send_wm_delete(window));
+        EXPECT_EQ(p.wait(20000), 0) << p.log();
     }
-    // The sandbox's home trash lies on the tree's file system: the file goes there.
-    testenv::Process p = testenv::spawn({KELVORA_BINARY, tree.root()}, {{"XDG_CONFIG_HOME", config}, {"KELVORA_DEBUG_LOG", "1"}});
-    testenv::KillOnExit reap{p};
-    const unsigned long window = testenv::find_window("Kelvora", 20000);
-    ASSERT_NE(window, 0u) << p.log();
-    const std::string win = std::to_string(window);
-    auto wait_for = [&](const std::string& needle, std::size_t times) {
-        return count_of(p.wait_for_log(needle, 20000, times), needle) >= times;
-    };
-    auto settle = [] { testenv::run({"sleep", "0.7"}); };
-    auto move = [&](int x, int y) {
-        ASSERT_EQ(testenv::run({"xdotool", "mousemove", "--window", win, std::to_string(x), std::to_string(y)}).status, 0);
-        settle();
-    };
-    auto click = [&](int x, int y) {
-        const auto r = testenv::run({"xdotool", "mousemove", "--window", win, std::to_string(x), std::to_string(y),
-                                     "click", "1"});
-        ASSERT_EQ(r.status, 0) << r.output;
-        settle();
-    };
-    auto key = [&](const char* k) {
-        ASSERT_EQ(testenv::run({"xdotool", "windowfocus", "--sync", win}).status, 0);
-        ASSERT_EQ(testenv::run({"xdotool", "key", "--clearmodifiers", k}).status, 0);
-        settle();
-    };
-    auto shot = [&](const char* name) {
-        const std::string path = shot_path(name);
-        EXPECT_TRUE(testenv::screenshot(window, path));
-        return path;
-    };
-
-    ASSERT_TRUE(wait_for("scan finished", 1)) << p.log();
-    int w = 0, h = 0;
-    ASSERT_TRUE(testenv::window_size(window, w, h));
-    // The pointer rests where no tile is highlighted under it.
-    move(w / 2, 2);
-    const std::string before = shot("undo_window_before.png");
-
-    // The smaller file is the right-hand tile: select it, mark it, Move to Trash, Return.
-    click(w * 9 / 10, h / 2);
-    key("Delete");
-    const Palette light = Palette::light();
-    {
-        const std::string marked = shot("undo_window_marked.png");
-        Screenshot pic(marked);
-        ASSERT_TRUE(pic.ok());
-        const Box bar = find_colour(pic, light.danger_bg, h - 140, h, 2, 6);
-        ASSERT_TRUE(bar.found()) << "no delete-list bar in " << marked;
-        const Box go = find_colour(pic, light.danger_fg, bar.y0, bar.y1 + 1, w - 60, w - 14);
-        ASSERT_TRUE(go.found()) << "no Move to Trash button in " << marked;
-        click(go.cx(), go.cy());
-    }
-    key("Return");
-    ASSERT_TRUE(wait_for("deletion finished: 1 removed, 0 failed", 1)) << p.log();
-    ASSERT_TRUE(wait_for("trash measured", 1)) << p.log();
-    EXPECT_FALSE(exists_l(photo));
-    move(w / 2, 2);
-
-    // The banner: its text, then Undo, Empty Trash and the close mark at the right end.
-    Box undo, close;
-    {
-        const std::string trashed = shot("undo_window_trashed.png");
-        Screenshot pic(trashed);
-        ASSERT_TRUE(pic.ok());
-        const Box banner = find_colour(pic, light.ok_bg, h - 160, h, 2, 6);
-        ASSERT_TRUE(banner.found()) << "no banner in " << trashed;
-        const std::vector<Box> runs = runs_in_row(pic, banner.cy(), w / 2, light.ok_bg);
-        ASSERT_GE(runs.size(), 3u) << "Undo, Empty Trash and the close mark in " << trashed;
-        undo = runs[runs.size() - 3];
-        close = runs.back();
-        undo.y0 = undo.y1 = close.y0 = close.y1 = banner.cy();
-        EXPECT_LT(undo.x1 - undo.x0, runs[runs.size() - 2].x1 - runs[runs.size() - 2].x0) << "Undo is the shorter button";
-        Screenshot first(before);
-        EXPECT_GT(differing_pixels(first, pic, h / 4, h / 2), 1000) << "the tile went";
-    }
-
-    click(undo.cx(), undo.cy());
-    ASSERT_TRUE(wait_for("restore finished: 1 restored, 0 stayed", 1)) << p.log();
-    EXPECT_EQ(testenv::read_file(photo), std::string(3'000'000, 'p'));
-    click(close.cx(), close.cy());
-    move(w / 2, 2);
-    {
-        Screenshot first(before);
-        Screenshot again(shot("undo_window_after.png"));
-        ASSERT_TRUE(first.ok() && again.ok());
-        EXPECT_EQ(differing_pixels(first, again, h / 8, h * 3 / 4), 0) << "the map shows the tiles it showed before";
-    }
-
-    EXPECT_TRUE(testenv::send_wm_delete(window));
-    EXPECT_EQ(p.wait(20000), 0) << p.log();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "i18n.h"
 #include "scanner.h"
 #include "shell_ops.h"
+#include "strutil.h"
 #include "temp_tree.h"
 #include "test_env.h"
 #include "tree_update.h"
@@ -96,8 +97,9 @@ void press(App& app, Act act, int id = -1) {
     app.on_click(t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2, false);
 }
 
-// A folder, a file with a line feed in its name and one with a name beyond ASCII, with set modes
-// and times; files large enough not to be grouped into "Small files".
+// A folder, a file with a line feed in its name, one with a name beyond ASCII, and a file and a
+// folder whose names are not valid UTF-8 (bytes 0x80-0xFF) beside valid twins that are shown the
+// same and stay, with set modes and times; files large enough not to be grouped into "Small files".
 std::vector<std::string> make_items(testenv::TempTree& tree) {
     tree.file("proj/src/main.c", 300000, 'm');
     tree.file("proj/src/util.c", 5000, 'u');
@@ -106,11 +108,27 @@ std::vector<std::string> make_items(testenv::TempTree& tree) {
     tree.symlink("src/main.c", "proj/link");
     tree.chmod("proj/src/main.c", 0751);
     tree.file("keep/k.bin", 400000, 'k');
+    tree.file("caf\xEF\xBF\xBD.txt", 500000, 't');            // the twins, shown alike
+    tree.file("d\xEF\xBF\xBD\xEF\xBF\xBD/twin.bin", 500000, 't');
+    tree.file("d\x80\xff/small.txt", 2000, 's');
+    tree.file("d\x80\xff/big.bin", 300000, 'b');
     std::vector<std::string> items = {tree.path("proj"), tree.file("line\nbreak.txt", 300000, 'n'),
-                                      tree.file("\xC3\x84rger \xE2\x98\x83.txt", 300000, 'a')};
+                                      tree.file("\xC3\x84rger \xE2\x98\x83.txt", 300000, 'a'),
+                                      tree.file("caf\xe9.txt", 300000, 'l'), tree.path("d\x80\xff")};
     struct timespec times[2] = {{1500000000, 123456789}, {1400000000, 987654321}};
     for (const auto& p : items) EXPECT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
     return items;
+}
+
+// The lines of `gio trash --list` (GVfs's reading of the home trash, on a session bus of its own)
+// that hold `needle`. GVfs shows each original path with the bytes that are not UTF-8 as "\xNN".
+std::string gio_trash_lines_with(const std::string& needle) {
+    const testenv::RunResult r = testenv::run({"dbus-run-session", "--", "gio", "trash", "--list"});
+    std::string out;
+    std::istringstream in(r.output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(needle) != std::string::npos) out += line + "\n";
+    return out;
 }
 
 // Marks `paths` (nodes of the shown tree) and moves them to the trash; returns their total size.
@@ -144,13 +162,39 @@ void check_undo_round_trip(const std::string& root, const std::string& trash_dir
     app.m_search_open = true;
     app.m_search_query = "\xC3\x84rger";
 
+    // Names that are not valid UTF-8 can be marked: their paths are their bytes, not the twins'.
+    const std::vector<std::string> twins = {tree.path("caf\xEF\xBF\xBD.txt"), tree.path("d\xEF\xBF\xBD\xEF\xBF\xBD")};
+    for (const auto& p : {items[3], items[4]}) {
+        const FileNodePtr n = tree_update::find(app.m_root, p);
+        ASSERT_TRUE(n) << p;
+        EXPECT_TRUE(n->raw_name);
+        EXPECT_EQ(app.mark_refusal(*n), nullptr) << p;
+    }
     const std::int64_t moved = trash(app, items);
     EXPECT_TRUE(app.m_delete_error.empty()) << app.m_delete_error;
     for (const auto& p : items) EXPECT_FALSE(exists_l(p)) << p;
+    for (const auto& p : twins) {
+        EXPECT_TRUE(exists_l(p)) << p;
+        EXPECT_TRUE(tree_update::find(app.m_root, p)) << p;
+    }
     ASSERT_TRUE(app.m_finished_job);
     ASSERT_EQ(app.m_finished_job->records.size(), items.size());
     for (const auto& rec : app.m_finished_job->records) EXPECT_EQ(rec.trash_dir, trash_dir);
     EXPECT_NE(trash_list_lines_with(root), "");
+    // The records give the bytes percent-encoded; trash-cli lists them (shown with U+FFFD), and
+    // GVfs reads back the very bytes.
+    std::size_t encoded = 0;
+    for (const auto& rec : app.m_finished_job->records) {
+        const std::string info = testenv::read_file(trash_dir + "/info/" + rec.name + ".trashinfo");
+        encoded += info.find("/caf%E9.txt\n") != std::string::npos || info.find("/d%80%FF\n") != std::string::npos;
+    }
+    EXPECT_EQ(encoded, 2u);
+    EXPECT_NE(trash_list_lines_with(su::sanitize_utf8(items[3])), "");
+    EXPECT_NE(trash_list_lines_with(su::sanitize_utf8(items[4])), "");
+    if (trash_dir == home_trash()) {
+        EXPECT_NE(gio_trash_lines_with(tree.path("caf\\xe9.txt")), "");
+        EXPECT_NE(gio_trash_lines_with(tree.path("d\\x80\\xff")), "");
+    }
     EXPECT_TRUE(app.m_search_hits.empty());
     const App::CleanupBanner trashed = app.cleanup_banner();
     EXPECT_EQ(trashed.text, "Moved " + fmt::bytes(moved) + " to Trash.");
@@ -168,6 +212,7 @@ void check_undo_round_trip(const std::string& root, const std::string& trash_dir
         EXPECT_FALSE(exists_l(trash_dir + "/info/" + rec.name + ".trashinfo")) << rec.name;
     }
     EXPECT_EQ(trash_list_lines_with(root), "");
+    for (const auto& p : twins) EXPECT_TRUE(exists_l(p)) << p;
 
     const App::CleanupBanner restored = app.cleanup_banner();
     EXPECT_EQ(restored.text, "Restored " + fmt::bytes(moved) + " from Trash.");

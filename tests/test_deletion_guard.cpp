@@ -132,6 +132,9 @@ const char* const USER_DIRS =
     "XDG_EMPTY=\"\"\n"
     "XDG_QUOTE=\"\n"
     "XDG_SPACED= \"$HOME/Spaced\"\n"
+    // Names shown alike: a valid one with U+FFFD, and bytes that are not UTF-8.
+    "XDG_TEMPLATES_DIR=\"$HOME/Vorlagen\xEF\xBF\xBD\"\n"
+    "XDG_PICTURES_DIR=\"$HOME/Bilder\xE9\"\n"
     "\n"
     "XDG_EQ=\"$HOME/a=b\"";   // last line without a newline
 
@@ -191,6 +194,12 @@ TEST(DeletionGuard, DISABLED_FakeHomeChild) {
         {"~/relative/path", nullptr},
         {"~/Spaced", nullptr},
         {"~/FromXdg", nullptr},
+        // Paths are compared as their bytes: a name shown like a protected one is not it.
+        {"~/Vorlagen\xEF\xBF\xBD", PS},
+        {"~/Vorlagen\xE9", nullptr},
+        {"~/Bilder\xE9", PS},
+        {"~/Bilder\xEF\xBF\xBD", nullptr},
+        {"~/Bilder\xE9/Urlaub.jpg", nullptr},
         // Proper ancestors of the home folder are protected, their other children are not.
         {"@/users", PS},
         {"@", PS},

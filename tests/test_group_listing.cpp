@@ -16,6 +16,7 @@
 #include "group_listing.h"
 #include "junk_patterns.h"
 #include "scanner.h"
+#include "strutil.h"
 #include "temp_tree.h"
 #include "test_env.h"
 
@@ -191,31 +192,38 @@ TEST(GroupListing, AWideFolderIsListedWholeAcrossItsRuns) {
     }
 }
 
-// A name that is not valid UTF-8 is repaired, and the file (and the group) marked, as the scan
-// marks it.
-TEST(GroupListing, RepairedNamesAreMarked) {
+// A name that is not valid UTF-8 is repaired for display and keeps its bytes, as the scan keeps
+// them; a valid twin that looks the same is another file, and both are listed below a folder
+// whose own name is not valid UTF-8 either.
+TEST(GroupListing, RepairedNamesKeepTheirBytes) {
     TempTree t;
-    t.file("d/ok.txt", 1000);
-    t.file("d/bad\xff.txt", 2000);
+    const std::string folder = "d\xe9";
+    t.file(folder + "/ok.txt", 1000);
+    t.file(folder + "/bad\xff.txt", 2000);
+    t.file(folder + "/bad\xEF\xBF\xBD.txt", 3000);
     FileNodePtr root = scan(t.root());
-    FileNodePtr d = child(root, "d");
+    FileNodePtr d = child(root, su::sanitize_utf8(folder));
+    ASSERT_TRUE(d);
     FileNodePtr group = group_of(d);
     ASSERT_TRUE(group);
-    EXPECT_TRUE(group->path_repaired);
+    EXPECT_FALSE(group->path_repaired);
     const group_listing::Listing l = group_listing::open(*d, *group, true, false);
     ASSERT_TRUE(l.group);
-    EXPECT_TRUE(l.group->path_repaired);
-    int repaired = 0;
+    EXPECT_FALSE(l.group->path_repaired);
+    ASSERT_EQ(l.group->children.size(), 3u);
+    int raw = 0;
     for (const auto& f : l.group->children) {
-        if (f->name == "ok.txt") {
-            EXPECT_FALSE(f->path_repaired);
-        }
-        if (f->path_repaired) {
-            ++repaired;
+        EXPECT_FALSE(f->path_repaired);
+        EXPECT_TRUE(su::is_valid_utf8(f->name));
+        if (f->raw_name) {
+            ++raw;
             EXPECT_EQ(f->name, "bad\xEF\xBF\xBD.txt");
+            EXPECT_EQ(f->path(), t.path(folder + "/bad\xff.txt"));
+        } else {
+            EXPECT_EQ(f->path(), t.path(folder + "/" + f->name));
         }
     }
-    EXPECT_EQ(repaired, 1);
+    EXPECT_EQ(raw, 1);
 }
 
 // A folder that is gone, or was replaced by a link, is not listed: the error says why. A folder

@@ -48,10 +48,12 @@ mode_t mode_of(const std::string& p) {
 
 void write_file(const std::string& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 
-// The two writers of user-named files, each over the same small folder.
+// The two writers of user-named files, each over the same small folder, each plain and in both
+// compressed forms (chosen by the name's ending, so every target below carries `ending`).
 struct Writer {
     const char* name;
     bool (*write)(const std::string& folder, const std::string& target, std::string& error);
+    const char* ending;
 };
 
 bool export_to(const std::string& folder, const std::string& target, std::string& error) {
@@ -65,7 +67,20 @@ bool save_to(const std::string& folder, const std::string& target, std::string& 
     return scan_file::save_tree(root, target, error);
 }
 
-const Writer WRITERS[] = {{"export", export_to}, {"save", save_to}};
+const Writer WRITERS[] = {{"export", export_to, ".json"},   {"export", export_to, ".json.gz"},
+                          {"export", export_to, ".json.zst"}, {"save", save_to, ".json"},
+                          {"save", save_to, ".json.gz"},     {"save", save_to, ".json.zst"}};
+
+std::string label_of(const Writer& w) { return std::string(w.name) + w.ending; }
+
+// What a written target holds, unpacked by the real gzip and zstd when it is compressed.
+std::string text_of(const Writer& w, const std::string& path) {
+    const std::string ending = w.ending;
+    if (ending == ".json") return read_file(path);
+    const testenv::RunResult r = testenv::run({ending == ".json.gz" ? "gzip" : "zstd", "-dc", path});
+    EXPECT_EQ(r.status, 0) << path << ": " << r.output;
+    return r.output;
+}
 
 class Targets : public ::testing::Test {
 protected:
@@ -103,19 +118,20 @@ protected:
 };
 
 TEST_F(Targets, APlantedLinkIsReplacedNeverWrittenThrough) {
+    std::size_t made = 0;
     for (const Writer& w : WRITERS) {
-        SCOPED_TRACE(w.name);
-        const std::string victim = m_tree.path(std::string("victim-") + w.name);
+        SCOPED_TRACE(label_of(w));
+        const std::string victim = m_tree.path("victim-" + label_of(w));
         write_file(victim, "precious");
-        const std::string target = m_shared + "/out-" + w.name + ".json";
+        const std::string target = m_shared + "/out-" + label_of(w);
         fs::create_symlink(victim, target);
         std::string error;
         ASSERT_TRUE(w.write(m_scanned, target, error)) << error;
         EXPECT_EQ(read_file(victim), "precious");
         EXPECT_TRUE(S_ISREG(mode_of(target)));
-        EXPECT_NE(read_file(target).find("a.txt"), std::string::npos);
+        EXPECT_NE(text_of(w, target).find("a.txt"), std::string::npos);
         // Nothing else is left beside it.
-        EXPECT_EQ(entries_of(m_shared).size(), w.name == std::string("export") ? 1u : 2u);
+        EXPECT_EQ(entries_of(m_shared).size(), ++made);
     }
 }
 
@@ -125,29 +141,35 @@ TEST_F(Targets, FifosAndDevicesOfOthersOrInSharedFoldersAreRefusedAtOnce) {
         std::string path;
         const char* error;
     };
-    std::vector<Case> cases;
-    const std::string shared_fifo = m_shared + "/fifo";
-    ASSERT_EQ(::mkfifo(shared_fifo.c_str(), 0666), 0);
-    cases.push_back({"a FIFO in a sticky folder", shared_fifo, SHARED});
-    const std::string lonely = m_private + "/lonely";
-    ASSERT_EQ(::mkfifo(lonely.c_str(), 0600), 0);
-    cases.push_back({"a FIFO of the user's nobody reads", lonely, NO_READER});
-    cases.push_back({"a folder", m_private, nullptr});
-    if (testenv::is_root()) {
-        const std::string others = m_private + "/others-fifo";
-        ASSERT_EQ(::mkfifo(others.c_str(), 0666), 0);
-        ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
-        cases.push_back({"another user's FIFO", others, SHARED});
-        const std::string null_dev = m_shared + "/null";
-        ASSERT_EQ(::mknod(null_dev.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
-        cases.push_back({"a device in a sticky folder", null_dev, SHARED});
-        const std::string block = m_private + "/block";
-        ASSERT_EQ(::mknod(block.c_str(), S_IFBLK | 0600, ::makedev(7, 250)), 0);
-        cases.push_back({"a block device", block, NOT_A_FILE});
-    }
+    std::size_t made = 0;   // entries made in the shared folder by the cases
     for (const Writer& w : WRITERS) {
+        // Each writer gets targets of its own, named with its ending (the compressed forms are
+        // told by the name).
+        const std::string tag = "-" + label_of(w);
+        std::vector<Case> cases;
+        const std::string shared_fifo = m_shared + "/fifo" + tag;
+        ASSERT_EQ(::mkfifo(shared_fifo.c_str(), 0666), 0);
+        ++made;
+        cases.push_back({"a FIFO in a sticky folder", shared_fifo, SHARED});
+        const std::string lonely = m_private + "/lonely" + tag;
+        ASSERT_EQ(::mkfifo(lonely.c_str(), 0600), 0);
+        cases.push_back({"a FIFO of the user's nobody reads", lonely, NO_READER});
+        cases.push_back({"a folder", m_tree.dir("folder" + tag), nullptr});
+        if (testenv::is_root()) {
+            const std::string others = m_private + "/others-fifo" + tag;
+            ASSERT_EQ(::mkfifo(others.c_str(), 0666), 0);
+            ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+            cases.push_back({"another user's FIFO", others, SHARED});
+            const std::string null_dev = m_shared + "/null" + tag;
+            ASSERT_EQ(::mknod(null_dev.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+            ++made;
+            cases.push_back({"a device in a sticky folder", null_dev, SHARED});
+            const std::string block = m_private + "/block" + tag;
+            ASSERT_EQ(::mknod(block.c_str(), S_IFBLK | 0600, ::makedev(7, 250)), 0);
+            cases.push_back({"a block device", block, NOT_A_FILE});
+        }
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(w.name) + ": " + c.what);
+            SCOPED_TRACE(label_of(w) + ": " + c.what);
             const mode_t before = mode_of(c.path);
             std::string error;
             EXPECT_FALSE(run_bounded(w, c.path, error));
@@ -155,18 +177,19 @@ TEST_F(Targets, FifosAndDevicesOfOthersOrInSharedFoldersAreRefusedAtOnce) {
                 EXPECT_EQ(error, c.error);
             } else {
                 EXPECT_EQ(error, std::strerror(EISDIR));
+                EXPECT_TRUE(entries_of(c.path).empty());
             }
             EXPECT_EQ(mode_of(c.path), before);
         }
         // Nothing was made beside them either.
-        EXPECT_EQ(entries_of(m_shared).size(), testenv::is_root() ? 2u : 1u);
+        EXPECT_EQ(entries_of(m_shared).size(), made);
     }
 }
 
 TEST_F(Targets, TheUsersOwnPipeAndDevNullAreWrittenInPlace) {
     for (const Writer& w : WRITERS) {
-        SCOPED_TRACE(w.name);
-        const std::string fifo = m_private + "/pipe-" + w.name;
+        SCOPED_TRACE(label_of(w));
+        const std::string fifo = m_private + "/pipe-" + label_of(w);
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         // The reading end is open before the writer comes (a writer that came first would be
         // refused at once), then read to its end on a thread.
@@ -189,7 +212,10 @@ TEST_F(Targets, TheUsersOwnPipeAndDevNullAreWrittenInPlace) {
         std::string error;
         EXPECT_TRUE(w.write(m_scanned, fifo, error)) << error;
         reader.join();
-        EXPECT_NE(got.find("a.txt"), std::string::npos);
+        // What came through the pipe is the whole export, packed as the name says.
+        const std::string through = m_tree.path("through-" + label_of(w));
+        write_file(through, got);
+        EXPECT_NE(text_of(w, through).find("a.txt"), std::string::npos);
         EXPECT_TRUE(S_ISFIFO(mode_of(fifo)));
         EXPECT_TRUE(w.write(m_scanned, "/dev/null", error)) << error;
         EXPECT_TRUE(S_ISCHR(mode_of("/dev/null")));
@@ -217,8 +243,8 @@ TEST_F(Targets, ModesFollowTheUmaskAndAReplacedFileKeepsItsOwn) {
     int n = 0;
     for (const Writer& w : WRITERS) {
         for (const Case& c : cases) {
-            const std::string target = m_private + "/mode" + std::to_string(n++) + ".json";
-            SCOPED_TRACE(std::string(w.name) + " " + target);
+            const std::string target = m_private + "/mode" + std::to_string(n++) + w.ending;
+            SCOPED_TRACE(label_of(w) + " " + target);
             if (c.existing >= 0) {
                 write_file(target, "old");
                 ::chmod(target.c_str(), static_cast<mode_t>(c.existing));

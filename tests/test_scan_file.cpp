@@ -103,6 +103,7 @@ std::vector<const FileNode*> ordered(const FileNode& n) {
         if (x->is_denied != y->is_denied) return differ("is_denied", x->is_denied, y->is_denied);
         if (x->is_timeout != y->is_timeout) return differ("is_timeout", x->is_timeout, y->is_timeout);
         if (x->path_repaired != y->path_repaired) return differ("path_repaired", x->path_repaired, y->path_repaired);
+        if (x->raw_name != y->raw_name) return differ("raw_name", x->raw_name, y->raw_name);
         if (x->is_junk != y->is_junk) return differ("is_junk", x->is_junk, y->is_junk);
         if (x->category != y->category) return differ("category", (int)x->category, (int)y->category);
         if (x->reclaimable != y->reclaimable) return differ("reclaimable", x->reclaimable, y->reclaimable);
@@ -462,11 +463,17 @@ TEST(ScanFileRoundTrip, LinksEmptyAndUnreadableFoldersAndInvalidNamesSurviveSave
     EXPECT_TRUE(at(first.root, "empty") && at(first.root, "empty")->is_directory);
     const FileNode* bad = at(first.root, "bad\xEF\xBF\xBD\xEF\xBF\xBDname.txt");
     ASSERT_TRUE(bad) << "shown with U+FFFD for each invalid byte";
-    EXPECT_TRUE(bad->path_repaired);
+    EXPECT_TRUE(bad->raw_name);
+    EXPECT_FALSE(bad->path_repaired);
+    EXPECT_EQ(bad->path(), t.path("bad\xff\xfename.txt")) << "its bytes, as ncdu wrote them";
     const FileNode* dir = at(first.root, "dir\xEF\xBF\xBD");
     ASSERT_TRUE(dir);
-    EXPECT_TRUE(dir->path_repaired);
-    for (const auto& c : dir->children) EXPECT_TRUE(c->path_repaired) << c->name;
+    EXPECT_TRUE(dir->raw_name);
+    EXPECT_EQ(dir->path(), t.path("dir\xc3"));
+    for (const auto& c : dir->children) {
+        EXPECT_FALSE(c->path_repaired) << c->name;
+        EXPECT_EQ(c->path().rfind(t.path("dir\xc3"), 0), 0u) << c->name;   // a group stands at its folder
+    }
     EXPECT_FALSE(at(first.root, "keep")->path_repaired);
     EXPECT_TRUE(at(first.root, "ctl\x01\x1f\"q\\")) << "escaped and read back; alone below the threshold, not grouped";
     // One of the two links counts; root's du also reads what nobody could not.
@@ -480,8 +487,22 @@ TEST(ScanFileRoundTrip, LinksEmptyAndUnreadableFoldersAndInvalidNamesSurviveSave
     ASSERT_EQ(second.problem, scan_file::Problem::None) << scan_file::problem_text(second);
     EXPECT_TRUE(same_tree(first.root, second.root));
     EXPECT_EQ(second.denied, 1);
-    // What other readers see of the saved file: the same total.
+    // What other readers see of the saved file: the same total, and ncdu reads the names back as
+    // their bytes.
     EXPECT_EQ(gdu_total(out + "/saved.json"), first.root->size);
+    run_ok({"ncdu", "--ignore-config", "-0", "-f", out + "/saved.json", "-o", out + "/again.json"});
+    const std::string again = testenv::read_file(out + "/again.json");
+    EXPECT_NE(again.find("\"name\":\"bad\xff\xfename.txt\""), std::string::npos);
+    EXPECT_NE(again.find("\"name\":\"dir\xc3\""), std::string::npos);
+    EXPECT_EQ(again.find("kelvora_repaired"), std::string::npos);
+    // A scan's own tree, saved compressed, keeps the bytes too: each path names its entry.
+    const FileNodePtr scanned = scan(t.root());
+    ASSERT_TRUE(scan_file::save_tree(scanned, out + "/scanned.json.zst", error)) << error;
+    const scan_file::Opened third = open_file(out + "/scanned.json.zst");
+    ASSERT_EQ(third.problem, scan_file::Problem::None) << scan_file::problem_text(third);
+    EXPECT_TRUE(same_tree(scanned, third.root));
+    ASSERT_TRUE(at(third.root, "dir\xEF\xBF\xBD"));
+    EXPECT_EQ(at(third.root, "dir\xEF\xBF\xBD")->path(), t.path("dir\xc3"));
 }
 
 // A tree with an opened "Small files" group: its files are written one by one, as the entries
@@ -641,14 +662,17 @@ TEST(ScanFileBadInput, RawBytesInNamesArriveAsBytesAndAreShownRepaired) {
     ASSERT_EQ(o.problem, scan_file::Problem::None) << scan_file::problem_text(o);
     const FileNode* d = at(o.root, "d\xEF\xBF\xBD");
     ASSERT_TRUE(d);
-    EXPECT_TRUE(d->path_repaired);
-    EXPECT_TRUE(d->children.at(0)->path_repaired) << "inherited from the folder";
-    EXPECT_EQ(d->children.at(0)->path(), "/r/d\xEF\xBF\xBD/f");
+    EXPECT_TRUE(d->raw_name);
+    EXPECT_FALSE(d->path_repaired) << "its bytes are known";
+    EXPECT_EQ(d->disk_name(), "d\xff");
+    EXPECT_EQ(d->children.at(0)->path(), "/r/d\xff/f");
+    EXPECT_EQ(d->children.at(0)->readable_path(), "/r/d\xEF\xBF\xBD/f");
     const FileNode* y = at(o.root, "\xC3\xBF");
     ASSERT_TRUE(y);
-    EXPECT_FALSE(y->path_repaired);
+    EXPECT_FALSE(y->raw_name);
     ASSERT_TRUE(at(o.root, "x\xEF\xBF\xBD"));
-    EXPECT_TRUE(at(o.root, "x\xEF\xBF\xBD")->path_repaired);
+    EXPECT_TRUE(at(o.root, "x\xEF\xBF\xBD")->raw_name);
+    EXPECT_EQ(at(o.root, "x\xEF\xBF\xBD")->path(), "/r/x\xc3");
 }
 
 TEST(ScanFileBadInput, TenThousandLevelsOpenSaveAndOpenAgain) {

@@ -420,7 +420,9 @@ TEST(Scanner, RootThatIsAFileOrMissing) {
     EXPECT_EQ(child(alias, "inside.bin")->path(), t.path("alias/inside.bin"));
 }
 
-TEST(Scanner, InvalidUtf8NamesAreScannedAndMarked) {
+// Names that are not valid UTF-8 are shown repaired and keep their bytes, so that each path names
+// its entry on disk; a sibling whose valid name looks like the repaired one stays another entry.
+TEST(Scanner, InvalidUtf8NamesAreShownRepairedAndKeepTheirBytes) {
     TempTree t;
     const std::string bad = "bad\xff\xfe";
     t.file(bad + "/inner/deep.bin", 300000);
@@ -428,6 +430,7 @@ TEST(Scanner, InvalidUtf8NamesAreScannedAndMarked) {
     t.file(bad + "/two.txt", 3000);
     t.file("good/ok.bin", 300000);
     t.file("odd\xc3.bin", 300000);
+    t.file(su::sanitize_utf8("odd\xc3.bin"), 400000);   // the twin: U+FFFD in a valid name
     ScanProgress progress;
     FileNodePtr root = scan(t.root(), true, false, &progress);
     EXPECT_EQ(progress.denied_count(), 0);
@@ -437,20 +440,34 @@ TEST(Scanner, InvalidUtf8NamesAreScannedAndMarked) {
     FileNodePtr folder(root, child(root, shown));
     ASSERT_TRUE(folder) << "repaired folder name missing";
     EXPECT_FALSE(folder->is_denied);
-    EXPECT_TRUE(folder->path_repaired);
-    EXPECT_EQ(folder->path(), t.path(shown));
+    EXPECT_TRUE(folder->raw_name);
+    EXPECT_FALSE(folder->path_repaired);
+    EXPECT_EQ(folder->disk_name(), bad);
+    EXPECT_EQ(folder->path(), t.path(bad));
+    EXPECT_EQ(folder->readable_path(), t.path(shown));
     EXPECT_EQ(folder->file_count, 3);
     FileNodePtr inner(folder, child(folder, "inner"));
     ASSERT_TRUE(inner);
-    EXPECT_TRUE(inner->path_repaired);
+    EXPECT_FALSE(inner->raw_name);
+    EXPECT_EQ(inner->path(), t.path(bad + "/inner"));
     ASSERT_EQ(inner->children.size(), 1u);
-    EXPECT_TRUE(inner->children[0]->path_repaired);
-    for (const auto& c : folder->children) EXPECT_TRUE(c->path_repaired) << c->name;
-    const FileNode* odd = child(root, su::sanitize_utf8("odd\xc3.bin"));
-    ASSERT_TRUE(odd);
-    EXPECT_TRUE(odd->path_repaired);
-    EXPECT_TRUE(su::is_valid_utf8(odd->name));
-    EXPECT_FALSE(child(root, "good")->path_repaired);
+    EXPECT_EQ(inner->children[0]->path(), t.path(bad + "/inner/deep.bin"));
+    for (const auto& c : folder->children) EXPECT_FALSE(c->path_repaired) << c->name;
+    // Two entries are shown alike; each path names its own.
+    std::vector<const FileNode*> odd;
+    for (const auto& c : root->children)
+        if (c->name == su::sanitize_utf8("odd\xc3.bin")) odd.push_back(c.get());
+    ASSERT_EQ(odd.size(), 2u);
+    const FileNode* raw = odd[0]->raw_name ? odd[0] : odd[1];
+    const FileNode* twin = odd[0]->raw_name ? odd[1] : odd[0];
+    EXPECT_TRUE(raw->raw_name);
+    EXPECT_FALSE(twin->raw_name);
+    EXPECT_EQ(raw->path(), t.path("odd\xc3.bin"));
+    EXPECT_LT(raw->size, twin->size);
+    EXPECT_EQ(twin->path(), t.path(su::sanitize_utf8("odd\xc3.bin")));
+    EXPECT_EQ(raw->readable_path(), twin->path());
+    EXPECT_TRUE(su::is_valid_utf8(raw->name));
+    EXPECT_FALSE(child(root, "good")->raw_name);
     EXPECT_FALSE(root->path_repaired);
 }
 

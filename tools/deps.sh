@@ -29,6 +29,6 @@ KELVORA_BUILD_DEPS=(build-essential cmake ninja-build pkg-config libgtk-3-dev ra
 KELVORA_RUN_DEPS=(fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji tar zenity xdg-utils python3 zlib1g libzstd1)
 KELVORA_TEST_DEPS=(libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xauth x11-utils xdotool xclip imagemagick
                    dbus dbus-daemon at-spi2-core python3-pyatspi locales clang libclang-rt-14-dev util-linux
-                   ncdu gdu gzip zstd trash-cli
+                   ncdu gdu gzip zstd trash-cli libglib2.0-bin gvfs-daemons
                    desktop-file-utils appstream groff-base man-db bash-completion file dpkg-dev
                    orca speech-dispatcher)
