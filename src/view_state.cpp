@@ -28,16 +28,10 @@ FileNodePtr find_at(const FileNodePtr& root, const std::string& path, const std:
 // Finds the entries of the old tree again in the new one (ViewState::carry's first rule).
 class Finder {
 public:
-    explicit Finder(const TreeChange& change) : m_root(change.root) {
+    explicit Finder(const TreeChange& change) : m_root(change.root), m_cut(change.cut) {
         // An opened group whose files all went is rebuilt empty and left out of the tree: gone.
         for (const FileNodePtr& n : change.rebuilt)
             if (n) m_rebuilt[n->id] = n->is_aggregate && n->children.empty() ? nullptr : n;
-        for (const FileNodePtr& n : change.cut) {
-            if (!n) continue;
-            // A group carries its folder's path: the group alone was cut, not what the folder holds.
-            if (n->is_aggregate) m_cut_groups.insert(n->id);
-            else m_cut_paths.insert(n->path());
-        }
     }
 
     FileNodePtr again(const FileNodePtr& old) const {
@@ -50,6 +44,17 @@ public:
 private:
     // At or inside an entry cut: its path, or the path of one of its folders, is a cut entry's.
     bool under_cut(const FileNode& node) const {
+        if (m_cut.empty()) return false;
+        if (!m_cut_known) {
+            // Made when first asked: a deletion cuts many entries, and the view may hold none below them.
+            for (const FileNodePtr& n : m_cut) {
+                if (!n) continue;
+                // A group carries its folder's path: the group alone was cut, not what the folder holds.
+                if (n->is_aggregate) m_cut_groups.insert(n->id);
+                else m_cut_paths.insert(n->path());
+            }
+            m_cut_known = true;
+        }
         if (node.is_aggregate && m_cut_groups.count(node.id)) return true;
         if (m_cut_paths.empty()) return false;
         std::string p = node.path();
@@ -61,9 +66,11 @@ private:
     }
 
     FileNodePtr m_root;
+    const std::vector<FileNodePtr>& m_cut;
     std::unordered_map<std::uint64_t, FileNodePtr> m_rebuilt;
-    std::unordered_set<std::string> m_cut_paths;
-    std::unordered_set<std::uint64_t> m_cut_groups;
+    mutable bool m_cut_known = false;
+    mutable std::unordered_set<std::string> m_cut_paths;
+    mutable std::unordered_set<std::uint64_t> m_cut_groups;
 };
 
 // The overflow tile `old` made again from `holder`'s children that it folded (by id); null when
