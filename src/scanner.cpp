@@ -95,10 +95,11 @@ bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
 }
 
 
-// A file found during the walk: 32 bytes plus its name in the folder's name arena. Most files end
+// A file found during the walk: 40 bytes plus its name in the folder's name arena. Most files end
 // up in a "Small files" group, so a FileNode is made only in the build, for those that stay.
 struct Leaf {
-    std::int64_t size = 0;
+    std::int64_t size = 0;        // on disk
+    std::int64_t apparent = 0;    // st_size
     std::int64_t modified = 0;
     std::int64_t created = 0;
     std::uint32_t name_at = 0;    // offset of the name in ScanNode::names: as shown, or as read when `repaired`
@@ -109,7 +110,7 @@ struct Leaf {
     std::uint8_t repaired : 1;    // the name as read was not valid UTF-8 (the arena holds its bytes)
     std::uint8_t dropped : 1;     // a later link to a file counted at an earlier place
 };
-static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
+static_assert(sizeof(Leaf) == 40, "keep the per-file record compact");
 
 // An entry other than a folder as walk_entries reports it: 56 bytes plus its name as read in the
 // folder's arena. Its device is the folder's (a file bind-mounted from elsewhere is listed in
@@ -234,7 +235,7 @@ struct ScanNode {
     NodePlacePtr place;       // its display path; the nodes built from this folder share it
     ScanNode* parent = nullptr;
     std::uint32_t index = 0;  // its place in the parent's `subdirs`
-    const mounts::Mount* mount = nullptr;   // the mount holding the folder, or null when unknown
+    const mounts::Mount* mount = nullptr;   // the mount holding the folder (in the scan's table), or null
     std::uint64_t mnt_id = 0;               // statx's mount id of the folder (0: not told)
     std::uint64_t dev = 0;
     junk::Trail trail;        // what the junk test needs of the folder's path for its entries
@@ -243,6 +244,7 @@ struct ScanNode {
     int open_error = 0;       // errno of that open when it failed for good
     bool fd_counted = false;  // `fd` is charged to the scan's descriptor budget
     std::int64_t own_size = 0;
+    std::int64_t own_apparent = 0;
     std::int64_t modified = 0;
     std::int64_t created = 0;
     bool is_junk = false;
@@ -258,6 +260,7 @@ struct ScanNode {
     bool files_built = false;
     std::vector<FileNodePtr> file_nodes;
     std::int64_t files_size = 0;
+    std::int64_t files_apparent = 0;
     std::int64_t files_count = 0;
     std::int64_t files_newest = 0;
     std::unique_ptr<RawFolder> raw;   // walk_entries only
@@ -335,6 +338,7 @@ FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
         f->place = make_place(node.place, f->name);
     }
     f->size = leaf.size;
+    f->apparent = leaf.apparent;
     f->file_count = 1;
     f->modified = leaf.modified;
     f->created = leaf.created;
@@ -355,9 +359,10 @@ void collect_files(ScanNode& node, const std::string& small_name, std::vector<co
     for (const Leaf& leaf : node.leaves) {
         if (leaf.dropped) continue;
         node.files_size += leaf.size;
+        node.files_apparent += leaf.apparent;
         node.files_count += 1;
         node.files_newest = std::max(node.files_newest, leaf.modified);
-        if (leaf.size >= COLLAPSE_THRESHOLD) node.file_nodes.push_back(make_leaf(node, leaf));
+        if (leaf.size >= COLLAPSE_THRESHOLD || leaf.apparent >= COLLAPSE_THRESHOLD) node.file_nodes.push_back(make_leaf(node, leaf));
         else small.push_back(&leaf);
     }
     if (small.size() == 1) {
@@ -366,9 +371,11 @@ void collect_files(ScanNode& node, const std::string& small_name, std::vector<co
         SmallFiles group;
         for (const Leaf* l : small) {
             group.size += l->size;
+            group.apparent += l->apparent;
             group.count += 1;
             group.newest = std::max(group.newest, l->modified);
             group.by_category[l->category % CATEGORY_COUNT] += l->size;
+            group.apparent_by_category[l->category % CATEGORY_COUNT] += l->apparent;
         }
         node.file_nodes.push_back(small_files_group(node.place, small_name, node.modified, node.created,
                                                     node.read_only, group));
@@ -391,9 +398,10 @@ class Pool {
 public:
     // `raw`: walk_entries's walk (every entry kept for the calling thread, queued in the report's
     // order); null for a scan.
-    Pool(ScanProgress& progress, const Options& options, const ScanNode& root, int root_fd,
+    Pool(ScanProgress& progress, const Options& options, const mounts::Table& table, const ScanNode& root, int root_fd,
          const std::string& root_scan_path, const RawWalk* raw, std::vector<ScanNode*>& ordered)
-        : m_progress(progress), m_options(options), m_excludes(options.excludes.get()), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
+        : m_progress(progress), m_options(options), m_table(table), m_excludes(options.excludes.get()),
+          m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
           m_format(raw ? raw->format : nullptr), m_root_name(raw ? raw->root_name : std::string()),
           m_ordered(&ordered) {
         struct rlimit rl;
@@ -500,6 +508,9 @@ private:
 
     ScanProgress& m_progress;
     const Options m_options;
+    // The mount table as the scan started, held by the scan (every ScanNode's `mount` points into
+    // it); read-only during the walk.
+    const mounts::Table m_table;
     const exclude::Matcher* const m_excludes;   // the options' patterns; null without any
     const std::uint64_t m_root_dev;
     const int m_root_fd;
@@ -508,9 +519,7 @@ private:
     const std::string m_root_name;
     int m_fd_budget = 0;
     std::atomic<int> m_fds_in_queue{0};   // descriptors opened ahead and not yet closed
-    // The mount table as the scan starts (the process-wide one, read again when the kernel
-    // reported a change; never freed), by mount id; read-only during the walk.
-    const std::vector<mounts::Mount>* m_table = nullptr;
+    // The table's mounts by mount id.
     std::unordered_map<std::uint64_t, MountEntry> m_mounts;
     const std::string m_small_name = tr("Small files");
 
@@ -559,7 +568,6 @@ void Pool::index_mounts(const ScanNode& root, const std::string& root_scan_path)
     // The table as it is now: a mount made since the program started is seen by this scan. Which
     // mounts repeat what the scan reaches elsewhere is decided here, from the table alone, so
     // that it does not depend on which worker gets where first.
-    m_table = &mounts::all();
     for (const mounts::Mount& m : *m_table) m_mounts[static_cast<std::uint64_t>(m.id)] = MountEntry{&m, false};
     if (root.mnt_id == 0) return;
     auto holder = m_mounts.find(root.mnt_id);
@@ -772,7 +780,7 @@ MountEntry Pool::mount_of(const ScanNode& folder, const EntryStat& st, const Nod
     // Limitation: kernels before 5.8 do not tell the mount id; a mount point is then seen only
     // by its change of device (a bind mount is not recognised), and looked up by its path.
     if (st.dev == folder.dev) return MountEntry{folder.mount, false};
-    return MountEntry{mounts::for_path(place->path()), false};
+    return MountEntry{mounts::for_path_in(*m_table, place->path()), false};
 }
 
 SkipReason Pool::skip_reason(std::uint64_t dev, const mounts::Mount* m) const {
@@ -829,6 +837,7 @@ void Pool::add_file(ScanNode& folder, const EntryStat& st, std::string_view show
     const std::string_view kept = repaired ? raw : shown;
     Leaf leaf;
     leaf.size = st.disk;
+    leaf.apparent = st.apparent;
     leaf.modified = st.mtime;
     leaf.created = st.ctime;
     leaf.name_at = static_cast<std::uint32_t>(folder.names.size());
@@ -938,7 +947,10 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         c.skip_reason = why;
         // A repeated folder stands for the mount-point folder it covers, which a scan of the tree
         // without the mount would count: its own blocks, as seen.
-        if (why == SkipReason::Repeated) c.own_size = st.disk;
+        if (why == SkipReason::Repeated) {
+            c.own_size = st.disk;
+            c.own_apparent = st.apparent;
+        }
         if (m_raw) finish_raw(c, w);
         c.walked.store(true, std::memory_order_relaxed);   // never queued; published with its folder
         keep_child(folder, std::move(child));
@@ -946,6 +958,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         return;
     }
     c.own_size = st.disk;
+    c.own_apparent = st.apparent;
     c.read_only = folder.read_only || (c.mount && c.mount->read_only);
     if (m_fds_in_queue.load(std::memory_order_relaxed) < m_fd_budget) {
         int fd = ::openat(folder_fd, w.raw.c_str(), DIR_OPEN_FLAGS);
@@ -1007,6 +1020,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
         folder.names.reserve(count * 16);
     }
     std::int64_t bytes = 0, files = 0, excluded = 0;
+    std::int64_t unlisted = 0;   // apparent bytes of entries with nothing on disk and no node
     bool unsearchable = false;
     for (std::size_t at = 0; at < used;) {
         if (m_progress.is_cancelled()) break;
@@ -1036,7 +1050,12 @@ void Pool::process(ScanNode& folder, Worker& w) {
             ++files;
             continue;
         }
-        if (!is_dir && st.disk <= 0) continue;
+        if (!is_dir && st.disk <= 0 && !(S_ISREG(st.mode) && st.apparent > 0)) {
+            // Nothing on disk: no node. A link's (or a device's) few bytes still count in the
+            // folder's apparent size, as du counts them; a file of holes alone is a node.
+            unlisted += st.apparent;
+            continue;
+        }
         const std::string_view name(nm);
         const bool valid = su::is_valid_utf8(name);
         if (is_dir) {
@@ -1065,9 +1084,10 @@ void Pool::process(ScanNode& folder, Worker& w) {
         folder.leaves.clear();
         folder.link_ids.clear();
         if (m_raw) folder.raw->entries.clear();
-        bytes = files = excluded = 0;
+        bytes = files = excluded = unlisted = 0;
     }
     if (excluded > 0) m_progress.add_excluded(excluded);
+    folder.own_apparent += unlisted;
     if (m_raw) {
         w.bytes += bytes;
         w.files += files;
@@ -1131,6 +1151,7 @@ FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::strin
     g->name = name;
     g->place = folder_place;
     g->size = files.size;
+    g->apparent = files.apparent;
     g->file_count = files.count;
     g->modified = std::max(folder_modified, files.newest);
     g->created = folder_created;
@@ -1138,7 +1159,7 @@ FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::strin
     g->is_aggregate = true;
     g->is_readonly = read_only;
     g->path_repaired = files.repaired;   // only a saved scan's group can have lost its bytes
-    g->category_bytes = CategoryBytes(files.by_category);
+    g->category_bytes = CategoryBytes(files.by_category, files.apparent_by_category);
     g->seal();
     return g;
 }
@@ -1151,6 +1172,7 @@ struct Frame {
     std::size_t next_sub = 0;
     std::vector<FileNodePtr> children;
     std::int64_t total = 0;
+    std::int64_t apparent = 0;
     std::int64_t files = 0;
     std::int64_t newest = 0;
 };
@@ -1161,6 +1183,7 @@ void enter(Frame& fr, const std::string& small_name, std::vector<const Leaf*>& s
     fr.children = std::move(node.file_nodes);
     fr.children.reserve(fr.children.size() + node.subdirs.size());
     fr.total = node.own_size + node.files_size;
+    fr.apparent = node.own_apparent + node.files_apparent;
     fr.files = node.files_count;
     fr.newest = std::max(node.modified, node.files_newest);
 }
@@ -1173,6 +1196,7 @@ FileNodePtr finish(Frame& fr) {
     d->place = std::move(node.place);
     d->is_directory = true;
     d->size = fr.total;
+    d->apparent = fr.apparent;
     d->file_count = fr.files;
     d->modified = fr.newest;
     d->created = node.created;
@@ -1192,6 +1216,7 @@ FileNodePtr finish(Frame& fr) {
 FileNodePtr leaf_folder(ScanNode& node) {
     Frame fr{&node};
     fr.total = node.own_size;
+    fr.apparent = node.own_apparent;
     fr.newest = node.modified;
     return finish(fr);
 }
@@ -1208,6 +1233,7 @@ FileNodePtr finish_folder(ScanNode& n, const std::string& small_name, std::vecto
                         : sub->built                           ? std::move(sub->built)
                                                                : leaf_folder(*sub);
         fr.total += c->size;
+        fr.apparent += c->apparent;
         fr.files += c->file_count;
         fr.newest = std::max(fr.newest, c->modified);
         fr.children.push_back(std::move(c));
@@ -1373,8 +1399,8 @@ std::string normalized_root(const std::string& root_path) {
 }
 
 // Fills the root's record from its status; false when it cannot be examined or is no folder.
-bool prepare_root(ScanNode& root, const std::string& display, const std::string& scan_path, EntryStat& st,
-                  bool& have_stat) {
+bool prepare_root(ScanNode& root, const std::string& display, const std::string& scan_path,
+                  const mounts::Table& table, EntryStat& st, bool& have_stat) {
     have_stat = stat_at(AT_FDCWD, scan_path.c_str(), 0, st);
     if (!have_stat || !S_ISDIR(st.mode)) return false;
     const std::string raw_name = root_display_name(display);
@@ -1384,11 +1410,12 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
     root.is_junk = junk::is_junk(root.name, display);
     root.trail = junk::trail_of(display);
     root.own_size = st.disk;
+    root.own_apparent = st.apparent;
     root.modified = st.mtime;
     root.created = st.ctime;
     root.dev = st.dev;
     root.mnt_id = st.mnt_id;
-    root.mount = mounts::for_path(display);
+    root.mount = mounts::for_path_in(*table, display);
     root.read_only = !is_writable_location(display) || (root.mount && root.mount->read_only);
     return true;
 }
@@ -1396,15 +1423,15 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
 // Runs the walk over `root` with `threads` workers besides the calling thread's part: the
 // calling thread works as one of them when `consume` is empty, and otherwise runs `consume`
 // (with the pool) while they walk.
-void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const std::string& scan_path,
-              const RawWalk* raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
+void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const mounts::Table& table,
+              const std::string& scan_path, const RawWalk* raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
     int err = 0;
     const int root_fd = open_root(scan_path, progress, err);
     root.fd = root_fd;
     if (options.excludes) root.excl = options.excludes->folder_state(root.place->path());
     if (root_fd < 0) root.open_error = err ? err : EACCES;
     {
-        Pool pool(progress, options, root, root_fd, scan_path, raw, ordered);
+        Pool pool(progress, options, table, root, root_fd, scan_path, raw, ordered);
         pool.push(&root);
         const int w = worker_count();
         const int extra = consume ? w : w - 1;
@@ -1423,10 +1450,13 @@ void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, co
 FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options) {
     const std::string display = normalized_root(root_path);
     const std::string scan_path = to_scan_path(display);
+    // The mount table as it is now (a mount made since the program started is seen), held until
+    // the tree is built: the scan's folders point into it.
+    const mounts::Table table = mounts::all();
     ScanNode root;
     EntryStat st;
     bool have_stat = false;
-    if (!prepare_root(root, display, scan_path, st, have_stat)) {
+    if (!prepare_root(root, display, scan_path, table, st, have_stat)) {
         const std::string raw_name = root_display_name(display);
         const std::string name = su::is_valid_utf8(raw_name) ? raw_name : su::sanitize_utf8(raw_name);
         auto leaf = std::make_shared<FileNode>();
@@ -1435,6 +1465,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
         leaf->file_count = 1;
         if (have_stat) {
             leaf->size = st.disk;
+            leaf->apparent = st.apparent;
             leaf->modified = st.mtime;
             leaf->created = st.ctime;
         }
@@ -1444,7 +1475,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
         return leaf;
     }
     std::vector<ScanNode*> ordered;
-    run_walk(root, progress, options, scan_path, nullptr, {}, ordered);
+    run_walk(root, progress, options, table, scan_path, nullptr, {}, ordered);
     if (!root.built) {
         drop_later_links(ordered);
         finish_ordered(ordered, worker_count());
@@ -1515,15 +1546,18 @@ bool walk_raw(const std::string& root_path, ScanProgress& progress, const Option
               const EntryVisitor* visitor, const FolderFormat* format) {
     const std::string display = normalized_root(root_path);
     const std::string scan_path = to_scan_path(display);
+    // The mount table as it is now (a mount made since the program started is seen), held until
+    // the tree is built: the scan's folders point into it.
+    const mounts::Table table = mounts::all();
     ScanNode root;
     EntryStat st;
     bool have_stat = false;
-    if (!prepare_root(root, display, scan_path, st, have_stat)) return false;
+    if (!prepare_root(root, display, scan_path, table, st, have_stat)) return false;
     root.raw = std::make_unique<RawFolder>();
     root.raw->self = st;
     RawWalk raw{format, display};
     std::vector<ScanNode*> unused;
-    run_walk(root, progress, options, scan_path, &raw,
+    run_walk(root, progress, options, table, scan_path, &raw,
              [&](Pool& pool) { report_depth_first(pool, root, display, visitor, format, progress); }, unused);
     return true;
 }
