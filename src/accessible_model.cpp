@@ -32,7 +32,8 @@ bool overlay_act(Act act) {
     switch (act) {
     case Act::MenuItem: case Act::DialogButton: case Act::SettingsTheme: case Act::SettingsLang:
     case Act::SettingsDedupe: case Act::SettingsOneFs: case Act::SettingsHistory: case Act::SettingsChoice:
-    case Act::SettingsFlag: case Act::LinkWebsite: case Act::LargestRow: case Act::LargestMark:
+    case Act::SettingsFlag: case Act::SettingsList: case Act::LinkWebsite: case Act::LargestRow:
+    case Act::LargestMark:
         return true;
     default:
         return false;
@@ -564,7 +565,8 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
                 parent = at->second;
             }
             const int i = control(*t, parent);
-            if (hit.spec && hit.spec->type == settings::Type::Flag && hit.spec->note)
+            if (hit.spec && (hit.spec->type == settings::Type::Flag || hit.spec->type == settings::Type::List) &&
+                hit.spec->note)
                 m_model.elements[(std::size_t)i].description = tr(hit.spec->note);
         }
         return;
@@ -846,7 +848,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::CancelScan: return tr("Cancel scan");
     case Act::AppMenu: return tr("Settings");
     case Act::SettingsTheme: case Act::SettingsLang: case Act::SettingsDedupe: case Act::SettingsOneFs:
-    case Act::SettingsHistory: case Act::SettingsChoice: case Act::SettingsFlag:
+    case Act::SettingsHistory: case Act::SettingsChoice: case Act::SettingsFlag: case Act::SettingsList:
         return app.setting_label(t.act, t.index);
     case Act::Breadcrumb: {
         if (t.index >= 0 && (std::size_t)t.index < app.m_view.path.size() && app.m_view.path[(std::size_t)t.index])

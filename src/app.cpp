@@ -253,6 +253,8 @@ int App::run(int argc, char** argv) {
     const command_line::Arguments args = command_line::parse(argc, argv);
     // Options for this run only: the stored settings stay as they are.
     m_run_one_filesystem = args.has("--one-file-system");
+    std::string excludes_error;   // refused before the window was made (command_line::run_without_window)
+    command_line::run_excludes(args, m_run_excludes, excludes_error);
     if (args.has("--si")) fmt::set_units(fmt::Units::Si);
     const std::string* saved = args.value("--file");
     if (saved && !saved->empty()) {
@@ -263,6 +265,15 @@ int App::run(int argc, char** argv) {
         const std::string path = command_line_path(args.operands[0]);
         if (scan_file::looks_like_scan_file(path)) open_scan_file(path);
         else start_scan(path);
+    }
+    // A file manager passes every folder dropped on the launcher (%F); one is shown, and the
+    // notice says the others were not (as for a drop of several).
+    if (args.operands.size() > 1 && !(saved && !saved->empty())) {
+        const auto others = static_cast<std::int64_t>(args.operands.size() - 1);
+        debug_log::line("operands not scanned %lld", (long long)others);
+        show_notice(I18n::instance().trn("%s other folder given was not scanned|%s other folders given were not scanned",
+                                         others, fmt::count(others).c_str()),
+                    false);
     }
     debug_log::line("main loop starts");
     gtk_main();

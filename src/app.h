@@ -85,6 +85,7 @@ public:
         // plus the word's place) and a switch (index: its place in the table).
         SettingsChoice, SettingsFlag,
         DismissNotice,   // the close mark of the notice banner (m_notice)
+        SettingsList,    // a list setting's Edit button (index: its place in settings::table())
     };
 
     struct HitTarget {
@@ -443,6 +444,14 @@ public:
     bool setting_chosen(Act act, int index) const;
     // The control's label as the panel paints it (translated); "" for no setting's control.
     std::string setting_label(Act act, int index) const;
+    // A list setting: edited in a GTK dialog of one item a line (the canvas has no text field of
+    // several lines); set_setting_list takes the lines (empty ones left out), writes the file and
+    // follows the change when the list differs. The summary is the items on one line ("None").
+    void edit_setting_list(const settings::Spec& spec);
+    void set_setting_list(const settings::Spec& spec, std::vector<std::string> items);
+    std::string setting_list_summary(const settings::Spec& spec) const;
+    GtkWidget* m_list_dialog = nullptr;                  // the open list dialog, or null (main thread)
+    const settings::Spec* m_list_dialog_spec = nullptr;  // the setting it edits
 
     // ---- Search (app_search.cpp) ----
     void open_search();
@@ -1103,6 +1112,10 @@ public:
     std::string m_scan_root;                 // path the last scan was started with; rescans use it
     bool m_run_one_filesystem = false;       // -x on the command line (run): every scan of this run
                                              // stays on one file system, whatever the setting
+    // --exclude and --exclude-from (run): left out of every scan of this run besides the
+    // patterns of the settings, which stay as stored.
+    std::vector<std::string> m_run_excludes;
+    std::int64_t m_excluded_entries = 0;     // left out by the patterns: from the progress record by finish_scan
 
     // ---- Opened scans (app_scan_file.cpp) ----
     // The tree shown was read from a saved scan, not scanned on this machine (so nothing in it is

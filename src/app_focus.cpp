@@ -24,7 +24,8 @@ bool walked_by_view(Act act) { return act == Act::Tile || act == Act::TreeRow ||
 // group is a setting with choices (settings::table()); null for a stop on anything else.
 const settings::Spec* radio_setting(const App& app, Act act, int index) {
     const App::SettingHit hit = app.setting_hit(act, index);
-    return hit.spec && hit.spec->type != settings::Type::Flag ? hit.spec : nullptr;
+    return hit.spec && hit.spec->type != settings::Type::Flag && hit.spec->type != settings::Type::List ? hit.spec
+                                                                                                         : nullptr;
 }
 
 RectF centre(const RectF& r) { return RectF{r.x + r.w / 2, r.y + r.h / 2, 0, 0}; }

@@ -137,12 +137,13 @@ void App::start_next_group() {
             m_group_result_ready = false;
         }
         const bool dedupe = m_scan_options.dedupe_hard_links;
+        exclude::MatcherPtr excludes = m_scan_options.excludes;
         const bool root = f->id == m_root->id;
         debug_log::line("group listing %s", next.folder_path.c_str());
         // The thread holds the folder and the group (immutable) until it ends, and lets go of
         // them there, off the main thread.
-        m_group_thread = start_thread([this, f, g, dedupe, root]() {
-            group_listing::Listing listing = group_listing::open(*f, *g, dedupe, root);
+        m_group_thread = start_thread([this, f, g, dedupe, root, excludes]() {
+            group_listing::Listing listing = group_listing::open(*f, *g, dedupe, root, excludes.get());
             {
                 std::lock_guard<std::mutex> lock(m_result_mutex);
                 m_group_result = std::move(listing);

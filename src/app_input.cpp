@@ -367,6 +367,7 @@ void App::on_click(double x, double y, bool right) {
     case Act::DismissDenied:
         m_denied_folders = 0;
         m_skipped_folders = 0;
+        m_excluded_entries = 0;
         request_repaint();
         break;
     case Act::DismissFreed:

@@ -615,7 +615,7 @@ void App::compute_layout() {
         top += BANNER_H;
     }
     m_r_denied = RectF{};
-    if (m_denied_folders > 0 || m_skipped_folders > 0) {
+    if (m_denied_folders > 0 || m_skipped_folders > 0 || m_excluded_entries > 0) {
         m_r_denied = rect(0, top, w, BANNER_H);
         top += BANNER_H;
     }
@@ -942,7 +942,7 @@ void App::draw_path_bar() {
 // Banners
 
 // One counted text per cause, joined by " · ": folders that could not be read, then the folders
-// skipped by rule, reason by reason.
+// skipped by rule, reason by reason, then the entries the exclude patterns left out.
 std::string App::denied_banner_text() const {
     struct Cause {
         SkipReason reason;   // None: the unreadable folders
@@ -964,6 +964,11 @@ std::string App::denied_banner_text() const {
         if (n <= 0) continue;
         if (!text.empty()) text += " \u00B7 ";
         text += i18n.trn(c.key, n, fmt::count(n).c_str());
+    }
+    if (m_excluded_entries > 0) {
+        if (!text.empty()) text += " \u00B7 ";
+        text += i18n.trn("%s entry excluded by pattern|%s entries excluded by pattern", m_excluded_entries,
+                         fmt::count(m_excluded_entries).c_str());
     }
     if (running_in_snap() && !hostfs_available()) {
         text += " \u2014 ";

@@ -285,6 +285,7 @@ void App::draw_settings() {
         switch (spec.type) {
         case Type::Choice: return 44.0 + (notes && spec.note ? 18 : 0);
         case Type::Language: return 26 * (std::floor((double)langs.size() / columns) + 1) + 16;
+        case Type::List: return notes ? 30.0 + (spec.note ? 18 : 0) : 26.0;
         case Type::Flag: break;
         }
         return 24.0 + (notes && spec.note ? 18 : 0);
@@ -399,6 +400,28 @@ void App::draw_settings() {
                    rect(x0 + 24, y + 24, pw - 64, cap_h), m_palette.secondary);
     };
 
+    // Its label, the items on one line (shortened) and an Edit button at the right; unless
+    // compact, the explanation below.
+    auto draw_list = [&](const Spec& spec) {
+        const std::string edit = tr("Edit…");
+        const double bw = measure_text(edit, Font::Body) + 24;
+        const RectF b = rect(x0 + pw - 40 - bw, y, bw, 26);
+        fill_round_rect(b, 5, m_palette.control);
+        stroke_round_rect(b, 5, m_palette.control_edge, 1);
+        draw_label(edit, Font::Body, rect(b.x + 12, y, bw - 12, 26), m_palette.text);
+        add_setting_target(b, spec, 0);
+        const std::string label = tr(spec.label);
+        const double lw = std::min(measure_text(label, Font::Body), (pw - 40 - bw) / 2);
+        draw_label(truncate_to_width(label, Font::Body, lw), Font::Body, rect(x0, y, lw, 26), m_palette.text);
+        const double sx = x0 + lw + 12, sw = b.x - 12 - sx;
+        if (sw > 20)
+            draw_label(truncate_to_width(setting_list_summary(spec), Font::Caption, sw), Font::Caption,
+                       rect(sx, y, sw, 26), m_palette.secondary);
+        if (compact || !spec.note) return;
+        draw_label(truncate_to_width(tr(spec.note), Font::Caption, pw - 40), Font::Caption,
+                   rect(x0, y + 30, pw - 40, cap_h), m_palette.secondary);
+    };
+
     for (Section section : SECTIONS) {
         if (const Spec* only = inline_section(section, compact)) {
             draw_label(truncate_to_width(tr(settings::section_title(section)), Font::CaptionBold, INLINE_TITLE_W - 8),
@@ -420,6 +443,7 @@ void App::draw_settings() {
             case Type::Choice: draw_choice(spec, x0); break;
             case Type::Language: draw_languages(spec); break;
             case Type::Flag: draw_flag(spec); break;
+            case Type::List: draw_list(spec); break;
             }
             y += control_height(spec, columns, !compact);
         }

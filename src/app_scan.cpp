@@ -7,6 +7,7 @@
 #include "app.h"
 #include "crash_handler.h"
 #include "debug_log.h"
+#include "exclude_patterns.h"
 #include "settings.h"
 #include "shell_ops.h"
 #include "strutil.h"
@@ -59,6 +60,7 @@ void App::start_scan(const std::string& path_in) {
     m_denied_folders = 0;
     m_skipped_folders = 0;
     for (std::int32_t& n : m_skipped_by) n = 0;
+    m_excluded_entries = 0;
     m_tiles_node_id = 0;
     drop_comparison();
 
@@ -79,6 +81,9 @@ void App::start_scan(const std::string& path_in) {
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
     options.one_filesystem = settings.one_filesystem || m_run_one_filesystem;
+    std::vector<std::string> patterns = settings.exclude_patterns;
+    patterns.insert(patterns.end(), m_run_excludes.begin(), m_run_excludes.end());
+    options.excludes = exclude::compile(patterns);
     m_scan_options = options;
 
     debug_log::line("start_scan %s (generation %u)", path.c_str(), generation);
@@ -166,16 +171,19 @@ void App::finish_scan() {
     if (m_progress) {
         m_denied_folders = m_progress->denied_count();
         m_skipped_folders = m_progress->skipped_count();
+        m_excluded_entries = m_progress->excluded_count();
         for (int i = 0; i < SKIP_REASON_COUNT; ++i) m_skipped_by[i] = m_progress->skipped_count(static_cast<SkipReason>(i));
     } else {
         m_denied_folders = 0;
         m_skipped_folders = 0;
         for (std::int32_t& n : m_skipped_by) n = 0;
+        m_excluded_entries = 0;
     }
     m_root = std::move(result);
     a11y::notify(*this, a11y::Change::View);   // first: what follows is told with the next frame
     m_view.path.clear();
     debug_log::line("scan finished %s", m_root ? m_root->path().c_str() : "");
+    if (m_excluded_entries > 0) debug_log::line("scan excluded %lld entries", (long long)m_excluded_entries);
     if (const std::unique_ptr<KeptPlace> kept = std::move(m_view.kept_place); kept && m_root) restore_place(*kept);
     recompute_reclaimable();
     if (!m_search_query.empty()) update_search();

@@ -7,6 +7,7 @@
 #include "accessible.h"
 #include "app.h"
 #include "commands.h"
+#include "exclude_patterns.h"
 #include "format.h"
 #include "i18n.h"
 
@@ -41,6 +42,7 @@ std::pair<App::Act, int> App::setting_target(const Spec& spec, int value) const 
         for (const OwnAct& own : OWN_ACTS)
             if (std::strcmp(own.key, spec.key) == 0) return {own.act, 0};
         return {Act::SettingsFlag, place_of(spec)};
+    case Type::List: return {Act::SettingsList, place_of(spec)};
     }
     return {Act::None, 0};
 }
@@ -72,6 +74,9 @@ App::SettingHit App::setting_hit(Act act, int index) const {
     case Act::SettingsFlag:
         if (index < 0 || (std::size_t)index >= table.size() || table[(std::size_t)index].type != Type::Flag) return {};
         return SettingHit{&table[(std::size_t)index], 0};
+    case Act::SettingsList:
+        if (index < 0 || (std::size_t)index >= table.size() || table[(std::size_t)index].type != Type::List) return {};
+        return SettingHit{&table[(std::size_t)index], 0};
     default:
         for (const OwnAct& own : OWN_ACTS)
             if (own.act == act) return by_key(own.key, 0);
@@ -94,9 +99,105 @@ void App::choose_setting(const Spec& spec, int value) {
         s.*spec.text = value < 0 ? std::string("auto") : languages[(std::size_t)value].code;
         break;
     }
+    case Type::List:
+        // The canvas has no text field of several lines: the list is edited in a GTK dialog,
+        // which calls set_setting_list when it is accepted.
+        edit_setting_list(spec);
+        return;
     }
     store.save();
     setting_changed(spec);
+}
+
+void App::set_setting_list(const Spec& spec, std::vector<std::string> items) {
+    if (spec.type != Type::List) return;
+    std::erase_if(items, [](const std::string& item) { return item.empty(); });
+    Settings& s = SettingsStore::instance().mutable_get();
+    if (s.*spec.list == items) return;
+    s.*spec.list = std::move(items);
+    SettingsStore::instance().save();
+    setting_changed(spec);
+}
+
+namespace {
+
+void on_list_dialog_response(GtkDialog* dialog, gint response, gpointer self) {
+    App* app = static_cast<App*>(self);
+    const settings::Spec* spec = app->m_list_dialog_spec;
+    std::vector<std::string> items;
+    bool accepted = response == GTK_RESPONSE_ACCEPT && spec;
+    if (accepted) {
+        GtkWidget* view = GTK_WIDGET(g_object_get_data(G_OBJECT(dialog), "kelvora-text"));
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+        GtkTextIter from, to;
+        gtk_text_buffer_get_bounds(buffer, &from, &to);
+        gchar* text = gtk_text_buffer_get_text(buffer, &from, &to, FALSE);
+        // One item a line, as a file of patterns is read (white space at a line's end dropped).
+        items = exclude::patterns_from_text(text ? text : "");
+        g_free(text);
+    }
+    gtk_widget_destroy(GTK_WIDGET(dialog));   // "destroy" forgets it
+    if (accepted) app->set_setting_list(*spec, std::move(items));
+}
+
+void on_list_dialog_destroy(GtkWidget*, gpointer self) {
+    App* app = static_cast<App*>(self);
+    app->m_list_dialog = nullptr;
+    app->m_list_dialog_spec = nullptr;
+}
+
+}  // namespace
+
+void App::edit_setting_list(const Spec& spec) {
+    if (spec.type != Type::List || !m_window) return;
+    if (m_list_dialog) {
+        gtk_window_present(GTK_WINDOW(m_list_dialog));
+        return;
+    }
+    GtkWidget* dialog = gtk_dialog_new_with_buttons(
+        tr(spec.label), GTK_WINDOW(m_window), static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+        tr("Cancel"), GTK_RESPONSE_CANCEL, tr("Save"), GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    gtk_window_set_default_size(GTK_WINDOW(dialog), 480, 340);
+    GtkWidget* area = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
+    gtk_container_set_border_width(GTK_CONTAINER(area), 12);
+    gtk_box_set_spacing(GTK_BOX(area), 8);
+    if (spec.note) {
+        GtkWidget* note = gtk_label_new(tr(spec.note));
+        gtk_label_set_line_wrap(GTK_LABEL(note), TRUE);
+        gtk_label_set_xalign(GTK_LABEL(note), 0);
+        gtk_box_pack_start(GTK_BOX(area), note, FALSE, FALSE, 0);
+    }
+    GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
+    GtkWidget* view = gtk_text_view_new();
+    gtk_text_view_set_monospace(GTK_TEXT_VIEW(view), TRUE);
+    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
+    std::string text;
+    for (const std::string& item : SettingsStore::instance().get().*spec.list) text += item + "\n";
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), text.c_str(), (gint)text.size());
+    atk_object_set_name(gtk_widget_get_accessible(view), tr(spec.label));
+    gtk_container_add(GTK_CONTAINER(scroll), view);
+    gtk_box_pack_start(GTK_BOX(area), scroll, TRUE, TRUE, 0);
+    g_object_set_data(G_OBJECT(dialog), "kelvora-text", view);
+    m_list_dialog = dialog;
+    m_list_dialog_spec = &spec;
+    g_signal_connect(dialog, "response", G_CALLBACK(on_list_dialog_response), this);
+    g_signal_connect(dialog, "destroy", G_CALLBACK(on_list_dialog_destroy), this);
+    gtk_widget_show_all(dialog);
+    gtk_widget_grab_focus(view);
+}
+
+std::string App::setting_list_summary(const Spec& spec) const {
+    if (spec.type != Type::List) return "";
+    const std::vector<std::string>& items = SettingsStore::instance().get().*spec.list;
+    if (items.empty()) return tr("None");
+    std::string out;
+    for (const std::string& item : items) {
+        if (!out.empty()) out += "  ";
+        out += item;
+    }
+    return out;
 }
 
 void App::setting_changed(const Spec& spec) {
@@ -152,6 +253,7 @@ bool App::setting_chosen(Act act, int index) const {
     case Type::Language:
         if (hit.value < 0) return s.*spec.text == "auto";
         return s.*spec.text == I18n::instance().available()[(std::size_t)hit.value].code;
+    case Type::List: return false;
     }
     return false;
 }
@@ -162,6 +264,7 @@ std::string App::setting_label(Act act, int index) const {
     const Spec& spec = *hit.spec;
     switch (spec.type) {
     case Type::Flag: return spec.label ? tr(spec.label) : "";
+    case Type::List: return std::string(tr(spec.label)) + ": " + setting_list_summary(spec);
     case Type::Choice: {
         const char* label = spec.choices[(std::size_t)hit.value].label;
         return label ? tr(label) : "";

@@ -9,7 +9,13 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "build_config.h"
+#include "exclude_patterns.h"
 #include "format.h"
 #include "i18n.h"
 #include "scan_file.h"
@@ -29,6 +35,12 @@ constexpr Option OPTIONS[] = {
     {"--one-file-system", "-x", nullptr, ValueKind::None,
      "Do not enter other file systems mounted below the folder, for this run.", false},
     {"--si", nullptr, nullptr, ValueKind::None, "Show sizes in powers of 1000 (kB, MB, GB), for this run.", false},
+    {"--exclude", nullptr, "PATTERN", ValueKind::Text,
+     "Leave out every file and folder whose path matches PATTERN, as du --exclude does (\"*.o\", \"node_modules\"), "
+     "besides the patterns of the settings, for this run; may be given several times.",
+     false},
+    {"--exclude-from", "-X", "FILE", ValueKind::File,
+     "Leave out what the patterns in FILE match (one a line), as with --exclude, for this run.", false},
     {"--file", "-f", "FILE", ValueKind::File,
      "Read the scan saved in FILE (\"-\" for standard input) instead of scanning a folder: in the window, or with "
      "--export, to convert it entry for entry as ncdu -f FILE -o OUT does.",
@@ -91,6 +103,41 @@ std::string absolute(const std::string& path) {
     return std::string(cwd) + "/" + path;
 }
 
+// The text of a file of patterns, up to a bound; a pipe is read as its writer sends it.
+bool read_patterns_file(const std::string& path, std::string& text, int& err) {
+    constexpr std::size_t MAX_BYTES = 4 << 20;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        err = EISDIR;
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err = errno;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > MAX_BYTES) {
+            ::close(fd);
+            err = EFBIG;
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
 // The stored settings and the language they choose, as the window would use them.
 const Settings& load_settings() {
     SettingsStore& store = SettingsStore::instance();
@@ -127,6 +174,13 @@ int run_export(const Arguments& args) {
     scanner::Options options;
     options.dedupe_hard_links = settings.dedupe_hard_links;
     options.one_filesystem = settings.one_filesystem || args.has("--one-file-system");
+    std::vector<std::string> patterns = settings.exclude_patterns;
+    std::string excludes_error;
+    if (!run_excludes(args, patterns, excludes_error)) {
+        complain(excludes_error);
+        return 2;
+    }
+    options.excludes = exclude::compile(patterns);
     if (args.has("--si")) fmt::set_units(fmt::Units::Si);   // the progress line's sizes
 
     const bool show = ::isatty(STDERR_FILENO) == 1;
@@ -222,12 +276,40 @@ std::string help_text() {
     return out;
 }
 
+bool run_excludes(const Arguments& args, std::vector<std::string>& patterns, std::string& error) {
+    for (const Arguments::Given& g : args.given) {
+        if (std::strcmp(g.option->name, "--exclude") == 0) {
+            if (!g.value.empty()) patterns.push_back(g.value);
+        } else if (std::strcmp(g.option->name, "--exclude-from") == 0) {
+            std::string text;
+            int err = 0;
+            if (!read_patterns_file(g.value, text, err)) {
+                error = I18n::instance().trf("cannot read the patterns in “%s”: %s", g.value.c_str(), std::strerror(err));
+                return false;
+            }
+            for (std::string& p : exclude::patterns_from_text(text)) patterns.push_back(std::move(p));
+        }
+    }
+    return true;
+}
+
 std::optional<int> run_without_window(int argc, char** argv) {
     const Arguments args = parse(argc, argv);
     if (!args.error.empty()) {
         load_settings();   // the language of the message
         complain(parse(argc, argv).error);
         return 2;
+    }
+    // A file of patterns that cannot be read is an argument that is not understood: nothing is
+    // scanned (the window reads it again as it starts).
+    if (!args.has("--help") && !args.has("--version") && !args.has("--export")) {
+        std::vector<std::string> patterns;
+        std::string error;
+        if (!run_excludes(args, patterns, error)) {
+            load_settings();
+            complain(error);
+            return 2;
+        }
     }
     if (args.has("--help")) {
         load_settings();

@@ -54,6 +54,10 @@ struct Arguments {
 };
 Arguments parse(int argc, char** argv);
 
+// The patterns of --exclude and --exclude-from, in the order typed, appended to `patterns`; false
+// (with one line in `error`) when a file of patterns cannot be read.
+bool run_excludes(const Arguments& args, std::vector<std::string>& patterns, std::string& error);
+
 // The whole --help text in the current language.
 std::string help_text();
 

@@ -93,7 +93,8 @@ void examine(const Reading& in, const std::vector<const char*>& names, std::size
 
 }  // namespace
 
-Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_links, bool follow_link) {
+Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_links, bool follow_link,
+             const exclude::Matcher* excludes) {
     Listing out;
     const std::string path = folder.path();
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW);
@@ -120,6 +121,7 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
     }
+    const exclude::State excluded_state = excludes ? excludes->folder_state(path) : exclude::State{};
     std::vector<const char*> names;
     for (std::size_t at = 0; at < used;) {
         const auto* d = reinterpret_cast<const Dirent64*>(dents.data() + at);
@@ -127,6 +129,7 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
         const char* nm = d->d_name;
         if (nm[0] == '.' && (nm[1] == 0 || (nm[1] == '.' && nm[2] == 0))) continue;
         if (d->d_type == DT_DIR) continue;
+        if (excludes && excludes->excludes(excluded_state, nm)) continue;   // as the scan left it out
         names.push_back(nm);
     }
 

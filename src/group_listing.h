@@ -5,6 +5,7 @@
 // immutable nodes it is given).
 #include <string>
 
+#include "exclude_patterns.h"
 #include "file_node.h"
 
 namespace group_listing {
@@ -30,6 +31,9 @@ struct Listing {
 // those other places in the scan cannot be known from one listing; it is counted here.
 // `follow_link`: the folder is the scan root, whose path may be a symbolic link (a scan follows
 // it); below the root a folder replaced by a link is refused, as the scanner refuses one.
-Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_links, bool follow_link);
+// `excludes`: the scan's exclude patterns; the entries they match are left out, unread, as the
+// scan left them out.
+Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_links, bool follow_link,
+             const exclude::Matcher* excludes = nullptr);
 
 }  // namespace group_listing

@@ -1681,6 +1681,13 @@ bool export_folder(const std::string& folder, const std::string& path, ScanProgr
     };
     format.entry = [&](const scanner::RawEntry& e, const scanner::RawEntry& in, std::string& out) {
         OutInfo o;
+        if (e.excluded) {
+            // As ncdu writes an entry its patterns leave out: the name alone (nothing was read).
+            o.name = &e.name;
+            o.excluded = "pattern";
+            put_entry(out, o);
+            return;
+        }
         fill(e, o, e.dev != in.dev);
         o.has_ino = o.hlnkc = o.has_nlink = e.nlink > 1;
         o.ino = e.ino;

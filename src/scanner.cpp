@@ -113,7 +113,8 @@ static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
 
 // An entry other than a folder as walk_entries reports it: 56 bytes plus its name as read in the
 // folder's arena. Its device is the folder's (a file bind-mounted from elsewhere is listed in
-// RawFolder::other_devs).
+// RawFolder::other_devs). An entry left out by the exclude patterns has its name only, and
+// `mode` and `nlink` 0 (no status was taken).
 struct RawRecord {
     std::int64_t apparent = 0;
     std::int64_t disk = 0;
@@ -179,6 +180,7 @@ void fill_entry(const RawFolder& r, std::size_t i, std::size_t& other, RawEntry&
     e.gid = x.gid;
     e.mtime = x.mtime;
     e.is_dir = false;
+    e.excluded = x.mode == 0 && x.nlink == 0;
 }
 
 // What kind of walk_entries walk a Pool runs: with `format`, every folder is formatted by the
@@ -236,6 +238,7 @@ struct ScanNode {
     std::uint64_t mnt_id = 0;               // statx's mount id of the folder (0: not told)
     std::uint64_t dev = 0;
     junk::Trail trail;        // what the junk test needs of the folder's path for its entries
+    exclude::State excl;      // where the exclude patterns stand after its path (none: empty)
     int fd = -1;              // opened by the parent's worker, or -1
     int open_error = 0;       // errno of that open when it failed for good
     bool fd_counted = false;  // `fd` is charged to the scan's descriptor budget
@@ -390,7 +393,7 @@ public:
     // order); null for a scan.
     Pool(ScanProgress& progress, const Options& options, const ScanNode& root, int root_fd,
          const std::string& root_scan_path, const RawWalk* raw, std::vector<ScanNode*>& ordered)
-        : m_progress(progress), m_options(options), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
+        : m_progress(progress), m_options(options), m_excludes(options.excludes.get()), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
           m_format(raw ? raw->format : nullptr), m_root_name(raw ? raw->root_name : std::string()),
           m_ordered(&ordered) {
         struct rlimit rl;
@@ -488,6 +491,7 @@ private:
     // otherwise empty.
     void add_file(ScanNode& folder, const EntryStat& st, std::string_view shown, std::string_view raw);
     void add_raw(ScanNode& folder, Worker& w, const EntryStat& st);
+    void add_raw_excluded(ScanNode& folder, std::string_view name);
     // walk_entries: counts what the folder holds until it is reported; walk_formatted first turns
     // its records into its text.
     void finish_raw(ScanNode& folder, Worker& w);
@@ -496,6 +500,7 @@ private:
 
     ScanProgress& m_progress;
     const Options m_options;
+    const exclude::Matcher* const m_excludes;   // the options' patterns; null without any
     const std::uint64_t m_root_dev;
     const int m_root_fd;
     const bool m_raw;
@@ -856,6 +861,16 @@ void Pool::add_raw(ScanNode& folder, Worker& w, const EntryStat& st) {
     r.entries.push_back(e);
 }
 
+void Pool::add_raw_excluded(ScanNode& folder, std::string_view name) {
+    RawFolder& r = *folder.raw;
+    RawRecord e;
+    e.nlink = 0;
+    e.name_at = static_cast<std::uint32_t>(r.names.size());
+    e.name_len = static_cast<std::uint32_t>(name.size());
+    r.names.append(name);
+    r.entries.push_back(e);
+}
+
 void Pool::finish_raw(ScanNode& folder, Worker& w) {
     RawFolder& r = *folder.raw;
     if (m_format) {
@@ -913,6 +928,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         c.trail = junk::trail_below(folder.trail, c.name);
         c.is_junk = c.trail.below || junk::is_junk_name(c.name);
     }
+    if (m_excludes) c.excl = m_excludes->below(folder.excl, w.raw);
     const MountEntry mount = mount_of(folder, st, c.place);
     c.mount = mount.mount;
     SkipReason why = skip_reason(st.dev, c.mount);
@@ -990,7 +1006,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
     } else {
         folder.names.reserve(count * 16);
     }
-    std::int64_t bytes = 0, files = 0;
+    std::int64_t bytes = 0, files = 0, excluded = 0;
     bool unsearchable = false;
     for (std::size_t at = 0; at < used;) {
         if (m_progress.is_cancelled()) break;
@@ -998,6 +1014,12 @@ void Pool::process(ScanNode& folder, Worker& w) {
         at += d->d_reclen;
         const char* nm = d->d_name;
         if (nm[0] == '.' && (nm[1] == 0 || (nm[1] == '.' && nm[2] == 0))) continue;
+        // An excluded entry is decided on its name as read, before its status is taken.
+        if (m_excludes && m_excludes->excludes(folder.excl, nm)) {
+            ++excluded;
+            if (m_raw) add_raw_excluded(folder, nm);
+            continue;
+        }
         EntryStat st;
         if (!stat_at(fd, nm, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, st)) {
             // A folder that may be listed but not searched (read without execute permission)
@@ -1043,8 +1065,9 @@ void Pool::process(ScanNode& folder, Worker& w) {
         folder.leaves.clear();
         folder.link_ids.clear();
         if (m_raw) folder.raw->entries.clear();
-        bytes = files = 0;
+        bytes = files = excluded = 0;
     }
+    if (excluded > 0) m_progress.add_excluded(excluded);
     if (m_raw) {
         w.bytes += bytes;
         w.files += files;
@@ -1378,6 +1401,7 @@ void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, co
     int err = 0;
     const int root_fd = open_root(scan_path, progress, err);
     root.fd = root_fd;
+    if (options.excludes) root.excl = options.excludes->folder_state(root.place->path());
     if (root_fd < 0) root.open_error = err ? err : EACCES;
     {
         Pool pool(progress, options, root, root_fd, scan_path, raw, ordered);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exclude_patterns.h"
 #include "file_node.h"
 
 // Live counters and cancel flag of one scan, shared by the scan threads (writers) and the main
@@ -30,6 +31,7 @@ public:
         m_files += files;
     }
     void add_denied() { m_denied.fetch_add(1, std::memory_order_relaxed); }
+    void add_excluded(std::int64_t n) { m_excluded.fetch_add(n, std::memory_order_relaxed); }
     void add_skipped(SkipReason why) {
         m_skipped.fetch_add(1, std::memory_order_relaxed);
         const int i = static_cast<int>(why);
@@ -57,6 +59,8 @@ public:
     void cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
     bool is_cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
     std::int32_t denied_count() const { return m_denied.load(std::memory_order_relaxed); }
+    // Entries left out by the exclude patterns (an excluded folder counts once: it is not read).
+    std::int64_t excluded_count() const { return m_excluded.load(std::memory_order_relaxed); }
     std::int32_t skipped_count() const { return m_skipped.load(std::memory_order_relaxed); }
     std::int32_t skipped_count(SkipReason why) const {
         const int i = static_cast<int>(why);
@@ -82,6 +86,7 @@ private:
     NodePlacePtr m_current_place;     // set by set_current(place); wins over m_current
     std::atomic<bool> m_cancelled{false};
     std::atomic<std::int32_t> m_denied{0};
+    std::atomic<std::int64_t> m_excluded{0};
     std::atomic<std::int32_t> m_skipped{0};                          // all reasons
     std::atomic<std::int32_t> m_skipped_by[SKIP_REASON_COUNT] = {};   // by SkipReason
 };
@@ -91,6 +96,9 @@ namespace scanner {
 struct Options {
     bool dedupe_hard_links = true;   // a file with several links is counted once
     bool one_filesystem = false;     // do not descend into other mounted file systems
+    // Entries whose path the patterns match are left out unread (no status taken, in no figure);
+    // null: none. The scan root itself is never excluded.
+    exclude::MatcherPtr excludes;
 };
 
 constexpr std::int64_t COLLAPSE_THRESHOLD = 262144;
@@ -111,6 +119,7 @@ struct RawEntry {
     std::int64_t mtime = 0;
     bool is_dir = false;
     bool read_error = false;      // a folder that could not be read, or not completely
+    bool excluded = false;        // left out by the exclude patterns: only `name` is known
     SkipReason skipped = SkipReason::None;   // a folder that was not entered, and why
 };
 

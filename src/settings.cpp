@@ -6,6 +6,10 @@
 
 #include <unistd.h>
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include "i18n.h"
 #include "paths.h"
 
@@ -28,6 +32,50 @@ std::string scan_value(const std::string& text, const char* key) {
     std::size_t close = text.find('"', open + 1);
     if (close == std::string::npos) return {};
     return text.substr(open + 1, close - open - 1);
+}
+
+// The JSON array that follows `key` in `text` (the first quoted occurrence of the key, then ':'
+// and white space), as it is written there; empty when there is none. The array is read by
+// RapidJSON, which stops at its end: whatever surrounds it in the file need not be JSON.
+std::string scan_array(const std::string& text, const char* key) {
+    const std::string quoted = std::string("\"") + key + "\"";
+    const std::size_t at = text.find(quoted);
+    if (at == std::string::npos) return {};
+    std::size_t i = text.find_first_not_of(" \t\r\n", at + quoted.size());
+    if (i == std::string::npos || text[i] != ':') return {};
+    i = text.find_first_not_of(" \t\r\n", i + 1);
+    if (i == std::string::npos || text[i] != '[') return {};
+    rapidjson::Document doc;
+    rapidjson::StringStream in(text.c_str() + i);
+    doc.ParseStream<rapidjson::kParseStopWhenDoneFlag>(in);
+    if (doc.HasParseError()) return {};
+    return text.substr(i, in.Tell());
+}
+
+// The strings of a JSON array; false when `json` is no array of strings (a string holding a NUL
+// byte, which no pattern can hold, is refused too).
+bool read_list(const std::string& json, std::vector<std::string>& out) {
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str(), json.size());
+    if (doc.HasParseError() || !doc.IsArray()) return false;
+    std::vector<std::string> items;
+    for (const auto& v : doc.GetArray()) {
+        if (!v.IsString()) return false;
+        std::string item(v.GetString(), v.GetStringLength());
+        if (item.find('\0') != std::string::npos) return false;
+        items.push_back(std::move(item));
+    }
+    out = std::move(items);
+    return true;
+}
+
+std::string write_list(const std::vector<std::string>& items) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    w.StartArray();
+    for (const std::string& item : items) w.String(item.data(), static_cast<rapidjson::SizeType>(item.size()));
+    w.EndArray();
+    return std::string(buf.GetString(), buf.GetSize());
 }
 
 const char* yes_no(bool b) { return b ? "yes" : "no"; }
@@ -87,6 +135,10 @@ const Spec TABLE[] = {
      .initial = "binary", .missing_is_default = true, .section = Section::Sizes,
      .note = "KB, MB and GB stand for powers of 1024 (as du counts) or of 1000 (SI, as the file manager shows).",
      .change = Change::Units},
+    {.key = "exclude_patterns", .type = Type::List, .list = &Settings::exclude_patterns, .initial = "[]",
+     .section = Section::Scan, .label = "Exclude patterns",
+     .note = "Left out of every scan, as du --exclude does: one pattern a line, such as *.o or node_modules.",
+     .change = Change::Rescan},
 };
 
 }  // namespace
@@ -132,6 +184,7 @@ const char* section_key(Section section) {
 
 std::string word(const Settings& s, const Spec& spec) {
     if (spec.type == Type::Flag) return yes_no(s.*spec.flag);
+    if (spec.type == Type::List) return write_list(s.*spec.list);
     return s.*spec.text;
 }
 
@@ -154,6 +207,7 @@ bool take(Settings& s, const Spec& spec, const std::string& value) {
         if (value != "auto" && (value.empty() || !language_is_known(value))) return false;
         s.*spec.text = value;
         return true;
+    case Type::List: return read_list(value, s.*spec.list);
     }
     return false;
 }
@@ -174,7 +228,8 @@ void SettingsStore::load() {
 
 void apply_settings_text(const std::string& text, Settings& s) {
     for (const Spec& spec : TABLE) {
-        if (!settings::take(s, spec, scan_value(text, spec.key)) && spec.missing_is_default)
+        const std::string value = spec.type == Type::List ? scan_array(text, spec.key) : scan_value(text, spec.key);
+        if (!settings::take(s, spec, value) && spec.missing_is_default)
             settings::take(s, spec, spec.initial);
     }
 }
@@ -182,7 +237,10 @@ void apply_settings_text(const std::string& text, Settings& s) {
 void SettingsStore::save() {
     std::string text = "{\n";
     for (std::size_t i = 0; i < std::size(TABLE); ++i) {
-        text += std::string("  \"") + TABLE[i].key + "\": \"" + settings::word(m_settings, TABLE[i]) + "\"";
+        if (TABLE[i].type == Type::List)
+            text += std::string("  \"") + TABLE[i].key + "\": " + settings::word(m_settings, TABLE[i]);
+        else
+            text += std::string("  \"") + TABLE[i].key + "\": \"" + settings::word(m_settings, TABLE[i]) + "\"";
         text += i + 1 < std::size(TABLE) ? ",\n" : "\n";
     }
     text += "}\n";

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 struct Settings {
     // Every field starts at its table default (settings::table).
@@ -23,6 +24,7 @@ struct Settings {
     bool details_panel;   // View › Details panel
     std::string map_depth;   // View › Map depth: "1", "2", "3", "all"
     std::string size_units;  // "binary" (powers of 1024) or "si" (powers of 1000): fmt::units
+    std::vector<std::string> exclude_patterns;   // left out of every scan (exclude_patterns.h)
 };
 
 namespace settings {
@@ -31,6 +33,7 @@ enum class Type : std::int32_t {
     Choice = 0,     // one word of `choices`
     Flag = 1,       // "yes" or "no"
     Language = 2,   // "auto" or the code of a language the program has (I18n::available)
+    List = 3,       // a JSON array of strings (in the file an array, not a quoted word)
 };
 
 // Where the settings panel shows a setting, in this order; None: kept in the file only (the
@@ -60,6 +63,7 @@ struct Spec {
     std::span<const Choice> choices;             // Choice only
     std::string Settings::*text = nullptr;       // Choice and Language
     bool Settings::*flag = nullptr;              // Flag
+    std::vector<std::string> Settings::*list = nullptr;   // List
     const char* initial;                         // the default, as it is written in the file
     // A value missing from the file or not allowed reads as the default; otherwise (the rule for
     // every other setting) the setting keeps the value it had.
@@ -77,7 +81,7 @@ const Spec* find(const char* key);
 // The section's heading key in the panel and the screen reader's key of its group.
 const char* section_title(Section section);
 const char* section_key(Section section);
-// The value as it is written in the file.
+// The value as it is written in the file (a List: its JSON array, `["a", "b"]`).
 std::string word(const Settings& s, const Spec& spec);
 // Takes `value` when it is allowed for the setting; false (nothing changed) when it is not.
 bool take(Settings& s, const Spec& spec, const std::string& value);

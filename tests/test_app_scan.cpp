@@ -110,6 +110,46 @@ TEST_F(AppScan, ScanInstallsItsRootThroughTheMainLoop) {
     }
 }
 
+// The patterns of the settings and those of the command line (this run only) both reach the scan;
+// the banner counts what they left out, and a change of the setting scans again.
+TEST_F(AppScan, ExcludePatternsReachTheScanAndTheBanner) {
+    I18n::instance().set_language("en");
+    SettingsStore::instance().mutable_get().exclude_patterns = {"deeper"};
+    SettingsStore::instance().save();
+    const std::string stored = settings_file();
+    App app;
+    app.m_run_excludes = {"one.bin"};
+    app.start_scan(m_a.root());
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    ASSERT_TRUE(app.m_root);
+    EXPECT_FALSE(has_child(app.m_root, "one.bin"));
+    EXPECT_EQ(app.m_root->file_count, 1);   // sub/two.bin
+    EXPECT_EQ(app.m_root->size, testenv::du_bytes(m_a.root()) - m_a.occupied("one.bin") -
+                                    m_a.occupied("sub/deeper") - m_a.occupied("sub/deeper/three.bin"));
+    EXPECT_EQ(app.m_excluded_entries, 2);
+    EXPECT_EQ(app.denied_banner_text(), "2 entries excluded by pattern");
+    fixture::paint(app, 1100, 720);
+    EXPECT_GT(app.m_r_denied.h, 0);
+    EXPECT_EQ(settings_file(), stored) << "the run's patterns are not stored";
+    // Dismissed, the banner goes; the count comes back with the next scan.
+    const App::HitTarget* close = fixture::target(app, App::Act::DismissDenied);
+    ASSERT_NE(close, nullptr);
+    app.on_click(close->rect.x + 4, close->rect.y + 4, false);
+    EXPECT_EQ(app.m_excluded_entries, 0);
+    fixture::paint(app, 1100, 720);
+    EXPECT_EQ(app.m_r_denied.h, 0);
+    // Another list in the settings: scanned again with it.
+    app.m_run_excludes.clear();
+    app.set_setting_list(*settings::find("exclude_patterns"), {"sub", ""});
+    EXPECT_TRUE(app.m_scanning);
+    ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+    EXPECT_EQ(SettingsStore::instance().get().exclude_patterns, std::vector<std::string>{"sub"});
+    EXPECT_NE(settings_file().find(R"("exclude_patterns": ["sub"])"), std::string::npos) << settings_file();
+    EXPECT_TRUE(has_child(app.m_root, "one.bin"));
+    EXPECT_FALSE(has_child(app.m_root, "sub"));
+    EXPECT_EQ(app.denied_banner_text(), "1 entry excluded by pattern");
+}
+
 TEST_F(AppScan, StartingClearsTheViewAndTheDeleteListEvenForTheSameFolder) {
     App app;
     app.start_scan(m_a.root());

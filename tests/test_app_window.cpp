@@ -346,6 +346,34 @@ TEST_F(AppWindow, FolderArgumentIsScannedBeforeTheMainLoopRuns) {
     EXPECT_EQ(count_of(s.process.log(), "start_scan"), 1u);
 }
 
+// A file manager's %F and the options of this run: the first folder is scanned with the patterns
+// of the settings, --exclude and --exclude-from together, and the others are named in a notice.
+TEST_F(AppWindow, SeveralFoldersAndExcludePatternsOnTheCommandLine) {
+    testenv::TempTree tree;
+    tree.file("first/keep.bin", 3 << 20);
+    tree.file("first/skip.o", 2 << 20);
+    tree.file("first/cache/big.bin", 2 << 20);
+    tree.file("first/notes.txt", 1 << 20);
+    tree.file("second/x.bin", 1 << 20);
+    const std::string list = tree.path("patterns");
+    std::ofstream(list) << "cache\n";
+    Session s({"--exclude=*.o", "-X", list, tree.path("first"), tree.path("second"), tree.path("third")},
+              [](const std::string& dir) {
+                  std::ofstream(dir + "/settings.json") << R"({"exclude_patterns": ["*.txt"]})";
+              });
+    ASSERT_NE(s.window, 0u) << s.process.log();
+    const std::string log = s.process.wait_for_log("scan finished");
+    EXPECT_NE(log.find("start_scan " + tree.path("first") + " "), std::string::npos) << log;
+    EXPECT_NE(log.find("scan excluded 3 entries"), std::string::npos) << log;
+    EXPECT_NE(log.find("operands not scanned 2"), std::string::npos) << log;
+    EXPECT_EQ(count_of(log, "start_scan"), 1u);
+    testenv::run({"sleep", "0.5"});
+    testenv::screenshot(s.window, shot_path("window_excludes_and_operands.png"));
+    EXPECT_EQ(s.close(), 0) << s.process.log();
+    EXPECT_EQ(read_file(s.config_home + "/Kelvora/settings.json").find("*.o"), std::string::npos)
+        << "the run's patterns are not stored";
+}
+
 TEST_F(AppWindow, ContentIsPaintedWithTilesOnceTheScanHasFinished) {
     testenv::TempTree tree;
     for (int i = 0; i < 12; ++i) tree.file("dir" + std::to_string(i % 4) + "/f" + std::to_string(i) + ".bin", (i + 1) * (300 << 10));

@@ -51,6 +51,7 @@ TEST(CommandLineTest, ParsesOptionsAnywhereAndOperandsInOrder) {
         {{"--bogus", "photos"}, {"photos"}, "", "Unknown option “--bogus”"},
         {{"-z"}, {}, "", "Unknown option “-z”"},
         {{"-x", "--si", "photos"}, {"photos"}, "", ""},
+        {{"--exclude", "*.o", "--exclude=a/b", "-X", "list", "photos"}, {"photos"}, "", ""},
         {{"--export"}, {}, "", "The option “--export” needs a value."},
         {{"--help=yes"}, {}, "", "The option “--help” takes no value."},
     };
@@ -113,6 +114,13 @@ TEST(CommandLineTest, TheBinaryRefusesWhatItDoesNotUnderstand) {
         {{"--export"}, "kelvora: The option “--export” needs a value.\n"},
         {{"--export", out, tree.path("a"), tree.path("a")}, "kelvora: --export needs a file name and at most one folder.\n"},
         {{"--export", out, "--version=2"}, "kelvora: The option “--version” takes no value.\n"},
+        {{"--export", out, "--exclude"}, "kelvora: The option “--exclude” needs a value.\n"},
+        {{tree.path("a"), "--exclude-from"}, "kelvora: The option “--exclude-from” needs a value.\n"},
+        {{"--export", out, "-X", tree.path("none"), tree.path("a")},
+         "kelvora: cannot read the patterns in “" + tree.path("none") + "”: No such file or directory\n"},
+        // The window is not started either (no display is needed to refuse).
+        {{"--exclude-from=" + tree.path("a"), tree.path("a")},
+         "kelvora: cannot read the patterns in “" + tree.path("a") + "”: Is a directory\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv{KELVORA_BINARY};

@@ -74,7 +74,10 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
             _kelvora kelvora "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
             printf "%s\n" "${COMPREPLY[@]}" | sort' "$root/share/bash-completion/completions/kelvora" "$@")
     }
-    [ "$(complete_words kelvora --ex)" = "--export" ] || fail "completion of --ex: $(complete_words kelvora --ex)"
+    [ "$(complete_words kelvora --exp)" = "--export" ] || fail "completion of --exp: $(complete_words kelvora --exp)"
+    [ "$(complete_words kelvora --excl)" = "$(printf -- '--exclude\n--exclude-from')" ] ||
+        fail "completion of --excl: $(complete_words kelvora --excl)"
+    [ "$(complete_words kelvora --exclude-from '')" = "$(printf 'photos\nscan.json')" ] || fail "completion after --exclude-from"
     [ "$(complete_words kelvora --export '')" = "$(printf 'photos\nscan.json')" ] || fail "completion after --export"
     [ "$(complete_words kelvora ph)" = "photos" ] || fail "completion of a folder: $(complete_words kelvora ph)"
     for o in $help_opts; do

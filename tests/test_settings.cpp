@@ -35,7 +35,8 @@ const char* const DEFAULT_FILE =
     "  \"keep_history\": \"yes\",\n"
     "  \"details_panel\": \"no\",\n"
     "  \"map_depth\": \"1\",\n"
-    "  \"size_units\": \"binary\"\n"
+    "  \"size_units\": \"binary\",\n"
+    "  \"exclude_patterns\": []\n"
     "}\n";
 
 std::string settings_file() { return config_dir() + "/settings.json"; }
@@ -58,7 +59,9 @@ std::string describe(const Settings& s) {
       << " view_mode=" << s.view_mode << " sort_field=" << s.sort_field
       << " sort_ascending=" << s.sort_ascending << " dedupe_hard_links=" << s.dedupe_hard_links
       << " one_filesystem=" << s.one_filesystem << " keep_history=" << s.keep_history
-      << " details_panel=" << s.details_panel << " map_depth=" << s.map_depth << " size_units=" << s.size_units;
+      << " details_panel=" << s.details_panel << " map_depth=" << s.map_depth << " size_units=" << s.size_units
+      << " exclude_patterns=";
+    for (const std::string& p : s.exclude_patterns) o << "[" << p << "]";
     return o.str();
 }
 
@@ -97,6 +100,7 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
     s.details_panel = true;
     s.map_depth = "all";
     s.size_units = "si";
+    s.exclude_patterns = {"*.o", "node_modules", "a \"b\" \\ c"};
     store().save();
     EXPECT_EQ(read_file(settings_file()),
               "{\n"
@@ -111,7 +115,8 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
               "  \"keep_history\": \"no\",\n"
               "  \"details_panel\": \"yes\",\n"
               "  \"map_depth\": \"all\",\n"
-              "  \"size_units\": \"si\"\n"
+              "  \"size_units\": \"si\",\n"
+              "  \"exclude_patterns\": [\"*.o\",\"node_modules\",\"a \\\"b\\\" \\\\ c\"]\n"
               "}\n");
     const Settings saved = store().get();
     store().mutable_get() = Settings{};
@@ -198,6 +203,22 @@ TEST_F(SettingsTest, InvalidValuesAreIgnoredFieldByField) {
         {"YES is not yes", R"({"one_filesystem": "YES"})", none, none},
         {"no clears one filesystem", R"({"one_filesystem": "no"})",
          [](Settings& s) { s.one_filesystem = true; }, [](Settings& s) { s.one_filesystem = false; }},
+        {"patterns", R"({"exclude_patterns": ["*.o", "node_modules"]})", none,
+         [](Settings& s) { s.exclude_patterns = {"*.o", "node_modules"}; }},
+        {"patterns with escapes and no space", R"({"exclude_patterns":["a\"b","c\\d","\u00e9"]})", none,
+         [](Settings& s) { s.exclude_patterns = {"a\"b", "c\\d", "\xc3\xa9"}; }},
+        {"patterns over lines, amid text that is no JSON", "junk {\"theme\": \"dark\",\n \"exclude_patterns\" :\n [\n \"x\"\n ] garbage",
+         none, [](Settings& s) {
+             s.theme = "dark";
+             s.exclude_patterns = {"x"};
+         }},
+        {"an empty list clears the patterns", R"({"exclude_patterns": []})",
+         [](Settings& s) { s.exclude_patterns = {"a"}; }, [](Settings& s) { s.exclude_patterns.clear(); }},
+        {"patterns as a quoted word are kept", R"({"exclude_patterns": "*.o"})",
+         [](Settings& s) { s.exclude_patterns = {"a"}; }, none},
+        {"a list with a number is kept out", R"({"exclude_patterns": ["a", 1]})", none, none},
+        {"a list without its end is kept out", R"({"exclude_patterns": ["a", "b")", none, none},
+        {"a pattern with a NUL is kept out", R"({"exclude_patterns": ["a\u0000b"]})", none, none},
         {"value without closing quote", "{\"theme\": \"dark", none, none},
         {"key without colon", R"({"theme" "dark"})", none, none},
         {"not JSON at all", "\x01\xff garbage", none, none},
