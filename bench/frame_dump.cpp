@@ -277,7 +277,7 @@ std::vector<State> states() {
     out.push_back({"dialog_narrow_compressing", 720, 480, "de", [&](App& app) {
                        show(app, mixed, ViewMode::Map);
                        app.m_compressing = true;
-                       app.m_compress_done = 1'000'000;
+                       app.m_compress_progress->done.store(1'000'000);
                        app.m_compress_total = 3'000'000;
                        app.show_result_dialog(long_names()[1], long_names()[3], "1 GB", "/" + long_names()[9],
                                               long_names()[4], {App::DialogButton{1, "Abbrechen", false, true}});

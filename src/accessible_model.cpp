@@ -512,7 +512,7 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         }
         label("dlabel:message", m_app.m_dialog_message, box, dialog);
         if (m_app.m_compressing)
-            label("dlabel:progress", compress_progress_text(m_app.m_compress_done.load(), m_app.m_compress_total), box,
+            label("dlabel:progress", compress_progress_text(m_app.m_compress_progress->done.load(), m_app.m_compress_total), box,
                   dialog);
         for (const App::DialogButton& b : m_app.m_dialog_buttons) {
             Element e;

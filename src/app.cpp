@@ -107,8 +107,11 @@ App::App() {
 }
 
 App::~App() {
-    // 1. No scan thread may outlive the App; its late result is dropped by the generation bump.
+    // 1. A scan, a folder read again and a save's walk are of no use any more: each stops at its
+    // next entry or folder (a save's temporary file is removed), so the reaper's joins are short.
     cancel_scan();
+    if (m_refresh_progress) m_refresh_progress->cancel();
+    if (m_save_progress) m_save_progress->cancel();
     // 2. Timers that carry the App's address.
     if (m_compress_tick) {
         g_source_remove(m_compress_tick);
@@ -122,37 +125,12 @@ App::~App() {
         g_source_remove(m_nest_source);
         m_nest_source = 0;
     }
-    // 3./4. A deletion or packing job is never interrupted: the process waits for it.
-    if (m_delete_thread.joinable()) m_delete_thread.join();
-    if (m_compress_thread.joinable()) m_compress_thread.join();
-    if (m_trash_measure_thread.joinable()) m_trash_measure_thread.join();
-    // A history job is short (it reads one snapshot and writes one); a snapshot being written
-    // is finished rather than left as a temporary file.
-    if (m_history_thread.joinable()) m_history_thread.join();
-    // A group's listing reads one folder.
-    if (m_group_thread.joinable()) m_group_thread.join();
-    // The details job reads one entry's facts (or counts the folders below one).
-    if (m_details_thread.joinable()) m_details_thread.join();
-    // A folder being read again is of no use any more: its scan stops at the next entry.
-    if (m_refresh_progress) m_refresh_progress->cancel();
-    if (m_refresh_thread.joinable()) m_refresh_thread.join();
-    if (m_stats_thread.joinable()) m_stats_thread.join();
-    // A save's walk stops at its next folder; its temporary file is removed.
-    if (m_save_progress) m_save_progress->cancel();
-    if (m_save_thread.joinable()) m_save_thread.join();
-
-    // Result messages that the main loop has not dispatched yet hold this App's address. Every job
-    // thread has been joined, so the list is complete; destroying the sources frees their data
-    // without running them.
-    std::vector<GSource*> pending;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        pending.swap(m_pending_idles);
-    }
-    for (GSource* src : pending) {
-        g_source_destroy(src);
-        g_source_unref(src);
-    }
+    // 3. Every job slot lets go of its job: a completion waiting for the main loop (it holds this
+    // App's address) never runs, and a busy job goes on on the reaper's thread without the App (it
+    // uses nothing of it) and is joined when the reaper stops below. So a deletion or packing job
+    // is never interrupted (the process waits for it), and a history snapshot being written is
+    // finished rather than left as a temporary file.
+    for (JobSlotBase* slot : job_slots()) slot->cut_off();
     // The desktop watch callback captures this App; leave a harmless one behind.
     if (m_watching_theme) desktop_theme::watch([] {});
 
@@ -160,14 +138,9 @@ App::~App() {
     // given and is joined, so no tree outlives the App.
     release_tree();
     m_reaper.drop(std::shared_ptr<const DeletionJob>(std::move(m_job)));
-    FileNodePtr unclaimed;   // a scan result nobody took; taken out first: locks are never nested
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        unclaimed = std::move(m_scan_result);
-        m_scan_result.reset();
-    }
-    m_reaper.drop(std::move(unclaimed));
     m_reaper.stop();
+    // A Forget that waited for the history job: that job has been joined now.
+    if (m_history_forget) history::Store(history::Store::default_dir()).forget_all();
 
     // 5. Resources created by this App.
     discard_treemap_cache();
@@ -192,32 +165,10 @@ App::~App() {
     }
 }
 
-void App::post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify) {
-    GSource* source = g_idle_source_new();
-    // At the priority of input events, above redraws and layout (GDK_PRIORITY_REDRAW and
-    // GTK_PRIORITY_RESIZE lie between it and the default idle priority): frames that keep coming
-    // must never hold back a finished job, just as they never hold back a click on Cancel.
-    g_source_set_priority(source, G_PRIORITY_DEFAULT);
-    g_source_set_callback(source, fn, data, notify);
-    std::lock_guard<std::mutex> lock(m_result_mutex);
-    m_pending_idles.push_back(source);   // keeps the creation reference
-    // Attached under the lock so that everything the attach allocates is ordered before the main
-    // thread's next look at the list (ThreadSanitizer does not see GLib's own locks).
-    g_source_attach(source, nullptr);
-}
-
-void App::unlist_posted() {
-    GSource* self = g_main_current_source();
-    bool listed = false;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        auto it = std::find(m_pending_idles.begin(), m_pending_idles.end(), self);
-        if (it != m_pending_idles.end()) {
-            m_pending_idles.erase(it);
-            listed = true;
-        }
-    }
-    if (listed) g_source_unref(self);   // the list's reference; GLib holds its own while dispatching
+std::vector<JobSlotBase*> App::job_slots() {
+    return {&m_scan_job,   &m_open_job,   &m_history_job, &m_group_job,   &m_details_job,       &m_stats_job,
+            &m_refresh_job, &m_save_job, &m_delete_job,  &m_restore_job, &m_empty_job,         &m_compress_job,
+            &m_trash_measure_job};
 }
 
 std::string command_line_path(const std::string& arg) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "group_listing.h"
 #include "scan_file.h"
 #include "history.h"
+#include "job_slot.h"
 #include "scan_root.h"
 #include "settings.h"
 #include "scanner.h"
@@ -64,6 +66,9 @@ struct TreeSort {
 class App {
 public:
     // ---- Nested types ----
+    // What the details and statistics jobs make (defined with their state below).
+    struct DetailsFacts;
+    struct Stats;
     enum class Font : std::int32_t { Body = 0, BodyBold = 1, Caption = 2, CaptionBold = 3, Title = 4, Mono = 5 };
 
     enum class Act : std::int32_t {
@@ -169,6 +174,42 @@ public:
         std::vector<std::string> gone;   // no longer in the trash: restored or removed by another program
     };
 
+    // What the deletion-kind and packing jobs make on their threads, in the shown paths (the
+    // records stay in the disk's). `volume`: the scanned folder's volume figures taken after the
+    // job (free space moves with a permanent deletion or an emptied trash); a total of 0 when none
+    // were taken (set_volume_figures then keeps the shown ones).
+    struct DeletionOutcome {
+        std::vector<std::string> trashed;    // the items that went
+        std::vector<std::string> no_trash;   // items without a usable trash (a trash job's)
+        std::string error;                   // the system's text of the first failure
+        std::string error_path;              // the item `error` is about
+        std::int32_t failed = 0;
+        std::vector<shell_ops::TrashRecord> records;   // a trash job's records
+        std::vector<std::pair<std::string, std::string>> failures;   // every failed item, with its reason
+        std::vector<std::string> gone_before;   // items a permanent deletion found gone already
+        std::vector<FileNodePtr> partly_removed;   // folders a permanent deletion left in part, read again
+        shell_ops::VolumeInfo volume;
+    };
+    struct RestoreOutcome {
+        RestoreReport report;
+        shell_ops::VolumeInfo volume;
+    };
+    struct EmptyOutcome {
+        shell_ops::EmptyResult result;
+        std::vector<FileNodePtr> rereads;    // trash folders of the tree as read after emptying
+        shell_ops::VolumeInfo volume;
+    };
+    struct PackOutcome {
+        std::string archive;                 // the archive's shown path; empty when packing failed or stopped
+        std::int64_t size = 0;
+    };
+    // Shared by the packing job and the window: tar's latest count (written by the job, painted
+    // by a 100 ms timer) and the packing dialog's Cancel (set on the main thread, read by the job).
+    struct PackProgress {
+        std::atomic<std::int64_t> done{0};
+        std::atomic<bool> cancel{false};
+    };
+
     App();
     ~App();
     App(const App&) = delete;
@@ -185,13 +226,9 @@ public:
     // "Kelvora" alone when there is neither.
     std::string window_title() const;
     void sync_window_title();   // sets the window's title when window_title() changed
-    // The one way a background thread hands control back: attaches a one-shot idle source running
-    // `fn(data)` on the main loop at default priority, so that no stream of redraws can starve it,
-    // and lists it in m_pending_idles (`notify` frees `data` when the source goes). Called on the
-    // job's thread after it stored its result under m_result_mutex.
-    void post_to_main(GSourceFunc fn, gpointer data, GDestroyNotify notify = nullptr);
-    // First step of every such callback: takes the running source off m_pending_idles.
-    void unlist_posted();
+    // Every job slot the App has (each background job's thread, hand-over and message home):
+    // ~App cuts them all off, tests look at them.
+    std::vector<JobSlotBase*> job_slots();
     static gboolean on_draw_cb(GtkWidget* widget, cairo_t* cr, gpointer self);
     static gboolean on_configure_cb(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean on_window_state_cb(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
@@ -202,7 +239,7 @@ public:
     void cancel_scan();
     static gboolean on_poll_cb(gpointer self);
     void on_poll();
-    void finish_scan();
+    void finish_scan(FileNodePtr tree);   // the scan job's completion, on the main thread
     void scan_ancestor(int length);
     // Scans m_scan_root again and, once the new tree is in, shows the folder that was shown with
     // its selection and the Tree view's open rows, where they still exist (restore_place).
@@ -213,12 +250,12 @@ public:
     FileNodePtr refresh_target() const;
     // Why a refresh cannot run now (translated), or "" when it can.
     std::string refresh_refusal() const;
-    // Reads `folder` (null: refresh_target()) again on m_refresh_thread with the scan's options
+    // Reads `folder` (null: refresh_target()) again in m_refresh_job with the scan's options
     // and splices it into the tree (tree_update::replace_subtrees): the folders above follow, the
     // zoom, selection, open rows, delete list and comparison stay where their paths still are. No
     // snapshot is written. Refused with a dialog saying why (refresh_refusal).
     void refresh_folder(const FileNodePtr& folder = nullptr);
-    void finish_refresh();   // the completion, on the main thread
+    void finish_refresh(FileNodePtr fresh);   // the job's completion, on the main thread
     std::unique_ptr<KeptPlace> keep_place() const;   // null without a tree
     // Shows `kept` in the tree just installed (after finish_scan cleared the path): each entered
     // folder found again; where one is gone or can no longer be entered, its nearest surviving
@@ -235,12 +272,16 @@ public:
     // Reads a saved scan on the scan thread; the tree shown stays until the file has been read
     // completely, and stays too when it cannot be (a dialog says why).
     void open_scan_file(const std::string& path);
-    void finish_open();   // called only from the reading thread's idle callback
+    void finish_open(std::unique_ptr<scan_file::Opened> result);   // the reading job's completion
     // Saves the scan: read again from the disk as --export reads it when the scanned folder is
     // still there (a background job; finish_save ends it), else the tree shown. False, with a
     // dialog, when it cannot even start.
     bool save_scan_file(const std::string& path);
-    void finish_save();
+    struct SaveResult {
+        bool ok = false;
+        std::string error;                   // why not, when it failed
+    };
+    void finish_save(SaveResult result);   // the save job's completion
     void choose_and_open_scan();
     void choose_and_save_scan();
     // Everything that would touch the files themselves (marking, trashing, deleting, packing, the
@@ -492,7 +533,7 @@ public:
     void empty_basket_to_trash();
     void delete_no_trash_items();
     void start_deletion_job(std::unique_ptr<DeletionJob> job);
-    void finish_deletion_job();   // the completion, on the main thread
+    void finish_deletion_job(DeletionOutcome out);   // the job's completion, on the main thread
     // Takes the entries at the display paths `removed` out of the tree (tree_update::without),
     // then after_tree_change. Returns the nodes taken out; nothing when the root itself is among
     // them (the tree then stays as it was).
@@ -550,17 +591,18 @@ public:
     // Puts every item of the last trash job back through its record (a job thread; one deletion-
     // kind job at a time); the completion puts the nodes the job cut back into the tree.
     void undo_last_trash();
-    void finish_restore();   // the completion, on the main thread
+    void finish_restore(RestoreOutcome out);   // the job's completion, on the main thread
     void confirm_empty_trash();   // the dialog whose button (Command::DialogEmptyTrash) Return never presses
     void empty_job_trash();       // deletes the contents of the job's trash folders for good
-    void finish_empty_trash();    // the completion, on the main thread
+    void finish_empty_trash(EmptyOutcome out);   // the job's completion, on the main thread
     // Measures the job's trash folders on a thread of their own (shell_ops::trash_size); a
     // result that arrives after the record, a job or a scan moved on is dropped.
     // Measures the job's trash folders; `keep_figure`: the figure shown stays offered until the new
     // one comes (the confirmation dialog measures again while it is open).
     void measure_job_trash(bool keep_figure = false);
     std::string empty_trash_message() const;   // the confirmation's text: the figure and the folders
-    void finish_trash_measure();   // the completion, on the main thread
+    // The measurement's completion: `generation` is the m_trash_generation it started with.
+    void finish_trash_measure(std::uint32_t generation, const shell_ops::TrashUsage& usage);
     // Where a trash folder the job used lies inside the shown tree: its shown path ("" when not).
     std::string trash_in_tree(const std::string& trash_dir) const;
     // Replaces the entries at the paths of `fresh` by them, for trees re-read from disk (keeping
@@ -576,12 +618,12 @@ public:
     enum class GroupThen : std::int32_t { Nothing = 0, Expand = 1, Zoom = 2, Search = 3 };
     // Opens the "Small files" group `group` of the tree: its folder is listed again
     // (group_listing) on a thread of its own, whose result is awaited for a moment (a local
-    // folder opens at once) and otherwise arrives through post_to_main; the group then takes its
+    // folder opens at once) and otherwise arrives through the main loop; the group then takes its
     // place in the tree with its files (tree_update::replaced), and is expanded in the Tree view
     // or entered, as `then` says. A group already open is expanded or entered at once; one that
     // cannot be opened says why in a dialog. One listing runs at a time; requests wait in order.
     void open_group(const FileNodePtr& group, GroupThen then);
-    void finish_group_listing();   // the completion, on the main thread; does nothing without a result
+    void finish_group_listing(group_listing::Listing listing);   // the listing job's completion, on the main thread
     void start_next_group();       // starts the first waiting request whose group is still closed
     // A group of the tree whose files have not been read (what a disclosure or double click opens).
     static bool is_closed_group(const FileNode& node) { return node.is_aggregate && node.children.empty(); }
@@ -625,8 +667,7 @@ public:
     // it lacks (draw_all, after compute_layout). Waits m_details_wait for them, so that a local
     // file is complete in the frame that asked; a slow one arrives through finish_details.
     void request_details();
-    bool take_details();      // the job's result into m_details; false when there is none
-    void finish_details();    // the completion, on the main thread
+    void finish_details(DetailsFacts facts);   // the job's completion, on the main thread
     // One row of the panel as it is painted: a caption and its value (lines broken at '\n';
     // `wrap`: wrapped to the panel's width rather than shortened).
     struct DetailsRow {
@@ -653,8 +694,7 @@ public:
     // waits m_details_wait for it like the details job, so a folder of a normal size is complete
     // in the frame that asked.
     void request_stats();
-    bool take_stats();
-    void finish_stats();
+    void take_stats(Stats made);   // the job's figures into m_stats (its completion, or the frame that waited)
     // The File types panel's lines in order: per category a heading (row -1), then its rows of
     // m_stats.types by the chosen column, the unopened row last.
     struct TypesLine {
@@ -684,15 +724,22 @@ public:
     bool history_applies() const;
     // Starts the history job for the shown tree: compares it with `compare_with` (a snapshot
     // file; empty: the newest earlier one with the same options) when `compare`, and stores a
-    // snapshot of it when `store`. Joins a job still running first.
+    // snapshot of it when `store`. While a job runs, the request waits for its completion (the
+    // latest request wins), so that the running one's snapshot and list of earlier scans are
+    // taken first; the main thread never waits for it.
     void start_history_job(bool store, bool compare, const std::string& compare_with);
-    void finish_history_job();     // on the main loop, from the job's message
+    // The job's completion: `generation` is m_history_generation when it started (an older one's
+    // outcome belongs to a tree that went); then a Forget or a request that waited.
+    void finish_history_job(std::uint32_t generation, history::Outcome outcome);
+    void take_history_outcome(history::Outcome outcome);   // a current outcome into the view
     // The one way m_comparison is set or reset: each call gives m_comparison_order_key a value no
     // earlier comparison of any App had, so the Tree view's kept orders by change are remade.
     void set_comparison(std::unique_ptr<history::Comparison> comparison);
     void drop_comparison();        // a new tree is coming: forget the comparison and the job's result
     void choose_comparison(int index);   // View › Compare with: -1 "Nothing", else m_history_scans[index]
     void confirm_forget_history();
+    // Deletes every stored scan; while a history job runs, once it has ended (its snapshot would
+    // be left behind otherwise).
     void forget_history();
     void toggle_history();
     // The figures of the comparison as the painters show them.
@@ -883,6 +930,13 @@ public:
 
     // ======================= State =======================
 
+    // ---- Lifecycle (app.cpp) ----
+    // Frees dropped trees on its own thread (release_tree, the deletion records) and joins the
+    // threads of jobs cut off (every JobSlot below hands them to it); stopped, after everything
+    // App holds was handed to it, at the end of ~App's body. Declared first, so that it outlives
+    // the slots.
+    TreeReaper m_reaper;
+
     // ---- Window and drawing (app.cpp, app_render*.cpp) ----
     GtkWidget* m_window = nullptr;           // set once by build_window
     GtkWidget* m_canvas = nullptr;           // the drawing area; null until build_window
@@ -990,10 +1044,7 @@ public:
     // finish_group_listing (main thread only).
     bool m_group_reading = false;
     GroupRequest m_group_running;
-    std::thread m_group_thread;                // joined by the completion and by ~App
-    group_listing::Listing m_group_result;     // guarded by m_result_mutex: written by the listing
-    bool m_group_result_ready = false;         // thread, taken by finish_group_listing
-    std::condition_variable m_group_done;      // notified (with m_result_mutex) when the result is stored
+    JobSlot<group_listing::Listing> m_group_job{m_reaper};   // the listing of m_group_running
     // How long open_group waits for a listing before the window goes on; 0: not at all, the
     // listing always arrives through the main loop (tests take the way of a slow folder so).
     std::chrono::milliseconds m_group_wait{30};
@@ -1030,21 +1081,16 @@ public:
         file_details::Facts disk;
         std::int64_t folders = -1;
     };
-    DetailsFacts m_details;                  // for the entry shown last (take_details)
-    std::uint64_t m_details_running = 0;     // the entry the job reads; 0 when none runs (main thread)
+    DetailsFacts m_details;                  // for the entry shown last (finish_details, request_details)
     // Refreshing one folder: the job's thread, its progress (cancelled by ~App and a new scan),
-    // what it reads, and what the tree was when it started; the result under m_result_mutex.
+    // what it reads, and what the tree was when it started.
     bool m_refreshing = false;               // main thread only
-    std::thread m_refresh_thread;            // joined by finish_refresh and ~App
+    JobSlot<FileNodePtr> m_refresh_job{m_reaper};
     std::shared_ptr<ScanProgress> m_refresh_progress;
     std::string m_refresh_path;              // display path of the folder being read
     FileNodePtr m_refresh_root;              // m_root when it started: a tree changed since reads again
     std::uint32_t m_refresh_scan_generation = 0;   // m_scan_generation when it started
-    FileNodePtr m_refresh_result;            // under m_result_mutex
-    std::thread m_details_thread;            // joined by take_details and ~App
-    DetailsFacts m_details_result;           // guarded by m_result_mutex: written by the job thread,
-    bool m_details_ready = false;            // taken by take_details
-    std::condition_variable m_details_done;  // notified (with m_result_mutex) when the result is stored
+    JobSlot<DetailsFacts> m_details_job{m_reaper};   // reads one entry's facts (request_details)
     std::chrono::milliseconds m_details_wait{25};   // how long request_details waits for the job
     struct DetailsWrap {
         std::string text;
@@ -1062,16 +1108,11 @@ public:
         std::shared_ptr<const file_stats::Distribution> sizes;
     };
     Stats m_stats;                           // for the shown folder (take_stats); holds files: released with the tree
-    std::uint64_t m_stats_running = 0;       // the folder the job counts; 0 when none runs (main thread)
-    std::thread m_stats_thread;              // joined by take_stats and ~App
-    std::thread m_save_thread;               // Save scan's walk: joined by finish_save and ~App
+    JobSlot<Stats> m_stats_job{m_reaper};    // counts the shown folder's figures (request_stats)
+    JobSlot<SaveResult> m_save_job{m_reaper};   // Save scan's walk
     bool m_saving = false;
-    std::unique_ptr<ScanProgress> m_save_progress;   // the save's walk; cancelled by ~App
-    std::string m_save_path, m_save_error;   // the save's target and, when it failed, why
-    bool m_save_ok = false;
-    Stats m_stats_result;                    // guarded by m_result_mutex: written by the job thread,
-    bool m_stats_ready = false;              // taken by take_stats
-    std::condition_variable m_stats_done;    // notified (with m_result_mutex) when the result is stored
+    std::shared_ptr<ScanProgress> m_save_progress;   // the save's walk, shared with it; cancelled by ~App
+    std::string m_save_path;                 // the save's target
     int m_types_sort = TYPES_SIZE;           // the column rows are ordered by within their category
     bool m_types_ascending = false;
     int m_types_at = -1;                     // the picked line of types_lines(); -1 none
@@ -1129,8 +1170,6 @@ public:
     bool m_opening = false;                  // the running job reads a file (open_scan_file); cleared by
                                              // start_scan and finish_open; read only while m_scanning
     std::string m_opening_file;              // the file being read
-    std::unique_ptr<scan_file::Opened> m_open_result;   // written by the reading thread, taken by
-                                                        // finish_open; guarded by m_result_mutex
     RectF m_r_opened;                        // the opened-scan banner (compute_layout); zero when none
 
     // ---- Volume figures (app_scan.cpp, taken by start_scan) ----
@@ -1162,55 +1201,30 @@ public:
     // Bumped by every measurement start and whenever the record or its trash changes (a job
     // start, release_tree); a measurement of an older one is dropped. Main thread only.
     std::uint32_t m_trash_generation = 0;
-    std::thread m_trash_measure_thread;      // joined by the measurement's completion and ~App
+    JobSlot<shell_ops::TrashUsage> m_trash_measure_job{m_reaper};
     // Progress of the current or last scan, shared with its thread (which may outlive a cancel);
     // the record synchronises itself.
     std::shared_ptr<ScanProgress> m_progress;
-    // What the scan or reading thread shares with the App: the App while it still wants the
-    // result. cancel_scan takes the App away under the lock, so a thread that ends after a cancel
-    // drops its result itself and never touches the App again.
-    struct ScanLink {
-        std::mutex mutex;
-        App* app = nullptr;
-    };
-    std::shared_ptr<ScanLink> m_scan_link;   // made by start_scan and open_scan_file, dropped by cancel_scan
-    // Joined by finish_scan and finish_open once it has posted its result; a thread still busy
-    // when the scan is cancelled (or the App goes) is handed to m_reaper, which joins it on its
-    // own thread: the main thread never waits for a busy job.
-    std::thread m_scan_thread;
-    std::thread m_delete_thread;
-    std::thread m_compress_thread;
+    // The scan and the reading of a saved scan: started by start_scan and open_scan_file, cut off
+    // by cancel_scan (a thread still busy then frees its own result and is joined by m_reaper).
+    JobSlot<FileNodePtr> m_scan_job{m_reaper};
+    JobSlot<std::unique_ptr<scan_file::Opened>> m_open_job{m_reaper};
+    // The deletion-kind jobs (one at a time: m_deleting) and packing.
+    JobSlot<DeletionOutcome> m_delete_job{m_reaper};
+    JobSlot<RestoreOutcome> m_restore_job{m_reaper};
+    JobSlot<EmptyOutcome> m_empty_job{m_reaper};
+    JobSlot<PackOutcome> m_compress_job{m_reaper};
     bool m_compressing = false;
     std::string m_compress_name;
-    std::string m_compress_result;           // guarded by m_result_mutex
-    std::int64_t m_compress_size = 0;        // guarded by m_result_mutex
-    std::atomic<std::int64_t> m_compress_done{0};   // written by the compression thread
-    std::atomic<bool> m_compress_cancel{false};     // set by the packing dialog's Cancel (main thread),
-                                                    // cleared by compress_folder; read by the job thread
+    // The running or last packing's; a new one for every packing.
+    std::shared_ptr<PackProgress> m_compress_progress = std::make_shared<PackProgress>();
     std::int64_t m_compress_total = 0;
     guint m_compress_tick = 0;               // 100 ms repaint timer; 0 when none
 
-    // ---- Results handed back by background threads (guarded by m_result_mutex) ----
-    FileNodePtr m_scan_result;               // written by the scan thread, taken by finish_scan
-    std::mutex m_result_mutex;               // never held together with another lock
-    std::vector<std::string> m_trashed;
+    // Items of the last trash job without a usable trash, which its failure dialog offers to
+    // delete permanently: set by finish_deletion_job, taken by delete_no_trash_items, dropped by
+    // the dialog's other answers (main thread only).
     std::vector<std::string> m_no_trash;
-    std::string m_trash_error;
-    std::string m_trash_error_path;          // the item m_trash_error is about
-    std::int32_t m_trash_failed = 0;
-    std::vector<shell_ops::TrashRecord> m_trash_records;   // the trash job's records
-    std::vector<std::pair<std::string, std::string>> m_job_failures;   // every failed item, with its reason
-    std::vector<std::string> m_job_gone_before;   // items a permanent deletion found gone already
-    std::vector<FileNodePtr> m_partly_removed;    // folders a permanent deletion left in part, read again
-    // The volume figures of the scanned folder taken on a job's thread after the job (free space
-    // moves with a permanent deletion or an emptied trash); a total of 0 when none were taken
-    // (set_volume_figures then keeps the shown ones).
-    shell_ops::VolumeInfo m_job_volume;
-    RestoreReport m_restore_report;          // the undo job's outcome
-    shell_ops::EmptyResult m_empty_result;   // the emptying job's outcome
-    std::vector<FileNodePtr> m_trash_rereads;   // trash folders of the tree as read after emptying
-    shell_ops::TrashUsage m_trash_usage;     // the measurement's result, of generation:
-    std::uint32_t m_trash_usage_generation = 0;
 
     // ---- Undo, Empty Trash and the disk's paths (app_undo.cpp) ----
     // What the cleanup banner reports about m_finished_job: Job again at every deletion job's
@@ -1269,19 +1283,14 @@ public:
                                                    // open_quick_pick_menu until the next one opens
 
     // ---- Generation and polling (app_scan.cpp) ----
-    std::uint32_t m_scan_generation = 0;     // bumped by every start and cancel; stale results dropped
+    std::uint32_t m_scan_generation = 0;     // the tree's: bumped by every start and cancel; listings and refreshes of an older tree are dropped
     guint m_poll_source = 0;                 // the 120 ms progress timer; 0 when none
-    // Idle sources that background threads (scan, deletion, packing) attached to carry their results
-    // home and that have not run yet (each holds one reference). Appended by post_to_main on the
-    // job's thread and removed by unlist_posted in the callback, both under m_result_mutex; ~App
-    // destroys what is left, so no callback outlives the App.
-    std::vector<GSource*> m_pending_idles;
 
     // ---- Scan history (app_history.cpp) ----
     scanner::Options m_scan_options;         // options of the running or last scan (start_scan)
     // The shown tree against an earlier snapshot; null when there is nothing to compare with.
     // Main thread only (its look-ups remember what they found); built by the history thread and
-    // handed over through m_history_result.
+    // handed over by its completion (m_history_job).
     std::unique_ptr<history::Comparison> m_comparison;   // written only by set_comparison
     std::uint64_t m_comparison_order_key = 0;   // bumped by set_comparison from a process-wide count
                                                 // (the sort memo is shared by every App); never 0
@@ -1291,15 +1300,21 @@ public:
     bool m_compare_nothing = false;          // the user chose "Nothing" for this tree
     bool m_history_pending = false;          // a job for this tree runs; its result is awaited
     std::uint32_t m_history_generation = 0;  // bumped by every job start and drop_comparison
-    std::thread m_history_thread;            // one job at a time; joined before reuse and by ~App
-    history::Outcome m_history_result;       // guarded by m_result_mutex: written by the history
-                                             // thread, taken by finish_history_job
+    JobSlot<history::Outcome> m_history_job{m_reaper};   // one job at a time, never cut off but by ~App
+    struct HistoryAsk {
+        bool store = false;
+        bool compare = false;
+        std::string compare_with;
+    };
+    // Asked for while a job ran: started by its completion; dropped by drop_comparison.
+    std::optional<HistoryAsk> m_history_next;
+    bool m_history_forget = false;           // Forget asked for while a job ran: done by its completion
+    // The job's work (history::refresh; tests put in one that takes its time). Runs on the job's
+    // thread.
+    std::function<history::Outcome(const history::Store&, const history::Request&)> m_history_work = history::refresh;
 
     // ---- Lifecycle (app.cpp) ----
     bool m_watching_theme = false;           // run registered a desktop_theme::watch callback
-    // Frees dropped trees on its own thread (release_tree, the deletion records); stopped, after
-    // everything App holds was handed to it, at the end of ~App's body.
-    TreeReaper m_reaper;
 
     // ---- Menu bar (app_menu_bar.cpp) ----
     GtkAccelGroup* m_accel_group = nullptr;  // created on the first build, attached to the window once

@@ -1,6 +1,6 @@
 // The delete list, the reclaimable-junk figure, the deletion jobs and the packing job. The jobs
-// run on their own threads; each hands its result back through m_result_mutex and one idle
-// callback, and the tree is then updated in place by rebuilding only the ancestors of what went.
+// run in job slots of their own (job_slot.h); each completion takes the job's outcome, and the
+// tree is then updated in place by rebuilding only the ancestors of what went.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -80,7 +80,6 @@ bool junk_contents_reclaimable(const FileNode& node) {
 namespace {
 
 
-gboolean on_compress_done(gpointer self);
 gboolean on_compress_tick(gpointer self);
 
 // The failure summary of a job: how many items failed and, for the first failure, which item and
@@ -136,11 +135,6 @@ std::string per_item_report(App::DeletionJob::Kind kind, const std::vector<std::
     return out;
 }
 
-gboolean on_deletion_done(gpointer self) {
-    static_cast<App*>(self)->finish_deletion_job();
-    return G_SOURCE_REMOVE;
-}
-
 gboolean on_compress_tick(gpointer self) {
     auto& app = *static_cast<App*>(self);
     if (!app.m_compressing) {
@@ -151,22 +145,15 @@ gboolean on_compress_tick(gpointer self) {
     return G_SOURCE_CONTINUE;
 }
 
-gboolean on_compress_done(gpointer self) {
-    auto& app = *static_cast<App*>(self);
-    app.unlist_posted();
-    if (app.m_compress_thread.joinable()) app.m_compress_thread.join();
+// The packing job's completion, on the main thread.
+void finish_packing(App& app, const App::PackOutcome& out) {
     app.m_compressing = false;
-    std::string result;
-    std::int64_t size = 0;
-    {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
-        result = app.m_compress_result;
-        size = app.m_compress_size;
-    }
-    if (app.m_compress_cancel.load()) {
+    const std::string& result = out.archive;
+    const std::int64_t size = out.size;
+    if (app.m_compress_progress->cancel.load()) {
         // Cancel closed the progress dialog already; whatever is shown now is not packing's.
         app.request_repaint();
-        return G_SOURCE_REMOVE;
+        return;
     }
     app.close_overlay();
     if (result.empty()) {
@@ -179,7 +166,6 @@ gboolean on_compress_done(gpointer self) {
                                {App::DialogButton{cmd(Command::DialogRevealResult), tr("In file manager"), false, true},
                                 App::DialogButton{cmd(Command::DialogOk), "OK", false, false}});
     }
-    return G_SOURCE_REMOVE;
 }
 
 }  // namespace
@@ -299,12 +285,8 @@ void App::empty_basket_to_trash() {
 
 void App::delete_no_trash_items() {
     if (m_deleting) return;
-    std::vector<std::string> list;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        list = std::move(m_no_trash);
-        m_no_trash.clear();
-    }
+    std::vector<std::string> list = std::move(m_no_trash);
+    m_no_trash.clear();
     if (list.empty()) return;
     // The offer came from the trash job that just finished: its record knows each item's node and
     // size; a path it does not know is looked up in the tree.
@@ -343,9 +325,7 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
     m_delete_error.clear();
     m_deleting = true;
     ++m_trash_generation;   // a measurement of the record this job replaces is of no use any more
-    if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = start_thread([this, trash, options, paths = std::move(paths), root = m_root_on_disk,
-                                    volume_of = m_scan_root]() {
+    m_delete_job.start([trash, options, paths = std::move(paths), root = m_root_on_disk, volume_of = m_scan_root] {
         shell_ops::TrashResult r = trash ? shell_ops::move_to_trash(paths) : shell_ops::delete_permanently(paths);
         auto shown = [&](std::vector<std::string>& list) {
             for (std::string& p : list) p = scan_root::to_shown(root, p);
@@ -356,67 +336,41 @@ void App::start_deletion_job(std::unique_ptr<DeletionJob> job) {
         shown(r.already_gone);
         for (auto& f : r.failures) f.first = scan_root::to_shown(root, f.first);
         r.error_path = scan_root::to_shown(root, r.error_path);
+        DeletionOutcome out;
         // A folder that went only in part is read again, so that the tree shows what is left.
-        std::vector<FileNodePtr> partly;
         for (const std::string& p : r.partly_removed) {
             ScanProgress progress;
-            if (FileNodePtr n = scanner::scan(p, progress, options)) partly.push_back(std::move(n));
+            if (FileNodePtr n = scanner::scan(p, progress, options)) out.partly_removed.push_back(std::move(n));
         }
-        const shell_ops::VolumeInfo volume = volume_of.empty() ? shell_ops::VolumeInfo{} : shell_ops::volume_info(volume_of);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_trashed = std::move(r.trashed);
-            m_trash_error = std::move(r.error);
-            m_trash_error_path = std::move(r.error_path);
-            m_trash_failed = r.failed_count;
-            m_trash_records = std::move(r.records);
-            m_job_failures = std::move(r.failures);
-            m_job_gone_before = std::move(r.already_gone);
-            m_partly_removed = std::move(partly);
-            if (trash) m_no_trash = std::move(r.no_trash_available);
-            else m_no_trash.clear();
-            m_job_volume = volume;
-        }
-        post_to_main(on_deletion_done, this);
-    });
+        if (!volume_of.empty()) out.volume = shell_ops::volume_info(volume_of);
+        out.trashed = std::move(r.trashed);
+        out.error = std::move(r.error);
+        out.error_path = std::move(r.error_path);
+        out.failed = r.failed_count;
+        out.records = std::move(r.records);
+        out.failures = std::move(r.failures);
+        out.gone_before = std::move(r.already_gone);
+        if (trash) out.no_trash = std::move(r.no_trash_available);
+        return out;
+    }, [this](DeletionOutcome&& out) { finish_deletion_job(std::move(out)); });
     request_repaint();
 }
 
-void App::finish_deletion_job() {
-    unlist_posted();
-    if (m_delete_thread.joinable()) m_delete_thread.join();
+void App::finish_deletion_job(DeletionOutcome out) {
     m_deleting = false;
-    std::vector<std::string> trashed;
-    std::vector<shell_ops::TrashRecord> records;
-    std::string error, error_path;
-    int failed = 0;
-    std::size_t offered = 0;
-    shell_ops::VolumeInfo volume;
-    std::vector<std::pair<std::string, std::string>> failures;
-    std::vector<std::string> gone_before;
-    std::vector<FileNodePtr> partly;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        failures = std::move(m_job_failures);
-        m_job_failures.clear();
-        gone_before = std::move(m_job_gone_before);
-        m_job_gone_before.clear();
-        partly = std::move(m_partly_removed);
-        m_partly_removed.clear();
-        trashed = std::move(m_trashed);
-        m_trashed.clear();
-        records = std::move(m_trash_records);
-        m_trash_records.clear();
-        error = m_trash_error;
-        error_path = m_trash_error_path;
-        failed = m_trash_failed;
-        offered = m_no_trash.size();
-        volume = m_job_volume;
-    }
-    set_volume_figures(volume);
+    const std::vector<std::string>& trashed = out.trashed;
+    const std::string& error = out.error;
+    const std::string& error_path = out.error_path;
+    const int failed = out.failed;
+    const std::vector<std::pair<std::string, std::string>>& failures = out.failures;
+    const std::vector<std::string>& gone_before = out.gone_before;
+    const std::vector<FileNodePtr>& partly = out.partly_removed;
+    m_no_trash = std::move(out.no_trash);
+    const std::size_t offered = m_no_trash.size();
+    set_volume_figures(out.volume);
     std::unique_ptr<DeletionJob> job = std::move(m_job);
     if (!job) job = std::make_unique<DeletionJob>();
-    job->records = std::move(records);
+    job->records = std::move(out.records);
 
     // What went, with the sizes the items had when the job started.
     const std::unordered_set<std::string> gone(trashed.begin(), trashed.end());
@@ -565,7 +519,6 @@ void App::compress_folder(const FileNodePtr& node) {
     if (!node || !node->is_directory || m_compressing || node->path_repaired) return;
     if (refuse_for_opened_scan()) return;
     if (refuse_for_moved_root()) return;
-    if (m_compress_thread.joinable()) m_compress_thread.join();
     if (!shell_ops::can_write_archive_beside(disk_path(node->path()))) {
         show_dialog(tr("Packing failed"),
                     tr("The archive is placed next to the folder, and that location is write-protected."),
@@ -574,32 +527,23 @@ void App::compress_folder(const FileNodePtr& node) {
     }
     m_compressing = true;
     m_compress_name = node->name;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        m_compress_result.clear();
-        m_compress_size = 0;
-    }
-    m_compress_done.store(0);
-    m_compress_cancel.store(false);
+    m_compress_progress = std::make_shared<PackProgress>();
     m_compress_total = node->size;
     show_dialog(I18n::instance().trf("Compressing “%s” …", node->name.c_str()),
                 tr("This can take a while for large folders."), {DialogButton{cmd(Command::DialogStopPacking), tr("Cancel"), false, true}});
     if (m_compress_tick != 0) g_source_remove(m_compress_tick);
     m_compress_tick = g_timeout_add(100, on_compress_tick, this);
-    m_compress_thread = start_thread([this, path = disk_path(node->path()), root = m_root_on_disk]() {
-        std::string result = shell_ops::compress_folder(
-            path, [this](std::int64_t bytes) { m_compress_done.store(bytes); }, &m_compress_cancel);
-        std::int64_t size = 0;
-        if (!result.empty()) {
-            struct stat st;
-            if (::stat(to_scan_path(result).c_str(), &st) == 0) size = (std::int64_t)st.st_size;
-            result = scan_root::to_shown(root, result);
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_compress_result = result;
-            m_compress_size = size;
-        }
-        post_to_main(on_compress_done, this);
-    });
+    m_compress_job.start(
+        [path = disk_path(node->path()), root = m_root_on_disk, progress = m_compress_progress] {
+            PackOutcome out;
+            out.archive = shell_ops::compress_folder(
+                path, [&progress](std::int64_t bytes) { progress->done.store(bytes); }, &progress->cancel);
+            if (!out.archive.empty()) {
+                struct stat st;
+                if (::stat(to_scan_path(out.archive).c_str(), &st) == 0) out.size = (std::int64_t)st.st_size;
+                out.archive = scan_root::to_shown(root, out.archive);
+            }
+            return out;
+        },
+        [this](PackOutcome&& out) { finish_packing(*this, out); });
 }

@@ -28,11 +28,6 @@ constexpr double COLUMN_W = 320;          // a column of rows when the panel lie
 constexpr double BUTTON_H = 26;
 constexpr const char* ELLIPSIS = "\u2026";
 
-gboolean on_details_read(gpointer self) {
-    static_cast<App*>(self)->finish_details();
-    return G_SOURCE_REMOVE;
-}
-
 }  // namespace
 
 std::string details_cut(const std::string& text, std::size_t max_bytes) {
@@ -74,62 +69,31 @@ void App::place_details(RectF& content) {
 }
 
 void App::request_details() {
-    if (m_r_details.h <= 0 || m_details_running != 0) return;   // a running job's completion asks again
+    if (m_r_details.h <= 0 || m_details_job.running()) return;   // a running job's completion asks again
     const FileNodePtr node = details_node();
     if (!node || m_details.node_id == node->id) return;
     const bool from_disk = !m_opened_scan && !node->is_aggregate && !node->path_repaired;
     const std::string path = from_disk ? disk_path(node->path()) : std::string();
-    if (m_details_thread.joinable()) m_details_thread.join();
-    m_details_running = node->id;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        m_details_result = DetailsFacts{};
-        m_details_ready = false;
-    }
-    // The thread holds the node (immutable) to count the folders below it, and lets go of it
-    // when it ends, off the main thread.
-    m_details_thread = std::thread([this, node, path, from_disk]() {
-        DetailsFacts facts;
-        facts.node_id = node->id;
-        facts.from_disk = from_disk;
-        if (from_disk) facts.disk = file_details::read(path);
-        if (node->is_directory) facts.folders = tree_figures::folders_below(*node);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_details_result = std::move(facts);
-            m_details_ready = true;
-        }
-        m_details_done.notify_all();
-        post_to_main(on_details_read, this);
-    });
-    bool ready = false;
-    if (m_details_wait.count() > 0) {
-        // One lstat on a local disk is done within the wait, so the panel is complete in the
-        // frame that asked; a slow look-up (a network home, a huge folder to count) arrives later.
-        std::unique_lock<std::mutex> lock(m_result_mutex);
-        ready = m_details_done.wait_for(lock, m_details_wait, [this] { return m_details_ready; });
-    }
-    if (ready) take_details();
+    // The job holds the node (immutable) to count the folders below it, and lets go of it on its
+    // thread.
+    m_details_job.start(
+        [node, path, from_disk] {
+            DetailsFacts facts;
+            facts.node_id = node->id;
+            facts.from_disk = from_disk;
+            if (from_disk) facts.disk = file_details::read(path);
+            if (node->is_directory) facts.folders = tree_figures::folders_below(*node);
+            return facts;
+        },
+        [this](DetailsFacts&& facts) { finish_details(std::move(facts)); });
+    // One lstat on a local disk is done within the wait, so the panel is complete in the frame
+    // that asked; a slow look-up (a network home, a huge folder to count) arrives later.
+    if (m_details_wait.count() > 0)
+        if (std::optional<DetailsFacts> facts = m_details_job.wait(m_details_wait)) m_details = std::move(*facts);
 }
 
-bool App::take_details() {
-    DetailsFacts facts;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        if (!m_details_ready) return false;
-        facts = std::move(m_details_result);
-        m_details_result = DetailsFacts{};
-        m_details_ready = false;
-    }
-    if (m_details_thread.joinable()) m_details_thread.join();
-    m_details_running = 0;
+void App::finish_details(DetailsFacts facts) {
     m_details = std::move(facts);
-    return true;
-}
-
-void App::finish_details() {
-    unlist_posted();
-    if (!take_details()) return;   // taken already by the frame that waited for it
     a11y::notify(*this, a11y::Change::View);
     request_repaint();
 }

@@ -21,11 +21,6 @@ namespace {
 constexpr const char* NOT_KEPT =
     "This scan was read from a file: the files of its “Small files” groups were not kept, so they cannot be shown.";
 
-gboolean on_group_listed(gpointer self) {
-    static_cast<App*>(self)->finish_group_listing();
-    return G_SOURCE_REMOVE;
-}
-
 bool holds(const FileNode& node, std::uint64_t id) {
     return std::any_of(node.children.begin(), node.children.end(), [&](const FileNodePtr& c) { return c->id == id; });
 }
@@ -128,55 +123,31 @@ void App::start_next_group() {
             for (const FileNodePtr& c : f->children)
                 if (c->id == next.group_id) g = c;
         if (!g || !is_closed_group(*g)) continue;
-        if (m_group_thread.joinable()) m_group_thread.join();
         m_group_reading = true;
         m_group_running = next;
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_group_result = group_listing::Listing{};
-            m_group_result_ready = false;
-        }
         const bool dedupe = m_scan_options.dedupe_hard_links;
         exclude::MatcherPtr excludes = m_scan_options.excludes;
         const bool root = f->id == m_root->id;
         debug_log::line("group listing %s", next.folder_path.c_str());
-        // The thread holds the folder and the group (immutable) until it ends, and lets go of
-        // them there, off the main thread.
-        m_group_thread = start_thread([this, f, g, dedupe, root, excludes]() {
-            group_listing::Listing listing = group_listing::open(*f, *g, dedupe, root, excludes.get());
-            {
-                std::lock_guard<std::mutex> lock(m_result_mutex);
-                m_group_result = std::move(listing);
-                m_group_result_ready = true;
-            }
-            m_group_done.notify_all();
-            post_to_main(on_group_listed, this);
-        });
-        bool ready = false;
+        // The job holds the folder and the group (immutable) and lets go of them on its thread.
+        m_group_job.start(
+            [f, g, dedupe, root, excludes] { return group_listing::open(*f, *g, dedupe, root, excludes.get()); },
+            [this](group_listing::Listing&& listing) { finish_group_listing(std::move(listing)); });
+        // A folder on a local disk is read well within the wait, so it opens in the same moment;
+        // a slow one (a network file system, a cold disk) arrives later through the main loop
+        // without holding up the window.
         if (m_group_wait.count() > 0 && next.then != GroupThen::Search) {
-            std::unique_lock<std::mutex> lock(m_result_mutex);
-            // A folder on a local disk is read well within the wait, so it opens in the same
-            // moment; a slow one (a network file system, a cold disk) arrives later through the
-            // main loop without holding up the window.
-            ready = m_group_done.wait_for(lock, m_group_wait, [this] { return m_group_result_ready; });
+            if (std::optional<group_listing::Listing> listing = m_group_job.wait(m_group_wait)) {
+                finish_group_listing(std::move(*listing));   // applies it and starts the next one
+                return;
+            }
         }
-        if (ready) finish_group_listing();   // applies it and starts the next one
-        else request_repaint();              // the row says it is being read
+        request_repaint();   // the row says it is being read
         return;
     }
 }
 
-void App::finish_group_listing() {
-    unlist_posted();
-    group_listing::Listing listing;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        if (!m_group_result_ready || !m_group_reading) return;   // taken already (or none)
-        listing = std::move(m_group_result);
-        m_group_result = group_listing::Listing{};
-        m_group_result_ready = false;
-    }
-    if (m_group_thread.joinable()) m_group_thread.join();
+void App::finish_group_listing(group_listing::Listing listing) {
     m_group_reading = false;
     const GroupRequest req = m_group_running;
     m_group_running = GroupRequest{};

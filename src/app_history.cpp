@@ -1,7 +1,7 @@
 // The scan history as the window uses it: the history job after every completed scan (compare
 // the tree with an earlier snapshot, store a snapshot of it), View › Compare with, Tools › Forget
 // scan history, the settings switch, and the figures and colours of the Growth mode that the
-// painters show. The job runs on its own thread; its one hand-over is m_history_result.
+// painters show. The job runs on its own thread, in m_history_job.
 #include <algorithm>
 #include <ctime>
 #include <utility>
@@ -18,23 +18,6 @@ namespace {
 
 constexpr int MAX_COMPARE_ENTRIES = 99;
 constexpr const char* MINUS = "\u2212";
-
-// The message the history thread posts home; allocated on the main thread before the thread
-// starts and only read on the main thread.
-struct HistoryIdle {
-    App* app;
-    std::uint32_t generation;
-};
-
-void free_history_idle(gpointer data) { delete static_cast<HistoryIdle*>(data); }
-
-gboolean on_history_idle(gpointer data) {
-    const auto* rec = static_cast<const HistoryIdle*>(data);
-    App* app = rec->app;
-    app->unlist_posted();
-    if (rec->generation == app->m_history_generation) app->finish_history_job();
-    return G_SOURCE_REMOVE;
-}
 
 // An earlier scan in View › Compare with: its date and, since a folder may be scanned several
 // times a day, the time of day.
@@ -62,11 +45,12 @@ bool App::history_applies() const {
 void App::start_history_job(bool store, bool compare, const std::string& compare_with_in) {
     const std::string compare_with = compare_with_in;   // may alias m_history_scans, replaced below
     if (!history_applies()) return;
-    if (m_history_thread.joinable()) {
-        // The running job is short; its result still belongs to this tree unless the tree was
-        // dropped meanwhile, and it carries the list of earlier scans, so it is taken first.
-        m_history_thread.join();
-        if (m_history_pending) finish_history_job();
+    if (m_history_job.running()) {
+        // Its result still belongs to this tree unless the tree was dropped meanwhile, and it
+        // carries the list of earlier scans and the snapshot it stores, so it is taken first.
+        m_history_next = HistoryAsk{store, compare, compare_with};
+        m_history_pending = true;
+        return;
     }
     history::Request request;
     request.tree = m_root;
@@ -78,37 +62,44 @@ void App::start_history_job(bool store, bool compare, const std::string& compare
     request.compare_with = compare_with;
     const std::uint32_t generation = ++m_history_generation;
     m_history_pending = true;
-    auto* message = new HistoryIdle{this, generation};
-    std::string dir = history::Store::default_dir();
-    m_history_thread = start_thread([this, request = std::move(request), dir = std::move(dir), message] {
-        history::Outcome outcome = history::refresh(history::Store(dir), request);
-        history::Outcome replaced;   // a result nobody took (its tree was dropped); freed outside the lock
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            replaced = std::move(m_history_result);
-            m_history_result = std::move(outcome);
-        }
-        post_to_main(on_history_idle, message, free_history_idle);
-    });
+    // The request holds the tree, which the job lets go of on its own thread.
+    m_history_job.start(
+        [work = m_history_work, request = std::move(request), dir = history::Store::default_dir()] {
+            return work(history::Store(dir), request);
+        },
+        [this, generation](history::Outcome&& outcome) { finish_history_job(generation, std::move(outcome)); });
 }
 
-void App::finish_history_job() {
-    // The job has posted, so this returns at once.
-    if (m_history_thread.joinable()) m_history_thread.join();
-    history::Outcome outcome;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        outcome = std::move(m_history_result);
-        m_history_result = history::Outcome{};
-    }
+void App::finish_history_job(std::uint32_t generation, history::Outcome outcome) {
     m_history_pending = false;
-    if (!m_root) return;
+    const bool current = generation == m_history_generation && m_root;
+    if (m_history_forget) {
+        // Its snapshot and list go with the rest of the history.
+        m_history_forget = false;
+        m_reaper.drop(std::make_shared<const history::Outcome>(std::move(outcome)));
+        forget_history();
+    } else if (!current) {
+        // Of a tree that went: its comparison holds that tree.
+        m_reaper.drop(std::make_shared<const history::Outcome>(std::move(outcome)));
+    } else {
+        take_history_outcome(std::move(outcome));
+    }
+    if (m_history_next) {
+        const HistoryAsk next = std::move(*m_history_next);
+        m_history_next.reset();
+        start_history_job(next.store, next.compare, next.compare_with);
+    }
+}
+
+void App::take_history_outcome(history::Outcome outcome) {
     if (!outcome.stored.empty()) m_history_own_file = outcome.stored;
     m_history_scans.clear();
     for (history::SnapshotInfo& info : outcome.earlier) {
         if (info.file != m_history_own_file) m_history_scans.push_back(std::move(info));
     }
-    set_comparison(m_compare_nothing ? nullptr : std::move(outcome.comparison));
+    // A request that waited compares again: its comparison replaces this one.
+    if (!m_history_next || !m_history_next->compare)
+        set_comparison(m_compare_nothing ? nullptr : std::move(outcome.comparison));
     if (m_comparison) {
         debug_log::line("history %s, compared with the scan of %lld", outcome.stored.empty() ? "not stored" : "stored",
                         (long long)m_comparison->since().taken);
@@ -132,6 +123,7 @@ void App::drop_comparison() {
     m_history_own_file.clear();
     m_compare_nothing = false;
     m_history_pending = false;
+    m_history_next.reset();
 }
 
 void App::choose_comparison(int index) {
@@ -155,10 +147,18 @@ void App::confirm_forget_history() {
 }
 
 void App::forget_history() {
-    // A job still writing would leave its snapshot behind.
-    if (m_history_thread.joinable()) {
-        m_history_thread.join();
-        if (m_history_pending) finish_history_job();
+    if (m_history_job.running()) {
+        // A job still writing would leave its snapshot behind: its completion forgets. What is
+        // shown goes at once.
+        m_history_forget = true;
+        m_history_next.reset();
+        m_history_pending = true;
+        set_comparison(nullptr);
+        m_history_scans.clear();
+        m_history_own_file.clear();
+        discard_treemap_cache();
+        request_repaint();
+        return;
     }
     const bool forgotten = history::Store(history::Store::default_dir()).forget_all();
     set_comparison(nullptr);

@@ -188,16 +188,14 @@ void App::handle_dialog_command(int id) {
     case Command::DialogMoveToTrash: empty_basket_to_trash(); break;
     case Command::DialogDeletePermanently: delete_no_trash_items(); break;
     case Command::DialogEmptyTrash: empty_job_trash(); break;
-    case Command::DialogStopPacking: m_compress_cancel.store(true); break;
+    case Command::DialogStopPacking: m_compress_progress->cancel.store(true); break;
     case Command::DialogForgetHistory: forget_history(); break;
     case Command::DialogRevealResult:
         if (!reveal.empty()) this->reveal(reveal);
         break;
-    default: {   // Cancel, OK and anything else drop the offer of permanent deletion
-        std::lock_guard<std::mutex> lock(m_result_mutex);
+    default:   // Cancel, OK and anything else drop the offer of permanent deletion
         m_no_trash.clear();
         break;
-    }
     }
 }
 

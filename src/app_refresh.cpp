@@ -14,11 +14,6 @@
 
 namespace {
 
-gboolean on_refresh_done(gpointer self) {
-    static_cast<App*>(self)->finish_refresh();
-    return G_SOURCE_REMOVE;
-}
-
 // `p` is the folder `f` or lies inside it.
 bool at_or_inside(const std::string& p, const std::string& f) {
     if (p == f) return true;
@@ -50,34 +45,20 @@ void App::refresh_folder(const FileNodePtr& folder) {
         return;
     }
     if (!target->is_directory || target->is_aggregate || target->path_repaired) return;
-    if (m_refresh_thread.joinable()) m_refresh_thread.join();   // ended: m_refreshing was false
     m_refreshing = true;
     m_refresh_path = target->path();
     m_refresh_root = m_root;
     m_refresh_scan_generation = m_scan_generation;
     m_refresh_progress = std::make_shared<ScanProgress>();
     debug_log::line("refresh %s", m_refresh_path.c_str());
-    m_refresh_thread = start_thread([this, path = m_refresh_path, progress = m_refresh_progress, options = m_scan_options]() {
-        FileNodePtr fresh = scanner::scan(path, *progress, options);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_refresh_result = std::move(fresh);
-        }
-        post_to_main(on_refresh_done, this);
-    });
+    m_refresh_job.start([path = m_refresh_path, progress = m_refresh_progress,
+                         options = m_scan_options] { return scanner::scan(path, *progress, options); },
+                        [this](FileNodePtr&& fresh) { finish_refresh(std::move(fresh)); });
     request_repaint();
 }
 
-void App::finish_refresh() {
-    unlist_posted();
-    if (m_refresh_thread.joinable()) m_refresh_thread.join();
+void App::finish_refresh(FileNodePtr fresh) {
     m_refreshing = false;
-    FileNodePtr fresh;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        fresh = std::move(m_refresh_result);
-        m_refresh_result.reset();
-    }
     const std::string path = std::move(m_refresh_path);
     const FileNodePtr started_on = std::move(m_refresh_root);
     m_refresh_path.clear();

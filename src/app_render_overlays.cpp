@@ -233,7 +233,7 @@ void App::draw_dialog() {
     }
 
     if (m_compressing) {
-        const std::int64_t done = m_compress_done.load();
+        const std::int64_t done = m_compress_progress->done.load();
         const double f =
             m_compress_total > 0 ? std::clamp((double)done / (double)m_compress_total, 0.0, 1.0) : 0.0;
         fill_round_rect(rect(left, y + 8, tw, 10), 5, m_palette.control);

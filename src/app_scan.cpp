@@ -13,37 +13,12 @@
 #include "strutil.h"
 #include "tree_update.h"
 
-namespace {
-
-// The message a scan thread posts home. Allocated on the main thread by start_scan before the
-// thread starts and only read on the main thread, so its fields need no lock of their own.
-struct ScanIdle {
-    App* app;
-    std::uint32_t generation;
-};
-
-void free_scan_idle(gpointer data) { delete static_cast<ScanIdle*>(data); }
-
-// Runs once on the main thread. The record is freed by free_scan_idle when GLib drops the
-// source after this returns (or when ~App destroys a source that never ran).
-gboolean on_scan_idle(gpointer data) {
-    const auto* rec = static_cast<const ScanIdle*>(data);
-    App* app = rec->app;
-    app->unlist_posted();
-    if (rec->generation == app->m_scan_generation) app->finish_scan();
-    return G_SOURCE_REMOVE;
-}
-
-}  // namespace
-
 void App::start_scan(const std::string& path_in) {
     // `path_in` may alias m_scan_root or a node's path that is cleared below.
     const std::string path = path_in;
     cancel_scan();
 
     m_progress = std::make_shared<ScanProgress>();
-    m_scan_link = std::make_shared<ScanLink>();
-    m_scan_link->app = this;
     m_scanning = true;
     m_scanned_bytes = 0;
     m_scanned_files = 0;
@@ -88,27 +63,9 @@ void App::start_scan(const std::string& path_in) {
 
     debug_log::line("start_scan %s (generation %u)", path.c_str(), generation);
 
-    auto* message = new ScanIdle{this, generation};
-    m_scan_thread = start_thread([link = m_scan_link, path, progress = m_progress, options, message] {
-        FileNodePtr result = scanner::scan(path, *progress, options);
-        FileNodePtr replaced;
-        std::unique_lock<std::mutex> hold(link->mutex);
-        App* app = link->app;
-        if (!app) {
-            // Cancelled: nobody waits for the tree, which is freed here.
-            hold.unlock();
-            free_scan_idle(message);
-            return;
-        }
-        {
-            std::lock_guard<std::mutex> lock(app->m_result_mutex);
-            replaced = std::move(app->m_scan_result);
-            app->m_scan_result = std::move(result);
-        }
-        app->post_to_main(on_scan_idle, message, free_scan_idle);
-        hold.unlock();
-        // A stale tree of a cancelled scan is freed here, outside the locks.
-    });
+    // A cancelled scan's tree is freed on its own thread (JobSlot::cut_off).
+    m_scan_job.start([path, progress = m_progress, options] { return scanner::scan(path, *progress, options); },
+                     [this](FileNodePtr&& tree) { finish_scan(std::move(tree)); });
 
     if (m_poll_source) g_source_remove(m_poll_source);
     m_poll_source = g_timeout_add(120, on_poll_cb, this);
@@ -118,18 +75,14 @@ void App::start_scan(const std::string& path_in) {
 void App::cancel_scan() {
     if (m_progress) m_progress->cancel();
     // The thread stops within a bounded amount of work once it sees the flag; it is not waited
-    // for here. From now on it finds no App to give its result to, and the reaper joins it.
-    if (m_scan_link) {
-        std::lock_guard<std::mutex> lock(m_scan_link->mutex);
-        m_scan_link->app = nullptr;
-    }
-    m_scan_link.reset();
-    if (m_scan_thread.joinable()) m_reaper.adopt(std::move(m_scan_thread));
+    // for here: its result is dropped and the reaper joins it.
+    m_scan_job.cut_off();
+    m_open_job.cut_off();
     if (m_poll_source) {
         g_source_remove(m_poll_source);
         m_poll_source = 0;
     }
-    ++m_scan_generation;   // whatever the joined thread posted is now stale
+    ++m_scan_generation;   // the tree's generation: listings and refreshes of the old one are dropped
     m_scanning = false;
     m_view.kept_place.reset();
     request_repaint();
@@ -151,21 +104,11 @@ void App::on_poll() {
     request_repaint();
 }
 
-void App::finish_scan() {
+void App::finish_scan(FileNodePtr result) {
     if (m_poll_source) {
         g_source_remove(m_poll_source);
         m_poll_source = 0;
     }
-    // The thread has posted its result already, so this returns at once.
-    if (m_scan_thread.joinable()) m_scan_thread.join();
-
-    FileNodePtr result;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        result = std::move(m_scan_result);
-        m_scan_result.reset();
-    }
-
     m_scanning = false;
     m_scan_duration = static_cast<double>(g_get_monotonic_time() - m_scan_start_us) / 1000000.0;
     if (m_progress) {

@@ -23,21 +23,6 @@
 
 namespace {
 
-struct OpenIdle {
-    App* app;
-    std::uint32_t generation;
-};
-
-void free_open_idle(gpointer data) { delete static_cast<OpenIdle*>(data); }
-
-gboolean on_open_idle(gpointer data) {
-    const auto* rec = static_cast<const OpenIdle*>(data);
-    App* app = rec->app;
-    app->unlist_posted();
-    if (rec->generation == app->m_scan_generation) app->finish_open();
-    return G_SOURCE_REMOVE;
-}
-
 // A file chosen in the desktop's own dialog; empty when the user cancels.
 std::string choose_file(GtkWindow* parent, bool save, const std::string& suggested) {
     GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
@@ -71,8 +56,6 @@ void App::open_scan_file(const std::string& path_in) {
     const std::string path = path_in;   // may alias m_opened_file
     cancel_scan();
     m_progress = std::make_shared<ScanProgress>();
-    m_scan_link = std::make_shared<ScanLink>();
-    m_scan_link->app = this;
     m_scanning = true;
     m_opening = true;
     m_opening_file = path;
@@ -88,40 +71,20 @@ void App::open_scan_file(const std::string& path_in) {
     options.dedupe_hard_links = settings.dedupe_hard_links;
     debug_log::line("open_scan %s (generation %u)", path.c_str(), generation);
 
-    auto* message = new OpenIdle{this, generation};
-    m_scan_thread = start_thread([link = m_scan_link, path, progress = m_progress, options, message] {
-        auto result = std::make_unique<scan_file::Opened>(scan_file::read_file(path, *progress, options));
-        std::unique_ptr<scan_file::Opened> replaced;
-        std::unique_lock<std::mutex> hold(link->mutex);
-        App* app = link->app;
-        if (!app) {
-            // Cancelled: nobody waits for what was read, which is freed here.
-            hold.unlock();
-            free_open_idle(message);
-            return;
-        }
-        {
-            std::lock_guard<std::mutex> lock(app->m_result_mutex);
-            replaced = std::move(app->m_open_result);
-            app->m_open_result = std::move(result);
-        }
-        app->post_to_main(on_open_idle, message, free_open_idle);
-    });
+    m_open_job.start(
+        [path, progress = m_progress, options] {
+            return std::make_unique<scan_file::Opened>(scan_file::read_file(path, *progress, options));
+        },
+        [this](std::unique_ptr<scan_file::Opened>&& result) { finish_open(std::move(result)); });
     if (m_poll_source) g_source_remove(m_poll_source);
     m_poll_source = g_timeout_add(120, on_poll_cb, this);
     request_repaint();
 }
 
-void App::finish_open() {
+void App::finish_open(std::unique_ptr<scan_file::Opened> result) {
     if (m_poll_source) {
         g_source_remove(m_poll_source);
         m_poll_source = 0;
-    }
-    if (m_scan_thread.joinable()) m_scan_thread.join();
-    std::unique_ptr<scan_file::Opened> result;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        result = std::move(m_open_result);
     }
     m_scanning = false;
     m_opening = false;
@@ -202,44 +165,27 @@ bool App::save_scan_file(const std::string& path) {
     options.one_filesystem = settings.one_filesystem;
     m_saving = true;
     m_save_path = path;
-    m_save_progress = std::make_unique<ScanProgress>();
-    if (m_save_thread.joinable()) m_save_thread.join();
-    m_save_thread = start_thread([this, folder = disk_path(m_root->path()), path, options, progress = m_save_progress.get()] {
-        std::string error;
-        const bool ok = scan_file::export_folder(folder, path, *progress, options, error, {}, true);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_save_ok = ok;
-            m_save_error = error;
-        }
-        post_to_main(
-            [](gpointer self) {
-                static_cast<App*>(self)->finish_save();
-                return G_SOURCE_REMOVE;
-            },
-            this);
-    });
+    m_save_progress = std::make_shared<ScanProgress>();
+    m_save_job.start(
+        [folder = disk_path(m_root->path()), path, options, progress = m_save_progress] {
+            SaveResult result;
+            result.ok = scan_file::export_folder(folder, path, *progress, options, result.error, {}, true);
+            return result;
+        },
+        [this](SaveResult&& result) { finish_save(std::move(result)); });
     debug_log::line("scan saving %s", path.c_str());
     return true;
 }
 
-void App::finish_save() {
-    unlist_posted();
-    if (m_save_thread.joinable()) m_save_thread.join();
+void App::finish_save(SaveResult result) {
     m_saving = false;
-    bool ok = false;
-    std::string error;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        ok = m_save_ok;
-        error = m_save_error;
-    }
     m_save_progress.reset();
-    if (ok) {
+    if (result.ok) {
         debug_log::line("scan saved %s", m_save_path.c_str());
     } else {
         show_dialog(tr("Cannot save scan"),
-                    I18n::instance().trf("“%s” could not be written: %s", m_save_path.c_str(), error.c_str()), {ok_button()});
+                    I18n::instance().trf("“%s” could not be written: %s", m_save_path.c_str(), result.error.c_str()),
+                    {ok_button()});
     }
     request_repaint();
 }

@@ -22,11 +22,6 @@ constexpr double ROW_H = 22;
 constexpr double PAD = 12;
 constexpr const char* DASH = "\u2013";
 
-gboolean on_stats_made(gpointer self) {
-    static_cast<App*>(self)->finish_stats();
-    return G_SOURCE_REMOVE;
-}
-
 // "(no extension)" for names without one, else ".jpg".
 std::string extension_text(const file_stats::TypeRow& row) {
     if (row.unopened) return tr("(in unopened groups)");
@@ -57,64 +52,36 @@ void App::open_size_distribution() {
 }
 
 void App::request_stats() {
-    if (!(m_types_open || m_overlay == Overlay::Sizes) || m_stats_running != 0 || m_scanning) return;
+    if (!(m_types_open || m_overlay == Overlay::Sizes) || m_stats_job.running() || m_scanning) return;
     const FileNodePtr folder = current();
     if (!folder || m_stats.folder_id == folder->id) return;
-    if (m_stats_thread.joinable()) m_stats_thread.join();
-    m_stats_running = folder->id;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        m_stats_result = Stats{};
-        m_stats_ready = false;
-    }
     const std::int64_t now = m_scan_start_time;
-    // The thread holds the folder (immutable) while it counts and lets go of it when it ends.
-    m_stats_thread = std::thread([this, folder, now]() {
-        Stats made;
-        made.folder_id = folder->id;
-        made.types = std::make_shared<const file_stats::Types>(file_stats::by_extension(folder));
-        made.sizes = std::make_shared<const file_stats::Distribution>(file_stats::distribution(*folder, now));
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_stats_result = std::move(made);
-            m_stats_ready = true;
-        }
-        m_stats_done.notify_all();
-        post_to_main(on_stats_made, this);
-    });
-    std::unique_lock<std::mutex> lock(m_result_mutex);
+    // The job holds the folder (immutable) while it counts and lets go of it on its thread.
+    m_stats_job.start(
+        [folder, now] {
+            Stats made;
+            made.folder_id = folder->id;
+            made.types = std::make_shared<const file_stats::Types>(file_stats::by_extension(folder));
+            made.sizes = std::make_shared<const file_stats::Distribution>(file_stats::distribution(*folder, now));
+            return made;
+        },
+        [this](Stats&& made) {
+            take_stats(std::move(made));
+            a11y::notify(*this, a11y::Change::View);
+            request_repaint();
+        });
     // A folder of a few hundred thousand entries is counted within the wait; a larger one arrives
     // through the main loop while the panel says it is counting.
-    if (m_details_wait.count() > 0 && m_stats_done.wait_for(lock, m_details_wait, [this] { return m_stats_ready; })) {
-        lock.unlock();
-        take_stats();
-    }
+    if (m_details_wait.count() > 0)
+        if (std::optional<Stats> made = m_stats_job.wait(m_details_wait)) take_stats(std::move(*made));
 }
 
-bool App::take_stats() {
-    Stats made;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        if (!m_stats_ready) return false;
-        made = std::move(m_stats_result);
-        m_stats_result = Stats{};
-        m_stats_ready = false;
-    }
-    if (m_stats_thread.joinable()) m_stats_thread.join();
-    m_stats_running = 0;
+void App::take_stats(Stats made) {
     // The old figures hold files of the tree; they go with the reaper.
     m_reaper.drop(std::move(m_stats.types));
     m_stats = std::move(made);
     m_types_at = -1;
     m_types_pick = TypesPick{};
-    return true;
-}
-
-void App::finish_stats() {
-    unlist_posted();
-    if (!take_stats()) return;
-    a11y::notify(*this, a11y::Change::View);
-    request_repaint();
 }
 
 std::vector<App::TypesLine> App::types_lines() const {

@@ -1,8 +1,7 @@
 // Taking a trash job back (Undo), emptying the trash folders it used for good (Empty Trash), the
 // measurement of those folders, the cleanup banner's states, and the paths the file operations
 // are given for a tree scanned through a linked folder. Undo and Empty Trash are deletion-kind
-// jobs: they run on m_delete_thread, one at a time with the others (m_deleting), and hand their
-// results back through m_result_mutex and one idle callback each, like the deletion jobs.
+// jobs: they run in job slots of their own, one at a time with the others (m_deleting).
 #include <algorithm>
 #include <unordered_set>
 
@@ -26,21 +25,6 @@ constexpr std::size_t NAMED_IN_DIALOG = 12;
 // Why an item the desktop portal took (inside a sandbox) cannot be brought back from here.
 constexpr const char* MSG_NO_RECORD = "The desktop's trash took it and keeps no record here; restore it with the file manager";
 
-
-gboolean on_restore_done(gpointer self) {
-    static_cast<App*>(self)->finish_restore();
-    return G_SOURCE_REMOVE;
-}
-
-gboolean on_empty_done(gpointer self) {
-    static_cast<App*>(self)->finish_empty_trash();
-    return G_SOURCE_REMOVE;
-}
-
-gboolean on_measure_done(gpointer self) {
-    static_cast<App*>(self)->finish_trash_measure();
-    return G_SOURCE_REMOVE;
-}
 
 std::string with_full_stop(std::string s) {
     if (!su::ends_with(s, ".")) s += ".";
@@ -126,9 +110,9 @@ void App::undo_last_trash() {
     m_delete_error.clear();
     m_deleting = true;
     ++m_trash_generation;
-    if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = start_thread([this, records = std::move(records), root = m_root_on_disk, volume_of = m_scan_root]() {
-        RestoreReport report;
+    m_restore_job.start([records = std::move(records), root = m_root_on_disk, volume_of = m_scan_root] {
+        RestoreOutcome out;
+        RestoreReport& report = out.report;
         // One record at a time, so that each item that stays in the trash is named with its own
         // reason. Only these records are used: never a search of the trash by original path.
         for (const shell_ops::TrashRecord& rec : records) {
@@ -138,30 +122,16 @@ void App::undo_last_trash() {
             else if (!r.gone.empty()) report.gone.push_back(std::move(shown));
             else report.stayed.emplace_back(std::move(shown), r.error);
         }
-        const shell_ops::VolumeInfo volume = volume_of.empty() ? shell_ops::VolumeInfo{} : shell_ops::volume_info(volume_of);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_restore_report = std::move(report);
-            m_job_volume = volume;
-        }
-        post_to_main(on_restore_done, this);
-    });
+        if (!volume_of.empty()) out.volume = shell_ops::volume_info(volume_of);
+        return out;
+    }, [this](RestoreOutcome&& out) { finish_restore(std::move(out)); });
     request_repaint();
 }
 
-void App::finish_restore() {
-    unlist_posted();
-    if (m_delete_thread.joinable()) m_delete_thread.join();
+void App::finish_restore(RestoreOutcome out) {
     m_deleting = false;
-    RestoreReport report;
-    shell_ops::VolumeInfo volume;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        report = std::move(m_restore_report);
-        m_restore_report = RestoreReport{};
-        volume = m_job_volume;
-    }
-    set_volume_figures(volume);
+    RestoreReport& report = out.report;
+    set_volume_figures(out.volume);
 
     std::int64_t restored_bytes = 0;
     if (DeletionJob* job = m_finished_job.get()) {
@@ -269,43 +239,24 @@ void App::empty_job_trash() {
     m_delete_error.clear();
     m_deleting = true;
     ++m_trash_generation;
-    if (m_delete_thread.joinable()) m_delete_thread.join();
-    m_delete_thread = start_thread([this, dirs, rereads, options, volume_of = m_scan_root]() {
-        shell_ops::EmptyResult e = shell_ops::empty_trash(dirs);
-        std::vector<FileNodePtr> fresh;
+    m_empty_job.start([dirs, rereads, options, volume_of = m_scan_root] {
+        EmptyOutcome out;
+        out.result = shell_ops::empty_trash(dirs);
         for (const std::string& p : rereads) {
             ScanProgress progress;
-            fresh.push_back(scanner::scan(p, progress, options));
+            out.rereads.push_back(scanner::scan(p, progress, options));
         }
-        const shell_ops::VolumeInfo volume = volume_of.empty() ? shell_ops::VolumeInfo{} : shell_ops::volume_info(volume_of);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_empty_result = std::move(e);
-            m_trash_rereads = std::move(fresh);
-            m_job_volume = volume;
-        }
-        post_to_main(on_empty_done, this);
-    });
+        if (!volume_of.empty()) out.volume = shell_ops::volume_info(volume_of);
+        return out;
+    }, [this](EmptyOutcome&& out) { finish_empty_trash(std::move(out)); });
     request_repaint();
 }
 
-void App::finish_empty_trash() {
-    unlist_posted();
-    if (m_delete_thread.joinable()) m_delete_thread.join();
+void App::finish_empty_trash(EmptyOutcome out) {
     m_deleting = false;
-    shell_ops::EmptyResult e;
-    std::vector<FileNodePtr> fresh;
-    shell_ops::VolumeInfo volume;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        e = std::move(m_empty_result);
-        m_empty_result = shell_ops::EmptyResult{};
-        fresh = std::move(m_trash_rereads);
-        m_trash_rereads.clear();
-        volume = m_job_volume;
-    }
-    set_volume_figures(volume);
-    replace_subtrees(fresh);
+    const shell_ops::EmptyResult& e = out.result;
+    set_volume_figures(out.volume);
+    replace_subtrees(out.rereads);
     // Nothing of the job is left to put back: its records and the nodes kept for Undo go.
     if (m_finished_job) {
         m_finished_job->records.clear();
@@ -347,30 +298,13 @@ void App::measure_job_trash(bool keep_figure) {
         m_trash_measure_again = true;   // started when the one running has finished
         return;
     }
-    if (m_trash_measure_thread.joinable()) m_trash_measure_thread.join();
     m_trash_measuring = true;
-    m_trash_measure_thread = start_thread([this, dirs = std::move(dirs), generation]() {
-        const shell_ops::TrashUsage usage = shell_ops::trash_size(dirs);
-        {
-            std::lock_guard<std::mutex> lock(m_result_mutex);
-            m_trash_usage = usage;
-            m_trash_usage_generation = generation;
-        }
-        post_to_main(on_measure_done, this);
-    });
+    m_trash_measure_job.start([dirs = std::move(dirs)] { return shell_ops::trash_size(dirs); },
+                              [this, generation](shell_ops::TrashUsage&& usage) { finish_trash_measure(generation, usage); });
 }
 
-void App::finish_trash_measure() {
-    unlist_posted();
-    if (m_trash_measure_thread.joinable()) m_trash_measure_thread.join();
+void App::finish_trash_measure(std::uint32_t generation, const shell_ops::TrashUsage& usage) {
     m_trash_measuring = false;
-    shell_ops::TrashUsage usage;
-    std::uint32_t generation = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_result_mutex);
-        usage = m_trash_usage;
-        generation = m_trash_usage_generation;
-    }
     if (generation == m_trash_generation) {
         m_trash_bytes = usage.bytes;
         m_trash_unknown = usage.unknown_origin;

@@ -57,14 +57,11 @@ bool finish_job(App& app) {
     return iterate_until([&] { return !app.m_deleting && !app.m_compressing && !app.m_trash_measuring; });
 }
 
-// Waits, without running the main loop, until a job thread has posted its completion.
+// Waits, without running the main loop, until the deletion job has posted its completion.
 bool wait_for_posted_completion(App& app) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
-        {
-            std::lock_guard<std::mutex> lock(app.m_result_mutex);
-            if (!app.m_pending_idles.empty()) return true;
-        }
+        if (app.m_delete_job.posted()) return true;
         g_usleep(1000);
     }
     return false;
@@ -443,7 +440,7 @@ TEST_F(Workflow, TrashingTwoFilesRebuildsOnlyTheirAncestors) {
     EXPECT_EQ(m_app.m_view.selected, m_c);
     EXPECT_FALSE(m_app.m_view.hovered);
     EXPECT_EQ(m_app.m_tiles_node_id, 0u);
-    EXPECT_FALSE(m_app.m_delete_thread.joinable());
+    EXPECT_FALSE(m_app.m_delete_job.running());
 }
 
 TEST_F(Workflow, TheViewFollowsTheNearestSurvivingFolder) {
@@ -504,14 +501,13 @@ TEST_F(Workflow, FailureSummaryEndsWithOneFullStop) {
         m_app.empty_basket_to_trash();
         // Once the job has posted, its result is replaced before the completion reads it.
         ASSERT_TRUE(wait_for_posted_completion(m_app));
-        {
-            std::lock_guard<std::mutex> lock(m_app.m_result_mutex);
-            m_app.m_trashed.clear();
-            m_app.m_trash_error = c.error;
-            m_app.m_trash_error_path = c.error_path;
-            m_app.m_trash_failed = c.failed;
-            m_app.m_no_trash.clear();
-        }
+        ASSERT_TRUE(m_app.m_delete_job.edit_result([&](App::DeletionOutcome& r) {
+            r.trashed.clear();
+            r.error = c.error;
+            r.error_path = c.error_path;
+            r.failed = c.failed;
+            r.no_trash.clear();
+        }));
         ASSERT_TRUE(finish_job(m_app));
         EXPECT_EQ(m_app.m_delete_error, c.summary);
         EXPECT_EQ(m_app.m_dialog_message, c.summary);
@@ -522,7 +518,6 @@ TEST_F(Workflow, FailureSummaryEndsWithOneFullStop) {
 
 TEST_F(Workflow, PermanentDeletionOfAPathWhoseParentIsGone) {
     {
-        std::lock_guard<std::mutex> lock(m_app.m_result_mutex);
         m_app.m_no_trash = {m_tree.path("gone/x.txt")};
     }
     m_app.delete_no_trash_items();
@@ -531,7 +526,6 @@ TEST_F(Workflow, PermanentDeletionOfAPathWhoseParentIsGone) {
     // Its folder is gone, and so is the item: nothing failed.
     EXPECT_EQ(m_app.m_delete_error, "");
     EXPECT_EQ(m_app.m_dialog_title, "");
-    std::lock_guard<std::mutex> lock(m_app.m_result_mutex);
     EXPECT_TRUE(m_app.m_no_trash.empty());
 }
 
@@ -543,7 +537,6 @@ TEST_F(Workflow, APartlyDoneDeletionSaysWhatIsLeftAndTheTreeShowsIt) {
         GTEST_SKIP() << "needs chattr +i on the test folder's file system to make a file root cannot remove";
     if (!root) ::chmod(m_tree.path("docs/stuck").c_str(), 0555);
     {
-        std::lock_guard<std::mutex> lock(m_app.m_result_mutex);
         m_app.m_no_trash = {m_docs->path(), m_tree.path("gone/x.txt")};
     }
     m_app.delete_no_trash_items();
@@ -575,7 +568,7 @@ TEST_F(Workflow, ProtectedAndRepairedItemsAreDroppedBeforeTrashing) {
     m_app.empty_basket_to_trash();
     EXPECT_TRUE(m_app.m_view.basket.empty());
     EXPECT_FALSE(m_app.m_deleting);
-    EXPECT_FALSE(m_app.m_delete_thread.joinable());
+    EXPECT_FALSE(m_app.m_delete_job.running());
     EXPECT_TRUE(exists_l(m_tree.path("docs/c.txt")));
 
     m_app.m_view.basket = {repaired, m_a};
@@ -908,7 +901,6 @@ TEST(DeletionOnDisk, EveryFolderStillEqualsDuAfterDeletions) {
     // Then for good: a large file and a junk folder, offered by path only.
     const std::int64_t permanent = node("docs/a/b/more.txt")->size + node("proj/build")->size;
     {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
         app.m_no_trash = {tree.path("docs/a/b/more.txt"), tree.path("proj/build")};
     }
     app.delete_no_trash_items();
@@ -979,7 +971,6 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     EXPECT_TRUE(exists_l(b->path()));
     EXPECT_EQ(paths_of(app.m_view.basket), (std::vector<std::string>{b->path(), c->path()}));
     {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
         EXPECT_EQ(app.m_no_trash, (std::vector<std::string>{b->path(), c->path()}));
     }
     app.handle_dialog_command(603);
@@ -1001,7 +992,6 @@ TEST(WorkflowNoTrash, DISABLED_Child) {
     ASSERT_EQ(app.m_dialog_buttons.size(), 2u);
     app.handle_dialog_command(600);
     {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
         EXPECT_TRUE(app.m_no_trash.empty());
     }
     app.delete_no_trash_items();

@@ -5,11 +5,14 @@
 // mode is in test_app_growth.cpp.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
-
-
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -241,6 +244,72 @@ TEST_F(AppHistory, TheSwitchStopsStoringAndForgetDeletesEverything) {
     EXPECT_FALSE(app.m_comparison);
     EXPECT_TRUE(app.m_history_scans.empty());
     EXPECT_EQ(app.m_overlay, App::Overlay::None);
+}
+
+// A history job that takes its time is never waited for on the main thread: another request and
+// Forget return while it runs, and each follows once it has ended, the running job's snapshot and
+// list of earlier scans taken first.
+TEST_F(AppHistory, ARunningHistoryJobIsNeverWaitedFor) {
+    // A job that waits at a gate the test opens (at the latest after a bound, so that a join on
+    // the main thread shows as a failure rather than a hang).
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool open = false;
+        std::atomic<bool> ended{false};
+        void let_through() {
+            std::lock_guard<std::mutex> lock(mutex);
+            open = true;
+            cv.notify_all();
+        }
+    };
+    for (const bool forget : {false, true}) {
+        SCOPED_TRACE(forget ? "Forget" : "Compare with");
+        std::filesystem::remove_all(history_dir());
+        App app;
+        scan_and_settle(app);
+        const std::int64_t first_taken = app.m_scan_start_time;
+        change_tree();
+        scan_and_settle(app);
+        ASSERT_EQ(app.m_history_scans.size(), 1u);
+        const std::string first = app.m_history_scans[0].file;
+
+        auto gate = std::make_shared<Gate>();
+        app.m_history_work = [gate](const history::Store& store, const history::Request& request) {
+            {
+                std::unique_lock<std::mutex> lock(gate->mutex);
+                gate->cv.wait_for(lock, std::chrono::seconds(20), [&] { return gate->open; });
+            }
+            history::Outcome out = history::refresh(store, request);
+            gate->ended.store(true);
+            return out;
+        };
+        app.start_scan(tree.root());
+        ASSERT_TRUE(iterate_until([&] { return !app.m_scanning; }));
+        ASSERT_TRUE(app.m_history_job.running()) << "the job after the scan waits at the gate";
+        if (forget) {
+            app.start_history_job(false, true, first);
+            app.forget_history();
+            EXPECT_FALSE(app.m_comparison);
+            EXPECT_TRUE(app.m_history_scans.empty());
+        } else {
+            app.start_history_job(false, true, first);
+        }
+        EXPECT_FALSE(gate->ended.load()) << "the main thread waited for the running job";
+        EXPECT_TRUE(app.m_history_pending);
+        gate->let_through();
+        ASSERT_TRUE(iterate_until([&] { return !app.m_history_pending && !app.m_history_job.running(); }));
+        if (forget) {
+            EXPECT_TRUE(snapshots().empty()) << "also the snapshot the running job wrote";
+            EXPECT_FALSE(app.m_comparison);
+            EXPECT_TRUE(app.m_history_scans.empty());
+        } else {
+            EXPECT_EQ(snapshots().size(), 3u);
+            ASSERT_TRUE(app.m_comparison);
+            EXPECT_EQ(app.m_comparison->since().taken, first_taken) << "the request that waited";
+            EXPECT_EQ(app.m_history_scans.size(), 2u) << "the running job's list, without its own snapshot";
+        }
+    }
 }
 
 // A scan opened from a file is neither stored nor compared with the local scans of its folder,

@@ -351,7 +351,7 @@ TEST_F(AppInput, EscapeDuringAScanCancelsIt) {
     app.on_key(GDK_KEY_Escape, NO_MODS);
     EXPECT_FALSE(app.m_scanning);
     EXPECT_GT(app.m_scan_generation, generation) << "a late result of the cancelled scan is dropped";
-    EXPECT_FALSE(app.m_scan_thread.joinable());
+    EXPECT_FALSE(app.m_scan_job.running());
     EXPECT_EQ(app.m_scan_root, tree.root());
 }
 

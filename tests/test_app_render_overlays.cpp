@@ -305,7 +305,7 @@ TEST_F(Overlays, CompressionProgressBarOnlyOnceBytesAreDone) {
     frame();
     app.m_compressing = true;
     app.m_compress_total = 1'000'000;
-    app.m_compress_done.store(0);
+    app.m_compress_progress->done.store(0);
     app.show_dialog("Compressing “big” …", "This can take a while.", {});
     auto canvas = frame();
     const RectF box = app.m_dialog_rect;
@@ -318,7 +318,7 @@ TEST_F(Overlays, CompressionProgressBarOnlyOnceBytesAreDone) {
     EXPECT_TRUE(fixture::near_color(canvas->pixel(track_x, track_y), app.m_palette.control, 3))
         << "an empty track at 0 %";
 
-    app.m_compress_done.store(500'000);
+    app.m_compress_progress->done.store(500'000);
     canvas = frame();
     EXPECT_TRUE(fixture::near_color(canvas->pixel(track_x, track_y), app.m_palette.accent, 3));
     // Half-way along the bar is filled; the far end is still the track.
@@ -593,7 +593,7 @@ TEST_F(Overlays, Screenshots) {
 
         a.m_compressing = true;
         a.m_compress_total = 900'000'000;
-        a.m_compress_done.store(371'000'000);
+        a.m_compress_progress->done.store(371'000'000);
         a.show_dialog(I18n::instance().trf("Compressing “%s” …", "p0"), tr("This can take a while for large folders."),
                       {App::DialogButton{620, tr("Cancel"), false, true}});
         shot("compress");

@@ -42,8 +42,9 @@ void drain() {
 }
 
 std::size_t pending_messages(App& app) {
-    std::lock_guard<std::mutex> lock(app.m_result_mutex);
-    return app.m_pending_idles.size();
+    std::size_t posted = 0;
+    for (const JobSlotBase* slot : app.job_slots()) posted += slot->posted() ? 1 : 0;
+    return posted;
 }
 
 bool has_child(const FileNodePtr& node, const std::string& name) {
@@ -100,13 +101,12 @@ TEST_F(AppScan, ScanInstallsItsRootThroughTheMainLoop) {
                                      m_a.occupied("sub/deeper/three.bin"));
     EXPECT_TRUE(app.m_view.path.empty());
     EXPECT_EQ(app.m_poll_source, 0u);
-    EXPECT_FALSE(app.m_scan_thread.joinable());
+    EXPECT_FALSE(app.m_scan_job.running());
     EXPECT_GE(app.m_scan_duration, 0.0);
     EXPECT_EQ(app.m_denied_folders, 0);
     {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
-        EXPECT_FALSE(app.m_scan_result);
-        EXPECT_TRUE(app.m_pending_idles.empty());
+        EXPECT_FALSE(app.m_scan_job.posted());
+        EXPECT_EQ(pending_messages(app), 0u);
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(AppScan, CancelLeavesTheEmptyStateAndDropsTheLateResult) {
     EXPECT_FALSE(app.m_scanning);
     EXPECT_FALSE(app.m_root);   // the previous tree is not restored
     EXPECT_EQ(app.m_poll_source, 0u);
-    EXPECT_FALSE(app.m_scan_thread.joinable());
+    EXPECT_FALSE(app.m_scan_job.running());
     drain();
     EXPECT_FALSE(app.m_root);
     EXPECT_FALSE(app.m_scanning);

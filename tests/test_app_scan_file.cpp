@@ -448,7 +448,7 @@ TEST(AppScanFileCancel, CancelAndQuitAnswerAtOnceWhileALargeFileIsRead) {
         } else {
             app->cancel_scan();
             EXPECT_FALSE(app->m_scanning);
-            EXPECT_FALSE(app->m_scan_thread.joinable());
+            EXPECT_FALSE(app->m_open_job.running());
             app->m_reaper.wait_idle();   // the reading thread has seen the cancel and been joined
         }
         EXPECT_LT(seconds_since(asked), bound);

@@ -448,7 +448,6 @@ TEST(UndoOnAVolume, DISABLED_Child) {
     const std::int64_t k_size = tree_update::find(app.m_root, k)->size;
     const std::int64_t free_then = app.m_volume_free;
     {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
         app.m_no_trash = {k};
     }
     app.delete_no_trash_items();
@@ -535,7 +534,6 @@ TEST_F(UndoHomeTrash, ATreeReachedThroughALinkedFolderCanBeCleaned) {
 
     // For good.
     {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
         app.m_no_trash = {link + "/c.bin"};
     }
     app.delete_no_trash_items();
