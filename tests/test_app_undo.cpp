@@ -272,10 +272,7 @@ TEST_F(UndoHomeTrash, NamesOfBytesThatAreNotUtf8GoForGoodToo) {
 
     const FileNodePtr g = tree_update::find(app.m_root, gone);
     ASSERT_TRUE(g);
-    {
-        std::lock_guard<std::mutex> lock(app.m_result_mutex);
-        app.m_no_trash = {gone};
-    }
+    app.m_no_trash = {gone};
     app.delete_no_trash_items();
     ASSERT_TRUE(finish_jobs(app));
     EXPECT_TRUE(app.m_delete_error.empty()) << app.m_delete_error;
