@@ -38,11 +38,18 @@ step "libFuzzer targets (${FUZZ_SECONDS}s each)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_FUZZ=ON \
     -DKELVORA_TESTS=OFF -DKELVORA_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$JOBS" --target kelvora_fuzz_targets
+# Any sanitizer report stops the target and fails the step (the targets are built without
+# recovering; these options make the runtimes halt as well); the input that caused it is kept in
+# build-fuzz/findings/.
+mkdir -p build-fuzz/findings
 for f in build-fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
     corpus=$(mktemp -d)
     echo "-- $(basename "$f")"
-    "$f" -max_total_time="$FUZZ_SECONDS" -print_final_stats=0 "$corpus" fuzz/corpus/"$(basename "$f")" \
+    ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+    UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+    "$f" -max_total_time="$FUZZ_SECONDS" -print_final_stats=0 -artifact_prefix=build-fuzz/findings/ \
+        "$corpus" fuzz/corpus/"$(basename "$f")" \
         >"$corpus.log" 2>&1 || { cat "$corpus.log"; status=1; }
     tail -n 1 "$corpus.log"
     rm -rf "$corpus" "$corpus.log"

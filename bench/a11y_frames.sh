@@ -16,7 +16,10 @@
 #   bench/a11y_frames.sh BUILD_DIR [ROUNDS] [DISPLAY_NUMBER] [WORKLOADS] [MODES]
 #   e.g. bench/a11y_frames.sh build 3 91 "map tree" "off bridge client orca"
 set -u
-BUILD=$(cd "${1:?build folder with the kelvora binary}" && pwd)
+. "$(dirname "$0")/script_args.sh"
+script_args "$@"
+[ $# -ge 1 ] || { echo "a11y_frames.sh: a BUILD_DIR with the kelvora binary is needed (see 'a11y_frames.sh --help')" >&2; exit 2; }
+BUILD=$(cd "$1" && pwd) || exit 2
 ROUNDS=${2:-5}
 DISP=${3:-91}
 WORKLOADS=${4:-map tree}

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app.h"
+#include "program_args.h"
 #include "sandbox.h"
 #include "scanner.h"
 #if __has_include("tree_update.h")
@@ -191,11 +192,15 @@ BENCHMARK(BM_RecomputeReclaimable)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
+    if (const int rc = program_args::screen_benchmark(argc, argv,
+                                                      "usage: bench_deletion PATH [BENCHMARK FLAGS]\n"
+                                                      "The tree update after a deletion of spread files or folders, on a scan of PATH.\n"
+                                                      "BENCHMARK FLAGS: Google Benchmark's --benchmark_... flags, e.g. --benchmark_filter=REGEX\n");
+        rc >= 0)
+        return rc;
     benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_deletion PATH [benchmark flags]\n");
-        return 2;
-    }
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    if (argc != 2) return program_args::refuse(argv[0], "one PATH to scan is needed");
     g_path = argv[1];
     const std::string h = bench_sandbox::enter();
     if (h.empty()) return 1;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "group_listing.h"
+#include "program_args.h"
 #include "scanner.h"
 #include "tree_figures.h"
 
@@ -110,11 +111,15 @@ BENCHMARK(BM_CategoryTotals)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
+    if (const int rc = program_args::screen_benchmark(argc, argv,
+                                                      "usage: bench_figures PATH [BENCHMARK FLAGS]\n"
+                                                      "Figures from the tree (largest files, totals by kind) on a scan of PATH.\n"
+                                                      "BENCHMARK FLAGS: Google Benchmark's --benchmark_... flags, e.g. --benchmark_filter=REGEX\n");
+        rc >= 0)
+        return rc;
     benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_figures PATH [benchmark flags]\n");
-        return 2;
-    }
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    if (argc != 2) return program_args::refuse(argv[0], "one PATH to scan is needed");
     g_path = argv[1];
     ScanProgress progress;
     g_scanned = scanner::scan(g_path, progress, scanner::Options{});

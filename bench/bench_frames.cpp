@@ -154,4 +154,9 @@ BENCHMARK(BM_TreeFrameFlat)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(frame_bench::BM_Baseline)->Name(frame_bench::BASELINE)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return frame_bench::sandboxed_main(argc, argv); }
+int main(int argc, char** argv) {
+    return frame_bench::sandboxed_main(argc, argv,
+                                       "usage: bench_frames [BENCHMARK FLAGS]\n"
+                                       "What a frame of the Map and Tree views costs, as a ratio to copying a picture.\n"
+                                       "BENCHMARK FLAGS: Google Benchmark's --benchmark_... flags, e.g. --benchmark_filter=REGEX\n");
+}

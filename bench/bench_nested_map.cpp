@@ -108,4 +108,9 @@ BENCHMARK(BM_OneLevelHoveredFrame)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(frame_bench::BM_Baseline)->Name(frame_bench::BASELINE)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return frame_bench::sandboxed_main(argc, argv); }
+int main(int argc, char** argv) {
+    return frame_bench::sandboxed_main(argc, argv,
+                                       "usage: bench_nested_map [BENCHMARK FLAGS]\n"
+                                       "The nested map on a tree of a million entries: layout, first frames, hovered frames.\n"
+                                       "BENCHMARK FLAGS: Google Benchmark's --benchmark_... flags, e.g. --benchmark_filter=REGEX\n");
+}

@@ -66,4 +66,9 @@ void BM_SearchFoldedQuery(benchmark::State& state) { run(state, "zzü"); }
 BENCHMARK(BM_SearchAsciiQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFoldedQuery)->Unit(benchmark::kMillisecond);
 // Every App made here reads its settings from a sandbox, never the real configuration.
-int main(int argc, char** argv) { return bench_sandbox::run_benchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return bench_sandbox::run_benchmarks(argc, argv,
+                                         "usage: bench_search [BENCHMARK FLAGS]\n"
+                                         "The search of one keystroke over a tree of about 300,000 entries.\n"
+                                         "BENCHMARK FLAGS: Google Benchmark's --benchmark_... flags, e.g. --benchmark_filter=REGEX\n");
+}

@@ -54,4 +54,9 @@ void BM_SortedBySize(benchmark::State& state) {
 BENCHMARK(BM_SortedByName)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedBySize)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Every App made here reads its settings from a sandbox, never the real configuration.
-int main(int argc, char** argv) { return bench_sandbox::run_benchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return bench_sandbox::run_benchmarks(argc, argv,
+                                         "usage: bench_sorted [BENCHMARK FLAGS]\n"
+                                         "Ordering 10,000 sibling names by name and by size, as the Tree view does.\n"
+                                         "BENCHMARK FLAGS: Google Benchmark's --benchmark_... flags, e.g. --benchmark_filter=REGEX\n");
+}

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "program_args.h"
+
 #include "treemap.h"
 
 namespace {
@@ -60,4 +62,17 @@ BENCHMARK(BM_Layout)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (const int rc = program_args::screen_benchmark(
+            argc, argv,
+            "usage: bench_treemap [BENCHMARK FLAGS]\n"
+            "The layout of one folder level of 1,000 and of 100,000 entries.\n"
+            "BENCHMARK FLAGS: Google Benchmark's --benchmark_... flags, e.g. --benchmark_filter=REGEX\n");
+        rc >= 0)
+        return rc;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -18,6 +18,8 @@
 # and each tool's wall time over du's, gdu's, the floor walker's, the least walk's, the faster of
 # the two walkers' ("x_walk") and the baseline's, all from the same configuration.
 set -euo pipefail
+. "$(dirname "$0")/script_args.sh"
+script_args "$@"
 TREE=${1:?usage: compare.sh TREE [ROUNDS] [BUILD_DIR]}
 ROUNDS=${2:-7}
 BUILD=${3:-$(dirname "$0")/../build-bench}

@@ -14,6 +14,8 @@
 # BASELINE=/path/to/an/older/kelvora adds that binary's --export as the command "export_before"
 # (a before/after comparison in the same rounds).
 set -euo pipefail
+. "$(dirname "$0")/script_args.sh"
+script_args "$@"
 TREE=${1:?usage: export_compare.sh TREE [ROUNDS] [BUILD_DIR]}
 ROUNDS=${2:-5}
 BUILD=${3:-$(dirname "$0")/../build-bench}

@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "program_args.h"
 #include "scanner.h"
 
 namespace {
@@ -144,23 +145,40 @@ void worker() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: floor_walk PATH [THREADS] [--depth-first]\n");
-        return 2;
-    }
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: floor_walk PATH [THREADS] [--depth-first]\n"
+                                            "The kernel's floor for a parallel scan of PATH: folders read and every entry's\n"
+                                            "status taken, nothing else. THREADS: default the scanner's; --depth-first: newest\n"
+                                            "folders first, as the scanner walks (default breadth first).\n",
+                                            {{"--depth-first"}});
+        rc >= 0)
+        return rc;
     int threads = scanner::worker_count();
-    for (int i = 2; i < argc; ++i) {
-        if (std::string(argv[i]) == "--depth-first") g_depth_first = true;
-        else threads = std::atoi(argv[i]);
+    const char* path = nullptr;
+    bool have_threads = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--depth-first") {
+            g_depth_first = true;
+        } else if (!path) {
+            path = argv[i];
+        } else if (!have_threads) {
+            threads = std::atoi(argv[i]);
+            have_threads = true;
+            if (threads <= 0) return program_args::refuse(argv[0], "THREADS must be a positive number");
+        } else {
+            return program_args::refuse(argv[0], "too many arguments");
+        }
     }
+    if (!path) return program_args::refuse(argv[0], "a PATH to walk is needed");
     struct rlimit rl;
     long soft = 1024;
     if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) soft = static_cast<long>(rl.rlim_cur);
     g_budget = soft / 2;
     auto t0 = std::chrono::steady_clock::now();
-    int root = open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int root = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0) {
-        std::perror(argv[1]);
+        std::perror(path);
         return 1;
     }
     g_queue.push_back(Item{root, nullptr, {}});

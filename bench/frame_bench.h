@@ -110,8 +110,10 @@ private:
 };
 
 // The application reads its settings when it is constructed, so HOME and the XDG folders point
-// at a temporary folder first; the real configuration is never touched.
-inline int sandboxed_main(int argc, char** argv) {
+// at a temporary folder first; the real configuration is never touched. `usage` is what --help
+// prints; the command line is looked at before anything is made.
+inline int sandboxed_main(int argc, char** argv, const char* usage) {
+    if (const int rc = program_args::screen_benchmark(argc, argv, usage); rc >= 0) return rc;
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     const std::string h = bench_sandbox::enter();
@@ -122,7 +124,7 @@ inline int sandboxed_main(int argc, char** argv) {
         RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } else {
-        rc = 1;
+        rc = 2;
     }
     benchmark::Shutdown();
     std::error_code ec;

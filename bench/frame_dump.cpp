@@ -23,6 +23,7 @@
 #include "app.h"
 #include "frame_data.h"
 #include "i18n.h"
+#include "program_args.h"
 #include "sandbox.h"
 #include "settings.h"
 #include "theme.h"
@@ -426,6 +427,12 @@ int compare(const std::string& a, const std::string& b) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: frame_dump write DIR | frame_dump compare DIR_A DIR_B\n"
+                                            "write: paints a fixed set of application states into DIR (PNG files and each\n"
+                                            "frame's hit targets); compare: reports every picture or target list that differs.\n");
+        rc >= 0)
+        return rc;
     if (argc == 3 && std::string(argv[1]) == "write") {
         const std::string home = bench_sandbox::enter();
         if (home.empty()) return 1;
@@ -435,6 +442,5 @@ int main(int argc, char** argv) {
         return rc;
     }
     if (argc == 4 && std::string(argv[1]) == "compare") return compare(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: frame_dump write DIR | frame_dump compare DIR_A DIR_B\n");
-    return 1;
+    return program_args::refuse(argv[0], "expected 'write DIR' or 'compare DIR_A DIR_B'");
 }

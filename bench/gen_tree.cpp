@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "program_args.h"
+
 namespace {
 
 struct Rng {
@@ -155,35 +157,44 @@ int make_shape(bool deep, int count, int name_len, const std::string& dest) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int rc = program_args::screen(
+            argc, argv,
+            "usage: gen_tree [--preset big|small] DEST\n"
+            "       gen_tree --deep LEVELS NAME_LEN DEST   a chain of LEVELS folders, each with one small file\n"
+            "       gen_tree --flat COUNT NAME_LEN DEST    COUNT folders side by side, each with one small file\n"
+            "Makes a deterministic test tree in DEST, which must not exist yet (or be empty).\n"
+            "big (the default): about 1,000,000 entries in 50,000 folders, about 5.5 GiB on disk;\n"
+            "small: about 20,000 entries in 1,000 folders.\n",
+            {{"--preset", true}, {"--deep"}, {"--flat"}});
+        rc >= 0)
+        return rc;
     const Preset* preset = &kPresets[0];
     std::string dest;
-    if (argc == 5 && (std::string(argv[1]) == "--deep" || std::string(argv[1]) == "--flat")) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--deep" || first == "--flat") {
+        if (argc != 5) return program_args::refuse(argv[0], "expected " + first + " COUNT NAME_LEN DEST");
         const int count = std::atoi(argv[2]), len = std::atoi(argv[3]);
-        if (count <= 0 || len <= 0 || len > 255) {
-            std::fprintf(stderr, "gen_tree %s LEVELS NAME_LEN DEST: positive counts, names up to 255\n", argv[1]);
-            return 2;
-        }
-        return make_shape(std::string(argv[1]) == "--deep", count, len, argv[4]);
+        if (count <= 0 || len <= 0 || len > 255)
+            return program_args::refuse(argv[0], first + " COUNT NAME_LEN DEST: positive counts, names up to 255 bytes");
+        return make_shape(first == "--deep", count, len, argv[4]);
     }
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--preset" && i + 1 < argc) {
+        if (a == "--preset") {
             std::string p = argv[++i];
             preset = nullptr;
             for (const Preset& k : kPresets)
                 if (p == k.name) preset = &k;
-            if (!preset) {
-                std::fprintf(stderr, "unknown preset %s (big, small)\n", p.c_str());
-                return 2;
-            }
-        } else {
+            if (!preset) return program_args::refuse(argv[0], "unknown preset '" + p + "' (big, small)");
+        } else if (a == "--deep" || a == "--flat") {
+            return program_args::refuse(argv[0], a + " comes first, and alone with its COUNT NAME_LEN DEST");
+        } else if (dest.empty()) {
             dest = a;
+        } else {
+            return program_args::refuse(argv[0], "one DEST only");
         }
     }
-    if (dest.empty()) {
-        std::fprintf(stderr, "usage: gen_tree [--preset big|small] DEST | --deep|--flat COUNT NAME_LEN DEST\n");
-        return 2;
-    }
+    if (dest.empty()) return program_args::refuse(argv[0], "a DEST folder to make is needed");
     if (::mkdir(dest.c_str(), 0755) != 0 && errno != EEXIST) {
         std::perror(dest.c_str());
         return 1;

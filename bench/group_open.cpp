@@ -23,6 +23,7 @@
 #include "app.h"
 #include "frame_data.h"
 #include "group_listing.h"
+#include "program_args.h"
 #include "sandbox.h"
 #include "scanner.h"
 
@@ -61,13 +62,17 @@ FileNodePtr closed_group(const FileNodePtr& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: group_open DIR [FILES] [ROUNDS]\n");
-        return 2;
-    }
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: group_open DIR [FILES] [ROUNDS]\n"
+                                            "Opening a wide \"Small files\" group as the window does; DIR is made with FILES\n"
+                                            "files (default 100,000) when it does not exist. Medians of ROUNDS (default 5).\n");
+        rc >= 0)
+        return rc;
+    if (argc < 2 || argc > 4) return program_args::refuse(argv[0], "expected DIR [FILES] [ROUNDS]");
     const std::string dir = argv[1];
     const long files = argc > 2 ? std::atol(argv[2]) : 100000;
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    if (files <= 0) return program_args::refuse(argv[0], "FILES must be a positive number");
     if (!std::filesystem::exists(dir) && !make_files(dir, files)) {
         std::perror(dir.c_str());
         return 1;

@@ -26,6 +26,7 @@
 #include "big_tree.h"
 #include "file_node.h"
 #include "history.h"
+#include "program_args.h"
 #include "scanner.h"
 
 namespace {
@@ -68,12 +69,25 @@ std::size_t count_folders(const FileNode& n) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: history_bench [--rounds N] [PATH]\n"
+                                            "The scan history's costs for the tree of PATH (or one of a million entries made in\n"
+                                            "memory): snapshot size, encode, write, read, compare; medians of N rounds (default 7).\n",
+                                            {{"--rounds", true}});
+        rc >= 0)
+        return rc;
     int rounds = 7;
     std::string path;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
-        else path = a;
+        if (a == "--rounds") {
+            rounds = std::atoi(argv[++i]);
+            if (rounds <= 0) return program_args::refuse(argv[0], "--rounds needs a positive number");
+        } else if (path.empty()) {
+            path = a;
+        } else {
+            return program_args::refuse(argv[0], "one PATH at most");
+        }
     }
 
     FileNodePtr tree;

@@ -8,6 +8,8 @@
 # (the same folders side by side) are generated when missing. BASELINE=/path/to/older/scan_bench
 # adds an older build as "before", as in compare.sh.
 set -euo pipefail
+. "$(dirname "$0")/script_args.sh"
+script_args "$@"
 DATA=${1:?usage: memory.sh DATA_DIR [ROUNDS] [BUILD_DIR] [BIG_TREE]}
 ROUNDS=${2:-5}
 BUILD=${3:-$(dirname "$0")/../build-bench}

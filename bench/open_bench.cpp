@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "program_args.h"
 #include "scan_file.h"
 #include "settings.h"
 
@@ -39,10 +40,13 @@ long count_nodes(const FileNodePtr& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: open_bench FILE\n");
-        return 2;
-    }
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: open_bench FILE\n"
+                                            "Opens the saved scan FILE once with the settings' default options and reports\n"
+                                            "entries, files, bytes, nodes, seconds and peak resident memory.\n");
+        rc >= 0)
+        return rc;
+    if (argc != 2) return program_args::refuse(argv[0], "one FILE to open is needed");
     const Settings defaults;
     scanner::Options options;
     options.dedupe_hard_links = defaults.dedupe_hard_links;

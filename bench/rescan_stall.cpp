@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app.h"
+#include "program_args.h"
 #include "sandbox.h"
 
 namespace {
@@ -112,6 +113,13 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: rescan_stall PATH [ROUNDS] | rescan_stall --synthetic N [ROUNDS]\n"
+                                            "The main thread's longest stall during a rescan of PATH, ROUNDS times (default 5);\n"
+                                            "--synthetic: the shown tree is N entries made in memory, each rescan of an empty folder.\n",
+                                            {{"--synthetic", true}});
+        rc >= 0)
+        return rc;
     std::string path;
     std::int64_t synthetic = 0;
     int rounds = 5;
@@ -122,11 +130,10 @@ int main(int argc, char** argv) {
     } else if (arg < argc) {
         path = argv[arg++];
     }
-    if (arg < argc) rounds = std::max(1, std::atoi(argv[arg]));
-    if (path.empty() && synthetic <= 0) {
-        std::fprintf(stderr, "usage: rescan_stall PATH [ROUNDS] | rescan_stall --synthetic N [ROUNDS]\n");
-        return 2;
-    }
+    if (arg < argc) rounds = std::max(1, std::atoi(argv[arg++]));
+    if (arg < argc) return program_args::refuse(argv[0], "too many arguments");
+    if (path.empty() && synthetic <= 0)
+        return program_args::refuse(argv[0], "expected PATH [ROUNDS] or --synthetic N [ROUNDS], N positive");
     const std::string h = bench_sandbox::enter();
     if (h.empty()) return 1;
     const std::string empty = h + "/empty";

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "program_args.h"
+
 namespace bench_sandbox {
 
 // Makes the folder (below /tmp) and points HOME at it and XDG_CONFIG_HOME, XDG_DATA_HOME,
@@ -28,11 +30,13 @@ inline std::string enter() {
 }
 
 // The main of a Google Benchmark program whose benchmarks make an App: every benchmark runs
-// with the sandbox entered, which is removed afterwards. Include <benchmark/benchmark.h> first.
+// with the sandbox entered, which is removed afterwards. `usage` is what --help prints. Include
+// <benchmark/benchmark.h> first.
 #ifdef BENCHMARK_BENCHMARK_H_
-inline int run_benchmarks(int argc, char** argv) {
+inline int run_benchmarks(int argc, char** argv, const char* usage) {
+    if (const int rc = program_args::screen_benchmark(argc, argv, usage); rc >= 0) return rc;
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const std::string home = enter();
     if (home.empty()) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "program_args.h"
 #include "scanner.h"
 #include "settings.h"
 
@@ -46,11 +47,16 @@ long count_nodes(const FileNodePtr& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: scan_bench [--entries] PATH\n"
+                                            "Runs the scanner once over PATH with the settings' default options and reports files,\n"
+                                            "bytes, nodes, seconds and peak resident memory; --entries: the walk that reports every entry.\n",
+                                            {{"--entries"}});
+        rc >= 0)
+        return rc;
     const bool entries = argc == 3 && std::string(argv[1]) == "--entries";
-    if (argc != 2 && !entries) {
-        std::fprintf(stderr, "usage: scan_bench [--entries] PATH\n");
-        return 2;
-    }
+    if ((argc != 2 && !entries) || (argc == 2 && std::string(argv[1]) == "--entries"))
+        return program_args::refuse(argv[0], "expected [--entries] PATH");
     if (entries) {
         ScanProgress progress;
         long long files = 0, bytes = 0;

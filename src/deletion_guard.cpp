@@ -35,7 +35,8 @@ bool is_direct_child(const std::string& path, const std::string& parent) {
 }
 
 bool is_mount_point(const std::string& path) {
-    for (const mounts::Mount& m : mounts::all())
+    const mounts::Table table = mounts::all();
+    for (const mounts::Mount& m : *table)
         if (su::normalize_slashes(m.point) == path) return true;
     return false;
 }

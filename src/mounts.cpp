@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -40,19 +41,23 @@ std::vector<std::string_view> split_blanks(std::string_view line) {
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 
-// The installed table. Tables are never freed, so that pointers and references handed out by
-// all() and for_path() stay valid for the whole run, across every refresh and
-// set_table_for_testing().
+// The installed table. Only the current one is held here; one replaced lives on while a caller
+// holds it (a scan, a lookup's mount), and is freed by the last of them.
 std::mutex g_table_mutex;
-const std::vector<Mount>* g_table = nullptr;   // guarded by g_table_mutex
+Table g_table;                                 // guarded by g_table_mutex
 int g_watch_fd = -1;                           // /proc/self/mountinfo, polled for changes; guarded
 bool g_pinned = false;                         // a test table is installed: no re-reading; guarded
+std::atomic<std::size_t> g_alive{0};           // tables not freed yet
 
-const std::vector<Mount>* install(std::vector<Mount> table) {
-    // Owned for the process lifetime (reachable, so leak checkers stay quiet).
-    static auto* keep = new std::vector<std::unique_ptr<const std::vector<Mount>>>();
-    keep->push_back(std::make_unique<const std::vector<Mount>>(std::move(table)));
-    g_table = keep->back().get();
+// Installs a new current table; the one it replaces goes to `replaced`, so that the caller frees it
+// (when nobody else holds it) after letting go of the lock. Caller holds g_table_mutex.
+Table install(std::vector<Mount> table, Table& replaced) {
+    ++g_alive;
+    replaced = std::move(g_table);
+    g_table = Table(new const std::vector<Mount>(std::move(table)), [](const std::vector<Mount>* t) {
+        delete t;
+        --g_alive;
+    });
     return g_table;
 }
 
@@ -78,20 +83,20 @@ bool table_changed() {
 }
 
 // The current table, read again when it changed. Caller holds g_table_mutex.
-const std::vector<Mount>* current_locked() {
+Table current_locked(Table& replaced) {
     if (g_table == nullptr) {
         if (g_watch_fd < 0) g_watch_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-        return install(parse_mountinfo(read_mountinfo()));
+        return install(parse_mountinfo(read_mountinfo()), replaced);
     }
-    if (!g_pinned && table_changed()) return install(parse_mountinfo(read_mountinfo()));
+    if (!g_pinned && table_changed()) return install(parse_mountinfo(read_mountinfo()), replaced);
     return g_table;
 }
 
-// The mount holding `path` by the longest point; the later entry wins a tie (it is stacked on
-// top). Null only for an empty table.
-const Mount* lookup(const std::string& path) {
+// The mount of `table` holding `path` by the longest point; the later entry wins a tie (it is
+// stacked on top). Null only for an empty table.
+const Mount* lookup(const std::vector<Mount>& table, const std::string& path) {
     const Mount* best = nullptr;
-    for (const Mount& m : all()) {
+    for (const Mount& m : table) {
         bool candidate = m.point == "/" || m.point == path || su::starts_with(path, m.point + "/");
         if (candidate && (best == nullptr || m.point.size() >= best->point.size())) best = &m;
     }
@@ -167,30 +172,41 @@ std::vector<Mount> parse_mountinfo(const std::string& text) {
     return table;
 }
 
-const std::vector<Mount>& all() {
+Table all() {
+    Table replaced;   // freed after the lock is let go
     std::lock_guard<std::mutex> lock(g_table_mutex);
-    return *current_locked();
+    return current_locked(replaced);
 }
+
+std::size_t tables_alive() { return g_alive.load(); }
 
 void set_table_for_testing(const std::string& mountinfo_text) {
-    // For tests only. A replaced table stays allocated, so earlier references remain valid; the
+    // For tests only. A replaced table lives on while it is held, like any other; the
     // installed text stays in force (kernel changes are not read) until the next call.
+    std::vector<Mount> table = parse_mountinfo(mountinfo_text);
+    Table replaced;
     std::lock_guard<std::mutex> lock(g_table_mutex);
     g_pinned = true;
-    install(parse_mountinfo(mountinfo_text));
+    install(std::move(table), replaced);
 }
 
-const Mount* for_path(const std::string& path) {
-    const Mount* m = lookup(path);
+const Mount* for_path_in(const std::vector<Mount>& table, const std::string& path) {
+    const Mount* m = lookup(table, path);
     if (specific(m)) return m;
     // Inside a snap the same place has a host form and a host-window form; either may be the
     // one written in the table.
     for (const std::string& other : {to_scan_path(path), to_display_path(path)}) {
         if (other == path) continue;
-        const Mount* alt = lookup(other);
+        const Mount* alt = lookup(table, other);
         if (specific(alt)) return alt;
     }
     return m;
+}
+
+MountPtr for_path(const std::string& path) {
+    const Table table = all();
+    const Mount* m = for_path_in(*table, path);
+    return m ? MountPtr(table, m) : nullptr;
 }
 
 std::unordered_set<int> repeated_below(const std::vector<Mount>& table, int mount_id, const std::string& path,
@@ -283,7 +299,7 @@ bool is_image_fs(const std::string& fs_type) {
     return fs_type == "squashfs" || fs_type == "erofs" || fs_type == "iso9660";
 }
 
-std::vector<Mount> scannable_roots() { return scannable_roots_of(all()); }
+std::vector<Mount> scannable_roots() { return scannable_roots_of(*all()); }
 
 std::vector<Mount> scannable_roots_of(const std::vector<Mount>& table) {
     static const char* const SYSTEM_PLACES[] = {"/run", "/usr", "/etc", "/dev",

@@ -3,6 +3,7 @@
 // file systems the scanner refuses to enter.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -26,17 +27,29 @@ std::vector<Mount> parse_mountinfo(const std::string& text);
 // Decodes the kernel's backslash-octal escapes.
 std::string unescape(const std::string& s);
 
+// A table, and one mount of it, shared: whoever holds one keeps its table alive (the mount is an
+// aliasing handle into it), and a table nobody holds any more is freed. Earlier handles stay valid
+// across every change; they describe the table of the moment they were taken.
+using Table = std::shared_ptr<const std::vector<Mount>>;
+using MountPtr = std::shared_ptr<const Mount>;
+
 // The process-wide table as it is now (thread-safe). The first call reads /proc/self/mountinfo;
 // every later call first asks the kernel, without blocking, whether the table changed since, and
-// reads it again if so. Every table ever returned stays allocated for the whole run, so references
-// into it, and the pointers for_path() hands out, never dangle; they just describe the table of
-// the moment they were taken.
-const std::vector<Mount>& all();
+// reads it again if so. Only the current table is kept here: memory stays flat however often the
+// table changes. Hold the handle while using the table (`const auto t = all(); for (m : *t)`).
+Table all();
+// Tables alive now (tests: the current one and those still held).
+std::size_t tables_alive();
 // Test seam: installs a table parsed from `mountinfo_text`, which then stays in force (kernel
 // changes are not read) until the next call. Only tests call it.
 void set_table_for_testing(const std::string& mountinfo_text);
 
-const Mount* for_path(const std::string& path);
+// The mount of the current table holding `path` (the longest mount point, trying the path's
+// other sandbox form before settling for the root mount), or null for an empty table. The handle
+// keeps its table alive.
+MountPtr for_path(const std::string& path);
+// The same in a table the caller holds: the pointer lives as long as that table.
+const Mount* for_path_in(const std::vector<Mount>& table, const std::string& path);
 bool is_pseudo_fs(const std::string& fs_type);
 bool is_risky_fs(const std::string& fs_type);
 bool is_image_fs(const std::string& fs_type);

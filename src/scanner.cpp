@@ -234,7 +234,7 @@ struct ScanNode {
     NodePlacePtr place;       // its display path; the nodes built from this folder share it
     ScanNode* parent = nullptr;
     std::uint32_t index = 0;  // its place in the parent's `subdirs`
-    const mounts::Mount* mount = nullptr;   // the mount holding the folder, or null when unknown
+    const mounts::Mount* mount = nullptr;   // the mount holding the folder (in the scan's table), or null
     std::uint64_t mnt_id = 0;               // statx's mount id of the folder (0: not told)
     std::uint64_t dev = 0;
     junk::Trail trail;        // what the junk test needs of the folder's path for its entries
@@ -391,9 +391,10 @@ class Pool {
 public:
     // `raw`: walk_entries's walk (every entry kept for the calling thread, queued in the report's
     // order); null for a scan.
-    Pool(ScanProgress& progress, const Options& options, const ScanNode& root, int root_fd,
+    Pool(ScanProgress& progress, const Options& options, const mounts::Table& table, const ScanNode& root, int root_fd,
          const std::string& root_scan_path, const RawWalk* raw, std::vector<ScanNode*>& ordered)
-        : m_progress(progress), m_options(options), m_excludes(options.excludes.get()), m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
+        : m_progress(progress), m_options(options), m_table(table), m_excludes(options.excludes.get()),
+          m_root_dev(root.dev), m_root_fd(root_fd), m_raw(raw != nullptr),
           m_format(raw ? raw->format : nullptr), m_root_name(raw ? raw->root_name : std::string()),
           m_ordered(&ordered) {
         struct rlimit rl;
@@ -500,6 +501,9 @@ private:
 
     ScanProgress& m_progress;
     const Options m_options;
+    // The mount table as the scan started, held by the scan (every ScanNode's `mount` points into
+    // it); read-only during the walk.
+    const mounts::Table m_table;
     const exclude::Matcher* const m_excludes;   // the options' patterns; null without any
     const std::uint64_t m_root_dev;
     const int m_root_fd;
@@ -508,9 +512,7 @@ private:
     const std::string m_root_name;
     int m_fd_budget = 0;
     std::atomic<int> m_fds_in_queue{0};   // descriptors opened ahead and not yet closed
-    // The mount table as the scan starts (the process-wide one, read again when the kernel
-    // reported a change; never freed), by mount id; read-only during the walk.
-    const std::vector<mounts::Mount>* m_table = nullptr;
+    // The table's mounts by mount id.
     std::unordered_map<std::uint64_t, MountEntry> m_mounts;
     const std::string m_small_name = tr("Small files");
 
@@ -559,7 +561,6 @@ void Pool::index_mounts(const ScanNode& root, const std::string& root_scan_path)
     // The table as it is now: a mount made since the program started is seen by this scan. Which
     // mounts repeat what the scan reaches elsewhere is decided here, from the table alone, so
     // that it does not depend on which worker gets where first.
-    m_table = &mounts::all();
     for (const mounts::Mount& m : *m_table) m_mounts[static_cast<std::uint64_t>(m.id)] = MountEntry{&m, false};
     if (root.mnt_id == 0) return;
     auto holder = m_mounts.find(root.mnt_id);
@@ -772,7 +773,7 @@ MountEntry Pool::mount_of(const ScanNode& folder, const EntryStat& st, const Nod
     // Limitation: kernels before 5.8 do not tell the mount id; a mount point is then seen only
     // by its change of device (a bind mount is not recognised), and looked up by its path.
     if (st.dev == folder.dev) return MountEntry{folder.mount, false};
-    return MountEntry{mounts::for_path(place->path()), false};
+    return MountEntry{mounts::for_path_in(*m_table, place->path()), false};
 }
 
 SkipReason Pool::skip_reason(std::uint64_t dev, const mounts::Mount* m) const {
@@ -1373,8 +1374,8 @@ std::string normalized_root(const std::string& root_path) {
 }
 
 // Fills the root's record from its status; false when it cannot be examined or is no folder.
-bool prepare_root(ScanNode& root, const std::string& display, const std::string& scan_path, EntryStat& st,
-                  bool& have_stat) {
+bool prepare_root(ScanNode& root, const std::string& display, const std::string& scan_path,
+                  const mounts::Table& table, EntryStat& st, bool& have_stat) {
     have_stat = stat_at(AT_FDCWD, scan_path.c_str(), 0, st);
     if (!have_stat || !S_ISDIR(st.mode)) return false;
     const std::string raw_name = root_display_name(display);
@@ -1388,7 +1389,7 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
     root.created = st.ctime;
     root.dev = st.dev;
     root.mnt_id = st.mnt_id;
-    root.mount = mounts::for_path(display);
+    root.mount = mounts::for_path_in(*table, display);
     root.read_only = !is_writable_location(display) || (root.mount && root.mount->read_only);
     return true;
 }
@@ -1396,15 +1397,15 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
 // Runs the walk over `root` with `threads` workers besides the calling thread's part: the
 // calling thread works as one of them when `consume` is empty, and otherwise runs `consume`
 // (with the pool) while they walk.
-void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const std::string& scan_path,
-              const RawWalk* raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
+void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, const mounts::Table& table,
+              const std::string& scan_path, const RawWalk* raw, const std::function<void(Pool&)>& consume, std::vector<ScanNode*>& ordered) {
     int err = 0;
     const int root_fd = open_root(scan_path, progress, err);
     root.fd = root_fd;
     if (options.excludes) root.excl = options.excludes->folder_state(root.place->path());
     if (root_fd < 0) root.open_error = err ? err : EACCES;
     {
-        Pool pool(progress, options, root, root_fd, scan_path, raw, ordered);
+        Pool pool(progress, options, table, root, root_fd, scan_path, raw, ordered);
         pool.push(&root);
         const int w = worker_count();
         const int extra = consume ? w : w - 1;
@@ -1423,10 +1424,13 @@ void run_walk(ScanNode& root, ScanProgress& progress, const Options& options, co
 FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Options& options) {
     const std::string display = normalized_root(root_path);
     const std::string scan_path = to_scan_path(display);
+    // The mount table as it is now (a mount made since the program started is seen), held until
+    // the tree is built: the scan's folders point into it.
+    const mounts::Table table = mounts::all();
     ScanNode root;
     EntryStat st;
     bool have_stat = false;
-    if (!prepare_root(root, display, scan_path, st, have_stat)) {
+    if (!prepare_root(root, display, scan_path, table, st, have_stat)) {
         const std::string raw_name = root_display_name(display);
         const std::string name = su::is_valid_utf8(raw_name) ? raw_name : su::sanitize_utf8(raw_name);
         auto leaf = std::make_shared<FileNode>();
@@ -1444,7 +1448,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
         return leaf;
     }
     std::vector<ScanNode*> ordered;
-    run_walk(root, progress, options, scan_path, nullptr, {}, ordered);
+    run_walk(root, progress, options, table, scan_path, nullptr, {}, ordered);
     if (!root.built) {
         drop_later_links(ordered);
         finish_ordered(ordered, worker_count());
@@ -1515,15 +1519,18 @@ bool walk_raw(const std::string& root_path, ScanProgress& progress, const Option
               const EntryVisitor* visitor, const FolderFormat* format) {
     const std::string display = normalized_root(root_path);
     const std::string scan_path = to_scan_path(display);
+    // The mount table as it is now (a mount made since the program started is seen), held until
+    // the tree is built: the scan's folders point into it.
+    const mounts::Table table = mounts::all();
     ScanNode root;
     EntryStat st;
     bool have_stat = false;
-    if (!prepare_root(root, display, scan_path, st, have_stat)) return false;
+    if (!prepare_root(root, display, scan_path, table, st, have_stat)) return false;
     root.raw = std::make_unique<RawFolder>();
     root.raw->self = st;
     RawWalk raw{format, display};
     std::vector<ScanNode*> unused;
-    run_walk(root, progress, options, scan_path, &raw,
+    run_walk(root, progress, options, table, scan_path, &raw,
              [&](Pool& pool) { report_depth_first(pool, root, display, visitor, format, progress); }, unused);
     return true;
 }

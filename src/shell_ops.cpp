@@ -139,7 +139,7 @@ VolumeInfo volume_info(const std::string& path) {
     info.total = static_cast<std::int64_t>(vfs.f_blocks) * frsize;
     info.used = static_cast<std::int64_t>(vfs.f_blocks - vfs.f_bfree) * frsize;
     info.free = static_cast<std::int64_t>(vfs.f_bavail) * frsize;
-    if (const mounts::Mount* m = mounts::for_path(path)) info.name = m->point;
+    if (const mounts::MountPtr m = mounts::for_path(path)) info.name = m->point;
     return info;
 }
 

@@ -191,7 +191,7 @@ std::string trash_folder_of(const std::string& raw, bool own_only) {
     if (!home.empty() && su::is_within(p, home)) return home;
     const std::string home_real = home_trash_resolved();
     if (!home_real.empty() && su::is_within(p, home_real)) return home_real;
-    const mounts::Mount* m = mounts::for_path(p);
+    const mounts::MountPtr m = mounts::for_path(p);
     if (!m) return {};
     const std::string top = su::normalize_slashes(m->point);
     const std::string base = top == "/" ? "" : top;
@@ -287,7 +287,7 @@ std::unique_ptr<TrashDir> open_home_trash(const Identity& where) {
 // The per-volume trash for an item on the mount of `where` whose path is `path`: TOP/.Trash/UID
 // when TOP/.Trash is a real sticky folder and that one is usable, else TOP/.Trash-UID.
 std::unique_ptr<TrashDir> open_volume_trash(const std::string& path, const Identity& where) {
-    const mounts::Mount* m = mounts::for_path(path);
+    const mounts::MountPtr m = mounts::for_path(path);
     if (!m || m->read_only) return nullptr;
     const std::string top = su::normalize_slashes(m->point);
     if (top.empty()) return nullptr;
@@ -389,7 +389,8 @@ std::string record_path(const std::string& text) { return trash_record_path(text
 // Whether the kernel's mount table (read anew when it changed) has a mount at `real_path` (a
 // path with its links resolved) or anywhere below it.
 bool has_mount_at_or_below(const std::string& real_path) {
-    for (const mounts::Mount& m : mounts::all())
+    const mounts::Table table = mounts::all();
+    for (const mounts::Mount& m : *table)
         if (su::is_within(su::normalize_slashes(m.point), real_path)) return true;
     return false;
 }

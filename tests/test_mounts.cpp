@@ -1,10 +1,14 @@
 // Mount table: the parser on fixture text, the longest-match lookup through the test seam, the
 // file-system classes, the scan-root rules, and the real table of this process.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +19,7 @@
 
 #include "mounts.h"
 #include "paths.h"
+#include "strutil.h"
 #include "temp_tree.h"
 #include "test_env.h"
 
@@ -146,12 +151,12 @@ TEST(Mounts, ForPathLongestMatch) {
         {"", "/", "/dev/sda1"},
     };
     for (const Case& c : cases) {
-        const mounts::Mount* m = mounts::for_path(c.path);
+        const mounts::MountPtr m = mounts::for_path(c.path);
         ASSERT_NE(m, nullptr) << c.path;
         EXPECT_EQ(m->point, c.point) << c.path;
         EXPECT_EQ(m->source, c.source) << c.path;
     }
-    const mounts::Mount* top = mounts::for_path("/media/ann/My Disk/x");
+    const mounts::MountPtr top = mounts::for_path("/media/ann/My Disk/x");
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->read_only);
     EXPECT_EQ(top->fs_type, "squashfs");
@@ -159,7 +164,7 @@ TEST(Mounts, ForPathLongestMatch) {
 
 TEST(Mounts, EmptyTable) {
     mounts::set_table_for_testing("");
-    EXPECT_TRUE(mounts::all().empty());
+    EXPECT_TRUE(mounts::all()->empty());
     EXPECT_EQ(mounts::for_path("/"), nullptr);
     EXPECT_EQ(mounts::for_path("/home/user"), nullptr);
     EXPECT_TRUE(mounts::scannable_roots().empty());
@@ -173,7 +178,7 @@ TEST(Mounts, NoRootMountOnlySpecificMatches) {
 
 TEST(Mounts, ReferencesSurviveTableSwap) {
     mounts::set_table_for_testing(LOOKUP_TABLE);
-    const mounts::Mount* old = mounts::for_path("/home/user");
+    const mounts::MountPtr old = mounts::for_path("/home/user");
     ASSERT_NE(old, nullptr);
     mounts::set_table_for_testing("");
     EXPECT_EQ(old->point, "/home/user");   // still readable (ASan would flag a freed table)
@@ -187,9 +192,9 @@ TEST(Mounts, ConcurrentReadersDuringSwap) {
     for (int i = 0; i < 4; ++i) {
         readers.emplace_back([&] {
             while (!stop.load()) {
-                const auto& t = mounts::all();
-                if (t.size() != 6 && t.size() != 1) bad++;
-                const mounts::Mount* m = mounts::for_path("/home/user/x");
+                const mounts::Table t = mounts::all();
+                if (t->size() != 6 && t->size() != 1) bad++;
+                const mounts::MountPtr m = mounts::for_path("/home/user/x");
                 if (m == nullptr) bad++;
             }
         });
@@ -277,7 +282,7 @@ TEST(Mounts, ScannableRoots) {
 TEST(Mounts, ScannableRootsUseInstalledTable) {
     mounts::set_table_for_testing(ROOTS_TABLE);
     EXPECT_EQ(points_of(mounts::scannable_roots()),
-              points_of(mounts::scannable_roots_of(mounts::all())));
+              points_of(mounts::scannable_roots_of(*mounts::all())));
     EXPECT_EQ(mounts::scannable_roots().size(), 10u);
 }
 
@@ -307,15 +312,15 @@ TEST(Mounts, DISABLED_RealTableChild) {
     std::vector<std::thread> threads;
     std::vector<std::size_t> sizes(6, 0);
     for (std::size_t i = 0; i < sizes.size(); ++i)
-        threads.emplace_back([i, &sizes] { sizes[i] = mounts::all().size(); });
+        threads.emplace_back([i, &sizes] { sizes[i] = mounts::all()->size(); });
     for (auto& t : threads) t.join();
     ASSERT_GT(sizes[0], 0u);
     for (std::size_t s : sizes) EXPECT_EQ(s, sizes[0]);
 
-    const mounts::Mount* root = mounts::for_path("/");
+    const mounts::MountPtr root = mounts::for_path("/");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->point, "/");
-    const mounts::Mount* proc = mounts::for_path("/proc/self");
+    const mounts::MountPtr proc = mounts::for_path("/proc/self");
     ASSERT_NE(proc, nullptr);
     EXPECT_EQ(proc->point, "/proc");
     EXPECT_TRUE(mounts::is_pseudo_fs(proc->fs_type));
@@ -362,7 +367,7 @@ TEST(MountsSnap, DISABLED_ForPathTriesBothFormsChild) {
         {"/var/lib/snapd/hostfs/usr", "/var/lib/snapd/hostfs"},
     };
     for (const Case& c : cases) {
-        const mounts::Mount* m = mounts::for_path(c.path);
+        const mounts::MountPtr m = mounts::for_path(c.path);
         ASSERT_NE(m, nullptr) << c.path;
         EXPECT_EQ(m->point, c.point) << c.path;
     }
@@ -384,9 +389,9 @@ TEST(MountsRefresh, MountsMadeAfterStartAreSeen) {
 TEST(MountsRefresh, DISABLED_RefreshChild) {
     if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
     const std::string late = std::string(std::getenv("KELVORA_MNT_ROOT")) + "/late";
-    const std::vector<mounts::Mount>& first = mounts::all();
-    const std::size_t first_size = first.size();
-    const mounts::Mount* outer = mounts::for_path(late);
+    const mounts::Table first = mounts::all();
+    const std::size_t first_size = first->size();
+    const mounts::MountPtr outer = mounts::for_path(late);
     ASSERT_NE(outer, nullptr);
     EXPECT_NE(outer->point, late);
     // Readers on other threads all the while the table changes under them.
@@ -396,14 +401,14 @@ TEST(MountsRefresh, DISABLED_RefreshChild) {
     for (int i = 0; i < 3; ++i) {
         readers.emplace_back([&] {
             while (!stop.load()) {
-                const mounts::Mount* m = mounts::for_path(late + "/x");
+                const mounts::MountPtr m = mounts::for_path(late + "/x");
                 if (m == nullptr || (m->point != late && m->point != outer->point)) bad++;
             }
         });
     }
     for (int round = 0; round < 5; ++round) {
         ASSERT_EQ(std::system(("mount -t tmpfs kv-late-" + std::to_string(round) + " '" + late + "'").c_str()), 0);
-        const mounts::Mount* m = mounts::for_path(late + "/x");
+        const mounts::MountPtr m = mounts::for_path(late + "/x");
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->point, late);
         EXPECT_EQ(m->source, "kv-late-" + std::to_string(round));
@@ -414,7 +419,7 @@ TEST(MountsRefresh, DISABLED_RefreshChild) {
     for (auto& t : readers) t.join();
     EXPECT_EQ(bad.load(), 0);
     // What was handed out first is still there to read.
-    EXPECT_EQ(first.size(), first_size);
+    EXPECT_EQ(first->size(), first_size);
     EXPECT_FALSE(outer->point.empty());
 }
 
@@ -460,4 +465,154 @@ TEST(Mounts, RepeatedBelowDecidesFromTheTable) {
         "42 40 8:1 /data/y /srv/view/other rw - ext4 /dev/sda1 rw\n");
     EXPECT_EQ(mounts::repeated_below(bound, 40, "/srv/view", entered), (std::unordered_set<int>{41}));
     EXPECT_TRUE(mounts::repeated_below(bound, 99, "/srv/view", entered).empty());   // unknown mount
+}
+
+// ---- A host with many mounts that change often (private mount namespace, root only) ----
+
+namespace {
+
+
+// The process's resident memory in KiB (VmRSS), or -1.
+long resident_kib() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    long value = -1;
+    while (in >> key) {
+        if (key == "VmRSS:") {
+            in >> value;
+            return value;
+        }
+        std::getline(in, key);
+    }
+    return -1;
+}
+
+bool under_address_sanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+bool under_thread_sanitizer() {
+#if defined(__SANITIZE_THREAD__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+// The sanitizers' builds read a table some ten times slower; what they check is the old handles
+// and the threads, not the memory, so they make a smaller host.
+bool under_sanitizer() { return under_address_sanitizer() || under_thread_sanitizer(); }
+// Mounts on the host, and mounts and unmounts of one more volume.
+int mounts_to_make() { return under_sanitizer() ? 500 : 2000; }
+int changes_to_make() { return under_sanitizer() ? 60 : 300; }
+
+}  // namespace
+
+TEST(MountsMemory, ManyChangesOfABigTableKeepOnlyHeldTables) {
+    if (!mount_namespaces_usable())
+        GTEST_SKIP() << "needs root and unshare -m to make 2,000 tmpfs mounts in a private mount namespace";
+    testenv::TempTree tree;
+    tree.dir("many");
+    tree.dir("extra");
+    auto r = testenv::run_child_test_in_namespace("MountsMemory.DISABLED_ManyChangesChild", {},
+                                                  {{"KELVORA_MNT_ROOT", tree.root()}});
+    testenv::expect_child_passed(r);
+}
+
+TEST(MountsMemory, DISABLED_ManyChangesChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    const std::string root = std::getenv("KELVORA_MNT_ROOT");
+    const std::string extra = root + "/extra";
+    const int many = mounts_to_make();
+    for (int i = 0; i < many; ++i) {
+        const std::string point = root + "/many/m" + std::to_string(i);
+        ASSERT_EQ(::mkdir(point.c_str(), 0755), 0) << point;
+        ASSERT_EQ(::mount("kv-many", point.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k"), 0) << point;
+    }
+    const mounts::Table first = mounts::all();
+    ASSERT_GE(first->size(), static_cast<std::size_t>(many));
+    const std::size_t first_size = first->size();
+    const std::string last_point = root + "/many/m" + std::to_string(many - 1);
+    const mounts::MountPtr last = mounts::for_path(last_point + "/f");
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(last->point, last_point);
+
+    // Readers on other threads take and drop tables all the while.
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 2; ++i) {
+        readers.emplace_back([&] {
+            mounts::MountPtr kept;
+            while (!stop.load()) {
+                mounts::MountPtr m = mounts::for_path(extra + "/x");
+                if (m == nullptr || (m->point != extra && !su::is_within(extra, m->point))) bad++;
+                if (kept && kept->point.empty()) bad++;
+                kept = std::move(m);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    }
+
+    // Some handles are kept across the changes, as a scan or an open dialog keeps its table.
+    std::vector<mounts::MountPtr> held;
+    std::vector<std::string> held_points;
+    const long rss_before = resident_kib();
+    const int changes = changes_to_make();
+    for (int change = 0; change < changes; ++change) {
+        const bool mounting = change % 2 == 0;
+        if (mounting) {
+            const std::string source = "kv-extra-" + std::to_string(change);
+            ASSERT_EQ(::mount(source.c_str(), extra.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k"), 0);
+        } else {
+            ASSERT_EQ(::umount(extra.c_str()), 0);
+        }
+        const mounts::MountPtr m = mounts::for_path(extra + "/x");
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->point == extra, mounting) << "change " << change;
+        if (mounting) {
+            EXPECT_EQ(m->source, "kv-extra-" + std::to_string(change));
+        }
+        if (change % 20 == 0) {
+            held.push_back(m);
+            held_points.push_back(m->point);
+        }
+        // The current table, `first`, the held ones, and at most two per reader thread (the one
+        // it keeps and the one it just took).
+        EXPECT_LE(mounts::tables_alive(), held.size() + 2 + 2 * readers.size()) << "change " << change;
+    }
+    stop = true;
+    for (auto& t : readers) t.join();
+    const long rss_after = resident_kib();
+    EXPECT_EQ(bad.load(), 0);
+
+    // Everything handed out before the changes is still there to read (ASan would flag a freed
+    // table), and describes the table of its moment.
+    EXPECT_EQ(first->size(), first_size);
+    EXPECT_EQ(first->back().point.empty(), false);
+    EXPECT_EQ(last->point, last_point);
+    EXPECT_EQ(last->fs_type, "tmpfs");
+    for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i]->point, held_points[i]);
+
+    // Tables nobody holds are freed: the current one, `first` and the held ones stay.
+    EXPECT_LE(mounts::tables_alive(), held.size() + 2);
+    held.clear();
+    EXPECT_LE(mounts::tables_alive(), 2u);
+    std::printf("%zu mounts, %d changes: resident memory %ld KiB before, %ld KiB after\n", first_size, changes,
+                rss_before, rss_after);
+    // A table of 2,000 mounts takes about 400 KB; keeping one per change would grow by 120 MB.
+    // (The address sanitizer's quarantine holds freed memory back, so only the count is checked there.)
+    if (!under_address_sanitizer()) {
+        EXPECT_LT(rss_after - rss_before, 32L * 1024);
+    }
 }

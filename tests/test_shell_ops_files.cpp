@@ -900,13 +900,13 @@ TEST(TrashVolumes, AVolumeMountedAfterStartGetsItsOwnTrash) {
 TEST(TrashVolumes, DISABLED_LateMountChild) {
     if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
     const std::string late = std::string(std::getenv("KELVORA_VOL_ROOT")) + "/late";
-    const mounts::Mount* before = mounts::for_path(late + "/f.txt");
+    const mounts::MountPtr before = mounts::for_path(late + "/f.txt");
     ASSERT_NE(before, nullptr);
     const std::string before_point = before->point;
     EXPECT_EQ(deletion_guard::classify(late), nullptr);
     // Plugged in while the program runs.
     ASSERT_EQ(std::system(("mount -t tmpfs kv-late '" + late + "' && echo x > '" + late + "/f.txt'").c_str()), 0);
-    const mounts::Mount* now = mounts::for_path(late + "/f.txt");
+    const mounts::MountPtr now = mounts::for_path(late + "/f.txt");
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(now->point, late);
     EXPECT_EQ(now->fs_type, "tmpfs");

@@ -87,16 +87,28 @@ def read_tables(path=DATA):
     return lines, blocks
 
 
+def refuse(what):
+    """A mistake on the command line: one line on standard error, status 2."""
+    print(f"i18n_add.py: {what} (see 'i18n_add.py --help')", file=sys.stderr)
+    sys.exit(2)
+
+
 def main(argv):
+    if "--help" in argv or "-h" in argv:
+        print(__doc__)
+        sys.exit(0)
     remove = []
     files = []
     unions = []
     args = iter(argv)
     for a in args:
-        if a == "--remove":
-            remove.append(next(args))
-        elif a == "--union":
-            unions.append(next(args))
+        if a in ("--remove", "--union"):
+            value = next(args, None)
+            if value is None:
+                refuse(f"option '{a}' needs a value")
+            (remove if a == "--remove" else unions).append(value)
+        elif a.startswith("-"):
+            refuse(f"unknown option '{a}'")
         else:
             files.append(a)
     if not files and not remove and not unions:

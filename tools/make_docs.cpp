@@ -12,6 +12,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "program_args.h"
 
 namespace {
 
@@ -142,10 +143,13 @@ std::string replace_all(std::string s, const std::string& from, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: %s TEMPLATE.1.in OUT.1 OUT.bash VERSION DATE\n", argv[0]);
-        return 2;
-    }
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: make_docs TEMPLATE.1.in OUT.1 OUT.bash VERSION DATE\n"
+                                            "Writes the manual page (from TEMPLATE.1.in) and the bash completion from the\n"
+                                            "command line's table of options.\n");
+        rc >= 0)
+        return rc;
+    if (argc != 6) return program_args::refuse(argv[0], "expected TEMPLATE.1.in OUT.1 OUT.bash VERSION DATE");
     std::ifstream in(argv[1]);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "program_args.h"
+
 namespace {
 
 constexpr int SIZE = 128;
@@ -261,11 +263,17 @@ bool write_source(const std::vector<unsigned char>& png, const std::string& path
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int rc = program_args::screen(argc, argv,
+                                            "usage: make_icon OUT.png OUT.cpp\n"
+                                            "       make_icon --theme DIR ID\n"
+                                            "Draws the application icon: the built-in 128x128 PNG and its C++ source, or every\n"
+                                            "size of the icon theme (and the scalable and symbolic SVGs) below DIR, named ID.\n",
+                                            {{"--theme"}});
+        rc >= 0)
+        return rc;
     if (argc == 4 && std::string(argv[1]) == "--theme") return write_theme(argv[2], argv[3]);
-    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
-        std::fprintf(stderr, "usage: %s OUT.png OUT.cpp\n       %s --theme DIR ID\n", argv[0], argv[0]);
-        return 2;
-    }
+    if (argc != 3 || std::string(argv[1]) == "--theme")
+        return program_args::refuse(argv[0], "expected OUT.png OUT.cpp or --theme DIR ID");
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE);
     cairo_t* cr = cairo_create(s);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
