@@ -100,14 +100,15 @@ Model describe(const App& app);
 // The one place that names a painted control from its target, with the keys the painter uses;
 // "" for an action this does not know (the object is still exposed and clickable).
 std::string target_name(const App& app, const App::HitTarget& target);
-// "photos, folder, 2.18 GB, 350 files, 12.4 % of work": name, kind, size, files, share of `parent`.
-std::string node_name(const FileNode& node, const FileNode* parent);
+// "photos, folder, 2.18 GB, 350 files, 12.4 % of work": name, kind, size, files, share of `parent`,
+// in `kind`'s size (a sparse file says so after its size).
+std::string node_name(const FileNode& node, const FileNode* parent, SizeKind kind = SizeKind::Disk);
 // What the tooltip adds (App::detail_lines: modified date, skip reason or no access, junk,
 // read-only), after "on the delete list" and an enlarged strip tile.
 // `modified`: false where the date is said by a cell of its own (the Tree view's Modified).
 std::string node_description(const App& app, const FileNode& node, bool modified = true);
 // The text of one cell of the Tree view, as the column paints it.
-std::string cell_text(const FileNode& node, int column, const FileNode* parent);
+std::string cell_text(const FileNode& node, int column, const FileNode* parent, SizeKind kind = SizeKind::Disk);
 
 // Does what the action of `e` does in the App; false when it cannot (no longer applies).
 bool perform(App& app, const Element& e, unsigned action);

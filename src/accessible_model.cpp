@@ -176,7 +176,7 @@ private:
 };
 
 void Builder::node_item(Element& e, const FileNode& node, const FileNode* parent_folder) {
-    e.name = node_name(node, parent_folder);
+    e.name = node_name(node, parent_folder, m_app.m_size_kind);
     e.description = node_description(m_app, node);
     e.focusable = true;
     e.selectable = true;
@@ -292,7 +292,7 @@ void Builder::table(const std::vector<const App::HitTarget*>& targets, int paren
         for (int col = 0; col < COLUMN_COUNT; ++col) {
             Element e = cells;
             e.key = id_key("cell", n.id, col);
-            e.name = cell_text(n, col, folder);
+            e.name = cell_text(n, col, folder, m_app.m_size_kind);
             e.rect = m_app.tree_cell_rect(ht->rect, col);
             e.column = col;
             if (col == COL_NAME) {
@@ -803,11 +803,13 @@ const char* action_name(int bit_index) {
     return bit_index >= 0 && bit_index < ACTION_COUNT ? ACTION_NAMES[bit_index] : nullptr;
 }
 
-std::string node_name(const FileNode& node, const FileNode* parent) {
+std::string node_name(const FileNode& node, const FileNode* parent, SizeKind size_kind) {
     const char* kind = node.is_aggregate ? "group" : node.is_directory ? "folder" : "file";
-    std::string out = shown_name(node) + ", " + tr(kind) + ", " + fmt::bytes(node.size);
+    std::string out = shown_name(node) + ", " + tr(kind) + ", " + fmt::bytes(node.bytes(size_kind));
+    if (node.is_sparse()) out += std::string(", ") + tr("sparse");
     if (node.is_directory || node.is_aggregate) out += ", " + fmt::files(node.file_count);
-    if (parent && parent->size > 0) out += ", " + fmt::share_of(node.size, parent->size, parent->name);
+    if (parent && parent->bytes(size_kind) > 0)
+        out += ", " + fmt::share_of(node.bytes(size_kind), parent->bytes(size_kind), parent->name);
     return out;
 }
 
@@ -824,13 +826,13 @@ std::string node_description(const App& app, const FileNode& node, bool modified
     return out;
 }
 
-std::string cell_text(const FileNode& node, int column, const FileNode* parent) {
+std::string cell_text(const FileNode& node, int column, const FileNode* parent, SizeKind kind) {
     switch (column) {
-    case COL_NAME: return shown_name(node);
-    case COL_SIZE: return fmt::bytes(node.size);
+    case COL_NAME: return node.is_sparse() ? shown_name(node) + ", " + tr("sparse") : shown_name(node);
+    case COL_SIZE: return fmt::bytes(node.bytes(kind));
     case COL_FILES: return fmt::count(node.file_count);
     case COL_MODIFIED: return fmt::date(node.modified);
-    case COL_SHARE: return parent ? fmt::percent(node.size, parent->size) : std::string();
+    case COL_SHARE: return parent ? fmt::percent(node.bytes(kind), parent->bytes(kind)) : std::string();
     default: return {};
     }
 }
@@ -877,7 +879,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::StatusToggleBasket:
         return tr(app.m_view.selected && app.is_in_basket(app.m_view.selected) ? "Remove from delete list" : "Mark for deletion");
     case Act::MarkReclaimable: return I18n::instance().trf("%s reclaimable", fmt::bytes(app.m_reclaimable).c_str());
-    case Act::Tile: case Act::TreeRow: return t.node ? node_name(*t.node, app.parent_in_view(*t.node)) : "";
+    case Act::Tile: case Act::TreeRow: return t.node ? node_name(*t.node, app.parent_in_view(*t.node), app.m_size_kind) : "";
     case Act::ViewMap: return tr("Map");
     case Act::ViewTree: return tr("Tree");
     case Act::SortColumn: {
@@ -907,7 +909,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::SearchNext: return tr("Next");
     case Act::CurrentFolder: return t.node ? shown_name(*t.node) + ", " + app.folder_totals_text(*t.node) : "";
     case Act::LargestRow:
-        return t.node ? app.largest_path_text(*t.node) + ", " + fmt::bytes(t.node->size) + ", " + fmt::date(t.node->modified)
+        return t.node ? app.largest_path_text(*t.node) + ", " + app.size_text(*t.node) + ", " + fmt::date(t.node->modified)
                       : "";
     case Act::LargestMark:
         return t.node ? std::string(tr("Mark for deletion")) + ": " + app.largest_path_text(*t.node) : "";

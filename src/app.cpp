@@ -104,6 +104,7 @@ App::App() {
     m_sort.ascending = s.sort_ascending;
     m_details_open = s.details_panel;
     m_map_depth = nested_map::depth_from_setting(s.map_depth);
+    m_size_kind = s.size_kind == "apparent" ? SizeKind::Apparent : SizeKind::Disk;
 }
 
 App::~App() {
@@ -207,6 +208,8 @@ int App::run(int argc, char** argv) {
     std::string excludes_error;   // refused before the window was made (command_line::run_without_window)
     command_line::run_excludes(args, m_run_excludes, excludes_error);
     if (args.has("--si")) fmt::set_units(fmt::Units::Si);
+    if (args.has("--apparent-size")) m_size_kind = SizeKind::Apparent;
+    debug_log::line("sizes counted: %s", m_size_kind == SizeKind::Apparent ? "apparent" : "on disk");
     const std::string* saved = args.value("--file");
     if (saved && !saved->empty()) {
         open_scan_file(*saved == "-" ? *saved : command_line_path(*saved));

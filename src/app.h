@@ -828,6 +828,20 @@ public:
     void paint_tiles_into_cache();
     // View › Map depth: 1, 2, 3 or nested_map::ALL_LEVELS; remembered in the settings.
     void set_map_depth(int depth);
+
+    // ---- Sizes (app_sizes.cpp) ----
+    // View › Sizes: every figure counts the size on disk or the apparent size; remembered in the
+    // settings (--apparent-size chooses it for one run without storing it).
+    void set_size_kind(SizeKind kind);
+    // The node's size as every figure counts it now.
+    std::int64_t size_of(const FileNode& n) const { return n.bytes(m_size_kind); }
+    // fmt::bytes of size_of(n), with the sparse mark for a sparse file ("1.00 GB, sparse").
+    std::string size_text(const FileNode& n) const;
+    // The mark alone (" · sparse", translated) for a sparse file; empty otherwise.
+    static std::string sparse_mark(const FileNode& n);
+    // "5.00 GB apparent · 1.00 MB on disk": a sparse file's two sizes.
+    static std::string sparse_sizes_text(std::int64_t apparent, std::int64_t on_disk);
+
     // Lays out more of the nested levels (compute_layout, every frame until done): at most
     // m_nest_slice of work per frame, after which the next frame goes on (nest_continue).
     void nest_more();
@@ -1104,6 +1118,7 @@ public:
     bool m_types_open = false;               // Tools › File types; set_types_panel
     struct Stats {
         std::uint64_t folder_id = 0;         // the folder they were made for
+        SizeKind kind = SizeKind::Disk;      // the size they count
         std::shared_ptr<const file_stats::Types> types;
         std::shared_ptr<const file_stats::Distribution> sizes;
     };
@@ -1254,6 +1269,7 @@ public:
     // folder's tiles (the nested tiles follow them in m_tiles, parents first) and the nested
     // folders' strips; made again with every new layout of the shown folder.
     int m_map_depth = 1;                     // from the settings; set_map_depth
+    SizeKind m_size_kind = SizeKind::Disk;   // from the settings or --apparent-size; set_size_kind
     nested_map::Nesting m_nesting;
     std::vector<nested_map::NestedBand> m_nested_bands;
     std::size_t m_tiles_painted = 0;         // tiles in the picture (draw_treemap_into_cache)

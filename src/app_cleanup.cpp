@@ -201,7 +201,7 @@ bool App::is_in_basket(const FileNode& node) const {
 
 std::int64_t App::basket_total_bytes() const {
     std::int64_t total = 0;
-    for (const auto& n : m_view.basket) total += n->size;
+    for (const auto& n : m_view.basket) total += size_of(*n);
     return total;
 }
 
@@ -253,7 +253,7 @@ void App::recompute_reclaimable() {
     if (!m_root) return;
     std::vector<FileNodePtr> junk;
     collect_reclaimable(m_root, junk);
-    for (const auto& n : junk) m_reclaimable += n->size;
+    for (const auto& n : junk) m_reclaimable += size_of(*n);
 }
 
 void App::add_reclaimable_to_basket() {

@@ -87,6 +87,18 @@ const MenuRow DEPTH_ROWS[] = {
     depth_row<nested_map::ALL_LEVELS>("All levels", Command::MapDepthAll),
 };
 
+// View › Sizes: which of a node's sizes every figure counts, one of them chosen.
+template <SizeKind KIND>
+constexpr MenuRow size_row(const char* label, Command command) {
+    return MenuRow{.label = label, .command = command,
+                   .run = [](App& a, const FileNodePtr&) { a.set_size_kind(KIND); },
+                   .chosen = [](const App& a) { return a.m_size_kind == KIND; }};
+}
+const MenuRow SIZE_ROWS[] = {
+    size_row<SizeKind::Disk>("On disk", Command::SizesOnDisk),
+    size_row<SizeKind::Apparent>("Apparent", Command::SizesApparent),
+};
+
 const MenuRow VIEW_ROWS[] = {
     // Two choices, each shown with the radio mark of the one in use.
     {.label = "Map", .command = Command::ViewMap, .run = [](App& a, const FileNodePtr&) { a.set_view_mode(ViewMode::Map); },
@@ -111,6 +123,7 @@ const MenuRow VIEW_ROWS[] = {
     {.label = "Details panel", .command = Command::DetailsPanel, .shortcut = {GDK_KEY_F9, NO_MODS}, .canvas_key = true,
      .run = [](App& a, const FileNodePtr&) { a.set_details_panel(!a.m_details_open); }},
     {.kind = MenuRow::Kind::Submenu, .label = "Map depth", .command = Command::MapDepth, .rows = DEPTH_ROWS},
+    {.kind = MenuRow::Kind::Submenu, .label = "Sizes", .command = Command::Sizes, .rows = SIZE_ROWS},
     separator(),
     {.label = "Up one level", .command = Command::ZoomOut, .shortcut = {GDK_KEY_Up, GDK_MOD1_MASK}, .canvas_key = true,
      .offer = [](const App& a, const FileNode*) { return when(a.can_zoom_out()); },

@@ -132,24 +132,24 @@ std::vector<App::DetailsRow> App::details_rows() const {
     else kind = std::string(tr("File")) + " \u00B7 " + tr(category::label_key(n.category));
     add("Kind", kind);
 
-    // The tree's figure is what the map and the totals count (a hard link counted once); a file's
-    // own blocks are the disk's.
-    std::int64_t on_disk = n.size;
-    if (disk && disk->read && !n.is_directory) on_disk = disk->on_disk;
-    add("Size on disk", fmt::bytes(on_disk));
+    // The tree's figures are what the map and the totals count (a hard link counted once, a
+    // folder's own entry included); a file's own are the disk's, read for it now.
+    std::int64_t on_disk = n.size, apparent = n.apparent;
     if (disk && disk->read && !n.is_directory) {
-        add("Apparent size", fmt::bytes(disk->apparent));
-        if (file_details::is_sparse(*disk))
-            add("Sparse file", i18n.trf("%s apparent · %s on disk", fmt::bytes(disk->apparent).c_str(),
-                                        fmt::bytes(disk->on_disk).c_str()));
+        on_disk = disk->on_disk;
+        apparent = disk->apparent;
     }
+    add("Size on disk", fmt::bytes(on_disk));
+    add("Apparent size", fmt::bytes(apparent));
+    if (!n.is_directory && !n.is_aggregate && sparse_sizes(on_disk, apparent))
+        add("Sparse file", sparse_sizes_text(apparent, on_disk));
 
     std::string share;
     const FileNode* parent = share_parent(*this, n);
-    if (parent && parent->size > 0) share = fmt::share_of(n.size, parent->size, parent->name);
-    if (m_root && m_root->id != n.id && m_root.get() != parent && m_root->size > 0) {
+    if (parent && size_of(*parent) > 0) share = fmt::share_of(size_of(n), size_of(*parent), parent->name);
+    if (m_root && m_root->id != n.id && m_root.get() != parent && size_of(*m_root) > 0) {
         if (!share.empty()) share += "\n";
-        share += fmt::share_of(n.size, m_root->size, m_root->name);
+        share += fmt::share_of(size_of(n), size_of(*m_root), m_root->name);
     }
     add("Share", share, true);
 

@@ -196,6 +196,10 @@ bool App::compared_through_folder(const FileNode& node) const {
 
 std::string App::change_since_text(const history::FolderChange& change) const {
     if (change.kind != history::FolderChange::Kind::Changed || change.delta == 0) return change_text(change);
+    // Snapshots keep the size on disk, so that every scan compares with every other; with the
+    // apparent size shown, the change says which size it is.
+    if (m_size_kind == SizeKind::Apparent)
+        return I18n::instance().trf("%s on disk since %s", change_text(change).c_str(), compared_date().c_str());
     return I18n::instance().trf("%s since %s", change_text(change).c_str(), compared_date().c_str());
 }
 
@@ -258,10 +262,10 @@ void App::sort_by_change(std::vector<FileNodePtr>& nodes, bool ascending) const 
         const history::FolderChange c = folder_change(*n);
         keyed.push_back({c.kind != history::FolderChange::Kind::None, c.delta, std::move(n)});
     }
-    std::sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+    std::sort(keyed.begin(), keyed.end(), [ascending, kind = m_size_kind](const Keyed& a, const Keyed& b) {
         if (a.has != b.has) return a.has;
         if (a.has && a.delta != b.delta) return ascending ? a.delta < b.delta : a.delta > b.delta;
-        return a.node->size > b.node->size;
+        return a.node->bytes(kind) > b.node->bytes(kind);
     });
     for (std::size_t i = 0; i < keyed.size(); ++i) nodes[i] = std::move(keyed[i].node);
 }

@@ -50,7 +50,7 @@ const tree_figures::Largest& App::largest_list() {
                 return f.category == filter.category && su::extension_of(f.name) == filter.extension;
             };
         m_largest = std::make_shared<const tree_figures::Largest>(
-            tree_figures::largest_files(folder, tree_figures::LARGEST_COUNT, keep));
+            tree_figures::largest_files(folder, tree_figures::LARGEST_COUNT, keep, m_size_kind));
         m_largest_made_with = filter;
         m_largest_root = m_root;
         m_largest_folder = folder;
@@ -214,7 +214,7 @@ void App::draw_largest_files() {
         } else {
             stroke_round_rect(box, 3, refusal ? m_palette.secondary : m_palette.control_edge, 1.2, refusal ? 0.4 : 1.0);
         }
-        const std::string size = fmt::bytes(n.size);
+        const std::string size = size_text(n);
         const double sw = measure_text(size, Font::Caption);
         draw_label(size, Font::Caption, rect(xs + COL_SIZE - sw, ry, sw, ROW_H), m_palette.text);
         draw_label(truncate_path_middle(largest_path_text(n), Font::Caption, path_w), Font::Caption,

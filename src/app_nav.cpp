@@ -401,7 +401,7 @@ std::vector<FileNodePtr> App::sorted(const std::vector<FileNodePtr>& nodes) cons
         break;
     }
     case SortField::Size:
-        std::sort(out.begin(), out.end(), by([](const FileNode& n) { return n.size; }));
+        std::sort(out.begin(), out.end(), by([kind = m_size_kind](const FileNode& n) { return n.bytes(kind); }));
         break;
     case SortField::Files:
         std::sort(out.begin(), out.end(), by([](const FileNode& n) { return n.file_count; }));
@@ -445,7 +445,7 @@ public:
         std::erase_if(m_slots, [](const Slot& s) { return s.folder.expired(); });
         for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
             if (it->raw != folder.get() || it->sort.field != sort.field || it->sort.ascending != sort.ascending ||
-                it->language != language || it->dates != dates)
+                it->kind != app.m_size_kind || it->language != language || it->dates != dates)
                 continue;
             std::rotate(it, it + 1, m_slots.end());   // most recently used last
             return m_slots.back().order;
@@ -465,7 +465,7 @@ public:
             for (const FileNodePtr& n : out) positions->push_back(position.at(n.get()));
         }
         if (m_slots.size() >= SLOTS) m_slots.erase(m_slots.begin());
-        m_slots.push_back(Slot{folder, folder.get(), sort, language, dates, std::move(positions)});
+        m_slots.push_back(Slot{folder, folder.get(), sort, app.m_size_kind, language, dates, std::move(positions)});
         return m_slots.back().order;
     }
 
@@ -475,6 +475,7 @@ private:
         std::weak_ptr<const FileNode> folder;
         const FileNode* raw;   // compared first; the weak handle says whether it is still this node
         TreeSort sort;
+        SizeKind kind;         // the size an order by size (or by change, among equals) follows
         std::string language;
         std::uint64_t dates;   // App::date_order_key: the comparison an order by change was made with
         Order order;           // positions in folder->children

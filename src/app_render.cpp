@@ -670,13 +670,14 @@ void App::compute_layout() {
         auto fold_label = [](std::size_t n) {
             return I18n::instance().trn("%s more item|%s more items", (std::int64_t)n, fmt::count((std::int64_t)n).c_str());
         };
-        treemap::Layout laid = treemap::layout_with_strip(cur->children, c.inset((float)MAP_INSET, (float)MAP_INSET), fold_label);
+        treemap::Layout laid = treemap::layout_with_strip(cur->children, c.inset((float)MAP_INSET, (float)MAP_INSET),
+                                                          fold_label, m_size_kind, true);
         m_tiles = std::move(laid.tiles);
         m_tiles_strip = laid.strip;
         m_tiles_band = laid.band;
         m_tiles_rect = c;
         m_tiles_node_id = cur->id;
-        m_nesting = nested_map::Nesting(m_map_depth, fold_label);
+        m_nesting = nested_map::Nesting(m_map_depth, fold_label, m_size_kind);
         m_nested_bands.clear();
         discard_treemap_cache();
     }
@@ -978,7 +979,7 @@ std::string App::denied_banner_text() const {
 }
 
 std::string App::folder_totals_text(const FileNode& folder) const {
-    return fmt::bytes(folder.size) + " \u00B7 " + fmt::files(folder.file_count);
+    return fmt::bytes(size_of(folder)) + " \u00B7 " + fmt::files(folder.file_count);
 }
 
 std::string App::freed_banner_text() const { return cleanup_banner().text; }

@@ -109,7 +109,7 @@ std::vector<App::LegendEntry> App::legend_entries() const {
                            [&](const LegendSums& m) { return m.folder.lock() == folder; });
     if (it == m_legend_memo.end()) {
         if (m_legend_memo.size() >= LEGEND_MEMO) m_legend_memo.erase(m_legend_memo.begin());
-        m_legend_memo.push_back(LegendSums{folder, tree_figures::category_totals(*folder)});
+        m_legend_memo.push_back(LegendSums{folder, tree_figures::category_totals(*folder, m_size_kind)});
         ++m_legend_counted;
     } else if (it + 1 != m_legend_memo.end()) {
         std::rotate(it, it + 1, m_legend_memo.end());   // the latest last
@@ -213,7 +213,7 @@ App::StatusTexts App::status_texts() const {
     if (m_view.selected) {
         const FileNode& n = *m_view.selected;
         out.name = shown_name(n);
-        out.figures = fmt::size_and_files(n.size, n.file_count);
+        out.figures = fmt::size_and_files(size_of(n), n.file_count) + sparse_mark(n);
         // A long folder name must not push the links off the bar.
         if (std::string share = share_text(n, SHARE_NAME_MAX); !share.empty()) out.figures += "  ·  " + share;
         // With a comparison: the folder's change and the subfolders it lost.

@@ -241,7 +241,7 @@ void App::paint_tiles_into_cache() {
             while (run_end < m_tiles.size() && m_tiles[run_end].parent == m_tiles[i].parent) ++run_end;
             max_size = 0;
             for (std::size_t k = a; k < run_end; ++k)
-                if (m_tiles[k].node) max_size = std::max(max_size, m_tiles[k].node->size);
+                if (m_tiles[k].node) max_size = std::max(max_size, size_of(*m_tiles[k].node));
         }
         while (m_bands_in_picture < m_nested_bands.size() && m_nested_bands[m_bands_in_picture].first <= i) {
             const nested_map::NestedBand& b = m_nested_bands[m_bands_in_picture++];
@@ -281,7 +281,7 @@ void App::draw_frame_tile(const TreemapTile& tile) {
     const double text_w = body.w - 8;
     const double lh = font_height(Font::Caption);
     const RectF line = rect(body.x + 4, body.y + (tile.header - lh) / 2, text_w, lh);
-    const std::string size = fmt::bytes(node.size);
+    const std::string size = fmt::bytes(size_of(node));
     const double size_w = measure_text(size, Font::Caption);
     // The name first; the size after it where both fit, else the name alone.
     if (node.is_junk && !node.is_readonly) stroke_round_rect(body, 3, JUNK_YELLOW, 2, 0.95);
@@ -334,7 +334,7 @@ Rgb App::tile_fill(const FileNode& node, double prominence) const {
 void App::draw_tile(const TreemapTile& tile, std::int64_t max_size) {
     if (!tile.node || tile.rect.w < 2 || tile.rect.h < 2) return;
     const FileNode& node = *tile.node;
-    double prominence = max_size < 1 ? 0.0 : (double)node.size / (double)max_size;
+    double prominence = max_size < 1 ? 0.0 : (double)size_of(node) / (double)max_size;
     const bool skipped = is_skipped(node);
     Rgb color = tile_fill(node, prominence);
 
@@ -417,23 +417,24 @@ void App::draw_tile_label(const FileNode& node, const RectF& body, double promin
                        ink, 0.85);
         return;
     }
-    std::string full = fmt::bytes(node.size);
+    const std::int64_t bytes = size_of(node);
+    std::string full = size_text(node);
     if (node.is_directory) full += " \u00B7 " + fmt::count(node.file_count);
-    std::string size_text;
+    std::string label;
     if (measure_text(full, Font::Caption) <= text_w) {
-        size_text = full;
-    } else if (std::string b = fmt::bytes(node.size); measure_text(b, Font::Caption) <= text_w) {
-        size_text = b;
+        label = full;
+    } else if (std::string b = fmt::bytes(bytes); measure_text(b, Font::Caption) <= text_w) {
+        label = b;
     } else {
-        size_text = truncate_to_width(fmt::bytes_short(node.size), Font::Caption, text_w);
+        label = truncate_to_width(fmt::bytes_short(bytes), Font::Caption, text_w);
     }
-    draw_label_rgb(size_text, Font::Caption, rect(x, y, text_w, lh), ink, 0.85);
+    draw_label_rgb(label, Font::Caption, rect(x, y, text_w, lh), ink, 0.85);
 }
 
 std::string App::share_text(const FileNode& node, double name_max) const {
     const FileNode* parent = parent_in_view(node);
-    if (!parent || parent->size <= 0) return {};
-    return fmt::share_of(node.size, parent->size,
+    if (!parent || size_of(*parent) <= 0) return {};
+    return fmt::share_of(size_of(node), size_of(*parent),
                          name_max > 0 ? truncate_to_width(parent->name, Font::Caption, name_max) : parent->name);
 }
 
@@ -458,12 +459,12 @@ bool App::tile_enlarged(const FileNode& node) const {
     for (const TreemapTile& t : m_tiles) {
         if (!t.node || t.parent != level) continue;
         if (t.node->id == node.id) own = &t;
-        weight_sum += (double)std::max<std::int64_t>(t.node->size, 0);
+        weight_sum += (double)std::max<std::int64_t>(size_of(*t.node), 0);
         area_sum += (double)t.rect.w * (double)t.rect.h;
         ++siblings;
     }
     if (!own || !own->in_strip || area_sum <= 0) return false;
-    const double share = weight_sum > 0 ? (double)std::max<std::int64_t>(node.size, 0) / weight_sum * area_sum
+    const double share = weight_sum > 0 ? (double)std::max<std::int64_t>(size_of(node), 0) / weight_sum * area_sum
                                         : area_sum / (double)siblings;
     return (double)own->rect.w * (double)own->rect.h > share * ENLARGED_FACTOR;
 }
@@ -511,7 +512,8 @@ std::vector<std::string> App::detail_lines(const FileNode& node) const {
 std::vector<std::string> App::tooltip_lines(const FileNode& node) const {
     std::vector<std::string> lines;
     lines.push_back(shown_name(node));
-    lines.push_back(fmt::size_and_files(node.size, node.file_count));
+    lines.push_back(fmt::size_and_files(size_of(node), node.file_count) + sparse_mark(node));
+    if (node.is_sparse()) lines.push_back(sparse_sizes_text(node.apparent, node.size));
     if (std::string share = share_text(node); !share.empty()) lines.push_back(std::move(share));
     if (tile_enlarged(node)) lines.push_back(tr("Tile enlarged: shown larger than its share"));
     if (std::string change = change_since_text(folder_change(node)); !change.empty()) lines.push_back(std::move(change));

@@ -140,7 +140,7 @@ void App::draw_tree() {
     cairo_clip(m_cr);
     rows_memo().sync(m_view.expanded);
     const double y0 = c.y + HEADER_H - m_scroll;
-    const double end = draw_tree_rows(cur->children, sorted_order(cur).get(), y0, 0, cur->size);
+    const double end = draw_tree_rows(cur->children, sorted_order(cur).get(), y0, 0, size_of(*cur));
     m_content_height = end - y0;
     cairo_restore(m_cr);
 
@@ -260,16 +260,18 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
                 const double gw = measure_text(glyph, Font::Caption);
                 draw_label(glyph, Font::Caption, rect(xi + std::max(0.0, (14 - gw) / 2), y, gw, ROW_H), m_palette.secondary);
             }
-            const double prominence = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
+            const double prominence = parent_size > 0 ? (double)size_of(n) / (double)parent_size : 0.0;
             fill_rgb(rect(xi + 16, y + 7, 10, 10), tile_fill(n, prominence));
             const double name_w = col.xz - (xi + 32) - 8;
             const double shown_w = draw_label(truncate_to_width(shown_name(n), Font::Caption, name_w), Font::Caption,
                                               rect(xi + 32, y, std::max(0.0, name_w), ROW_H),
                                               n.is_denied ? m_palette.secondary : m_palette.text);
-            if (n.is_aggregate && group_pending(n.id)) {   // its files are being read
+            // After the name: a group whose files are being read, a sparse file.
+            const char* after = n.is_aggregate && group_pending(n.id) ? "Reading…" : n.is_sparse() ? "sparse" : nullptr;
+            if (after) {
                 const double rest = name_w - shown_w - 10;
                 if (rest > 12)
-                    draw_label(truncate_to_width(tr("Reading…"), Font::Caption, rest), Font::Caption,
+                    draw_label(truncate_to_width(tr(after), Font::Caption, rest), Font::Caption,
                                rect(xi + 32 + shown_w + 10, y, rest, ROW_H), m_palette.secondary);
             }
 
@@ -277,7 +279,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
                 const double tw = measure_text(text, Font::Caption);
                 draw_label(text, Font::Caption, rect(col_left + col_w - 8 - tw, y, tw, ROW_H), m_palette.secondary);
             };
-            right_aligned(fmt::bytes(n.size), col.xz, COL_SIZE);
+            right_aligned(fmt::bytes(size_of(n)), col.xz, COL_SIZE);
             right_aligned(fmt::count(n.file_count), col.xf, COL_FILES);
             if (m_color_mode == ColorMode::Growth) {
                 right_aligned(truncate_to_width(compared_through_folder(n) ? std::string(tr("not compared"))
@@ -290,7 +292,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
             }
 
             fill_round_rect(rect(col.xs, y + 8, SHARE_BAR_W, 8), 4, m_palette.meter_track);
-            const double share = parent_size > 0 ? (double)n.size / (double)parent_size : 0.0;
+            const double share = parent_size > 0 ? (double)size_of(n) / (double)parent_size : 0.0;
             if (share > 0) {
                 const double w = share >= 1 ? SHARE_BAR_W : std::max(2.0, SHARE_BAR_W * share);
                 fill_round_rect(rect(col.xs, y + 8, w, 8), 4, m_palette.accent, 0.85);
@@ -316,7 +318,7 @@ double App::draw_tree_rows(const std::vector<FileNodePtr>& list, const std::vect
             }
         }
         const SortedOrder inner = sorted_order(node);
-        y = draw_tree_rows(n.children, inner.get(), y, depth + 1, n.size);
+        y = draw_tree_rows(n.children, inner.get(), y, depth + 1, size_of(n));
     }
     return y;
 }

@@ -54,15 +54,17 @@ void App::open_size_distribution() {
 void App::request_stats() {
     if (!(m_types_open || m_overlay == Overlay::Sizes) || m_stats_job.running() || m_scanning) return;
     const FileNodePtr folder = current();
-    if (!folder || m_stats.folder_id == folder->id) return;
+    if (!folder || (m_stats.folder_id == folder->id && m_stats.kind == m_size_kind)) return;
     const std::int64_t now = m_scan_start_time;
+    const SizeKind kind = m_size_kind;
     // The job holds the folder (immutable) while it counts and lets go of it on its thread.
     m_stats_job.start(
-        [folder, now] {
+        [folder, now, kind] {
             Stats made;
             made.folder_id = folder->id;
-            made.types = std::make_shared<const file_stats::Types>(file_stats::by_extension(folder));
-            made.sizes = std::make_shared<const file_stats::Distribution>(file_stats::distribution(*folder, now));
+            made.kind = kind;
+            made.types = std::make_shared<const file_stats::Types>(file_stats::by_extension(folder, kind));
+            made.sizes = std::make_shared<const file_stats::Distribution>(file_stats::distribution(*folder, now, kind));
             return made;
         },
         [this](Stats&& made) {
@@ -107,7 +109,7 @@ std::vector<App::TypesLine> App::types_lines() const {
             case TYPES_EXTENSION: less = x.extension < y.extension; more = y.extension < x.extension; break;
             case TYPES_FILES: less = x.files < y.files; more = y.files < x.files; break;
             case TYPES_LARGEST: {
-                const std::int64_t lx = x.largest ? x.largest->size : 0, ly = y.largest ? y.largest->size : 0;
+                const std::int64_t lx = x.largest ? size_of(*x.largest) : 0, ly = y.largest ? size_of(*y.largest) : 0;
                 less = lx < ly;
                 more = ly < lx;
                 break;
@@ -128,7 +130,7 @@ std::string App::types_cell(const file_stats::TypeRow& row, int column) const {
     case TYPES_FILES: return row.unopened ? DASH : fmt::count(row.files);
     case TYPES_SIZE: return fmt::bytes(row.bytes);
     case TYPES_SHARE: return m_stats.types ? fmt::percent(row.bytes, m_stats.types->total) : "";
-    case TYPES_LARGEST: return row.largest ? row.largest->name + " (" + fmt::bytes(row.largest->size) + ")" : DASH;
+    case TYPES_LARGEST: return row.largest ? row.largest->name + " (" + size_text(*row.largest) + ")" : DASH;
     default: return "";
     }
 }
@@ -255,7 +257,7 @@ void App::draw_types_panel() {
                    m_palette.secondary);
         y += cap_h + 6;
     }
-    if (!m_stats.types || !folder || m_stats.folder_id != folder->id) {
+    if (!m_stats.types || !folder || m_stats.folder_id != folder->id || m_stats.kind != m_size_kind) {
         draw_label(tr("Counting…"), Font::Body, rect(x0, y, inner, ROW_H), m_palette.secondary);
         cairo_restore(m_cr);
         return;
@@ -373,7 +375,7 @@ void App::draw_size_distribution() {
         draw_label(truncate_path_middle(folder->readable_path(), Font::Caption, inner), Font::Caption, rect(x0, y, inner, cap_h),
                    m_palette.secondary);
     y += cap_h + 10;
-    if (!m_stats.sizes || !folder || m_stats.folder_id != folder->id) {
+    if (!m_stats.sizes || !folder || m_stats.folder_id != folder->id || m_stats.kind != m_size_kind) {
         draw_label(tr("Counting…"), Font::Body, rect(x0, y, inner, ROW_H), m_palette.secondary);
         return;
     }

@@ -35,6 +35,9 @@ constexpr Option OPTIONS[] = {
     {"--one-file-system", "-x", nullptr, ValueKind::None,
      "Do not enter other file systems mounted below the folder, for this run.", false},
     {"--si", nullptr, nullptr, ValueKind::None, "Show sizes in powers of 1000 (kB, MB, GB), for this run.", false},
+    {"--apparent-size", nullptr, nullptr, ValueKind::None,
+     "Count the bytes in the files rather than the space they take on disk, for this run (the export holds both).",
+     false},
     {"--exclude", nullptr, "PATTERN", ValueKind::Text,
      "Leave out every file and folder whose path matches PATTERN, as du --exclude does (\"*.o\", \"node_modules\"), "
      "besides the patterns of the settings, for this run; may be given several times.",

@@ -89,6 +89,9 @@ enum class Command : std::int32_t {
     MapDepthTwo = 747,
     MapDepthThree = 748,
     MapDepthAll = 749,
+    Sizes = 750,                   // the submenu of the two below
+    SizesOnDisk = 751,
+    SizesApparent = 752,
 
     // View › Compare with: "Nothing", then earlier scan i (m_history_scans[i]).
     CompareNothing = 800,

@@ -4,18 +4,29 @@
 #include <utility>
 #include <unordered_map>
 
-CategoryBytes::CategoryBytes(const CategorySums& sums) {
+namespace {
+
+constexpr std::uint64_t APPARENT_WORD = 0x80;   // in a word's top 8 bits, beside the category
+
+}  // namespace
+
+CategoryBytes::CategoryBytes(const CategorySums& sums, const CategorySums& apparent) {
     std::uint64_t n = 0;
     for (std::int64_t b : sums) n += b > 0 ? 1 : 0;
+    for (std::int64_t b : apparent) n += b > 0 ? 1 : 0;
     if (n == 0) return;
     m_words = new std::uint64_t[n + 1];
     m_words[0] = n;
     std::size_t at = 1;
-    for (std::size_t c = 0; c < sums.size(); ++c) {
-        if (sums[c] <= 0) continue;
-        const std::int64_t bytes = sums[c] > MAX_BYTES ? MAX_BYTES : sums[c];
-        m_words[at++] = (static_cast<std::uint64_t>(c) << 56) | static_cast<std::uint64_t>(bytes);
-    }
+    auto put = [&](const CategorySums& from, std::uint64_t tag) {
+        for (std::size_t c = 0; c < from.size(); ++c) {
+            if (from[c] <= 0) continue;
+            const std::int64_t bytes = from[c] > MAX_BYTES ? MAX_BYTES : from[c];
+            m_words[at++] = ((static_cast<std::uint64_t>(c) | tag) << 56) | static_cast<std::uint64_t>(bytes);
+        }
+    };
+    put(sums, 0);
+    put(apparent, APPARENT_WORD);
 }
 
 CategoryBytes::CategoryBytes(const CategoryBytes& other) {
@@ -52,8 +63,23 @@ std::int64_t CategoryBytes::get(FileCategory c) const {
 std::int64_t CategoryBytes::total() const {
     std::int64_t sum = 0;
     if (m_words)
-        for (std::uint64_t i = 1; i <= m_words[0]; ++i) sum += static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
+        for (std::uint64_t i = 1; i <= m_words[0]; ++i)
+            if (!((m_words[i] >> 56) & APPARENT_WORD)) sum += static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
     return sum;
+}
+
+std::int64_t CategoryBytes::add_apparent_to(CategorySums& sums) const {
+    std::int64_t total = 0;
+    if (!m_words) return total;
+    for (std::uint64_t i = 1; i <= m_words[0]; ++i) {
+        const std::uint64_t top = m_words[i] >> 56;
+        if (!(top & APPARENT_WORD)) continue;
+        const auto c = static_cast<std::size_t>(top & ~APPARENT_WORD);
+        const auto bytes = static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
+        if (c < sums.size()) sums[c] += bytes;
+        total += bytes;
+    }
+    return total;
 }
 
 std::int64_t CategoryBytes::add_to(CategorySums& sums) const {
@@ -61,6 +87,7 @@ std::int64_t CategoryBytes::add_to(CategorySums& sums) const {
     if (!m_words) return total;
     for (std::uint64_t i = 1; i <= m_words[0]; ++i) {
         const std::size_t c = static_cast<std::size_t>(m_words[i] >> 56);
+        if (c & APPARENT_WORD) continue;
         const auto bytes = static_cast<std::int64_t>(m_words[i] & MAX_BYTES);
         if (c < sums.size()) sums[c] += bytes;
         total += bytes;

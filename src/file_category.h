@@ -25,14 +25,16 @@ constexpr std::size_t CATEGORY_COUNT = static_cast<std::size_t>(FileCategory::CO
 using CategorySums = std::array<std::int64_t, CATEGORY_COUNT>;   // bytes, indexed by FileCategory
 
 // Bytes per category of files a node stands for without holding them as children (a "Small files"
-// group: the scan keeps no node for its files). One pointer wide and null when empty, so a node
-// without any pays no more than the pointer; otherwise one block of the categories present, each
-// as one word (category in the top 8 bits, bytes below). Immutable once made; copies are deep.
+// group: the scan keeps no node for its files), on disk and, where known, apparent. One pointer
+// wide and null when empty, so a node without any pays no more than the pointer; otherwise one
+// block of the categories present, each as one word (category in the top 8 bits, its high bit set
+// for an apparent figure, bytes below). Immutable once made; copies are deep.
 class CategoryBytes {
 public:
     CategoryBytes() = default;
-    // The categories of `sums` with a positive total (negative totals count as none).
-    explicit CategoryBytes(const CategorySums& sums);
+    // The categories of `sums` with a positive total (negative totals count as none), and of
+    // `apparent` the same way.
+    explicit CategoryBytes(const CategorySums& sums, const CategorySums& apparent = CategorySums{});
     CategoryBytes(const CategoryBytes& other);
     CategoryBytes& operator=(const CategoryBytes& other);
     CategoryBytes(CategoryBytes&& other) noexcept : m_words(other.m_words) { other.m_words = nullptr; }
@@ -44,6 +46,8 @@ public:
     std::int64_t total() const;
     // Adds every category's bytes into `sums`; returns their total.
     std::int64_t add_to(CategorySums& sums) const;
+    // The same for the apparent figures (none: 0).
+    std::int64_t add_apparent_to(CategorySums& sums) const;
 
     // Largest total one category can hold: 2^56 - 1 bytes (64 PiB); more is kept as that.
     static constexpr std::int64_t MAX_BYTES = (std::int64_t{1} << 56) - 1;

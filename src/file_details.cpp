@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "file_node.h"
+
 namespace file_details {
 
 namespace {
@@ -102,7 +104,7 @@ std::string mode_string(mode_t mode) {
 }
 
 bool is_sparse(const Facts& facts) {
-    return facts.read && S_ISREG(facts.mode) && facts.apparent > facts.on_disk + 4096;
+    return facts.read && S_ISREG(facts.mode) && sparse_sizes(facts.on_disk, facts.apparent);
 }
 
 }  // namespace file_details

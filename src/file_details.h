@@ -34,8 +34,8 @@ Facts read(const std::string& path);
 // "-rw-r--r--", "drwxrwxrwt", "lrwxrwxrwx".
 std::string mode_string(mode_t mode);
 
-// A regular file whose apparent size exceeds its allocated bytes by more than one block of
-// slack: holes that were never written (a sparse file).
+// A regular file whose sizes make it sparse (sparse_sizes, file_node.h): mostly holes that were
+// never written.
 bool is_sparse(const Facts& facts);
 
 }  // namespace file_details

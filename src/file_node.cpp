@@ -77,6 +77,9 @@ FileNode::~FileNode() {
     }
 }
 
+// Both sizes in the room of one: the word `apparent` takes was padding after `is_directory`.
+static_assert(sizeof(void*) != 8 || sizeof(FileNode) <= 152, "keep the node compact");
+
 void FileNode::seal() {
     if (is_aggregate) {
         reclaimable = 0;

@@ -46,6 +46,16 @@ enum class SkipReason : std::uint8_t {
 };
 constexpr int SKIP_REASON_COUNT = 5;
 
+// Which of a node's two sizes a figure counts: the space its blocks take on disk, or the bytes in
+// its files (as `du --apparent-size` counts them; a sparse file's holes included).
+enum class SizeKind : std::uint8_t { Disk = 0, Apparent = 1 };
+
+// A file whose length is at least twice the space it takes on disk and 1 MiB more: mostly holes.
+constexpr std::int64_t SPARSE_MIN_EXCESS = 1 << 20;
+inline bool sparse_sizes(std::int64_t on_disk, std::int64_t apparent) {
+    return apparent >= SPARSE_MIN_EXCESS + on_disk && apparent / 2 >= on_disk;
+}
+
 struct FileNode {
     std::uint64_t id = next_id();    // unique within the process; never 0
     std::string name;                // valid UTF-8 (repaired when the disk name is not: raw_name)
@@ -56,11 +66,15 @@ struct FileNode {
     // of it is readable_path().
     NodePlacePtr place;
     std::int64_t size = 0;           // bytes on disk (allocated blocks * 512), children included
-    bool is_directory = false;
+    // Bytes in the files (st_size), children included; a folder counts its own entry's st_size
+    // too, as du does.
+    std::int64_t apparent = 0;
     std::vector<FileNodePtr> children;   // sorted by size, largest first
     std::int64_t file_count = 0;
     std::int64_t modified = 0;       // newest mtime below (folders) or the file's mtime
     std::int64_t created = 0;        // ctime
+    // The one-byte fields side by side: with `is_directory` among them they fill two words.
+    bool is_directory = false;
     FileCategory category = FileCategory::Other;
     bool is_junk = false;
     // Collapsed "Small files" group or the map's overflow tile; never a directory. Its children
@@ -93,6 +107,9 @@ struct FileNode {
     ~FileNode();
 
     std::string path() const { return place ? place->path() : std::string(); }
+    std::int64_t bytes(SizeKind kind) const { return kind == SizeKind::Apparent ? apparent : size; }
+    // A file (not a folder or a group) whose sizes make it sparse (sparse_sizes).
+    bool is_sparse() const { return !is_directory && !is_aggregate && sparse_sizes(size, apparent); }
     // path() as it is shown: valid UTF-8, each byte that is not turned into U+FFFD as in `name`.
     std::string readable_path() const;
     // The entry's name as the disk has it (`name` unless raw_name).

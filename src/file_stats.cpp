@@ -27,25 +27,27 @@ void each_file(const FileNode& top, Visit&& visit) {
 
 }  // namespace
 
-Types by_extension(const FileNodePtr& top) {
+Types by_extension(const FileNodePtr& top, SizeKind kind) {
     Types out;
     if (!top) return out;
-    out.total = top->size;
+    out.total = top->bytes(kind);
     std::map<std::pair<int, std::string>, TypeRow> rows;
     std::array<std::int64_t, CATEGORY_COUNT> unopened{};
     each_file(*top, [&](const FileNodePtr& f) {
         if (f->is_aggregate) {   // a closed group: its bytes per category
             CategorySums sums{};
-            const std::int64_t kept = f->category_bytes.add_to(sums);
+            const std::int64_t kept = kind == SizeKind::Apparent ? f->category_bytes.add_apparent_to(sums)
+                                                                 : f->category_bytes.add_to(sums);
             for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) unopened[c] += sums[c];
-            unopened[(std::size_t)FileCategory::Other] += std::max<std::int64_t>(0, f->size - kept);
+            unopened[(std::size_t)FileCategory::Other] += std::max<std::int64_t>(0, f->bytes(kind) - kept);
             return;
         }
+        if (f->bytes(kind) <= 0) return;   // nothing in this size (a link's few bytes on disk)
         TypeRow& r = rows[{(int)f->category, su::extension_of(f->name)}];
         r.category = f->category;
         ++r.files;
-        r.bytes += f->size;
-        if (!r.largest || f->size > r.largest->size) r.largest = f;
+        r.bytes += f->bytes(kind);
+        if (!r.largest || f->bytes(kind) > r.largest->bytes(kind)) r.largest = f;
     });
     for (auto& [key, row] : rows) {
         row.extension = key.second;
@@ -81,20 +83,21 @@ int age_bucket(std::int64_t modified, std::int64_t now) {
     return 3;
 }
 
-Distribution distribution(const FileNode& top, std::int64_t now) {
+Distribution distribution(const FileNode& top, std::int64_t now, SizeKind kind) {
     Distribution d;
     each_file(top, [&](const FileNodePtr& f) {
+        const std::int64_t bytes = f->bytes(kind);
         if (f->is_aggregate) {
             d.unopened.files += f->file_count;
-            d.unopened.bytes += f->size;
+            d.unopened.bytes += bytes;
             return;
         }
-        Counts& s = d.sizes[(std::size_t)size_bucket(f->size)];
+        Counts& s = d.sizes[(std::size_t)size_bucket(bytes)];
         ++s.files;
-        s.bytes += f->size;
+        s.bytes += bytes;
         Counts& a = d.ages[(std::size_t)age_bucket(f->modified, now)];
         ++a.files;
-        a.bytes += f->size;
+        a.bytes += bytes;
     });
     return d;
 }

@@ -31,8 +31,9 @@ struct Types {
     std::int64_t total = 0;      // the folder's size (shares are of it)
 };
 
-// Every file below `top` (files of opened groups included), by category and extension.
-Types by_extension(const FileNodePtr& top);
+// Every file below `top` (files of opened groups included), by category and extension, in
+// `kind`'s sizes.
+Types by_extension(const FileNodePtr& top, SizeKind kind = SizeKind::Disk);
 
 // Files by size on disk in powers of two: bucket 0 holds empty files (0 B), bucket k (k >= 1)
 // those of [2^(k-1), 2^k) bytes.
@@ -56,6 +57,7 @@ struct Distribution {
     Counts unopened;   // in "Small files" groups not opened: in no bucket
 };
 
-Distribution distribution(const FileNode& top, std::int64_t now);
+// In `kind`'s sizes: a file's bucket and the bytes counted.
+Distribution distribution(const FileNode& top, std::int64_t now, SizeKind kind = SizeKind::Disk);
 
 }  // namespace file_stats

@@ -55,7 +55,7 @@ void examine(const Reading& in, const std::vector<const char*>& names, std::size
         const char* nm = names[i];
         struct statx sx;
         if (::statx(in.fd, nm, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT,
-                    STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_BLOCKS | STATX_MTIME | STATX_CTIME,
+                    STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_CTIME,
                     &sx) != 0) {
             if (errno == EACCES) {   // listed but not searchable: its files' sizes are unknown
                 out.error = EACCES;
@@ -65,7 +65,10 @@ void examine(const Reading& in, const std::vector<const char*>& names, std::size
         }
         if (S_ISDIR(sx.stx_mode)) continue;
         const std::int64_t size = static_cast<std::int64_t>(sx.stx_blocks) * 512;
-        if (size <= 0 || size >= scanner::COLLAPSE_THRESHOLD) continue;
+        const auto apparent = static_cast<std::int64_t>(sx.stx_size);
+        // The scanner's rule: empty files are in no figure, large ones are the folder's own nodes.
+        if (size <= 0 && !(S_ISREG(sx.stx_mode) && apparent > 0)) continue;
+        if (size >= scanner::COLLAPSE_THRESHOLD || apparent >= scanner::COLLAPSE_THRESHOLD) continue;
         const std::string_view raw(nm);
         if (in.own.count(raw)) continue;
         const bool valid = su::is_valid_utf8(raw);
@@ -77,6 +80,7 @@ void examine(const Reading& in, const std::vector<const char*>& names, std::size
         f->place = make_place(in.folder.place, std::string(raw));
         f->name = std::move(name);
         f->size = size;
+        f->apparent = apparent;
         f->file_count = 1;
         f->modified = sx.stx_mtime.tv_sec;
         f->created = sx.stx_ctime.tv_sec;
@@ -189,10 +193,12 @@ Listing open(const FileNode& folder, const FileNode& group, bool dedupe_hard_lin
     scanner::sort_children(files);
     auto g = std::make_shared<FileNode>(group);
     g->size = 0;
+    g->apparent = 0;
     g->file_count = 0;
     g->modified = folder_mtime;
     for (const FileNodePtr& f : files) {
         g->size += f->size;
+        g->apparent += f->apparent;
         g->file_count += 1;
         g->modified = std::max(g->modified, f->modified);
     }

@@ -40,7 +40,7 @@ bool Nesting::run(std::vector<TreemapTile>& tiles, std::vector<NestedBand>& band
         if (!tile.node || tile.depth + 1 >= m_depth || !nests(*tile.node)) continue;
         const Inner in = inner_of(tile.rect);
         if (in.rect.w <= 0) continue;
-        treemap::Layout laid = treemap::layout_with_strip(tile.node->children, in.rect, m_fold_label);
+        treemap::Layout laid = treemap::layout_with_strip(tile.node->children, in.rect, m_fold_label, m_kind, true);
         if (laid.tiles.empty()) continue;
         tiles[i].frame = true;
         tiles[i].header = in.header;

@@ -46,7 +46,9 @@ public:
     Nesting() = default;
     // `tiles` holds the shown folder's layout (depth 0); `depth` levels are shown in all
     // (1: nothing is nested).
-    Nesting(int depth, treemap::FoldLabel fold_label) : m_depth(depth), m_fold_label(std::move(fold_label)) {}
+    // Areas follow `kind`'s sizes, as the shown folder's layout does.
+    Nesting(int depth, treemap::FoldLabel fold_label, SizeKind kind = SizeKind::Disk)
+        : m_depth(depth), m_fold_label(std::move(fold_label)), m_kind(kind) {}
     // Lays out the children of the folder tiles in `tiles` not yet visited, appending them (and
     // their bands), until every tile was visited or `deadline` passed (checked after each
     // folder). True when done.
@@ -58,6 +60,7 @@ public:
 private:
     int m_depth = 1;
     treemap::FoldLabel m_fold_label;
+    SizeKind m_kind = SizeKind::Disk;
     std::size_t m_next = 0;   // the first tile not visited yet
 };
 

@@ -734,6 +734,7 @@ struct Info {
     bool read_error = false;
     bool notreg = false;
     std::int64_t asize = 0;
+    bool has_asize = false;
     bool has_uid = false, has_gid = false, has_mtime = false;
     std::uint32_t uid = 0, gid = 0;
     std::string excluded_word;     // the reason as written, for a conversion
@@ -751,7 +752,7 @@ struct Info {
 struct PendingSmall {
     std::string name;   // display name
     std::string raw;    // the name's bytes when they are not valid UTF-8, otherwise empty
-    std::int64_t size = 0, mtime = 0;
+    std::int64_t size = 0, apparent = 0, mtime = 0;
     std::uint32_t mode = 0;
     bool repaired = false;
 };
@@ -762,7 +763,7 @@ struct Frame {
     bool raw_name = false;      // those bytes are not valid UTF-8 (`name` is their repaired form)
     junk::Trail trail;          // what the junk test needs of the folder's path
     std::uint64_t dev = 0;
-    std::int64_t own = 0, mtime = 0;
+    std::int64_t own = 0, own_apparent = 0, mtime = 0;
     bool repaired = false, junk = false, denied = false;
     SkipReason skipped = SkipReason::None;
     std::vector<FileNodePtr> children;
@@ -915,10 +916,11 @@ private:
             m_info.name.assign(m_str, m_str_len);
             m_info.has_name = true;
             return true;
-        case Key::Asize:   // not in the tree, which counts space on disk; kept by a conversion
+        case Key::Asize:
             if (kind != Scalar::Double && kind != Scalar::Signed && kind != Scalar::Unsigned) return fail(Problem::Layout);
             if (!take_unsigned(kind, INT64_MAX, u)) return false;
             m_info.asize = static_cast<std::int64_t>(u);
+            m_info.has_asize = true;
             return true;
         case Key::Uid:
         case Key::Gid:
@@ -1146,6 +1148,7 @@ private:
             ++skipped_by[static_cast<std::size_t>(m_info.excluded)];
         } else {
             fr.own = own_size_of_folder();
+            fr.own_apparent = apparent_of_entry(fr.own);
             if (m_info.read_error) {
                 fr.denied = true;
                 ++denied;
@@ -1165,6 +1168,13 @@ private:
         if (m_info.has_items) return gdu ? GDU_FOLDER_SIZE : 0;
         if (!m_info.has_dsize && gdu) return GDU_FOLDER_SIZE;
         return m_info.dsize;
+    }
+
+    // The entry's apparent size; a file that writes only the size on disk (gdu's folders, an
+    // older writer) counts that for both.
+    std::int64_t apparent_of_entry(std::int64_t on_disk) const {
+        if (!m_info.has_asize || (m_info.has_items && source.program == "gdu")) return on_disk;
+        return m_info.asize;
     }
 
     // The entry being read as a conversion writes it: the fields it has, a folder with its own
@@ -1202,12 +1212,13 @@ private:
 
     // `raw`: the name's bytes when they are not valid UTF-8 (`name` is then their repaired form).
     FileNodePtr make_leaf(const Frame& folder, std::string name, std::string raw, std::int64_t size,
-                          std::int64_t mtime, std::uint32_t mode, bool repaired) {
+                          std::int64_t apparent, std::int64_t mtime, std::uint32_t mode, bool repaired) {
         auto f = std::make_shared<FileNode>();
         f->name = std::move(name);
         f->raw_name = !raw.empty();
         f->place = make_place(folder.place, f->raw_name ? std::move(raw) : f->name);
         f->size = size;
+        f->apparent = apparent;
         f->file_count = 1;
         f->modified = mtime;
         f->created = mtime;
@@ -1239,13 +1250,24 @@ private:
         if (m_info.group_files > 0) {
             // A "Small files" group saved by Kelvora: its files join this folder's group.
             fr.small.size += m_info.dsize;
+            fr.small.apparent += apparent_of_entry(m_info.dsize);
             fr.small.count += m_info.group_files;
             fr.small.newest = std::max(fr.small.newest, m_info.mtime);
             fr.small.repaired = fr.small.repaired || fr.repaired || m_info.repaired;
             fr.small.by_category[(std::size_t)FileCategory::Other] += m_info.dsize;   // the file keeps no kinds
+            fr.small.apparent_by_category[(std::size_t)FileCategory::Other] += apparent_of_entry(m_info.dsize);
             return true;
         }
-        if (m_info.dsize <= 0) return true;   // occupies nothing: not in the tree, as when scanning
+        const std::int64_t apparent = apparent_of_entry(m_info.dsize);
+        if (m_info.dsize <= 0) {
+            // Nothing on disk: no node, as when scanning; a link's bytes still count in the
+            // folder's apparent size, and a file of holes alone is a node.
+            const bool regular = !m_info.notreg && (!m_info.has_mode || S_ISREG(m_info.mode));
+            if (!regular || apparent <= 0) {
+                fr.own_apparent = add_capped(fr.own_apparent, apparent);
+                return true;
+            }
+        }
         if (m_dedupe && m_info.has_ino && (m_info.hlnkc || m_info.nlink > 1)) {
             const std::uint64_t dev = m_info.has_dev ? m_info.dev : fr.dev;
             if (!m_seen.insert(scanner::FileId{dev, m_info.ino}).second) return true;   // counted already
@@ -1256,19 +1278,23 @@ private:
         std::string name = valid ? std::move(m_info.name) : su::sanitize_utf8(m_info.name);
         std::string raw = valid ? std::string() : std::move(m_info.name);
         const std::uint32_t mode = m_info.has_mode ? m_info.mode : 0;
-        if (m_info.dsize >= scanner::COLLAPSE_THRESHOLD) {
+        if (m_info.dsize >= scanner::COLLAPSE_THRESHOLD || apparent >= scanner::COLLAPSE_THRESHOLD) {
             if (!hold(name.size() + raw.size())) return false;
             fr.children.push_back(
-                make_leaf(fr, std::move(name), std::move(raw), m_info.dsize, m_info.mtime, mode, repaired));
+                make_leaf(fr, std::move(name), std::move(raw), m_info.dsize, apparent, m_info.mtime, mode, repaired));
         } else {
-            fr.small.by_category[(std::size_t)scanner::file_category(name, mode)] += m_info.dsize;
+            const auto category = (std::size_t)scanner::file_category(name, mode);
+            fr.small.by_category[category] += m_info.dsize;
+            fr.small.apparent_by_category[category] += apparent;
             if (fr.small.count == 0) {
                 fr.has_pending = true;
-                fr.pending = PendingSmall{std::move(name), std::move(raw), m_info.dsize, m_info.mtime, mode, repaired};
+                fr.pending =
+                    PendingSmall{std::move(name), std::move(raw), m_info.dsize, apparent, m_info.mtime, mode, repaired};
             } else {
                 fr.has_pending = false;
             }
             fr.small.size += m_info.dsize;
+            fr.small.apparent += apparent;
             fr.small.count += 1;
             fr.small.newest = std::max(fr.small.newest, m_info.mtime);
             fr.small.repaired = fr.small.repaired || repaired;
@@ -1299,7 +1325,8 @@ private:
         if (!hold(fr.name.size()) || (fr.small.count > 0 && !hold(m_small_name.size()))) return false;
         if (fr.small.count == 1 && fr.has_pending) {
             fr.children.push_back(make_leaf(fr, std::move(fr.pending.name), std::move(fr.pending.raw),
-                                            fr.pending.size, fr.pending.mtime, fr.pending.mode, fr.pending.repaired));
+                                            fr.pending.size, fr.pending.apparent, fr.pending.mtime, fr.pending.mode,
+                                            fr.pending.repaired));
         } else if (fr.small.count > 0) {
             fr.children.push_back(scanner::small_files_group(fr.place, m_small_name, fr.mtime, fr.mtime, false, fr.small));
         }
@@ -1311,13 +1338,15 @@ private:
         d->size = 0;
         d->file_count = 0;
         d->modified = fr.mtime;
-        std::int64_t size = fr.own;
+        std::int64_t size = fr.own, apparent = fr.own_apparent;
         for (const FileNodePtr& c : fr.children) {
             size = add_capped(size, c->size);
+            apparent = add_capped(apparent, c->apparent);
             d->file_count += c->file_count;
             d->modified = std::max(d->modified, c->modified);
         }
         d->size = size;
+        d->apparent = apparent;
         d->created = fr.mtime;
         d->category = scanner::dominant_category(fr.children);
         d->children = std::move(fr.children);
@@ -1607,12 +1636,16 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
     std::vector<Level> stack;
     auto open = [&](const FileNode& n, const std::string& name, bool parent_repaired) {
         OutInfo o = info_of(n, name, parent_repaired);
-        std::int64_t own = n.size;
-        for (const FileNodePtr& c : n.children) own -= c->size;
+        std::int64_t own = n.size, own_apparent = n.apparent;
+        for (const FileNodePtr& c : n.children) {
+            own -= c->size;
+            own_apparent -= c->apparent;
+        }
         if (n.is_timeout) {
             o.excluded = excluded_word(n.skip_reason);
         } else {
-            o.dsize = o.asize = std::max<std::int64_t>(own, 0);
+            o.dsize = std::max<std::int64_t>(own, 0);
+            o.asize = std::max<std::int64_t>(own_apparent, 0);
             o.read_error = n.is_denied;
         }
         writer.open_folder(o);
@@ -1644,13 +1677,15 @@ bool save_tree(const FileNodePtr& root, const std::string& path, std::string& er
             // of the folder they are (a reader groups them again).
             for (const FileNodePtr& f : c.children) {
                 OutInfo o = info_of(*f, f->disk_name(), top.repaired);
-                o.dsize = o.asize = f->size;
+                o.dsize = f->size;
+                o.asize = f->apparent;
                 writer.entry(o);
             }
             continue;
         }
         OutInfo o = info_of(c, c.is_aggregate ? c.name : c.disk_name(), top.repaired);
-        o.dsize = o.asize = c.size;
+        o.dsize = c.size;
+        o.asize = c.apparent;
         if (c.is_aggregate) {
             o.group_files = std::max<std::int64_t>(c.file_count, 1);
             o.repaired = false;   // its name is the program's own

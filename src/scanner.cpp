@@ -95,10 +95,11 @@ bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
 }
 
 
-// A file found during the walk: 32 bytes plus its name in the folder's name arena. Most files end
+// A file found during the walk: 40 bytes plus its name in the folder's name arena. Most files end
 // up in a "Small files" group, so a FileNode is made only in the build, for those that stay.
 struct Leaf {
-    std::int64_t size = 0;
+    std::int64_t size = 0;        // on disk
+    std::int64_t apparent = 0;    // st_size
     std::int64_t modified = 0;
     std::int64_t created = 0;
     std::uint32_t name_at = 0;    // offset of the name in ScanNode::names: as shown, or as read when `repaired`
@@ -109,7 +110,7 @@ struct Leaf {
     std::uint8_t repaired : 1;    // the name as read was not valid UTF-8 (the arena holds its bytes)
     std::uint8_t dropped : 1;     // a later link to a file counted at an earlier place
 };
-static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
+static_assert(sizeof(Leaf) == 40, "keep the per-file record compact");
 
 // An entry other than a folder as walk_entries reports it: 56 bytes plus its name as read in the
 // folder's arena. Its device is the folder's (a file bind-mounted from elsewhere is listed in
@@ -243,6 +244,7 @@ struct ScanNode {
     int open_error = 0;       // errno of that open when it failed for good
     bool fd_counted = false;  // `fd` is charged to the scan's descriptor budget
     std::int64_t own_size = 0;
+    std::int64_t own_apparent = 0;
     std::int64_t modified = 0;
     std::int64_t created = 0;
     bool is_junk = false;
@@ -258,6 +260,7 @@ struct ScanNode {
     bool files_built = false;
     std::vector<FileNodePtr> file_nodes;
     std::int64_t files_size = 0;
+    std::int64_t files_apparent = 0;
     std::int64_t files_count = 0;
     std::int64_t files_newest = 0;
     std::unique_ptr<RawFolder> raw;   // walk_entries only
@@ -335,6 +338,7 @@ FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
         f->place = make_place(node.place, f->name);
     }
     f->size = leaf.size;
+    f->apparent = leaf.apparent;
     f->file_count = 1;
     f->modified = leaf.modified;
     f->created = leaf.created;
@@ -355,9 +359,10 @@ void collect_files(ScanNode& node, const std::string& small_name, std::vector<co
     for (const Leaf& leaf : node.leaves) {
         if (leaf.dropped) continue;
         node.files_size += leaf.size;
+        node.files_apparent += leaf.apparent;
         node.files_count += 1;
         node.files_newest = std::max(node.files_newest, leaf.modified);
-        if (leaf.size >= COLLAPSE_THRESHOLD) node.file_nodes.push_back(make_leaf(node, leaf));
+        if (leaf.size >= COLLAPSE_THRESHOLD || leaf.apparent >= COLLAPSE_THRESHOLD) node.file_nodes.push_back(make_leaf(node, leaf));
         else small.push_back(&leaf);
     }
     if (small.size() == 1) {
@@ -366,9 +371,11 @@ void collect_files(ScanNode& node, const std::string& small_name, std::vector<co
         SmallFiles group;
         for (const Leaf* l : small) {
             group.size += l->size;
+            group.apparent += l->apparent;
             group.count += 1;
             group.newest = std::max(group.newest, l->modified);
             group.by_category[l->category % CATEGORY_COUNT] += l->size;
+            group.apparent_by_category[l->category % CATEGORY_COUNT] += l->apparent;
         }
         node.file_nodes.push_back(small_files_group(node.place, small_name, node.modified, node.created,
                                                     node.read_only, group));
@@ -830,6 +837,7 @@ void Pool::add_file(ScanNode& folder, const EntryStat& st, std::string_view show
     const std::string_view kept = repaired ? raw : shown;
     Leaf leaf;
     leaf.size = st.disk;
+    leaf.apparent = st.apparent;
     leaf.modified = st.mtime;
     leaf.created = st.ctime;
     leaf.name_at = static_cast<std::uint32_t>(folder.names.size());
@@ -939,7 +947,10 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         c.skip_reason = why;
         // A repeated folder stands for the mount-point folder it covers, which a scan of the tree
         // without the mount would count: its own blocks, as seen.
-        if (why == SkipReason::Repeated) c.own_size = st.disk;
+        if (why == SkipReason::Repeated) {
+            c.own_size = st.disk;
+            c.own_apparent = st.apparent;
+        }
         if (m_raw) finish_raw(c, w);
         c.walked.store(true, std::memory_order_relaxed);   // never queued; published with its folder
         keep_child(folder, std::move(child));
@@ -947,6 +958,7 @@ void Pool::add_folder(ScanNode& folder, int folder_fd, Worker& w, const EntrySta
         return;
     }
     c.own_size = st.disk;
+    c.own_apparent = st.apparent;
     c.read_only = folder.read_only || (c.mount && c.mount->read_only);
     if (m_fds_in_queue.load(std::memory_order_relaxed) < m_fd_budget) {
         int fd = ::openat(folder_fd, w.raw.c_str(), DIR_OPEN_FLAGS);
@@ -1008,6 +1020,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
         folder.names.reserve(count * 16);
     }
     std::int64_t bytes = 0, files = 0, excluded = 0;
+    std::int64_t unlisted = 0;   // apparent bytes of entries with nothing on disk and no node
     bool unsearchable = false;
     for (std::size_t at = 0; at < used;) {
         if (m_progress.is_cancelled()) break;
@@ -1037,7 +1050,12 @@ void Pool::process(ScanNode& folder, Worker& w) {
             ++files;
             continue;
         }
-        if (!is_dir && st.disk <= 0) continue;
+        if (!is_dir && st.disk <= 0 && !(S_ISREG(st.mode) && st.apparent > 0)) {
+            // Nothing on disk: no node. A link's (or a device's) few bytes still count in the
+            // folder's apparent size, as du counts them; a file of holes alone is a node.
+            unlisted += st.apparent;
+            continue;
+        }
         const std::string_view name(nm);
         const bool valid = su::is_valid_utf8(name);
         if (is_dir) {
@@ -1066,9 +1084,10 @@ void Pool::process(ScanNode& folder, Worker& w) {
         folder.leaves.clear();
         folder.link_ids.clear();
         if (m_raw) folder.raw->entries.clear();
-        bytes = files = excluded = 0;
+        bytes = files = excluded = unlisted = 0;
     }
     if (excluded > 0) m_progress.add_excluded(excluded);
+    folder.own_apparent += unlisted;
     if (m_raw) {
         w.bytes += bytes;
         w.files += files;
@@ -1132,6 +1151,7 @@ FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::strin
     g->name = name;
     g->place = folder_place;
     g->size = files.size;
+    g->apparent = files.apparent;
     g->file_count = files.count;
     g->modified = std::max(folder_modified, files.newest);
     g->created = folder_created;
@@ -1139,7 +1159,7 @@ FileNodePtr small_files_group(const NodePlacePtr& folder_place, const std::strin
     g->is_aggregate = true;
     g->is_readonly = read_only;
     g->path_repaired = files.repaired;   // only a saved scan's group can have lost its bytes
-    g->category_bytes = CategoryBytes(files.by_category);
+    g->category_bytes = CategoryBytes(files.by_category, files.apparent_by_category);
     g->seal();
     return g;
 }
@@ -1152,6 +1172,7 @@ struct Frame {
     std::size_t next_sub = 0;
     std::vector<FileNodePtr> children;
     std::int64_t total = 0;
+    std::int64_t apparent = 0;
     std::int64_t files = 0;
     std::int64_t newest = 0;
 };
@@ -1162,6 +1183,7 @@ void enter(Frame& fr, const std::string& small_name, std::vector<const Leaf*>& s
     fr.children = std::move(node.file_nodes);
     fr.children.reserve(fr.children.size() + node.subdirs.size());
     fr.total = node.own_size + node.files_size;
+    fr.apparent = node.own_apparent + node.files_apparent;
     fr.files = node.files_count;
     fr.newest = std::max(node.modified, node.files_newest);
 }
@@ -1174,6 +1196,7 @@ FileNodePtr finish(Frame& fr) {
     d->place = std::move(node.place);
     d->is_directory = true;
     d->size = fr.total;
+    d->apparent = fr.apparent;
     d->file_count = fr.files;
     d->modified = fr.newest;
     d->created = node.created;
@@ -1193,6 +1216,7 @@ FileNodePtr finish(Frame& fr) {
 FileNodePtr leaf_folder(ScanNode& node) {
     Frame fr{&node};
     fr.total = node.own_size;
+    fr.apparent = node.own_apparent;
     fr.newest = node.modified;
     return finish(fr);
 }
@@ -1209,6 +1233,7 @@ FileNodePtr finish_folder(ScanNode& n, const std::string& small_name, std::vecto
                         : sub->built                           ? std::move(sub->built)
                                                                : leaf_folder(*sub);
         fr.total += c->size;
+        fr.apparent += c->apparent;
         fr.files += c->file_count;
         fr.newest = std::max(fr.newest, c->modified);
         fr.children.push_back(std::move(c));
@@ -1385,6 +1410,7 @@ bool prepare_root(ScanNode& root, const std::string& display, const std::string&
     root.is_junk = junk::is_junk(root.name, display);
     root.trail = junk::trail_of(display);
     root.own_size = st.disk;
+    root.own_apparent = st.apparent;
     root.modified = st.mtime;
     root.created = st.ctime;
     root.dev = st.dev;
@@ -1439,6 +1465,7 @@ FileNodePtr scan(const std::string& root_path, ScanProgress& progress, const Opt
         leaf->file_count = 1;
         if (have_stat) {
             leaf->size = st.disk;
+            leaf->apparent = st.apparent;
             leaf->modified = st.mtime;
             leaf->created = st.ctime;
         }

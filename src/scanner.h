@@ -185,11 +185,13 @@ struct FileIdHash {
 
 // The files of one folder below COLLAPSE_THRESHOLD, when there are two or more of them.
 struct SmallFiles {
-    std::int64_t size = 0;
+    std::int64_t size = 0;       // on disk
+    std::int64_t apparent = 0;
     std::int64_t count = 0;
     std::int64_t newest = 0;     // newest mtime among them
     bool repaired = false;       // the folder's path or one of the names was repaired for display
     CategorySums by_category{};  // their bytes per file category (summing to `size`)
+    CategorySums apparent_by_category{};   // the same of their apparent sizes (summing to `apparent`)
 };
 // The sealed "Small files" node (named `name`) standing for `files` in the folder at `folder_place`;
 // it keeps their bytes per category (FileNode::category_bytes).

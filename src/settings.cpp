@@ -97,6 +97,7 @@ constexpr Choice COLOR_MODES[] = {{"category", nullptr}, {"heat", nullptr}, {"gr
 constexpr Choice VIEW_MODES[] = {{"map", nullptr}, {"tree", nullptr}};
 constexpr Choice MAP_DEPTHS[] = {{"1", nullptr}, {"2", nullptr}, {"3", nullptr}, {"all", nullptr}};
 constexpr Choice SIZE_UNITS[] = {{"binary", "1 KB = 1024 bytes"}, {"si", "1 kB = 1000 bytes"}};
+constexpr Choice SIZE_KINDS[] = {{"disk", nullptr}, {"apparent", nullptr}};
 constexpr Choice SORT_FIELDS[] = {
     {"name", nullptr}, {"size", nullptr}, {"files", nullptr}, {"created", nullptr}, {"modified", nullptr},
     {"change", nullptr}};
@@ -135,6 +136,9 @@ const Spec TABLE[] = {
      .initial = "binary", .missing_is_default = true, .section = Section::Sizes,
      .note = "KB, MB and GB stand for powers of 1024 (as du counts) or of 1000 (SI, as the file manager shows).",
      .change = Change::Units},
+    // Any other value is the size on disk, whatever the current one.
+    {.key = "size_kind", .type = Type::Choice, .choices = SIZE_KINDS, .text = &Settings::size_kind, .initial = "disk",
+     .missing_is_default = true},
     {.key = "exclude_patterns", .type = Type::List, .list = &Settings::exclude_patterns, .initial = "[]",
      .section = Section::Scan, .label = "Exclude patterns",
      .note = "Left out of every scan, as du --exclude does: one pattern a line, such as *.o or node_modules.",

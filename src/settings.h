@@ -24,6 +24,7 @@ struct Settings {
     bool details_panel;   // View › Details panel
     std::string map_depth;   // View › Map depth: "1", "2", "3", "all"
     std::string size_units;  // "binary" (powers of 1024) or "si" (powers of 1000): fmt::units
+    std::string size_kind;   // View › Sizes: "disk" (space on disk) or "apparent" (bytes in the files)
     std::vector<std::string> exclude_patterns;   // left out of every scan (exclude_patterns.h)
 };
 

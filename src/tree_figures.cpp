@@ -27,7 +27,8 @@ bool holds_files(const FileNode& n) { return (n.is_directory || n.is_aggregate) 
 
 }  // namespace
 
-Largest largest_files(const FileNodePtr& top, std::size_t count, const std::function<bool(const FileNode&)>& keep) {
+Largest largest_files(const FileNodePtr& top, std::size_t count, const std::function<bool(const FileNode&)>& keep,
+                      SizeKind kind) {
     Largest out;
     if (!top || count == 0 || !holds_files(*top)) return out;
     std::vector<Entered> entered{Entered{&top, -1}};
@@ -45,8 +46,10 @@ Largest largest_files(const FileNodePtr& top, std::size_t count, const std::func
             continue;
         }
         const FileNodePtr& child = folder.children[next++];
-        if (child->size <= floor()) {   // the rest of this folder is no larger
-            stack.pop_back();
+        const std::int64_t size = child->bytes(kind);
+        if (size <= floor()) {
+            // Nothing below it is larger; in the tree's own order, nothing after it either.
+            if (kind == SizeKind::Disk) stack.pop_back();
             continue;
         }
         if (child->is_directory || child->is_aggregate) {
@@ -54,13 +57,13 @@ Largest largest_files(const FileNodePtr& top, std::size_t count, const std::func
                 entered.push_back(Entered{&child, at});
                 stack.emplace_back((std::int32_t)entered.size() - 1, 0);
             } else if (child->is_aggregate) {
-                unopened_bound = std::max(unopened_bound, std::min(child->size, scanner::COLLAPSE_THRESHOLD - 1));
+                unopened_bound = std::max(unopened_bound, std::min(size, scanner::COLLAPSE_THRESHOLD - 1));
             }
             continue;
         }
         if (keep && !keep(*child)) continue;
         if (kept.size() == count) kept.pop();
-        kept.push(Kept{child->size, &child, at});
+        kept.push(Kept{size, &child, at});
     }
     // An unopened group matters when one of its files could outdo the smallest kept.
     out.unopened_groups = unopened_bound > 0 && (kept.size() < count || unopened_bound > kept.top().size);
@@ -77,11 +80,11 @@ Largest largest_files(const FileNodePtr& top, std::size_t count, const std::func
     return out;
 }
 
-CategorySums category_totals(const FileNode& top) {
+CategorySums category_totals(const FileNode& top, SizeKind kind) {
     CategorySums sums{};
     auto at = [](FileCategory c) { return static_cast<std::size_t>(c) % CATEGORY_COUNT; };
     if (!top.is_directory && !top.is_aggregate) {
-        sums[at(top.category)] += top.size;
+        sums[at(top.category)] += top.bytes(kind);
         return sums;
     }
     // Depth first, each folder entered as soon as it is met (while its node is still in the
@@ -97,11 +100,12 @@ CategorySums category_totals(const FileNode& top) {
         Frame& f = stack.back();
         const FileNode& n = *f.node;
         if (f.next == n.children.size()) {
-            const std::int64_t rest = std::max<std::int64_t>(0, n.size - f.inside);
+            const std::int64_t rest = std::max<std::int64_t>(0, n.bytes(kind) - f.inside);
             if (n.is_directory) {
                 sums[at(FileCategory::Folder)] += rest;
             } else if (n.children.empty()) {
-                const std::int64_t kept = n.category_bytes.add_to(sums);
+                const std::int64_t kept = kind == SizeKind::Apparent ? n.category_bytes.add_apparent_to(sums)
+                                                                     : n.category_bytes.add_to(sums);
                 sums[at(FileCategory::Other)] += std::max<std::int64_t>(0, rest - kept);
             } else {
                 sums[at(FileCategory::Other)] += rest;
@@ -110,9 +114,9 @@ CategorySums category_totals(const FileNode& top) {
             continue;
         }
         const FileNode& c = *n.children[f.next++];
-        f.inside += c.size;
+        f.inside += c.bytes(kind);
         if (c.is_directory || c.is_aggregate) stack.push_back(Frame{&c, 0, 0});   // `f` is not used after this
-        else sums[at(c.category)] += c.size;
+        else sums[at(c.category)] += c.bytes(kind);
     }
     return sums;
 }

@@ -34,14 +34,16 @@ struct Largest {
 // is not entered, and children are stored largest first, so the walk stops early in each folder:
 // the work follows the files that could enter the list, not the size of the tree.
 // With `keep`, only the files it keeps are listed (Tools › File types: one extension's files).
+// By `kind`'s sizes; for the apparent size, whose order the children are not stored in, a folder
+// is walked past its smaller subtrees rather than left at the first one.
 Largest largest_files(const FileNodePtr& top, std::size_t count = LARGEST_COUNT,
-                      const std::function<bool(const FileNode&)>& keep = nullptr);
+                      const std::function<bool(const FileNode&)>& keep = nullptr, SizeKind kind = SizeKind::Disk);
 
 // Bytes per category below and including `top`, summing to its size: files under their own
 // category, a folder's own blocks under Folder, a group that was not opened by the bytes per
 // category it keeps (FileNode::category_bytes; Other when it keeps none), an opened group by its
-// files. Visits every node below `top`.
-CategorySums category_totals(const FileNode& top);
+// files. Visits every node below `top`. By `kind`'s sizes.
+CategorySums category_totals(const FileNode& top, SizeKind kind = SizeKind::Disk);
 
 // The folders below `top` (not counting `top`), every level. Visits every folder below it, so a
 // caller on the main thread keeps it to trees it knows to be small.

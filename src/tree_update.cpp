@@ -14,12 +14,13 @@ namespace tree_update {
 namespace {
 
 // The figures of `n`, a rebuilt copy of `was` whose children changed by the given amounts: its
-// size and file count (never below 0), and what seal() would compute for its reclaimable bytes
+// sizes and file count (never below 0), and what seal() would compute for its reclaimable bytes
 // without reading every child again: a junk folder's is its size, another's the sum over its
 // children, of which only the changed ones moved.
-void settle(FileNode& n, const FileNode& was, std::int64_t size_change, std::int64_t files_change,
-            std::int64_t reclaimable_change) {
+void settle(FileNode& n, const FileNode& was, std::int64_t size_change, std::int64_t apparent_change,
+            std::int64_t files_change, std::int64_t reclaimable_change) {
     n.size = std::max<std::int64_t>(0, was.size + size_change);
+    n.apparent = std::max<std::int64_t>(0, was.apparent + apparent_change);
     n.file_count = std::max<std::int64_t>(0, was.file_count + files_change);
     n.reclaimable = was.is_aggregate ? 0 : was.is_junk ? n.size : std::max<std::int64_t>(0, was.reclaimable + reclaimable_change);
 }
@@ -129,13 +130,14 @@ FileNodePtr rebuild(const Frame& f, const std::vector<Frame>& frames, const std:
     // are then edited in place: the untouched ones are neither read nor counted again.
     auto n = std::make_shared<FileNode>(old);
     std::vector<FileNodePtr>& children = n->children;
-    std::int64_t size_gone = 0, files_gone = 0, reclaimable_gone = 0;
+    std::int64_t size_gone = 0, apparent_gone = 0, files_gone = 0, reclaimable_gone = 0;
     bool order_kept = true;
     for (std::size_t b = f.below_begin; b < f.below_end; ++b) {
         const auto [index, frame] = belows[b];
         const FileNodePtr& fresh = frames[frame].rebuilt;
         FileNodePtr& slot = children[index];
         size_gone += slot->size - fresh->size;
+        apparent_gone += slot->apparent - fresh->apparent;
         files_gone += slot->file_count - fresh->file_count;
         reclaimable_gone += slot->reclaimable - fresh->reclaimable;
         n->modified = std::max(n->modified, fresh->modified);
@@ -146,6 +148,7 @@ FileNodePtr rebuild(const Frame& f, const std::vector<Frame>& frames, const std:
         if (c < f.cut_end && cuts[c] == i) {
             ++c;
             size_gone += children[i]->size;
+            apparent_gone += children[i]->apparent;
             files_gone += children[i]->file_count;
             reclaimable_gone += children[i]->reclaimable;
             continue;
@@ -172,7 +175,7 @@ FileNodePtr rebuild(const Frame& f, const std::vector<Frame>& frames, const std:
         if (fresh->is_aggregate && fresh->children.empty() && fresh != frames[belows[b].second].node)
             std::erase(children, fresh);
     }
-    settle(*n, old, -size_gone, -files_gone, -reclaimable_gone);
+    settle(*n, old, -size_gone, -apparent_gone, -files_gone, -reclaimable_gone);
     return n;
 }
 
@@ -284,12 +287,13 @@ FileNodePtr rebuild_with(const AddFrame& f, const std::vector<AddFrame>& frames,
     const FileNode& old = *f.node;
     auto n = std::make_shared<FileNode>(old);   // every field copied, as in rebuild()
     std::vector<FileNodePtr>& children = n->children;
-    std::int64_t size_in = 0, files_in = 0, reclaimable_in = 0;
+    std::int64_t size_in = 0, apparent_in = 0, files_in = 0, reclaimable_in = 0;
     for (std::size_t b = f.below_begin; b < f.below_end; ++b) {
         const auto [index, frame] = belows[b];
         const FileNodePtr& fresh = frames[frame].rebuilt;
         FileNodePtr& slot = children[index];
         size_in += fresh->size - slot->size;
+        apparent_in += fresh->apparent - slot->apparent;
         files_in += fresh->file_count - slot->file_count;
         reclaimable_in += fresh->reclaimable - slot->reclaimable;
         n->modified = std::max(n->modified, fresh->modified);
@@ -299,6 +303,7 @@ FileNodePtr rebuild_with(const AddFrame& f, const std::vector<AddFrame>& frames,
     for (std::size_t a = f.add_begin; a < f.add_end; ++a) {
         const FileNodePtr& in = nodes[adds[a]];
         size_in += in->size;
+        apparent_in += in->apparent;
         files_in += in->file_count;
         reclaimable_in += in->reclaimable;
         n->modified = std::max(n->modified, in->modified);
@@ -307,7 +312,7 @@ FileNodePtr rebuild_with(const AddFrame& f, const std::vector<AddFrame>& frames,
     auto larger = [](const FileNodePtr& x, const FileNodePtr& y) { return x->size > y->size; };
     if (!std::is_sorted(children.begin(), children.end(), larger))
         std::stable_sort(children.begin(), children.end(), larger);
-    settle(*n, old, size_in, files_in, reclaimable_in);
+    settle(*n, old, size_in, apparent_in, files_in, reclaimable_in);
     return n;
 }
 
@@ -499,6 +504,7 @@ Result replaced(const FileNodePtr& root, const std::string& folder_path, std::ui
     result.cut.push_back(old);
 
     const std::int64_t size_in = (fresh ? fresh->size : 0) - old->size;
+    const std::int64_t apparent_in = (fresh ? fresh->apparent : 0) - old->apparent;
     const std::int64_t files_in = (fresh ? fresh->file_count : 0) - old->file_count;
     const std::int64_t reclaimable_in = (fresh ? fresh->reclaimable : 0) - old->reclaimable;
     FileNodePtr below = fresh;
@@ -514,7 +520,7 @@ Result replaced(const FileNodePtr& root, const std::string& folder_path, std::ui
         } else {
             children.erase(children.begin() + (std::ptrdiff_t)at);
         }
-        settle(*n, was, size_in, files_in, reclaimable_in);
+        settle(*n, was, size_in, apparent_in, files_in, reclaimable_in);
         below = n;
         result.rebuilt.push_back(std::move(n));
     }

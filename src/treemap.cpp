@@ -16,7 +16,31 @@ struct Item {
     double area = 0;   // square pixels
 };
 
-double weight_of(const FileNode& n) { return n.size > 0 ? static_cast<double>(n.size) : 0.0; }
+double weight_of(const FileNode& n, SizeKind kind) {
+    const std::int64_t w = n.bytes(kind);
+    return w > 0 ? static_cast<double>(w) : 0.0;
+}
+
+// A file or group with nothing in the chosen size (a link's few bytes on disk, a sparse file's
+// blocks when there are none) gets no tile; folders keep theirs, as an empty folder does.
+bool tileless(const FileNode& n, SizeKind kind) { return !n.is_directory && n.bytes(kind) <= 0; }
+
+// `nodes` as the layout takes them: largest first in the chosen size, without tileless entries
+// when `skip` says so. Null when they are so already (the tree's own order fits the size on disk).
+std::unique_ptr<std::vector<FileNodePtr>> in_layout_order(const std::vector<FileNodePtr>& nodes, SizeKind kind,
+                                                          bool skip) {
+    bool fits = true;
+    for (std::size_t i = 0; i < nodes.size() && fits; ++i)
+        fits = !(skip && tileless(*nodes[i], kind)) && (i == 0 || nodes[i - 1]->bytes(kind) >= nodes[i]->bytes(kind));
+    if (fits) return nullptr;
+    auto out = std::make_unique<std::vector<FileNodePtr>>();
+    out->reserve(nodes.size());
+    for (const FileNodePtr& n : nodes)
+        if (!(skip && tileless(*n, kind))) out->push_back(n);
+    std::stable_sort(out->begin(), out->end(),
+                     [kind](const FileNodePtr& a, const FileNodePtr& b) { return a->bytes(kind) > b->bytes(kind); });
+    return out;
+}
 
 // Worst aspect ratio of a row of total area `sum` laid along a side of length `side`, whose
 // smallest and largest members have areas `amin` and `amax`. Degenerate rows rate as the worst
@@ -94,14 +118,14 @@ void squarify(std::vector<Item> items, const RectF& rect, std::vector<TreemapTil
 // min(fair share, MIN_TILE_AREA), and together exactly the strip's area. Nodes whose share
 // falls below the floor are pinned to it pass by pass (each pin lowers the rate for the
 // rest, which can push more below it) until a pass pins nothing.
-std::vector<double> allocate(const std::vector<FileNodePtr>& small, double strip_area) {
+std::vector<double> allocate(const std::vector<FileNodePtr>& small, double strip_area, SizeKind kind) {
     const std::size_t n = small.size();
     std::vector<double> area(n, 0.0);
     if (n == 0) return area;
     std::vector<double> weight(n);
     double total_weight = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        weight[k] = weight_of(*small[k]);
+        weight[k] = weight_of(*small[k], kind);
         total_weight += weight[k];
     }
     const double fair = strip_area / static_cast<double>(n);
@@ -158,12 +182,14 @@ struct Folded {
     std::size_t count = 0;
     const FileNode* first = nullptr;
     std::int64_t size = 0;
+    std::int64_t apparent = 0;
     std::int64_t file_count = 0;
     std::int64_t newest = 0;   // starts at 0: the tile's time is never before the epoch
 
     void add(const FileNode& n) {
         if (count++ == 0) first = &n;
         size += n.size;
+        apparent += n.apparent;
         file_count += n.file_count;
         newest = std::max(newest, n.modified);
     }
@@ -176,6 +202,7 @@ FileNodePtr make_overflow(const Folded& folded, const FoldLabel& fold_label) {
     node->place = folded.first->place;
     node->created = folded.first->created;
     node->size = folded.size;
+    node->apparent = folded.apparent;
     node->file_count = std::max<std::int64_t>(folded.file_count, 1);
     node->modified = folded.newest;
     node->is_directory = false;
@@ -192,20 +219,24 @@ double min_side() { return std::sqrt(MIN_TILE_AREA); }
 double required_area(std::size_t count) { return static_cast<double>(count) * MIN_TILE_AREA * 2; }
 
 std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const RectF& rect,
-                                const FoldLabel& fold_label) {
-    return layout_with_strip(nodes, rect, fold_label).tiles;
+                                const FoldLabel& fold_label, SizeKind kind, bool skip_empty_files) {
+    return layout_with_strip(nodes, rect, fold_label, kind, skip_empty_files).tiles;
 }
 
-Layout layout_with_strip(const std::vector<FileNodePtr>& nodes, const RectF& rect, const FoldLabel& fold_label) {
+Layout layout_with_strip(const std::vector<FileNodePtr>& given, const RectF& rect, const FoldLabel& fold_label,
+                         SizeKind kind, bool skip_empty_files) {
     Layout result;
     std::vector<TreemapTile>& out = result.tiles;
-    if (nodes.empty() || rect.w <= 1 || rect.h <= 1) return result;
+    if (given.empty() || rect.w <= 1 || rect.h <= 1) return result;
+    const std::unique_ptr<std::vector<FileNodePtr>> reordered = in_layout_order(given, kind, skip_empty_files);
+    const std::vector<FileNodePtr>& nodes = reordered ? *reordered : given;
+    if (nodes.empty()) return result;
 
     const double A = static_cast<double>(rect.w) * static_cast<double>(rect.h);
     double total = 0;
-    for (const auto& n : nodes) total += weight_of(*n);
+    for (const auto& n : nodes) total += weight_of(*n, kind);
     const double equal_share = A / static_cast<double>(nodes.size());
-    auto area_of = [&](const FileNode& n) { return total > 0 ? weight_of(n) / total * A : equal_share; };
+    auto area_of = [&](const FileNode& n) { return total > 0 ? weight_of(n, kind) / total * A : equal_share; };
 
     // Folding: at most as many small tiles as half the rectangle holds at the minimum area; the
     // smallest (the end of the size-ordered list) share one overflow tile. Capacity depends on
@@ -306,7 +337,7 @@ Layout layout_with_strip(const std::vector<FileNodePtr>& nodes, const RectF& rec
     result.strip = strip;
     if (strip.w > 1 && strip.h > 1) {
         const double strip_area = static_cast<double>(strip.w) * static_cast<double>(strip.h);
-        const std::vector<double> areas = allocate(strip_nodes, strip_area);
+        const std::vector<double> areas = allocate(strip_nodes, strip_area, kind);
         std::vector<Item> items;
         items.reserve(strip_nodes.size());
         for (std::size_t k = 0; k < strip_nodes.size(); ++k)

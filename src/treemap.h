@@ -58,10 +58,16 @@ struct Layout {
     RectF band;
 };
 
-Layout layout_with_strip(const std::vector<FileNodePtr>& nodes, const RectF& rect, const FoldLabel& fold_label);
+// Areas follow `kind`'s sizes. `nodes` come largest first in the size on disk (the tree's order);
+// for the apparent size they are put in its order first. With `skip_empty_files`, files and
+// groups with nothing in the chosen size (a sparse file's blocks when it has none) get no tile;
+// otherwise they are laid out as every other entry of size 0.
+Layout layout_with_strip(const std::vector<FileNodePtr>& nodes, const RectF& rect, const FoldLabel& fold_label,
+                         SizeKind kind = SizeKind::Disk, bool skip_empty_files = false);
 // The tiles of layout_with_strip alone.
 std::vector<TreemapTile> layout(const std::vector<FileNodePtr>& nodes, const RectF& rect,
-                                const FoldLabel& fold_label);
+                                const FoldLabel& fold_label, SizeKind kind = SizeKind::Disk,
+                                bool skip_empty_files = false);
 double min_side();
 double required_area(std::size_t count);
 

@@ -123,7 +123,9 @@ TEST_F(DetailsPanel, FiguresAgreeWithStatAndLs) {
             EXPECT_EQ(row(app, "Apparent size"), fmt::bytes(std::stoll(stat_field("%s", path))));
         } else {
             EXPECT_EQ(row(app, "Size on disk"), fmt::bytes(find(app, path)->size));
-            EXPECT_FALSE(has_row(app, "Apparent size")) << "a folder's apparent size would need a walk of it";
+            // From the tree, which keeps both sizes of every folder: du's apparent total.
+            EXPECT_EQ(find(app, path)->apparent, testenv::du_apparent_bytes(path));
+            EXPECT_EQ(row(app, "Apparent size"), fmt::bytes(testenv::du_apparent_bytes(path)));
             EXPECT_EQ(row(app, "Contents"), fmt::files(find(app, path)->file_count) + " \u00B7 2 folders");
         }
     }
@@ -137,6 +139,26 @@ TEST_F(DetailsPanel, ASparseFileSaysSo) {
     EXPECT_EQ(row(app, "Sparse file"), fmt::bytes(5'000'000'000) + " apparent · " + fmt::bytes(blocks) + " on disk");
     show(t.path("docs/report.pdf"));
     EXPECT_FALSE(has_row(app, "Sparse file"));
+    show(t.path("docs"));
+    EXPECT_FALSE(has_row(app, "Sparse file")) << "a folder holding one is not sparse itself";
+}
+
+// With View › Sizes at Apparent, the shares are of apparent sizes: the sparse file is nearly all
+// of its folder; on disk it is not.
+TEST_F(DetailsPanel, SharesFollowTheChosenSize) {
+    const FileNodePtr docs = find(app, t.path("docs"));
+    const FileNodePtr img = find(app, t.path("docs/disk.img"));
+    ASSERT_TRUE(docs && img);
+    struct Case {
+        SizeKind kind;
+        std::int64_t part, whole;
+    } cases[] = {{SizeKind::Disk, img->size, docs->size}, {SizeKind::Apparent, img->apparent, docs->apparent}};
+    for (const Case& c : cases) {
+        app.set_size_kind(c.kind);
+        show(img->path());
+        EXPECT_NE(row(app, "Share").find(fmt::share_of(c.part, c.whole, "docs")), std::string::npos) << row(app, "Share");
+    }
+    app.set_size_kind(SizeKind::Disk);
 }
 
 TEST_F(DetailsPanel, AFileRemovedAfterTheScanIsReportedGone) {

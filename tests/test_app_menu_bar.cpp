@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app.h"
@@ -122,6 +123,7 @@ std::vector<std::vector<Expected>> expected_items() {
          {0, ""},
          {740, mnemonic(tr("Details panel"))},
          {745, mnemonic(tr("Map depth"))},
+         {750, mnemonic(tr("Sizes"))},
          {0, ""},
          {709, mnemonic(tr("Up one level"))},
          {710, mnemonic(tr("Into the largest subfolder"))}},
@@ -735,6 +737,39 @@ TEST_F(AppMenuBar, ViewChoicesAreRadioRowsMarkingTheOneInUse) {
     EXPECT_EQ(app().m_color_mode, ColorMode::Category);
     EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(read_menus(app()).by_cmd(cmd(Command::ColorType))->widget)));
     EXPECT_FALSE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(read_menus(app()).by_cmd(cmd(Command::ColorGrowth))->widget)));
+}
+
+// View › Sizes holds "On disk" and "Apparent" as radio rows marking the size in use; choosing one
+// counts that size and stores it.
+TEST_F(AppMenuBar, SizesAreRadioRowsOfTheirSubmenu) {
+    const Menus menus = read_menus(app());
+    const MenuItemInfo* sizes = menus.by_cmd(cmd(Command::Sizes));
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(sizes->label, mnemonic(tr("Sizes")));
+    GtkWidget* sub = gtk_menu_item_get_submenu(GTK_MENU_ITEM(sizes->widget));
+    ASSERT_NE(sub, nullptr);
+    auto row = [&](Command c) -> GtkWidget* {
+        for (GtkWidget* item : children_of(sub))
+            if (describe(item).cmd == cmd(c)) return item;
+        return nullptr;
+    };
+    for (const SizeKind kind : {SizeKind::Apparent, SizeKind::Disk}) {
+        app().set_size_kind(kind);
+        app().sync_menu_state();
+        for (const auto& [c, label, on] : {std::tuple{Command::SizesOnDisk, "On disk", kind == SizeKind::Disk},
+                                           std::tuple{Command::SizesApparent, "Apparent", kind == SizeKind::Apparent}}) {
+            GtkWidget* item = row(c);
+            ASSERT_TRUE(item && GTK_IS_CHECK_MENU_ITEM(item)) << cmd(c);
+            EXPECT_EQ(describe(item).label, mnemonic(tr(label)));
+            EXPECT_TRUE(gtk_check_menu_item_get_draw_as_radio(GTK_CHECK_MENU_ITEM(item)));
+            EXPECT_EQ((bool)gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)), on) << cmd(c);
+        }
+    }
+    gtk_menu_item_activate(GTK_MENU_ITEM(row(Command::SizesApparent)));
+    drain();
+    EXPECT_EQ(app().m_size_kind, SizeKind::Apparent);
+    EXPECT_EQ(SettingsStore::instance().get().size_kind, "apparent");
+    app().set_size_kind(SizeKind::Disk);
 }
 
 }  // namespace

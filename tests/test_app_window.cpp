@@ -346,6 +346,30 @@ TEST_F(AppWindow, FolderArgumentIsScannedBeforeTheMainLoopRuns) {
     EXPECT_EQ(count_of(s.process.log(), "start_scan"), 1u);
 }
 
+// --apparent-size counts apparent sizes in this run's window and leaves the stored choice alone.
+TEST_F(AppWindow, ApparentSizeHoldsForThisRunOnly) {
+    testenv::TempTree tree;
+    tree.file("data/blob.bin", 2 << 20);
+    tree.dir("vm");
+    ASSERT_EQ(testenv::run({"truncate", "-s", "64M", tree.path("vm/disk.img")}).status, 0);
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given);
+        std::vector<std::string> args{tree.root()};
+        if (given) args.insert(args.begin(), "--apparent-size");
+        Session s(args);
+        ASSERT_NE(s.window, 0u) << s.process.log();
+        const std::string log = s.process.wait_for_log("main loop starts");
+        EXPECT_NE(log.find(given ? "sizes counted: apparent" : "sizes counted: on disk"), std::string::npos) << log;
+        if (given) {
+            testenv::run({"sleep", "1"});
+            testenv::screenshot(s.window, shot_path("window_apparent_size.png"));
+        }
+        EXPECT_EQ(s.close(), 0) << s.process.log();
+        const std::string settings = read_file(s.config_home + "/Kelvora/settings.json");
+        EXPECT_NE(settings.find("\"size_kind\": \"disk\""), std::string::npos) << settings;
+    }
+}
+
 // A file manager's %F and the options of this run: the first folder is scanned with the patterns
 // of the settings, --exclude and --exclude-from together, and the others are named in a notice.
 TEST_F(AppWindow, SeveralFoldersAndExcludePatternsOnTheCommandLine) {

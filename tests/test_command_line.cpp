@@ -51,6 +51,8 @@ TEST(CommandLineTest, ParsesOptionsAnywhereAndOperandsInOrder) {
         {{"--bogus", "photos"}, {"photos"}, "", "Unknown option “--bogus”"},
         {{"-z"}, {}, "", "Unknown option “-z”"},
         {{"-x", "--si", "photos"}, {"photos"}, "", ""},
+        {{"photos", "--apparent-size"}, {"photos"}, "", ""},
+        {{"--apparent-size=yes"}, {}, "", "The option “--apparent-size” takes no value."},
         {{"--exclude", "*.o", "--exclude=a/b", "-X", "list", "photos"}, {"photos"}, "", ""},
         {{"--export"}, {}, "", "The option “--export” needs a value."},
         {{"--help=yes"}, {}, "", "The option “--help” takes no value."},
@@ -137,6 +139,28 @@ TEST(CommandLineTest, TheBinaryRefusesWhatItDoesNotUnderstand) {
     const testenv::RunResult help = testenv::run({KELVORA_BINARY, "-h"}, {{"DISPLAY", ""}, {"LANGUAGE", "en"}});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.output, command_line::help_text());
+}
+
+// --apparent-size with --export: the file holds both sizes of every entry either way (the
+// terminal tools' asize and dsize), so the option changes nothing in it.
+TEST(CommandLineTest, AnExportHoldsBothSizesWithOrWithoutApparentSize) {
+    testenv::TempTree tree;
+    tree.file("a/data.bin", 100'000);
+    ASSERT_EQ(testenv::run({"truncate", "-s", "40M", tree.path("a/holes.img")}).status, 0);
+    for (const bool apparent : {false, true}) {
+        SCOPED_TRACE(apparent);
+        const std::string out = tree.path(apparent ? "apparent.json" : "disk.json");
+        std::vector<std::string> argv{KELVORA_BINARY, "--export", out, tree.path("a")};
+        if (apparent) argv.push_back("--apparent-size");
+        const testenv::RunResult r = testenv::run(argv, {{"DISPLAY", ""}});
+        ASSERT_EQ(r.status, 0) << r.output;
+        const std::string text = testenv::read_file(out);
+        EXPECT_NE(text.find("\"name\":\"holes.img\",\"asize\":41943040"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"name\":\"data.bin\",\"asize\":100000,\"dsize\":" +
+                            std::to_string(tree.occupied("a/data.bin"))),
+                  std::string::npos)
+            << text;
+    }
 }
 
 }  // namespace

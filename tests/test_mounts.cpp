@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -514,7 +515,7 @@ bool under_thread_sanitizer() {
 bool under_sanitizer() { return under_address_sanitizer() || under_thread_sanitizer(); }
 // Mounts on the host, and mounts and unmounts of one more volume.
 int mounts_to_make() { return under_sanitizer() ? 500 : 2000; }
-int changes_to_make() { return under_sanitizer() ? 60 : 300; }
+int changes_to_make() { return under_sanitizer() ? 60 : 1000; }
 
 }  // namespace
 
@@ -569,6 +570,7 @@ TEST(MountsMemory, DISABLED_ManyChangesChild) {
     std::vector<std::string> held_points;
     const long rss_before = resident_kib();
     const int changes = changes_to_make();
+    const int hold_every = std::max(1, changes / 15);
     for (int change = 0; change < changes; ++change) {
         const bool mounting = change % 2 == 0;
         if (mounting) {
@@ -583,7 +585,7 @@ TEST(MountsMemory, DISABLED_ManyChangesChild) {
         if (mounting) {
             EXPECT_EQ(m->source, "kv-extra-" + std::to_string(change));
         }
-        if (change % 20 == 0) {
+        if (change % hold_every == 0) {
             held.push_back(m);
             held_points.push_back(m->point);
         }
@@ -610,7 +612,7 @@ TEST(MountsMemory, DISABLED_ManyChangesChild) {
     EXPECT_LE(mounts::tables_alive(), 2u);
     std::printf("%zu mounts, %d changes: resident memory %ld KiB before, %ld KiB after\n", first_size, changes,
                 rss_before, rss_after);
-    // A table of 2,000 mounts takes about 400 KB; keeping one per change would grow by 120 MB.
+    // A table of 2,000 mounts takes about 400 KB; keeping one per change would grow by 400 MB.
     // (The address sanitizer's quarantine holds freed memory back, so only the count is checked there.)
     if (!under_address_sanitizer()) {
         EXPECT_LT(rss_after - rss_before, 32L * 1024);

@@ -97,6 +97,7 @@ std::vector<const FileNode*> ordered(const FileNode& n) {
         if (x->name != y->name) return differ("name", x->name, y->name);
         if (x->path() != y->path()) return differ("path", x->path(), y->path());
         if (x->size != y->size) return differ("size", x->size, y->size);
+        if (x->apparent != y->apparent) return differ("apparent", x->apparent, y->apparent);
         if (x->file_count != y->file_count) return differ("file_count", x->file_count, y->file_count);
         if (x->is_directory != y->is_directory) return differ("is_directory", x->is_directory, y->is_directory);
         if (x->is_aggregate != y->is_aggregate) return differ("is_aggregate", x->is_aggregate, y->is_aggregate);
@@ -180,8 +181,11 @@ TEST(ScanFileInterop, NcduExportOpensWithDuTotalAndTheScannersFolders) {
     EXPECT_EQ(opened.source.program, "ncdu");
     EXPECT_GT(opened.source.timestamp, 0);
     EXPECT_EQ(opened.root->size, testenv::du_bytes(t.root()));
-    for (const char* rel : {"docs", "src", "src/lib", "proj", "proj/node_modules", "photos"})
+    EXPECT_EQ(opened.root->apparent, testenv::du_apparent_bytes(t.root())) << "ncdu's asize, du -sb's total";
+    for (const char* rel : {"docs", "src", "src/lib", "proj", "proj/node_modules", "photos"}) {
         EXPECT_EQ(at(opened.root, rel)->size, testenv::du_bytes(t.path(rel))) << rel;
+        EXPECT_EQ(at(opened.root, rel)->apparent, testenv::du_apparent_bytes(t.path(rel))) << rel;
+    }
     // The same tree the scanner builds: groups, categories, junk, counts. (Times differ only in
     // that the file has no ctime; folders' newest times agree.)
     EXPECT_TRUE(same_tree(scan(t.root()), opened.root, false)) << "ncdu writes times only with -e";

@@ -52,21 +52,22 @@ void check_invariants(const FileNode& n, int& bad) {
         if (!n.children.empty()) ++bad;
         return;
     }
-    std::int64_t sum = 0, files = 0;
+    std::int64_t sum = 0, apparent = 0, files = 0;
     for (std::size_t i = 0; i < n.children.size(); ++i) {
         const FileNode& c = *n.children[i];
         if (i > 0 && n.children[i - 1]->size < c.size) ++bad;   // largest first
         if (c.modified > n.modified) ++bad;
-        if (c.size <= 0 && !c.is_directory) ++bad;              // no empty files in the tree
+        if (c.size <= 0 && c.apparent <= 0 && !c.is_directory) ++bad;   // no empty files in the tree
         if (c.is_aggregate && (c.is_directory || c.is_junk || c.reclaimable != 0 || c.can_enter())) ++bad;
         if (c.is_timeout && !c.is_denied) ++bad;
         if (n.path_repaired && !c.path_repaired) ++bad;
         if (c.id == 0) ++bad;
         sum += c.size;
+        apparent += c.apparent;
         files += c.file_count;
         check_invariants(c, bad);
     }
-    if (n.size < sum || n.file_count != files) ++bad;
+    if (n.size < sum || n.apparent < apparent || n.file_count != files) ++bad;
 }
 
 int invariant_errors(const FileNodePtr& root) {
@@ -92,7 +93,7 @@ void write_bytes(const std::string& path, std::int64_t bytes) {
 // large files, empty and sparse files, hard links within and across folders and symlinks.
 struct GeneratedTree {
     std::string root;
-    std::int64_t files = 0;   // files occupying space, every link counted
+    std::int64_t files = 0;   // files the tree lists, every link counted
 };
 
 const GeneratedTree& generated_tree() {
@@ -111,9 +112,11 @@ const GeneratedTree& generated_tree() {
             dirs.push_back(d);
         }
         std::vector<std::string> made;
+        // What the tree lists: entries occupying space (long symlinks too), and files of holes
+        // alone, which hold bytes without a block.
         auto count_if_occupying = [&t](const std::string& p) {
             struct stat st;
-            if (::lstat(p.c_str(), &st) == 0 && st.st_blocks > 0) ++t.files;   // long symlinks too
+            if (::lstat(p.c_str(), &st) == 0 && (st.st_blocks > 0 || (S_ISREG(st.st_mode) && st.st_size > 0))) ++t.files;
         };
         for (int i = 0; i < 8000; ++i) {
             std::string p = dirs[rnd(dirs.size())] + "/f" + std::to_string(i) + (i % 3 ? ".txt" : ".bin");
@@ -149,6 +152,7 @@ TEST(Scanner, GeneratedTreeMatchesDu) {
     FileNodePtr root = scan(g.root, true, false, &progress);
     ASSERT_TRUE(root);
     EXPECT_EQ(root->size, testenv::du_bytes(g.root));
+    EXPECT_EQ(root->apparent, testenv::du_apparent_bytes(g.root)) << "sparse files, links and folders as du -sb counts";
     EXPECT_EQ(invariant_errors(root), 0);
     EXPECT_EQ(progress.denied_count(), 0);
     // The walk counts every link; the tree counts each file once.
@@ -157,6 +161,7 @@ TEST(Scanner, GeneratedTreeMatchesDu) {
 
     FileNodePtr all_links = scan(g.root, false);
     EXPECT_EQ(all_links->size, testenv::du_bytes(g.root, true));
+    EXPECT_EQ(all_links->apparent, testenv::du_apparent_bytes(g.root, true));
     EXPECT_EQ(all_links->file_count, g.files);
 }
 
@@ -301,15 +306,23 @@ TEST(Scanner, EmptyFilesAppearNowhere) {
     t.dir("empties");
     for (int i = 0; i < 5; ++i) t.file("empties/e" + std::to_string(i), 0);
     t.sparse("empties/sparse.img", 1LL << 30);
+    t.symlink("e0", "empties/link");
     FileNodePtr root = scan(t.root());
     FileNodePtr e(root, child(root, "empties"));
     ASSERT_TRUE(e);
-    EXPECT_TRUE(e->children.empty());
-    EXPECT_EQ(e->file_count, 0);
+    // The empty files are in no figure; the file of holes holds bytes (1 GiB apparent), whatever
+    // it takes on disk, so it is listed; the link is counted as du counts it, without a node.
+    ASSERT_EQ(e->children.size(), 1u);
+    const FileNodePtr sparse = e->children[0];
+    EXPECT_EQ(sparse->name, "sparse.img");
+    EXPECT_EQ(e->file_count, 1);
+    EXPECT_EQ(sparse->size, t.occupied("empties/sparse.img"));
+    EXPECT_EQ(sparse->apparent, 1LL << 30);
+    EXPECT_TRUE(sparse->is_sparse());
     struct stat st;
     ASSERT_EQ(::lstat(t.path("empties").c_str(), &st), 0);
-    EXPECT_EQ(e->size, (std::int64_t)st.st_blocks * 512 + t.occupied("empties/sparse.img"));
-    EXPECT_FALSE(e->can_enter() && t.occupied("empties/sparse.img") == 0);
+    EXPECT_EQ(e->size, (std::int64_t)st.st_blocks * 512 + t.occupied("empties/sparse.img") + t.occupied("empties/link"));
+    EXPECT_EQ(e->apparent, testenv::du_apparent_bytes(t.path("empties")));
 }
 
 TEST(Scanner, SortedChildrenAndDominantCategory) {

@@ -36,6 +36,7 @@ const char* const DEFAULT_FILE =
     "  \"details_panel\": \"no\",\n"
     "  \"map_depth\": \"1\",\n"
     "  \"size_units\": \"binary\",\n"
+    "  \"size_kind\": \"disk\",\n"
     "  \"exclude_patterns\": []\n"
     "}\n";
 
@@ -60,6 +61,7 @@ std::string describe(const Settings& s) {
       << " sort_ascending=" << s.sort_ascending << " dedupe_hard_links=" << s.dedupe_hard_links
       << " one_filesystem=" << s.one_filesystem << " keep_history=" << s.keep_history
       << " details_panel=" << s.details_panel << " map_depth=" << s.map_depth << " size_units=" << s.size_units
+      << " size_kind=" << s.size_kind
       << " exclude_patterns=";
     for (const std::string& p : s.exclude_patterns) o << "[" << p << "]";
     return o.str();
@@ -100,6 +102,7 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
     s.details_panel = true;
     s.map_depth = "all";
     s.size_units = "si";
+    s.size_kind = "apparent";
     s.exclude_patterns = {"*.o", "node_modules", "a \"b\" \\ c"};
     store().save();
     EXPECT_EQ(read_file(settings_file()),
@@ -116,6 +119,7 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenInFixedOrder) {
               "  \"details_panel\": \"yes\",\n"
               "  \"map_depth\": \"all\",\n"
               "  \"size_units\": \"si\",\n"
+              "  \"size_kind\": \"apparent\",\n"
               "  \"exclude_patterns\": [\"*.o\",\"node_modules\",\"a \\\"b\\\" \\\\ c\"]\n"
               "}\n");
     const Settings saved = store().get();
@@ -190,6 +194,14 @@ TEST_F(SettingsTest, InvalidValuesAreIgnoredFieldByField) {
         {"SI units", R"({"size_units": "si"})", none, [](Settings& s) { s.size_units = "si"; }},
         {"any other units read as binary", R"({"size_units": "metric"})", [](Settings& s) { s.size_units = "si"; },
          [](Settings& s) { s.size_units = "binary"; }},
+        {"apparent sizes", R"({"size_kind": "apparent"})", none, [](Settings& s) { s.size_kind = "apparent"; }},
+        {"any other size reads as on disk", R"({"size_kind": "Apparent"})", [](Settings& s) { s.size_kind = "apparent"; },
+         [](Settings& s) { s.size_kind = "disk"; }},
+        {"a missing size reads as on disk", R"({"theme": "dark"})", [](Settings& s) { s.size_kind = "apparent"; },
+         [](Settings& s) {
+             s.theme = "dark";
+             s.size_kind = "disk";
+         }},
         {"unknown view", R"({"view_mode": "grid"})", [](Settings& s) { s.view_mode = "tree"; }, none},
         {"sort field with a space", R"({"sort_field": "size "})", [](Settings& s) { s.sort_field = "name"; },
          none},

@@ -106,6 +106,15 @@ std::int64_t du_bytes(const std::string& p, bool count_links) {
     return std::strtoll(r.output.c_str(), nullptr, 10);
 }
 
+std::int64_t du_apparent_bytes(const std::string& p, bool count_links) {
+    std::vector<std::string> argv = {"du", "-sb"};
+    if (count_links) argv.push_back("-l");
+    argv.push_back(p);
+    RunResult r = run(argv);
+    if (r.status != 0 && r.output.empty()) return -1;
+    return std::strtoll(r.output.c_str(), nullptr, 10);
+}
+
 std::map<std::string, std::int64_t> find_files(const std::string& dir) {
     const RunResult r = run({"find", dir, "-mindepth", "1", "-maxdepth", "1", "!", "-type", "d", "-printf", "%b %f\\n"});
     std::map<std::string, std::int64_t> out;

@@ -42,6 +42,8 @@ private:
 
 // du -sB1 of a path (the total of the first line), or -1 when du fails.
 std::int64_t du_bytes(const std::string& path, bool count_links = false);
+// `du -sb` (apparent sizes in bytes, as `du -sB1 --apparent-size`); -1 when du fails.
+std::int64_t du_apparent_bytes(const std::string& path, bool count_links = false);
 
 // What `find` reports in `dir` (not below it): every entry that is not a folder, by name, with
 // its size on disk (%b: 512-byte blocks), to compare a listing with.
