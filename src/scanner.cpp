@@ -95,11 +95,13 @@ bool stat_at(int dirfd, const char* name, int flags, EntryStat& out) {
 }
 
 
-// A file found during the walk: 40 bytes plus its name in the folder's name arena. Most files end
-// up in a "Small files" group, so a FileNode is made only in the build, for those that stay.
+// A file found during the walk: 32 bytes plus its name in the folder's name arena. Most files end
+// up in a "Small files" group, so a FileNode is made only in the build, for those that stay. Its
+// two sizes take a word: a file of 4 GiB or more (apparent, or 2 TiB on disk) keeps them in
+// ScanNode::big_sizes instead.
 struct Leaf {
-    std::int64_t size = 0;        // on disk
-    std::int64_t apparent = 0;    // st_size
+    std::uint32_t blocks = 0;     // 512-byte blocks on disk, unless `big`
+    std::uint32_t apparent = 0;   // st_size, unless `big`
     std::int64_t modified = 0;
     std::int64_t created = 0;
     std::uint32_t name_at = 0;    // offset of the name in ScanNode::names: as shown, or as read when `repaired`
@@ -109,8 +111,15 @@ struct Leaf {
     std::uint8_t linked : 1;      // more than one hard link: its id is the next in ScanNode::link_ids
     std::uint8_t repaired : 1;    // the name as read was not valid UTF-8 (the arena holds its bytes)
     std::uint8_t dropped : 1;     // a later link to a file counted at an earlier place
+    std::uint8_t big : 1;         // its sizes are the next in ScanNode::big_sizes
 };
-static_assert(sizeof(Leaf) == 40, "keep the per-file record compact");
+
+// A file's two sizes, in bytes.
+struct LeafSizes {
+    std::int64_t disk = 0;
+    std::int64_t apparent = 0;
+};
+static_assert(sizeof(Leaf) == 32, "keep the per-file record compact");
 
 // An entry other than a folder as walk_entries reports it: 56 bytes plus its name as read in the
 // folder's arena. Its device is the folder's (a file bind-mounted from elsewhere is listed in
@@ -255,6 +264,7 @@ struct ScanNode {
     std::vector<Leaf> leaves;
     std::string names;        // arena of the leaves' names (shown, or as read when repaired)
     std::vector<FileId> link_ids;   // ids of the leaves with `linked`, in order
+    std::unique_ptr<std::vector<LeafSizes>> big_sizes;   // sizes of the leaves with `big`, in order
     std::vector<std::unique_ptr<ScanNode>> subdirs;
     // The files' part of the folder once `leaves` are turned into nodes (collect_files).
     bool files_built = false;
@@ -326,7 +336,12 @@ int open_no_links(int dirfd, const std::string& rel) {
     return cur;
 }
 
-FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
+// The sizes a leaf holds itself (one without `big`).
+LeafSizes inline_sizes(const Leaf& leaf) {
+    return LeafSizes{static_cast<std::int64_t>(leaf.blocks) * 512, static_cast<std::int64_t>(leaf.apparent)};
+}
+
+FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf, const LeafSizes& sizes) {
     auto f = std::make_shared<FileNode>();
     if (leaf.repaired) {
         std::string bytes(node.names, leaf.name_at, leaf.name_len);
@@ -337,8 +352,8 @@ FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
         f->name.assign(node.names, leaf.name_at, leaf.name_len);
         f->place = make_place(node.place, f->name);
     }
-    f->size = leaf.size;
-    f->apparent = leaf.apparent;
+    f->size = sizes.disk;
+    f->apparent = sizes.apparent;
     f->file_count = 1;
     f->modified = leaf.modified;
     f->created = leaf.created;
@@ -356,26 +371,30 @@ FileNodePtr make_leaf(const ScanNode& node, const Leaf& leaf) {
 void collect_files(ScanNode& node, const std::string& small_name, std::vector<const Leaf*>& small) {
     small.clear();
     node.file_nodes.reserve(node.file_nodes.size() + 1);
+    std::size_t big_at = 0;
     for (const Leaf& leaf : node.leaves) {
+        const LeafSizes sizes = leaf.big ? (*node.big_sizes)[big_at++] : inline_sizes(leaf);
         if (leaf.dropped) continue;
-        node.files_size += leaf.size;
-        node.files_apparent += leaf.apparent;
+        node.files_size += sizes.disk;
+        node.files_apparent += sizes.apparent;
         node.files_count += 1;
         node.files_newest = std::max(node.files_newest, leaf.modified);
-        if (leaf.size >= COLLAPSE_THRESHOLD || leaf.apparent >= COLLAPSE_THRESHOLD) node.file_nodes.push_back(make_leaf(node, leaf));
-        else small.push_back(&leaf);
+        if (sizes.disk >= COLLAPSE_THRESHOLD || sizes.apparent >= COLLAPSE_THRESHOLD)
+            node.file_nodes.push_back(make_leaf(node, leaf, sizes));
+        else small.push_back(&leaf);   // never `big`
     }
     if (small.size() == 1) {
-        node.file_nodes.push_back(make_leaf(node, *small[0]));
+        node.file_nodes.push_back(make_leaf(node, *small[0], inline_sizes(*small[0])));
     } else if (small.size() >= 2) {
         SmallFiles group;
         for (const Leaf* l : small) {
-            group.size += l->size;
-            group.apparent += l->apparent;
+            const LeafSizes sizes = inline_sizes(*l);
+            group.size += sizes.disk;
+            group.apparent += sizes.apparent;
             group.count += 1;
             group.newest = std::max(group.newest, l->modified);
-            group.by_category[l->category % CATEGORY_COUNT] += l->size;
-            group.apparent_by_category[l->category % CATEGORY_COUNT] += l->apparent;
+            group.by_category[l->category % CATEGORY_COUNT] += sizes.disk;
+            group.apparent_by_category[l->category % CATEGORY_COUNT] += sizes.apparent;
         }
         node.file_nodes.push_back(small_files_group(node.place, small_name, node.modified, node.created,
                                                     node.read_only, group));
@@ -384,6 +403,7 @@ void collect_files(ScanNode& node, const std::string& small_name, std::vector<co
     std::vector<Leaf>().swap(node.leaves);
     std::string().swap(node.names);
     std::vector<FileId>().swap(node.link_ids);
+    node.big_sizes.reset();
     node.files_built = true;
 }
 
@@ -836,8 +856,16 @@ void Pool::add_file(ScanNode& folder, const EntryStat& st, std::string_view show
     const bool repaired = !raw.empty();
     const std::string_view kept = repaired ? raw : shown;
     Leaf leaf;
-    leaf.size = st.disk;
-    leaf.apparent = st.apparent;
+    const std::int64_t blocks = st.disk / 512;
+    if (blocks <= UINT32_MAX && st.apparent <= UINT32_MAX && st.disk % 512 == 0) {
+        leaf.blocks = static_cast<std::uint32_t>(blocks);
+        leaf.apparent = static_cast<std::uint32_t>(st.apparent);
+        leaf.big = 0;
+    } else {
+        if (!folder.big_sizes) folder.big_sizes = std::make_unique<std::vector<LeafSizes>>();
+        folder.big_sizes->push_back(LeafSizes{st.disk, st.apparent});
+        leaf.big = 1;
+    }
     leaf.modified = st.mtime;
     leaf.created = st.ctime;
     leaf.name_at = static_cast<std::uint32_t>(folder.names.size());
@@ -1083,6 +1111,7 @@ void Pool::process(ScanNode& folder, Worker& w) {
         m_progress.add_denied();
         folder.leaves.clear();
         folder.link_ids.clear();
+        folder.big_sizes.reset();
         if (m_raw) folder.raw->entries.clear();
         bytes = files = excluded = unlisted = 0;
     }

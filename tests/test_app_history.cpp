@@ -248,7 +248,7 @@ TEST_F(AppHistory, TheSwitchStopsStoringAndForgetDeletesEverything) {
 
 // A history job that takes its time is never waited for on the main thread: another request and
 // Forget return while it runs, and each follows once it has ended, the running job's snapshot and
-// list of earlier scans taken first.
+// list of earlier scans taken first; a window closed meanwhile lets the job end and still forgets.
 TEST_F(AppHistory, ARunningHistoryJobIsNeverWaitedFor) {
     // A job that waits at a gate the test opens (at the latest after a bound, so that a join on
     // the main thread shows as a failure rather than a hang).
@@ -263,10 +263,13 @@ TEST_F(AppHistory, ARunningHistoryJobIsNeverWaitedFor) {
             cv.notify_all();
         }
     };
-    for (const bool forget : {false, true}) {
-        SCOPED_TRACE(forget ? "Forget" : "Compare with");
+    enum class Then { Compare, Forget, ForgetAndQuit };
+    for (const Then then : {Then::Compare, Then::Forget, Then::ForgetAndQuit}) {
+        SCOPED_TRACE(then == Then::Compare ? "Compare with" : then == Then::Forget ? "Forget" : "Forget, then quit");
+        const bool forget = then != Then::Compare;
         std::filesystem::remove_all(history_dir());
-        App app;
+        auto owned = std::make_unique<App>();
+        App& app = *owned;
         scan_and_settle(app);
         const std::int64_t first_taken = app.m_scan_start_time;
         change_tree();
@@ -298,6 +301,12 @@ TEST_F(AppHistory, ARunningHistoryJobIsNeverWaitedFor) {
         EXPECT_FALSE(gate->ended.load()) << "the main thread waited for the running job";
         EXPECT_TRUE(app.m_history_pending);
         gate->let_through();
+        if (then == Then::ForgetAndQuit) {
+            owned.reset();   // the job, cut off, ends on the reaper's thread before the App is gone
+            EXPECT_TRUE(gate->ended.load());
+            EXPECT_TRUE(snapshots().empty()) << "the Forget that waited is done at exit";
+            continue;
+        }
         ASSERT_TRUE(iterate_until([&] { return !app.m_history_pending && !app.m_history_job.running(); }));
         if (forget) {
             EXPECT_TRUE(snapshots().empty()) << "also the snapshot the running job wrote";

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <thread>
 #include <vector>
 
@@ -323,6 +324,33 @@ TEST(Scanner, EmptyFilesAppearNowhere) {
     ASSERT_EQ(::lstat(t.path("empties").c_str(), &st), 0);
     EXPECT_EQ(e->size, (std::int64_t)st.st_blocks * 512 + t.occupied("empties/sparse.img") + t.occupied("empties/link"));
     EXPECT_EQ(e->apparent, testenv::du_apparent_bytes(t.path("empties")));
+}
+
+// Files of 4 GiB and more (apparent) keep their exact sizes, in a folder built as soon as it is
+// read and in one built after the walk (it holds a file with several links).
+TEST(Scanner, FilesOfFourGibibytesAndMoreKeepTheirSizes) {
+    TempTree t;
+    t.sparse("a/huge.img", (5LL << 30) + 7);
+    t.file("a/small.txt", 100);
+    t.sparse("b/linked.img", 6LL << 30);
+    t.hardlink("b/linked.img", "c/again.img");
+    t.file("b/x.txt", 10);
+    FileNodePtr root = scan(t.root());
+    for (const auto& [folder, name, apparent] : {std::tuple{"a", "huge.img", (5LL << 30) + 7},
+                                                 std::tuple{"b", "linked.img", 6LL << 30}}) {
+        SCOPED_TRACE(name);
+        const FileNode* f = child(root, folder);
+        ASSERT_TRUE(f);
+        const FileNode* n = nullptr;
+        for (const auto& c : f->children)
+            if (c->name == name) n = c.get();
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->apparent, apparent);
+        EXPECT_EQ(n->size, t.occupied(std::string(folder) + "/" + name));
+    }
+    EXPECT_EQ(root->apparent, testenv::du_apparent_bytes(t.root()));
+    EXPECT_EQ(root->size, testenv::du_bytes(t.root()));
+    EXPECT_EQ(invariant_errors(root), 0);
 }
 
 TEST(Scanner, SortedChildrenAndDominantCategory) {
