@@ -47,7 +47,7 @@ bool frame_act(Act act) {
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
     case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::DismissNotice: case Act::BannerUndo:
     case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath: case Act::TypesRow:
-    case Act::TypesSort:
+    case Act::TypesSort: case Act::GoneFolders:
         return true;
     default:
         return false;
@@ -110,7 +110,7 @@ Role role_of(const App::HitTarget& t) {
         return Role::CheckBox;
     case Act::LargestRow: return Role::ListItem;
     case Act::Breadcrumb: case Act::ScanAncestor: case Act::CrumbMore: case Act::RevealCurrent: case Act::StatusReveal:
-    case Act::LinkWebsite: case Act::CurrentFolder:
+    case Act::LinkWebsite: case Act::CurrentFolder: case Act::GoneFolders:
         return Role::Link;
     case Act::Tile: return Role::ListItem;
     case Act::SearchField: return Role::Entry;
@@ -203,7 +203,8 @@ int Builder::control(const App::HitTarget& t, int parent) {
         e.name = target_name(m_app, t);
         e.selected = same_node(t.node, m_app.m_view.selected);
     } else if (t.act == Act::BasketRemove) {
-        e.description = tr("Remove from delete list");
+        // The chip's tooltip: where the item is.
+        e.description = std::string(tr("Remove from delete list")) + (t.node ? "\n" + t.node->path() : std::string());
     }
     return add(std::move(e), parent);
 }
@@ -437,7 +438,7 @@ void Builder::status_texts(int parent) {
         else if (!texts.note.empty()) label("label:status:1", texts.mark + " " + texts.note, bar, parent);
     }
     label("label:status:2", texts.volume, bar, parent);
-    label("label:status:gone", texts.gone, bar, parent);
+    // The count of gone folders is a link (Act::GoneFolders), named with the same text.
     label("label:status:3", texts.summary, bar, parent);
 }
 
@@ -511,6 +512,13 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
             label("dlabel:path", m_app.m_dialog_path, box, dialog);
         }
         label("dlabel:message", m_app.m_dialog_message, box, dialog);
+        // The items the dialog names, as many as it painted, and the count of the rest.
+        for (std::size_t i = 0; i < m_app.m_dialog_items_shown && i < m_app.m_dialog_items.size(); ++i)
+            label("dlabel:item:" + std::to_string(i), m_app.m_dialog_items[i].name + ", " + m_app.m_dialog_items[i].size, box,
+                  dialog);
+        if (!m_app.m_dialog_items.empty())
+            if (std::string more = m_app.dialog_more_text(m_app.m_dialog_items_shown); !more.empty())
+                label("dlabel:more", more, box, dialog);
         if (m_app.m_compressing)
             label("dlabel:progress", compress_progress_text(m_app.m_compress_progress->done.load(), m_app.m_compress_total), box,
                   dialog);
@@ -875,10 +883,15 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::BannerEmptyTrash: return app.cleanup_banner().empty_trash;
     case Act::BasketClear: return tr("Clear");
     case Act::BasketDelete: return tr("Move to Trash");
-    case Act::BasketRemove: return t.node ? t.node->name : "";
+    case Act::BasketRemove:
+        // As the chip says it: a name two items share comes with the folder that tells them apart.
+        if (t.node && t.index >= 0 && (std::size_t)t.index < app.m_view.basket.size() && app.m_view.basket[(std::size_t)t.index]->id == t.node->id)
+            return app.basket_label((std::size_t)t.index);
+        return t.node ? t.node->name : "";
     case Act::StatusToggleBasket:
         return tr(app.m_view.selected && app.is_in_basket(app.m_view.selected) ? "Remove from delete list" : "Mark for deletion");
     case Act::MarkReclaimable: return I18n::instance().trf("%s reclaimable", fmt::bytes(app.m_reclaimable).c_str());
+    case Act::GoneFolders: return app.gone_text(app.current());
     case Act::Tile: case Act::TreeRow: return t.node ? node_name(*t.node, app.parent_in_view(*t.node), app.m_size_kind) : "";
     case Act::ViewMap: return tr("Map");
     case Act::ViewTree: return tr("Tree");

@@ -91,6 +91,7 @@ public:
         SettingsChoice, SettingsFlag,
         DismissNotice,   // the close mark of the notice banner (m_notice)
         SettingsList,    // a list setting's Edit button (index: its place in settings::table())
+        GoneFolders,     // a count of gone folders (the Growth legend's, the status bar's): shows their list
     };
 
     struct HitTarget {
@@ -127,6 +128,13 @@ public:
         // the next; Return presses it only once the user moved the focus onto it.
         bool irreversible = false;
     };
+
+    // A row of a dialog's list of what it acts on (the confirmation's items).
+    struct DialogItem {
+        std::string name;   // already told apart from its namesakes (basket_label)
+        std::string size;
+    };
+    static constexpr std::size_t DIALOG_ITEMS_MAX = 8;   // rows named before "and N more"
 
     // One deletion job: what it was given and what became of it. Made on the main thread when the
     // job starts, from the delete list as it is then (later changes to the list change nothing of
@@ -430,6 +438,8 @@ public:
                             const std::string& path, const std::string& message, std::vector<DialogButton> buttons);
     void handle_dialog_command(int id);
     static DialogButton ok_button();   // "OK", the cancel button: Command::DialogOk
+    // "and N more" after `shown` of the dialog's items; "" when they are all shown.
+    std::string dialog_more_text(std::size_t shown) const;
     // Why `node` may not go onto the delete list, as an English key for tr(), or null when it
     // may. The one rule the tile menu, the status bar and the keys share.
     const char* mark_refusal(const FileNode& node) const;
@@ -522,6 +532,9 @@ public:
     bool is_in_basket(const FileNodePtr& node) const;   // false for null
     bool is_in_basket(const FileNode& node) const;      // by id, as every test of the list goes
     std::int64_t basket_total_bytes() const;
+    // What a chip and the confirmation call the listed item `i`: its name, or where two listed
+    // items share a name, the name with the folder that tells it apart ("node_modules in web").
+    std::string basket_label(std::size_t i) const;
     void toggle_basket(const FileNodePtr& node);
     void remove_from_basket(const FileNodePtr& node);
     void recompute_reclaimable();
@@ -681,6 +694,14 @@ public:
     // permissions and links (from the disk), the change since the compared scan, and its state.
     std::vector<DetailsRow> details_rows() const;
     static constexpr std::size_t DETAILS_TEXT_MAX = 4096;
+    // The "Gone" row of a folder with subfolders that the compared scan had and it has no more:
+    // each by name with its size then, and its path; DETAILS_GONE_MAX of them, then the count of
+    // the rest. Empty without a comparison or such folders.
+    DetailsRow gone_row(const FileNodePtr& folder) const;
+    static constexpr std::size_t DETAILS_GONE_MAX = 12;
+    // A click on a count of gone folders: the shown folder described in the panel (the selection
+    // given up), the panel opened, the list of gone folders right below the name and path.
+    void show_gone_folders();
     void draw_details();
     std::vector<std::string> details_wrap(const std::string& text, double width) const;   // memoised wrap_text
     bool copy_text(const std::string& text);   // onto the CLIPBOARD selection; false without a display
@@ -859,6 +880,10 @@ public:
     Rgb tile_fill(const FileNode& node, double prominence) const;
     void draw_tile_label(const FileNode& node, const RectF& body, double prominence);
     void draw_tooltip(const FileNodePtr& node, double x, double y);
+    void draw_tooltip_lines(const std::vector<std::string>& lines, double x, double y);   // first line stronger
+    // The path of the delete-list chip under the pointer (m_hovered_chip, when this frame
+    // painted it there), over the bars.
+    void draw_chip_tooltip();
     void draw_nothing_found();
     void draw_search_way_marks(const std::unordered_set<std::uint64_t>& hits, double width, double alpha);
     // Where a tile's text goes inside its body; `text` false when the body has no room for any.
@@ -1005,6 +1030,13 @@ public:
     Press m_press;                           // the pending press: set by on_press, taken by on_release
                                              // and dropped by a double click
 
+    // ---- Delete list (app_cleanup.cpp) ----
+    // The places basket_label shows (su::telling_places of the listed paths), kept for the list
+    // they were found for (its ids in order), so a frame does not find them again.
+    mutable std::vector<std::uint64_t> m_basket_places_ids;
+    mutable std::vector<std::string> m_basket_places;
+    std::uint64_t m_hovered_chip = 0;       // id of the delete-list chip under the pointer: its path is shown
+
     // ---- Search (app_search.cpp) ----
     bool m_search_open = false;
     std::string m_search_query;
@@ -1087,6 +1119,7 @@ public:
 
     // ---- Details panel (app_details.cpp) ----
     bool m_details_open = false;             // from the settings; set_details_panel
+    std::uint64_t m_details_gone_for = 0;    // the folder whose gone folders show_gone_folders asked for
     RectF m_r_details;                       // the panel (place_details); zero when not shown
     // What the disk said about one entry, and the folders below it (-1: not counted).
     struct DetailsFacts {
@@ -1293,10 +1326,14 @@ public:
     std::string m_dialog_title, m_dialog_message;
     std::vector<DialogButton> m_dialog_buttons;
     std::string m_dialog_file, m_dialog_file_size, m_dialog_path, m_dialog_reveal;
+    std::vector<DialogItem> m_dialog_items;  // at most DIALOG_ITEMS_MAX, below the message
+    std::int64_t m_dialog_items_total = 0;   // what they are the first of: the rest is "and N more"
+    std::size_t m_dialog_items_shown = 0;    // rows the last frame had room for (a low window has fewer)
     RectF m_dialog_rect;                     // box of the overlay painted last; empty when none
     FileNodePtr m_menu_node;                 // node the open tile menu acts on
     std::vector<std::string> m_quick_pick_paths;   // rows 110.. of the quick-pick menu, kept by
                                                    // open_quick_pick_menu until the next one opens
+    std::vector<std::string> m_quick_pick_recent;  // its "Recent" rows 900.., kept the same way
 
     // ---- Generation and polling (app_scan.cpp) ----
     std::uint32_t m_scan_generation = 0;     // the tree's: bumped by every start and cancel; listings and refreshes of an older tree are dropped

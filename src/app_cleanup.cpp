@@ -205,6 +205,27 @@ std::int64_t App::basket_total_bytes() const {
     return total;
 }
 
+std::string App::basket_label(std::size_t i) const {
+    if (i >= m_view.basket.size()) return {};
+    bool same = m_basket_places_ids.size() == m_view.basket.size();
+    for (std::size_t k = 0; same && k < m_view.basket.size(); ++k) same = m_basket_places_ids[k] == m_view.basket[k]->id;
+    if (!same) {
+        std::vector<std::string> paths;
+        paths.reserve(m_view.basket.size());
+        m_basket_places_ids.clear();
+        for (const FileNodePtr& n : m_view.basket) {
+            paths.push_back(n->path());
+            m_basket_places_ids.push_back(n->id);
+        }
+        m_basket_places = su::telling_places(paths);
+    }
+    // One line each: a name may hold line feeds.
+    const std::string name = su::one_line(m_view.basket[i]->name);
+    const std::string& place = m_basket_places[i];
+    if (place.empty()) return name;
+    return I18n::instance().trf("%s in %s", name.c_str(), su::one_line(place).c_str());
+}
+
 void App::toggle_basket(const FileNodePtr& node) {
     if (!node || !m_root || node->id == m_root->id || node->is_aggregate) return;
     if (refuse_for_opened_scan()) return;

@@ -317,7 +317,8 @@ void App::handle_menu_command(int id) {
         choose_comparison(i - 1);   // "Nothing" is -1
         return;
     }
-    if (index_in(id, Command::QuickHome, Command::QuickMountLast) >= 0) {
+    if (index_in(id, Command::QuickHome, Command::QuickMountLast) >= 0 ||
+        index_in(id, Command::QuickRecentFirst, Command::QuickRecentLast) >= 0) {
         const std::string path = quick_path_for(id);
         if (!path.empty()) start_scan(path);
     }
@@ -330,5 +331,7 @@ std::string App::quick_path_for(int id) const {
         // The paths the menu was built from: the mount table may have changed since it opened.
         if (static_cast<std::size_t>(i) < m_quick_pick_paths.size()) return m_quick_pick_paths[(std::size_t)i];
     }
+    if (const int i = index_in(id, Command::QuickRecentFirst, Command::QuickRecentLast); i >= 0)
+        if (static_cast<std::size_t>(i) < m_quick_pick_recent.size()) return m_quick_pick_recent[(std::size_t)i];
     return "";
 }

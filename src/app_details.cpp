@@ -11,8 +11,10 @@
 #include "debug_log.h"
 #include "file_details.h"
 #include "format.h"
+#include "history.h"
 #include "i18n.h"
 #include "settings.h"
+#include "strutil.h"
 #include "tree_figures.h"
 
 namespace {
@@ -171,6 +173,11 @@ std::vector<App::DetailsRow> App::details_rows() const {
     }
 
     if (std::string change = change_since_text(folder_change(n)); !change.empty()) add("Change", change);
+    if (DetailsRow gone = gone_row(ptr); !gone.value.empty()) {
+        // Asked for by a click on the count: right below the path, where a short panel shows it.
+        if (m_details_gone_for == n.id && rows.size() >= 2) rows.insert(rows.begin() + 2, std::move(gone));
+        else rows.push_back(std::move(gone));
+    }
 
     // The tooltip's lines on the node's state, without the date the Modified row shows.
     std::vector<std::string> state = detail_lines(n);
@@ -187,6 +194,34 @@ std::vector<App::DetailsRow> App::details_rows() const {
     for (const std::string& s : state) joined += (joined.empty() ? "" : "\n") + s;
     add("State", joined, true);
     return rows;
+}
+
+App::DetailsRow App::gone_row(const FileNodePtr& folder) const {
+    DetailsRow row{tr("Gone"), {}, true, false};
+    if (!m_comparison || !folder || !folder->is_directory) return row;
+    const std::vector<history::GoneFolder> gone = m_comparison->gone_folders(folder);
+    const std::string path = folder->path();
+    for (std::size_t i = 0; i < gone.size() && i < DETAILS_GONE_MAX; ++i) {
+        if (!row.value.empty()) row.value += "\n";
+        row.value += su::one_line(gone[i].name) + "  \u2212" + fmt::bytes(gone[i].size) + "\n" +
+                     details_cut(su::one_line(su::join_path(path, gone[i].name)), DETAILS_TEXT_MAX);
+    }
+    if (gone.size() > DETAILS_GONE_MAX) {
+        const auto rest = (std::int64_t)(gone.size() - DETAILS_GONE_MAX);
+        row.value += "\n" + I18n::instance().trn("and %s more|and %s more", rest, fmt::count(rest).c_str());
+    }
+    return row;
+}
+
+void App::show_gone_folders() {
+    const FileNodePtr folder = current();
+    if (!folder) return;
+    if (m_view.selected) select(nullptr);
+    m_details_gone_for = folder->id;
+    if (m_types_open) set_types_panel(false);
+    set_details_panel(true);
+    a11y::notify(*this, a11y::Change::View);
+    request_repaint();
 }
 
 bool App::copy_text(const std::string& text) {

@@ -191,6 +191,17 @@ void App::on_motion(double x, double y) {
         return;
     }
     if (m_overlay != Overlay::None) return;
+    std::uint64_t chip = 0;
+    for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
+        if (it->act == Act::BasketRemove && it->node && it->rect.contains(x, y)) {
+            chip = it->node->id;
+            break;
+        }
+    }
+    if (chip != m_hovered_chip) {
+        m_hovered_chip = chip;
+        request_repaint();
+    }
     FileNodePtr candidate;
     for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
         if ((it->act == Act::Tile || it->act == Act::TreeRow) && it->rect.contains(x, y)) {
@@ -247,8 +258,9 @@ bool App::menu_key(guint keyval) {
 
 void App::on_leave() {
     m_pointer_inside = false;
-    if (m_view.hovered || m_menu_hover != -1) {
+    if (m_view.hovered || m_hovered_chip != 0 || m_menu_hover != -1) {
         m_view.hovered.reset();
+        m_hovered_chip = 0;
         m_menu_hover = -1;
         request_repaint();
     }
@@ -266,6 +278,10 @@ void App::open_delete_confirmation() {
     show_dialog(tr("Move to Trash"), message,
                 {DialogButton{cmd(Command::DialogCancel), tr("Cancel"), false, true},
                  DialogButton{cmd(Command::DialogMoveToTrash), tr("Move to Trash"), true, false}});
+    // What will go, by name: two items of one name say which folder each is in.
+    for (std::size_t i = 0; i < m_view.basket.size() && i < DIALOG_ITEMS_MAX; ++i)
+        m_dialog_items.push_back(DialogItem{basket_label(i), fmt::bytes(size_of(*m_view.basket[i]))});
+    m_dialog_items_total = (std::int64_t)m_view.basket.size();
 }
 
 void App::on_click(double x, double y, bool right) {
@@ -391,6 +407,7 @@ void App::on_click(double x, double y, bool right) {
         if (m_view.selected) toggle_basket(m_view.selected);
         break;
     case Act::MarkReclaimable: add_reclaimable_to_basket(); break;
+    case Act::GoneFolders: show_gone_folders(); break;
     case Act::DetailsCopyName:
         if (t.node) copy_text(t.node->name);
         break;

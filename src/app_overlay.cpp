@@ -1,10 +1,12 @@
 // In-canvas menus and dialogs: the overlay state that the painter shows and input operates.
 #include <algorithm>
+#include <cmath>
 
 #include "accessible.h"
 #include "app.h"
 #include "commands.h"
 #include "deletion_guard.h"
+#include "format.h"
 #include "i18n.h"
 #include "shell_ops.h"
 #include "strutil.h"
@@ -115,6 +117,24 @@ void App::open_quick_pick_menu(const RectF& rect) {
     m_menu.push_back(item(cmd(Command::QuickRoot), tr("Entire system (/)")));
     // A row scans the place it showed, even when a volume comes or goes while the menu is open.
     m_quick_pick_paths = shell_ops::quick_pick_roots();
+    m_quick_pick_recent = shell_ops::quick_pick_recent();
+    // The menu opens below the button and must fit the window (a low one offers fewer recent
+    // folders, the newest, but always a few): rows are 26 pixels, separators 9.
+    if (m_height > 0 && !m_quick_pick_recent.empty()) {
+        const std::size_t mounts = m_quick_pick_paths.size();
+        const double room = m_height - (rect.y + rect.h + 4) - 8 - 8 - 2 * 9;
+        const double fixed = 26.0 * (2 + 1 + (mounts > 0 ? 1 + (double)mounts : 0));
+        const auto fit = (std::size_t)std::max(3.0, std::floor((room - fixed) / 26));
+        if (m_quick_pick_recent.size() > fit) m_quick_pick_recent.resize(fit);
+    }
+    if (!m_quick_pick_recent.empty()) {
+        m_menu.push_back(separator());
+        m_menu.push_back(item(0, tr("Recent"), false));
+        for (std::size_t i = 0; i < m_quick_pick_recent.size(); ++i) {
+            if (cmd(Command::QuickRecentFirst, i) > cmd(Command::QuickRecentLast)) break;
+            m_menu.push_back(item(cmd(Command::QuickRecentFirst, i), m_quick_pick_recent[i]));
+        }
+    }
     const std::vector<std::string>& roots = m_quick_pick_paths;
     if (!roots.empty()) {
         m_menu.push_back(separator());
@@ -152,6 +172,9 @@ void App::show_dialog(const std::string& title, const std::string& message, std:
     m_dialog_file_size.clear();
     m_dialog_path.clear();
     m_dialog_reveal.clear();
+    m_dialog_items.clear();
+    m_dialog_items_total = 0;
+    m_dialog_items_shown = 0;
     m_menu.clear();
     m_menu_node.reset();
     m_menu_hover = -1;
@@ -170,6 +193,12 @@ void App::show_result_dialog(const std::string& title, const std::string& file, 
     m_dialog_path = path;
     m_dialog_reveal = su::join_path(path, file);
     request_repaint();
+}
+
+std::string App::dialog_more_text(std::size_t shown) const {
+    const std::int64_t rest = m_dialog_items_total - (std::int64_t)shown;
+    if (rest <= 0) return {};
+    return I18n::instance().trn("and %s more|and %s more", rest, fmt::count(rest).c_str());
 }
 
 App::DialogButton App::ok_button() { return DialogButton{cmd(Command::DialogOk), "OK", false, true}; }

@@ -565,6 +565,7 @@ void App::draw_all(cairo_t* cr) {
     if (m_r_basket.h > 0) paint_band(Band::BasketBar, m_r_basket, [this] { draw_basket_bar(); });
     if (m_r_legend.h > 0) paint_band(Band::Legend, m_r_legend, [this] { draw_legend(); });
     paint_band(Band::StatusBar, m_r_status, [this] { draw_status_bar(); });
+    if (m_r_basket.h > 0) draw_chip_tooltip();
 
     m_overlay_targets_begin = m_targets.size();
     if (m_overlay != Overlay::None) draw_overlay();

@@ -53,12 +53,13 @@ void App::draw_basket_bar() {
     const double limit = clear_r.x - 10;
     // A very long name is cut so that one item cannot take the whole bar. Name and ✕ are two
     // labels: in one text, a right-to-left name would carry the mark to its own end, the left.
-    auto chip_name = [&](const FileNodePtr& item) { return truncate_to_width(item->name, Font::Caption, CHIP_NAME_MAX); };
+    // Two items of one name say which folder each is in; the chip's tooltip gives the path.
+    auto chip_name = [&](std::size_t i) { return truncate_to_width(basket_label(i), Font::Caption, CHIP_NAME_MAX); };
     const double mark_w = measure_text(CHIP_MARK, Font::Caption);
     std::vector<double> chip_w;
     double x = chips_x0;
-    for (const FileNodePtr& item : m_view.basket) {
-        const double w = measure_text(chip_name(item), Font::Caption) + CHIP_MARK_GAP + mark_w + 16;
+    for (std::size_t i = 0; i < m_view.basket.size(); ++i) {
+        const double w = measure_text(chip_name(i), Font::Caption) + CHIP_MARK_GAP + mark_w + 16;
         if (x + w > limit) break;
         chip_w.push_back(w);
         x += w + 6;
@@ -83,11 +84,11 @@ void App::draw_basket_bar() {
         const FileNodePtr& item = m_view.basket[i];
         const RectF chip{(float)x, bar.y + (bar.h - 20) / 2, (float)chip_w[i], 20};
         fill_round_rect(chip, 10, m_palette.danger_fg, 0.16);
-        draw_label(chip_name(item), Font::Caption, RectF{chip.x + 8, chip.y, (float)(chip.w - 16 - CHIP_MARK_GAP - mark_w), chip.h},
+        draw_label(chip_name(i), Font::Caption, RectF{chip.x + 8, chip.y, (float)(chip.w - 16 - CHIP_MARK_GAP - mark_w), chip.h},
                    m_palette.danger_fg);
         draw_label(CHIP_MARK, Font::Caption, RectF{(float)(chip.x + chip.w - 8 - mark_w), chip.y, (float)mark_w, chip.h},
                    m_palette.danger_fg);
-        add_target(chip, Act::BasketRemove, 0, item);
+        add_target(chip, Act::BasketRemove, (int)i, item);
         x += chip_w[i] + 6;
     }
     if (!more.empty()) {
@@ -95,6 +96,16 @@ void App::draw_basket_bar() {
         const double room = std::max(0.0, limit - x);
         draw_label(truncate_to_width(more, Font::Caption, room), Font::Caption,
                    RectF{(float)x, bar.y, (float)room, bar.h}, m_palette.danger_fg, 0.8);
+    }
+}
+
+void App::draw_chip_tooltip() {
+    if (m_hovered_chip == 0 || m_overlay != Overlay::None || !m_pointer_inside) return;
+    for (const HitTarget& t : m_targets) {
+        if (t.act != Act::BasketRemove || !t.node || t.node->id != m_hovered_chip) continue;
+        if (!t.rect.contains(m_hover_x, m_hover_y)) return;
+        draw_tooltip_lines({t.node->path(), fmt::size_and_files(size_of(*t.node), t.node->file_count)}, m_hover_x, m_hover_y);
+        return;
     }
 }
 
@@ -173,10 +184,18 @@ void App::draw_legend() {
         const double grown_w =
             draw_label(tr("grown"), Font::Caption, RectF{(float)(x0 + 7 * seg + 8), bar.y, 200, bar.h}, m_palette.secondary);
         const std::string text = growth_legend_text();
-        const double tx = x0 + 7 * seg + 8 + grown_w + 18;
-        if (!text.empty() && legend_end - tx > 12)
-            draw_label(truncate_to_width(text, Font::Caption, legend_end - tx), Font::Caption,
-                       RectF{(float)tx, bar.y, (float)(legend_end - tx), bar.h}, m_palette.text);
+        double tx = x0 + 7 * seg + 8 + grown_w + 18;
+        // The shown folder's gone subfolders, counted: a click lists them in the details panel.
+        const std::string gone = m_comparison ? gone_text(current()) : std::string();
+        const double gone_w = gone.empty() ? 0 : measure_text(gone, Font::Caption);
+        const double text_end = gone.empty() ? legend_end : legend_end - gone_w - 18;
+        if (!text.empty() && text_end - tx > 12)
+            tx += draw_label(truncate_to_width(text, Font::Caption, text_end - tx), Font::Caption,
+                             RectF{(float)tx, bar.y, (float)(text_end - tx), bar.h}, m_palette.text) + 18;
+        if (!gone.empty() && tx + gone_w <= legend_end) {
+            const double w = draw_label(gone, Font::Caption, RectF{(float)tx, bar.y, (float)gone_w, bar.h}, m_palette.accent);
+            add_target(RectF{(float)tx, bar.y, (float)w, bar.h}, Act::GoneFolders);
+        }
     } else {
         // Each kind with its bytes below the shown folder, the largest first (so that a narrow
         // window keeps the ones that matter); a folder without any shows the kinds alone.
@@ -289,7 +308,9 @@ void App::draw_status_bar() {
     }
     if (!texts.gone.empty()) {
         const double gx = left_end > 0 ? left_end + 16 : 12;
-        left_end = gx + draw_label(texts.gone, Font::Caption, RectF{(float)gx, bar.y, 300, bar.h}, m_palette.secondary);
+        const double gw = draw_label(texts.gone, Font::Caption, RectF{(float)gx, bar.y, 300, bar.h}, m_palette.accent);
+        add_target(RectF{(float)gx, bar.y, (float)gw, bar.h}, Act::GoneFolders);
+        left_end = gx + gw;
     }
 
     if (!texts.summary.empty()) {

@@ -544,8 +544,11 @@ RectF App::tooltip_rect(const std::vector<std::string>& lines, double x, double 
 }
 
 void App::draw_tooltip(const FileNodePtr& node, double x, double y) {
-    if (!node) return;
-    std::vector<std::string> lines = tooltip_lines(*node);
+    if (node) draw_tooltip_lines(tooltip_lines(*node), x, y);
+}
+
+void App::draw_tooltip_lines(const std::vector<std::string>& lines, double x, double y) {
+    if (lines.empty()) return;
     const RectF box = tooltip_rect(lines, x, y);
     const double lh = font_height(Font::Caption) + 2;
     fill_round_rect(box, 6, m_palette.bar, 0.98);

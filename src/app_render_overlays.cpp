@@ -179,7 +179,11 @@ void App::draw_menu() {
         const bool choosable = e.enabled && e.id != 0;
         if (choosable && e.id == m_menu_hover) fill_round_rect(row, 5, m_palette.accent, 0.16);
         const double alpha = e.enabled ? 1.0 : 0.4;
-        const std::string label = strip_emoji(e.label);
+        std::string label = strip_emoji(e.label);
+        // A path too long for the window (a recent folder, a mount point) loses its middle.
+        if (measure_text(label, Font::Body) > width - 28)
+            label = label.starts_with('/') ? truncate_path_middle(label, Font::Body, width - 28)
+                                           : truncate_to_width(label, Font::Body, width - 28);
         const RectF text_box = rect(x + 14, row_y, width - 28, e.note.empty() ? 26 : 24);
         if (e.id == 0) draw_label(label, Font::CaptionBold, text_box, m_palette.secondary, alpha);
         else draw_label(label, Font::Body, text_box, m_palette.text, alpha);
@@ -201,8 +205,21 @@ void App::draw_dialog() {
                                   ? 0
                                   : font_height(Font::BodyBold) + 4 + font_height(Font::Caption) + 14;
     const double progress_block = m_compressing ? font_height(Font::Caption) + 26 : 0;
-    const double height = 20 + title_h + 12 + file_block + (double)lines.size() * lh + progress_block + 20 +
-                          (m_dialog_buttons.empty() ? 0 : 36);
+    double height = 20 + title_h + 12 + file_block + (double)lines.size() * lh + progress_block + 20 +
+                    (m_dialog_buttons.empty() ? 0 : 36);
+    // The items, as many as the window has room for; the last row that fits counts the rest.
+    const double item_h = font_height(Font::Body) + 4;
+    std::size_t shown = 0;
+    std::string more;
+    if (!m_dialog_items.empty()) {
+        const double room = std::max(0.0, m_height - 16 - height - 8);
+        const std::size_t rows = (std::size_t)std::floor(room / item_h);
+        shown = std::min(m_dialog_items.size(), rows);
+        if (shown < (std::size_t)m_dialog_items_total && shown == rows) shown = rows > 0 ? rows - 1 : 0;
+        more = rows > 0 ? dialog_more_text(shown) : std::string();
+        height += 8 + (double)(shown + (more.empty() ? 0 : 1)) * item_h;
+    }
+    m_dialog_items_shown = shown;
 
     const RectF box = rect((m_width - dw) / 2, (m_height - height) / 2, dw, height);
     m_dialog_rect = box;
@@ -230,6 +247,22 @@ void App::draw_dialog() {
     for (const auto& line : lines) {
         draw_label(line, Font::Body, rect(left, y, tw, lh), m_palette.secondary);
         y += lh;
+    }
+
+    if (shown > 0 || !more.empty()) {
+        y += 8;
+        for (std::size_t i = 0; i < shown; ++i) {
+            const DialogItem& item = m_dialog_items[i];
+            const double sw = measure_text(item.size, Font::Caption);
+            draw_label(item.size, Font::Caption, rect(left + tw - sw, y, sw, item_h), m_palette.secondary);
+            draw_label(truncate_to_width(item.name, Font::Body, tw - sw - 12), Font::Body, rect(left, y, tw - sw - 12, item_h),
+                       m_palette.text);
+            y += item_h;
+        }
+        if (!more.empty()) {
+            draw_label(truncate_to_width(more, Font::Body, tw), Font::Body, rect(left, y, tw, item_h), m_palette.secondary);
+            y += item_h;
+        }
     }
 
     if (m_compressing) {

@@ -8,6 +8,7 @@
 #include "crash_handler.h"
 #include "debug_log.h"
 #include "exclude_patterns.h"
+#include "recent_folders.h"
 #include "settings.h"
 #include "shell_ops.h"
 #include "strutil.h"
@@ -132,6 +133,9 @@ void App::finish_scan(FileNodePtr result) {
     if (!m_search_query.empty()) update_search();
     m_tiles_node_id = 0;
     discard_treemap_cache();
+    // The folder button's "Recent" offers it next time (a saved scan opened is no folder scanned).
+    if (m_root && !m_opened_scan && !m_root->path_repaired)
+        recent_folders::remember(recent_folders::default_file(), m_root->path());
     if (history_applies()) start_history_job(true, true, {});
     a11y::announce(*this, status_texts().summary);   // "Scan complete: 1,204 files · 0.3 s"
     request_repaint();

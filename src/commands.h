@@ -98,6 +98,10 @@ enum class Command : std::int32_t {
     CompareFirst = 801,
     CompareLast = 899,
 
+    // Toolbar › quick pick › Recent: the folders scanned last (m_quick_pick_recent[i]).
+    QuickRecentFirst = 900,
+    QuickRecentLast = 909,
+
     // The path bar's overflow menu: hidden crumb i (m_crumbs_hidden[i]), without an end.
     CrumbFirst = 1000,
 };

@@ -610,27 +610,43 @@ FolderChange Comparison::change(const FileNode& node) {
     return {FolderChange::Kind::Changed, node.size - m_base->folder(r).size};
 }
 
+std::vector<std::uint32_t> Comparison::gone_records(const FileNodePtr& folder) {
+    std::vector<std::uint32_t> out;
+    if (!folder || !is_folder(*folder) || !folder->place || !m_base) return out;
+    const std::uint32_t r = record_of(folder->place);
+    if (r == Snapshot::NONE) return out;
+    std::vector<std::string_view> present;
+    present.reserve(folder->children.size());
+    for (const FileNodePtr& c : folder->children) {
+        if (c && is_folder(*c)) present.emplace_back(c->name);
+    }
+    std::sort(present.begin(), present.end());
+    const Snapshot::Folder& f = m_base->folder(r);
+    for (std::uint32_t c = f.first_child; c < f.first_child + f.child_count; ++c)
+        if (!std::binary_search(present.begin(), present.end(), m_base->name(c))) out.push_back(c);
+    return out;
+}
+
 Gone Comparison::gone(const FileNodePtr& folder) {
     if (!folder || !is_folder(*folder) || !folder->place || !m_base) return {};
     if (!m_gone_node.expired() && m_gone_node.lock() == folder) return m_gone;
     Gone out;
-    const std::uint32_t r = record_of(folder->place);
-    if (r != Snapshot::NONE) {
-        std::vector<std::string_view> present;
-        present.reserve(folder->children.size());
-        for (const FileNodePtr& c : folder->children) {
-            if (c && is_folder(*c)) present.emplace_back(c->name);
-        }
-        std::sort(present.begin(), present.end());
-        const Snapshot::Folder& f = m_base->folder(r);
-        for (std::uint32_t c = f.first_child; c < f.first_child + f.child_count; ++c) {
-            if (std::binary_search(present.begin(), present.end(), m_base->name(c))) continue;
-            ++out.count;
-            out.bytes += m_base->folder(c).size;
-        }
+    for (std::uint32_t c : gone_records(folder)) {
+        ++out.count;
+        out.bytes += m_base->folder(c).size;
     }
     m_gone_node = folder;
     m_gone = out;
+    return out;
+}
+
+std::vector<GoneFolder> Comparison::gone_folders(const FileNodePtr& folder) {
+    std::vector<GoneFolder> out;
+    for (std::uint32_t c : gone_records(folder))
+        out.push_back(GoneFolder{std::string(m_base->name(c)), m_base->folder(c).size, m_base->folder(c).files});
+    std::sort(out.begin(), out.end(), [](const GoneFolder& a, const GoneFolder& b) {
+        return a.size != b.size ? a.size > b.size : a.name < b.name;
+    });
     return out;
 }
 

@@ -91,6 +91,13 @@ struct Gone {
     std::int64_t bytes = 0;   // their sizes then
 };
 
+// One of them, by name, with its figures then.
+struct GoneFolder {
+    std::string name;
+    std::int64_t size = 0;
+    std::int64_t files = 0;
+};
+
 // A scanned tree against a snapshot of the same root. Folders are matched by name, level by
 // level from the root. The figures follow the tree a node belongs to, not the tree the
 // comparison was built for: a folder is found through its place (file_node.h), which rebuilt
@@ -107,12 +114,16 @@ public:
     // Remembered for the last folder asked about (the node object, not its id: a rebuilt copy
     // keeps the id but not the children).
     Gone gone(const FileNodePtr& folder);
+    // The same folders by name, the largest first (of equal sizes, by name).
+    std::vector<GoneFolder> gone_folders(const FileNodePtr& folder);
     // The largest absolute change among the subfolders of `folder` (the growth colours' full
     // strength); remembered like gone().
     std::int64_t largest_change_below(const FileNodePtr& folder);
 
 private:
     std::uint32_t record_of(const NodePlacePtr& place);
+    // The snapshot's records of the subfolders of `folder` that it has no more.
+    std::vector<std::uint32_t> gone_records(const FileNodePtr& folder);
     // The memo: an open-addressing table from a place's address to its record (Snapshot::NONE
     // when the snapshot has no such folder). Flat, because it is filled for every folder of a
     // tree at once and a node per entry would cost more than the matching itself.

@@ -3,15 +3,20 @@
 // shell_ops_files.cpp.
 #include "shell_ops.h"
 
+#include <fcntl.h>
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "build_config.h"
 #include "i18n.h"
 #include "mounts.h"
 #include "paths.h"
+#include "recent_folders.h"
 #include "strutil.h"
 
 namespace shell_ops {
@@ -145,10 +150,28 @@ VolumeInfo volume_info(const std::string& path) {
 
 std::string home_directory() { return real_home(); }
 
+// Whether this user may list the folder `path` (a display path). Only a refusal counts against it:
+// a point the table names but this process cannot see at all is the table's word.
+static bool refused(const std::string& path) {
+    if (::faccessat(AT_FDCWD, to_scan_path(path).c_str(), R_OK | X_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 std::vector<std::string> quick_pick_roots() {
     std::vector<std::string> points;
-    for (const mounts::Mount& m : mounts::scannable_roots()) points.push_back(m.point);
+    for (const mounts::Mount& m : mounts::scannable_roots())
+        if (!refused(m.point)) points.push_back(m.point);
     return points;
+}
+
+std::vector<std::string> quick_pick_recent() {
+    std::vector<std::string> out;
+    for (std::string& path : recent_folders::read(recent_folders::default_file())) {
+        struct stat st {};
+        if (::stat(to_scan_path(path).c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || refused(path)) continue;
+        out.push_back(std::move(path));
+    }
+    return out;
 }
 
 }  // namespace shell_ops

@@ -88,7 +88,12 @@ std::string path_as_text(const std::string& path);
 void open_url(const std::string& url);
 VolumeInfo volume_info(const std::string& path);
 std::string home_directory();
+// The scannable mount points (mounts::scannable_roots) this user may read: another user's mount
+// that refuses us (a FUSE mount of another session, a mount point closed to others) is left out.
 std::vector<std::string> quick_pick_roots();
+// The folders scanned last (recent_folders), newest first, leaving out those that are gone or
+// this user may no longer read.
+std::vector<std::string> quick_pick_recent();
 
 // ---- File operations (deletion and compression threads) ----
 constexpr int TAR_CHECKPOINT_BLOCKS = 100;

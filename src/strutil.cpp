@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace su {
@@ -252,6 +253,59 @@ std::string one_line(const std::string& s) {
         out.push_back((char)(0x80 | ((symbol >> 6) & 0x3F)));
         out.push_back((char)(0x80 | (symbol & 0x3F)));
         i += n;
+    }
+    return out;
+}
+
+// The last `levels` components of `folder` ("/" has none: the top is shown as "/"); `whole` is
+// set once the end reaches the start of the path.
+static std::string_view folder_tail(std::string_view folder, std::size_t levels, bool& whole) {
+    whole = false;
+    if (folder == "/") {
+        whole = true;
+        return folder;
+    }
+    std::size_t at = folder.size();
+    for (std::size_t i = 0; i < levels; ++i) {
+        const std::size_t slash = folder.rfind('/', at == 0 ? 0 : at - 1);
+        if (slash == std::string_view::npos || slash == 0) {
+            whole = true;
+            return folder.substr(slash == 0 ? 1 : 0);
+        }
+        at = slash;
+    }
+    return folder.substr(at + 1);
+}
+
+std::vector<std::string> telling_places(const std::vector<std::string>& paths) {
+    std::vector<std::string> out(paths.size());
+    std::unordered_map<std::string, std::vector<std::size_t>> by_name;
+    for (std::size_t i = 0; i < paths.size(); ++i) by_name[basename_of(paths[i])].push_back(i);
+    std::vector<std::string> parents(paths.size());
+    for (auto& [name, group] : by_name) {
+        if (group.size() < 2) continue;
+        for (std::size_t i : group) parents[i] = parent_of(paths[i]);
+        // One more level for those still alike, until each is told apart or its path runs out.
+        std::vector<std::size_t> open = group;
+        for (std::size_t levels = 1; !open.empty(); ++levels) {
+            std::unordered_map<std::string_view, std::size_t> seen;
+            std::vector<std::string_view> tails(open.size());
+            std::vector<bool> whole(open.size());
+            for (std::size_t k = 0; k < open.size(); ++k) {
+                bool w = false;
+                tails[k] = folder_tail(parents[open[k]], levels, w);
+                whole[k] = w;
+                ++seen[tails[k]];
+            }
+            // Tails are compared among the open ones only: a closed one was told apart at a
+            // shorter end, which no open one shares.
+            std::vector<std::size_t> still;
+            for (std::size_t k = 0; k < open.size(); ++k) {
+                if (seen[tails[k]] == 1 || whole[k]) out[open[k]] = std::string(tails[k]);
+                else still.push_back(open[k]);
+            }
+            open = std::move(still);
+        }
     }
     return out;
 }

@@ -46,4 +46,10 @@ std::string shell_quote(const std::string& s);
 // an empty text has none.
 std::vector<std::string> lines_of(const std::string& text);
 
+// For each of `paths` (absolute, normalised, no two alike), what tells it from the others of the
+// same last component: "" when no other path has its name, otherwise the shortest end of its
+// parent folder ("web", then "a/web", ...; "/" for an item at the top) that no other path of that
+// name shares. Linear in the paths and their depth.
+std::vector<std::string> telling_places(const std::vector<std::string>& paths);
+
 }  // namespace su

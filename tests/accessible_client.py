@@ -224,6 +224,18 @@ if check(menu is not None, "the tile menu is exposed as a menu"):
     pump(5, lambda: states(menu).contains(pyatspi.STATE_DEFUNCT))
     check(states(menu).contains(pyatspi.STATE_DEFUNCT), "the closed menu reports itself defunct")
 
+# ---- the folder button's quick pick: the folders scanned last as rows ----
+pick = find(canvas, lambda o: o.name == EXPECT["quick_pick"] and o.getRoleName() != "menu")
+if check(pick is not None, "the %r button is exposed" % EXPECT["quick_pick"]):
+    do_action(pick, "activate")
+    pump(5, lambda: find(canvas, lambda o: o.getRoleName() == "menu", 0) is not None)
+    menu = find(canvas, lambda o: o.getRoleName() == "menu", 0)
+    if check(menu is not None, "the quick pick is exposed as a menu"):
+        rows = [c.name for c in by_role(menu, "menu item")]
+        check(EXPECT["recent_row"] in rows, "the quick pick offers the folder scanned before (rows %r)" % rows)
+        key("Escape")
+        pump(5, lambda: states(menu).contains(pyatspi.STATE_DEFUNCT))
+
 # ---- a confirmation dialog: modal, its message and buttons; focus into it and back ----
 check(do_action(largest, "mark"), "the largest tile has a \"mark\" action")
 pump(5, lambda: find(canvas, lambda o: o.getRoleName() == "push button" and o.name == EXPECT["move_to_trash"]) is not None)
@@ -238,6 +250,8 @@ if check(move is not None, "the delete list's %r button is exposed" % EXPECT["mo
         check(states(dialog).contains(pyatspi.STATE_MODAL), "the dialog is modal")
         check(dialog.name == EXPECT["move_to_trash"], "the dialog's title %r" % dialog.name)
         check(dialog.description == EXPECT["confirm_message"], "the dialog's message %r" % dialog.description)
+        labels = [l.name for l in by_role(dialog, "label")]
+        check(EXPECT["confirm_item"] in labels, "the dialog names the item it moves: %r" % labels)
         buttons = by_role(dialog, "push button")
         names = [b.name for b in buttons]
         check(names == [EXPECT["cancel"], EXPECT["move_to_trash"]], "the dialog's buttons %r" % names)

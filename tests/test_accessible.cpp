@@ -19,6 +19,7 @@
 #include "app_fixture.h"
 #include "format.h"
 #include "i18n.h"
+#include "recent_folders.h"
 #include "paths.h"
 #include "scanner.h"
 #include "settings.h"
@@ -580,6 +581,9 @@ void run_client(const std::string& language) {
     const std::string expect_path = testenv::make_temp_dir("expect") + "/expect.json";
     const std::string log_path = testenv::sandbox_home() + "/kelvora-" + language + ".log";
     const FileNodePtr fotos = root->children[0];
+    // A folder scanned before: the quick pick offers it among the recent ones.
+    const std::string recent = testenv::make_temp_dir("scanned-before");
+    ASSERT_TRUE(recent_folders::remember(recent_folders::default_file(), recent));
     {
         std::ofstream out(expect_path);
         out << "{\n\"binary\": " << json_string(KELVORA_BINARY) << ",\n\"tree\": " << json_string(tree.root())
@@ -596,6 +600,8 @@ void run_client(const std::string& language) {
             << ",\n\"confirm_message\": "
             << json_string(I18n::instance().trn("Move %s item · %s to Trash?|Move %s items · %s to Trash?", 1,
                                                 fmt::count(1).c_str(), fmt::bytes(fotos->size).c_str()))
+            << ",\n\"confirm_item\": " << json_string(fotos->name + ", " + fmt::bytes(fotos->size))
+            << ",\n\"quick_pick\": " << json_string(tr("Quick Pick")) << ",\n\"recent_row\": " << json_string(recent)
             << ",\n\"tree_view\": " << json_string(tr("Tree")) << ",\n\"headers\": "
             << json_list({tr("Name"), tr("Size"), tr("Files"), tr("Modified"), tr("Share")}) << "\n}\n";
     }

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "accessible.h"
 #include "app.h"
 #include "app_fixture.h"
 #include "deletion_guard.h"
@@ -50,6 +51,7 @@ using testenv::home_trash;
 using testenv::iterate_until;
 using fixture::file;
 using fixture::folder;
+using Act = App::Act;
 
 // Runs the job started last until its completion has run on this thread, and the measurement of
 // the trash that a trash job's completion starts, so that no message of it is pending afterwards.
@@ -237,6 +239,104 @@ TEST_F(Basket, ConfirmationShowsCountAndTotal) {
     EXPECT_EQ(m_app.m_dialog_title, "Move to Trash");
     EXPECT_EQ(m_app.m_dialog_message, "Move 3 items \u00b7 " + fmt::bytes(6'000'000) + " to Trash?");
     expect_buttons(m_app, {{600, "Cancel", false, true}, {601, "Move to Trash", true, false}});
+}
+
+// The confirmation names what will go: eight items, then the count of the rest; two listed
+// folders of one name each say which folder they are in. The box fits the smallest window (a low
+// one shows fewer rows and counts more), and the screen reader reads the names it paints.
+TEST(BasketNames, TheConfirmationNamesItsItemsAndFitsTheWindow) {
+    testenv::TempTree tree;
+    tree.file("web/node_modules/react.js", 300'000);
+    tree.file("api/node_modules/express.js", 200'000);
+    for (int i = 0; i < 9; ++i) tree.file("downloads/file-" + std::to_string(i) + ".iso", 300'000 + 4096 * i);
+    ScanProgress progress;
+    App app;
+    fixture::install_root(app, scanner::scan(tree.root(), progress, scanner::Options{}));
+    auto child = [](const FileNodePtr& n, const std::string& name) {
+        for (const FileNodePtr& c : n->children)
+            if (c->name == name) return c;
+        return FileNodePtr{};
+    };
+    const FileNodePtr web_nm = child(child(app.m_root, "web"), "node_modules");
+    const FileNodePtr api_nm = child(child(app.m_root, "api"), "node_modules");
+    ASSERT_TRUE(web_nm && api_nm);
+    app.toggle_basket(web_nm);
+    app.toggle_basket(api_nm);
+    for (const FileNodePtr& f : child(app.m_root, "downloads")->children) app.toggle_basket(f);
+    ASSERT_EQ(app.m_view.basket.size(), 11u);
+    EXPECT_EQ(app.basket_label(0), "node_modules in web");
+    EXPECT_EQ(app.basket_label(1), "node_modules in api");
+    EXPECT_EQ(app.basket_label(2), app.m_view.basket[2]->name);
+
+    app.open_delete_confirmation();
+    ASSERT_EQ(app.m_dialog_items.size(), App::DIALOG_ITEMS_MAX);
+    EXPECT_EQ(app.m_dialog_items[0].name, "node_modules in web");
+    EXPECT_EQ(app.m_dialog_items[0].size, fmt::bytes(web_nm->size));
+    EXPECT_EQ(app.m_dialog_items[1].name, "node_modules in api");
+
+    struct Size {
+        double w, h;
+        std::size_t shown;   // rows named; the rest counted
+    };
+    // 1100 x 720 is the default window, 720 x 440 the smallest window's canvas below the menu bar.
+    const Size sizes[] = {{1100, 720, 8}, {720, 440, 8}, {720, 300, 0}};
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(std::to_string((int)s.w) + " x " + std::to_string((int)s.h));
+        auto canvas = fixture::paint(app, s.w, s.h);
+        const RectF box = app.m_dialog_rect;
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.max_y(), s.h);
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.max_x(), s.w);
+        for (int id : {600, 601}) {
+            const App::HitTarget* b = fixture::target(app, Act::DialogButton, id);
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->rect.y >= box.y && b->rect.max_y() <= box.max_y()) << id;
+        }
+        if (s.shown) EXPECT_EQ(app.m_dialog_items_shown, s.shown);
+        else EXPECT_LT(app.m_dialog_items_shown, 8u);
+        const std::size_t shown = app.m_dialog_items_shown;
+        const a11y::Model m = a11y::describe(app);
+        std::vector<std::string> labels;
+        for (const a11y::Element& e : m.elements)
+            if (e.role == a11y::Role::Label && e.key.rfind("dlabel:", 0) == 0 && e.key != "dlabel:message")
+                labels.push_back(e.name);
+        std::vector<std::string> want;
+        for (std::size_t i = 0; i < shown; ++i)
+            want.push_back(app.m_dialog_items[i].name + ", " + app.m_dialog_items[i].size);
+        want.push_back("and " + std::to_string(11 - shown) + " more");
+        EXPECT_EQ(labels, want);
+        if (const char* dir = std::getenv("KELVORA_SHOTS_DIR"))
+            canvas->write_png(std::string(dir) + "/confirm-names-" + std::to_string((int)s.w) + "x" +
+                              std::to_string((int)s.h) + ".png");
+    }
+
+    // The chips say the same, and the one under the pointer shows its path.
+    app.close_overlay();
+    fixture::paint(app, 1400, 720);
+    ASSERT_NE(fixture::target(app, Act::BasketRemove, 1), nullptr);
+    const App::HitTarget chip_target = *fixture::target(app, Act::BasketRemove, 1);
+    const App::HitTarget* chip = &chip_target;
+    EXPECT_EQ(chip->node->id, api_nm->id);
+    const a11y::Model m = a11y::describe(app);
+    bool named_chip = false;
+    for (const a11y::Element& e : m.elements)
+        if (e.act == Act::BasketRemove && e.index == 1) {
+            named_chip = true;
+            EXPECT_EQ(e.name, "node_modules in api");
+            EXPECT_NE(e.description.find(api_nm->path()), std::string::npos) << e.description;
+        }
+    EXPECT_TRUE(named_chip);
+    auto before = fixture::paint(app, 1400, 720);
+    app.on_motion(chip->rect.x + chip->rect.w / 2, chip->rect.y + chip->rect.h / 2);
+    EXPECT_EQ(app.m_hovered_chip, api_nm->id);
+    auto after = fixture::paint(app, 1400, 720);
+    // The tooltip is painted above the chip, over the map.
+    long changed = 0;
+    for (int y = 0; y < (int)chip->rect.y; ++y)
+        for (int x = 0; x < 1400; ++x) changed += before->pixel(x, y) != after->pixel(x, y);
+    EXPECT_GT(changed, 500);
+    if (const char* dir = std::getenv("KELVORA_SHOTS_DIR")) after->write_png(std::string(dir) + "/chip-tooltip.png");
 }
 
 // ---- Reclaimable junk ----

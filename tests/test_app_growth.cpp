@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -156,6 +157,64 @@ TEST_F(AppGrowth, GrowthFramesColourAndOrderByChange) {
 // The rows sorted by change follow the comparison: when another earlier scan is chosen, or
 // none, the same tree's rows take the new order, though their folders' orders are kept between
 // frames; a frame with the same comparison sorts nothing again.
+// A folder that went since the compared scan is named: the Growth legend's count is a link that
+// opens the details panel of the shown folder with the gone folders listed (name, size then, path)
+// right below its path, where even the short panel of a narrow window shows them.
+TEST_F(AppGrowth, AGoneFolderIsNamedInTheDetailsPanel) {
+    App app;
+    app.m_color_mode = ColorMode::Growth;
+    app.m_view_mode = ViewMode::Map;
+    scan_and_settle(app);
+    const std::int64_t goes = child(app, "goes")->size;
+    const std::string goes_path = child(app, "goes")->path();
+    change_tree();
+    scan_and_settle(app);
+    ASSERT_TRUE(app.m_comparison);
+    app.select(child(app, "grows"));
+    struct Size {
+        double w, h;
+    };
+    for (const Size s : {Size{1100, 720}, Size{720, 440}}) {
+        SCOPED_TRACE(std::to_string((int)s.w));
+        app.set_details_panel(false);
+        app.select(child(app, "grows"));
+        fixture::paint(app, s.w, s.h);
+        const App::HitTarget* count = fixture::target(app, Act::GoneFolders);
+        ASSERT_NE(count, nullptr);
+        EXPECT_TRUE(app.m_r_legend.contains(count->rect.x + 1, count->rect.y + count->rect.h / 2));
+        const std::string text = "1 folder gone \u00B7 \u2212" + fmt::bytes(goes);
+        bool link = false;
+        for (const a11y::Element& e : a11y::describe(app).elements)
+            link = link || (e.role == a11y::Role::Link && e.name == text);
+        EXPECT_TRUE(link) << "the count is a link named " << text;
+
+        app.on_click(count->rect.x + count->rect.w / 2, count->rect.y + count->rect.h / 2, false);
+        EXPECT_TRUE(app.m_details_open);
+        EXPECT_FALSE(app.m_view.selected) << "the panel describes the shown folder";
+        const std::vector<App::DetailsRow> rows = app.details_rows();
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(rows[2].label, "Gone");
+        EXPECT_EQ(rows[2].value, "goes  \u2212" + fmt::bytes(goes) + "\n" + goes_path);
+        auto canvas = fixture::paint(app, s.w, s.h);
+        EXPECT_GT(app.m_r_details.h, 0);
+        bool painted = false;
+        for (const a11y::Element& e : a11y::describe(app).elements)
+            painted = painted || e.name == "Gone: " + rows[2].value;
+        EXPECT_TRUE(painted);
+        if (const char* dir = std::getenv("KELVORA_SHOTS_DIR"))
+            canvas->write_png(std::string(dir) + "/gone-details-" + std::to_string((int)s.w) + ".png");
+    }
+    // With no selection the status bar counts them too, and its count does the same.
+    app.set_details_panel(false);
+    fixture::paint(app, 1100, 720);
+    std::vector<const App::HitTarget*> counts = fixture::targets(app, Act::GoneFolders);
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_TRUE(app.m_r_status.contains(counts[1]->rect.x + 1, counts[1]->rect.y + 2));
+    const RectF at = counts[1]->rect;
+    app.on_click(at.x + at.w / 2, at.y + at.h / 2, false);
+    EXPECT_TRUE(app.m_details_open);
+}
+
 TEST_F(AppGrowth, ChangeOrderFollowsTheComparison) {
     App app;
     app.set_color_mode(ColorMode::Growth);

@@ -104,6 +104,12 @@ TEST_F(AppHistory, SecondScanIsComparedWithTheFirst) {
     EXPECT_EQ(app.gone_text(app.m_root), "1 folder gone \u00B7 \u2212" + fmt::bytes(goes));
     const std::vector<std::string> tip = app.tooltip_lines(*grows);
     EXPECT_NE(std::find(tip.begin(), tip.end(), app.change_since_text(g)), tip.end());
+    // With apparent sizes shown, snapshots still compare the size on disk (every scan stays
+    // comparable with every other), and the change says which size it is.
+    app.set_size_kind(SizeKind::Apparent);
+    EXPECT_EQ(app.folder_change(*grows).delta, g.delta);
+    EXPECT_EQ(app.change_since_text(g), "+" + fmt::bytes(g.delta) + " on disk since " + since);
+    app.set_size_kind(SizeKind::Disk);
 
     // Nothing, then the earlier scan again.
     app.choose_comparison(-1);

@@ -6,6 +6,9 @@
 #include <glib.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,6 +20,7 @@
 #include "fake_desktop.h"
 #include "i18n.h"
 #include "mounts.h"
+#include "recent_folders.h"
 #include "settings.h"
 #include "temp_tree.h"
 #include "test_env.h"
@@ -267,6 +271,53 @@ TEST_F(QuickPick, RowsFollowTheMountTable) {
         EXPECT_EQ(fixture::target(app, Act::MenuItem, 0), nullptr);
         app.close_overlay();
     }
+}
+
+// The folders scanned last come first, newest first, above the mount points; one that is gone is
+// left out, and a row scans its folder.
+TEST_F(QuickPick, RecentFoldersComeAboveTheMountPoints) {
+    testenv::TempTree tree;
+    for (const char* name : {"gone", "photos", "music"}) tree.file(std::string(name) + "/a.bin", 4096);
+    mounts::set_table_for_testing("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n4 1 8:17 / /data rw - ext4 /dev/sdb1 rw\n");
+    for (const char* name : {"gone", "photos", "music"}) {
+        app.start_scan(tree.path(name));
+        ASSERT_TRUE(testenv::iterate_until([&] { return !app.m_scanning && app.m_root; })) << name;
+    }
+    std::filesystem::remove_all(tree.path("gone"));
+    frame();
+    const App::HitTarget* button = fixture::target(app, Act::QuickPick);
+    ASSERT_NE(button, nullptr);
+    const Point p = centre(button->rect);
+    app.on_click(p.x, p.y, false);
+    ASSERT_EQ(app.m_overlay, Overlay::Menu);
+    EXPECT_EQ(ids(app.m_menu), (std::vector<int>{100, 101, 0, 0, 900, 901, 0, 0, 111}));
+    EXPECT_EQ(app.m_menu[3].label, std::string(tr("Recent")));
+    EXPECT_EQ(row(app, 900)->label, tree.path("music"));
+    EXPECT_EQ(row(app, 901)->label, tree.path("photos"));
+    EXPECT_EQ(app.quick_path_for(900), tree.path("music"));
+    EXPECT_EQ(app.quick_path_for(902), "");
+    if (const char* dir = std::getenv("KELVORA_SHOTS_DIR")) {
+        app.m_menu_hover = 901;
+        fixture::paint(app, W, H)->write_png(std::string(dir) + "/quick-pick-recent.png");
+    }
+    choose(901);
+    EXPECT_EQ(app.m_overlay, Overlay::None);
+    EXPECT_TRUE(app.m_scanning);
+    EXPECT_EQ(app.m_scan_root, tree.path("photos"));
+    app.cancel_scan();
+
+    // Ten recent folders in the smallest window: the menu keeps to the window, the newest first.
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(recent_folders::remember(recent_folders::default_file(), tree.dir("r" + std::to_string(i))));
+    frame(720, 440);
+    app.open_quick_pick_menu(fixture::target(app, Act::QuickPick)->rect);
+    frame(720, 440);
+    EXPECT_LE(app.m_dialog_rect.max_y(), 440);
+    EXPECT_GE(app.m_dialog_rect.y, 0);
+    EXPECT_GE(app.m_quick_pick_recent.size(), 3u);
+    EXPECT_EQ(app.quick_path_for(900), tree.path("r9"));
+    app.close_overlay();
+    std::remove(recent_folders::default_file().c_str());
 }
 
 TEST_F(QuickPick, ChoosingAVolumeScansIt) {

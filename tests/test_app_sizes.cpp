@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,37 @@ TEST_F(Sizes, ListsAndStatisticsCountTheChosenSize) {
         EXPECT_EQ(app.basket_total_bytes(), img->bytes(c.kind) + blob->bytes(c.kind));
         app.m_view.basket.clear();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The reclaimable figure counts the junk in the chosen size.
+TEST(SizesJunk, TheReclaimableFigureFollowsTheChoice) {
+    I18n::instance().set_language("en");
+    const Settings saved = SettingsStore::instance().get();
+    // In the home folder, where the guard lets junk be marked.
+    const std::string home = std::getenv("HOME");
+    ASSERT_EQ(testenv::run({"mkdir", "-p", home + "/sizes"}).status, 0);
+    TempTree t(home + "/sizes");
+    t.file("proj/node_modules/pkg/index.js", 5000);
+    t.dir("proj/node_modules/big");
+    ASSERT_EQ(testenv::run({"truncate", "-s", "8M", t.path("proj/node_modules/big/holes.bin")}).status, 0);
+    t.file("proj/main.c", 3000);
+    App app;
+    ScanProgress progress;
+    fixture::install_root(app, scanner::scan(t.root(), progress, scanner::Options{}));
+    app.recompute_reclaimable();
+    const FileNodePtr junk = tree_update::find(app.m_root, t.path("proj/node_modules"));
+    ASSERT_TRUE(junk && junk->is_junk);
+    EXPECT_EQ(app.m_reclaimable, junk->size);
+    app.set_size_kind(SizeKind::Apparent);
+    EXPECT_EQ(app.m_reclaimable, junk->apparent);
+    EXPECT_EQ(junk->apparent, testenv::du_apparent_bytes(t.path("proj/node_modules")));
+    app.set_size_kind(SizeKind::Disk);
+    SettingsStore::instance().mutable_get() = saved;
+    SettingsStore::instance().save();
 }
 
 }  // namespace

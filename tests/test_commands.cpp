@@ -49,7 +49,8 @@ TEST(Commands, EachCommandHasOneRowAndEveryTextIsTranslated) {
     const std::pair<Command, Command> ranges[] = {{Command::QuickHome, Command::QuickMountLast},
                                                   {Command::LanguageAuto, Command::LanguageLast},
                                                   {Command::ThemeAuto, Command::ThemeDark},
-                                                  {Command::CompareNothing, Command::CompareLast}};
+                                                  {Command::CompareNothing, Command::CompareLast},
+                                                  {Command::QuickRecentFirst, Command::QuickRecentLast}};
     for (int id : seen) {
         for (const auto& [first, last] : ranges) EXPECT_LT(index_in(id, first, last), 0) << id;
         EXPECT_LT(id, cmd(Command::CrumbFirst));

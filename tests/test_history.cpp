@@ -757,6 +757,13 @@ TEST(HistoryComparison, EveryFolderChangesByTheDifferenceOfDu) {
     EXPECT_EQ(at_proj.count, 1);
     EXPECT_EQ(at_proj.bytes, du_before.at("proj/keep"));
     EXPECT_EQ(out.comparison->gone(folder_at(after, "docs")).count, 0);
+    // The same folders by name, with their figures then (du's size of the folder that went).
+    const std::vector<history::GoneFolder> named = out.comparison->gone_folders(folder_at(after, "proj"));
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].name, "keep");
+    EXPECT_EQ(named[0].size, du_before.at("proj/keep"));
+    EXPECT_GE(named[0].files, 1);
+    EXPECT_TRUE(out.comparison->gone_folders(folder_at(after, "docs")).empty());
     // Files and groups of small files have no change of their own.
     for (const FileNodePtr& c : folder_at(after, "docs")->children) {
         if (!c->is_directory) {

@@ -56,6 +56,11 @@ constexpr KeptEnglish KEPT_ENGLISH[] = {
     {"ro", "s", "SI symbol for seconds, written so in Romanian"},
     {"sv", "s", "SI symbol for seconds, written so in Swedish"},
 
+    {"de", "%s in %s", "the German preposition is the same"},
+    {"it", "%s in %s", "the Italian preposition is the same"},
+    {"nl", "%s in %s", "the Dutch preposition is the same"},
+    {"nl", "Recent", "the Dutch word is spelled the same"},
+
     {"cs", "Video", "the Czech word is spelled the same"},
     {"da", "Video", "the Danish word is spelled the same"},
     {"de", "Video", "the German word is spelled the same"},

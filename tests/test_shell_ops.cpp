@@ -584,4 +584,35 @@ TEST(ShellOpsChild, DISABLED_QuickPickRootsFollowTheMountTable) {
               (std::vector<std::string>{"/", "/home", "/run/media/user/USB STICK", "/data"}));
 }
 
+// The quick pick offers only mounts this user may read: another session's document portal (a
+// FUSE mount that refuses everyone but its owner) and a mount point closed to others are left
+// out. The listing runs in a child dropped to uid 65534 against folders only root can read.
+TEST(ShellOps, QuickPickLeavesOutMountsThisUserCannotRead) {
+    if (!testenv::is_root()) GTEST_SKIP() << "drops to uid 65534 in a child, which needs root";
+    testenv::TempTree tree;
+    tree.dir("mine");
+    tree.dir("portal");
+    tree.dir("closed");
+    tree.chmod("portal", 0700);
+    tree.chmod("closed", 0700);
+    for (std::string p = tree.root(); p.size() > 1; p = su::parent_of(p)) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) == 0 && (st.st_mode & 0005) != 0005) ::chmod(p.c_str(), (st.st_mode & 07777) | 0755);
+        if (p == "/tmp") break;
+    }
+    expect_child_passes("DISABLED_QuickPickReadableChild", {{"KELVORA_MNT_ROOT", tree.root()}});
+}
+
+TEST(ShellOpsChild, DISABLED_QuickPickReadableChild) {
+    if (!testenv::in_child()) GTEST_SKIP() << "runs only in a child";
+    const std::string root = std::getenv("KELVORA_MNT_ROOT");
+    mounts::set_table_for_testing("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                  "23 22 8:2 / " + root + "/mine rw - ext4 /dev/sdb1 rw\n"
+                                  "24 22 0:50 / " + root + "/portal rw,nosuid,nodev - fuse.portal portal rw,user_id=0,group_id=0\n"
+                                  "25 22 8:3 / " + root + "/closed rw - ext4 /dev/sdc1 rw\n");
+    ASSERT_EQ(mounts::scannable_roots().size(), 4u);
+    ASSERT_TRUE(testenv::drop_to_nobody());
+    EXPECT_EQ(shell_ops::quick_pick_roots(), (std::vector<std::string>{"/", root + "/mine"}));
+}
+
 }  // namespace

@@ -112,6 +112,25 @@ TEST(StrutilTest, ParentOf) {
     for (const auto& c : cases) EXPECT_EQ(su::parent_of(c.in), c.want) << "'" << c.in << "'";
 }
 
+TEST(StrutilTest, TellingPlacesNameTheFolderThatTellsNamesakesApart) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> paths, want;
+    };
+    const Case cases[] = {
+        {"unique names need no place", {"/h/a/x", "/h/b/y"}, {"", ""}},
+        {"the parent's name", {"/h/web/node_modules", "/h/api/node_modules", "/h/readme"}, {"web", "api", ""}},
+        {"parents of one name: one more level",
+         {"/h/a/app/node_modules", "/h/b/app/node_modules", "/h/c/node_modules"},
+         {"a/app", "b/app", "c"}},
+        {"an item at the top", {"/cache", "/h/cache"}, {"/", "h"}},
+        {"a parent that is a whole path", {"/a/web/x", "/q/a/web/x"}, {"a/web", "q/a/web"}},
+        {"three of a name", {"/p/1/nm", "/p/2/nm", "/p/3/nm"}, {"1", "2", "3"}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(su::telling_places(c.paths), c.want) << c.what;
+}
+
 TEST(StrutilTest, JoinPath) {
     const PairCase cases[] = {
         {"", "x", "x"},
