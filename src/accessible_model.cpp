@@ -46,7 +46,7 @@ bool frame_act(Act act) {
     case Act::Tile: case Act::TreeRow: case Act::TreeDisclosure: case Act::SortColumn: case Act::StatusReveal:
     case Act::StatusToggleBasket: case Act::MarkReclaimable: case Act::BasketRemove: case Act::BasketClear:
     case Act::BasketDelete: case Act::DismissFreed: case Act::DismissDenied: case Act::DismissNotice: case Act::BannerUndo:
-    case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath: case Act::TypesRow:
+    case Act::BannerEmptyTrash: case Act::DetailsCopyName: case Act::DetailsCopyPath: case Act::DetailsPath: case Act::TypesRow:
     case Act::TypesSort: case Act::GoneFolders:
         return true;
     default:
@@ -114,6 +114,7 @@ Role role_of(const App::HitTarget& t) {
         return Role::Link;
     case Act::Tile: return Role::ListItem;
     case Act::SearchField: return Role::Entry;
+    case Act::DetailsPath: return Role::Label;   // a text to select and copy
     default: return Role::PushButton;
     }
 }
@@ -817,7 +818,7 @@ std::string node_name(const FileNode& node, const FileNode* parent, SizeKind siz
     if (node.is_sparse()) out += std::string(", ") + tr("sparse");
     if (node.is_directory || node.is_aggregate) out += ", " + fmt::files(node.file_count);
     if (parent && parent->bytes(size_kind) > 0)
-        out += ", " + fmt::share_of(node.bytes(size_kind), parent->bytes(size_kind), parent->name);
+        out += ", " + fmt::share_of(node.bytes(size_kind), parent->bytes(size_kind), shown_name(*parent));
     return out;
 }
 
@@ -919,6 +920,7 @@ std::string target_name(const App& app, const App::HitTarget& t) {
     case Act::LinkWebsite: return KELVORA_WEBSITE;
     case Act::SearchClose: return tr("Close");
     case Act::SearchField: return tr("Search");
+    case Act::DetailsPath: return app.details_path_state().text;
     case Act::SearchNext: return tr("Next");
     case Act::CurrentFolder: return t.node ? shown_name(*t.node) + ", " + app.folder_totals_text(*t.node) : "";
     case Act::LargestRow:

@@ -92,6 +92,7 @@ public:
         DismissNotice,   // the close mark of the notice banner (m_notice)
         SettingsList,    // a list setting's Edit button (index: its place in settings::table())
         GoneFolders,     // a count of gone folders (the Growth legend's, the status bar's): shows their list
+        DetailsPath,     // the details panel's path text, selectable (node: the entry described)
     };
 
     struct HitTarget {
@@ -688,6 +689,7 @@ public:
         std::string value;
         bool wrap = false;
         bool mono = false;   // in the fixed-width font (the permission string)
+        bool selectable = false;   // its text is selected with the pointer and copied (the path)
     };
     // The rows for details_node(): name and path whole (cut at DETAILS_TEXT_MAX bytes), kind,
     // size on disk and apparent size, shares, contents, modified date and time, owner, group,
@@ -705,6 +707,19 @@ public:
     void draw_details();
     std::vector<std::string> details_wrap(const std::string& text, double width) const;   // memoised wrap_text
     bool copy_text(const std::string& text);   // onto the CLIPBOARD selection; false without a display
+    // The PRIMARY selection of the display becomes `text`, as a selection in any X text does.
+    void offer_primary(const std::string& text);
+    // The path row's text with its selection: the kept one while it belongs to the described
+    // entry's path, else that path with nothing selected.
+    text_edit::State details_path_state() const;
+    void set_details_path_edit(text_edit::State state);
+    // The place in the path's text under (x, y), from the lines the last frame painted.
+    std::size_t details_path_offset_at(double x, double y) const;
+    // A press on the path: one places the caret (Shift extends the selection) and a drag from
+    // there selects, a double press selects a word, a triple press the whole path.
+    void details_path_press(double x, double y, bool extend, int presses);
+    // Ctrl+C and Ctrl+A while the path has the focus; false for other keys.
+    bool details_path_key(guint keyval, GdkModifierType mods);
 
     // ---- Statistics: File types and Size distribution (app_statistics.cpp) ----
     // Tools › File types (F3): the table by extension in the side panel's place (the details
@@ -1146,6 +1161,19 @@ public:
     };
     static constexpr std::size_t DETAILS_WRAP_MEMO = 8;
     mutable std::vector<DetailsWrap> m_details_wraps;   // the latest wraps of details_wrap
+    // The path row's selection (details_path_state): its text, caret and anchor, and the entry
+    // whose path it is; a drag from a press on it goes on selecting until the release.
+    text_edit::State m_details_path_edit;
+    std::uint64_t m_details_path_node = 0;
+    bool m_details_path_dragging = false;
+    // The path's lines as the last frame painted them: where each stands and where it starts in
+    // the text (draw_details).
+    struct DetailsLine {
+        RectF rect;
+        std::size_t start = 0;
+        std::string text;
+    };
+    std::vector<DetailsLine> m_details_path_lines;
 
     // ---- Statistics (app_statistics.cpp) ----
     bool m_types_open = false;               // Tools › File types; set_types_panel

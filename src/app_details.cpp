@@ -29,6 +29,7 @@ constexpr double PAD = 12;
 constexpr double COLUMN_W = 320;          // a column of rows when the panel lies below the views
 constexpr double BUTTON_H = 26;
 constexpr const char* ELLIPSIS = "\u2026";
+constexpr const char* RLM = "\u200F";   // RIGHT-TO-LEFT MARK, in front of a wrapped right-to-left line
 
 }  // namespace
 
@@ -126,6 +127,7 @@ std::vector<App::DetailsRow> App::details_rows() const {
 
     add("Name", details_cut(shown_name(n), DETAILS_TEXT_MAX), true);
     add("Path", details_cut(n.readable_path(), DETAILS_TEXT_MAX), true);
+    if (!rows.empty() && rows.back().label == tr("Path")) rows.back().selectable = true;
 
     std::string kind;
     if (n.is_aggregate) kind = tr(shown_name(n) == tr("Small files") || is_closed_group(n) ? "Small files" : "Folder");
@@ -148,7 +150,7 @@ std::vector<App::DetailsRow> App::details_rows() const {
 
     std::string share;
     const FileNode* parent = share_parent(*this, n);
-    if (parent && size_of(*parent) > 0) share = fmt::share_of(size_of(n), size_of(*parent), parent->name);
+    if (parent && size_of(*parent) > 0) share = fmt::share_of(size_of(n), size_of(*parent), shown_name(*parent));
     if (m_root && m_root->id != n.id && m_root.get() != parent && size_of(*m_root) > 0) {
         if (!share.empty()) share += "\n";
         share += fmt::share_of(size_of(n), size_of(*m_root), m_root->name);
@@ -280,17 +282,30 @@ void App::draw_details() {
     const double top = y;
     const double line_h = font_height(Font::Body) + 3;
     const double bottom = r.y + r.h - PAD / 2;
+    m_details_path_lines.clear();
+    const text_edit::State path_edit = details_path_state();
     for (const DetailsRow& row : rows) {
         std::vector<std::string> lines;
+        std::vector<std::size_t> starts;   // of each line in the value (npos: not found there)
         std::size_t start = 0;
         // Hard breaks first, then each part wrapped to the column (a long name or path).
         while (start <= row.value.size()) {
             std::size_t nl = row.value.find('\n', start);
             const std::string part = row.value.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             if (row.wrap) {
-                for (std::string& l : details_wrap(part, value_w)) lines.push_back(std::move(l));
+                std::size_t at = start;
+                for (std::string& l : details_wrap(part, value_w)) {
+                    // A wrapped line is the text's own bytes (a right-to-left one may carry a
+                    // mark in front and lose the space it was broken at).
+                    const std::string own = l.rfind(RLM, 0) == 0 ? l.substr(std::strlen(RLM)) : l;
+                    const std::size_t found = own.empty() ? std::string::npos : row.value.find(own, at);
+                    starts.push_back(found);
+                    if (found != std::string::npos) at = found + own.size();
+                    lines.push_back(std::move(l));
+                }
             } else {
                 lines.push_back(truncate_to_width(part, Font::Body, value_w));
+                starts.push_back(std::string::npos);
             }
             if (nl == std::string::npos) break;
             start = nl + 1;
@@ -302,14 +317,110 @@ void App::draw_details() {
         }
         draw_label(truncate_to_width(row.label, Font::Caption, label_w - 6), Font::Caption, rect(x, y, label_w, line_h),
                    m_palette.secondary);
-        for (const std::string& l : lines) {
+        RectF text_area;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
             if (y + line_h > bottom) break;
-            draw_label(l, row.mono ? Font::Mono : Font::Body, rect(x + label_w, y, value_w, line_h), m_palette.text);
+            const RectF line_rect = rect(x + label_w, y, value_w, line_h);
+            if (row.selectable && starts[i] != std::string::npos && path_edit.text == row.value) {
+                const std::string own = l.rfind(RLM, 0) == 0 ? l.substr(std::strlen(RLM)) : l;
+                m_details_path_lines.push_back(DetailsLine{line_rect, starts[i], own});
+                // The lines stand one below the other in one column: their box grows down.
+                if (text_area.w <= 0) text_area = line_rect;
+                else text_area.h = line_rect.max_y() - text_area.y;
+                const std::size_t from = std::max(path_edit.selection_start(), starts[i]);
+                const std::size_t to = std::min(path_edit.selection_end(), starts[i] + own.size());
+                if (path_edit.has_selection() && from < to) {
+                    PangoLayout* layout = layout_for(own, Font::Body);
+                    PangoRectangle a, b;
+                    pango_layout_index_to_pos(layout, (int)(from - starts[i]), &a);
+                    pango_layout_index_to_pos(layout, (int)(to - starts[i]), &b);
+                    g_object_unref(layout);
+                    const double xa = (double)std::min(a.x, b.x) / PANGO_SCALE, xb = (double)std::max(a.x, b.x) / PANGO_SCALE;
+                    fill_rect(rect(line_rect.x + xa, y + 1, xb - xa, line_h - 2), m_palette.accent, 0.3);
+                }
+            }
+            draw_label(l, row.mono ? Font::Mono : Font::Body, line_rect, m_palette.text);
             y += line_h;
         }
+        if (text_area.w > 0) add_target(text_area, Act::DetailsPath, 0, node);
         y += 5;
     }
     cairo_restore(m_cr);
+}
+
+// ---- The path's selection: the search field's editing model over the painted lines ----
+
+text_edit::State App::details_path_state() const {
+    const FileNodePtr node = details_node();
+    text_edit::State s;
+    if (!node) return s;
+    s.text = details_cut(node->readable_path(), DETAILS_TEXT_MAX);
+    if (m_details_path_node == node->id && m_details_path_edit.text == s.text) {
+        s.caret = m_details_path_edit.caret;
+        s.anchor = m_details_path_edit.anchor;
+    }
+    text_edit::clamp(s);
+    return s;
+}
+
+void App::set_details_path_edit(text_edit::State state) {
+    const FileNodePtr node = details_node();
+    if (!node) return;
+    text_edit::clamp(state);
+    if (state.has_selection()) offer_primary(state.selected());
+    m_details_path_edit = std::move(state);
+    m_details_path_node = node->id;
+    request_repaint();
+}
+
+std::size_t App::details_path_offset_at(double x, double y) const {
+    if (m_details_path_lines.empty()) return 0;
+    // The line at the pointer's height; above the first or below the last, that one.
+    const DetailsLine* line = &m_details_path_lines.front();
+    for (const DetailsLine& l : m_details_path_lines)
+        if (y >= l.rect.y) line = &l;
+    if (y >= line->rect.max_y() && line == &m_details_path_lines.back()) return line->start + line->text.size();
+    PangoLayout* layout = layout_for(line->text, Font::Body);
+    int index = 0, trailing = 0;
+    pango_layout_xy_to_index(layout, (int)((x - line->rect.x) * PANGO_SCALE), 0, &index, &trailing);
+    g_object_unref(layout);
+    std::size_t at = (std::size_t)std::max(0, index);
+    // A press on the right half of a character puts the caret after it.
+    for (; trailing > 0 && at < line->text.size(); --trailing)
+        at = (std::size_t)(g_utf8_next_char(line->text.c_str() + at) - line->text.c_str());
+    return line->start + std::min(at, line->text.size());
+}
+
+void App::details_path_press(double x, double y, bool extend, int presses) {
+    text_edit::State s = details_path_state();
+    const std::size_t at = details_path_offset_at(x, y);
+    if (presses >= 3) text_edit::select_all(s);
+    else if (presses == 2) text_edit::select_word(s, at);
+    else text_edit::place(s, at, extend);
+    m_details_path_dragging = presses == 1;
+    set_details_path_edit(std::move(s));
+}
+
+bool App::details_path_key(guint keyval, GdkModifierType mods) {
+    if ((mods & GDK_CONTROL_MASK) == 0 || (mods & GDK_MOD1_MASK) != 0) return false;
+    text_edit::State s = details_path_state();
+    switch (keyval) {
+    case GDK_KEY_c: case GDK_KEY_C: case GDK_KEY_Insert:
+        if (s.has_selection()) copy_text(s.selected());
+        return true;
+    case GDK_KEY_a: case GDK_KEY_A:
+        text_edit::select_all(s);
+        set_details_path_edit(std::move(s));
+        return true;
+    default: return false;
+    }
+}
+
+void App::offer_primary(const std::string& text) {
+    GdkDisplay* display = m_window ? gtk_widget_get_display(m_window) : gdk_display_get_default();
+    if (GtkClipboard* primary = display ? gtk_clipboard_get_for_display(display, GDK_SELECTION_PRIMARY) : nullptr)
+        gtk_clipboard_set_text(primary, text.c_str(), (gint)text.size());
 }
 
 // A 4 KB name is shaped once, not in every frame the pointer moves over the map.

@@ -61,12 +61,21 @@ gboolean App::on_button_press_cb(GtkWidget* widget, GdkEventButton* event, gpoin
             app->m_search_dragging = false;
             app->paste_into_search(true);
         }
+    } else if (event->type == GDK_3BUTTON_PRESS && event->button == 1) {
+        // A triple click selects the whole path in the details panel, as in a GTK label.
+        const HitTarget* hit = app->target_at(event->x, event->y);
+        if (hit && hit->act == Act::DetailsPath && app->m_overlay == Overlay::None)
+            app->details_path_press(event->x, event->y, false, 3);
     } else if (event->type == GDK_2BUTTON_PRESS && event->button == 1) {
         // The double click acts now; the release that ends it chooses nothing more.
         app->m_press = Press{};
         const HitTarget* hit = app->target_at(event->x, event->y);
         if (hit && hit->act == Act::SearchField && app->m_overlay == Overlay::None) {
             app->search_pointer_press(event->x, false, true);   // a word
+            return TRUE;
+        }
+        if (hit && hit->act == Act::DetailsPath && app->m_overlay == Overlay::None) {
+            app->details_path_press(event->x, event->y, false, 2);   // a word
             return TRUE;
         }
         if (app->m_overlay != Overlay::None) return TRUE;
@@ -107,10 +116,12 @@ void App::on_press(double x, double y, guint button, bool shift) {
     // In the search field the press places the caret (Shift: extends the selection) and a drag
     // selects, as in a GTK entry; its release gives the field the focus.
     if (m_press.act == Act::SearchField && m_overlay == Overlay::None) search_pointer_press(x, shift, false);
+    // The details panel's path is selected the same way (a text that cannot be edited).
+    if (m_press.act == Act::DetailsPath && m_overlay == Overlay::None) details_path_press(x, y, shift, 1);
 }
 
 void App::on_release(double x, double y, guint button) {
-    if (button == 1) m_search_dragging = false;
+    if (button == 1) m_search_dragging = m_details_path_dragging = false;
     const Press pressed = m_press;
     m_press = Press{};
     if (pressed.button == 0 || pressed.button != button) return;
@@ -160,6 +171,12 @@ void App::on_motion(double x, double y) {
         text_edit::State s = search_edit_state();
         text_edit::place(s, search_offset_at(x), true);
         set_search_edit(std::move(s));
+        return;
+    }
+    if (m_details_path_dragging && m_overlay == Overlay::None) {
+        text_edit::State s = details_path_state();
+        text_edit::place(s, details_path_offset_at(x, y), true);
+        set_details_path_edit(std::move(s));
         return;
     }
     if (m_overlay == Overlay::Menu) {
@@ -421,6 +438,7 @@ void App::on_click(double x, double y, bool right) {
         else select(t.node);
         break;
     case Act::SearchField: set_focus(FocusStop{Act::SearchField, 0, 0}); break;
+    case Act::DetailsPath: set_focus(FocusStop{Act::DetailsPath, 0, t.node ? t.node->id : 0}); break;
     case Act::ViewMap:
         if (m_view_mode != ViewMode::Map) set_view_mode(ViewMode::Map);
         break;
@@ -491,6 +509,9 @@ void App::on_key(guint keyval, GdkModifierType state) {
         }
         if (is_walk_key(keyval, state) && !alt) set_focus(FocusStop{});
     }
+
+    // The details panel's path copies its selection with Ctrl+C while it has the focus.
+    if (m_focus.act == Act::DetailsPath && m_overlay == Overlay::None && details_path_key(keyval, state)) return;
 
     // 2. The search bar takes typed characters while no overlay is open and the focus is in the
     // field or on the view (typing there goes on searching).

@@ -435,7 +435,7 @@ std::string App::share_text(const FileNode& node, double name_max) const {
     const FileNode* parent = parent_in_view(node);
     if (!parent || size_of(*parent) <= 0) return {};
     return fmt::share_of(size_of(node), size_of(*parent),
-                         name_max > 0 ? truncate_to_width(parent->name, Font::Caption, name_max) : parent->name);
+                         name_max > 0 ? truncate_to_width(shown_name(*parent), Font::Caption, name_max) : shown_name(*parent));
 }
 
 // A strip tile's area against its share of the laid-out area (the tiles and the band): the

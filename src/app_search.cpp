@@ -361,13 +361,7 @@ void App::set_search_edit(text_edit::State state) {
     const bool changed = state.text != m_search_query;
     m_search_caret = state.caret;
     m_search_anchor = state.anchor;
-    if (state.has_selection()) {
-        GdkDisplay* display = m_window ? gtk_widget_get_display(m_window) : gdk_display_get_default();
-        if (GtkClipboard* primary = display ? gtk_clipboard_get_for_display(display, GDK_SELECTION_PRIMARY) : nullptr) {
-            const std::string selected = state.selected();
-            gtk_clipboard_set_text(primary, selected.c_str(), (gint)selected.size());
-        }
-    }
+    if (state.has_selection()) offer_primary(state.selected());
     m_search_query = std::move(state.text);
     m_search_edited = m_search_query;
     if (changed) update_search();

@@ -272,4 +272,95 @@ TEST_F(DetailsPanel, AScreenReaderReadsItsRows) {
     EXPECT_NE(std::find(names.begin(), names.end(), "Copy path"), names.end());
 }
 
+GdkEventButton button(GdkEventType type, double x, double y, guint state = 0) {
+    GdkEventButton ev{};
+    ev.type = type;
+    ev.button = 1;
+    ev.x = x;
+    ev.y = y;
+    ev.state = state;
+    return ev;
+}
+
+// The whole path is selected as text: a drag from one line of the wrapped path into the next
+// selects across the break, a double click selects a word, a triple click all of it; the
+// selection is painted behind the text, offered as the PRIMARY selection, and Ctrl+C puts it on
+// the clipboard, as another program (xclip) reads them from a real X server.
+TEST(DetailsPath, SelectedByThePointerAndCopied) {
+    if (testenv::run({"sh", "-c", "command -v xclip"}).status != 0)
+        GTEST_SKIP() << "xclip is not installed (tools/deps.sh lists it among the test packages)";
+    if (!testenv::gtk_ready()) GTEST_SKIP() << "no virtual display could be started";
+    I18n::instance().set_language("en");
+    const std::string folder = "/data/Projekte 2024/Kunde M\u00FCller GmbH/Angebote und Rechnungen/Entw\u00FCrfe";
+    App app;
+    fixture::install_root(app, fixture::folder("/data", {fixture::folder("/data/Projekte 2024", {fixture::folder(
+        "/data/Projekte 2024/Kunde M\u00FCller GmbH", {fixture::folder("/data/Projekte 2024/Kunde M\u00FCller GmbH/Angebote und Rechnungen",
+            {fixture::folder(folder, {fixture::file(folder, "Angebot-Schrank.pdf", 90'000), fixture::file(folder, "b", 10)})})})})}));
+    app.m_opened_scan = true;   // nothing of it is on this disk: the panel shows the tree's facts
+    app.m_details_open = true;
+    const FileNodePtr file = tree_update::find(app.m_root, folder + "/Angebot-Schrank.pdf");
+    ASSERT_TRUE(file);
+    app.select(file);
+    fixture::paint(app, 1200, 800);
+    const std::string path = file->path();
+    ASSERT_TRUE(fixture::target(app, Act::DetailsPath));
+    ASSERT_GE(app.m_details_path_lines.size(), 2u) << "the path is wrapped in the panel";
+    const App::DetailsLine first = app.m_details_path_lines[0], second = app.m_details_path_lines[1];
+    EXPECT_EQ(path.substr(first.start, first.text.size()), first.text);
+    auto selected = [&] { return app.details_path_state().selected(); };
+    auto x_in = [&](const App::DetailsLine& line, std::size_t bytes) {
+        return line.rect.x + app.measure_text(line.text.substr(0, bytes), App::Font::Body);
+    };
+
+    // A drag from the first line's start to the fourth character of the second.
+    GdkEventButton ev = button(GDK_BUTTON_PRESS, first.rect.x + 1, first.rect.y + first.rect.h / 2);
+    App::on_button_press_cb(nullptr, &ev, &app);
+    app.on_motion(x_in(second, 3) + 0.5, second.rect.y + second.rect.h / 2);
+    ev.type = GDK_BUTTON_RELEASE;
+    ev.x = x_in(second, 3) + 0.5;
+    ev.y = second.rect.y + second.rect.h / 2;
+    App::on_button_release_cb(nullptr, &ev, &app);
+    EXPECT_EQ(selected(), path.substr(0, second.start + 3));
+    EXPECT_EQ(app.m_focus.act, Act::DetailsPath);
+    EXPECT_EQ(testenv::run_with_main_loop({"xclip", "-o", "-selection", "primary"}), selected());
+    // The selection is painted behind the text: the first line's start, not its unselected end.
+    auto canvas = fixture::paint(app, 1200, 800);
+    app.on_motion(first.rect.x + 2, first.rect.y + 2);   // released: moving selects nothing more
+    EXPECT_EQ(selected(), path.substr(0, second.start + 3));
+    const auto sel = fixture::unpack(canvas->pixel((int)first.rect.x + 1, (int)(first.rect.y + 2)));
+    const RectF panel = app.m_r_details;
+    const auto bare = fixture::unpack(canvas->pixel((int)(panel.x + panel.w - 4), (int)(first.rect.y + 2)));
+    EXPECT_NE(sel.r * 65536 + sel.g * 256 + sel.b, bare.r * 65536 + bare.g * 256 + bare.b);
+
+    // Ctrl+C copies it for other programs.
+    app.on_key(GDK_KEY_c, GDK_CONTROL_MASK);
+    EXPECT_EQ(testenv::run_with_main_loop({"xclip", "-o", "-selection", "clipboard"}), path.substr(0, second.start + 3));
+
+    // A double click on a word of whichever line holds "Rechnungen"; a triple click: all.
+    const App::DetailsLine* holder = nullptr;
+    for (const App::DetailsLine& l : app.m_details_path_lines)
+        if (l.text.find("Rechnungen") != std::string::npos) holder = &l;
+    ASSERT_TRUE(holder);
+    const double wx = x_in(*holder, holder->text.find("Rechnungen") + 3), wy = holder->rect.y + holder->rect.h / 2;
+    ev = button(GDK_BUTTON_PRESS, wx, wy);
+    App::on_button_press_cb(nullptr, &ev, &app);
+    ev.type = GDK_2BUTTON_PRESS;
+    App::on_button_press_cb(nullptr, &ev, &app);
+    EXPECT_EQ(selected(), "Rechnungen");
+    ev.type = GDK_3BUTTON_PRESS;
+    App::on_button_press_cb(nullptr, &ev, &app);
+    ev.type = GDK_BUTTON_RELEASE;
+    App::on_button_release_cb(nullptr, &ev, &app);
+    EXPECT_EQ(selected(), path);
+    app.on_key(GDK_KEY_c, GDK_CONTROL_MASK);
+    EXPECT_EQ(testenv::run_with_main_loop({"xclip", "-o", "-selection", "clipboard"}), path);
+    EXPECT_EQ(testenv::run_with_main_loop({"xclip", "-o", "-selection", "primary"}), path);
+
+    // Another entry described: its path, nothing selected.
+    app.select(app.m_root->children[0]);
+    fixture::paint(app, 1200, 800);
+    EXPECT_EQ(app.details_path_state().text, app.m_root->children[0]->path());
+    EXPECT_EQ(selected(), "");
+}
+
 }  // namespace

@@ -364,6 +364,13 @@ TEST_F(AppGroups, EnteredOverflowAndGroupCrumbsFollowALanguageSwitch) {
     std::vector<std::string> names = crumb_names();
     EXPECT_TRUE(any_starts(names, count + " weitere Elemente")) << ::testing::PrintToString(names);
     EXPECT_FALSE(any_starts(names, count + " more items"));
+    // The shown folder's share of the tile it was entered from, in the details panel.
+    app.m_details_open = true;
+    std::string share;
+    for (const App::DetailsRow& row : app.details_rows())
+        if (row.label == tr("Share")) share = row.value;
+    EXPECT_NE(share.find("von " + count + " weitere Elemente"), std::string::npos) << share;
+    app.m_details_open = false;
     app.apply_language_choice(cmd(Command::LanguageAuto));
     I18n::instance().set_language("en");
     EXPECT_TRUE(any_starts(crumb_names(), count + " more items"));

@@ -22,6 +22,7 @@ namespace {
 using text_edit::State;
 using text_edit::Unit;
 using Font = App::Font;
+using testenv::run_with_main_loop;
 
 // A state written as text with "|" for the caret and "[" "]" around a selection whose caret is
 // at the "]" end ("ab[cd]|" is not used: the caret is where "]" stands).
@@ -193,24 +194,6 @@ TEST_F(SearchField, ThePointerPlacesTheCaretAndSelects) {
     const fixture::Rgba8 inside = fixture::unpack(canvas->pixel((int)from, (int)(box.y + 5)));
     const fixture::Rgba8 outside = fixture::unpack(canvas->pixel((int)(x0 + 2), (int)(box.y + 5)));
     EXPECT_NE(inside.r * 1000000 + inside.g * 1000 + inside.b, outside.r * 1000000 + outside.g * 1000 + outside.b);
-}
-
-// Runs `argv` while the main loop turns (the X selection is answered by this process); returns
-// its output.
-std::string run_with_main_loop(const std::vector<std::string>& argv) {
-    testenv::Process p = testenv::spawn(argv);
-    for (int i = 0; i < 1000; ++i) {
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
-        int status = 0;
-        if (waitpid(p.pid, &status, WNOHANG) == p.pid) {
-            p.pid = -1;
-            return p.log();
-        }
-        g_usleep(5000);
-    }
-    p.wait(1);
-    return "(timed out)";
 }
 
 // Ctrl+C copies the selection for other programs, Ctrl+V pastes theirs, the middle button pastes

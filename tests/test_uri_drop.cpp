@@ -16,7 +16,9 @@
 #include "app_fixture.h"
 #include "i18n.h"
 #include "strutil.h"
+#include "scanner.h"
 #include "temp_tree.h"
+#include "tree_update.h"
 #include "test_env.h"
 #include "uri_drop.h"
 
@@ -211,6 +213,27 @@ TEST_F(AppDrop, ADropDuringAScanReplacesIt) {
     ASSERT_TRUE(settled());
     ASSERT_TRUE(app.m_root);
     EXPECT_EQ(app.m_root->path(), t.path("music"));
+}
+
+// While a deletion job runs, a drop does what the folder button does then: the dropped folder is
+// scanned and the job goes on to its end, its file in the Trash and nothing else touched.
+TEST_F(AppDrop, ADropDuringADeletionJobScansAndTheJobEnds) {
+    t.file("old/junk.bin", 70000);
+    ScanProgress progress;
+    fixture::install_root(app, scanner::scan(t.root(), progress, scanner::Options{}));
+    const FileNodePtr junk = tree_update::find(app.m_root, t.path("old/junk.bin"));
+    ASSERT_TRUE(junk);
+    app.add_to_basket(junk);
+    app.empty_basket_to_trash();
+    ASSERT_TRUE(app.m_deleting);
+    EXPECT_TRUE(app.drop_uri_list(uri_of(t.path("music")) + "\r\n"));
+    EXPECT_TRUE(app.m_scanning);
+    ASSERT_TRUE(testenv::iterate_until([&] { return !app.m_scanning && !app.m_deleting; }, 20000));
+    EXPECT_FALSE(testenv::exists_l(t.path("old/junk.bin")));
+    EXPECT_TRUE(testenv::exists_l(t.path("music/song.flac")));
+    ASSERT_TRUE(app.m_root);
+    EXPECT_EQ(app.m_root->path(), t.path("music"));
+    EXPECT_EQ(app.m_root->size, testenv::du_bytes(t.path("music")));
 }
 
 }  // namespace

@@ -533,4 +533,20 @@ Process spawn(const std::vector<std::string>& argv, const std::map<std::string, 
     return p;
 }
 
+std::string run_with_main_loop(const std::vector<std::string>& argv) {
+    Process p = spawn(argv);
+    for (int i = 0; i < 1000; ++i) {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        int status = 0;
+        if (waitpid(p.pid, &status, WNOHANG) == p.pid) {
+            p.pid = -1;
+            return p.log();
+        }
+        g_usleep(5000);
+    }
+    p.wait(1);
+    return "(timed out)";
+}
+
 }  // namespace testenv

@@ -148,6 +148,9 @@ struct Process {
     std::string wait_for_log(const std::string& needle, int timeout_ms = 10000, std::size_t times = 1) const;
 };
 Process spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
+// Runs `argv` while this process's main loop turns (so that this process can answer what the
+// command asks of it, such as an X selection it owns); returns its output.
+std::string run_with_main_loop(const std::vector<std::string>& argv);
 // Kills the process at the end of the scope when it still runs (a test that stopped half-way).
 struct KillOnExit {
     Process& process;
