@@ -251,7 +251,8 @@ public:
     void finish_scan(FileNodePtr tree);   // the scan job's completion, on the main thread
     void scan_ancestor(int length);
     // Scans m_scan_root again and, once the new tree is in, shows the folder that was shown with
-    // its selection and the Tree view's open rows, where they still exist (restore_place).
+    // its selection and the Tree view's open rows, where they still exist (ViewState::keep, then
+    // carry_view).
     void rescan();
 
     // ---- Refreshing one folder (app_refresh.cpp) ----
@@ -265,11 +266,6 @@ public:
     // snapshot is written. Refused with a dialog saying why (refresh_refusal).
     void refresh_folder(const FileNodePtr& folder = nullptr);
     void finish_refresh(FileNodePtr fresh);   // the job's completion, on the main thread
-    std::unique_ptr<KeptPlace> keep_place() const;   // null without a tree
-    // Shows `kept` in the tree just installed (after finish_scan cleared the path): each entered
-    // folder found again; where one is gone or can no longer be entered, its nearest surviving
-    // ancestor ends the path. The selection is kept when it is found, and so are open rows.
-    void restore_place(const KeptPlace& kept);
     void toggle_hard_link_dedupe();   // choose_setting of its switch
     void toggle_one_filesystem();
     // Hands the tree and every handle into it that App keeps (root, zoom path, selection, hover,
@@ -314,6 +310,10 @@ public:
     void zoom_to(int index);
     void zoom_into_largest();
     void select(const FileNodePtr& node);
+    // The one way the view follows a new version of the tree (ViewState::carry's rule): what it
+    // lets go is freed on the reaper's thread; a place kept by a rescan that is found again is
+    // told as a change of zoom and selection.
+    void carry_view(const TreeChange& change);
     void activate(const FileNodePtr& node);
     std::vector<FileNodePtr> sorted(const std::vector<FileNodePtr>& nodes) const;
     // Positions in folder->children in the order of sorted(folder->children); null when that is
@@ -552,13 +552,11 @@ public:
     // then after_tree_change. Returns the nodes taken out; nothing when the root itself is among
     // them (the tree then stays as it was).
     std::vector<FileNodePtr> apply_deletion(const std::vector<std::string>& removed);
-    // The tree update's common tail: the zoom path found again by id, listed folders swapped for
-    // their new copies, selection and hover cleared, reclaimable figure and search hits
-    // recomputed, a new layout. `rebuilt` are the new copies of folders.
-    // `fresh`: a node that is no folder on a path but replaces its old copy too (an opened group);
-    // `keep_selection`: the selection and hover are swapped for their new copies, not cleared.
-    void after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh = nullptr,
-                           bool keep_selection = false);
+    // Every update of the tree shown ends here (a deletion, an undo, an opened group, a subtree
+    // read again): `change.root` is installed (the old root freed on the reaper's thread), the view
+    // carried over (carry_view), the reclaimable figure and the search hits made again, and the
+    // layout with them.
+    void after_tree_change(const TreeChange& change);
     void compress_folder(const FileNodePtr& node);
 
     // ---- Drops from the file manager and the notice banner (app_drop.cpp) ----
@@ -621,7 +619,8 @@ public:
     std::string trash_in_tree(const std::string& trash_dir) const;
     // Replaces the entries at the paths of `fresh` by them, for trees re-read from disk (keeping
     // each old node's id, name and place), and refreshes what holds the old nodes.
-    void replace_subtrees(const std::vector<FileNodePtr>& fresh);
+    // False when nothing of `fresh` went in.
+    bool replace_subtrees(const std::vector<FileNodePtr>& fresh);
     // The banner's states in one place: after a trash job, a permanent deletion, an undo, an
     // emptied trash, and failures.
     CleanupBanner cleanup_banner() const;
@@ -650,11 +649,6 @@ public:
     // Enters a copy of the overflow tile `tile` (one of m_tiles) whose children are the shown
     // folder's items that got no tile of their own, so the map lays them out by themselves.
     void open_overflow(const FileNodePtr& tile);
-    // Installs `root`, a new version of the tree in which the nodes `rebuilt` (and `fresh`, given
-    // separately when it is no folder on a path) replace their old copies of the same ids: the
-    // zoom path, the delete list, the selection and the hover are swapped for them, and whatever
-    // depends on the tree (tiles, reclaimable figure, search hits) is made again.
-    void adopt_tree(const FileNodePtr& root, const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh);
 
     // ---- Largest files (app_largest.cpp) ----
     // Tools › Largest files: the list for the shown folder, in an overlay of its own.

@@ -463,8 +463,8 @@ std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& rem
     }
     tree_update::Result update = tree_update::without(m_root, removed);
     if (!update.root) return {};   // the root itself went: the tree stays as it was
-    m_root = update.root;
-    after_tree_change(update.rebuilt);
+    TreeChange change{.root = std::move(update.root), .rebuilt = std::move(update.rebuilt), .cut = std::move(update.cut)};
+    after_tree_change(change);
     // The selection stays where it is shown still; one that went passes to what took its
     // place, so that the keys (and a screen reader's focus) go on from there.
     if (place != SIZE_MAX && !m_view.selected) {
@@ -473,60 +473,16 @@ std::vector<FileNodePtr> App::apply_deletion(const std::vector<std::string>& rem
         if (same != after.end()) select(*same);
         else if (!after.empty()) select(after[std::min(place, after.size() - 1)]);
     }
-    return std::move(update.cut);
+    return std::move(change.cut);
 }
 
-void App::after_tree_change(const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh, bool keep_selection) {
+void App::after_tree_change(const TreeChange& change) {
     a11y::notify(*this, a11y::Change::Tree);   // first: what follows is told with the next frame
-    std::unordered_map<std::uint64_t, FileNodePtr> now;
-    for (const auto& n : rebuilt) now.emplace(n->id, n);
-    if (fresh) now[fresh->id] = fresh;
-    // The zoom path, in the new tree: each entry is looked for among the children of the one
-    // before it (rebuilt nodes keep their ids); an opened overflow tile, nobody's child, is made
-    // again from the new children it held. The chain ends at the first entry that is gone.
-    std::vector<FileNodePtr> chain;
-    FileNodePtr at = m_root;
-    for (const auto& old : m_view.path) {
-        FileNodePtr found;
-        for (const auto& c : at->children) {
-            if (c->id == old->id) {
-                found = c;
-                break;
-            }
-        }
-        if (!found && old->is_aggregate && !old->children.empty()) {
-            std::unordered_set<std::uint64_t> ids;
-            for (const FileNodePtr& c : old->children) ids.insert(c->id);
-            auto again = std::make_shared<FileNode>(*old);
-            again->children.clear();
-            for (const FileNodePtr& c : at->children)
-                if (ids.count(c->id)) again->children.push_back(c);
-            if (!again->children.empty()) {
-                again->seal();
-                found = std::move(again);
-            }
-        }
-        if (!found) break;
-        chain.push_back(found);
-        at = found;
+    if (change.root != m_root) {
+        m_reaper.drop(std::move(m_root));
+        m_root = change.root;
     }
-    std::vector<FileNodePtr> dropped = std::move(m_view.path);
-    m_view.path = std::move(chain);
-    // Listed folders above what changed shrink or grow with it: the list shows their new copies.
-    auto swap_in = [&](FileNodePtr& n) {
-        if (!n) return;
-        const auto it = now.find(n->id);
-        if (it != now.end()) n = it->second;
-    };
-    for (auto& n : m_view.basket) swap_in(n);
-    if (keep_selection) {
-        swap_in(m_view.selected);
-        swap_in(m_view.hovered);
-    } else {
-        m_view.hovered.reset();
-        m_view.selected.reset();
-    }
-    m_reaper.drop_all(std::move(dropped));
+    carry_view(change);
     m_reaper.drop_all(std::move(m_tiles));   // may hold what went; laid out again for the next frame
     m_tiles.clear();
     recompute_reclaimable();

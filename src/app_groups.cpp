@@ -165,8 +165,10 @@ void App::finish_group_listing(group_listing::Listing listing) {
         } else {
             tree_update::Result update = tree_update::replaced(m_root, req.folder_path, req.group_id, listing.group);
             if (update.root && !update.cut.empty()) {
-                adopt_tree(update.root, update.rebuilt, listing.group);
-                m_reaper.drop_all(std::move(update.cut));
+                TreeChange change{.root = std::move(update.root), .rebuilt = std::move(update.rebuilt), .cut = std::move(update.cut)};
+                if (listing.group) change.rebuilt.push_back(listing.group);
+                after_tree_change(change);
+                m_reaper.drop_all(std::move(change.cut));
                 if (listing.group && req.then == GroupThen::Expand) {
                     set_expanded(listing.group, true);
                 } else if (listing.group && req.then == GroupThen::Zoom) {
@@ -181,14 +183,6 @@ void App::finish_group_listing(group_listing::Listing listing) {
     m_reaper.drop(std::move(listing.group));
     start_next_group();
     request_repaint();
-}
-
-void App::adopt_tree(const FileNodePtr& root, const std::vector<FileNodePtr>& rebuilt, const FileNodePtr& fresh) {
-    if (!root) return;
-    FileNodePtr old_root = std::move(m_root);
-    m_root = root;
-    after_tree_change(rebuilt, fresh, true);
-    m_reaper.drop(std::move(old_root));
 }
 
 std::string shown_name(const FileNode& node) {

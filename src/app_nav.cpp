@@ -206,6 +206,14 @@ void App::zoom_into_largest() {
 }
 
 // The one place where the selection changes.
+void App::carry_view(const TreeChange& change) {
+    m_reaper.drop_all(m_view.carry(change));
+    if (change.anew && change.kept) {
+        if (m_view.selected) select(m_view.selected);
+        debug_log::line("zoom depth %zu", m_view.path.size());
+    }
+}
+
 void App::select(const FileNodePtr& node) {
     m_view.selected = node;
     if (debug_log::enabled()) {

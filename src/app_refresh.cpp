@@ -9,19 +9,7 @@
 #include "crash_handler.h"
 #include "debug_log.h"
 #include "i18n.h"
-#include "strutil.h"
 #include "tree_update.h"
-
-namespace {
-
-// `p` is the folder `f` or lies inside it.
-bool at_or_inside(const std::string& p, const std::string& f) {
-    if (p == f) return true;
-    if (f.empty() || p.size() <= f.size() || !su::starts_with(p, f)) return false;
-    return f.back() == '/' || p[f.size()] == '/';
-}
-
-}  // namespace
 
 FileNodePtr App::refresh_target() const {
     if (m_view.selected && m_view.selected->is_directory && !m_view.selected->is_aggregate) return m_view.selected;
@@ -83,26 +71,8 @@ void App::finish_refresh(FileNodePtr fresh) {
         if (const FileNodePtr again = tree_update::find(m_root, path); again && !m_deleting) refresh_folder(again);
         return;
     }
-    tree_update::Replacement in = tree_update::replace_subtrees(m_root, {fresh});
-    if (in.put.empty()) {
-        drop(std::move(fresh));
-        return;
-    }
-    m_root = in.root;
-    // What lies inside the folder is found again by its path: the delete list keeps the entries
-    // that are still there (as they are now) and loses those that went; so does the selection.
-    auto again = [&](const FileNodePtr& n) -> FileNodePtr {
-        if (!n || !at_or_inside(n->path(), path)) return n;
-        return tree_update::find(m_root, n->path());
-    };
-    for (FileNodePtr& n : m_view.basket) n = again(n);
-    std::erase_if(m_view.basket, [](const FileNodePtr& n) { return !n; });
-    m_view.selected = again(m_view.selected);
-    m_view.hovered.reset();
-    std::vector<FileNodePtr> rebuilt = std::move(in.rebuilt);
-    rebuilt.insert(rebuilt.end(), in.put.begin(), in.put.end());
-    m_reaper.drop_all(std::move(in.cut));
+    // The view, the delete list and the comparison follow (after_tree_change).
+    const bool put = replace_subtrees({fresh});
     drop(std::move(fresh));
-    after_tree_change(rebuilt, nullptr, true);
-    debug_log::line("refreshed %s", path.c_str());
+    if (put) debug_log::line("refreshed %s", path.c_str());
 }

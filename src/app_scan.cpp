@@ -12,7 +12,6 @@
 #include "settings.h"
 #include "shell_ops.h"
 #include "strutil.h"
-#include "tree_update.h"
 
 void App::start_scan(const std::string& path_in) {
     // `path_in` may alias m_scan_root or a node's path that is cleared below.
@@ -125,10 +124,10 @@ void App::finish_scan(FileNodePtr result) {
     }
     m_root = std::move(result);
     a11y::notify(*this, a11y::Change::View);   // first: what follows is told with the next frame
-    m_view.path.clear();
     debug_log::line("scan finished %s", m_root ? m_root->path().c_str() : "");
     if (m_excluded_entries > 0) debug_log::line("scan excluded %lld entries", (long long)m_excluded_entries);
-    if (const std::unique_ptr<KeptPlace> kept = std::move(m_view.kept_place); kept && m_root) restore_place(*kept);
+    const std::unique_ptr<KeptPlace> kept = std::move(m_view.kept_place);
+    carry_view(TreeChange{.root = m_root, .anew = true, .kept = kept.get()});
     recompute_reclaimable();
     if (!m_search_query.empty()) update_search();
     m_tiles_node_id = 0;
@@ -142,20 +141,11 @@ void App::finish_scan(FileNodePtr result) {
 }
 
 void App::release_tree() {
-    std::vector<FileNodePtr> handles;
-    handles.reserve(m_view.path.size() + m_view.basket.size() + 4);
+    std::vector<FileNodePtr> handles = m_view.release();
     handles.push_back(std::move(m_root));
-    handles.push_back(std::move(m_view.hovered));
-    handles.push_back(std::move(m_view.selected));
     handles.push_back(std::move(m_menu_node));
-    for (auto& n : m_view.path) handles.push_back(std::move(n));
-    for (auto& n : m_view.basket) handles.push_back(std::move(n));
     m_root.reset();
-    m_view.hovered.reset();
-    m_view.selected.reset();
     m_menu_node.reset();
-    m_view.path.clear();
-    m_view.basket.clear();
     std::erase(handles, nullptr);
     m_reaper.drop_all(std::move(handles));
     // The tiles and the last frame's targets hold the shown folder's children, which carry most
@@ -193,71 +183,7 @@ void App::scan_ancestor(int length) {
 void App::rescan() {
     if (m_scan_root.empty()) return;
     // During a rescan there is no tree to take the place from: the place it keeps stays.
-    std::unique_ptr<KeptPlace> kept = m_root ? keep_place() : std::move(m_view.kept_place);
+    std::unique_ptr<KeptPlace> kept = m_root ? m_view.keep(m_root, current()) : std::move(m_view.kept_place);
     start_scan(m_scan_root);
     m_view.kept_place = std::move(kept);
 }
-
-std::unique_ptr<KeptPlace> App::keep_place() const {
-    if (!m_root) return nullptr;
-    auto kept = std::make_unique<KeptPlace>();
-    kept->root_path = m_root->path();
-    for (const FileNodePtr& folder : m_view.path)
-        if (folder) kept->path.push_back(folder->path());
-    if (m_view.selected) {
-        kept->has_selection = true;
-        kept->selection = m_view.selected->path();   // a group carries its folder's path
-        if (m_view.selected->is_aggregate) kept->selection_group = m_view.selected->name;
-    }
-    // The open rows below the shown folder: only open folders are descended into, so this visits
-    // what the Tree view shows and no more.
-    if (!m_view.expanded.empty()) {
-        std::vector<FileNodePtr> open{current()};
-        while (!open.empty()) {
-            const FileNodePtr folder = std::move(open.back());
-            open.pop_back();
-            for (const FileNodePtr& child : folder->children) {
-                if (!child || child->is_aggregate || !m_view.expanded.count(child->id)) continue;
-                kept->expanded.push_back(child->path());
-                open.push_back(child);
-            }
-        }
-    }
-    return kept;
-}
-
-void App::restore_place(const KeptPlace& kept) {
-    if (!m_root || m_root->path() != kept.root_path) return;
-    std::string entered = kept.root_path;   // the last folder entered
-    for (const std::string& path : kept.path) {
-        if (const FileNodePtr folder = tree_update::find(m_root, path); folder && folder->can_enter()) {
-            m_view.path.push_back(folder);
-            entered = path;
-            continue;
-        }
-        // Gone, or nothing in it any more: the nearest folder above it that can still be entered,
-        // when that lies below the last one entered.
-        for (std::string up = su::parent_of(path); up.size() > entered.size(); up = su::parent_of(up)) {
-            if (const FileNodePtr folder = tree_update::find(m_root, up); folder && folder->can_enter()) {
-                m_view.path.push_back(folder);
-                break;
-            }
-        }
-        break;
-    }
-    for (const std::string& path : kept.expanded)
-        if (const FileNodePtr folder = tree_update::find(m_root, path)) m_view.expanded.insert(folder->id);
-    if (kept.has_selection) {
-        FileNodePtr found = tree_update::find(m_root, kept.selection);
-        if (found && !kept.selection_group.empty()) {
-            // A group is found in its folder by its name.
-            const FileNodePtr folder = std::move(found);
-            found = nullptr;
-            for (const FileNodePtr& c : folder->children)
-                if (c->is_aggregate && c->name == kept.selection_group) found = c;
-        }
-        if (found) select(found);
-    }
-    debug_log::line("zoom depth %zu", m_view.path.size());
-}
-

@@ -106,6 +106,7 @@ void App::finish_open(std::unique_ptr<scan_file::Opened> result) {
     release_tree();
     drop_comparison();
     m_root = std::move(result->root);
+    carry_view(TreeChange{.root = m_root, .anew = true});
     m_last_freed = 0;
     m_last_items = 0;
     m_denied_folders = result->denied;

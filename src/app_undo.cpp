@@ -149,8 +149,10 @@ void App::finish_restore(RestoreOutcome out) {
             if (back.count(n->path())) nodes.push_back(n);
         if (m_root && !nodes.empty()) {
             tree_update::Insertion in = tree_update::with(m_root, nodes);
-            m_root = in.root;
-            after_tree_change(in.rebuilt);
+            after_tree_change(TreeChange{.root = std::move(in.root), .rebuilt = std::move(in.rebuilt)});
+            // What the deletion passed the selection to is no choice of the user's: the map and
+            // the rows come back as they were before it, with nothing selected.
+            select(nullptr);
         }
         // Undo is not offered again: the nodes kept for it can go (those back in the tree live on).
         m_reaper.drop_all(std::move(job->cut));
@@ -278,13 +280,16 @@ void App::finish_empty_trash(EmptyOutcome out) {
     request_repaint();
 }
 
-void App::replace_subtrees(const std::vector<FileNodePtr>& fresh) {
-    if (!m_root || fresh.empty()) return;
+bool App::replace_subtrees(const std::vector<FileNodePtr>& fresh) {
+    if (!m_root || fresh.empty()) return false;
     tree_update::Replacement in = tree_update::replace_subtrees(m_root, fresh);
-    if (in.put.empty()) return;
-    m_root = in.root;
-    m_reaper.drop_all(std::move(in.cut));
-    after_tree_change(in.rebuilt);
+    if (in.put.empty()) return false;
+    // The copies put in keep the ids and places of the entries they replace.
+    TreeChange change{.root = std::move(in.root), .rebuilt = std::move(in.rebuilt), .cut = std::move(in.cut)};
+    change.rebuilt.insert(change.rebuilt.end(), in.put.begin(), in.put.end());
+    after_tree_change(change);
+    m_reaper.drop_all(std::move(change.cut));
+    return true;
 }
 
 // ---- Measuring the trash ----
