@@ -129,6 +129,9 @@ private:
     int add(Element e, int parent) {
         const int i = (int)m_model.elements.size();
         e.parent = parent;
+        // What is handed to the screen reader is UTF-8 text, whatever a path in it holds.
+        for (std::string* t : {&e.name, &e.description, &e.text})
+            if (!su::is_valid_utf8(*t)) *t = su::sanitize_utf8(*t);
         if (m_model.by_key.count(e.key)) e.key += "#" + std::to_string(i);   // two targets alike
         m_model.by_key.emplace(e.key, i);
         m_model.elements.push_back(std::move(e));

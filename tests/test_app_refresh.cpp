@@ -107,6 +107,31 @@ TEST_F(AppRefresh, AFolderThreeLevelsDownReadAgainKeepsTheViewAndMatchesDu) {
     EXPECT_EQ(snapshot_count(), snapshots) << "a refresh writes no snapshot";
 }
 
+// A folder whose name is not valid UTF-8 is read again at its bytes, beside a valid twin shown the
+// same, which stays as it was.
+TEST_F(AppRefresh, AFolderNamedInBytesThatAreNotUtf8IsReadAgainAtThem) {
+    const std::string raw = "r\xe9\x80", twin = "r\xEF\xBF\xBD\xEF\xBF\xBD";
+    tree.file(raw + "/a.bin", 300 << 10);
+    tree.file(twin + "/t.bin", 300 << 10);
+    App app;
+    scan_and_settle(app);
+    const FileNodePtr folder = at(app, raw), other = at(app, twin);
+    ASSERT_TRUE(folder && other);
+    EXPECT_TRUE(folder->raw_name);
+    EXPECT_EQ(folder->name, other->name);
+    const std::uint64_t kept = at(app, raw + "/a.bin")->id;
+    tree.file(raw + "/b.bin", 400 << 10);
+    app.select(folder);
+    app.on_key(GDK_KEY_F5, GDK_SHIFT_MASK);
+    refresh_and_settle(app);
+    ASSERT_TRUE(at(app, raw + "/b.bin"));
+    EXPECT_EQ(at(app, raw + "/a.bin")->id, kept);
+    EXPECT_TRUE(at(app, raw)->raw_name);
+    EXPECT_EQ(at(app, raw)->id, folder->id);
+    EXPECT_EQ(at(app, twin), other) << "the twin is not touched";
+    each_folder(app.m_root, [&](const FileNode& f) { EXPECT_EQ(f.size, testenv::du_bytes(f.path())) << f.path(); });
+}
+
 TEST_F(AppRefresh, TheShownFolderIsReadWhenNothingIsSelectedTheRootToo) {
     App app;
     scan_and_settle(app);

@@ -246,6 +246,45 @@ TEST_F(UndoHomeTrash, EveryItemComesBackExactlyAndTheTreeFollows) {
     check_undo_round_trip(tree.root(), home_trash());
 }
 
+// Names that are not valid UTF-8, trashed from the tree, then deleted for good by Empty Trash and
+// by a permanent deletion: everything of them goes, their valid twins stay.
+TEST_F(UndoHomeTrash, NamesOfBytesThatAreNotUtf8GoForGoodToo) {
+    testenv::TempTree tree;
+    const std::string file = tree.file("caf\xe9.bin", 300000, 'c');
+    const std::string folder = tree.path("d\x80\xff");
+    tree.file("d\x80\xff/in.bin", 300000, 'i');
+    tree.file("d\x80\xff/s.txt", 200, 's');
+    const std::string gone = tree.file("g\xfe.bin", 300000, 'g');
+    const std::vector<std::string> twins = {tree.file("caf\xEF\xBF\xBD.bin", 400000, 't'),
+                                            tree.file("d\xEF\xBF\xBD\xEF\xBF\xBD/in.bin", 400000, 't'),
+                                            tree.file("g\xEF\xBF\xBD.bin", 400000, 't')};
+    App app;
+    ASSERT_TRUE(scan(app, tree.root()));
+    trash(app, {file, folder});
+    EXPECT_TRUE(app.m_delete_error.empty()) << app.m_delete_error;
+    ASSERT_FALSE(exists_l(file));
+    ASSERT_FALSE(exists_l(folder));
+    app.confirm_empty_trash();
+    press(app, Act::DialogButton, 630);
+    ASSERT_TRUE(finish_jobs(app));
+    EXPECT_EQ(entries_of(home_trash() + "/files"), std::vector<std::string>{});
+    EXPECT_EQ(entries_of(home_trash() + "/info"), std::vector<std::string>{});
+
+    const FileNodePtr g = tree_update::find(app.m_root, gone);
+    ASSERT_TRUE(g);
+    app.m_no_trash = {gone};
+    app.delete_no_trash_items();
+    ASSERT_TRUE(finish_jobs(app));
+    EXPECT_TRUE(app.m_delete_error.empty()) << app.m_delete_error;
+    EXPECT_FALSE(exists_l(gone));
+    EXPECT_FALSE(tree_update::find(app.m_root, gone));
+    for (const auto& p : twins) {
+        EXPECT_TRUE(exists_l(p)) << p;
+        EXPECT_TRUE(tree_update::find(app.m_root, p)) << p;
+    }
+    expect_folders_as_on_disk(app.m_root, rescan(tree.root()), {});
+}
+
 TEST_F(UndoHomeTrash, AnItemAnotherProgramRestoredIsSaidToBeNoLongerInTheTrash) {
     ASSERT_TRUE(have_trash_cli()) << "trash-cli is one of the test dependencies";
     testenv::TempTree tree;

@@ -216,6 +216,7 @@ TEST(ScanFileInterop, ExportWritesEveryEntryTheWayNcduDoes) {
     t.file("a/one", 10);
     t.hardlink("a/one", "b/two");
     t.symlink("a", "l");
+    t.file("c\xe9/\x80\xff", 10);   // names that are not UTF-8
     const std::string out = testenv::make_temp_dir("out");
     ScanProgress progress;
     std::string error;
@@ -231,6 +232,13 @@ TEST(ScanFileInterop, ExportWritesEveryEntryTheWayNcduDoes) {
     EXPECT_NE(text.find("{\"name\":\"l\",\"asize\":1,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"notreg\":true"), std::string::npos) << text;
     EXPECT_EQ(text.find(scan_file::GROUP_FILES_KEY), std::string::npos);
+    // Such names go out as their bytes, as ncdu -o writes them.
+    run_ok({"ncdu", "--ignore-config", "-0", "-o", out + "/n.json", t.root()});
+    const std::string theirs = testenv::read_file(out + "/n.json");
+    for (const char* name : {"{\"name\":\"c\xe9\"", "{\"name\":\"\x80\xff\""}) {
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+        EXPECT_NE(theirs.find(name), std::string::npos) << name;
+    }
     // Hard links counted once when reading, per the setting.
     EXPECT_EQ(open_file(out + "/k.json", true).root->size, testenv::du_bytes(t.root()));
     EXPECT_EQ(open_file(out + "/k.json", false).root->size, testenv::du_bytes(t.root(), true));

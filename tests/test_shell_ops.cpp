@@ -105,6 +105,7 @@ TEST(ShellOps, RevealAsksTheFileManager) {
         {"DISABLED_RevealFileShowsItem", "a file"},
         {"DISABLED_RevealFolderShowsFolder", "a folder"},
         {"DISABLED_RevealMissingPathShowsItem", "a path that is gone"},
+        {"DISABLED_RevealNameOfBytesShowsThem", "names that are not valid UTF-8"},
     };
     for (const RevealCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,6 +133,38 @@ TEST(ShellOpsChild, DISABLED_RevealFileShowsItem) {
     // The file manager answered, so the default handler is not started.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(std::filesystem::exists(record));
+}
+
+TEST(ShellOpsChild, DISABLED_RevealNameOfBytesShowsThem) {
+    testenv::PrivateBus bus;
+    ASSERT_TRUE(bus.ok());
+    keep_bus_alive_on_close();
+    FakeDesktop desktop;
+    ASSERT_TRUE(desktop.ok());
+    testenv::TempTree tree;
+    const std::string file = tree.file("caf\xe9 d\x80/x\xff.txt", 10);
+    install_folder_handler();
+    EXPECT_TRUE(shell_ops::reveal_in_file_manager(file));
+    std::vector<FakeDesktop::Call> calls = desktop.calls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].uris.size(), 1u);
+    EXPECT_EQ(calls[0].uris[0], "file://" + tree.root() + "/caf%E9%20d%80/x%FF.txt");
+}
+
+// A path copied as text: itself when it is UTF-8, else the desktop's parse name, which GLib reads
+// back into the very bytes.
+TEST(ShellOps, PathsAsTextNameTheirBytes) {
+    EXPECT_EQ(shell_ops::path_as_text("/tmp/\xC3\x84rger \xE2\x98\x83"), "/tmp/\xC3\x84rger \xE2\x98\x83");
+    for (const std::string raw : {"/tmp/caf\xe9.txt", "/tmp/d\x80\xff/a b%", "/tmp/\xEF\xBF\xBD/\xff"}) {
+        const std::string text = shell_ops::path_as_text(raw);
+        EXPECT_TRUE(su::is_valid_utf8(text)) << text;
+        GFile* back = g_file_parse_name(text.c_str());
+        gchar* path = g_file_get_path(back);
+        EXPECT_EQ(std::string(path ? path : ""), raw) << text;
+        g_free(path);
+        g_object_unref(back);
+    }
+    EXPECT_EQ(shell_ops::path_as_text("/tmp/caf\xe9.txt"), "file:///tmp/caf%E9.txt");
 }
 
 TEST(ShellOpsChild, DISABLED_RevealFolderShowsFolder) {
