@@ -1112,19 +1112,24 @@ constexpr int FAULT_ROUND_LIMIT = 80;      // rounds tried at most to get them
 std::string content_of(int i) { return "file number " + std::to_string(i) + "\n"; }
 
 // Runs `work` in a forked child and kills it after a random fraction of `full_us`, the time the
-// work takes when left alone. Returns whether it was killed before it finished.
-bool run_and_kill(const std::function<void()>& work, std::int64_t full_us, std::mt19937& rng) {
+// work takes when left alone. Returns whether it was killed before it finished. A child that
+// finished before its kill took less than the wait, so `full_us` comes down to it: a calibration
+// made while the disk was slow does not leave the later kills landing after the job.
+bool run_and_kill(const std::function<void()>& work, std::int64_t& full_us, std::mt19937& rng) {
     pid_t pid = ::fork();
     if (pid == 0) {
         work();
         ::_exit(0);
     }
     std::uniform_int_distribution<std::int64_t> when(0, std::max<std::int64_t>(1, full_us));
-    ::usleep(static_cast<useconds_t>(when(rng)));
+    const std::int64_t wait_us = when(rng);
+    ::usleep(static_cast<useconds_t>(wait_us));
     ::kill(pid, SIGKILL);
     int st = 0;
     ::waitpid(pid, &st, 0);
-    return WIFSIGNALED(st);
+    const bool killed = WIFSIGNALED(st);
+    if (!killed) full_us = std::max<std::int64_t>(1, std::min(full_us, wait_us));
+    return killed;
 }
 
 std::int64_t time_us(const std::function<void()>& work) {
@@ -1233,7 +1238,7 @@ protected:
 
 TEST_F(FaultInjection, TrashKilledAtRandomMomentsLosesNothing) {
     std::vector<std::string> calibration = make_round(999);
-    const std::int64_t full = time_us([&] { shell_ops::move_to_trash(calibration); });
+    std::int64_t full = time_us([&] { shell_ops::move_to_trash(calibration); });
     clear_from_trash(calibration);
     int killed = 0, orphans = 0;
     for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
@@ -1254,7 +1259,7 @@ TEST_F(FaultInjection, TrashKilledAtRandomMomentsLosesNothing) {
 TEST_F(FaultInjection, PermanentDeletionKilledAtRandomMomentsTakesNothingElse) {
     make_round(999);
     const std::string calibration = m_tree.path("round999/items");
-    const std::int64_t full = time_us([&] { shell_ops::delete_permanently({calibration}); });
+    std::int64_t full = time_us([&] { shell_ops::delete_permanently({calibration}); });
     int killed = 0;
     for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
         SCOPED_TRACE(n);
@@ -1280,7 +1285,7 @@ TEST_F(FaultInjection, RestoreKilledAtRandomMomentsLosesNothing) {
     const std::vector<std::string> calibration = make_round(999, count);
     shell_ops::TrashResult cal = shell_ops::move_to_trash(calibration);
     ASSERT_EQ(cal.failed_count, 0) << cal.error;
-    const std::int64_t full = time_us([&] { shell_ops::restore_from_trash(cal.records); });
+    std::int64_t full = time_us([&] { shell_ops::restore_from_trash(cal.records); });
     shell_ops::restore_from_trash(cal.records);
     int killed = 0;
     for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
@@ -1323,7 +1328,7 @@ TEST_F(FaultInjection, EmptyTrashKilledAtRandomMomentsLosesNothingElse) {
     };
     m_tree.file("bystander.txt", 100, 'b');
     fill();
-    const std::int64_t full = time_us([&] { shell_ops::empty_trash({home_trash()}); });
+    std::int64_t full = time_us([&] { shell_ops::empty_trash({home_trash()}); });
     int killed = 0;
     for (int n = 0; killed < FAULT_KILLS && n < FAULT_ROUND_LIMIT; ++n) {
         SCOPED_TRACE(n);
