@@ -25,6 +25,7 @@
 
 #include "build_config.h"
 #include "i18n.h"
+#include "json_stack.h"
 #include "junk_patterns.h"
 #include "read_budget.h"
 #include "safe_output.h"
@@ -40,52 +41,7 @@
 // entry says it has several links. Memory therefore follows the nodes the tree keeps plus one
 // frame per level, whatever the file's size.
 
-namespace {
-
-// The parser's own stack from an allocator that throws when memory runs out (RapidJSON's default
-// one would go on with a null pointer), so that read_source turns it into a refusal.
-class ThrowingAllocator {
-public:
-    [[maybe_unused]] static const bool kNeedFree = true;
-    void* Malloc(std::size_t size) {
-        if (size == 0) return nullptr;
-        void* p = std::malloc(size);
-        if (!p) throw std::bad_alloc();
-        return p;
-    }
-    void* Realloc(void* original, std::size_t, std::size_t size) {
-        if (size == 0) {
-            std::free(original);
-            return nullptr;
-        }
-        void* p = std::realloc(original, size);
-        if (!p) throw std::bad_alloc();
-        return p;
-    }
-    static void Free(void* p) { std::free(p); }
-};
-
-}  // namespace
-
-// RapidJSON's stack gets its memory on the first push, and its test for room adds the size of
-// what is pushed to the null pointer it starts with (undefined behaviour, reported by the
-// sanitizers on every document, since the iterative parser pushes its state at the first array).
-// No constructor argument or allocator gives it memory earlier, so for the parser's stack with
-// this allocator the test for room first asks whether there is a stack at all. The parser pushes
-// characters (strings, keys) and SizeType counters (open arrays and objects), nothing else.
-namespace rapidjson::internal {
-template <>
-template <>
-inline void Stack<ThrowingAllocator>::Reserve<char>(size_t count) {
-    if (stack_ == nullptr || static_cast<size_t>(stackEnd_ - stackTop_) < sizeof(char) * count) Expand<char>(count);
-}
-template <>
-template <>
-inline void Stack<ThrowingAllocator>::Reserve<SizeType>(size_t count) {
-    if (stack_ == nullptr || static_cast<size_t>(stackEnd_ - stackTop_) < sizeof(SizeType) * count)
-        Expand<SizeType>(count);
-}
-}  // namespace rapidjson::internal
+using json_stack::ThrowingAllocator;
 
 namespace scan_file {
 

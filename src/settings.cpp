@@ -6,11 +6,11 @@
 
 #include <unistd.h>
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
 
 #include "i18n.h"
+#include "json_stack.h"
 #include "paths.h"
 
 namespace {
@@ -45,37 +45,78 @@ std::string scan_array(const std::string& text, const char* key) {
     if (i == std::string::npos || text[i] != ':') return {};
     i = text.find_first_not_of(" \t\r\n", i + 1);
     if (i == std::string::npos || text[i] != '[') return {};
-    rapidjson::Document doc;
+    json_stack::Reader reader;
+    rapidjson::BaseReaderHandler<> any;
     rapidjson::StringStream in(text.c_str() + i);
-    doc.ParseStream<rapidjson::kParseStopWhenDoneFlag>(in);
-    if (doc.HasParseError()) return {};
+    if (reader.Parse<rapidjson::kParseStopWhenDoneFlag>(in, any).IsError()) return {};
     return text.substr(i, in.Tell());
 }
 
 // The strings of a JSON array; false when `json` is no array of strings (a string holding a NUL
 // byte, which no pattern can hold, is refused too).
-bool read_list(const std::string& json, std::vector<std::string>& out) {
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsArray()) return false;
+// The strings of the one array the text holds; anything else (a nested value, an object, a
+// number) stops the parse.
+struct StringList : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, StringList> {
     std::vector<std::string> items;
-    for (const auto& v : doc.GetArray()) {
-        if (!v.IsString()) return false;
-        std::string item(v.GetString(), v.GetStringLength());
-        if (item.find('\0') != std::string::npos) return false;
-        items.push_back(std::move(item));
+    int depth = 0;
+    bool Default() { return false; }
+    bool String(const char* s, rapidjson::SizeType n, bool) {
+        if (depth != 1) return false;
+        items.emplace_back(s, n);
+        return true;
     }
-    out = std::move(items);
+    bool StartArray() { return ++depth == 1; }
+    bool EndArray(rapidjson::SizeType) { return --depth == 0; }
+};
+
+bool read_list(const std::string& json, std::vector<std::string>& out) {
+    json_stack::Reader reader;
+    StringList list;
+    rapidjson::MemoryStream bytes(json.data(), json.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> in(bytes);
+    try {
+        if (reader.Parse<rapidjson::kParseStopWhenDoneFlag>(in, list).IsError()) return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (const std::string& item : list.items)
+        if (item.find('\0') != std::string::npos) return false;
+    out = std::move(list.items);
     return true;
 }
 
+// A JSON array of strings, escaped as RapidJSON's writer escapes them (quote, backslash, the short
+// escapes, other control characters as \u00XX; every other byte as it is). Written by hand: the
+// writer's level stack has the same first-push fault as the parser's.
 std::string write_list(const std::vector<std::string>& items) {
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    w.StartArray();
-    for (const std::string& item : items) w.String(item.data(), static_cast<rapidjson::SizeType>(item.size()));
-    w.EndArray();
-    return std::string(buf.GetString(), buf.GetSize());
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        out += '"';
+        for (const char ch : items[i]) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\u%04X", c);
+                    out += hex;
+                } else {
+                    out += ch;
+                }
+            }
+        }
+        out += '"';
+    }
+    out += ']';
+    return out;
 }
 
 const char* yes_no(bool b) { return b ? "yes" : "no"; }
