@@ -147,6 +147,25 @@ private:
         e.rect = rect;
         return add(std::move(e), parent);
     }
+    // An open dialog: modal, over everything, and where the focus is.
+    int modal_dialog(const std::string& key, const std::string& name, const std::string& description,
+                     const RectF& rect) {
+        Element d;
+        d.role = Role::Dialog;
+        d.key = key;
+        d.name = name;
+        d.description = description;
+        d.rect = rect;
+        d.modal = true;
+        const int dialog = add(std::move(d), -1);
+        m_model.focus = dialog;
+        return dialog;
+    }
+    // The shown folder's path, which the statistics dialogs describe themselves with.
+    std::string current_path() const {
+        const FileNodePtr cur = m_app.current();
+        return cur ? cur->readable_path() : std::string();
+    }
     void label(const std::string& key, const std::string& text, const RectF& rect, int parent) {
         if (text.empty()) return;
         Element e;
@@ -499,15 +518,8 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         return;
     }
     case App::Overlay::Dialog: {
-        Element d;
-        d.role = Role::Dialog;
-        d.key = "dialog:" + m_app.m_dialog_title;
-        d.name = m_app.m_dialog_title;
-        d.description = m_app.m_dialog_message;
-        d.rect = box;
-        d.modal = true;
-        const int dialog = add(std::move(d), -1);
-        m_model.focus = dialog;
+        const int dialog =
+            modal_dialog("dialog:" + m_app.m_dialog_title, m_app.m_dialog_title, m_app.m_dialog_message, box);
         if (!m_app.m_dialog_file.empty()) {
             label("dlabel:file", m_app.m_dialog_file + "  " + m_app.m_dialog_file_size, box, dialog);
             label("dlabel:path", m_app.m_dialog_path, box, dialog);
@@ -546,14 +558,8 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
     case App::Overlay::Settings:
     case App::Overlay::About: {
         const bool settings = m_app.m_overlay == App::Overlay::Settings;
-        Element d;
-        d.role = Role::Dialog;
-        d.key = settings ? "settings" : "about";
-        d.name = settings ? std::string(tr("Settings")) : I18n::instance().trf("About %s", "Kelvora");
-        d.rect = box;
-        d.modal = true;
-        const int dialog = add(std::move(d), -1);
-        m_model.focus = dialog;
+        const std::string name = settings ? std::string(tr("Settings")) : I18n::instance().trf("About %s", "Kelvora");
+        const int dialog = modal_dialog(settings ? "settings" : "about", name, {}, box);
         if (!settings) {
             label("about:version", about_version_text(), box, dialog);
             label("about:developer", std::string(tr("Developed by")) + " " + KELVORA_DEVELOPER, box, dialog);
@@ -581,14 +587,7 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
         return;
     }
     case App::Overlay::Shortcuts: {
-        Element d;
-        d.role = Role::Dialog;
-        d.key = "shortcuts";
-        d.name = tr("Keyboard shortcuts");
-        d.rect = box;
-        d.modal = true;
-        const int dialog = add(std::move(d), -1);
-        m_model.focus = dialog;
+        const int dialog = modal_dialog("shortcuts", tr("Keyboard shortcuts"), {}, box);
         int section = dialog, n = 0;
         for (const App::ShortcutRow& row : m_app.shortcut_rows()) {
             const std::string key = "shortcuts:" + std::to_string(n++);
@@ -600,30 +599,14 @@ void Builder::overlay(const std::vector<const App::HitTarget*>& targets) {
     }
     case App::Overlay::Sizes: {
         // The histograms as their figures, a line each.
-        Element d;
-        d.role = Role::Dialog;
-        d.key = "sizes";
-        d.name = tr("Size distribution");
-        if (const FileNodePtr cur = m_app.current()) d.description = cur->readable_path();
-        d.rect = box;
-        d.modal = true;
-        const int dialog = add(std::move(d), -1);
-        m_model.focus = dialog;
+        const int dialog = modal_dialog("sizes", tr("Size distribution"), current_path(), box);
         int i = 0;
         for (const std::string& line : m_app.size_distribution_lines()) label("sizes:" + std::to_string(i++), line, box, dialog);
         for (const App::HitTarget* t : targets) control(*t, dialog);
         return;
     }
     case App::Overlay::Largest: {
-        Element d;
-        d.role = Role::Dialog;
-        d.key = "largest";
-        d.name = tr("Largest files");
-        if (const FileNodePtr cur = m_app.current()) d.description = cur->readable_path();
-        d.rect = box;
-        d.modal = true;
-        const int dialog = add(std::move(d), -1);
-        m_model.focus = dialog;
+        const int dialog = modal_dialog("largest", tr("Largest files"), current_path(), box);
         if (m_app.m_largest && m_app.m_largest->unopened_groups)
             label("largest:note",
                   tr("Files under 256 KiB in “Small files” groups are listed once their group is opened."), box, dialog);
