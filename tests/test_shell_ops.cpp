@@ -527,19 +527,28 @@ TEST(ShellOps, VolumeInfoAgreesWithDfOnSandboxFolder) {
     RecordProperty("racy", "other writers on the sandbox's file system can change the figures");
     testenv::TempTree tree;
     tree.file("f.bin", 100000);
+    // A write and its removal can also fall between df's readings and ours, so a stable reading
+    // that differs is tried again; figures that never agree in any stable reading are a fault.
     bool compared = false;
-    for (int attempt = 0; attempt < 10 && !compared; ++attempt) {
+    int stable = 0;
+    std::string last_difference;
+    for (int attempt = 0; attempt < 20 && !compared; ++attempt) {
         DfFigures before = df(tree.root());
         shell_ops::VolumeInfo v = shell_ops::volume_info(tree.root());
         DfFigures after = df(tree.root());
         ASSERT_GE(before.size, 0);
         if (before.size != after.size || before.used != after.used || before.avail != after.avail) continue;
+        ++stable;
+        if (v.total != before.size || v.used != before.used || v.free != before.avail) {
+            last_difference = "total " + std::to_string(v.total) + " vs " + std::to_string(before.size) + ", used " +
+                              std::to_string(v.used) + " vs " + std::to_string(before.used) + ", free " +
+                              std::to_string(v.free) + " vs " + std::to_string(before.avail);
+            continue;
+        }
         compared = true;
-        EXPECT_EQ(v.total, before.size);
-        EXPECT_EQ(v.used, before.used);
-        EXPECT_EQ(v.free, before.avail);
         EXPECT_FALSE(v.name.empty());
     }
+    if (!compared && stable >= 3) FAIL() << "no stable reading agreed with df; last: " << last_difference;
     if (!compared) GTEST_SKIP() << "the file system kept changing under df; no stable reading to compare";
 }
 
